@@ -1,0 +1,21 @@
+#pragma once
+// The rounding the components' arithmetic uses: Round takes halves to the even neighbour
+// (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), Trunc drops the fraction. Results outside the 64-bit range
+// are clamped. Use these, never std::round, wherever a value is rounded.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+inline std::int64_t ClampToInt64(double x) {
+  constexpr double kMax = 9223372036854775807.0;
+  if (std::isnan(x)) return 0;
+  if (x >= kMax) return std::numeric_limits<std::int64_t>::max();
+  if (x <= -kMax) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(x);
+}
+
+inline std::int64_t Round(double x) { return ClampToInt64(std::nearbyint(x)); }
+inline std::int64_t Trunc(double x) { return ClampToInt64(std::trunc(x)); }
+// Round half to even without leaving double precision.
+inline double RoundToEven(double x) { return std::nearbyint(x); }

@@ -1,0 +1,241 @@
+#pragma once
+// TArray<T>: the handle-to-shared-block array behind every value container of the program.
+//
+// - A TArray is a handle to a reference-counted block of elements; an empty array is a null
+//   handle.
+// - Copying a handle shares the block: an element written through one handle is seen through
+//   every handle of that block.
+// - Changing the length (SetLength, Append, Insert, Delete) first gives the changing handle a
+//   block of its own when the block is shared; the other handles keep the old block.
+// - Nested arrays are handles too: copying a TArray<TArray<double>> shares its rows.
+//
+// Length() is always the element count. A block owned by one handle keeps spare room behind its
+// last element so that appending one element at a time costs amortised constant time; the spare
+// room is never visible and is dropped whenever the block is copied. Reference counts are not
+// atomic: a container is used by one thread at a time.
+
+#include <cassert>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+template <class T>
+class TArray;
+
+namespace tarray_detail {
+template <class T>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<TArray<T>> : std::true_type {};
+// Elements that may be moved in memory with memcpy/realloc: plain values and array handles
+// (a handle is a single pointer that nothing else points back to).
+template <class T>
+inline constexpr bool kRelocatable = std::is_trivially_copyable_v<T> || IsHandle<T>::value;
+}  // namespace tarray_detail
+
+template <class T>
+class TArray {
+ public:
+  using value_type = T;
+
+  TArray() noexcept = default;
+  TArray(std::initializer_list<T> items) {
+    if (items.size() == 0) return;
+    Allocate(static_cast<int>(items.size()));
+    int i = 0;
+    for (const T& item : items) new (data_ + i++) T(item);
+    Head()->length = i;
+  }
+  TArray(const TArray& other) noexcept : data_(other.data_) {
+    if (data_) ++Head()->refs;
+  }
+  TArray(TArray&& other) noexcept : data_(std::exchange(other.data_, nullptr)) {}
+  TArray& operator=(const TArray& other) noexcept {
+    if (other.data_) ++other.Head()->refs;  // first, in case both share a block
+    Release();
+    data_ = other.data_;
+    return *this;
+  }
+  TArray& operator=(TArray&& other) noexcept {
+    if (this != &other) {
+      Release();
+      data_ = std::exchange(other.data_, nullptr);
+    }
+    return *this;
+  }
+  ~TArray() { Release(); }
+
+  int Length() const noexcept { return data_ ? Head()->length : 0; }
+  int High() const noexcept { return Length() - 1; }
+  bool Empty() const noexcept { return data_ == nullptr; }
+
+  // Element access does not copy the block: a write is seen through every sharing handle.
+  T& operator[](int i) const noexcept {
+    assert(i >= 0 && i < Length());
+    return data_[i];
+  }
+  T* begin() const noexcept { return data_; }
+  T* end() const noexcept { return data_ ? data_ + Head()->length : nullptr; }
+  T* data() const noexcept { return data_; }
+  T& Last() const noexcept { return (*this)[High()]; }
+
+  // True when both handles point at the same block (two empty arrays share "no block").
+  bool SameBlock(const TArray& other) const noexcept { return data_ == other.data_; }
+  int RefCount() const noexcept { return data_ ? Head()->refs : 0; }
+
+  // New length; new elements are value-initialised (0, false, "", empty array). A shared block
+  // is left to its other handles and this handle gets a block of its own.
+  void SetLength(int n) {
+    if (n <= 0) {
+      Release();
+      return;
+    }
+    if (!data_) {
+      Allocate(n);
+      ConstructDefault(0, n);
+      return;
+    }
+    int length = Head()->length;
+    if (Head()->refs > 1) {
+      Detach(n, n);
+      return;
+    }
+    if (n > Head()->capacity) Grow(n + n / 2);
+    if (n > length) ConstructDefault(length, n);
+    else DestroyRange(n, length);
+    Head()->length = n;
+  }
+
+  // Gives this handle a block of its own when the block is shared (contents unchanged).
+  void MakeUnique() {
+    if (data_ && Head()->refs > 1) Detach(Head()->length, Head()->length);
+  }
+
+  void Append(const T& item) {
+    if (Appendable()) {
+      new (data_ + Head()->length) T(item);
+      ++Head()->length;
+    } else {
+      T copy(item);  // the item may live in this very block
+      Append(std::move(copy));
+    }
+  }
+  void Append(T&& item) {
+    int length = Length();
+    if (!Appendable()) {
+      if (!data_) Allocate(1);
+      else if (Head()->refs > 1) Detach(length, length + 1);
+      else Grow(length + length / 2 + 1);
+    }
+    new (data_ + length) T(std::move(item));
+    Head()->length = length + 1;
+  }
+
+  // Inserts before `index` (0..Length()); the block becomes this handle's own.
+  void Insert(int index, T item) {
+    int length = Length();
+    assert(index >= 0 && index <= length);
+    Append(std::move(item));
+    for (int i = length; i > index; --i) std::swap(data_[i], data_[i - 1]);
+  }
+
+  // Drops the element at `index` keeping the order; the block becomes this handle's own.
+  void Delete(int index) {
+    int length = Length();
+    assert(index >= 0 && index < length);
+    MakeUnique();
+    for (int i = index; i + 1 < length; ++i) std::swap(data_[i], data_[i + 1]);
+    SetLength(length - 1);
+  }
+
+ private:
+  struct Header {
+    int refs;
+    int length;
+    int capacity;
+  };
+  static constexpr std::size_t kHeaderSize =
+      (sizeof(Header) + alignof(T) - 1) / alignof(T) * alignof(T) < alignof(std::max_align_t)
+          ? alignof(std::max_align_t)
+          : (sizeof(Header) + alignof(T) - 1) / alignof(T) * alignof(T);
+
+  Header* Head() const noexcept {
+    return reinterpret_cast<Header*>(reinterpret_cast<char*>(data_) - kHeaderSize);
+  }
+  bool Appendable() const noexcept {
+    return data_ && Head()->refs == 1 && Head()->length < Head()->capacity;
+  }
+
+  static T* NewBlock(int capacity) {
+    void* raw = std::malloc(kHeaderSize + sizeof(T) * static_cast<std::size_t>(capacity));
+    if (!raw) throw std::bad_alloc();
+    auto* head = static_cast<Header*>(raw);
+    head->refs = 1;
+    head->length = 0;
+    head->capacity = capacity;
+    return reinterpret_cast<T*>(static_cast<char*>(raw) + kHeaderSize);
+  }
+  void Allocate(int capacity) { data_ = NewBlock(capacity); }
+
+  void ConstructDefault(int from, int to) {
+    if constexpr (std::is_trivially_default_constructible_v<T>) {
+      std::memset(static_cast<void*>(data_ + from), 0, sizeof(T) * static_cast<std::size_t>(to - from));
+    } else {
+      for (int i = from; i < to; ++i) new (data_ + i) T();
+    }
+    Head()->length = to;
+  }
+  void DestroyRange(int from, int to) {
+    if constexpr (!std::is_trivially_destructible_v<T>)
+      for (int i = from; i < to; ++i) data_[i].~T();
+  }
+
+  // Moves a block owned by this handle alone into one of the given capacity.
+  void Grow(int capacity) {
+    int length = Head()->length;
+    if constexpr (tarray_detail::kRelocatable<T>) {
+      void* raw = std::realloc(Head(), kHeaderSize + sizeof(T) * static_cast<std::size_t>(capacity));
+      if (!raw) throw std::bad_alloc();
+      data_ = reinterpret_cast<T*>(static_cast<char*>(raw) + kHeaderSize);
+      Head()->capacity = capacity;
+    } else {
+      T* fresh = NewBlock(capacity);
+      for (int i = 0; i < length; ++i) {
+        new (fresh + i) T(std::move(data_[i]));
+        data_[i].~T();
+      }
+      std::free(Head());
+      data_ = fresh;
+      Head()->length = length;
+    }
+  }
+
+  // Leaves the shared block to its other handles; this handle gets a copy of its first
+  // `length` elements (value-initialised beyond the old end) in a block of `capacity`.
+  void Detach(int length, int capacity) {
+    T* old = data_;
+    int oldLength = Head()->length;
+    T* fresh = NewBlock(capacity);
+    int copied = length < oldLength ? length : oldLength;
+    for (int i = 0; i < copied; ++i) new (fresh + i) T(old[i]);
+    --Head()->refs;
+    data_ = fresh;
+    Head()->length = copied;
+    if (length > copied) ConstructDefault(copied, length);
+  }
+
+  void Release() noexcept {
+    if (!data_) return;
+    if (--Head()->refs == 0) {
+      DestroyRange(0, Head()->length);
+      std::free(Head());
+    }
+    data_ = nullptr;
+  }
+
+  T* data_ = nullptr;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Splitting a text into fields.
+
+#include <string>
+#include <string_view>
+
+#include "framework/tpMatrix.h"
+
+// Removes leading and trailing blanks and control characters (every byte up to ' ').
+std::string Trim(std::string_view text);
+
+// Field nCampo (from 0) of the trimmed text split at any of the separator characters, itself
+// trimmed; empty when there is no such field. Two separators in a row give an empty field.
+std::string ExtrairCampo(std::string_view pTexto, std::string_view pSeparadores, int nCampo);
+// Every field of the trimmed text, in order, not trimmed one by one. A text that ends with a
+// separator gives a final empty field; an empty text gives one empty field.
+TVetorStr SepararCampos(std::string_view pTexto, std::string_view pSeparadores);

@@ -1,0 +1,315 @@
+#include "platform/Paths.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <cctype>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+std::string programFolderOverride;
+
+std::string ExecutableFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return IncludeTrailingSlash(fs::current_path(ec).string());
+  return IncludeTrailingSlash(exe.parent_path().string());
+}
+
+struct stat StatOf(std::string_view path, bool follow, bool& ok) {
+  struct stat st {};
+  std::string native = NativePath(path);
+  ok = (follow ? ::stat(native.c_str(), &st) : ::lstat(native.c_str(), &st)) == 0;
+  return st;
+}
+
+// The entry of `folder` whose name equals `name` ignoring letter case, or empty.
+std::string FindCaseTwin(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return {};
+  std::string found;
+  while (dirent* entry = ::readdir(dir)) {
+    if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+bool CaseFoldEqual(char a, char b) {
+  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+  if (!programFolderOverride.empty()) return programFolderOverride;
+  static const std::string folder = ExecutableFolder();
+  return folder;
+}
+
+void SetProgramFolder(const std::string& folder) {
+  programFolderOverride = folder.empty() ? std::string() : IncludeTrailingSlash(SlashPath(folder));
+}
+
+std::string SlashPath(std::string_view path) {
+  std::string result(path);
+  std::replace(result.begin(), result.end(), '\\', '/');
+  return result;
+}
+
+std::string NativePath(std::string_view path) {
+  std::string slashed = SlashPath(path);
+  struct stat st {};
+  if (slashed.empty() || ::lstat(slashed.c_str(), &st) == 0) return slashed;
+  // Walk the components, replacing each missing one by its case twin when there is one.
+  std::string result;
+  std::size_t pos = 0;
+  if (slashed[0] == '/') {
+    result = "/";
+    pos = 1;
+  }
+  bool resolving = true;  // once a component is missing for good, the rest stays as given
+  while (pos <= slashed.size()) {
+    std::size_t next = slashed.find('/', pos);
+    if (next == std::string::npos) next = slashed.size();
+    std::string part = slashed.substr(pos, next - pos);
+    if (!part.empty() && resolving && part != "." && part != "..") {
+      std::string candidate = result + part;
+      if (::lstat(candidate.c_str(), &st) != 0) {
+        std::string twin = FindCaseTwin(result, part);
+        if (twin.empty())
+          resolving = false;
+        else
+          part = twin;
+      }
+    }
+    result += part;
+    if (next < slashed.size()) result += '/';
+    pos = next + 1;
+  }
+  return result;
+}
+
+bool IsAbsolutePath(std::string_view path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
+
+std::string IncludeTrailingSlash(std::string_view path) {
+  std::string result(path);
+  if (!result.empty() && result.back() != '/' && result.back() != '\\') result += '/';
+  return result;
+}
+
+std::string ExtractFilePath(std::string_view path) {
+  std::size_t pos = path.find_last_of("/\\");
+  return pos == std::string_view::npos ? std::string() : std::string(path.substr(0, pos + 1));
+}
+
+std::string ExtractFileName(std::string_view path) {
+  std::size_t pos = path.find_last_of("/\\");
+  return std::string(pos == std::string_view::npos ? path : path.substr(pos + 1));
+}
+
+bool FileExists(std::string_view path) {
+  bool ok;
+  struct stat st = StatOf(path, true, ok);
+  return ok && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(std::string_view path) {
+  bool ok;
+  struct stat st = StatOf(path, true, ok);
+  return ok && S_ISDIR(st.st_mode);
+}
+
+bool PathExists(std::string_view path) {
+  bool ok;
+  StatOf(path, false, ok);
+  return ok;
+}
+
+bool IsSymbolicLink(std::string_view path) {
+  bool ok;
+  struct stat st = StatOf(path, false, ok);
+  return ok && S_ISLNK(st.st_mode);
+}
+
+bool CreateDir(std::string_view path) {
+  std::string native = NativePath(path);
+  while (native.size() > 1 && native.back() == '/') native.pop_back();
+  return ::mkdir(native.c_str(), 0777) == 0 || DirectoryExists(native);
+}
+
+bool ForceDirectories(std::string_view path) {
+  std::error_code ec;
+  std::string native = NativePath(path);
+  fs::create_directories(native, ec);
+  return DirectoryExists(native);
+}
+
+bool DeleteFile(std::string_view path) {
+  std::string native = NativePath(path);
+  struct stat st {};
+  if (::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return ::unlink(native.c_str()) == 0;
+}
+
+bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
+  std::error_code ec;
+  auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
+  return fs::copy_file(NativePath(from), NativePath(to), options, ec) && !ec;
+}
+
+bool RemoveTree(std::string_view path) {
+  std::string native = NativePath(path);
+  while (native.size() > 1 && native.back() == '/') native.pop_back();
+  if (native.empty() || native[0] != '/' || native == "/") return false;
+  std::error_code ec;
+  // remove_all deletes a symbolic link itself, never what it points to.
+  fs::remove_all(native, ec);
+  return !PathExists(native);
+}
+
+std::int64_t FileSize(std::string_view path) {
+  bool ok;
+  struct stat st = StatOf(path, true, ok);
+  if (!ok || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+bool WriteFileAtomic(std::string_view path, std::string_view content) {
+  std::string target = NativePath(path);
+  std::string folder = ExtractFilePath(target);
+  std::string temp = folder + "." + ExtractFileName(target) + ".XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  const char* data = content.data();
+  std::size_t left = content.size();
+  bool ok = true;
+  while (ok && left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) {
+      data += n;
+      left -= static_cast<std::size_t>(n);
+    }
+  }
+  ok = ok && ::fsync(fd) == 0;
+  // mkstemp creates the file 0600; give it the usual mode of a new file.
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+bool ReadFile(std::string_view path, std::string& content) {
+  std::ifstream in(NativePath(path), std::ios::binary);
+  if (!in) return false;
+  content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool MatchesMask(std::string_view name, std::string_view mask) {
+  if (mask == "*.*") return true;
+  // Iterative wildcard match with one back-tracking point for the last "*".
+  std::size_t n = 0, m = 0, starMask = std::string_view::npos, starName = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == '?' || CaseFoldEqual(mask[m], name[n]))) {
+      ++n;
+      ++m;
+    } else if (m < mask.size() && mask[m] == '*') {
+      starMask = m++;
+      starName = n;
+    } else if (starMask != std::string_view::npos) {
+      m = starMask + 1;
+      n = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+
+std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view mask) {
+  std::vector<FolderEntry> entries;
+  std::string native = NativePath(folder);
+  DIR* dir = ::opendir(native.empty() ? "." : native.c_str());
+  if (!dir) return entries;
+  int dirFd = ::dirfd(dir);
+  while (dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name == "." || name == ".." || !MatchesMask(name, mask)) continue;
+    struct stat st {};
+    bool isFolder = ::fstatat(dirFd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+    entries.push_back({std::string(name), isFolder});
+  }
+  ::closedir(dir);
+  std::sort(entries.begin(), entries.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+bool IsRemoteFileSystem(std::string_view path) {
+  // File-system magic numbers of network file systems (see statfs(2)).
+  constexpr long kNfs = 0x6969, kSmb = 0x517B, kCifs = 0xFF534D42, kSmb2 = 0xFE534D42,
+                 kAfs = 0x5346414F, kCoda = 0x73757245, kNcp = 0x564C, kCeph = 0x00C36400,
+                 kFuse = 0x65735546;
+  std::string native = NativePath(path);
+  // The nearest existing ancestor tells on which file system the path would lie.
+  while (!native.empty() && !PathExists(native)) {
+    std::size_t pos = native.find_last_of('/', native.size() > 1 ? native.size() - 2 : 0);
+    native = pos == std::string::npos ? std::string() : native.substr(0, pos + 1);
+  }
+  struct statfs info {};
+  if (native.empty() || ::statfs(native.c_str(), &info) != 0) return false;
+  long type = static_cast<long>(info.f_type);
+  if (type == kNfs || type == kSmb || type == kCifs || type == kSmb2 || type == kAfs ||
+      type == kCoda || type == kNcp || type == kCeph)
+    return true;
+  if (type != kFuse) return false;
+  // FUSE serves local and network file systems alike: ask the mount table which one this is.
+  std::ifstream mounts("/proc/self/mountinfo");
+  std::string line, best, bestType;
+  std::error_code ec;
+  std::string real = fs::canonical(native, ec).string();
+  while (std::getline(mounts, line)) {
+    // "id parent major:minor root mountpoint options ... - fstype source superoptions"
+    std::size_t p1 = line.find(' '), p2 = line.find(' ', p1 + 1), p3 = line.find(' ', p2 + 1),
+                p4 = line.find(' ', p3 + 1), p5 = line.find(' ', p4 + 1);
+    std::size_t dash = line.find(" - ");
+    if (p5 == std::string::npos || dash == std::string::npos) continue;
+    std::string mountPoint = line.substr(p4 + 1, p5 - p4 - 1);
+    std::size_t typeEnd = line.find(' ', dash + 3);
+    std::string fsType = line.substr(dash + 3, typeEnd - dash - 3);
+    bool covers = real == mountPoint ||
+                  (real.rfind(mountPoint, 0) == 0 &&
+                   (mountPoint == "/" || real[mountPoint.size()] == '/'));
+    if (covers && mountPoint.size() >= best.size()) {
+      best = mountPoint;
+      bestType = fsType;
+    }
+  }
+  for (const char* network : {"sshfs", "s3fs", "davfs", "gvfsd-fuse", "rclone", "smbnetfs", "curlftpfs"})
+    if (bestType.find(network) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+#include "platform/Registry.h"
+
+#include <strings.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/Paths.h"
+
+namespace platform {
+
+namespace {
+
+const char* RootName(RegistryRoot root) {
+  switch (root) {
+    case RegistryRoot::ClassesRoot: return "HKEY_CLASSES_ROOT";
+    case RegistryRoot::CurrentUser: return "HKEY_CURRENT_USER";
+    case RegistryRoot::LocalMachine: return "HKEY_LOCAL_MACHINE";
+    case RegistryRoot::Users: return "HKEY_USERS";
+    default: return "HKEY_CURRENT_CONFIG";
+  }
+}
+
+std::string FullKey(RegistryRoot root, std::string_view key) {
+  std::string full = RootName(root);
+  while (!key.empty() && (key.front() == '\\' || key.front() == '/')) key.remove_prefix(1);
+  while (!key.empty() && (key.back() == '\\' || key.back() == '/')) key.remove_suffix(1);
+  if (!key.empty()) full += "\\" + std::string(key);
+  for (char& c : full)
+    if (c == '/') c = '\\';
+  return full;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string Quote(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '\\' || c == '"') quoted += '\\';
+    if (c == '\n') {
+      quoted += "\\n";
+      continue;
+    }
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// Reads a quoted text starting at `pos` (at the opening quote); false when it is malformed.
+bool Unquote(std::string_view line, std::size_t& pos, std::string& text) {
+  if (pos >= line.size() || line[pos] != '"') return false;
+  text.clear();
+  for (++pos; pos < line.size(); ++pos) {
+    char c = line[pos];
+    if (c == '"') {
+      ++pos;
+      return true;
+    }
+    if (c == '\\' && pos + 1 < line.size()) {
+      c = line[++pos];
+      if (c == 'n') c = '\n';
+    }
+    text += c;
+  }
+  return false;
+}
+
+// One line of the store: a key header, a value or anything else (kept as it is).
+struct Line {
+  enum Kind { Other, Key, Value } kind = Other;
+  std::string raw, key, name, value;
+};
+
+std::vector<Line> Parse(const std::string& content) {
+  std::vector<Line> lines;
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    Line line;
+    line.raw = content.substr(start, end - start);
+    if (!line.raw.empty() && line.raw.back() == '\r') line.raw.pop_back();
+    std::string_view text = line.raw;
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
+      line.kind = Line::Key;
+      line.key = std::string(text.substr(1, text.size() - 2));
+    } else if (!text.empty() && (text[0] == '@' || text[0] == '"')) {
+      std::size_t pos = 0;
+      bool ok = true;
+      if (text[0] == '@') pos = 1;
+      else ok = Unquote(text, pos, line.name);
+      if (ok && pos < text.size() && text[pos] == '=') {
+        ++pos;
+        ok = Unquote(text, pos, line.value);
+        if (ok) line.kind = Line::Value;
+      }
+    }
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string RegistryFile() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  std::string folder;
+  if (config && *config) {
+    folder = config;
+  } else {
+    const char* home = std::getenv("HOME");
+    folder = std::string(home && *home ? home : "/tmp") + "/.config";
+  }
+  return IncludeTrailingSlash(folder) + "Orvalis/registry.reg";
+}
+
+std::optional<std::string> ReadRegistryValue(RegistryRoot root, std::string_view key,
+                                             std::string_view valueName) {
+  std::string content;
+  if (!ReadFile(RegistryFile(), content)) return std::nullopt;
+  std::string wanted = FullKey(root, key);
+  bool inKey = false;
+  for (const Line& line : Parse(content)) {
+    if (line.kind == Line::Key) inKey = SameName(line.key, wanted);
+    else if (inKey && line.kind == Line::Value && SameName(line.name, valueName)) return line.value;
+  }
+  return std::nullopt;
+}
+
+bool WriteRegistryValue(RegistryRoot root, std::string_view key, std::string_view valueName,
+                        std::string_view value) {
+  std::string file = RegistryFile();
+  std::string content;
+  ReadFile(file, content);
+  std::vector<Line> lines = Parse(content);
+  std::string wanted = FullKey(root, key);
+  std::string valueLine =
+      (valueName.empty() ? std::string("@") : Quote(valueName)) + "=" + Quote(value);
+  // Replace the value in place, or add it at the end of its key, or add the key at the end.
+  std::size_t keyEnd = std::string::npos;
+  bool inKey = false, done = false;
+  for (std::size_t i = 0; i < lines.size() && !done; ++i) {
+    if (lines[i].kind == Line::Key) {
+      inKey = SameName(lines[i].key, wanted);
+      if (inKey) keyEnd = i + 1;
+    } else if (inKey) {
+      if (lines[i].kind == Line::Value && SameName(lines[i].name, valueName)) {
+        lines[i].raw = valueLine;
+        done = true;
+      } else if (lines[i].kind == Line::Value) {
+        keyEnd = i + 1;
+      }
+    }
+  }
+  if (!done) {
+    Line added;
+    added.raw = valueLine;
+    if (keyEnd != std::string::npos) {
+      lines.insert(lines.begin() + static_cast<long>(keyEnd), added);
+    } else {
+      if (!lines.empty() && !lines.back().raw.empty()) lines.push_back(Line{});
+      Line header;
+      header.raw = "[" + wanted + "]";
+      lines.push_back(header);
+      lines.push_back(added);
+    }
+  }
+  std::string out;
+  for (const Line& line : lines) out += line.raw + "\n";
+  return ForceDirectories(ExtractFilePath(file)) && WriteFileAtomic(file, out);
+}
+
+}  // namespace platform

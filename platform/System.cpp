@@ -1,0 +1,29 @@
+#include "platform/System.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+
+std::uint64_t GetTickCount64() {
+  using namespace std::chrono;
+  return static_cast<std::uint64_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+std::uint32_t GetTickCount() { return static_cast<std::uint32_t>(GetTickCount64()); }
+
+void Sleep(std::uint32_t milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+int GetCurrentProcessId() { return static_cast<int>(::getpid()); }
+
+int GetProcessorCount() {
+  unsigned n = std::thread::hardware_concurrency();
+  return n ? static_cast<int>(n) : 1;
+}
+
+}  // namespace platform

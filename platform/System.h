@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// Milliseconds since an arbitrary start, from a monotonic clock. The 32-bit form wraps as the
+// tick counter of the components' original platform does.
+std::uint64_t GetTickCount64();
+std::uint32_t GetTickCount();
+void Sleep(std::uint32_t milliseconds);
+int GetCurrentProcessId();
+int GetProcessorCount();
+
+}  // namespace platform

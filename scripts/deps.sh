@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs that are missing. This is the single list of
+# what the build, the tests and the program need. Costs nothing when everything is installed.
+#   scripts/deps.sh          packages to build, test and run
+#   scripts/deps.sh bench    also the peer libraries the benchmarks compare against
+set -euo pipefail
+
+packages=(
+  # build
+  g++ cmake ninja-build ccache pkg-config
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # platform layer
+  qt6-base-dev zlib1g-dev
+  # fonts that text is measured with, the same on every machine
+  fonts-liberation2 fonts-dejavu-core
+)
+if [[ "${1:-}" == "bench" ]]; then
+  packages+=()
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" 2>/dev/null | grep -q '^Status: install ok installed' || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

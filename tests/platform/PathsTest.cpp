@@ -1,0 +1,94 @@
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "tests/support/TestEnvironment.h"
+
+using namespace platform;
+using testsupport::ScratchFolder;
+
+TEST(Paths, BackslashesAndLetterCaseFindTheStoredFile) {
+  ScratchFolder dir;
+  dir.Write("Models/Beam.XLSX", "x");
+  std::string windowsStyle = dir.Path() + "models\\beam.xlsx";
+  EXPECT_EQ(NativePath(windowsStyle), dir.Path() + "Models/Beam.XLSX");
+  EXPECT_TRUE(FileExists(windowsStyle));
+  // A missing component keeps the letters given, and so does everything after it.
+  EXPECT_EQ(NativePath(dir.Path() + "missing\\Beam.xlsx"), dir.Path() + "missing/Beam.xlsx");
+}
+
+TEST(Paths, FileNameParts) {
+  EXPECT_EQ(ExtractFilePath("Objetos\\GridSheet.dll"), "Objetos\\");
+  EXPECT_EQ(ExtractFileName("a/b\\c.txt"), "c.txt");
+  EXPECT_EQ(ExtractFilePath("c.txt"), "");
+  EXPECT_EQ(IncludeTrailingSlash("/tmp"), "/tmp/");
+  EXPECT_EQ(IncludeTrailingSlash(""), "");
+}
+
+TEST(Paths, WildcardMasksIgnoreLetterCase) {
+  struct Case { const char* name; const char* mask; bool match; };
+  const Case cases[] = {
+      {"a.txt", "*.txt", true},   {"A.TXT", "*.txt", true},   {"c.dat", "*.txt", false},
+      {"noext", "*.*", true},     {"ab", "a?", true},         {"abc", "a?", false},
+      {"run12.log", "run*.log", true}, {"run.log.bak", "*.log", false}, {"x", "*", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchesMask(c.name, c.mask), c.match) << c.name << " " << c.mask;
+}
+
+TEST(Paths, ListFolderSortsAndMarksFolders) {
+  ScratchFolder dir;
+  dir.Write("b.txt", "1");
+  dir.Write("a.TXT", "1");
+  dir.Write("c.dat", "1");
+  dir.Write("sub/x", "1");
+  auto entries = ListFolder(dir.Path(), "*");
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].name, "a.TXT");
+  EXPECT_TRUE(entries[3].isFolder);
+  EXPECT_EQ(ListFolder(dir.Path(), "*.txt").size(), 2u);
+  EXPECT_TRUE(ListFolder(dir.Path() + "none", "*").empty());
+}
+
+TEST(Paths, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
+  ScratchFolder dir;
+  std::string file = dir.Path() + "project.txt";
+  ASSERT_TRUE(WriteFileAtomic(file, "first"));
+  ASSERT_TRUE(WriteFileAtomic(file, "second version"));
+  std::string content;
+  ASSERT_TRUE(ReadFile(file, content));
+  EXPECT_EQ(content, "second version");
+  EXPECT_EQ(ListFolder(dir.Path()).size(), 1u);
+  EXPECT_FALSE(WriteFileAtomic(dir.Path() + "no/such/folder/x", "y"));
+}
+
+TEST(Paths, SizesCopiesAndDeletion) {
+  ScratchFolder dir;
+  std::string file = dir.Write("f.bin", std::string(1000, 'x'));
+  EXPECT_EQ(FileSize(file), 1000);
+  EXPECT_EQ(FileSize(dir.Path() + "missing"), -1);
+  EXPECT_TRUE(CopyFile(file, dir.Path() + "g.bin", true));
+  EXPECT_FALSE(CopyFile(file, dir.Path() + "g.bin", true));
+  EXPECT_TRUE(CopyFile(file, dir.Path() + "g.bin", false));
+  EXPECT_TRUE(DeleteFile(dir.Path() + "g.bin"));
+  EXPECT_FALSE(DeleteFile(dir.Path()));  // never a folder
+  EXPECT_TRUE(ForceDirectories(dir.Path() + "x/y/z"));
+  EXPECT_TRUE(DirectoryExists(dir.Path() + "x/y/z"));
+}
+
+TEST(Paths, RemoveTreeRefusesDangerousPathsAndKeepsLinkTargets) {
+  ScratchFolder dir, outside;
+  std::string kept = outside.Write("keep/me.txt", "precious");
+  dir.Write("tree/a/b.txt", "1");
+  ASSERT_EQ(::symlink((outside.Path() + "keep").c_str(), (dir.Path() + "tree/link").c_str()), 0);
+  EXPECT_TRUE(RemoveTree(dir.Path() + "tree"));
+  EXPECT_FALSE(PathExists(dir.Path() + "tree"));
+  EXPECT_TRUE(FileExists(kept));
+  for (const char* refused : {"", "/", "relative/folder", "//"}) EXPECT_FALSE(RemoveTree(refused)) << refused;
+}
+
+TEST(Paths, LocalFoldersAreNotRemote) {
+  ScratchFolder dir;
+  EXPECT_FALSE(IsRemoteFileSystem(dir.Path()));
+  EXPECT_FALSE(IsRemoteFileSystem(dir.Path() + "not/yet/created"));
+}

@@ -1,0 +1,98 @@
+// Temporary folder, registry store, alerts and the system services.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Alerts.h"
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+#include "platform/System.h"
+#include "platform/TempFolder.h"
+#include "tests/support/AlertResponder.h"
+
+using namespace platform;
+
+TEST(TempFolder, IsPrivateAndOurs) {
+  std::string folder = PrivateTempFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), '/');
+  EXPECT_NE(folder.find("Orvalis-" + std::to_string(::getuid())), std::string::npos);
+  struct stat st {};
+  ASSERT_EQ(::lstat(folder.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(st.st_uid, ::getuid());
+}
+
+TEST(TempFolder, ALinkPlantedUnderTheNameIsNotFollowed) {
+  std::string saved = ::getenv("TMPDIR") ? ::getenv("TMPDIR") : "";
+  std::string base = PrivateTempFolder() + "fake-tmp-" + std::to_string(::getpid());
+  ForceDirectories(base + "/elsewhere");
+  std::string planted = base + "/Orvalis-" + std::to_string(::getuid());
+  ASSERT_EQ(::symlink((base + "/elsewhere").c_str(), planted.c_str()), 0);
+  ::setenv("TMPDIR", base.c_str(), 1);
+  std::string chosen = PrivateTempFolder();
+  EXPECT_NE(chosen, planted + "/");
+  EXPECT_EQ(chosen.rfind(planted + "-", 0), 0u) << chosen;
+  if (saved.empty()) ::unsetenv("TMPDIR");
+  else ::setenv("TMPDIR", saved.c_str(), 1);
+  RemoveTree(chosen);
+  RemoveTree(base);
+  EXPECT_TRUE(DirectoryExists(PrivateTempFolder()));
+}
+
+TEST(Registry, WritesAndReadsKeysIgnoringLetterCase) {
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::ClassesRoot, "NoSuch\\Key"), std::nullopt);
+  const std::string command = "\"/opt/solver/bin/run\" \"%1\" C:\\data";
+  ASSERT_TRUE(WriteRegistryValue(RegistryRoot::ClassesRoot, "Solver\\shell\\open\\command", "", command));
+  ASSERT_TRUE(WriteRegistryValue(RegistryRoot::ClassesRoot, "Solver\\shell\\open\\command", "Version", "2"));
+  ASSERT_TRUE(WriteRegistryValue(RegistryRoot::CurrentUser, "Solver\\shell\\open\\command", "", "other root"));
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::ClassesRoot, "solver\\SHELL\\open\\command"), command);
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::ClassesRoot, "Solver/shell/open/command", "version"), "2");
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::CurrentUser, "Solver\\shell\\open\\command"), "other root");
+  ASSERT_TRUE(WriteRegistryValue(RegistryRoot::ClassesRoot, "Solver\\shell\\open\\command", "", "new"));
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::ClassesRoot, "Solver\\shell\\open\\command"), "new");
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::ClassesRoot, "Solver\\shell\\open\\command", "Version"), "2");
+}
+
+TEST(Registry, ReadsAHandWrittenStore) {
+  ASSERT_TRUE(ForceDirectories(ExtractFilePath(RegistryFile())));
+  ASSERT_TRUE(WriteFileAtomic(RegistryFile(),
+                              "; comment\r\n[HKEY_LOCAL_MACHINE\\Software\\Tool]\r\n@=\"C:\\\\Tool\"\r\n"
+                              "\"Broken\"=unquoted\r\n"));
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::LocalMachine, "Software\\Tool"), "C:\\Tool");
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::LocalMachine, "Software\\Tool", "Broken"), std::nullopt);
+}
+
+TEST(Alerts, TestResponderRecordsAndAnswers) {
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(mrNo);
+  AlertRequest request;
+  request.caption = "Salvar";
+  request.text = "Salvar alterações?";
+  request.kind = AlertKind::Question;
+  request.buttons = {{"Sim", mrYes}, {"Não", mrNo}};
+  EXPECT_EQ(ShowAlert(request), mrNo);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Salvar alterações?");
+  testsupport::Alerts().Clear();
+}
+
+TEST(Alerts, CommandLineServicePrintsAndTakesTheDefault) {
+  CommandLineAlertService service;
+  AlertRequest request;
+  request.text = "Continuar?";
+  request.buttons = {{"Sim", mrYes}, {"Não", mrNo}};
+  request.defaultButton = 1;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(service.Show(request), mrNo);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Continuar? -> Não"), std::string::npos);
+}
+
+TEST(System, TicksAdvanceWithSleep) {
+  auto start = GetTickCount64();
+  Sleep(20);
+  EXPECT_GE(GetTickCount64() - start, 19u);
+  EXPECT_GT(GetCurrentProcessId(), 0);
+  EXPECT_GE(GetProcessorCount(), 1);
+}
