@@ -47,6 +47,20 @@ const char* InfinityText(double x) { return x > 0 ? "+INF" : "-INF"; }
 
 bool IsBlank(char c) { return c == ' '; }
 
+// Number text rounds a value that lies exactly halfway between two texts away from zero (2.125
+// with two decimals is 2.13), where printf would take the even one. Such a value is nudged by
+// one unit in the last place away from zero before printing.
+double AwayFromZeroOnTies(double x, int decimals) {
+  if (decimals > 22 || !std::isfinite(x)) return x;
+  double scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;  // exact up to 1E22
+  double scaled = x * scale;
+  bool exact = std::fma(x, scale, -scaled) == 0;
+  if (exact && std::fabs(scaled - std::trunc(scaled)) == 0.5)
+    return std::nextafter(x, x > 0 ? HUGE_VAL : -HUGE_VAL);
+  return x;
+}
+
 }  // namespace
 
 std::string FloatToTexto(double x) {
@@ -90,7 +104,7 @@ std::string FloatToTextoDigitos(double x, int nDigitos) {
   int decimals = nDigitos;
   if (precision > kMaxPrecision && integerDigits + nDigitos > kMaxPrecision)
     decimals = std::max(0, kMaxPrecision - integerDigits);
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, AwayFromZeroOnTies(x, decimals));
   std::string text = buffer;
   if (decimals < nDigitos) {
     if (decimals == 0) text += '.';

@@ -15,11 +15,12 @@ bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 // The entry of a folder named `name`, as stored; empty when there is none.
 std::string StoredName(const std::string& folder, const std::string& name) {
-  std::string dir = platform::NativePath(folder.empty() ? "." : folder);
-  if (platform::PathExists(platform::IncludeTrailingSlash(dir) + name)) return name;
-  for (const platform::FolderEntry& entry : platform::ListFolder(dir, "*"))
-    if (::strcasecmp(entry.name.c_str(), name.c_str()) == 0) return entry.name;
-  return {};
+  std::string twin;
+  for (const platform::FolderEntry& entry : platform::ListFolder(folder.empty() ? "." : folder, "*")) {
+    if (entry.name == name) return name;
+    if (twin.empty() && ::strcasecmp(entry.name.c_str(), name.c_str()) == 0) twin = entry.name;
+  }
+  return twin;
 }
 
 }  // namespace

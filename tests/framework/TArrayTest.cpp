@@ -1,0 +1,90 @@
+#include "framework/TArray.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/tpMatrix.h"
+
+TEST(TArray, EmptyIsANullHandle) {
+  TVetor v;
+  EXPECT_TRUE(v.Empty());
+  EXPECT_EQ(v.Length(), 0);
+  EXPECT_EQ(v.High(), -1);
+  v.SetLength(3);
+  v.SetLength(0);
+  EXPECT_TRUE(v.Empty());
+  EXPECT_EQ(v.begin(), v.end());
+}
+
+TEST(TArray, WritesThroughACopyAreSeenByBoth) {
+  TVetor a{1, 2, 3};
+  TVetor b = a;
+  b[1] = 20;
+  EXPECT_EQ(a[1], 20);
+  EXPECT_TRUE(a.SameBlock(b));
+  EXPECT_EQ(a.RefCount(), 2);
+}
+
+TEST(TArray, ChangingTheLengthOfACopyUnsharesIt) {
+  TVetorStr a{"x", "y"};
+  TVetorStr b = a;
+  b.Append("z");
+  EXPECT_EQ(a.Length(), 2);
+  EXPECT_EQ(b.Length(), 3);
+  b[0] = "changed";
+  EXPECT_EQ(a[0], "x");
+  TVetorStr c = a;
+  a.SetLength(1);  // the changing handle gets the new block; c keeps the old one
+  EXPECT_EQ(c.Length(), 2);
+  EXPECT_EQ(a[0], "x");
+}
+
+TEST(TArray, NestedRowsAreSharedByCopiesOfTheMatrix) {
+  TMatriz m{TVetor{1, 2}, TVetor{3}};
+  TMatriz copy = m;
+  copy.Append(TVetor{4});  // copy has its own outer block now, but the rows are still shared
+  copy[0][0] = 100;
+  EXPECT_EQ(m[0][0], 100);
+  EXPECT_EQ(m.Length(), 2);
+  TVetor row = m[1];
+  row.Append(5);
+  EXPECT_EQ(m[1].Length(), 1);
+}
+
+TEST(TArray, AppendingAnElementOfItself) {
+  TVetorStr v{"long enough to live on the heap, not in the string"};
+  for (int i = 0; i < 10; ++i) v.Append(v[0]);
+  for (const std::string& s : v) EXPECT_EQ(s, v[0]);
+  TMatriz m{TVetor{1}};
+  for (int i = 0; i < 5; ++i) m.Append(m[0]);
+  m[0][0] = 7;
+  EXPECT_EQ(m[5][0], 7);  // rows appended by handle share
+}
+
+TEST(TArray, InsertDeleteAndGrowKeepOrder) {
+  TVetorInt v;
+  for (int i = 0; i < 1000; ++i) v.Append(i);
+  TVetorInt shared = v;
+  v.Insert(0, -1);
+  v.Delete(500);
+  EXPECT_EQ(shared.Length(), 1000);
+  EXPECT_EQ(shared[0], 0);
+  EXPECT_EQ(v.Length(), 1000);
+  EXPECT_EQ(v[0], -1);
+  EXPECT_EQ(v[499], 498);
+  EXPECT_EQ(v[500], 500);
+  v.SetLength(1002);
+  EXPECT_EQ(v[1001], 0);
+}
+
+TEST(TArray, MakeUniqueCopiesASharedBlockOnly) {
+  TVetor a{1, 2};
+  TVetor b = a;
+  b.MakeUnique();
+  b[0] = 9;
+  EXPECT_EQ(a[0], 1);
+  const double* before = b.data();
+  b.MakeUnique();
+  EXPECT_EQ(b.data(), before);
+}
