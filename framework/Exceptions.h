@@ -21,3 +21,15 @@ class EFCreateError : public Exception {
  public:
   using Exception::Exception;
 };
+
+// A text that does not hold the number it should ("'abc' is not a valid integer value").
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A file that cannot be opened or read.
+class EFOpenError : public Exception {
+ public:
+  using Exception::Exception;
+};

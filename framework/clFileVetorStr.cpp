@@ -1,0 +1,174 @@
+#include "framework/clFileVetorStr.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "framework/Exceptions.h"
+#include "platform/Paths.h"
+
+std::string GetTagAbertura(std::string_view pTag) { return "<" + std::string(pTag) + "> ="; }
+
+std::string GetTagFechamento(std::string_view pTag) { return "</" + std::string(pTag) + ">"; }
+
+TVetorStr CriarBloco(std::string_view pTag, const TVetorStr& pLinhas) {
+  TVetorStr bloco;
+  bloco.Append(GetTagAbertura(pTag));
+  for (const std::string& linha : pLinhas) bloco.Append(linha);
+  bloco.Append(GetTagFechamento(pTag));
+  return bloco;
+}
+
+bool ExisteBloco(std::string_view pTag, const TVetorStr& pLinhas) {
+  std::string abertura = GetTagAbertura(pTag);
+  for (const std::string& linha : pLinhas)
+    if (linha == abertura) return true;
+  return false;
+}
+
+TVetorStr AdicionarBloco(std::string_view pTag, const TVetorStr& pLinhas, const TVetorStr& pConteudo) {
+  TVetorStr resultado;
+  for (const std::string& linha : pLinhas) resultado.Append(linha);
+  for (const std::string& linha : CriarBloco(pTag, pConteudo)) resultado.Append(linha);
+  return resultado;
+}
+
+TVetorStr GetConteudoBloco(std::string_view pTag, const TVetorStr& pLinhas) {
+  std::string abertura = GetTagAbertura(pTag), fechamento = GetTagFechamento(pTag);
+  TVetorStr conteudo;
+  bool dentro = false;
+  for (const std::string& linha : pLinhas) {
+    if (linha == fechamento) break;
+    if (dentro) conteudo.Append(linha);
+    else if (linha == abertura) dentro = true;
+  }
+  return conteudo;
+}
+
+namespace {
+
+const std::string kBomUtf8 = "\xEF\xBB\xBF";
+
+bool IsUtf8Valido(std::string_view texto) {
+  for (std::size_t i = 0; i < texto.size();) {
+    auto c = static_cast<unsigned char>(texto[i]);
+    int seguintes = c < 0x80 ? 0 : (c >= 0xC2 && c < 0xE0) ? 1 : (c >= 0xE0 && c < 0xF0) ? 2
+                  : (c >= 0xF0 && c < 0xF5) ? 3 : -1;
+    if (seguintes < 0 || texto.size() - i <= static_cast<std::size_t>(seguintes)) return false;
+    for (int k = 1; k <= seguintes; ++k)
+      if ((static_cast<unsigned char>(texto[i + k]) & 0xC0) != 0x80) return false;
+    i += static_cast<std::size_t>(seguintes) + 1;
+  }
+  return true;
+}
+
+void AcrescentarUtf8(std::string& saida, unsigned ponto) {
+  if (ponto < 0x80) {
+    saida += static_cast<char>(ponto);
+  } else if (ponto < 0x800) {
+    saida += static_cast<char>(0xC0 | (ponto >> 6));
+    saida += static_cast<char>(0x80 | (ponto & 0x3F));
+  } else if (ponto < 0x10000) {
+    saida += static_cast<char>(0xE0 | (ponto >> 12));
+    saida += static_cast<char>(0x80 | ((ponto >> 6) & 0x3F));
+    saida += static_cast<char>(0x80 | (ponto & 0x3F));
+  } else {
+    saida += static_cast<char>(0xF0 | (ponto >> 18));
+    saida += static_cast<char>(0x80 | ((ponto >> 12) & 0x3F));
+    saida += static_cast<char>(0x80 | ((ponto >> 6) & 0x3F));
+    saida += static_cast<char>(0x80 | (ponto & 0x3F));
+  }
+}
+
+std::string DeWindows1252(std::string_view texto) {
+  // The characters that Windows-1252 places in 0x80..0x9F; the rest is Latin-1.
+  static const unsigned short kAltos[32] = {
+      0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x8D, 0x017D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178};
+  std::string saida;
+  for (char ch : texto) {
+    auto c = static_cast<unsigned char>(ch);
+    AcrescentarUtf8(saida, c >= 0x80 && c < 0xA0 ? kAltos[c - 0x80] : c);
+  }
+  return saida;
+}
+
+std::string DeUtf16(std::string_view texto, bool bigEndian) {
+  std::string saida;
+  for (std::size_t i = 0; i + 1 < texto.size(); i += 2) {
+    auto unidade = [&](std::size_t k) {
+      auto a = static_cast<unsigned char>(texto[k]), b = static_cast<unsigned char>(texto[k + 1]);
+      return bigEndian ? unsigned(a << 8 | b) : unsigned(b << 8 | a);
+    };
+    unsigned u = unidade(i);
+    if (u >= 0xD800 && u < 0xDC00 && i + 3 < texto.size()) {
+      unsigned baixo = unidade(i + 2);
+      if (baixo >= 0xDC00 && baixo < 0xE000) {
+        u = 0x10000 + ((u - 0xD800) << 10) + (baixo - 0xDC00);
+        i += 2;
+      }
+    }
+    AcrescentarUtf8(saida, u);
+  }
+  return saida;
+}
+
+std::string ParaUtf8(std::string_view bruto, bool pUTF8) {
+  if (bruto.substr(0, 3) == kBomUtf8) return std::string(bruto.substr(3));
+  if (pUTF8) return std::string(bruto);
+  if (bruto.substr(0, 2) == "\xFF\xFE") return DeUtf16(bruto.substr(2), false);
+  if (bruto.substr(0, 2) == "\xFE\xFF") return DeUtf16(bruto.substr(2), true);
+  return IsUtf8Valido(bruto) ? std::string(bruto) : DeWindows1252(bruto);
+}
+
+}  // namespace
+
+void SalvarVetorStr(const TVetorStr& pLinhas, std::string_view pArquivo, bool pUTF8) {
+  std::string conteudo = pUTF8 ? kBomUtf8 : std::string();
+  for (const std::string& linha : pLinhas) conteudo += linha + "\r\n";
+  if (!platform::WriteFileAtomic(pArquivo, conteudo))
+    throw EFCreateError("Cannot create file \"" + platform::NativePath(pArquivo) + "\". " + std::strerror(errno));
+}
+
+TVetorStr CarregarVetorStr(std::string_view pArquivo, bool pUTF8) {
+  std::string bruto;
+  if (!platform::FileExists(pArquivo) || !platform::ReadFile(pArquivo, bruto))
+    throw EFOpenError("Cannot open file \"" + platform::NativePath(pArquivo) + "\".");
+  std::string texto = ParaUtf8(bruto, pUTF8);
+  TVetorStr linhas;
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t fim = texto.find_first_of("\r\n", inicio);
+    if (fim == std::string::npos) {
+      linhas.Append(texto.substr(inicio));
+      break;
+    }
+    linhas.Append(texto.substr(inicio, fim - inicio));
+    inicio = fim + ((texto[fim] == '\r' && fim + 1 < texto.size() && texto[fim + 1] == '\n') ? 2 : 1);
+  }
+  return linhas;
+}
+
+bool IsArquivoTexto(std::string_view pArquivo) {
+  int fd = ::open(platform::NativePath(pArquivo).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char bloco[2048];
+  bool texto = true;
+  while (texto) {
+    ssize_t lidos = ::read(fd, bloco, sizeof bloco);
+    if (lidos < 0 && errno == EINTR) continue;
+    if (lidos <= 0) {
+      texto = lidos == 0;
+      break;
+    }
+    for (ssize_t i = 0; i < lidos && texto; ++i) {
+      auto c = static_cast<unsigned char>(bloco[i]);
+      texto = c >= 32 || c == 9 || c == 10 || c == 13 || c == 26;
+    }
+  }
+  ::close(fd);
+  return texto;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Named sections inside a list of text lines, and text files of lines.
+//
+// A section is the opening line "<tag> =", its lines unchanged, and the closing line "</tag>".
+// Nothing is escaped: a content line equal to the opening or closing line breaks the section.
+
+#include <string>
+#include <string_view>
+
+#include "framework/tpMatrix.h"
+
+std::string GetTagAbertura(std::string_view pTag);
+std::string GetTagFechamento(std::string_view pTag);
+TVetorStr CriarBloco(std::string_view pTag, const TVetorStr& pLinhas);
+bool ExisteBloco(std::string_view pTag, const TVetorStr& pLinhas);
+TVetorStr AdicionarBloco(std::string_view pTag, const TVetorStr& pLinhas, const TVetorStr& pConteudo);
+// The lines between the first opening line and the next closing line (to the end when there is
+// no closing line); empty when a closing line comes before the first opening line.
+TVetorStr GetConteudoBloco(std::string_view pTag, const TVetorStr& pLinhas);
+
+// Writes every line followed by CR LF, replacing the file (through a temporary file renamed into
+// place). With pUTF8 the file starts with the UTF-8 byte-order mark; otherwise it is written in
+// the system's 8-bit encoding, which is UTF-8 here. Throws EFCreateError when it cannot write.
+void SalvarVetorStr(const TVetorStr& pLinhas, std::string_view pArquivo, bool pUTF8);
+// The lines of a file, split at CR, LF or CR LF (a final line break adds no empty line). With
+// pUTF8 the text is read as UTF-8; otherwise a byte-order mark names the encoding (UTF-8,
+// UTF-16), and without one the text is UTF-8 when it is valid UTF-8 and Windows-1252 when it is
+// not. Throws EFOpenError when the file cannot be read.
+TVetorStr CarregarVetorStr(std::string_view pArquivo, bool pUTF8);
+// True when the file can be opened for reading and holds no control byte other than tab, line
+// feed, carriage return and the end-of-file mark (26); an empty file is text.
+bool IsArquivoTexto(std::string_view pArquivo);

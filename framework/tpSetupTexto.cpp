@@ -1,0 +1,176 @@
+// The two text forms of the settings model: the stored form, written and read back (projects
+// embed it), and the readable form, written for display only.
+//
+// Readers stop at the end of the text with what they could read: an item or block cut short
+// keeps the lines read so far, and a store keeps only the items whose reading began.
+#include "framework/Exceptions.h"
+#include "framework/clRegional.h"
+#include "framework/tpSetup.h"
+#include "framework/unitStrings.h"
+
+namespace {
+
+// Walks the lines of a text; the cursor stands on the last line read.
+class LeitorLinhas {
+ public:
+  LeitorLinhas(const TVetorStr& linhas, int cursor) : linhas_(linhas), cursor_(cursor) {}
+
+  int Cursor() const { return cursor_; }
+  int Restantes() const { return linhas_.Length() - cursor_ - 1; }
+  bool TemProxima() const { return cursor_ + 1 < linhas_.Length(); }
+  const std::string& Espiar() const { return linhas_[cursor_ + 1]; }
+
+  // The next line without leading and trailing blanks and control characters.
+  bool Proxima(std::string& linha) {
+    if (!TemProxima()) return false;
+    linha = Trim(linhas_[++cursor_]);
+    return true;
+  }
+  // The next line as it stands.
+  bool ProximaCrua(std::string& linha) {
+    if (!TemProxima()) return false;
+    linha = linhas_[++cursor_];
+    return true;
+  }
+  // A block between braces, read by balance: inner "{" and "}" lines stay in it. The opening
+  // line is skipped unexamined. False when the text ends before the block is closed.
+  bool Bloco(TVetorStr& bloco) {
+    bloco = TVetorStr();
+    std::string linha;
+    if (!Proxima(linha)) return false;
+    int profundidade = 1;
+    while (Proxima(linha)) {
+      if (linha == "{") ++profundidade;
+      else if (linha == "}") --profundidade;
+      if (profundidade == 0) return true;
+      bloco.Append(linha);
+    }
+    return false;
+  }
+
+ private:
+  const TVetorStr& linhas_;
+  int cursor_;
+};
+
+// A count line: a decimal integer, or the conversion error. A negative count reads as none, and
+// a count is never taken larger than the lines that follow could hold (each element takes at
+// least one line), so a damaged count cannot make the reader reserve memory for nothing.
+int LerContagem(const std::string& linha, int linhasRestantes) {
+  if (!IsInteiro(linha)) throw EConvertError("'" + linha + "' is not a valid integer value");
+  int contagem = TextoToInt(linha);
+  if (contagem < 0) return 0;
+  return contagem > linhasRestantes ? linhasRestantes : contagem;
+}
+
+void EscreverBloco(TVetorStr& texto, const TVetorStr& linhas) {
+  texto.Append("{");
+  for (const std::string& linha : linhas) texto.Append(linha);
+  texto.Append("}");
+}
+
+void ExportarItem(TVetorStr& texto, const TSetupItem& item) {
+  texto.Append(item.ID);
+  texto.Append(IntToTexto(item.Propriedade.Length()));
+  for (const TPropriedade& p : item.Propriedade) {
+    texto.Append(p.ID);
+    texto.Append(p.Descricao);
+    EscreverBloco(texto, p.ValorPadrao);
+    texto.Append(InfoTipoToTexto(p.Tipo));
+    EscreverBloco(texto, p.Opcoes);
+    EscreverBloco(texto, p.Valor);
+  }
+}
+
+void ExportarItemFormatado(TVetorStr& texto, const TSetupItem& item) {
+  texto.Append("[" + item.ID + "]");
+  texto.Append("Número de Propriedades = " + IntToTexto(item.Propriedade.Length()));
+  for (const TPropriedade& p : item.Propriedade) {
+    if (p.Valor.Length() == 1) {
+      texto.Append(p.Descricao + " = " + p.Valor[0]);
+    } else {
+      texto.Append(p.Descricao + " =");
+      EscreverBloco(texto, p.Valor);
+    }
+  }
+}
+
+// Reads one property; false when the text ended before it was complete.
+bool LerPropriedade(LeitorLinhas& leitor, TPropriedade& p) {
+  if (!leitor.Proxima(p.ID) || !leitor.Proxima(p.Descricao) || !leitor.Bloco(p.ValorPadrao)) return false;
+  std::string tipo;
+  if (!leitor.Proxima(tipo)) return false;
+  p.Tipo = TextoToInfoTipo(tipo);
+  return leitor.Bloco(p.Opcoes) && leitor.Bloco(p.Valor);
+}
+
+}  // namespace
+
+TVetorStr TSetupItem::ExportToVetorStr() const {
+  TVetorStr texto;
+  ExportarItem(texto, *this);
+  return texto;
+}
+
+TVetorStr TSetupItem::ExportFormatadoToVetorStr() const {
+  TVetorStr texto;
+  ExportarItemFormatado(texto, *this);
+  return texto;
+}
+
+int TSetupItem::ImportFromVetorStr(const TVetorStr& pDados, int nLinha) {
+  LeitorLinhas leitor(pDados, nLinha);
+  std::string linha;
+  if (!leitor.Proxima(ID)) return leitor.Cursor() - nLinha;
+  if (!leitor.Proxima(linha)) return leitor.Cursor() - nLinha;
+  int contagem = LerContagem(linha, leitor.Restantes());
+  Propriedade.SetLength(contagem);
+  for (int i = 0; i < contagem; ++i) {
+    if (!leitor.TemProxima()) {
+      Propriedade.SetLength(i);  // the text ended: only what was read stays
+      break;
+    }
+    // A property is read into a fresh record so that a reused one is overwritten completely.
+    TPropriedade lida;
+    bool completa = LerPropriedade(leitor, lida);
+    Propriedade[i] = lida;
+    if (!completa) {
+      Propriedade.SetLength(i + 1);
+      break;
+    }
+  }
+  return leitor.Cursor() - nLinha;
+}
+
+TVetorStr TSetupGlobal::ExportToVetorStr() const {
+  TVetorStr texto;
+  texto.Append(IntToTexto(Item.Length()));
+  for (const TSetupItem& item : Item) ExportarItem(texto, item);
+  return texto;
+}
+
+TVetorStr TSetupGlobal::ExportFormatadoToVetorStr() const {
+  TVetorStr texto;
+  for (const TSetupItem& item : Item) ExportarItemFormatado(texto, item);
+  return texto;
+}
+
+void TSetupGlobal::ImportFromVetorStr(const TVetorStr& pTexto, int nLinha) {
+  LeitorLinhas leitor(pTexto, nLinha);
+  while (leitor.TemProxima() && leitor.Espiar().rfind("//", 0) == 0) {
+    std::string comentario;
+    leitor.ProximaCrua(comentario);
+  }
+  std::string linha;
+  if (!leitor.ProximaCrua(linha)) return;
+  int contagem = LerContagem(linha, leitor.Restantes());
+  Item.SetLength(contagem);  // items beyond the count are dropped, the others reused
+  int cursor = leitor.Cursor();
+  for (int i = 0; i < contagem; ++i) {
+    if (cursor + 1 >= pTexto.Length()) {
+      Item.SetLength(i);
+      break;
+    }
+    cursor += Item[i].ImportFromVetorStr(pTexto, cursor);
+  }
+}

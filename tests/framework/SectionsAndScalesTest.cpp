@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "framework/Exceptions.h"
+#include "framework/clFileVetorStr.h"
+#include "framework/tpEscala.h"
+#include "platform/Paths.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+std::vector<std::string> Lines(const TVetorStr& v) { return std::vector<std::string>(v.begin(), v.end()); }
+}  // namespace
+
+TEST(Sections, BuildFindAndRead) {
+  TVetorStr log = CriarBloco("LogGlobal", TVetorStr{"a", "b"});
+  EXPECT_EQ(Lines(log), (std::vector<std::string>{"<LogGlobal> =", "a", "b", "</LogGlobal>"}));
+  TVetorStr both = AdicionarBloco("Mensagens", log, TVetorStr{"m"});
+  EXPECT_EQ(Lines(GetConteudoBloco("LogGlobal", both)), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Lines(GetConteudoBloco("Mensagens", both)), (std::vector<std::string>{"m"}));
+  EXPECT_TRUE(ExisteBloco("Mensagens", both));
+  EXPECT_FALSE(ExisteBloco("Mensagens", TVetorStr{"<Mensagens>"}));
+  EXPECT_TRUE(GetConteudoBloco("LogGlobal", TVetorStr{"</LogGlobal>", "<LogGlobal> =", "x"}).Empty());
+  EXPECT_EQ(Lines(GetConteudoBloco("T", TVetorStr{"<T> =", "x", "y"})), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST(Sections, TextFilesRoundTrip) {
+  testsupport::ScratchFolder dir;
+  std::string file = dir.Path() + "log.txt";
+  SalvarVetorStr(TVetorStr{"Olá", "Descrição"}, file, true);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadFile(file, bytes));
+  EXPECT_EQ(bytes, "\xEF\xBB\xBFOlá\r\nDescrição\r\n");
+  EXPECT_EQ(Lines(CarregarVetorStr(file, true)), (std::vector<std::string>{"Olá", "Descrição"}));
+  EXPECT_EQ(Lines(CarregarVetorStr(file, false)), (std::vector<std::string>{"Olá", "Descrição"}));
+
+  struct Case { std::string bytes; std::vector<std::string> lines; };
+  const Case cases[] = {
+      {"a\nb\r\nc\rd", {"a", "b", "c", "d"}},
+      {"a\n\nb\n", {"a", "", "b"}},
+      {"N\xE3o \x80", {"Não €"}},                       // Windows-1252 without a mark
+      {std::string("\xFF\xFE" "a\0\xE7\0\n\0", 8), {"aç"}},  // UTF-16 little-endian
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    dir.Write("in.txt", c.bytes);
+    EXPECT_EQ(Lines(CarregarVetorStr(dir.Path() + "in.txt", false)), c.lines);
+  }
+  EXPECT_THROW(CarregarVetorStr(dir.Path() + "missing.txt", true), EFOpenError);
+  EXPECT_THROW(SalvarVetorStr(TVetorStr{"x"}, dir.Path() + "no/folder/x.txt", true), EFCreateError);
+}
+
+TEST(Sections, TextFileTest) {
+  testsupport::ScratchFolder dir;
+  EXPECT_TRUE(IsArquivoTexto(dir.Write("t.txt", "a\tb\r\nc\x1A")));
+  EXPECT_TRUE(IsArquivoTexto(dir.Write("empty.txt", "")));
+  EXPECT_FALSE(IsArquivoTexto(dir.Write("z.bin", std::string(3000, 'a') + std::string(1, '\0'))));
+  EXPECT_FALSE(IsArquivoTexto(dir.Path() + "missing"));
+  std::string readOnly = dir.Write("ro.txt", "text");
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+  EXPECT_TRUE(IsArquivoTexto(readOnly));
+}
+
+TEST(Scales, Fields) {
+  EXPECT_EQ(GetCampoEscala("5;0;10;1", 2), 10);
+  EXPECT_EQ(GetCampoEscala("5;0;10;1", 7), 1);
+  EXPECT_EQ(GetCampoEscala("5", 3), 5);
+  EXPECT_EQ(GetCampoEscala("5;0;10;1", -1), 0);
+  EXPECT_EQ(GetCampoEscala("", 0), 0);
+  EXPECT_EQ(GetCampoEscala("5;;10", 1), 0);
+  EXPECT_EQ(GetEscalaValorInteiro("2.5;0;10;1"), 2);
+  EXPECT_EQ(GetEscalaValorInteiro("3.5;0;10;1"), 4);
+  EXPECT_EQ(SetEscalaMaximo("5;0;10;1", 20), "5;0;20;1");
+  EXPECT_EQ(SetEscalaValor("5;0;10;1", 0.25), "0.25;0;10;1");
+  EXPECT_EQ(SetEscalaMinimo("5;0;10;1", -1), "5;-1;10;1");
+  EXPECT_EQ(GetEscalaResolucao(MontarEscala(1, 2, 3, 0.5)), 0.5);
+}

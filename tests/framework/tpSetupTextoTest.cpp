@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "framework/Exceptions.h"
+#include "framework/tpSetup.h"
+
+namespace {
+
+TVetorStr V(std::initializer_list<std::string> lines) { return TVetorStr(lines); }
+std::vector<std::string> Lines(const TVetorStr& v) { return std::vector<std::string>(v.begin(), v.end()); }
+
+TSetupItem ExampleItem() {
+  TSetupItem item;
+  item.ID = "A";
+  item.AdicionarPropriedade("x", "X", V({"1"}), itReal);
+  item.SetPropriedadeValor("x", V({"2"}));
+  return item;
+}
+
+}  // namespace
+
+TEST(SettingsText, StoredAndReadableFormOfAnItem) {
+  TSetupItem item = ExampleItem();
+  EXPECT_EQ(Lines(item.ExportToVetorStr()),
+            (std::vector<std::string>{"A", "1", "x", "X", "{", "1", "}", "itReal", "{", "", "}", "{", "2", "}"}));
+  EXPECT_EQ(Lines(item.ExportFormatadoToVetorStr()),
+            (std::vector<std::string>{"[A]", "Número de Propriedades = 1", "X = 2"}));
+  item.SetPropriedadeValor("x", V({"a", "b"}));
+  EXPECT_EQ(Lines(item.ExportFormatadoToVetorStr()),
+            (std::vector<std::string>{"[A]", "Número de Propriedades = 1", "X =", "{", "a", "b", "}"}));
+  TSetupItem back;
+  EXPECT_EQ(back.ImportFromVetorStr(ExampleItem().ExportToVetorStr(), -1), 14);
+  EXPECT_TRUE(CompararSetupItem(back, ExampleItem()));
+}
+
+TEST(SettingsText, StoreRoundTripKeepsEverythingButRules) {
+  TSetupGlobal store;
+  store.AdicionarItem("Solver");
+  store.AdicionarPropriedade("Solver", "Descrição", "Descrição", V({"Não", "", " ação "}), itTexto,
+                             V({"Sim", "Não"}));
+  store.AdicionarPropriedade("Solver", "Vazio", "", TVetorStr(), itEntradas);
+  store.AdicionarPropriedade("Solver", "Chaves", "Chaves", V({"{", "1", "}"}), itEspecial);
+  store.AdicionarRegra("Solver", V({"AdicionarIcone", "x"}));
+  store.AdicionarItem("Outro");
+
+  TVetorStr text = store.ExportToVetorStr();
+  text.Insert(0, "// comment");
+  text.Insert(0, "//");
+  TSetupGlobal back;
+  back.ImportFromVetorStr(text, -1);
+  ASSERT_EQ(back.GetTotalItens(), 2);
+  EXPECT_EQ(back.Item[0].Regra.Length(), 0);
+  EXPECT_EQ(Lines(back.GetPropriedadeValor("Solver", "Descrição")), (std::vector<std::string>{"Não", "", "ação"}));
+  EXPECT_TRUE(back.GetPropriedadeValor("Solver", "Vazio").Empty());
+  EXPECT_EQ(Lines(back.GetPropriedadeOpcoes("Solver", "Vazio")), (std::vector<std::string>{""}));
+  EXPECT_EQ(Lines(back.GetPropriedadeValor("Solver", "Chaves")), (std::vector<std::string>{"{", "1", "}"}));
+  EXPECT_EQ(back.GetPropriedadeTipo("Solver", "Chaves"), itEspecial);
+
+  // Reading into a store that holds items keeps their rule rows.
+  store.ImportFromVetorStr(store.ExportToVetorStr(), -1);
+  EXPECT_EQ(store.Item[0].Regra.Length(), 1);
+}
+
+TEST(SettingsText, EmptyStoreAndCommentsOnlyBeforeTheCount) {
+  TSetupGlobal store;
+  EXPECT_EQ(Lines(store.ExportToVetorStr()), (std::vector<std::string>{"0"}));
+  store.AdicionarItem("X");
+  store.ImportFromVetorStr(V({"0"}), -1);
+  EXPECT_EQ(store.GetTotalItens(), 0);
+  // After the count a "//" line is data: here the ID of the one item.
+  store.ImportFromVetorStr(V({"marker", "1", "//id", "0"}), 0);
+  ASSERT_EQ(store.GetTotalItens(), 1);
+  EXPECT_EQ(store.GetID(0), "//id");
+}
+
+TEST(SettingsText, TruncatedOrDamagedTextStopsAtTheEnd) {
+  TVetorStr full = ExampleItem().ExportToVetorStr();
+  struct Case { int keep; int properties; };
+  // Cut after the property count, inside the default, inside the value block.
+  for (Case c : {Case{2, 0}, Case{5, 1}, Case{13, 1}}) {
+    TVetorStr cut;
+    for (int i = 0; i < c.keep; ++i) cut.Append(full[i]);
+    TSetupItem item;
+    EXPECT_EQ(item.ImportFromVetorStr(cut, -1), c.keep) << c.keep;
+    EXPECT_EQ(item.GetNumeroPropriedades(), c.properties) << c.keep;
+  }
+  TSetupGlobal store;
+  store.ImportFromVetorStr(V({"1000000000", "A", "0"}), -1);  // count larger than the text
+  EXPECT_EQ(store.GetTotalItens(), 1);
+  store.ImportFromVetorStr(V({"-3"}), -1);
+  EXPECT_EQ(store.GetTotalItens(), 0);
+  EXPECT_THROW(store.ImportFromVetorStr(V({"x"}), -1), EConvertError);
+  TSetupItem item;
+  EXPECT_THROW(item.ImportFromVetorStr(V({"A", "one"}), -1), EConvertError);
+  EXPECT_EQ(item.ID, "A");  // what was read before the error stays
+}
