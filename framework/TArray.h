@@ -83,6 +83,21 @@ class TArray {
   T* data() const noexcept { return data_; }
   T& Last() const noexcept { return (*this)[High()]; }
 
+  // Exchanges two handles; no element is touched.
+  friend void swap(TArray& a, TArray& b) noexcept { std::swap(a.data_, b.data_); }
+
+  // A new block of exactly Length() elements holding copies of these elements. Nested handles
+  // are copied as handles: the rows of a cloned matrix are still shared.
+  TArray Clone() const {
+    TArray copy;
+    int length = Length();
+    if (length == 0) return copy;
+    copy.Allocate(length);
+    CopyConstruct(copy.data_, data_, length);
+    copy.Head()->length = length;
+    return copy;
+  }
+
   // True when both handles point at the same block (two empty arrays share "no block").
   bool SameBlock(const TArray& other) const noexcept { return data_ == other.data_; }
   int RefCount() const noexcept { return data_ ? Head()->refs : 0; }
@@ -135,21 +150,55 @@ class TArray {
     Head()->length = length + 1;
   }
 
+  // Appends every element of `items` in order, growing the block once. `items` is held by
+  // value, so an array may be appended to itself.
+  void AppendAll(TArray items) {
+    int count = items.Length();
+    if (count == 0) return;
+    int length = Length();
+    int needed = length + count;
+    if (!data_) Allocate(needed);
+    else if (Head()->refs > 1) Detach(length, needed);
+    else if (needed > Head()->capacity) Grow(needed > length + length / 2 ? needed : length + length / 2);
+    CopyConstruct(data_ + length, items.data_, count);
+    Head()->length = needed;
+  }
+
   // Inserts before `index` (0..Length()); the block becomes this handle's own.
   void Insert(int index, T item) {
     int length = Length();
     assert(index >= 0 && index <= length);
     Append(std::move(item));
-    for (int i = length; i > index; --i) std::swap(data_[i], data_[i - 1]);
+    if constexpr (tarray_detail::kRelocatable<T>) {
+      // Shift the tail up by one place as raw bytes and put the new element in the gap.
+      alignas(T) unsigned char last[sizeof(T)];
+      std::memcpy(last, static_cast<void*>(data_ + length), sizeof(T));
+      std::memmove(static_cast<void*>(data_ + index + 1), static_cast<void*>(data_ + index),
+                   sizeof(T) * static_cast<std::size_t>(length - index));
+      std::memcpy(static_cast<void*>(data_ + index), last, sizeof(T));
+    } else {
+      for (int i = length; i > index; --i) std::swap(data_[i], data_[i - 1]);
+    }
   }
 
   // Drops the element at `index` keeping the order; the block becomes this handle's own.
   void Delete(int index) {
     int length = Length();
     assert(index >= 0 && index < length);
+    if (length == 1) {
+      Release();
+      return;
+    }
     MakeUnique();
-    for (int i = index; i + 1 < length; ++i) std::swap(data_[i], data_[i + 1]);
-    SetLength(length - 1);
+    if constexpr (tarray_detail::kRelocatable<T>) {
+      data_[index].~T();
+      std::memmove(static_cast<void*>(data_ + index), static_cast<void*>(data_ + index + 1),
+                   sizeof(T) * static_cast<std::size_t>(length - index - 1));
+      Head()->length = length - 1;
+    } else {
+      for (int i = index; i + 1 < length; ++i) std::swap(data_[i], data_[i + 1]);
+      SetLength(length - 1);
+    }
   }
 
  private:
@@ -189,6 +238,13 @@ class TArray {
     }
     Head()->length = to;
   }
+  static void CopyConstruct(T* to, const T* from, int count) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      std::memcpy(static_cast<void*>(to), from, sizeof(T) * static_cast<std::size_t>(count));
+    } else {
+      for (int i = 0; i < count; ++i) new (to + i) T(from[i]);
+    }
+  }
   void DestroyRange(int from, int to) {
     if constexpr (!std::is_trivially_destructible_v<T>)
       for (int i = from; i < to; ++i) data_[i].~T();
@@ -221,7 +277,7 @@ class TArray {
     int oldLength = Head()->length;
     T* fresh = NewBlock(capacity);
     int copied = length < oldLength ? length : oldLength;
-    for (int i = 0; i < copied; ++i) new (fresh + i) T(old[i]);
+    CopyConstruct(fresh, old, copied);
     --Head()->refs;
     data_ = fresh;
     Head()->length = copied;
@@ -230,11 +286,16 @@ class TArray {
 
   void Release() noexcept {
     if (!data_) return;
-    if (--Head()->refs == 0) {
-      DestroyRange(0, Head()->length);
-      std::free(Head());
-    }
+    if (--Head()->refs == 0) FreeBlock(data_);
     data_ = nullptr;
+  }
+  // Kept out of line: the freeing path is rare next to the count, and inlining it lets g++ 12
+  // mistake the count of a second handle for a read of the freed block.
+  [[gnu::noinline]] static void FreeBlock(T* data) noexcept {
+    Header* head = reinterpret_cast<Header*>(reinterpret_cast<char*>(data) - kHeaderSize);
+    if constexpr (!std::is_trivially_destructible_v<T>)
+      for (int i = 0; i < head->length; ++i) data[i].~T();
+    std::free(head);
   }
 
   T* data_ = nullptr;

@@ -88,3 +88,49 @@ TEST(TArray, MakeUniqueCopiesASharedBlockOnly) {
   b.MakeUnique();
   EXPECT_EQ(b.data(), before);
 }
+
+TEST(TArray, CloneCopiesOneLevel) {
+  TMatriz m{TVetor{1}, TVetor{2}};
+  TMatriz clone = m.Clone();
+  EXPECT_FALSE(clone.SameBlock(m));
+  EXPECT_TRUE(clone[0].SameBlock(m[0]));  // rows stay shared: only the outer block is new
+  EXPECT_TRUE(TVetor().Clone().Empty());
+}
+
+TEST(TArray, AppendAllOfItselfAndOfACopy) {
+  TVetorStr v{"a", "b"};
+  TVetorStr shared = v;
+  v.AppendAll(v);
+  EXPECT_EQ(v.Length(), 4);
+  EXPECT_EQ(v[3], "b");
+  EXPECT_EQ(shared.Length(), 2);
+  TVetor numbers;
+  numbers.AppendAll(TVetor{1, 2});
+  for (int i = 0; i < 10; ++i) numbers.AppendAll(numbers);
+  EXPECT_EQ(numbers.Length(), 2048);
+  EXPECT_EQ(numbers[2047], 2);
+}
+
+TEST(TArray, InsertAndDeleteMoveRowHandles) {
+  TMatriz m{TVetor{1}, TVetor{2}, TVetor{3}};
+  TVetor row = m[1];
+  m.Insert(1, TVetor{9});
+  m.Delete(0);
+  ASSERT_EQ(m.Length(), 3);
+  EXPECT_EQ(m[0][0], 9);
+  EXPECT_TRUE(m[1].SameBlock(row));
+  EXPECT_EQ(row.RefCount(), 2);  // no handle was lost or duplicated on the way
+  m.Delete(2);
+  m.Delete(1);
+  m.Delete(0);
+  EXPECT_TRUE(m.Empty());
+  EXPECT_EQ(row.RefCount(), 1);
+}
+
+TEST(TArray, SwapExchangesHandles) {
+  TVetor a{1}, b{2, 3};
+  const double* blockB = b.data();
+  swap(a, b);
+  EXPECT_EQ(a.data(), blockB);
+  EXPECT_EQ(b[0], 1);
+}
