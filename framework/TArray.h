@@ -119,7 +119,7 @@ class TArray {
       Detach(n, n);
       return;
     }
-    if (n > Head()->capacity) Grow(n + n / 2);
+    if (n > Head()->capacity) Grow(GrownCapacity(n));
     if (n > length) ConstructDefault(length, n);
     else DestroyRange(n, length);
     Head()->length = n;
@@ -144,7 +144,7 @@ class TArray {
     if (!Appendable()) {
       if (!data_) Allocate(1);
       else if (Head()->refs > 1) Detach(length, length + 1);
-      else Grow(length + length / 2 + 1);
+      else Grow(GrownCapacity(length + 1));
     }
     new (data_ + length) T(std::move(item));
     Head()->length = length + 1;
@@ -159,7 +159,7 @@ class TArray {
     int needed = length + count;
     if (!data_) Allocate(needed);
     else if (Head()->refs > 1) Detach(length, needed);
-    else if (needed > Head()->capacity) Grow(needed > length + length / 2 ? needed : length + length / 2);
+    else if (needed > Head()->capacity) Grow(GrownCapacity(needed));
     CopyConstruct(data_ + length, items.data_, count);
     Head()->length = needed;
   }
@@ -214,6 +214,13 @@ class TArray {
 
   Header* Head() const noexcept {
     return reinterpret_cast<Header*>(reinterpret_cast<char*>(data_) - kHeaderSize);
+  }
+  // The capacity to grow an unshared block to when it must hold `needed` elements: at least
+  // double the present one, so that appending n elements one at a time moves O(n) elements.
+  int GrownCapacity(int needed) const noexcept {
+    long long doubled = 2LL * Head()->capacity;
+    long long limit = 0x7FFFFFFF;
+    return static_cast<int>(needed > doubled ? needed : (doubled < limit ? doubled : limit));
   }
   bool Appendable() const noexcept {
     return data_ && Head()->refs == 1 && Head()->length < Head()->capacity;

@@ -209,11 +209,9 @@ TVetorStr TextoToVetorStr(std::string_view pTexto, std::string_view pSeparador) 
 
 // ---- Appending
 
-void AdicionarFloatToVetor(TVetor& v, double pValor) { v.Append(pValor); }
 void AdicionarStrToVetor(TVetor& v, std::string_view pTexto) { v.Append(TextoToFloat(pTexto)); }
 void AdicionarBoolToVetor(TVetor& v, bool pValor) { v.Append(pValor ? 1.0 : 0.0); }
 void AdicionarVetorToVetor(TVetor& v, TVetor pValores) { v.AppendAll(std::move(pValores)); }
-void AdicionarIntToVetorInt(TVetorInt& v, std::int32_t pValor) { v.Append(pValor); }
 void AdicionarStrToVetorInt(TVetorInt& v, std::string_view pTexto) { v.Append(TextoToInt(pTexto)); }
 
 void AdicionarUnicoVetorInt(TVetorInt& v, std::int32_t pValor) {
@@ -223,7 +221,6 @@ void AdicionarUnicoVetorInt(TVetorInt& v, std::int32_t pValor) {
 void AdicionarStrToVetorBool(TVetorBool& v, std::string_view pTexto) {
   v.Append(TextoToBool(pTexto));
 }
-void AdicionarStrToVetorStr(TVetorStr& v, std::string pTexto) { v.Append(std::move(pTexto)); }
 void AdicionarFloatToVetorStr(TVetorStr& v, double pValor) { v.Append(FloatToTexto(pValor)); }
 void AdicionarBoolToVetorStr(TVetorStr& v, bool pValor) { v.Append(BoolToTexto(pValor)); }
 

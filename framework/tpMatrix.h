@@ -111,15 +111,16 @@ void GetColunaMatrizStr(TVetorStr& v, TMatrizStr m, int nColuna);
 TVetorStr TextoToVetorStr(std::string_view pTexto, std::string_view pSeparador);
 
 // ---- Appending. Rows appended to a matrix and matrices appended to a cube are deep copies.
-void AdicionarFloatToVetor(TVetor& v, double pValor);
+// The three plain one-element appends are inline: callers append in loops of a million.
+inline void AdicionarFloatToVetor(TVetor& v, double pValor) { v.Append(pValor); }
 void AdicionarStrToVetor(TVetor& v, std::string_view pTexto);  // TextoToFloat
 void AdicionarBoolToVetor(TVetor& v, bool pValor);  // 1 or 0
 void AdicionarVetorToVetor(TVetor& v, TVetor pValores);
-void AdicionarIntToVetorInt(TVetorInt& v, std::int32_t pValor);
+inline void AdicionarIntToVetorInt(TVetorInt& v, std::int32_t pValor) { v.Append(pValor); }
 void AdicionarStrToVetorInt(TVetorInt& v, std::string_view pTexto);  // TextoToInt
 void AdicionarUnicoVetorInt(TVetorInt& v, std::int32_t pValor);  // only when not yet present
 void AdicionarStrToVetorBool(TVetorBool& v, std::string_view pTexto);  // TextoToBool
-void AdicionarStrToVetorStr(TVetorStr& v, std::string pTexto);
+inline void AdicionarStrToVetorStr(TVetorStr& v, std::string pTexto) { v.Append(std::move(pTexto)); }
 void AdicionarFloatToVetorStr(TVetorStr& v, double pValor);
 void AdicionarBoolToVetorStr(TVetorStr& v, bool pValor);  // "True" or "False"
 void AdicionarVetorStrToVetorStr(TVetorStr& v, TVetorStr pOutro);

@@ -1,0 +1,57 @@
+#include "bench/BenchRatios.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvbench {
+namespace {
+
+// The console report, keeping the time per iteration of every plain run.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      seconds_.emplace_back(run.run_name.function_name,
+                            run.real_accumulated_time / static_cast<double>(run.iterations));
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  const std::vector<std::pair<std::string, double>>& Seconds() const { return seconds_; }
+
+ private:
+  std::vector<std::pair<std::string, double>> seconds_;
+};
+
+}  // namespace
+
+int RunWithRatios(int argc, char** argv, const char* peerSubject) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  std::map<std::string, double> peerSeconds;
+  for (const auto& [name, seconds] : reporter.Seconds()) {
+    std::size_t slash = name.find('/');
+    if (slash != std::string::npos && name.substr(slash + 1) == peerSubject)
+      peerSeconds[name.substr(0, slash)] = seconds;
+  }
+  std::printf("\nTime relative to %s (1.00 = as fast, lower is faster):\n", peerSubject);
+  for (const auto& [name, seconds] : reporter.Seconds()) {
+    std::size_t slash = name.find('/');
+    if (slash == std::string::npos || name.substr(slash + 1) == peerSubject) continue;
+    auto peer = peerSeconds.find(name.substr(0, slash));
+    if (peer == peerSeconds.end() || peer->second <= 0) continue;
+    std::printf("  %-44s %6.2fx\n", name.c_str(), seconds / peer->second);
+  }
+  return 0;
+}
+
+}  // namespace orvbench

@@ -1,0 +1,10 @@
+#pragma once
+// The main of a benchmark program that compares our code with a peer: benchmarks are named
+// "Task/Subject" and every task has one run whose subject is the peer; after the usual report
+// a table gives, per task, each subject's time divided by the peer's (1.00 = as fast).
+
+namespace orvbench {
+
+int RunWithRatios(int argc, char** argv, const char* peerSubject);
+
+}  // namespace orvbench
