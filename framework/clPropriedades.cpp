@@ -1,0 +1,453 @@
+#include "framework/clPropriedades.h"
+
+#include <algorithm>
+
+#include "framework/Exceptions.h"
+#include "framework/clRegional.h"
+#include "framework/unitStrings.h"
+
+using rtti::TFieldInfo;
+using rtti::TTypeInfo;
+using rtti::TTypeKind;
+using rtti::TValue;
+
+namespace {
+
+const char* const kAberturaRecord = "<Record>";
+const char* const kFechamentoRecord = "</Record>";
+const char* const kAberturaEstrutura = "<EstruturaStr>";
+const char* const kFechamentoEstrutura = "</EstruturaStr>";
+
+void* Endereco(void* record, const TFieldInfo& campo) { return static_cast<char*>(record) + campo.Deslocamento; }
+const void* Endereco(const void* record, const TFieldInfo& campo) {
+  return static_cast<const char*>(record) + campo.Deslocamento;
+}
+
+// Walks lines; the readers stop at the end of the text.
+class Cursor {
+ public:
+  Cursor(const TVetorStr& linhas, int k) : linhas_(linhas), k_(k) {}
+  bool Proxima(std::string& linha) {
+    if (k_ + 1 >= linhas_.Length()) return false;
+    linha = Trim(linhas_[++k_]);
+    return true;
+  }
+  int Indice() const { return k_; }
+  void Ir(int k) { k_ = k; }
+
+ private:
+  const TVetorStr& linhas_;
+  int k_;
+};
+
+bool IsVetorConhecido(const TTypeInfo* tipo) {
+  const std::string& n = tipo->NomeQualificado;
+  return n == "tpMatrix.TVetor" || n == "tpMatrix.TVetorInt" || n == "tpMatrix.TVetorStr";
+}
+
+std::string TextoPadrao(const TTypeInfo* tipo, const void* valor) {
+  return tipo->Texto ? tipo->Texto(valor) : std::string();
+}
+
+std::string NomeEnum(const TTypeInfo* tipo, long long ordinal) {
+  if (ordinal < tipo->Minimo || ordinal > tipo->Maximo) ordinal = tipo->Minimo;
+  return tipo->Nomes.empty() ? std::string() : tipo->Nomes[static_cast<std::size_t>(ordinal - tipo->Minimo)];
+}
+
+std::string TextoConjunto(const TTypeInfo* tipo, const void* valor) {
+  auto bits = static_cast<unsigned long long>(rtti::LerOrdinal(tipo, valor));
+  std::string texto;
+  const TTypeInfo* elemento = tipo->Elemento;
+  for (int o = elemento->Minimo; o <= elemento->Maximo; ++o) {
+    if (o >= 0 && o < 64 && ((bits >> o) & 1u)) {
+      if (!texto.empty()) texto += ",";
+      texto += OrdinalToNomeEnum(elemento, o);
+    }
+  }
+  return texto;
+}
+
+long long LerConjunto(const TTypeInfo* tipo, std::string_view texto) {
+  unsigned long long bits = 0;
+  for (const std::string& membro : SepararCampos(texto, ",")) {
+    std::string nome = Trim(membro);
+    if (nome.empty()) continue;
+    int o = NomeEnumToOrdinal(tipo->Elemento, nome);
+    if (o < 0 || o >= 64) throw EConvertError("Invalid property element: " + nome);
+    bits |= 1ull << o;
+  }
+  return static_cast<long long>(bits);
+}
+
+long long LerInteiro(std::string_view texto) {
+  std::string t = Trim(texto);
+  if (!IsInteiro(t)) {
+    // 64-bit values that IsInteiro's 32-bit range refuses are still integers.
+    char* fim = nullptr;
+    long long v = t.empty() ? 0 : std::strtoll(t.c_str(), &fim, 10);
+    if (t.empty() || *fim != '\0') throw EConvertError("'" + t + "' is not a valid integer value");
+    return v;
+  }
+  return TextoToInt(t);
+}
+
+// Writes the value lines of one field.
+void ExportarCampo(TMegaValue& mega, TVetorStr& linhas, const TTypeInfo* tipo, const void* valor) {
+  switch (tipo->Kind) {
+    case TTypeKind::tkInteger:
+      linhas.Append(std::to_string(rtti::LerOrdinal(tipo, valor)));
+      break;
+    case TTypeKind::tkEnumeration:
+      linhas.Append(NomeEnum(tipo, rtti::LerOrdinal(tipo, valor)));
+      break;
+    case TTypeKind::tkSet:
+      linhas.Append(TextoConjunto(tipo, valor));
+      break;
+    case TTypeKind::tkRecord:
+      for (const std::string& linha : TMegaValue(tipo->NomeQualificado).ExportarRecord(valor, tipo->NomeQualificado))
+        linhas.Append(linha);
+      break;
+    case TTypeKind::tkDynArray:
+      if (IsVetorConhecido(tipo))
+        for (const std::string& linha : mega.ExportarTipoVetor(TValue::Make(tipo, valor), tipo->NomeQualificado))
+          linhas.Append(linha);
+      break;
+    default:  // floats, strings and every other kind: the default text
+      linhas.Append(TextoPadrao(tipo, valor));
+      break;
+  }
+}
+
+// The lines of a block as the elements of a vector of the type named.
+void GravarVetor(const TTypeInfo* tipo, void* destino, const TVetorStr& linhas) {
+  if (linhas.Empty()) return;  // an empty block leaves the array as it was
+  const std::string& nome = tipo->NomeQualificado;
+  if (nome == "tpMatrix.TVetor") {
+    TVetor v;
+    for (const std::string& l : linhas) v.Append(TextoToFloat(l));
+    *static_cast<TVetor*>(destino) = v;
+  } else if (nome == "tpMatrix.TVetorInt") {
+    TVetorInt v;
+    for (const std::string& l : linhas) v.Append(TextoToInt(l));
+    *static_cast<TVetorInt*>(destino) = v;
+  } else if (nome == "tpMatrix.TVetorStr") {
+    TVetorStr v;
+    for (const std::string& l : linhas) v.Append(l);
+    *static_cast<TVetorStr*>(destino) = v;
+  }
+}
+
+// Reads an "<EstruturaStr>" block after line k into the array at destino; returns the index of
+// the closing line (the last line when the text ends first).
+int LerEstrutura(const TTypeInfo* tipo, void* destino, const TVetorStr& linhas, int k) {
+  Cursor cursor(linhas, k);
+  std::string linha;
+  TVetorStr coletadas;
+  if (cursor.Proxima(linha)) {  // the opening line, not examined
+    while (cursor.Proxima(linha) && linha != kFechamentoEstrutura) coletadas.Append(linha);
+  }
+  GravarVetor(tipo, destino, coletadas);
+  return cursor.Indice();
+}
+
+}  // namespace
+
+TMegaValue::TMegaValue(std::string_view pClasse) : Classe(pClasse), Tipo(GetTipoPorNome(pClasse)) {
+  Fields = Tipo->Campos;
+  Valor = TValue::Vazio(Tipo);
+}
+
+void TMegaValue::AdicionarDados(const void* pRecord) { Valor = TValue::Make(Tipo, pRecord); }
+
+TVetorStr TMegaValue::ExportarRecord(const void* pRecord, std::string_view pClasse) {
+  TVetorStr linhas{kAberturaRecord};
+  const TTypeInfo* tipo = GetTipoPorNome(pClasse);
+  for (const TFieldInfo& campo : tipo->Campos) {
+    linhas.Append(campo.Nome);
+    ExportarCampo(*this, linhas, campo.Tipo, Endereco(pRecord, campo));
+  }
+  linhas.Append(kFechamentoRecord);
+  return linhas;
+}
+
+int TMegaValue::ImportarRecord(void* pRecord, std::string_view pClasse, const TVetorStr& pTexto, int pnLinha) {
+  const TTypeInfo* tipo = GetTipoPorNome(pClasse);
+  Cursor cursor(pTexto, pnLinha);
+  std::string nome;
+  if (!cursor.Proxima(nome)) return cursor.Indice();  // the opening line, not examined
+  while (nome != kFechamentoRecord && cursor.Proxima(nome)) {
+    int indice = GetIndiceCampoRtti(nome, tipo->Campos);
+    if (indice < 0) continue;
+    const TFieldInfo& campo = tipo->Campos[static_cast<std::size_t>(indice)];
+    void* destino = Endereco(pRecord, campo);
+    const TTypeInfo* t = campo.Tipo;
+    std::string linha;
+    switch (t->Kind) {
+      case TTypeKind::tkInteger:
+        if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, LerInteiro(linha));
+        break;
+      case TTypeKind::tkEnumeration:
+        if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, NomeEnumToOrdinal(t, linha));
+        break;
+      case TTypeKind::tkFloat:
+        if (cursor.Proxima(linha)) TextoToValor(t, linha).CopiarPara(destino);
+        break;
+      case TTypeKind::tkShortString:
+      case TTypeKind::tkString:
+        if (cursor.Proxima(linha)) *static_cast<std::string*>(destino) = linha;
+        break;
+      case TTypeKind::tkSet:
+        if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, LerConjunto(t, linha));
+        break;
+      case TTypeKind::tkRecord:
+        cursor.Ir(TMegaValue(t->NomeQualificado).ImportarRecord(destino, t->NomeQualificado, pTexto, cursor.Indice()));
+        break;
+      case TTypeKind::tkDynArray:
+        if (IsVetorConhecido(t)) cursor.Ir(LerEstrutura(t, destino, pTexto, cursor.Indice()));
+        break;
+      default:  // other kinds are not read: their value line is taken as the next name
+        break;
+    }
+  }
+  return cursor.Indice();
+}
+
+int TMegaValue::ImportarTipoEstruturado(const TVetorStr& pDados, int pnLinhaAtual) {
+  return LerEstrutura(Tipo, Valor.Dados(), pDados, pnLinhaAtual);
+}
+
+void TMegaValue::ImportarTipoTVetor(const TVetorStr& pDados) {
+  GravarVetor(rtti::TypeInfo<TVetor>(), Valor.Dados(), pDados);
+}
+
+void TMegaValue::ImportarTipoTVetorInt(const TVetorStr& pDados) {
+  GravarVetor(rtti::TypeInfo<TVetorInt>(), Valor.Dados(), pDados);
+}
+
+void TMegaValue::ImportarTipoTVetorStr(const TVetorStr& pDados) {
+  GravarVetor(rtti::TypeInfo<TVetorStr>(), Valor.Dados(), pDados);
+}
+
+TVetorStr TMegaValue::ExportarTipoVetor(const TValue& pValor, std::string_view pQualifiedName) {
+  TVetorStr linhas{kAberturaEstrutura};
+  std::string nome(pQualifiedName);
+  const void* dados = pValor.Dados();
+  auto vetor = [&](const auto& v) {
+    for (const auto& elemento : v) linhas.Append(rtti::TypeInfo<std::decay_t<decltype(elemento)>>()->Texto(&elemento));
+  };
+  // Rows and matrices are written with their own element type, so each block reads back.
+  auto matriz = [&](const auto& m) {
+    linhas.Append("{");
+    for (const auto& linha : m) {
+      const TTypeInfo* t = rtti::TypeInfo<std::decay_t<decltype(linha)>>();
+      for (const std::string& l : ExportarTipoVetor(TValue::Make(t, &linha), t->NomeQualificado)) linhas.Append(l);
+    }
+    linhas.Append("}");
+  };
+  auto cubo = [&](const auto& c) {
+    linhas.Append("{{");
+    for (const auto& m : c) {
+      const TTypeInfo* t = rtti::TypeInfo<std::decay_t<decltype(m)>>();
+      for (const std::string& l : ExportarTipoVetor(TValue::Make(t, &m), t->NomeQualificado)) linhas.Append(l);
+    }
+    linhas.Append("}}");
+  };
+  if (dados) {
+    if (nome == "tpMatrix.TVetor") vetor(*static_cast<const TVetor*>(dados));
+    else if (nome == "tpMatrix.TVetorInt") vetor(*static_cast<const TVetorInt*>(dados));
+    else if (nome == "tpMatrix.TVetorStr") vetor(*static_cast<const TVetorStr*>(dados));
+    else if (nome == "tpMatrix.TMatriz") matriz(*static_cast<const TMatriz*>(dados));
+    else if (nome == "tpMatrix.TMatrizInt") matriz(*static_cast<const TMatrizInt*>(dados));
+    else if (nome == "tpMatrix.TMatrizStr") matriz(*static_cast<const TMatrizStr*>(dados));
+    else if (nome == "tpMatrix.TCubo") cubo(*static_cast<const TCubo*>(dados));
+    else if (nome == "tpMatrix.TCuboInt") cubo(*static_cast<const TCuboInt*>(dados));
+    else if (nome == "tpMatrix.TCuboStr") cubo(*static_cast<const TCuboStr*>(dados));
+  }
+  linhas.Append(kFechamentoEstrutura);
+  return linhas;
+}
+
+// Tag blocks.
+
+TVetorStr EnvolverTag(const TVetorStr& pLinhas, std::string_view pTag) {
+  TVetorStr linhas{"<" + std::string(pTag) + ">"};
+  for (const std::string& l : pLinhas) linhas.Append(l);
+  linhas.Append("</" + std::string(pTag) + ">");
+  return linhas;
+}
+
+TVetorStr RemoverTagExterna(const TVetorStr& pLinhas) {
+  TVetorStr linhas;
+  for (int i = 1; i < pLinhas.High(); ++i) linhas.Append(pLinhas[i]);
+  return linhas;
+}
+
+TVetorStr GetBlocoTag(const TVetorStr& pLinhas, std::string_view pTag) {
+  std::string abertura = "<" + std::string(pTag) + ">", fechamento = "</" + std::string(pTag) + ">";
+  TVetorStr bloco;
+  int profundidade = 0;
+  for (const std::string& linha : pLinhas) {
+    bloco.Append(linha);
+    if (linha == abertura) ++profundidade;
+    else if (linha == fechamento) --profundidade;
+    if (profundidade == 0) break;
+  }
+  return bloco;
+}
+
+TVetorStr GetAposBlocoTag(const TVetorStr& pLinhas, std::string_view pTag) {
+  TVetorStr resto;
+  for (int i = GetBlocoTag(pLinhas, pTag).Length(); i < pLinhas.Length(); ++i) resto.Append(pLinhas[i]);
+  return resto;
+}
+
+// Types and enumerations.
+
+const TTypeInfo* GetTipoPorNome(std::string_view pNomeQualificado) {
+  const TTypeInfo* tipo = rtti::ProcurarTipo(pNomeQualificado);
+  if (!tipo) throw ETypeNotFound("Type " + std::string(pNomeQualificado) + " is not found");
+  return tipo;
+}
+
+std::string GetNomeQualificado(const TTypeInfo* pTipo) { return pTipo->NomeQualificado; }
+
+std::string GetNomeTipo(const TTypeInfo* pTipo) { return pTipo->Nome; }
+
+std::string TValueToNomeEnum(const TValue& pValor) {
+  return NomeEnum(pValor.Tipo(), rtti::LerOrdinal(pValor.Tipo(), pValor.Dados()));
+}
+
+std::string OrdinalToNomeEnum(const TTypeInfo* pTipo, int nValor) {
+  if (nValor < pTipo->Minimo || nValor > pTipo->Maximo) return {};
+  return pTipo->Nomes[static_cast<std::size_t>(nValor - pTipo->Minimo)];
+}
+
+int NomeEnumToOrdinal(const TTypeInfo* pTipo, std::string_view pNome) {
+  for (std::size_t i = 0; i < pTipo->Nomes.size(); ++i)
+    if (pTipo->Nomes[i] == pNome) return pTipo->Minimo + static_cast<int>(i);
+  return -1;
+}
+
+TVetorStr GetNomesEnum(const TTypeInfo* pTipo) {
+  TVetorStr nomes;
+  for (const std::string& nome : pTipo->Nomes) nomes.Append(nome);
+  return nomes;
+}
+
+TVetorStr GetNomesEnumConjunto(const TTypeInfo* pTipoConjunto) { return GetNomesEnum(pTipoConjunto->Elemento); }
+
+int GetIndiceCampoRtti(std::string_view pNome, const std::vector<TFieldInfo>& pCampos) {
+  for (std::size_t i = 0; i < pCampos.size(); ++i)
+    if (pCampos[i].Nome == pNome) return static_cast<int>(i);
+  return -1;
+}
+
+void SetCampoRecord(void* pRecord, std::string_view pClasse, std::string_view pCampo, std::string_view pValor) {
+  const TTypeInfo* tipo = GetTipoPorNome(pClasse);
+  int indice = GetIndiceCampoRtti(pCampo, tipo->Campos);
+  if (indice < 0) return;
+  const TFieldInfo& campo = tipo->Campos[static_cast<std::size_t>(indice)];
+  if (campo.Tipo->Kind == TTypeKind::tkString) *static_cast<std::string*>(Endereco(pRecord, campo)) = pValor;
+}
+
+void AdicionarTValue(std::vector<TValue>& v, const void* pDado, const TTypeInfo* pTipo) {
+  v.push_back(TValue::Make(pTipo, pDado));
+}
+
+void RemoverTValue(std::vector<TValue>& v, int nIndice) {
+  if (nIndice < 0 || nIndice >= static_cast<int>(v.size())) return;
+  for (std::size_t i = static_cast<std::size_t>(nIndice); i + 1 < v.size(); ++i) std::swap(v[i], v[i + 1]);
+  v.pop_back();
+}
+
+// Values as text.
+
+std::string ValorToTexto(const TValue& pValor) {
+  const TTypeInfo* tipo = pValor.Tipo();
+  switch (tipo->Kind) {
+    case TTypeKind::tkEnumeration: return TValueToNomeEnum(pValor);
+    case TTypeKind::tkSet: return TextoConjunto(tipo, pValor.Dados());
+    case TTypeKind::tkInteger: return std::to_string(rtti::LerOrdinal(tipo, pValor.Dados()));
+    default: return TextoPadrao(tipo, pValor.Dados());
+  }
+}
+
+TValue TextoToValor(const TTypeInfo* pTipo, std::string_view pTexto) {
+  TValue valor = TValue::Vazio(pTipo);
+  void* dados = valor.Dados();
+  switch (pTipo->Kind) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkInt64:
+      rtti::GravarOrdinal(pTipo, dados, LerInteiro(pTexto));
+      break;
+    case TTypeKind::tkEnumeration: {
+      int ordinal = NomeEnumToOrdinal(pTipo, pTexto);
+      if (ordinal < 0) throw EConvertError("Invalid enumeration value: " + std::string(pTexto));
+      rtti::GravarOrdinal(pTipo, dados, ordinal);
+      break;
+    }
+    case TTypeKind::tkSet:
+      rtti::GravarOrdinal(pTipo, dados, LerConjunto(pTipo, pTexto));
+      break;
+    case TTypeKind::tkFloat:
+      if (pTipo->Tamanho == sizeof(float)) *static_cast<float*>(dados) = static_cast<float>(TextoToFloat(pTexto));
+      else *static_cast<double*>(dados) = TextoToFloat(pTexto);
+      break;
+    case TTypeKind::tkShortString:
+    case TTypeKind::tkString:
+      *static_cast<std::string*>(dados) = pTexto;
+      break;
+    case TTypeKind::tkChar:
+      *static_cast<char*>(dados) = pTexto.empty() ? '\0' : pTexto[0];
+      break;
+    default:
+      throw EConvertError("Cannot convert text to " + pTipo->NomeQualificado);
+  }
+  return valor;
+}
+
+// Copying properties.
+
+namespace {
+
+bool MesmoTipoDeEvento(const TPropInfo& a, const TPropInfo& b) {
+  return a.Tipo->NomeQualificado == b.Tipo->NomeQualificado;
+}
+
+void Copiar(const TObject& pOrigem, TObject& pDestino, std::string_view pNome, bool soValores) {
+  const TPropInfo* origem = pOrigem.ClassType()->Propriedade(pNome);
+  const TPropInfo* destino = pDestino.ClassType()->Propriedade(pNome);
+  if (!origem || !destino || origem->Kind() != destino->Kind()) return;
+  switch (origem->Kind()) {
+    case TTypeKind::tkClass:
+    case TTypeKind::tkMethod:
+      if (soValores) return;
+      // The same object, the same handler: the value is shared as it is.
+      if (origem->Kind() == TTypeKind::tkMethod && !MesmoTipoDeEvento(*origem, *destino)) return;
+      destino->Gravar(pDestino, origem->Ler(pOrigem));
+      break;
+    default:
+      destino->Gravar(pDestino, TextoToValor(destino->Tipo, ValorToTexto(origem->Ler(pOrigem))));
+      break;
+  }
+}
+
+}  // namespace
+
+void CopiarPropriedade(const TObject& pOrigem, TObject& pDestino, std::string_view pNome) {
+  Copiar(pOrigem, pDestino, pNome, false);
+}
+
+void CopiarEventos(const TObject& pOrigem, TObject& pDestino) {
+  for (const TPropInfo* p : pOrigem.ClassType()->TodasPropriedades())
+    if (p->Nome.rfind("On", 0) == 0 && pDestino.ClassType()->Propriedade(p->Nome)) CopiarPropriedade(pOrigem, pDestino, p->Nome);
+}
+
+void CopiarValorPropriedade(const TObject& pOrigem, TObject& pDestino, std::string_view pNome) {
+  Copiar(pOrigem, pDestino, pNome, true);
+}
+
+void CopiarPropriedadesPublicadas(const TObject& pOrigem, TObject& pDestino) {
+  for (const TPropInfo* p : pOrigem.ClassType()->TodasPropriedades())
+    if (pDestino.ClassType()->Propriedade(p->Nome)) CopiarValorPropriedade(pOrigem, pDestino, p->Nome);
+}

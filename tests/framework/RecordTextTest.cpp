@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "framework/Exceptions.h"
+#include "framework/RttiRegistro.h"
+#include "framework/clPropriedades.h"
+
+namespace RecordText {
+
+enum TCor : std::uint8_t { coVermelho, coVerde, coAzul };
+using TCores = TConjunto<TCor>;
+
+struct TPonto {
+  double X = 0;
+  double Y = 0;
+};
+
+struct TSerie {
+  std::string ID;
+  std::int32_t Cor = 0;
+  bool Visivel = false;
+  TVetorInt Valores;
+};
+
+struct TGrafico {
+  std::string Titulo;
+  TCor Fundo = coVermelho;
+  TCores Destaques;
+  float Escala = 0;
+  TPonto Origem;
+  TVetor Pesos;
+  TVetorStr Rotulos;
+  TMatriz Grade;          // other arrays write nothing
+  std::int64_t Contador = 0;  // another kind: written, not read
+};
+
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TCor>) {
+  static const rtti::TTypeInfo t = rtti::Enumeracao<TCor>("tpTeste.TCor", {"coVermelho", "coVerde", "coAzul"});
+  return &t;
+}
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TPonto>) {
+  static const rtti::TTypeInfo t =
+      rtti::Registro<TPonto>("tpTeste.TPonto").Campo("X", &TPonto::X).Campo("Y", &TPonto::Y).Montar();
+  return &t;
+}
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TSerie>) {
+  static const rtti::TTypeInfo t = rtti::Registro<TSerie>("tpTeste.TSerie")
+                                       .Campo("ID", &TSerie::ID)
+                                       .Campo("Cor", &TSerie::Cor)
+                                       .Campo("Visivel", &TSerie::Visivel)
+                                       .Campo("Valores", &TSerie::Valores)
+                                       .Montar();
+  return &t;
+}
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TGrafico>) {
+  static const rtti::TTypeInfo t = rtti::Registro<TGrafico>("tpTeste.TGrafico")
+                                       .Campo("Titulo", &TGrafico::Titulo)
+                                       .Campo("Fundo", &TGrafico::Fundo)
+                                       .Campo("Destaques", &TGrafico::Destaques)
+                                       .Campo("Escala", &TGrafico::Escala)
+                                       .Campo("Origem", &TGrafico::Origem)
+                                       .Campo("Pesos", &TGrafico::Pesos)
+                                       .Campo("Rotulos", &TGrafico::Rotulos)
+                                       .Campo("Grade", &TGrafico::Grade)
+                                       .Campo("Contador", &TGrafico::Contador)
+                                       .Montar();
+  return &t;
+}
+
+const rtti::TRegistroTipo registros[] = {rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TCor>{})),
+                                         rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TPonto>{})),
+                                         rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TSerie>{})),
+                                         rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TGrafico>{}))};
+
+std::vector<std::string> Lines(const TVetorStr& v) { return std::vector<std::string>(v.begin(), v.end()); }
+
+}  // namespace RecordText
+
+using namespace RecordText;
+
+TEST(RecordText, WritesFieldsInDeclarationOrder) {
+  TSerie serie{"A1", 255, true, {}};
+  EXPECT_EQ(Lines(ExportarRecord(serie)),
+            (std::vector<std::string>{"<Record>", "ID", "A1", "Cor", "255", "Visivel", "True", "Valores",
+                                      "<EstruturaStr>", "</EstruturaStr>", "</Record>"}));
+  // An empty block does not empty the field it is read into.
+  TSerie lida;
+  lida.Valores = TVetorInt{1, 2};
+  EXPECT_EQ(ImportarRecord(lida, ExportarRecord(serie), -1), 10);
+  EXPECT_EQ(lida.ID, "A1");
+  EXPECT_EQ(lida.Cor, 255);
+  EXPECT_TRUE(lida.Visivel);
+  EXPECT_EQ(lida.Valores.Length(), 2);
+}
+
+TEST(RecordText, EveryFieldKindRoundTrips) {
+  TGrafico g;
+  g.Titulo = "Descrição";
+  g.Fundo = coAzul;
+  g.Destaques = {coVermelho, coAzul};
+  g.Escala = 0.5f;
+  g.Origem = {1.25, -3};
+  g.Pesos = TVetor{0.1, 1E20};
+  g.Rotulos = TVetorStr{"x", "Não"};
+  g.Grade = TMatriz{TVetor{1}};
+  g.Contador = 7;
+  TVetorStr texto = ExportarRecord(g);
+  TGrafico lido;
+  lido.Contador = 99;
+  ImportarRecord(lido, texto, -1);
+  EXPECT_EQ(lido.Titulo, "Descrição");
+  EXPECT_EQ(lido.Fundo, coAzul);
+  EXPECT_TRUE(lido.Destaques == g.Destaques);
+  EXPECT_EQ(lido.Escala, 0.5f);
+  EXPECT_EQ(lido.Origem.X, 1.25);
+  EXPECT_EQ(lido.Origem.Y, -3);
+  ASSERT_EQ(lido.Pesos.Length(), 2);
+  EXPECT_EQ(lido.Pesos[1], 1E20);
+  EXPECT_EQ(lido.Rotulos[1], "Não");
+  EXPECT_TRUE(lido.Grade.Empty());  // not written, not read
+  EXPECT_EQ(lido.Contador, 99);     // written, not read
+  EXPECT_NE(std::find(texto.begin(), texto.end(), "coVermelho,coAzul"), texto.end());
+}
+
+TEST(RecordText, ReaderSkipsUnknownNamesAndKeepsUnnamedFields) {
+  TGrafico g;
+  g.Titulo = "kept";
+  g.Origem = {5, 6};
+  g.Destaques = {coVerde};
+  TVetorStr texto{"<Record>", "Desconhecido", "Origem", "<Record>", "X", "9", "</Record>",
+                  "Destaques", "", "Fundo", "coRoxo", "</Record>"};
+  EXPECT_EQ(ImportarRecord(g, texto, -1), 11);
+  EXPECT_EQ(g.Titulo, "kept");
+  EXPECT_EQ(g.Origem.X, 9);
+  EXPECT_EQ(g.Origem.Y, 6);  // nested field the text does not name
+  EXPECT_TRUE(g.Destaques.Vazio());
+  EXPECT_EQ(static_cast<int>(g.Fundo), 255);  // an unknown name stores the ordinal -1
+}
+
+TEST(RecordText, ErrorsAndCutText) {
+  TSerie s;
+  EXPECT_THROW(ImportarRecord(s, TVetorStr{"<Record>", "Cor", "abc", "</Record>"}, -1), EConvertError);
+  TGrafico g;
+  EXPECT_THROW(ImportarRecord(g, TVetorStr{"<Record>", "Destaques", "coPreto", "</Record>"}, -1), EConvertError);
+  EXPECT_THROW(TMegaValue("tpTeste.Nada"), ETypeNotFound);
+  // A text that ends early stops at its last line.
+  EXPECT_EQ(ImportarRecord(s, TVetorStr{"<Record>", "ID", "B", "Valores", "<EstruturaStr>", "4"}, -1), 5);
+  EXPECT_EQ(s.ID, "B");
+  EXPECT_EQ(s.Valores.Length(), 1);
+}
+
+TEST(RecordText, ArraysOfRecords) {
+  TMegaValue mega("tpTeste.TPonto");
+  TArray<TPonto> pontos{TPonto{1, 2}, TPonto{3, 4}, TPonto{5, 6}};
+  TArray<TPonto> lidos;
+  mega.ImportarArray(lidos, mega.ExportarArray(pontos));
+  ASSERT_EQ(lidos.Length(), 3);
+  EXPECT_EQ(lidos[2].Y, 6);
+  mega.ImportarArray(lidos, TVetorStr());
+  EXPECT_TRUE(lidos.Empty());
+}
+
+TEST(RecordText, StructuredTextOfMatricesAndCubes) {
+  TMegaValue mega("tpMatrix.TMatrizStr");
+  TMatrizStr m{TVetorStr{"a"}, TVetorStr{}};
+  EXPECT_EQ(Lines(mega.ExportarTipoVetor(rtti::TValue::Make(rtti::TypeInfo<TMatrizStr>(), &m), "tpMatrix.TMatrizStr")),
+            (std::vector<std::string>{"<EstruturaStr>", "{", "<EstruturaStr>", "a", "</EstruturaStr>",
+                                      "<EstruturaStr>", "</EstruturaStr>", "}", "</EstruturaStr>"}));
+  TMegaValue vetor("tpMatrix.TVetor");
+  EXPECT_EQ(vetor.ImportarTipoEstruturado(TVetorStr{"x", "<EstruturaStr>", " 1.5 ", "2", "</EstruturaStr>"}, 0), 4);
+  EXPECT_EQ((*static_cast<TVetor*>(vetor.Valor.Dados()))[0], 1.5);
+}
+
+TEST(TagBlocks, WrapCutAndWalk) {
+  EXPECT_EQ(Lines(RemoverTagExterna(EnvolverTag(TVetorStr{"x"}, "Record"))), (std::vector<std::string>{"x"}));
+  TVetorStr linhas{"<Record>", "<Record>", "</Record>", "</Record>", "x"};
+  EXPECT_EQ(GetBlocoTag(linhas, "Record").Length(), 4);
+  EXPECT_EQ(Lines(GetAposBlocoTag(linhas, "Record")), (std::vector<std::string>{"x"}));
+  EXPECT_EQ(Lines(GetBlocoTag(TVetorStr{"y", "<Record>"}, "Record")), (std::vector<std::string>{"y"}));
+  EXPECT_EQ(GetBlocoTag(TVetorStr{"<Record>", "a"}, "Record").Length(), 2);
+}
+
+TEST(Enumerations, NamesAndOrdinals) {
+  const rtti::TTypeInfo* cor = GetTipoPorNome("tpTeste.TCor");
+  EXPECT_EQ(OrdinalToNomeEnum(cor, 3), "");
+  EXPECT_EQ(OrdinalToNomeEnum(cor, 1), "coVerde");
+  TCor fora = static_cast<TCor>(3);
+  EXPECT_EQ(TValueToNomeEnum(rtti::TValue::Make(cor, &fora)), "coVermelho");
+  EXPECT_EQ(NomeEnumToOrdinal(cor, "coAzul"), 2);
+  EXPECT_EQ(NomeEnumToOrdinal(cor, "coazul"), -1);
+  EXPECT_EQ(Lines(GetNomesEnumConjunto(rtti::TypeInfo<TCores>())),
+            (std::vector<std::string>{"coVermelho", "coVerde", "coAzul"}));
+  EXPECT_EQ(GetNomeTipo(cor), "TCor");
+  EXPECT_EQ(GetNomeQualificado(rtti::TypeInfo<TVetorStr>()), "tpMatrix.TVetorStr");
+  TSerie s;
+  SetCampoRecord(&s, "tpTeste.TSerie", "ID", "novo");
+  SetCampoRecord(&s, "tpTeste.TSerie", "Nada", "x");
+  EXPECT_EQ(s.ID, "novo");
+}
+
+TEST(TypedValues, RemoveMovesTheElementToTheEndFirst) {
+  std::vector<rtti::TValue> lista;
+  for (double x : {1.0, 2.0, 3.0}) AdicionarTValue(lista, &x, rtti::TypeInfo<double>());
+  RemoverTValue(lista, 0);
+  ASSERT_EQ(lista.size(), 2u);
+  EXPECT_EQ(*static_cast<double*>(lista[0].Dados()), 2.0);
+  EXPECT_EQ(*static_cast<double*>(lista[1].Dados()), 3.0);
+}
