@@ -63,23 +63,48 @@ int LerContagem(const std::string& linha, int linhasRestantes) {
   return contagem > linhasRestantes ? linhasRestantes : contagem;
 }
 
+// Writes lines into a text sized beforehand, so that a large store is written without
+// growing (and moving) its lines again and again.
+class EscritorLinhas {
+ public:
+  explicit EscritorLinhas(int total) { texto_.SetLength(total); }
+  void Linha(std::string linha) { texto_[proxima_++] = std::move(linha); }
+  void Bloco(const TVetorStr& linhas) {
+    Linha("{");
+    for (const std::string& linha : linhas) Linha(linha);
+    Linha("}");
+  }
+  TVetorStr Texto() const { return texto_; }
+
+ private:
+  TVetorStr texto_;
+  int proxima_ = 0;
+};
+
+int LinhasDoItem(const TSetupItem& item) {
+  int total = 2;
+  for (const TPropriedade& p : item.Propriedade)
+    total += 3 + 2 + 2 + 2 + p.ValorPadrao.Length() + p.Opcoes.Length() + p.Valor.Length();
+  return total;
+}
+
+void ExportarItem(EscritorLinhas& escritor, const TSetupItem& item) {
+  escritor.Linha(item.ID);
+  escritor.Linha(IntToTexto(item.Propriedade.Length()));
+  for (const TPropriedade& p : item.Propriedade) {
+    escritor.Linha(p.ID);
+    escritor.Linha(p.Descricao);
+    escritor.Bloco(p.ValorPadrao);
+    escritor.Linha(InfoTipoToTexto(p.Tipo));
+    escritor.Bloco(p.Opcoes);
+    escritor.Bloco(p.Valor);
+  }
+}
+
 void EscreverBloco(TVetorStr& texto, const TVetorStr& linhas) {
   texto.Append("{");
   for (const std::string& linha : linhas) texto.Append(linha);
   texto.Append("}");
-}
-
-void ExportarItem(TVetorStr& texto, const TSetupItem& item) {
-  texto.Append(item.ID);
-  texto.Append(IntToTexto(item.Propriedade.Length()));
-  for (const TPropriedade& p : item.Propriedade) {
-    texto.Append(p.ID);
-    texto.Append(p.Descricao);
-    EscreverBloco(texto, p.ValorPadrao);
-    texto.Append(InfoTipoToTexto(p.Tipo));
-    EscreverBloco(texto, p.Opcoes);
-    EscreverBloco(texto, p.Valor);
-  }
 }
 
 void ExportarItemFormatado(TVetorStr& texto, const TSetupItem& item) {
@@ -107,9 +132,9 @@ bool LerPropriedade(LeitorLinhas& leitor, TPropriedade& p) {
 }  // namespace
 
 TVetorStr TSetupItem::ExportToVetorStr() const {
-  TVetorStr texto;
-  ExportarItem(texto, *this);
-  return texto;
+  EscritorLinhas escritor(LinhasDoItem(*this));
+  ExportarItem(escritor, *this);
+  return escritor.Texto();
 }
 
 TVetorStr TSetupItem::ExportFormatadoToVetorStr() const {
@@ -143,10 +168,12 @@ int TSetupItem::ImportFromVetorStr(const TVetorStr& pDados, int nLinha) {
 }
 
 TVetorStr TSetupGlobal::ExportToVetorStr() const {
-  TVetorStr texto;
-  texto.Append(IntToTexto(Item.Length()));
-  for (const TSetupItem& item : Item) ExportarItem(texto, item);
-  return texto;
+  int total = 1;
+  for (const TSetupItem& item : Item) total += LinhasDoItem(item);
+  EscritorLinhas escritor(total);
+  escritor.Linha(IntToTexto(Item.Length()));
+  for (const TSetupItem& item : Item) ExportarItem(escritor, item);
+  return escritor.Texto();
 }
 
 TVetorStr TSetupGlobal::ExportFormatadoToVetorStr() const {

@@ -1,0 +1,49 @@
+// The settings store's stored text form: a store of 10,000 items of 20 properties exported and
+// read back, reported in items per second.
+#include <benchmark/benchmark.h>
+
+#include "framework/clRegional.h"
+#include "framework/tpSetup.h"
+
+namespace {
+
+constexpr int kItems = 10000;
+constexpr int kProperties = 20;
+
+const TSetupGlobal& Store() {
+  static const TSetupGlobal store = [] {
+    TSetupGlobal s;
+    for (int i = 0; i < kItems; ++i) {
+      TSetupItem item;
+      item.ID = "Item" + IntToTexto(i);
+      for (int p = 0; p < kProperties; ++p)
+        item.AdicionarPropriedade("P" + IntToTexto(p), "Descrição " + IntToTexto(p),
+                                  TVetorStr{FloatToTexto(i * 0.5 + p)}, itReal, TVetorStr{"Sim", "Não"});
+      s.Item.Append(std::move(item));
+    }
+    return s;
+  }();
+  return store;
+}
+
+void Export(benchmark::State& state) {
+  const TSetupGlobal& store = Store();
+  for (auto _ : state) benchmark::DoNotOptimize(store.ExportToVetorStr());
+  state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+void Import(benchmark::State& state) {
+  TVetorStr text = Store().ExportToVetorStr();
+  for (auto _ : state) {
+    TSetupGlobal store;
+    store.ImportFromVetorStr(text, -1);
+    benchmark::DoNotOptimize(store.Item.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+}  // namespace
+
+BENCHMARK(Export)->Unit(benchmark::kMillisecond);
+BENCHMARK(Import)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
