@@ -1,6 +1,7 @@
 #include "bench/BenchRatios.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <map>
@@ -28,9 +29,19 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   std::vector<std::pair<std::string, double>> seconds_;
 };
 
+// glibc moves its mmap and trim thresholds as blocks are freed, so by default whether a block
+// comes as fresh pages (a page fault each, costly on a virtual machine) depends on what ran
+// before: the same benchmark then varies several times over with its place in the run. Fixed
+// thresholds keep freed memory for reuse, and both subjects of a task share the allocator.
+void FixAllocatorThresholds() {
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);  // glibc's largest
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
 }  // namespace
 
 int RunWithRatios(int argc, char** argv, const char* peerSubject) {
+  FixAllocatorThresholds();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RecordingReporter reporter;
