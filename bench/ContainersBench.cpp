@@ -157,48 +157,28 @@ void CopyStringsVector(benchmark::State& state) {
 
 // ---- Sorting the elements (the unsorted data is laid out again outside the timing)
 
+template <class Container, class Value>
+void SortElements(benchmark::State& state, Container v, const std::vector<Value>& source) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(source.begin(), source.end(), v.begin());
+    state.ResumeTiming();
+    std::sort(v.begin(), v.end());
+    benchmark::DoNotOptimize(v.data());
+  }
+}
+
 void SortDoublesHandle(benchmark::State& state) {
-  TVetor v = ToVetor(SourceDoubles());
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::copy(SourceDoubles().begin(), SourceDoubles().end(), v.begin());
-    state.ResumeTiming();
-    std::sort(v.begin(), v.end());
-    benchmark::DoNotOptimize(v.data());
-  }
+  SortElements(state, ToVetor(SourceDoubles()), SourceDoubles());
 }
-
 void SortDoublesVector(benchmark::State& state) {
-  std::vector<double> v = SourceDoubles();
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::copy(SourceDoubles().begin(), SourceDoubles().end(), v.begin());
-    state.ResumeTiming();
-    std::sort(v.begin(), v.end());
-    benchmark::DoNotOptimize(v.data());
-  }
+  SortElements(state, SourceDoubles(), SourceDoubles());
 }
-
 void SortStringsHandle(benchmark::State& state) {
-  TVetorStr v = ToVetorStr(SourceStrings());
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::copy(SourceStrings().begin(), SourceStrings().end(), v.begin());
-    state.ResumeTiming();
-    std::sort(v.begin(), v.end());
-    benchmark::DoNotOptimize(v.data());
-  }
+  SortElements(state, ToVetorStr(SourceStrings()), SourceStrings());
 }
-
 void SortStringsVector(benchmark::State& state) {
-  std::vector<std::string> v = SourceStrings();
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::copy(SourceStrings().begin(), SourceStrings().end(), v.begin());
-    state.ResumeTiming();
-    std::sort(v.begin(), v.end());
-    benchmark::DoNotOptimize(v.data());
-  }
+  SortElements(state, SourceStrings(), SourceStrings());
 }
 
 // ---- Sorting the rows of a matrix by a column: a sorted deep copy, stable for equal keys

@@ -30,13 +30,22 @@ void AppendMatrix(TVetorStr& lines, const Matrix& matrix) {
   for (const auto& row : matrix) AppendRow(lines, row);
 }
 
+template <class Matrix>
+TVetorStr MatrixLines(const Matrix& matrix) {
+  TVetorStr lines;
+  AppendMatrix(lines, matrix);
+  return lines;
+}
+
 template <class Cube>
-void AppendCube(TVetorStr& lines, const Cube& cube) {
+TVetorStr CubeLines(const Cube& cube) {
+  TVetorStr lines;
   for (const auto& matrix : cube) {
     lines.Append(kAbreMatriz);
     AppendMatrix(lines, matrix);
     lines.Append(kFechaMatriz);
   }
+  return lines;
 }
 
 // The readers of string matrices work on line indexes. Each returns the index after what it
@@ -79,29 +88,10 @@ int ReadCube(TCuboStr& cube, const TVetorStr& lines, int start) {
 
 }  // namespace
 
-void MatrizToVetorStr(TVetorStr& v, TMatriz pMatriz) {
-  TVetorStr lines;
-  AppendMatrix(lines, pMatriz);
-  v = std::move(lines);
-}
-
-void CuboToVetorStr(TVetorStr& v, TCubo pCubo) {
-  TVetorStr lines;
-  AppendCube(lines, pCubo);
-  v = std::move(lines);
-}
-
-void MatrizStrToVetorStr(TVetorStr& v, TMatrizStr pMatriz) {
-  TVetorStr lines;
-  AppendMatrix(lines, pMatriz);
-  v = std::move(lines);
-}
-
-void CuboStrToVetorStr(TVetorStr& v, TCuboStr pCubo) {
-  TVetorStr lines;
-  AppendCube(lines, pCubo);
-  v = std::move(lines);
-}
+void MatrizToVetorStr(TVetorStr& v, TMatriz pMatriz) { v = MatrixLines(pMatriz); }
+void CuboToVetorStr(TVetorStr& v, TCubo pCubo) { v = CubeLines(pCubo); }
+void MatrizStrToVetorStr(TVetorStr& v, TMatrizStr pMatriz) { v = MatrixLines(pMatriz); }
+void CuboStrToVetorStr(TVetorStr& v, TCuboStr pCubo) { v = CubeLines(pCubo); }
 
 // "{" starts a new current row, "}" appends a copy of the current row (which stays current, so
 // a second "}" appends it again), any other line appends its number to the current row.
