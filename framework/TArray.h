@@ -5,13 +5,13 @@
 //   handle.
 // - Copying a handle shares the block: an element written through one handle is seen through
 //   every handle of that block.
-// - Changing the length (SetLength, Append, Insert, Delete) first gives the changing handle a
-//   block of its own when the block is shared; the other handles keep the old block.
+// - Changing the length (SetLength, Append, AppendAll, Insert, Delete) first gives the changing
+//   handle a block of its own when the block is shared; the other handles keep the old block.
 // - Nested arrays are handles too: copying a TArray<TArray<double>> shares its rows.
 //
 // Length() is always the element count. A block owned by one handle keeps spare room behind its
-// last element so that appending one element at a time costs amortised constant time; the spare
-// room is never visible and is dropped whenever the block is copied. Reference counts are not
+// last element (it doubles when full) so that appending one element at a time costs amortised
+// constant time; the spare room is never visible and is dropped whenever the block is copied. Reference counts are not
 // atomic: a container is used by one thread at a time.
 
 #include <cassert>
