@@ -18,6 +18,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -97,9 +98,10 @@ class Classe {
     info_.Pai = P::ClassInfo();
     info_.Construtor = []() -> TObject* { return new C(); };
   }
-  // A field published as a property.
-  template <class M>
-  Classe& Publicar(std::string nome, M C::*membro) {
+  // A field published as a property (a field of C or of one of its bases).
+  template <class M, class B>
+    requires std::is_base_of_v<B, C>
+  Classe& Publicar(std::string nome, M B::*membro) {
     TPropInfo p;
     p.Nome = std::move(nome);
     p.Tipo = TypeInfo<M>();

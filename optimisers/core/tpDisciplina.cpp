@@ -1,0 +1,286 @@
+// A discipline: its problem taken from the study's settings, and the questions the optimisers
+// ask of it (ranges, grids, feasibility, model columns).
+#include <cmath>
+#include <limits>
+
+#include "framework/Rounding.h"
+#include "framework/clRegional.h"
+#include "optimisers/core/tpOtimizacao.h"
+
+namespace {
+
+const double kInfinito = std::numeric_limits<double>::infinity();
+const char* const kComum = "VariavelComum";
+const char* const kRelativa = "VariavelRelativa";
+
+// The items of a store taken by ID or by group, in their order.
+TSetupGlobal Selecionar(const TSetupGlobal& dados, std::string_view chave, bool porGrupo) {
+  TSetupGlobal lista;
+  for (const TSetupItem& item : dados.Item) {
+    bool toma = porGrupo ? (item.ExistePropriedade("Grupo") && item.GetPropriedadeValorItem("Grupo", 0) == chave)
+                         : item.ID == chave;
+    if (toma) lista.AdicionarItem(item);
+  }
+  return lista;
+}
+
+void Acrescentar(TSetupGlobal& lista, const TSetupGlobal& mais) {
+  for (const TSetupItem& item : mais.Item) lista.AdicionarItem(item);
+}
+
+int NivelMaximo(const TSetupGlobal& lista, int maximo) {
+  for (const TSetupItem& item : lista.Item) {
+    int nivel = item.GetPropriedadeInteiroItem("Nivel", 0);
+    if (nivel > maximo) maximo = nivel;
+  }
+  return maximo;
+}
+
+}  // namespace
+
+void TDisciplina::AdicionarDisciplina(const TSetupGlobal& d) {
+  Variaveis = Selecionar(d, "Variavel", true);
+  Parametro = Selecionar(d, "Parametro", false);
+  AtributoRestricao = Selecionar(d, "Restricao", false);
+  for (const TSetupItem& item : AtributoRestricao.Item) {
+    TSaida saida;
+    CopiarSetupItem(saida.Objeto, item);
+    saida.Limite = item.GetPropriedadeNumeroItem("Limite", 0);
+    std::string sinal = item.GetPropriedadeValorItem("Sinal", 0);
+    saida.Sinal = sinal == "Maior que" ? 1 : sinal == "Menor que" ? -1 : 0;
+    Restricao.Append(std::move(saida));
+  }
+  AtributoObjetivo = Selecionar(d, "Objetivo", false);
+  for (const TSetupItem& item : AtributoObjetivo.Item) {
+    TSaida saida;
+    CopiarSetupItem(saida.Objeto, item);
+    saida.Sinal = item.GetPropriedadeValorItem("Sinal", 0) == "Minimizar" ? 1 : -1;
+    Objetivo.Append(std::move(saida));
+  }
+  Procedimento = Selecionar(d, "Otimizacao", false);
+  Acrescentar(Procedimento, Selecionar(d, "Analises", false));
+  Acrescentar(Procedimento, Selecionar(d, "Interpolacao", false));
+  Acelerador = Selecionar(d, "Acelerador", true);
+  AtributoPassagem = Selecionar(d, "AtributoPassagem", false);
+  AtributoMonitorado = Selecionar(d, "AtributoMonitorado", false);
+  Aplicativo = Selecionar(d, "Solver", true);
+  DOE = Selecionar(d, "DOE", true);
+  Otimizador = Selecionar(d, "Otimizador", true);
+  Grafico = Selecionar(d, "Grafico", true);
+}
+
+bool TDisciplina::IsMonoObjetive() const { return Objetivo.Length() == 1; }
+
+int TDisciplina::GetNivelMaximoSolver() const { return NivelMaximo(AtributoPassagem, NivelMaximo(Aplicativo, -1)); }
+
+int TDisciplina::GetNivelMaximoVarRelativa() const {
+  int maximo = -1;
+  for (const TSetupItem& item : Variaveis.Item)
+    if (item.ID == kRelativa) maximo = std::max(maximo, item.GetPropriedadeInteiroItem("Nivel", 0));
+  return maximo;
+}
+
+double TDisciplina::GetMaxNumeroCombinacoes() const {
+  if (Variaveis.GetTotalItens() == 0) return 0;
+  double produto = 1;
+  for (const TSetupItem& item : Variaveis.Item) {
+    double resolucao = item.GetPropriedadeNumeroItem("Resolucao", 0);
+    if (resolucao == 0) continue;
+    double faixa = item.GetPropriedadeNumeroItem("Maximo", 0) - item.GetPropriedadeNumeroItem("Minimo", 0);
+    produto *= RoundToEven(faixa / resolucao) + 1;
+  }
+  return produto;
+}
+
+double TDisciplina::PropriedadeVariavel(std::string_view pTipoVariavel, int nVariavel,
+                                        std::string_view pPropriedade) const {
+  int indice = Variaveis.ProcurarItemOcorrencia(pTipoVariavel, nVariavel + 1, true);
+  if (indice < 0) return 0;
+  return Variaveis.Item[indice].GetPropriedadeNumeroItem(pPropriedade, 0);
+}
+
+namespace {
+double PropriedadeXVWK(const TDisciplina& d, int nVariavel, TVariavelTipo pTipo, std::string_view propriedade) {
+  switch (pTipo) {
+    case vtComum: return d.PropriedadeVariavel(kComum, nVariavel, propriedade);
+    case vtRelativa: return d.PropriedadeVariavel(kRelativa, nVariavel, propriedade);
+    case vtAll:
+      if (nVariavel < 0 || nVariavel >= d.Variaveis.GetTotalItens()) return 0;
+      return d.Variaveis.Item[nVariavel].GetPropriedadeNumeroItem(propriedade, 0);
+    default: return -1;
+  }
+}
+}  // namespace
+
+double TDisciplina::MaximoXVWK(int nVariavel, TVariavelTipo pTipo) const {
+  return PropriedadeXVWK(*this, nVariavel, pTipo, "Maximo");
+}
+
+double TDisciplina::MinimoXVWK(int nVariavel, TVariavelTipo pTipo) const {
+  return PropriedadeXVWK(*this, nVariavel, pTipo, "Minimo");
+}
+
+double TDisciplina::DeltaXVWK(int nVariavel, TVariavelTipo pTipo) const {
+  return MaximoXVWK(nVariavel, pTipo) - MinimoXVWK(nVariavel, pTipo);
+}
+
+double TDisciplina::ResolucaoXVWK(int nVariavel, TVariavelTipo pTipo) const {
+  return PropriedadeXVWK(*this, nVariavel, pTipo, "Resolucao");
+}
+
+bool TDisciplina::ExistePontoViavel(const TVetorSolucaoItem& pSolucao) const {
+  for (const TSolucaoItem& s : pSolucao)
+    if (IsPontoViavel(s)) return true;
+  return false;
+}
+
+bool TDisciplina::IsPontoViavel(const TSolucaoItem& pSolucao) const {
+  if (pSolucao.Modelo().OcorreuErro) return false;
+  return ChecaRegiaoViavel(pSolucao) && ChecaRestricoes(pSolucao);
+}
+
+bool TDisciplina::ChecaRegiaoViavel(const TSolucaoItem& pSolucao) const {
+  auto dentro = [&](const TVetor& valores, const char* tipo) {
+    for (int i = 0; i < valores.Length(); ++i) {
+      double a = PropriedadeVariavel(tipo, i, "Minimo"), b = PropriedadeVariavel(tipo, i, "Maximo");
+      double x = valores[i];
+      if (x < a - GetToleranciaRelativa(1e-6, a, x)) return false;
+      if (x > b + GetToleranciaRelativa(1e-6, x, b)) return false;
+    }
+    return true;
+  };
+  return dentro(pSolucao.X, kComum) && dentro(pSolucao.V, kRelativa);
+}
+
+bool TDisciplina::ChecaRestricoes(const TSolucaoItem& pSolucao) const {
+  const TVetor& r = pSolucao.Modelo().R;
+  for (int i = 0; i < Restricao.Length(); ++i) {
+    const TSaida& s = Restricao[i];
+    double valor = i < r.Length() ? r[i] : 0;
+    if (s.Sinal == -1 && valor > s.Limite) return false;
+    if (s.Sinal == 1 && valor < s.Limite) return false;
+    if (s.Sinal == 0 && std::fabs(valor - s.Limite) > 0.001) return false;
+  }
+  return true;
+}
+
+double TDisciplina::AjustaEntradaResolucao(double pValor, double pMin, double pMax, double pRes) const {
+  if (pMin - pValor > pRes) return pValor;
+  if (pMin - pValor > 0) return pMin;
+  if (pValor - pMax > pRes) return pValor;
+  if (pValor - pMax > 0) return pMax;
+  // A resolution of 0 (or less) puts nothing on a grid: the value stays inside its range.
+  if (!(pRes > 0)) return pValor;
+  return pMin + RoundToEven((pValor - pMin) / pRes) * pRes;
+}
+
+double TDisciplina::AjustaEntradaResolucao(double pValor, std::string_view pTipoVariavel, int pNumVariavel) const {
+  return AjustaEntradaResolucao(pValor, PropriedadeVariavel(pTipoVariavel, pNumVariavel, "Minimo"),
+                                PropriedadeVariavel(pTipoVariavel, pNumVariavel, "Maximo"),
+                                PropriedadeVariavel(pTipoVariavel, pNumVariavel, "Resolucao"));
+}
+
+namespace {
+template <class Ajuste>
+TVetorSolucaoItem ParaCada(const TVetorSolucaoItem& itens, Ajuste ajuste) {
+  TVetorSolucaoItem resultado;
+  resultado.SetLength(itens.Length());
+  for (int i = 0; i < itens.Length(); ++i) resultado[i] = ajuste(itens[i]);
+  return resultado;
+}
+}  // namespace
+
+TSolucaoItem TDisciplina::AjustaEntradasResolucao(const TSolucaoItem& pSolucao) const {
+  TSolucaoItem s;
+  CopiarSolucaoItem(s, pSolucao);
+  for (int i = 0; i < s.X.Length(); ++i) s.X[i] = AjustaEntradaResolucao(s.X[i], kComum, i);
+  for (int i = 0; i < s.V.Length(); ++i) s.V[i] = AjustaEntradaResolucao(s.V[i], kRelativa, i);
+  return s;
+}
+
+TVetorSolucaoItem TDisciplina::AjustaEntradasResolucao(const TVetorSolucaoItem& pSolucao) const {
+  return ParaCada(pSolucao, [this](const TSolucaoItem& s) { return AjustaEntradasResolucao(s); });
+}
+
+TSolucaoItem TDisciplina::AjustaParametros(const TSolucaoItem& pSolucao) const {
+  TSolucaoItem s;
+  CopiarSolucaoItem(s, pSolucao);
+  TVetor k;
+  for (const TSetupItem& item : Parametro.Item) k.Append(item.GetPropriedadeNumeroItem("Valor", 0));
+  s.K = k;
+  return s;
+}
+
+TVetorSolucaoItem TDisciplina::AjustaParametros(const TVetorSolucaoItem& pSolucao) const {
+  return ParaCada(pSolucao, [this](const TSolucaoItem& s) { return AjustaParametros(s); });
+}
+
+TSolucaoItem TDisciplina::AjustaTamAtributos(const TSolucaoItem& pSolucao) const {
+  TSolucaoItem s;
+  CopiarSolucaoItem(s, pSolucao);
+  TSolucaoSolver& modelo = s.Modelo();
+  modelo.R.SetLength(Restricao.Length());
+  modelo.G.SetLength(Objetivo.Length());
+  modelo.Y.SetLength(AtributoPassagem.GetTotalItens());
+  modelo.M.SetLength(AtributoMonitorado.GetTotalItens());
+  return s;
+}
+
+TVetorSolucaoItem TDisciplina::AjustaTamAtributos(const TVetorSolucaoItem& pSolucao) const {
+  return ParaCada(pSolucao, [this](const TSolucaoItem& s) { return AjustaTamAtributos(s); });
+}
+
+TSolucaoItem TDisciplina::GeraSolucaoViavelDominada(const TSolucaoItem& pSolucaoBase) const {
+  TSolucaoItem s;
+  CopiarSolucaoItem(s, pSolucaoBase);
+  TSolucaoSolver& modelo = s.Modelo();
+  PreencherVetor(modelo.Y, kInfinito);
+  PreencherVetor(modelo.M, kInfinito);
+  for (int i = 0; i < Restricao.Length() && i < modelo.R.Length(); ++i) {
+    const TSaida& r = Restricao[i];
+    if (r.Sinal == -1) modelo.R[i] = r.Limite - 0.0001;
+    else if (r.Sinal == 0) modelo.R[i] = r.Limite;
+    else if (r.Sinal == 1) modelo.R[i] = r.Limite + 0.0001;
+  }
+  for (int i = 0; i < Objetivo.Length() && i < modelo.G.Length(); ++i) modelo.G[i] = Objetivo[i].Sinal * kInfinito;
+  modelo.NivelInviabilidade = 0;
+  modelo.Viavel = true;
+  return s;
+}
+
+TSolucaoItem TDisciplina::GeraSolucaoNaoViavel(const TSolucaoItem& pSolucaoBase) const {
+  TSolucaoItem s;
+  CopiarSolucaoItem(s, pSolucaoBase);
+  TSolucaoSolver& modelo = s.Modelo();
+  PreencherVetor(modelo.Y, kInfinito);
+  PreencherVetor(modelo.M, kInfinito);
+  for (int i = 0; i < Restricao.Length() && i < modelo.R.Length(); ++i) {
+    int sinal = Restricao[i].Sinal;
+    if (sinal == 0 || sinal == -1) modelo.R[i] = kInfinito;
+    else if (sinal == 1) modelo.R[i] = -kInfinito;
+  }
+  for (int i = 0; i < Objetivo.Length() && i < modelo.G.Length(); ++i) modelo.G[i] = Objetivo[i].Sinal * kInfinito;
+  modelo.NivelInviabilidade = kInfinito;
+  modelo.Viavel = false;
+  return s;
+}
+
+TMatrizStr TDisciplina::GetParametrosModelo() const {
+  TMatrizStr colunas{TVetorStr{"ID", "ID"}};
+  auto linhas = [&](const TSetupGlobal& lista, const std::string& tipo, const std::string& prefixo) {
+    int total = lista.GetTotalItensTipo(tipo);
+    for (int n = 1; n <= total; ++n) {
+      int indice = lista.ProcurarItemOcorrencia(tipo, n, false);
+      colunas.Append(TVetorStr{prefixo + " " + IntToTexto(n), lista.Item[indice].GetPropriedadeValorItem("Descricao", 0)});
+    }
+  };
+  linhas(Variaveis, kComum, kComum);
+  linhas(Variaveis, kRelativa, std::string(kRelativa) + "V");
+  linhas(Variaveis, kRelativa, std::string(kRelativa) + "W");
+  linhas(Parametro, "Parametro", "Parametro");
+  linhas(AtributoMonitorado, "AtributoMonitorado", "AtributoMonitorado");
+  linhas(AtributoRestricao, "Restricao", "Restricao");
+  linhas(AtributoObjetivo, "Objetivo", "Objetivo");
+  colunas.Append(TVetorStr{"NivelInviabilidade", "Nível de inviabilidade"});
+  return colunas;
+}

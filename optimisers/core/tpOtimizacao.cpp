@@ -1,0 +1,295 @@
+// Copies, comparisons, distances and flattening of the optimisation records.
+#include "optimisers/core/tpOtimizacao.h"
+
+#include <cmath>
+#include <limits>
+
+#include "framework/clRegional.h"
+
+namespace {
+const double kInfinito = std::numeric_limits<double>::infinity();
+
+TVetor Copia(const TVetor& v) {
+  TVetor c;
+  CopiarVetor(c, v);
+  return c;
+}
+}  // namespace
+
+void CopiarSolucaoSolver(TSolucaoSolver& pDestino, const TSolucaoSolver& pOrigem) {
+  pDestino.ID_Label = pOrigem.ID_Label;
+  pDestino.Y = Copia(pOrigem.Y);
+  pDestino.M = Copia(pOrigem.M);
+  pDestino.R = Copia(pOrigem.R);
+  pDestino.G = Copia(pOrigem.G);
+  pDestino.OcorreuErro = pOrigem.OcorreuErro;
+  pDestino.Descartada = pOrigem.Descartada;
+  pDestino.Viavel = pOrigem.Viavel;
+  pDestino.Otimo = pOrigem.Otimo;
+  pDestino.NivelInviabilidade = pOrigem.NivelInviabilidade;
+  CopiarVetorStr(pDestino.TagSolver, pOrigem.TagSolver);
+}
+
+void CopiarVetorSolucaoSolver(TVetorSolucaoSolver& pDestino, const TVetorSolucaoSolver& pOrigem) {
+  TVetorSolucaoSolver copia;  // built apart: destination and origin may be one vector
+  copia.SetLength(pOrigem.Length());
+  for (int i = 0; i < pOrigem.Length(); ++i) CopiarSolucaoSolver(copia[i], pOrigem[i]);
+  pDestino = copia;
+}
+
+void CopiarSolucaoItem(TSolucaoItem& pDestino, const TSolucaoItem& pOrigem) {
+  pDestino.ID = pOrigem.ID;
+  pDestino.X = Copia(pOrigem.X);
+  pDestino.V = Copia(pOrigem.V);
+  pDestino.W = Copia(pOrigem.W);
+  pDestino.K = Copia(pOrigem.K);
+  pDestino.Atual = pOrigem.Atual;
+  CopiarVetorSolucaoSolver(pDestino.Models, pOrigem.Models);
+  pDestino.Tag = pOrigem.Tag;
+}
+
+void CopiarVetorSolucaoItem(TVetorSolucaoItem& pDestino, const TVetorSolucaoItem& pOrigem) {
+  TVetorSolucaoItem copia;
+  copia.SetLength(pOrigem.Length());
+  for (int i = 0; i < pOrigem.Length(); ++i) CopiarSolucaoItem(copia[i], pOrigem[i]);
+  pDestino = copia;
+}
+
+void CopiarSaida(TSaida& pDestino, const TSaida& pOrigem) {
+  pDestino.Limite = pOrigem.Limite;
+  pDestino.Sinal = pOrigem.Sinal;
+  CopiarSetupItem(pDestino.Objeto, pOrigem.Objeto);
+}
+
+void CopiarDisciplina(TDisciplina& pDestino, const TDisciplina& pOrigem) {
+  auto saidas = [](const TVetorSaida& origem) {
+    TVetorSaida copia;
+    copia.SetLength(origem.Length());
+    for (int i = 0; i < origem.Length(); ++i) CopiarSaida(copia[i], origem[i]);
+    return copia;
+  };
+  pDestino.Restricao = saidas(pOrigem.Restricao);
+  pDestino.Objetivo = saidas(pOrigem.Objetivo);
+  CopiarSetupGlobal(pDestino.Variaveis, pOrigem.Variaveis);
+  CopiarSetupGlobal(pDestino.Parametro, pOrigem.Parametro);
+  CopiarSetupGlobal(pDestino.Aplicativo, pOrigem.Aplicativo);
+  CopiarSetupGlobal(pDestino.DOE, pOrigem.DOE);
+  CopiarSetupGlobal(pDestino.Procedimento, pOrigem.Procedimento);
+  CopiarSetupGlobal(pDestino.AtributoPassagem, pOrigem.AtributoPassagem);
+  CopiarSetupGlobal(pDestino.AtributoMonitorado, pOrigem.AtributoMonitorado);
+  CopiarSetupGlobal(pDestino.AtributoRestricao, pOrigem.AtributoRestricao);
+  CopiarSetupGlobal(pDestino.AtributoObjetivo, pOrigem.AtributoObjetivo);
+  CopiarSetupGlobal(pDestino.Otimizador, pOrigem.Otimizador);
+  CopiarSetupGlobal(pDestino.Acelerador, pOrigem.Acelerador);
+  CopiarSetupGlobal(pDestino.Grafico, pOrigem.Grafico);
+}
+
+void CopiarOptStatus(TOptStatus& pDestino, const TOptStatus& pOrigem) {
+  CopiarVetorStr(pDestino.DadosGerais, pOrigem.DadosGerais);
+  CopiarVetorSolucaoItem(pDestino.tbDOE, pOrigem.tbDOE);
+  CopiarVetorSolucaoItem(pDestino.tbHistorico, pOrigem.tbHistorico);
+  CopiarVetorSolucaoItem(pDestino.tbOtimo, pOrigem.tbOtimo);
+  CopiarVetorSolucaoItem(pDestino.PontosGerais, pOrigem.PontosGerais);
+  CopiarVetorSolucaoItem(pDestino.PontosEspeciais, pOrigem.PontosEspeciais);
+}
+
+void LimparOptStatus(TOptStatus& pOptStatus) { pOptStatus = TOptStatus(); }
+
+void AdicionarSolucaoItem(TVetorSolucaoItem& pVetor, const TSolucaoItem& pItem) {
+  TSolucaoItem copia;
+  CopiarSolucaoItem(copia, pItem);
+  pVetor.Append(std::move(copia));
+}
+
+void AdicionarVetorSolucaoItem(TVetorSolucaoItem& pVetor, const TVetorSolucaoItem& pItens) {
+  TVetorSolucaoItem itens = pItens;  // held apart: pVetor and pItens may be one vector
+  for (const TSolucaoItem& item : itens) AdicionarSolucaoItem(pVetor, item);
+}
+
+void RemoverSolucaoItem(TVetorSolucaoItem& pVetor, int nIndice) {
+  if (nIndice < 0 || nIndice >= pVetor.Length()) return;
+  TVetorSolucaoItem restantes;
+  for (int i = 0; i < pVetor.Length(); ++i)
+    if (i != nIndice) AdicionarSolucaoItem(restantes, pVetor[i]);
+  pVetor = restantes;
+}
+
+namespace {
+template <class Igual>
+void RemoverRepetidas(TVetorSolucaoItem& pDestino, const TVetorSolucaoItem& pOrigem, Igual igual) {
+  TVetorSolucaoItem unicos;
+  for (const TSolucaoItem& item : pOrigem) {
+    bool repetido = false;
+    for (const TSolucaoItem& visto : unicos)
+      if (igual(item, visto)) {
+        repetido = true;
+        break;
+      }
+    if (!repetido) AdicionarSolucaoItem(unicos, item);
+  }
+  pDestino = unicos;
+}
+}  // namespace
+
+void RemoverSolucoesRepetidas(TVetorSolucaoItem& pDestino, const TVetorSolucaoItem& pOrigem) {
+  RemoverRepetidas(pDestino, pOrigem, IsSolucaoIgual);
+}
+
+void RemoverEntradasRepetidas(TVetorSolucaoItem& pDestino, const TVetorSolucaoItem& pOrigem) {
+  RemoverRepetidas(pDestino, pOrigem, IsEntradaIgual);
+}
+
+bool IsSolucaoIgual(const TSolucaoItem& a, const TSolucaoItem& b) {
+  return IsVetorIgual(a.X, b.X) && IsVetorIgual(a.V, b.V) && IsVetorIgual(a.W, b.W) && IsVetorIgual(a.K, b.K);
+}
+
+bool IsEntradaIgual(const TSolucaoItem& a, const TSolucaoItem& b) {
+  return IsVetorIgual(a.X, b.X) && IsVetorIgual(a.V, b.V);
+}
+
+bool ExisteSolucao(const TSolucaoItem& pItem, const TVetorSolucaoItem& pVetor) {
+  for (const TSolucaoItem& item : pVetor)
+    if (IsSolucaoIgual(pItem, item)) return true;
+  return false;
+}
+
+bool ExisteEntrada(const TSolucaoItem& pItem, const TVetorSolucaoItem& pVetor) {
+  for (const TSolucaoItem& item : pVetor)
+    if (IsEntradaIgual(pItem, item)) return true;
+  return false;
+}
+
+double DistanciaEntradas(const TDisciplina& pDisciplina, const TSolucaoItem& a, const TSolucaoItem& b) {
+  double soma = 0;
+  auto somar = [&](const TVetor& va, const TVetor& vb, const char* tipo) {
+    for (int i = 0; i < va.Length(); ++i) {
+      double m = pDisciplina.PropriedadeVariavel(tipo, i, "Minimo");
+      double M = pDisciplina.PropriedadeVariavel(tipo, i, "Maximo");
+      if (M - m > 0) {
+        double d = (va[i] - m) / (M - m) - (vb[i] - m) / (M - m);
+        soma += d * d;
+      }
+    }
+  };
+  somar(a.X, b.X, "VariavelComum");
+  somar(a.V, b.V, "VariavelRelativa");
+  return std::sqrt(soma);
+}
+
+double DistanciaObjetivoInfinita(const TSolucaoItem& a, const TSolucaoItem& b, int nObjetivo) {
+  double ga = a.Modelo().G[nObjetivo], gb = b.Modelo().G[nObjetivo];
+  bool ia = std::isinf(ga), ib = std::isinf(gb);
+  if (ia && ib) return (ga > 0) == (gb > 0) ? 0 : kInfinito;
+  if (ia || ib) return kInfinito;
+  return -1;
+}
+
+double DistanciaObjetivo(const TSolucaoItem& a, const TSolucaoItem& b, int nObjetivo) {
+  double regra = DistanciaObjetivoInfinita(a, b, nObjetivo);
+  if (regra != -1) return regra;
+  return std::fabs(a.Modelo().G[nObjetivo] - b.Modelo().G[nObjetivo]);
+}
+
+double DistanciaObjetivoNormalizada(const TSolucaoItem& a, const TSolucaoItem& b, int nObjetivo,
+                                    const TVetor& pMinimo, const TVetor& pMaximo) {
+  double regra = DistanciaObjetivoInfinita(a, b, nObjetivo);
+  if (regra != -1) return regra;
+  double ga = a.Modelo().G[nObjetivo], gb = b.Modelo().G[nObjetivo];
+  double d = pMaximo[nObjetivo] - pMinimo[nObjetivo];
+  if (d == 0) return std::fabs(ga - gb);
+  return std::fabs((ga - pMinimo[nObjetivo]) / d - (gb - pMinimo[nObjetivo]) / d);
+}
+
+namespace {
+template <class Termo>
+double Euclidiana(const TSolucaoItem& a, Termo termo) {
+  double soma = 0;
+  for (int n = 0; n < a.Modelo().G.Length(); ++n) {
+    double t = termo(n);
+    if (std::isinf(t)) return kInfinito;
+    soma += t * t;
+  }
+  return std::sqrt(soma);
+}
+}  // namespace
+
+double DistanciaObjetivosNormalizada(const TSolucaoItem& a, const TSolucaoItem& b, const TVetor& pMinimo,
+                                     const TVetor& pMaximo) {
+  return Euclidiana(a, [&](int n) { return DistanciaObjetivoNormalizada(a, b, n, pMinimo, pMaximo); });
+}
+
+double DistanciaObjetivos(const TSolucaoItem& a, const TSolucaoItem& b) {
+  return Euclidiana(a, [&](int n) { return DistanciaObjetivo(a, b, n); });
+}
+
+bool IsEntradaDistinta(const TDisciplina& pDisciplina, const TSolucaoItem& a, const TSolucaoItem& b) {
+  for (int i = 0; i < a.X.Length(); ++i)
+    if (std::fabs(a.X[i] - b.X[i]) > pDisciplina.PropriedadeVariavel("VariavelComum", i, "Resolucao")) return true;
+  for (int i = 0; i < a.V.Length(); ++i)
+    if (std::fabs(a.V[i] - b.V[i]) > pDisciplina.PropriedadeVariavel("VariavelRelativa", i, "Resolucao")) return true;
+  return false;
+}
+
+void SolucaoItemToVetor(TVetor& v, const TSolucaoItem& pSolucao) {
+  const TSolucaoSolver& modelo = pSolucao.Modelo();
+  TVetor r{static_cast<double>(pSolucao.ID)};
+  for (const TVetor* parte : {&pSolucao.X, &pSolucao.V, &pSolucao.W, &pSolucao.K, &modelo.Y, &modelo.M, &modelo.R,
+                              &modelo.G})
+    AdicionarVetorToVetor(r, *parte);
+  r.Append(modelo.Otimo ? 1 : 0);
+  r.Append(modelo.Viavel ? 1 : 0);
+  r.Append(modelo.NivelInviabilidade);
+  v = r;
+}
+
+TCubo VetorSolucaoItemToCubo(const TVetorSolucaoItem& pSolucoes) {
+  TMatriz linhas;
+  for (const TSolucaoItem& s : pSolucoes) {
+    TVetor v;
+    SolucaoItemToVetor(v, s);
+    linhas.Append(v);
+  }
+  return TCubo{linhas};
+}
+
+void SolucaoItemToVetorStr(TVetorStr& v, const TSolucaoItem& pSolucao) {
+  const TSolucaoSolver& modelo = pSolucao.Modelo();
+  TVetorStr r{IntToTexto(pSolucao.ID)};
+  for (const TVetor* parte : {&pSolucao.X, &pSolucao.V, &pSolucao.W, &pSolucao.K, &modelo.Y, &modelo.M, &modelo.R,
+                              &modelo.G})
+    AdicionarVetorToVetorStr(r, *parte);
+  for (bool b : {modelo.Viavel, modelo.OcorreuErro, modelo.Descartada, modelo.Otimo}) r.Append(BoolToTexto(b));
+  r.Append(FloatToTexto(modelo.NivelInviabilidade));
+  r.Append(pSolucao.Tag);
+  AdicionarVetorStrToVetorStr(r, modelo.TagSolver);
+  v = r;
+}
+
+TMatrizStr VetorSolucaoItemToMatrizStr(const TVetorSolucaoItem& pSolucoes) {
+  TMatrizStr linhas;
+  for (const TSolucaoItem& s : pSolucoes) {
+    TVetorStr v;
+    SolucaoItemToVetorStr(v, s);
+    linhas.Append(v);
+  }
+  return linhas;
+}
+
+void CopiarProblema(TProblema& pDestino, const TProblema& pOrigem) {
+  pDestino.Modificado = pOrigem.Modificado;
+  pDestino.Fechado = pOrigem.Fechado;
+  pDestino.Protegido = pOrigem.Protegido;
+  pDestino.EmProcessamento = pOrigem.EmProcessamento;
+  pDestino.Arquivo = pOrigem.Arquivo;
+  TVetorDisciplina disciplinas;
+  disciplinas.SetLength(pOrigem.D.Length());
+  for (int i = 0; i < pOrigem.D.Length(); ++i) CopiarDisciplina(disciplinas[i], pOrigem.D[i]);
+  pDestino.D = disciplinas;
+}
+
+bool IsProblemaSemSolverReservado(const TProblema& pProblema) {
+  for (const TDisciplina& d : pProblema.D)
+    for (const TSetupItem& item : d.Aplicativo.Item)
+      if (item.ID != "EvalAlgebra") return false;
+  return true;
+}

@@ -1,0 +1,207 @@
+#include "optimisers/core/tpOtimizacao.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "tests/optimisers/core/EstudoTeste.h"
+
+namespace {
+const double kInf = std::numeric_limits<double>::infinity();
+
+TSolucaoItem Ponto(TVetor x, TVetor g = {}, TVetor r = {}) {
+  TSolucaoItem s;
+  s.X = x;
+  s.Modelo().G = g;
+  s.Modelo().R = r;
+  return s;
+}
+}  // namespace
+
+TEST(Designs, NewDesignsHoldOneModelAndCopiesAreDeep) {
+  TSolucaoItem novo;
+  EXPECT_EQ(novo.Models.Length(), 1);
+  EXPECT_EQ(novo.Atual, 0);
+  TVetorSolucaoItem vetor;
+  vetor.SetLength(2);
+  EXPECT_EQ(vetor[1].Models.Length(), 1);
+
+  TSolucaoItem a = Ponto({1, 2}, {3});
+  a.Modelo().TagSolver = TVetorStr{"t"};
+  TSolucaoItem b;
+  CopiarSolucaoItem(b, a);
+  b.X[0] = 9;
+  b.Modelo().G[0] = 9;
+  b.Modelo().TagSolver[0] = "u";
+  EXPECT_EQ(a.X[0], 1);
+  EXPECT_EQ(a.Modelo().G[0], 3);
+  EXPECT_EQ(a.Modelo().TagSolver[0], "t");
+
+  TOptStatus status, copia;
+  status.DadosGerais = TVetorStr{"3"};
+  status.PontosGerais = TVetorSolucaoItem{a};
+  CopiarOptStatus(copia, status);
+  copia.PontosGerais[0].X[1] = 7;
+  EXPECT_EQ(status.PontosGerais[0].X[1], 2);
+}
+
+TEST(Designs, RepeatsAreRemovedKeepingTheFirst) {
+  TSolucaoItem a = Ponto({1, 2}), b = Ponto({1, 2}, {5}), c = Ponto({3, 4});
+  b.Tag = "other";
+  TVetorSolucaoItem v{a, b, c};
+  RemoverSolucoesRepetidas(v, v);
+  ASSERT_EQ(v.Length(), 2);
+  EXPECT_EQ(v[0].Tag, "");
+  TSolucaoItem d = Ponto({1, 2});
+  d.K = TVetor{1};
+  TVetorSolucaoItem w{a, d};
+  RemoverSolucoesRepetidas(w, w);
+  EXPECT_EQ(w.Length(), 2);  // parameters differ
+  RemoverEntradasRepetidas(w, w);
+  EXPECT_EQ(w.Length(), 1);  // inputs are equal
+  RemoverSolucaoItem(w, 5);
+  EXPECT_EQ(w.Length(), 1);
+}
+
+TEST(Designs, ObjectiveDistances) {
+  struct Caso { double a, b, distancia; };
+  const Caso casos[] = {{kInf, kInf, 0}, {-kInf, -kInf, 0}, {kInf, -kInf, kInf}, {3, kInf, kInf}, {3, -1, 4}};
+  for (const Caso& c : casos) EXPECT_EQ(DistanciaObjetivo(Ponto({}, {c.a}), Ponto({}, {c.b}), 0), c.distancia);
+  EXPECT_EQ(DistanciaObjetivoInfinita(Ponto({}, {1}), Ponto({}, {2}), 0), -1);
+  EXPECT_DOUBLE_EQ(DistanciaObjetivos(Ponto({}, {0, 0}), Ponto({}, {3, 4})), 5);
+  EXPECT_DOUBLE_EQ(DistanciaObjetivosNormalizada(Ponto({}, {0, 0}), Ponto({}, {5, 4}), TVetor{0, 0}, TVetor{10, 0}),
+                   std::sqrt(0.25 + 16));
+  EXPECT_EQ(DistanciaObjetivos(Ponto({}, {0, 1}), Ponto({}, {kInf, 1})), kInf);
+}
+
+TEST(Disciplines, BuiltFromTheStudyInItsOrder) {
+  TDisciplina d;
+  d.AdicionarDisciplina(estudo::Pequeno());
+  ASSERT_EQ(d.Variaveis.GetTotalItens(), 3);
+  EXPECT_EQ(d.Variaveis.GetPropriedadeValorItem(2, "Descricao", 0), "Altura");
+  ASSERT_EQ(d.Objetivo.Length(), 2);
+  EXPECT_EQ(d.Objetivo[0].Sinal, 1);
+  EXPECT_EQ(d.Objetivo[1].Sinal, -1);
+  ASSERT_EQ(d.Restricao.Length(), 1);
+  EXPECT_EQ(d.Restricao[0].Limite, 250);
+  EXPECT_EQ(d.Restricao[0].Sinal, -1);
+  EXPECT_EQ(d.Procedimento.GetID(0), "Otimizacao");
+  EXPECT_EQ(d.Procedimento.GetID(1), "Analises");
+  EXPECT_EQ(d.Aplicativo.GetID(0), "EvalFormula");
+  EXPECT_EQ(d.DOE.GetID(0), "PlanLowDisc");
+  EXPECT_EQ(d.Otimizador.GetID(0), "SeekHybrid");
+  EXPECT_EQ(d.Parametro.GetTotalItens(), 1);
+  EXPECT_FALSE(d.IsMonoObjetive());
+  EXPECT_EQ(d.GetNivelMaximoSolver(), 1);
+  EXPECT_EQ(d.GetNivelMaximoVarRelativa(), 2);
+  EXPECT_EQ(d.GetMaxNumeroCombinacoes(), 5 * 3 * 3);
+  EXPECT_EQ(d.MinimoXVWK(1, vtComum), 10);
+  EXPECT_EQ(d.MaximoXVWK(0, vtRelativa), 1);
+  EXPECT_EQ(d.ResolucaoXVWK(2, vtAll), 5);
+  EXPECT_EQ(d.DeltaXVWK(1, vtComum), 10);
+
+  TDisciplina copia;
+  CopiarDisciplina(copia, d);
+  copia.Variaveis.SetPropriedadeValorItem(0, "Minimo", "5", 0);
+  EXPECT_EQ(d.MinimoXVWK(0, vtComum), 0);
+}
+
+TEST(Disciplines, GridsAndFeasibility) {
+  TDisciplina d;
+  struct Caso { double valor, esperado; };
+  for (Caso c : {Caso{5.4, 5}, {0.5, 0}, {-0.5, 0}, {-3, -3}, {10.7, 10}, {1.5, 2}})
+    EXPECT_EQ(d.AjustaEntradaResolucao(c.valor, 0, 10, 1), c.esperado) << c.valor;
+  EXPECT_EQ(d.AjustaEntradaResolucao(0.3, 0, 1, 0), 0.3);  // no step: no grid, no division by zero
+
+  d.AdicionarDisciplina(estudo::Pequeno());
+  TSolucaoItem s = Ponto({0.3, 13});
+  s.V = TVetor{0.4};
+  TSolucaoItem ajustado = d.AjustaParametros(d.AjustaEntradasResolucao(s));
+  EXPECT_EQ(ajustado.X[0], 0.25);
+  EXPECT_EQ(ajustado.X[1], 15);
+  EXPECT_EQ(ajustado.V[0], 0);
+  EXPECT_EQ(ajustado.K[0], 1.5);
+  EXPECT_EQ(s.X[0], 0.3);
+
+  TSolucaoItem viavel = d.AjustaTamAtributos(ajustado);
+  EXPECT_EQ(viavel.Modelo().R.Length(), 1);
+  EXPECT_EQ(viavel.Modelo().G.Length(), 2);
+  viavel.Modelo().R[0] = 250;
+  EXPECT_TRUE(d.IsPontoViavel(viavel));
+  viavel.Modelo().R[0] = 250.01;
+  EXPECT_FALSE(d.ChecaRestricoes(viavel));
+  TSolucaoItem fora = viavel;
+  fora.X = TVetor{1.0000000001, 20};
+  EXPECT_TRUE(d.ChecaRegiaoViavel(fora));  // within the relative tolerance
+  fora.X = TVetor{1.01, 20};
+  EXPECT_FALSE(d.ChecaRegiaoViavel(fora));
+
+  TSolucaoItem pior = d.GeraSolucaoViavelDominada(viavel);
+  EXPECT_EQ(pior.Modelo().R[0], 250 - 0.0001);
+  EXPECT_EQ(pior.Modelo().G[0], kInf);
+  EXPECT_EQ(pior.Modelo().G[1], -kInf);
+  EXPECT_TRUE(pior.Modelo().Viavel);
+  TSolucaoItem inviavel = d.GeraSolucaoNaoViavel(viavel);
+  EXPECT_EQ(inviavel.Modelo().R[0], kInf);
+  EXPECT_EQ(inviavel.Modelo().NivelInviabilidade, kInf);
+}
+
+TEST(Disciplines, EqualityConstraintsHaveATolerance) {
+  TSetupGlobal s;
+  estudo::Item(s, "Restricao", "Saida", {{"Limite", "1"}, {"Sinal", "Igual a"}});
+  TDisciplina d;
+  d.AdicionarDisciplina(s);
+  EXPECT_TRUE(d.ChecaRestricoes(Ponto({}, {}, {1.0009})));
+  EXPECT_FALSE(d.ChecaRestricoes(Ponto({}, {}, {1.0011})));
+}
+
+TEST(Disciplines, ModelColumnsAndCombinations) {
+  TDisciplina vazia;
+  EXPECT_EQ(vazia.GetMaxNumeroCombinacoes(), 0);
+  TMatrizStr colunas = vazia.GetParametrosModelo();
+  ASSERT_EQ(colunas.Length(), 2);
+  EXPECT_EQ(colunas[1][0], "NivelInviabilidade");
+
+  TDisciplina d;
+  d.AdicionarDisciplina(estudo::Pequeno());
+  colunas = d.GetParametrosModelo();
+  std::vector<std::string> simbolos;
+  for (const TVetorStr& linha : colunas) simbolos.push_back(linha[0]);
+  EXPECT_EQ(simbolos, (std::vector<std::string>{"ID", "VariavelComum 1", "VariavelComum 2", "VariavelRelativaV 1",
+                                                "VariavelRelativaW 1", "Parametro 1", "Restricao 1", "Objetivo 1",
+                                                "Objetivo 2", "NivelInviabilidade"}));
+  EXPECT_EQ(colunas[2][1], "Altura");
+
+  TSetupGlobal s;
+  estudo::Item(s, "VariavelComum", "Variavel", {{"Minimo", "0"}, {"Maximo", "1"}, {"Resolucao", "0.5"}});
+  estudo::Item(s, "VariavelComum", "Variavel", {{"Minimo", "0"}, {"Maximo", "1"}, {"Resolucao", "0"}});
+  TDisciplina duas;
+  duas.AdicionarDisciplina(s);
+  EXPECT_EQ(duas.GetMaxNumeroCombinacoes(), 3);
+}
+
+TEST(Designs, FlatteningAndReservedSolvers) {
+  TSolucaoItem s = Ponto({1.5}, {-kInf}, {2});
+  s.ID = 7;
+  s.Tag = "seekHybrid";
+  s.Modelo().Viavel = true;
+  TVetorStr texto;
+  SolucaoItemToVetorStr(texto, s);
+  EXPECT_EQ(std::vector<std::string>(texto.begin(), texto.end()),
+            (std::vector<std::string>{"7", "1.5", "2", "-INF", "True", "False", "False", "False", "0", "seekHybrid"}));
+  TVetor numeros;
+  SolucaoItemToVetor(numeros, s);
+  EXPECT_EQ(numeros.Length(), 7);
+  EXPECT_EQ(numeros[5], 1);  // Viavel
+
+  TProblema p;
+  EXPECT_TRUE(IsProblemaSemSolverReservado(p));
+  TDisciplina d;
+  p.D.Append(d);
+  EXPECT_TRUE(IsProblemaSemSolverReservado(p));
+  p.D[0].Aplicativo.AdicionarItem("EvalAlgebra");
+  EXPECT_TRUE(IsProblemaSemSolverReservado(p));
+  p.D[0].Aplicativo.AdicionarItem("EvalWorkbook");
+  EXPECT_FALSE(IsProblemaSemSolverReservado(p));
+}
