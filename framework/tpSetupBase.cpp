@@ -12,18 +12,11 @@ const char* const kNomesTipos[kNumeroInfoTipos] = {
     "itEntradaVetorial", "itSaidaObrigatoria", "itSaidaOpcional", "itEspecial", "itEspecialSaida",
     "itEspecialPlus", "itEntradas", "itSaidas", "itNivel", "itSaidaGrafica", "itReadOnly"};
 
-bool IguaisVetorStr(const TVetorStr& a, const TVetorStr& b) {
-  if (a.Length() != b.Length()) return false;
-  for (int i = 0; i < a.Length(); ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
 }  // namespace
 
 TVetorStr setup_interno::Copia(const TVetorStr& v) {
   TVetorStr copia;
-  copia.SetLength(v.Length());
-  for (int i = 0; i < v.Length(); ++i) copia[i] = v[i];
+  CopiarVetorStr(copia, v);
   return copia;
 }
 
@@ -80,11 +73,11 @@ void AdicionarSetupItem(TVetorSetupItem& v, const TSetupItem& pItem) {
 }
 
 bool CompararPropriedade(const TPropriedade& a, const TPropriedade& b) {
-  return a.ID == b.ID && a.Descricao == b.Descricao && IguaisVetorStr(a.ValorPadrao, b.ValorPadrao) &&
-         IguaisVetorStr(a.Opcoes, b.Opcoes) && IguaisVetorStr(a.Valor, b.Valor) && a.Tipo == b.Tipo;
+  return a.ID == b.ID && a.Descricao == b.Descricao && CompararVetorStr(a.ValorPadrao, b.ValorPadrao) &&
+         CompararVetorStr(a.Opcoes, b.Opcoes) && CompararVetorStr(a.Valor, b.Valor) && a.Tipo == b.Tipo;
 }
 
-bool CompararRegra(const TRegra& a, const TRegra& b) { return IguaisVetorStr(a.Parametros, b.Parametros); }
+bool CompararRegra(const TRegra& a, const TRegra& b) { return CompararVetorStr(a.Parametros, b.Parametros); }
 
 bool CompararSetupItem(const TSetupItem& a, const TSetupItem& b) {
   if (a.ID != b.ID || a.Propriedade.Length() != b.Propriedade.Length() ||
