@@ -1,0 +1,85 @@
+#pragma once
+// Starting and watching external programs. A program starts from an argument vector, never
+// through a shell, so nothing in a project or a model can change what runs; it gets its own
+// process group (so ending it ends what it started) and dies with the program that started it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// An anonymous pipe; both ends close with the object. The ends are not inherited by programs
+// started later unless handed to them as standard input, output or error.
+class Pipe {
+ public:
+  Pipe();  // check IsOpen()
+  ~Pipe();
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+
+  bool IsOpen() const { return readFd_ >= 0 && writeFd_ >= 0; }
+  int ReadFd() const { return readFd_; }
+  int WriteFd() const { return writeFd_; }
+  // Bytes waiting to be read, without reading them.
+  std::size_t Available() const;
+  // Every byte waiting now (never blocks).
+  std::string ReadAvailable();
+  // Writes everything (the read end must be drained by someone). False on failure.
+  bool Write(std::string_view bytes);
+  // Closes one end: closing the write end tells the reader that no more data comes.
+  void CloseRead();
+  void CloseWrite();
+
+ private:
+  int readFd_ = -1;
+  int writeFd_ = -1;
+};
+
+struct ProcessOptions {
+  std::vector<std::string> argv;  // argv[0]: a path, or a name found on PATH
+  std::string workingFolder;      // empty: the caller's
+  int stdinFd = -1;               // -1: inherited from the caller
+  int stdoutFd = -1;
+  int stderrFd = -1;
+  int niceness = 0;  // 0 normal, > 0 lower priority, < 0 higher (when permitted)
+};
+
+class Process {
+ public:
+  // Starts the program; nullptr with the reason in `error` when it cannot start.
+  static std::unique_ptr<Process> Start(const ProcessOptions& options, std::string* error = nullptr);
+  ~Process();  // does not end a program that still runs
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  int Pid() const { return pid_; }
+  bool IsRunning();
+  // Waits up to timeoutMs (negative: without limit) for the end; true when it ended.
+  bool Wait(int timeoutMs);
+  // Ends the program and everything in its process group.
+  void Terminate();
+  // The exit code once ended (128 + signal number when a signal ended it); -1 while running.
+  int ExitCode();
+  // Processor time used (user + system) in seconds, while running and after the end.
+  double CpuSeconds();
+
+ private:
+  Process() = default;
+  void Reap(int status, double cpuSeconds);
+  int pid_ = -1;
+  bool ended_ = false;
+  int exitCode_ = -1;
+  double finalCpu_ = 0;
+};
+
+// Splits a parameter text into words as a command line would, without any expansion: blanks
+// separate words, double quotes group blanks into a word, a backslash keeps the next character.
+std::vector<std::string> SplitCommandLine(std::string_view text);
+// The full path of a program name as PATH finds it (a name with "/" is taken as a path);
+// empty when nothing is found.
+std::string FindProgram(std::string_view name);
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace platform;
+
+TEST(Process, RunsAProgramWithPipesAndReportsItsExit) {
+  Pipe input, output;
+  ASSERT_TRUE(input.IsOpen() && output.IsOpen());
+  ASSERT_TRUE(input.Write("hello\nworld\n"));
+  ProcessOptions options;
+  options.argv = {"sh", "-c", "while read l; do echo \"[$l]\"; done; exit 3"};
+  options.stdinFd = input.ReadFd();
+  options.stdoutFd = output.WriteFd();
+  std::string error;
+  auto process = Process::Start(options, &error);
+  ASSERT_TRUE(process) << error;
+  input.CloseWrite();  // end of input: the loop ends
+  EXPECT_TRUE(process->Wait(5000));
+  EXPECT_FALSE(process->IsRunning());
+  EXPECT_EQ(process->ExitCode(), 3);
+  EXPECT_EQ(output.ReadAvailable(), "[hello]\n[world]\n");
+  EXPECT_GE(process->CpuSeconds(), 0);
+}
+
+TEST(Process, ArgumentsAreNeverSeenByAShell) {
+  Pipe output;
+  ProcessOptions options;
+  options.argv = {"echo", "$(rm -rf /nonexistent)", "a;b", "*"};
+  options.stdoutFd = output.WriteFd();
+  auto process = Process::Start(options);
+  ASSERT_TRUE(process);
+  process->Wait(5000);
+  EXPECT_EQ(output.ReadAvailable(), "$(rm -rf /nonexistent) a;b *\n");
+}
+
+TEST(Process, TerminateEndsTheProgramAndWhatItStarted) {
+  ProcessOptions options;
+  options.argv = {"sh", "-c", "sleep 60 & sleep 60"};
+  auto process = Process::Start(options);
+  ASSERT_TRUE(process);
+  EXPECT_TRUE(process->IsRunning());
+  EXPECT_FALSE(process->Wait(50));
+  process->Terminate();
+  EXPECT_FALSE(process->IsRunning());
+  EXPECT_EQ(process->ExitCode(), 128 + 9);
+}
+
+TEST(Process, MissingProgramsAndFoldersAreReported) {
+  std::string error;
+  ProcessOptions missing;
+  missing.argv = {"no-such-program-here"};
+  EXPECT_FALSE(Process::Start(missing, &error));
+  EXPECT_NE(error.find("not found"), std::string::npos);
+  ProcessOptions badFolder;
+  badFolder.argv = {"true"};
+  badFolder.workingFolder = "/no/such/folder";
+  EXPECT_FALSE(Process::Start(badFolder, &error));
+  EXPECT_NE(error.find("cannot start"), std::string::npos);
+}
+
+TEST(Process, ProcessorTimeOfABusyProgram) {
+  ProcessOptions options;
+  options.argv = {"sh", "-c", "i=0; while [ $i -lt 300000 ]; do i=$((i+1)); done"};
+  auto process = Process::Start(options);
+  ASSERT_TRUE(process);
+  process->Wait(30000);
+  EXPECT_GT(process->CpuSeconds(), 0.05);
+}
+
+TEST(Process, CommandLinesSplitWithoutExpansion) {
+  struct Case { const char* text; std::vector<std::string> words; };
+  const Case cases[] = {
+      {"-b -i model.mac", {"-b", "-i", "model.mac"}},
+      {"  \"C:\\\\Program Files\\\\x\"  -o  out ", {"C:\\Program Files\\x", "-o", "out"}},
+      {"a\"b c\"d", {"ab cd"}},
+      {"\"\"", {""}},
+      {"", {}},
+      {"$HOME `x` ;", {"$HOME", "`x`", ";"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitCommandLine(c.text), c.words) << c.text;
+}
