@@ -27,6 +27,10 @@ struct AlertRequest {
   std::vector<AlertButton> buttons;  // empty means a single OK button
   int defaultButton = 0;             // index into buttons
   int cancelResult = mrCancel;       // the answer when the window is closed
+  // A fixed layout, when given: the window's width, with the text at the top and the buttons
+  // in one row below it, each buttonWidth wide, 10 pixels apart from the left edge on.
+  int width = 0;
+  int buttonWidth = 0;
 };
 
 class AlertService {

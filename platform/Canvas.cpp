@@ -1,0 +1,602 @@
+#include "platform/Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/Bitmap.h"
+#include "platform/QtBridge.h"
+
+namespace platform {
+
+namespace {
+
+QPainter::CompositionMode CompositionFor(TPenMode mode) {
+  switch (mode) {
+    case pmBlack: return QPainter::RasterOp_ClearDestination;
+    case pmWhite: return QPainter::RasterOp_SetDestination;
+    case pmNot: return QPainter::RasterOp_NotDestination;
+    case pmNotCopy: return QPainter::RasterOp_NotSource;
+    case pmMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+    case pmMaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+    case pmMergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+    case pmMaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+    case pmMerge: return QPainter::RasterOp_SourceOrDestination;
+    case pmNotMerge: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case pmMask: return QPainter::RasterOp_SourceAndDestination;
+    case pmNotMask: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case pmXor: return QPainter::RasterOp_SourceXorDestination;
+    case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+  }
+}
+
+Qt::BrushStyle HatchFor(TBrushStyle style) {
+  switch (style) {
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::BDiagPattern;  // "forward" rises to the right
+    case bsBDiagonal: return Qt::FDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+    case bsClear: return Qt::NoBrush;
+    default: return Qt::SolidPattern;
+  }
+}
+
+QRgb ToRgb(TColor color) {
+  TColor c = ColorToRGB(color);
+  return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// One pixel of a raster copy: the source combined with the destination.
+QRgb Combine(QRgb s, QRgb d, TCopyMode mode) {
+  switch (mode) {
+    case cmSrcAnd: return 0xFF000000u | (s & d);
+    case cmSrcPaint: return 0xFF000000u | (s | d);
+    case cmSrcInvert: return 0xFF000000u | (s ^ d);
+    case cmNotSrcCopy: return 0xFF000000u | ~s;
+    case cmBlackness: return 0xFF000000u;
+    case cmWhiteness: return 0xFFFFFFFFu;
+    default: return s;
+  }
+}
+
+}  // namespace
+
+struct TCanvas::Impl {
+  TCanvas* owner = nullptr;
+  QImage* image = nullptr;
+  QPainter painter;
+  TPoint penPos;
+  bool hasClip = false;
+  TRect clip;
+  int lockCount = 0;
+  bool recording = false;
+  std::vector<TCanvasCall> calls;
+  TFont fontOfCache;
+  QFont cachedFont;
+  bool fontCached = false;
+
+  bool HasSurface() const { return image && !image->isNull(); }
+
+  TRect Bounds() const {
+    return HasSurface() ? Rect(0, 0, image->width(), image->height()) : TRect{};
+  }
+
+  // The part of the surface drawing may touch.
+  TRect DrawableRect() const {
+    TRect r = Bounds();
+    if (hasClip) IntersectRect(r, r, clip);
+    return r;
+  }
+
+  QPainter& Begin() {
+    if (!painter.isActive()) {
+      painter.begin(image);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setRenderHint(QPainter::TextAntialiasing, true);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+      if (hasClip) painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
+    }
+    return painter;
+  }
+
+  void End() {
+    if (painter.isActive()) painter.end();
+  }
+
+  const QFont& Font() {
+    if (!fontCached || !fontOfCache.SameAs(owner->Font)) {
+      fontOfCache = owner->Font;
+      cachedFont = bridge::ToQFont(owner->Font);
+      fontCached = true;
+    }
+    return cachedFont;
+  }
+
+  QPen Pen() const {
+    const TPen& p = owner->Pen;
+    if (p.Style() == psClear) return QPen(Qt::NoPen);
+    QPen pen{QColor::fromRgb(ToRgb(p.Color()))};
+    if (p.Width() <= 1) {
+      // A cosmetic one-pixel pen with flat ends leaves a line's last pixel out.
+      pen.setWidth(0);
+      pen.setCapStyle(Qt::FlatCap);
+      switch (p.Style()) {
+        case psDash: pen.setDashPattern({18, 6}); break;
+        case psDot: pen.setDashPattern({3, 3}); break;
+        case psDashDot: pen.setDashPattern({9, 6, 3, 6}); break;
+        case psDashDotDot: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+        default: break;
+      }
+    } else {
+      // Wide pens are solid with round ends and joins whatever their style.
+      pen.setWidth(p.Width());
+      pen.setCapStyle(Qt::RoundCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+    }
+    return pen;
+  }
+
+  QBrush Brush() const {
+    const TBrush& b = owner->Brush;
+    if (b.Style() == bsClear) return QBrush(Qt::NoBrush);
+    return QBrush(QColor::fromRgb(ToRgb(b.Color())), HatchFor(b.Style()));
+  }
+
+  // Pen and brush of a shape, with the pen mode.
+  QPainter& ShapePainter(bool withBrush) {
+    QPainter& p = Begin();
+    p.setPen(Pen());
+    p.setBrush(withBrush ? Brush() : QBrush(Qt::NoBrush));
+    p.setCompositionMode(CompositionFor(owner->Pen.Mode()));
+    return p;
+  }
+
+  bool PenModeDrawsNothing() const { return owner->Pen.Mode() == pmNop; }
+
+  void Record(const char* name, std::initializer_list<int> args, const std::string& text = {}) {
+    if (!recording) return;
+    TCanvasCall call;
+    call.name = name;
+    call.args.assign(args.begin(), args.end());
+    call.text = text;
+    call.penColor = owner->Pen.Color();
+    call.penWidth = owner->Pen.Width();
+    call.penStyle = owner->Pen.Style();
+    call.penMode = owner->Pen.Mode();
+    call.brushColor = owner->Brush.Color();
+    call.brushStyle = owner->Brush.Style();
+    calls.push_back(std::move(call));
+  }
+
+  void RecordPoints(const char* name, const std::vector<TPoint>& points) {
+    if (!recording) return;
+    Record(name, {});
+    for (const TPoint& p : points) {
+      calls.back().args.push_back(p.X);
+      calls.back().args.push_back(p.Y);
+    }
+  }
+
+  void Changed() {
+    if (owner->OnChange) owner->OnChange();
+  }
+
+  // Draws the source pixels onto this surface pixel by pixel, each combined by `combine`,
+  // within the drawable area. The source rectangle is the size of the destination rectangle.
+  template <class F>
+  void Blend(const TRect& dest, const QImage& source, TPoint sourceOrigin, F combine) {
+    if (!HasSurface()) return;
+    End();
+    TRect area;
+    if (!IntersectRect(area, dest, DrawableRect())) return;
+    for (int y = area.Top; y < area.Bottom; ++y) {
+      int sy = sourceOrigin.Y + (y - dest.Top);
+      if (sy < 0 || sy >= source.height()) continue;
+      auto* d = reinterpret_cast<QRgb*>(image->scanLine(y));
+      auto* s = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+      for (int x = area.Left; x < area.Right; ++x) {
+        int sx = sourceOrigin.X + (x - dest.Left);
+        if (sx < 0 || sx >= source.width()) continue;
+        combine(s[sx], d[x]);
+      }
+    }
+  }
+};
+
+TCanvas::TCanvas() : impl_(std::make_unique<Impl>()) { impl_->owner = this; }
+TCanvas::~TCanvas() { impl_->End(); }
+
+TPoint TCanvas::PenPos() const { return impl_->penPos; }
+void TCanvas::SetPenPos(TPoint p) { impl_->penPos = p; }
+
+void TCanvas::MoveTo(int x, int y) {
+  impl_->Record("MoveTo", {x, y});
+  impl_->penPos = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y) {
+  impl_->Record("LineTo", {x, y});
+  TPoint from = impl_->penPos;
+  impl_->penPos = {x, y};
+  if (!impl_->HasSurface() || impl_->PenModeDrawsNothing() || from == TPoint{x, y}) return;
+  impl_->ShapePainter(false).drawLine(from.X, from.Y, x, y);
+  impl_->Changed();
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& points) {
+  impl_->RecordPoints("Polyline", points);
+  if (!impl_->HasSurface() || impl_->PenModeDrawsNothing() || points.size() < 2) return;
+  QPolygon polygon;
+  for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
+  impl_->ShapePainter(false).drawPolyline(polygon);
+  impl_->Changed();
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+  impl_->RecordPoints("Polygon", points);
+  if (!impl_->HasSurface() || impl_->PenModeDrawsNothing() || points.size() < 2) return;
+  QPolygon polygon;
+  for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
+  impl_->ShapePainter(true).drawPolygon(polygon, Qt::OddEvenFill);
+  impl_->Changed();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  impl_->Record("Rectangle", {x1, y1, x2, y2});
+  if (!impl_->HasSurface() || impl_->PenModeDrawsNothing()) return;
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  QPainter& p = impl_->ShapePainter(false);
+  QBrush brush = impl_->Brush();
+  bool hasPen = Pen.Style() != psClear;
+  if (!hasPen) {
+    // Without a pen the filled area ends one pixel earlier on the right and at the bottom.
+    if (brush.style() != Qt::NoBrush) p.fillRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), brush);
+  } else {
+    int inset = Pen.Width() <= 1 ? 1 : 0;
+    if (brush.style() != Qt::NoBrush && x2 - x1 > 2 * inset && y2 - y1 > 2 * inset)
+      p.fillRect(QRect(x1 + inset, y1 + inset, x2 - x1 - 2 * inset, y2 - y1 - 2 * inset), brush);
+    if (x2 - x1 == 1 || y2 - y1 == 1)
+      p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), p.pen().color());
+    else if (x2 > x1 && y2 > y1)
+      p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  }
+  impl_->Changed();
+}
+
+void TCanvas::FillRect(const TRect& r) {
+  impl_->Record("FillRect", {r.Left, r.Top, r.Right, r.Bottom});
+  if (!impl_->HasSurface() || Brush.Style() == bsClear || r.IsEmpty()) return;
+  QPainter& p = impl_->Begin();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), impl_->Brush());
+  impl_->Changed();
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+  impl_->Record("FrameRect", {r.Left, r.Top, r.Right, r.Bottom});
+  if (!impl_->HasSurface() || Brush.Style() == bsClear || r.IsEmpty()) return;
+  QPainter& p = impl_->Begin();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  QBrush brush = impl_->Brush();
+  int w = r.Width(), h = r.Height();
+  p.fillRect(QRect(r.Left, r.Top, w, 1), brush);
+  p.fillRect(QRect(r.Left, r.Bottom - 1, w, 1), brush);
+  p.fillRect(QRect(r.Left, r.Top, 1, h), brush);
+  p.fillRect(QRect(r.Right - 1, r.Top, 1, h), brush);
+  impl_->Changed();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  impl_->Record("Ellipse", {x1, y1, x2, y2});
+  if (!impl_->HasSurface() || impl_->PenModeDrawsNothing() || x2 == x1 || y2 == y1) return;
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  impl_->ShapePainter(true).drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  impl_->Changed();
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
+  impl_->Record("RoundRect", {x1, y1, x2, y2, cornerWidth, cornerHeight});
+  if (!impl_->HasSurface() || impl_->PenModeDrawsNothing() || x2 == x1 || y2 == y1) return;
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  impl_->ShapePainter(true).drawRoundedRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1),
+                                            cornerWidth / 2.0, cornerHeight / 2.0);
+  impl_->Changed();
+}
+
+namespace {
+// Start and span (in 1/16 degree, counter-clockwise) of an arc given by two rays from the centre
+// of its box; equal rays give the full ellipse.
+std::pair<int, int> ArcAngles(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+  double start = std::atan2(cy - y3, x3 - cx) * 180 / std::numbers::pi;
+  double end = std::atan2(cy - y4, x4 - cx) * 180 / std::numbers::pi;
+  double span = end - start;
+  while (span <= 0) span += 360;
+  return {int(std::nearbyint(start * 16)), int(std::nearbyint(span * 16))};
+}
+}  // namespace
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  impl_->Record("Arc", {x1, y1, x2, y2, x3, y3, x4, y4});
+  if (!impl_->HasSurface() || impl_->PenModeDrawsNothing()) return;
+  auto [start, span] = ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4);
+  impl_->ShapePainter(false).drawArc(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), start, span);
+  impl_->Changed();
+}
+
+void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  impl_->Record("Pie", {x1, y1, x2, y2, x3, y3, x4, y4});
+  if (!impl_->HasSurface() || impl_->PenModeDrawsNothing()) return;
+  auto [start, span] = ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4);
+  impl_->ShapePainter(true).drawPie(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), start, span);
+  impl_->Changed();
+}
+
+void TCanvas::GradientFill(const TRect& r, TColor from, TColor to, TGradientDirection direction) {
+  impl_->Record("GradientFill", {r.Left, r.Top, r.Right, r.Bottom, from, to, int(direction)});
+  if (!impl_->HasSurface() || r.IsEmpty()) return;
+  QPainter& p = impl_->Begin();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  TColor a = ColorToRGB(from), b = ColorToRGB(to);
+  int n = direction == gdHorizontal ? r.Width() : r.Height();
+  for (int i = 0; i < n; ++i) {
+    auto channel = [&](int ca, int cb) {
+      return n == 1 ? ca : int(std::nearbyint(ca + double(cb - ca) * i / (n - 1)));
+    };
+    QColor c(channel(GetRValue(a), GetRValue(b)), channel(GetGValue(a), GetGValue(b)),
+             channel(GetBValue(a), GetBValue(b)));
+    if (direction == gdHorizontal) p.fillRect(QRect(r.Left + i, r.Top, 1, r.Height()), c);
+    else p.fillRect(QRect(r.Left, r.Top + i, r.Width(), 1), c);
+  }
+  impl_->Changed();
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+  impl_->Record("TextOut", {x, y}, text);
+  int width = TextWidth(text);
+  impl_->penPos = {x + width, y};
+  if (!impl_->HasSurface() || text.empty()) return;
+  QPainter& p = impl_->Begin();
+  const QFont& font = impl_->Font();
+  QFontMetrics metrics(font);
+  p.save();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.translate(x, y);
+  if (Font.Orientation() != 0) p.rotate(-Font.Orientation() / 10.0);
+  if (Brush.Style() != bsClear)
+    p.fillRect(QRect(0, 0, width, metrics.height()), QColor::fromRgb(ToRgb(Brush.Color())));
+  p.setFont(font);
+  p.setPen(QColor::fromRgb(ToRgb(Font.Color())));
+  p.drawText(0, metrics.ascent(), QString::fromStdString(text));
+  p.restore();
+  impl_->Changed();
+}
+
+void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
+  impl_->Record("TextRect", {r.Left, r.Top, r.Right, r.Bottom, x, y}, text);
+  if (!impl_->HasSurface()) return;
+  QPainter& p = impl_->Begin();
+  const QFont& font = impl_->Font();
+  QFontMetrics metrics(font);
+  p.save();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  QRect box(r.Left, r.Top, r.Width(), r.Height());
+  p.setClipRect(box, Qt::IntersectClip);
+  if (Brush.Style() != bsClear) p.fillRect(box, QColor::fromRgb(ToRgb(Brush.Color())));
+  p.setFont(font);
+  p.setPen(QColor::fromRgb(ToRgb(Font.Color())));
+  p.drawText(x, y + metrics.ascent(), QString::fromStdString(text));
+  p.restore();
+  impl_->Changed();
+}
+
+int TCanvas::TextWidth(const std::string& text) { return TextExtent(text).cx; }
+int TCanvas::TextHeight(const std::string& text) { return TextExtent(text).cy; }
+
+TSize TCanvas::TextExtent(const std::string& text) {
+  bridge::EnsureGuiApplication();
+  QFontMetrics metrics(impl_->Font());
+  return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+}
+
+TTextMetric TCanvas::GetTextMetrics() {
+  bridge::EnsureGuiApplication();
+  const QFont& font = impl_->Font();
+  QFontMetrics metrics(font);
+  TTextMetric m;
+  m.tmAscent = metrics.ascent();
+  m.tmDescent = metrics.descent();
+  m.tmHeight = metrics.height();
+  m.tmInternalLeading = std::max(0, metrics.height() - font.pixelSize());
+  m.tmExternalLeading = std::max(0, metrics.leading());
+  m.tmAveCharWidth = metrics.averageCharWidth();
+  return m;
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+  if (!impl_->DrawableRect().Contains({x, y})) return -1;
+  impl_->End();
+  return bridge::FromQRgb(impl_->image->pixel(x, y));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+  impl_->Record("SetPixel", {x, y, color});
+  if (!impl_->DrawableRect().Contains({x, y})) return;
+  impl_->End();
+  reinterpret_cast<QRgb*>(impl_->image->scanLine(y))[x] = ToRgb(color);
+  impl_->Changed();
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
+  impl_->Record("Draw", {x, y, graphic.Width(), graphic.Height()});
+  const TBitmap& bitmap = graphic.AsBitmap();
+  if (!impl_->HasSurface() || bitmap.Empty()) return;
+  const QImage& source = bridge::ReadImage(bitmap);
+  TRect dest = Bounds(x, y, source.width(), source.height());
+  if (bitmap.Transparent) {
+    QRgb key = ToRgb(bitmap.TransparentColor) & 0xFFFFFFu;
+    impl_->Blend(dest, source, {0, 0}, [key](QRgb s, QRgb& d) {
+      if ((s & 0xFFFFFFu) != key) d = 0xFF000000u | s;
+    });
+  } else {
+    impl_->Blend(dest, source, {0, 0}, [](QRgb s, QRgb& d) { d = 0xFF000000u | s; });
+  }
+  impl_->Changed();
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic& graphic, std::uint8_t opacity) {
+  impl_->Record("DrawOpacity", {x, y, graphic.Width(), graphic.Height(), opacity});
+  const TBitmap& bitmap = graphic.AsBitmap();
+  AlphaBlend(*this, Bounds(x, y, bitmap.Width(), bitmap.Height()), *bitmap.Canvas(),
+             Bounds(0, 0, bitmap.Width(), bitmap.Height()), opacity);
+}
+
+void TCanvas::StretchDraw(const TRect& r, const TGraphic& graphic) {
+  impl_->Record("StretchDraw", {r.Left, r.Top, r.Right, r.Bottom});
+  const TBitmap& bitmap = graphic.AsBitmap();
+  if (!impl_->HasSurface() || bitmap.Empty() || r.IsEmpty()) return;
+  QImage scaled = bridge::ReadImage(bitmap).scaled(r.Width(), r.Height(), Qt::IgnoreAspectRatio,
+                                                   Qt::FastTransformation);
+  impl_->Blend(r, scaled, {0, 0}, [](QRgb s, QRgb& d) { d = 0xFF000000u | s; });
+  impl_->Changed();
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
+  impl_->Record("CopyRect", {dest.Left, dest.Top, dest.Right, dest.Bottom, sourceRect.Left,
+                             sourceRect.Top, sourceRect.Right, sourceRect.Bottom});
+  if (!impl_->HasSurface() || !source.impl_->HasSurface() || dest.IsEmpty() ||
+      sourceRect.IsEmpty())
+    return;
+  source.impl_->End();
+  QImage part = source.impl_->image->copy(sourceRect.Left, sourceRect.Top, sourceRect.Width(),
+                                          sourceRect.Height());
+  if (part.width() != dest.Width() || part.height() != dest.Height())
+    part = part.scaled(dest.Width(), dest.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  TCopyMode mode = CopyMode;
+  impl_->Blend(dest, part, {0, 0}, [mode](QRgb s, QRgb& d) { d = Combine(s, d, mode); });
+  impl_->Changed();
+}
+
+TRect TCanvas::ClipRect() const { return impl_->hasClip ? impl_->clip : impl_->Bounds(); }
+
+void TCanvas::SetClipRect(const TRect& r) {
+  impl_->Record("SetClipRect", {r.Left, r.Top, r.Right, r.Bottom});
+  impl_->End();
+  impl_->hasClip = true;
+  impl_->clip = r;
+}
+
+void TCanvas::RemoveClipRect() {
+  impl_->Record("RemoveClipRect", {});
+  impl_->End();
+  impl_->hasClip = false;
+}
+
+void TCanvas::Lock() { ++impl_->lockCount; }
+void TCanvas::Unlock() {
+  if (impl_->lockCount > 0) --impl_->lockCount;
+}
+int TCanvas::LockCount() const { return impl_->lockCount; }
+
+void TCanvas::StartRecording() { impl_->recording = true; }
+void TCanvas::StopRecording() { impl_->recording = false; }
+void TCanvas::ClearRecording() { impl_->calls.clear(); }
+const std::vector<TCanvasCall>& TCanvas::Recording() const { return impl_->calls; }
+
+int TCanvas::SurfaceWidth() const { return impl_->HasSurface() ? impl_->image->width() : 0; }
+int TCanvas::SurfaceHeight() const { return impl_->HasSurface() ? impl_->image->height() : 0; }
+
+void BitBlt(TCanvas& dest, int x, int y, int w, int h, TCanvas& source, int sx, int sy,
+            TCopyMode mode) {
+  TCopyMode saved = dest.CopyMode;
+  dest.CopyMode = mode;
+  dest.CopyRect(Bounds(x, y, w, h), source, Bounds(sx, sy, w, h));
+  dest.CopyMode = saved;
+}
+
+void AlphaBlend(TCanvas& dest, const TRect& destRect, TCanvas& source, const TRect& sourceRect,
+                std::uint8_t alpha) {
+  TCanvas::Impl& d = dest.GetImpl();
+  TCanvas::Impl& s = source.GetImpl();
+  d.Record("AlphaBlend", {destRect.Left, destRect.Top, destRect.Right, destRect.Bottom, alpha});
+  if (!d.HasSurface() || !s.HasSurface()) return;
+  s.End();
+  const int a = alpha;
+  d.Blend(destRect, *s.image, sourceRect.TopLeft(), [a](QRgb sp, QRgb& dp) {
+    auto mix = [a](int sc, int dc) { return (sc * a + dc * (255 - a) + 127) / 255; };
+    dp = qRgb(mix(qRed(sp), qRed(dp)), mix(qGreen(sp), qGreen(dp)), mix(qBlue(sp), qBlue(dp)));
+  });
+  d.Changed();
+}
+
+void TransparentBlt(TCanvas& dest, const TRect& destRect, TCanvas& source,
+                    const TRect& sourceRect, TColor keyColor) {
+  TCanvas::Impl& d = dest.GetImpl();
+  TCanvas::Impl& s = source.GetImpl();
+  d.Record("TransparentBlt", {destRect.Left, destRect.Top, destRect.Right, destRect.Bottom,
+                              keyColor});
+  if (!d.HasSurface() || !s.HasSurface() || destRect.IsEmpty() || sourceRect.IsEmpty()) return;
+  s.End();
+  QImage part = s.image->copy(sourceRect.Left, sourceRect.Top, sourceRect.Width(),
+                              sourceRect.Height());
+  if (part.width() != destRect.Width() || part.height() != destRect.Height())
+    part = part.scaled(destRect.Width(), destRect.Height(), Qt::IgnoreAspectRatio,
+                       Qt::FastTransformation);
+  QRgb key = ToRgb(keyColor) & 0xFFFFFFu;
+  d.Blend(destRect, part, {0, 0}, [key](QRgb sp, QRgb& dp) {
+    if ((sp & 0xFFFFFFu) != key) dp = 0xFF000000u | sp;
+  });
+  d.Changed();
+}
+
+void DrawScrollArrow(TCanvas& canvas, const TRect& r, TScrollArrow direction) {
+  int size = std::max(2, std::min(r.Width(), r.Height()) / 4);
+  int cx = r.Left + r.Width() / 2, cy = r.Top + r.Height() / 2;
+  std::vector<TPoint> points;
+  switch (direction) {
+    case saUp: points = {{cx, cy - size / 2}, {cx - size, cy + size / 2}, {cx + size, cy + size / 2}}; break;
+    case saDown: points = {{cx, cy + size / 2}, {cx - size, cy - size / 2}, {cx + size, cy - size / 2}}; break;
+    case saLeft: points = {{cx - size / 2, cy}, {cx + size / 2, cy - size}, {cx + size / 2, cy + size}}; break;
+    case saRight: points = {{cx + size / 2, cy}, {cx - size / 2, cy - size}, {cx - size / 2, cy + size}}; break;
+  }
+  TBrush savedBrush = canvas.Brush;
+  canvas.Brush.SetColor(canvas.Pen.Color());
+  canvas.Brush.SetStyle(bsSolid);
+  canvas.Polygon(points);
+  canvas.Brush = savedBrush;
+}
+
+namespace bridge {
+
+void BindCanvas(TCanvas& canvas, QImage* surface) {
+  TCanvas::Impl& impl = canvas.GetImpl();
+  impl.End();
+  impl.image = surface;
+}
+
+void FlushCanvas(TCanvas& canvas) { canvas.GetImpl().End(); }
+
+QImage* CanvasSurface(TCanvas& canvas) {
+  TCanvas::Impl& impl = canvas.GetImpl();
+  impl.End();
+  return impl.HasSurface() ? impl.image : nullptr;
+}
+
+void CanvasChanged(TCanvas& canvas) { canvas.GetImpl().Changed(); }
+
+}  // namespace bridge
+
+}  // namespace platform

@@ -1,0 +1,230 @@
+#include "platform/Dialogs.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+
+#include <cstdio>
+
+#include "platform/Alerts.h"
+#include "platform/ControlImpl.h"
+#include "platform/Forms.h"
+#include "platform/Paths.h"
+#include "platform/QtBridge.h"
+
+namespace platform {
+
+namespace {
+
+CommandLineDialogService commandLineService;
+DialogService* current = &commandLineService;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QWidget* OwnerWidget(HWND owner) {
+  if (!owner && Application->MainForm()) owner = Application->MainFormHandle();
+  return IsWindow(owner) ? reinterpret_cast<const TControl::Impl*>(owner)->widget : nullptr;
+}
+
+// "desc|*.a;*.b|desc2|*.c" as the window system's filters: "desc (*.a *.b)", "desc2 (*.c)".
+QStringList NameFilters(const std::string& filter) {
+  QStringList parts = Q(filter).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+  return filters;
+}
+
+QMessageBox::Icon IconOf(AlertKind kind) {
+  switch (kind) {
+    case AlertKind::Warning: return QMessageBox::Warning;
+    case AlertKind::Error: return QMessageBox::Critical;
+    case AlertKind::Question: return QMessageBox::Question;
+    default: return QMessageBox::Information;
+  }
+}
+
+QString TitleOf(const AlertRequest& request) {
+  return Q(request.caption.empty() ? Application->Title : request.caption);
+}
+
+// A message box with a fixed layout: text at the top, a row of equal buttons below.
+int ShowFixedLayout(const AlertRequest& request, QWidget* owner) {
+  QDialog dialog(owner);
+  dialog.setWindowTitle(TitleOf(request));
+  constexpr int kMargin = 10, kTop = 24, kButtonHeight = 25, kIcon = 32;
+  QMessageBox::Icon icon = IconOf(request.kind);
+  auto* iconLabel = new QLabel(&dialog);
+  iconLabel->setPixmap(QMessageBox::standardIcon(icon));
+  iconLabel->setGeometry(kMargin, kTop, kIcon, kIcon);
+  auto* text = new QLabel(Q(request.text), &dialog);
+  text->setWordWrap(true);
+  int textLeft = kMargin * 2 + kIcon, textWidth = request.width - textLeft - kMargin;
+  int textHeight = std::max(kIcon, text->heightForWidth(textWidth));
+  text->setGeometry(textLeft, kTop, textWidth, textHeight);
+  int buttonTop = kTop + textHeight + 2 * kMargin;
+  int result = request.cancelResult;
+  for (std::size_t i = 0; i < request.buttons.size(); ++i) {
+    const AlertButton& b = request.buttons[i];
+    auto* button = new QPushButton(Q(b.caption), &dialog);
+    button->setGeometry(kMargin + int(i) * (request.buttonWidth + kMargin), buttonTop,
+                        request.buttonWidth, kButtonHeight);
+    button->setDefault(int(i) == request.defaultButton);
+    QObject::connect(button, &QPushButton::clicked, [&dialog, &result, b] {
+      result = b.result;
+      dialog.accept();
+    });
+  }
+  dialog.setFixedSize(request.width, buttonTop + kButtonHeight + kMargin);
+  return dialog.exec() == QDialog::Accepted ? result : request.cancelResult;
+}
+
+// The message boxes of the desktop program.
+class QtAlertService : public AlertService {
+ public:
+  int Show(const AlertRequest& request) override {
+    QWidget* owner = OwnerWidget(nullptr);
+    if (request.width > 0) return ShowFixedLayout(request, owner);
+    QMessageBox box(IconOf(request.kind), TitleOf(request), Q(request.text), QMessageBox::NoButton,
+                    owner);
+    std::vector<QPushButton*> buttons;
+    for (const AlertButton& b : request.buttons) {
+      QMessageBox::ButtonRole role = b.result == request.cancelResult ? QMessageBox::RejectRole
+                                                                      : QMessageBox::AcceptRole;
+      buttons.push_back(box.addButton(Q(b.caption), role));
+      if (b.result == request.cancelResult) box.setEscapeButton(buttons.back());
+    }
+    box.setDefaultButton(buttons.at(std::size_t(request.defaultButton)));
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      if (box.clickedButton() == buttons[i]) return request.buttons[i].result;
+    return request.cancelResult;
+  }
+};
+
+// The file, colour and font dialogs of the desktop program.
+class QtDialogService : public DialogService {
+ public:
+  FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) override {
+    QFileDialog dialog(OwnerWidget(request.owner), Q(request.title), Q(SlashPath(request.initialDir)));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    bool save = request.kind == FileDialogKind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save || !(request.options & ofFileMustExist) ? QFileDialog::AnyFile
+                                                                     : QFileDialog::ExistingFile);
+    // The caller asks its own overwrite question unless it wants the dialog's.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.options & ofOverwritePrompt));
+    QStringList filters = NameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+      dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
+    FileDialogAnswer answer;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return answer;
+    answer.accepted = true;
+    answer.fileName = dialog.selectedFiles().front().toStdString();
+    answer.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return answer;
+  }
+
+  bool ShowColorDialog(TColor& color, HWND owner) override {
+    QColor chosen = QColorDialog::getColor(bridge::ToQColor(color), OwnerWidget(owner));
+    if (!chosen.isValid()) return false;
+    color = RGB(chosen.red(), chosen.green(), chosen.blue());
+    return true;
+  }
+
+  bool ShowFontDialog(TFont& font, HWND owner) override {
+    bool ok = false;
+    QFont chosen = QFontDialog::getFont(&ok, bridge::ToQFont(font), OwnerWidget(owner));
+    if (!ok) return false;
+    font.SetName(chosen.family().toStdString());
+    if (chosen.pixelSize() > 0) font.SetHeight(-chosen.pixelSize());
+    else font.SetSize(int(chosen.pointSize()));
+    font.SetStyle((chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
+                  (chosen.underline() ? fsUnderline : 0) | (chosen.strikeOut() ? fsStrikeOut : 0));
+    return true;
+  }
+};
+
+}  // namespace
+
+DialogService& Dialogs() { return *current; }
+void SetDialogService(DialogService* service) {
+  current = service ? service : &commandLineService;
+}
+
+FileDialogAnswer CommandLineDialogService::ShowFileDialog(const FileDialogRequest& request) {
+  std::fprintf(stderr, "[file dialog] %s: cancelled\n", request.title.c_str());
+  return {};
+}
+bool CommandLineDialogService::ShowColorDialog(TColor&, HWND) {
+  std::fprintf(stderr, "[colour dialog] cancelled\n");
+  return false;
+}
+bool CommandLineDialogService::ShowFontDialog(TFont&, HWND) {
+  std::fprintf(stderr, "[font dialog] cancelled\n");
+  return false;
+}
+
+void UseDesktopDialogs() {
+  bridge::EnsureGuiApplication();
+  static QtAlertService alerts;
+  static QtDialogService dialogs;
+  SetAlertService(&alerts);
+  SetDialogService(&dialogs);
+}
+
+TOpenDialog::TOpenDialog(TComponent* owner) : TComponent(owner) {}
+
+bool TOpenDialog::Execute(HWND owner) {
+  FileDialogRequest request;
+  request.kind = kind_;
+  request.title = Title;
+  request.initialDir = InitialDir;
+  request.defaultExt = DefaultExt;
+  request.filter = Filter;
+  request.filterIndex = FilterIndex;
+  request.fileName = FileName;
+  request.options = Options;
+  request.owner = owner;
+  FileDialogAnswer answer = Dialogs().ShowFileDialog(request);
+  if (!answer.accepted) return false;
+  FileName = answer.fileName;
+  FilterIndex = answer.filterIndex;
+  return true;
+}
+
+TSaveDialog::TSaveDialog(TComponent* owner) : TOpenDialog(owner) { kind_ = FileDialogKind::Save; }
+
+bool TSaveDialog::Execute(HWND owner) {
+  if (!TOpenDialog::Execute(owner)) return false;
+  std::string name = ExtractFileName(FileName);
+  if (!name.empty() && name.find('.') == std::string::npos)
+    FileName += SaveDialogExtension(Filter, FilterIndex, DefaultExt);
+  return true;
+}
+
+std::string SaveDialogExtension(const std::string& filter, int filterIndex,
+                                const std::string& defaultExt) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t bar; (bar = filter.find('|', start)) != std::string::npos; start = bar + 1)
+    parts.push_back(filter.substr(start, bar - start));
+  parts.push_back(filter.substr(start));
+  std::size_t patternIndex = std::size_t(filterIndex) * 2 - 1;
+  if (filterIndex >= 1 && patternIndex < parts.size()) {
+    std::string pattern = parts[patternIndex].substr(0, parts[patternIndex].find(';'));
+    if (pattern.rfind("*.", 0) == 0 && pattern.size() > 2 &&
+        pattern.find_first_of("*?", 2) == std::string::npos)
+      return pattern.substr(1);
+  }
+  return defaultExt.empty() ? std::string() : "." + defaultExt;
+}
+
+}  // namespace platform

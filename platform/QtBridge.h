@@ -1,0 +1,66 @@
+#pragma once
+// What the layer's own .cpp files share about their Qt side: conversions and access to the Qt
+// objects behind the plain classes. Qt types appear here only as forward declarations, so this
+// header stays as light as the public ones; only the layer's .cpp files include it.
+
+#include <cstdint>
+
+#include "platform/Colors.h"
+#include "platform/Keys.h"
+
+class QColor;
+class QFont;
+class QImage;
+class QObject;
+class QWidget;
+
+namespace platform {
+
+class TBitmap;
+class TCanvas;
+class TControl;
+class TFont;
+
+namespace bridge {
+
+// Creates the process's application object on first use (offscreen when no display is set),
+// after pointing fontconfig at the program's font aliases.
+void EnsureGuiApplication();
+
+QColor ToQColor(TColor color);
+TColor FromQRgb(unsigned rgb);
+QFont ToQFont(const TFont& font);
+
+// The pixels of a bitmap (any painting on its canvas finished first).
+const QImage& ReadImage(const TBitmap& bitmap);
+QImage& WriteImage(TBitmap& bitmap);
+// The surface of a canvas (painting in progress finished), or nullptr; and telling the canvas's
+// owner that its pixels changed.
+QImage* CanvasSurface(TCanvas& canvas);
+void CanvasChanged(TCanvas& canvas);
+// Points a canvas at a surface (nullptr for none) and finishes any painting in progress.
+void BindCanvas(TCanvas& canvas, QImage* surface);
+// Finishes any painting in progress, so the surface may be read, resized or replaced.
+void FlushCanvas(TCanvas& canvas);
+
+// Qt key codes and modifiers to virtual-key codes and shift states, and back.
+std::uint16_t VirtualKeyFromQt(int qtKey, int modifiers);
+int QtKeyFromVirtualKey(std::uint16_t virtualKey);
+TShiftState ShiftFromQt(int modifiers, int buttons);
+int QtModifiersFromShift(TShiftState shift);
+// Keeps the keyboard state that GetKeyState reports.
+void NoteKeyEvent(std::uint16_t virtualKey, bool down, int modifiers);
+
+// Shows an error that escaped an event handler (it must not cross the window system's event
+// loop), as the original platform's application object shows it.
+void ReportHandlerError(const char* message);
+
+// The window system's cursor shape for a cursor of the original platform (crDefault ...).
+int QtCursorShape(int cursor);
+
+QWidget* WidgetOf(const TControl* control);
+// The control a widget (or one of its inner parts) belongs to; nullptr for other widgets.
+TControl* ControlOf(const QObject* object);
+
+}  // namespace bridge
+}  // namespace platform

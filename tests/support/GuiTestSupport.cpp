@@ -1,0 +1,76 @@
+#include "tests/support/GuiTestSupport.h"
+
+#include "platform/Paths.h"
+#include "platform/System.h"
+#include "tests/support/AlertResponder.h"
+#include "tests/support/DialogResponder.h"
+
+namespace testsupport {
+
+using namespace platform;
+
+void StartGuiApplication() { Application->Initialize(); }
+
+void ShowForm(TForm& form) {
+  form.Show();
+  std::uint64_t end = GetTickCount64() + 2000;
+  while (!form.Active() && GetTickCount64() < end) {
+    Application->ProcessMessages();
+    Sleep(1);
+  }
+  Application->ProcessMessages();
+}
+
+void ProcessEventsFor(int milliseconds) {
+  std::uint64_t end = GetTickCount64() + std::uint64_t(milliseconds);
+  do {
+    Application->ProcessMessages();
+    Sleep(1);
+  } while (GetTickCount64() < end);
+}
+
+TBitmap Snapshot(TControl& control) {
+  Application->ProcessMessages();
+  TBitmap bitmap(control.Width(), control.Height());
+  control.PaintTo(*bitmap.Canvas(), 0, 0);
+  return bitmap;
+}
+
+std::string SavePng(TControl& control, const std::string& name) {
+  std::string folder = IncludeTrailingSlash(::testing::TempDir()) + "orvalis-gui/";
+  ForceDirectories(folder);
+  TPngImage png;
+  png.Assign(Snapshot(control));
+  std::string path = folder + name + ".png";
+  png.SaveToFile(path);
+  return path;
+}
+
+TColor PixelAt(const TBitmap& bitmap, int x, int y) { return bitmap.Canvas()->Pixel(x, y); }
+
+ModalWatchdog::ModalWatchdog(TForm& form, int milliseconds)
+    : timer_(std::make_unique<TTimer>(nullptr)) {
+  timer_->SetInterval(unsigned(milliseconds));
+  timer_->OnTimer = [this, &form](TObject*) {
+    timer_->SetEnabled(false);
+    if (!form.Modal()) return;
+    ADD_FAILURE() << "the modal form was still open after the time allowed";
+    form.SetModalResult(mrAbort);
+  };
+}
+
+ModalWatchdog::~ModalWatchdog() = default;
+
+void GuiTest::SetUp() {
+  StartGuiApplication();
+  Alerts().Clear();
+  Dialogs().Clear();
+}
+
+void GuiTest::TearDown() {
+  Application->ProcessMessages();
+  Alerts().Clear();
+  Dialogs().Clear();
+}
+
+}  // namespace testsupport

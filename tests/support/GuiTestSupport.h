@@ -1,0 +1,49 @@
+#pragma once
+// Helpers of the tests that show windows: the application started once per test program
+// (off screen unless a display is set), forms shown and waited for, controls painted into
+// bitmaps and PNG files, pixels read, and a watchdog that ends a modal loop nobody ends.
+// Input is sent with platform/InputSimulation.h.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Bitmap.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Timers.h"
+
+namespace testsupport {
+
+void StartGuiApplication();
+// Shows the form and handles events until it is the active window (or two seconds passed).
+void ShowForm(platform::TForm& form);
+// Handles events for the given time, so timers and repaints run.
+void ProcessEventsFor(int milliseconds);
+// The control as it paints itself now, with everything on it.
+platform::TBitmap Snapshot(platform::TControl& control);
+// Writes the control's picture as a PNG file below the test output folder and returns its path,
+// so a person can look at what a failing test saw.
+std::string SavePng(platform::TControl& control, const std::string& name);
+platform::TColor PixelAt(const platform::TBitmap& bitmap, int x, int y);
+
+// Ends the form's modal loop with mrAbort, failing the test, when it runs longer than allowed.
+class ModalWatchdog {
+ public:
+  explicit ModalWatchdog(platform::TForm& form, int milliseconds = 5000);
+  ~ModalWatchdog();
+
+ private:
+  std::unique_ptr<platform::TTimer> timer_;
+};
+
+// A fixture for window tests: the application started; the alerts and dialogs that the test did
+// not use up, and the forms it left, are cleared afterwards.
+class GuiTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+}  // namespace testsupport
