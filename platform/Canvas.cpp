@@ -42,8 +42,8 @@ Qt::BrushStyle HatchFor(TBrushStyle style) {
   switch (style) {
     case bsHorizontal: return Qt::HorPattern;
     case bsVertical: return Qt::VerPattern;
-    case bsFDiagonal: return Qt::BDiagPattern;  // "forward" rises to the right
-    case bsBDiagonal: return Qt::FDiagPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;  // running down to the right
+    case bsBDiagonal: return Qt::BDiagPattern;  // running up to the right
     case bsCross: return Qt::CrossPattern;
     case bsDiagCross: return Qt::DiagCrossPattern;
     case bsClear: return Qt::NoBrush;
@@ -66,6 +66,41 @@ QRgb Combine(QRgb s, QRgb d, TCopyMode mode) {
     case cmBlackness: return 0xFF000000u;
     case cmWhiteness: return 0xFFFFFFFFu;
     default: return s;
+  }
+}
+
+// A pen pixel combined with the pixel below as the pen mode says.
+QRgb Rop2(TPenMode mode, QRgb pen, QRgb below) {
+  unsigned p = pen & 0xFFFFFFu, d = below & 0xFFFFFFu, r;
+  switch (mode) {
+    case pmBlack: r = 0; break;
+    case pmWhite: r = 0xFFFFFFu; break;
+    case pmNop: r = d; break;
+    case pmNot: r = ~d; break;
+    case pmNotCopy: r = ~p; break;
+    case pmMergePenNot: r = p | ~d; break;
+    case pmMaskPenNot: r = p & ~d; break;
+    case pmMergeNotPen: r = ~p | d; break;
+    case pmMaskNotPen: r = ~p & d; break;
+    case pmMerge: r = p | d; break;
+    case pmNotMerge: r = ~(p | d); break;
+    case pmMask: r = p & d; break;
+    case pmNotMask: r = ~(p & d); break;
+    case pmXor: r = p ^ d; break;
+    case pmNotXor: r = ~(p ^ d); break;
+    default: r = p; break;
+  }
+  return 0xFF000000u | (r & 0xFFFFFFu);
+}
+
+// On and off runs of the one-pixel pen styles, in pixels.
+std::vector<int> DashesOf(TPenStyle style) {
+  switch (style) {
+    case psDash: return {18, 6};
+    case psDot: return {3, 3};
+    case psDashDot: return {9, 6, 3, 6};
+    case psDashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
   }
 }
 
@@ -163,6 +198,46 @@ struct TCanvas::Impl {
 
   bool PenModeDrawsNothing() const { return owner->Pen.Mode() == pmNop; }
 
+  // One-pixel pens are drawn here pixel by pixel, as the original platform draws them: the
+  // last pixel of a line left out, the pen mode applied to each pixel, and the gaps of a styled
+  // pen filled with the brush colour while the brush is solid.
+  bool ThinPen() const { return owner->Pen.Width() <= 1 && owner->Pen.Style() != psClear; }
+
+  void ThinLine(TPoint a, TPoint b) {
+    End();
+    const TPen& pen = owner->Pen;
+    QRgb color = ToRgb(pen.Color());
+    bool fillGaps = owner->Brush.Style() == bsSolid;
+    QRgb gapColor = ToRgb(owner->Brush.Color());
+    std::vector<int> dashes = DashesOf(pen.Style());
+    TRect area = DrawableRect();
+    int dx = std::abs(b.X - a.X), sx = a.X < b.X ? 1 : -1;
+    int dy = -std::abs(b.Y - a.Y), sy = a.Y < b.Y ? 1 : -1;
+    int err = dx + dy;
+    std::size_t run = 0;
+    int left = dashes.empty() ? 0 : dashes[0];
+    for (int x = a.X, y = a.Y; x != b.X || y != b.Y;) {
+      bool on = dashes.empty() || run % 2 == 0;
+      if ((on || fillGaps) && area.Contains({x, y})) {
+        QRgb& pixel = reinterpret_cast<QRgb*>(image->scanLine(y))[x];
+        pixel = Rop2(pen.Mode(), on ? color : gapColor, pixel);
+      }
+      if (!dashes.empty() && --left == 0) {
+        run = (run + 1) % dashes.size();
+        left = dashes[run];
+      }
+      int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y += sy;
+      }
+    }
+  }
+
   void Record(const char* name, std::initializer_list<int> args, const std::string& text = {}) {
     if (!recording) return;
     TCanvasCall call;
@@ -229,16 +304,21 @@ void TCanvas::LineTo(int x, int y) {
   TPoint from = impl_->penPos;
   impl_->penPos = {x, y};
   if (!impl_->HasSurface() || impl_->PenModeDrawsNothing() || from == TPoint{x, y}) return;
-  impl_->ShapePainter(false).drawLine(from.X, from.Y, x, y);
+  if (impl_->ThinPen()) impl_->ThinLine(from, {x, y});
+  else impl_->ShapePainter(false).drawLine(from.X, from.Y, x, y);
   impl_->Changed();
 }
 
 void TCanvas::Polyline(const std::vector<TPoint>& points) {
   impl_->RecordPoints("Polyline", points);
   if (!impl_->HasSurface() || impl_->PenModeDrawsNothing() || points.size() < 2) return;
-  QPolygon polygon;
-  for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
-  impl_->ShapePainter(false).drawPolyline(polygon);
+  if (impl_->ThinPen()) {
+    for (std::size_t i = 1; i < points.size(); ++i) impl_->ThinLine(points[i - 1], points[i]);
+  } else {
+    QPolygon polygon;
+    for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
+    impl_->ShapePainter(false).drawPolyline(polygon);
+  }
   impl_->Changed();
 }
 
@@ -263,13 +343,20 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     // Without a pen the filled area ends one pixel earlier on the right and at the bottom.
     if (brush.style() != Qt::NoBrush) p.fillRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), brush);
   } else {
-    int inset = Pen.Width() <= 1 ? 1 : 0;
+    bool thin = impl_->ThinPen();
+    int inset = thin ? 1 : 0;
     if (brush.style() != Qt::NoBrush && x2 - x1 > 2 * inset && y2 - y1 > 2 * inset)
       p.fillRect(QRect(x1 + inset, y1 + inset, x2 - x1 - 2 * inset, y2 - y1 - 2 * inset), brush);
-    if (x2 - x1 == 1 || y2 - y1 == 1)
-      p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), p.pen().color());
-    else if (x2 > x1 && y2 > y1)
-      p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    if (!thin) {
+      if (x2 > x1 && y2 > y1) p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    } else if (x2 - x1 == 1 || y2 - y1 == 1) {
+      // A frame one pixel thick: each pixel once.
+      impl_->ThinLine({x1, y1}, {x2 - 1 + (x2 - x1 == 1 ? 0 : 1), y2 - 1 + (x2 - x1 == 1 ? 1 : 0)});
+    } else if (x2 > x1 && y2 > y1) {
+      // Around the frame, each side leaving out its last pixel, which starts the next side.
+      TPoint corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}, {x1, y1}};
+      for (int i = 0; i < 4; ++i) impl_->ThinLine(corners[i], corners[i + 1]);
+    }
   }
   impl_->Changed();
 }

@@ -1,0 +1,359 @@
+// The canvas's pixel rules, on bitmaps.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Library.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+
+using namespace platform;
+
+namespace {
+
+// A white bitmap to draw on; the pixels that are not white afterwards are what was drawn.
+class CanvasTest : public testsupport::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    bitmap.SetSize(40, 30);
+  }
+  TCanvas& canvas() { return *bitmap.Canvas(); }
+  TColor At(int x, int y) { return canvas().Pixel(x, y); }
+  // The drawn pixels as "x,y" texts in row order.
+  std::vector<std::string> Drawn() {
+    std::vector<std::string> points;
+    for (int y = 0; y < bitmap.Height(); ++y)
+      for (int x = 0; x < bitmap.Width(); ++x)
+        if (At(x, y) != clWhite) points.push_back(std::to_string(x) + "," + std::to_string(y));
+    return points;
+  }
+  TRect DrawnBox() {
+    TRect box{1000, 1000, -1, -1};
+    for (int y = 0; y < bitmap.Height(); ++y)
+      for (int x = 0; x < bitmap.Width(); ++x)
+        if (At(x, y) != clWhite) {
+          box.Left = std::min(box.Left, x);
+          box.Top = std::min(box.Top, y);
+          box.Right = std::max(box.Right, x + 1);
+          box.Bottom = std::max(box.Bottom, y + 1);
+        }
+    return box;
+  }
+  TBitmap bitmap;
+};
+
+struct LineCase {
+  TPoint from, to;
+  std::vector<std::string> pixels;
+};
+
+TEST_F(CanvasTest, LineToLeavesTheEndPixelOut) {
+  const LineCase cases[] = {
+      {{2, 3}, {6, 3}, {"2,3", "3,3", "4,3", "5,3"}},
+      {{4, 6}, {4, 2}, {"4,3", "4,4", "4,5", "4,6"}},
+      {{1, 1}, {4, 4}, {"1,1", "2,2", "3,3"}},
+      {{5, 5}, {5, 5}, {}},  // a line of length zero draws nothing
+  };
+  for (const LineCase& c : cases) {
+    bitmap.Canvas()->Brush.SetColor(clWhite);
+    canvas().FillRect(Rect(0, 0, 40, 30));
+    canvas().Pen.SetColor(clBlack);
+    canvas().MoveTo(c.from.X, c.from.Y);
+    canvas().LineTo(c.to.X, c.to.Y);
+    EXPECT_EQ(Drawn(), c.pixels) << c.from.X << "," << c.from.Y << " to " << c.to.X << "," << c.to.Y;
+    EXPECT_EQ(canvas().PenPos(), c.to);
+  }
+}
+
+TEST_F(CanvasTest, RectangleLeavesRightAndBottomOut) {
+  canvas().Pen.SetColor(clBlack);
+  canvas().Brush.SetColor(clRed);
+  canvas().Rectangle(2, 2, 6, 5);
+  EXPECT_EQ(DrawnBox(), Rect(2, 2, 6, 5));
+  EXPECT_EQ(At(2, 2), clBlack);
+  EXPECT_EQ(At(5, 4), clBlack);
+  EXPECT_EQ(At(3, 3), clRed);  // inside the frame, the brush
+  EXPECT_EQ(At(4, 3), clRed);
+  // Without a pen the filled area ends one pixel earlier on the right and at the bottom.
+  canvas().Pen.SetStyle(psClear);
+  canvas().Rectangle(10, 10, 14, 13);
+  EXPECT_EQ(At(12, 11), clRed);
+  EXPECT_EQ(At(13, 11), clWhite);
+  EXPECT_EQ(At(12, 12), clWhite);
+}
+
+TEST_F(CanvasTest, FillRectAndEllipseStayInsideTheirBox) {
+  canvas().Brush.SetColor(clBlue);
+  canvas().FillRect(Rect(3, 4, 9, 8));
+  EXPECT_EQ(DrawnBox(), Rect(3, 4, 9, 8));
+  canvas().Brush.SetColor(clWhite);
+  canvas().FillRect(Rect(0, 0, 40, 30));
+  canvas().Brush.SetColor(clBlue);
+  canvas().Ellipse(10, 10, 20, 16);
+  EXPECT_EQ(DrawnBox(), Rect(10, 10, 20, 16));
+}
+
+TEST_F(CanvasTest, NotXorPenDrawnTwiceLeavesNothing) {
+  canvas().Brush.SetColor(clYellow);
+  canvas().FillRect(Rect(0, 0, 20, 30));
+  canvas().Pen.SetMode(pmNotXor);
+  canvas().Pen.SetColor(clBlack);
+  canvas().MoveTo(0, 10);
+  canvas().LineTo(40, 10);
+  EXPECT_EQ(At(5, 10), clBlue);    // not (black xor yellow)
+  EXPECT_EQ(At(30, 10), clBlack);  // not (black xor white)
+  canvas().MoveTo(0, 10);
+  canvas().LineTo(40, 10);
+  EXPECT_EQ(At(5, 10), clYellow);
+  EXPECT_EQ(At(30, 10), clWhite);
+}
+
+TEST_F(CanvasTest, HatchedBrushDrawsLinesAndLeavesTheGaps) {
+  canvas().Brush.SetColor(clGray);
+  canvas().Brush.SetStyle(bsHorizontal);
+  canvas().FillRect(Rect(0, 0, 16, 16));
+  int grayRows = 0;
+  for (int y = 0; y < 16; ++y) {
+    bool gray = At(3, y) == clGray;
+    if (gray) ++grayRows;
+    EXPECT_EQ(At(11, y), At(3, y)) << "whole rows";
+  }
+  EXPECT_EQ(grayRows, 2);  // one row in eight
+  // A forward diagonal runs down to the right: a drawn pixel's lower right neighbour is drawn.
+  canvas().Brush.SetStyle(bsFDiagonal);
+  canvas().Brush.SetColor(clRed);
+  canvas().FillRect(Rect(20, 0, 36, 16));
+  for (int y = 0; y < 15; ++y)
+    for (int x = 20; x < 35; ++x) {
+      if (At(x, y) == clRed) {
+        EXPECT_EQ(At(x + 1, y + 1), clRed) << x << "," << y;
+      }
+    }
+}
+
+TEST_F(CanvasTest, ClippingKeepsDrawingInsideTheClipRectangle) {
+  canvas().SetClipRect(Rect(5, 5, 10, 10));
+  EXPECT_EQ(canvas().ClipRect(), Rect(5, 5, 10, 10));
+  canvas().Brush.SetColor(clGreen);
+  canvas().FillRect(Rect(0, 0, 40, 30));
+  canvas().SetPixel(2, 2, clRed);
+  EXPECT_EQ(canvas().Pixel(2, 2), -1);  // outside the clip rectangle
+  canvas().RemoveClipRect();
+  EXPECT_EQ(canvas().ClipRect(), Rect(0, 0, 40, 30));
+  EXPECT_EQ(DrawnBox(), Rect(5, 5, 10, 10));
+}
+
+TEST_F(CanvasTest, TextOutDrawsAtTheCellCornerAndMovesThePen) {
+  bitmap.SetSize(200, 100);
+  canvas().Font.SetName("Arial");
+  canvas().Font.SetSize(14);
+  canvas().Brush.SetStyle(bsClear);
+  int w = canvas().TextWidth("Hello"), h = canvas().TextHeight("Hello");
+  canvas().TextOut(20, 30, "Hello");
+  TRect box = DrawnBox();
+  EXPECT_GE(box.Left, 20);
+  EXPECT_LE(box.Right, 20 + w);
+  EXPECT_GE(box.Top, 30);
+  EXPECT_LE(box.Bottom, 30 + h);
+  EXPECT_EQ(canvas().PenPos(), Point(20 + w, 30));
+  // With a solid brush the whole text cell is filled first.
+  canvas().Brush.SetColor(clAqua);
+  canvas().TextOut(20, 60, "Hello");
+  EXPECT_EQ(At(20, 60), clAqua);
+  EXPECT_EQ(At(20 + w - 1, 60 + h - 1), clAqua);
+  EXPECT_EQ(At(20 + w, 60), clWhite);
+}
+
+TEST_F(CanvasTest, RotatedTextTurnsAboutItsCorner) {
+  bitmap.SetSize(200, 200);
+  canvas().Font.SetName("Arial");
+  canvas().Font.SetSize(14);
+  canvas().Brush.SetStyle(bsClear);
+  int w = canvas().TextWidth("Rotated"), h = canvas().TextHeight("Rotated");
+  canvas().Font.SetOrientation(900);  // reads upwards
+  canvas().TextOut(100, 150, "Rotated");
+  TRect box = DrawnBox();
+  EXPECT_GE(box.Left, 100);
+  EXPECT_LE(box.Right, 100 + h);
+  EXPECT_LE(box.Bottom, 150);
+  EXPECT_GE(box.Top, 150 - w);
+  EXPECT_GT(box.Height(), box.Width());
+}
+
+TEST_F(CanvasTest, AlphaBlendMixesWithAConstantOpacity) {
+  TBitmap veil(10, 10);
+  veil.Canvas()->Brush.SetColor(clBlack);
+  veil.Canvas()->FillRect(Rect(0, 0, 10, 10));
+  canvas().Brush.SetColor(RGB(200, 100, 0));
+  canvas().FillRect(Rect(0, 0, 40, 30));
+  // Opacity 178 of black over (200, 100, 0): each channel keeps 77/255 of itself.
+  canvas().Draw(5, 5, veil, 178);
+  EXPECT_EQ(At(5, 5), RGB(60, 30, 0));
+  EXPECT_EQ(At(14, 14), RGB(60, 30, 0));
+  EXPECT_EQ(At(15, 15), RGB(200, 100, 0));
+  AlphaBlend(canvas(), Rect(20, 0, 30, 10), *veil.Canvas(), Rect(0, 0, 10, 10), 255);
+  EXPECT_EQ(At(20, 0), clBlack);
+}
+
+TEST_F(CanvasTest, TransparentBlitLeavesTheKeyColourOut) {
+  const TColor key = 0x7D00FF;
+  TBitmap sprite(4, 4);
+  sprite.Canvas()->Brush.SetColor(key);
+  sprite.Canvas()->FillRect(Rect(0, 0, 4, 4));
+  sprite.Canvas()->SetPixel(1, 1, clBlue);
+  TransparentBlt(canvas(), Rect(10, 10, 14, 14), *sprite.Canvas(), Rect(0, 0, 4, 4), key);
+  EXPECT_EQ(Drawn(), std::vector<std::string>{"11,11"});
+  // A bitmap marked transparent draws the same way.
+  sprite.Transparent = true;
+  sprite.TransparentColor = key;
+  canvas().Draw(20, 20, sprite);
+  EXPECT_EQ(At(21, 21), clBlue);
+  EXPECT_EQ(At(20, 20), clWhite);
+}
+
+TEST_F(CanvasTest, RasterCopiesCombinePixels) {
+  TBitmap source(2, 1);
+  source.Canvas()->SetPixel(0, 0, 0x0000FF);
+  source.Canvas()->SetPixel(1, 0, 0x00FF00);
+  canvas().SetPixel(0, 0, 0x00FF00);
+  canvas().SetPixel(1, 0, 0x00FF00);
+  BitBlt(canvas(), 0, 0, 2, 1, *source.Canvas(), 0, 0, cmSrcAnd);
+  EXPECT_EQ(At(0, 0), 0x000000);
+  EXPECT_EQ(At(1, 0), 0x00FF00);
+  BitBlt(canvas(), 0, 0, 2, 1, *source.Canvas(), 0, 0, cmSrcPaint);
+  EXPECT_EQ(At(0, 0), 0x0000FF);
+}
+
+TEST_F(CanvasTest, GradientRunsFromTheFirstColourToTheLast) {
+  canvas().GradientFill(Rect(0, 0, 11, 2), clBlack, clWhite, gdHorizontal);
+  EXPECT_EQ(At(0, 0), clBlack);
+  EXPECT_EQ(At(10, 1), clWhite);
+  EXPECT_EQ(At(5, 0), RGB(128, 128, 128));  // 127.5 rounds half to even
+  canvas().GradientFill(Rect(0, 5, 2, 8), clRed, clBlue, gdVertical);
+  EXPECT_EQ(At(0, 5), clRed);
+  EXPECT_EQ(At(1, 7), clBlue);
+}
+
+TEST_F(CanvasTest, RecordingKeepsTheCallsWithPenAndBrush) {
+  TCanvas bare;  // no surface: nothing is drawn, everything is recorded
+  bare.StartRecording();
+  bare.Pen.SetColor(clRed);
+  bare.MoveTo(1, 2);
+  bare.LineTo(3, 4);
+  bare.Brush.SetStyle(bsClear);
+  bare.Rectangle(0, 0, 5, 5);
+  bare.TextOut(7, 8, "t");
+  bare.StopRecording();
+  bare.LineTo(9, 9);
+  const auto& calls = bare.Recording();
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[1].name, "LineTo");
+  EXPECT_EQ(calls[1].args, (std::vector<int>{3, 4}));
+  EXPECT_EQ(calls[1].penColor, clRed);
+  EXPECT_EQ(calls[2].name, "Rectangle");
+  EXPECT_EQ(calls[2].brushStyle, bsClear);
+  EXPECT_EQ(calls[3].text, "t");
+}
+
+TEST_F(CanvasTest, WindowsFontNamesMeasureLikeTheirInstalledStandIns) {
+  auto width = [&](const char* name) {
+    canvas().Font.SetName(name);
+    canvas().Font.SetSize(10);
+    return canvas().TextWidth("The quick brown fox");
+  };
+  EXPECT_EQ(width("Arial"), width("Liberation Sans"));
+  EXPECT_EQ(width("Courier New"), width("Liberation Mono"));
+  EXPECT_EQ(width("Segoe UI"), width("Liberation Sans"));
+  EXPECT_EQ(width("Tahoma"), width("Liberation Sans"));
+  EXPECT_EQ(width("Verdana"), width("DejaVu Sans"));
+  EXPECT_NE(width("Arial"), width("Verdana"));
+}
+
+TEST_F(CanvasTest, FontSizeAndHeightConvertAtNinetySixPixelsPerInch) {
+  TFont font;
+  EXPECT_EQ(font.Size(), 8);
+  EXPECT_EQ(font.Height(), -11);
+  font.SetSize(10);
+  EXPECT_EQ(font.Height(), -13);
+  font.SetHeight(-16);
+  EXPECT_EQ(font.Size(), 12);
+  // A brush given a colour stops being clear.
+  TBrush brush;
+  brush.SetStyle(bsClear);
+  brush.SetColor(clRed);
+  EXPECT_EQ(brush.Style(), bsSolid);
+}
+
+TEST_F(CanvasTest, SystemColoursComeFromTheLayersTable) {
+  EXPECT_EQ(ColorToRGB(clBtnFace), 0xF0F0F0);
+  EXPECT_EQ(ColorToRGB(clWindowText), clBlack);
+  EXPECT_EQ(ColorToRGB(clRed), clRed);
+  canvas().Brush.SetColor(clBtnShadow);
+  canvas().FillRect(Rect(0, 0, 1, 1));
+  EXPECT_EQ(At(0, 0), 0xA0A0A0);
+}
+
+// --- Bitmaps and image files --------------------------------------------------------------
+
+TEST_F(CanvasTest, ImageFilesKeepTheirPixels) {
+  testsupport::ScratchFolder folder;
+  canvas().Brush.SetColor(RGB(10, 200, 30));
+  canvas().FillRect(Rect(0, 0, 20, 30));
+  struct Writer {
+    std::string name;
+    std::function<void(const std::string&)> save;
+    bool exact;
+  };
+  TPngImage png;
+  png.Assign(bitmap);
+  TJPEGImage jpeg;
+  jpeg.Assign(bitmap);
+  jpeg.CompressionQuality = 100;
+  const Writer writers[] = {
+      {"a.bmp", [&](const std::string& p) { bitmap.SaveToFile(p); }, true},
+      {"a.png", [&](const std::string& p) { png.SaveToFile(p); }, true},
+      {"a.jpg", [&](const std::string& p) { jpeg.SaveToFile(p); }, false},
+  };
+  for (const Writer& w : writers) {
+    std::string path = folder.Path() + w.name;
+    w.save(path);
+    TBitmap read;
+    read.LoadFromFile(path);
+    ASSERT_EQ(read.Width(), 40) << w.name;
+    TColor c = read.Canvas()->Pixel(5, 5);
+    if (w.exact) {
+      EXPECT_EQ(c, RGB(10, 200, 30)) << w.name;
+      EXPECT_EQ(read.Canvas()->Pixel(30, 5), clWhite) << w.name;
+    } else {
+      EXPECT_NEAR(GetGValue(c), 200, 3) << w.name;
+    }
+  }
+  EXPECT_THROW(bitmap.LoadFromFile(folder.Path() + "missing.png"), EGraphicError);
+}
+
+TEST_F(CanvasTest, BitmapResourcesAreFoundIgnoringLetterCase) {
+  LibraryHandle library = LoadLibrary("Testes/SampleTexts.dll");
+  ASSERT_NE(library, nullptr);
+  TBitmap dot;
+  EXPECT_TRUE(dot.LoadFromResourceName(ModuleOfLibrary(library), "DOT"));
+  EXPECT_GT(dot.Width(), 0);
+  EXPECT_FALSE(dot.LoadFromResourceName(ModuleOfLibrary(library), "Nothing"));
+  FreeLibrary(library);
+}
+
+TEST_F(CanvasTest, ResizingKeepsThePixelsThatStayAndWhitensTheNew) {
+  canvas().SetPixel(1, 1, clRed);
+  bitmap.SetSize(60, 40);
+  EXPECT_EQ(At(1, 1), clRed);
+  EXPECT_EQ(At(50, 35), clWhite);
+  TBitmap copy = bitmap;
+  copy.Canvas()->SetPixel(1, 1, clBlue);
+  EXPECT_EQ(At(1, 1), clRed);  // a copy has pixels of its own
+}
+
+}  // namespace
