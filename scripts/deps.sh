@@ -10,13 +10,15 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # linear programmes the simplex tests check against
+  libglpk-dev
   # platform layer
   qt6-base-dev zlib1g-dev
   # fonts that text is measured with, the same on every machine
   fonts-liberation2 fonts-dejavu-core
 )
 if [[ "${1:-}" == "bench" ]]; then
-  packages+=()
+  packages+=(libmuparser-dev)
 fi
 
 missing=()

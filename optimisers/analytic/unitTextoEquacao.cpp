@@ -1,0 +1,84 @@
+#include "optimisers/analytic/unitTextoEquacao.h"
+
+#include <algorithm>
+
+#include "framework/Utf8.h"
+
+namespace {
+
+char Maiuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool IsDigito(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLetra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string Trocar(std::string_view pTexto, std::string_view pDe, std::string_view pPara, bool pTodos) {
+  std::string resultado;
+  std::size_t inicio = 0;
+  for (std::size_t achado; (achado = PosicaoSemCaixa(pTexto, pDe, inicio)) != std::string_view::npos;) {
+    resultado.append(pTexto.substr(inicio, achado - inicio)).append(pPara);
+    inicio = achado + pDe.size();
+    if (!pTodos) break;
+  }
+  resultado.append(pTexto.substr(inicio));
+  return resultado;
+}
+
+std::string Marcador(int k) { return "$" + std::to_string(k) + "$"; }
+
+}  // namespace
+
+std::size_t PosicaoSemCaixa(std::string_view pTexto, std::string_view pBusca, std::size_t nInicio) {
+  if (pBusca.empty() || nInicio > pTexto.size()) return std::string_view::npos;
+  auto achado = std::search(pTexto.begin() + static_cast<std::ptrdiff_t>(nInicio), pTexto.end(), pBusca.begin(),
+                            pBusca.end(), [](char a, char b) { return Maiuscula(a) == Maiuscula(b); });
+  return achado == pTexto.end() ? std::string_view::npos : static_cast<std::size_t>(achado - pTexto.begin());
+}
+
+std::string TrocarPrimeiro(std::string_view pTexto, std::string_view pDe, std::string_view pPara) {
+  return Trocar(pTexto, pDe, pPara, false);
+}
+
+std::string TrocarTodos(std::string_view pTexto, std::string_view pDe, std::string_view pPara) {
+  return Trocar(pTexto, pDe, pPara, true);
+}
+
+std::string TrocarNomesPorSimbolos(std::string_view pTexto, const TVetorStr& pSimbolos, const TVetorStr& pNomes) {
+  std::string texto(pTexto);
+  std::size_t maior = 0;
+  for (const std::string& nome : pNomes) maior = std::max(maior, ContarCaracteres(nome));
+  for (std::size_t tamanho = maior; tamanho >= 1; --tamanho)
+    for (int k = 0; k < pNomes.Length(); ++k)
+      if (ContarCaracteres(pNomes[k]) == tamanho) texto = TrocarTodos(texto, pNomes[k], Marcador(k));
+  for (int k = pSimbolos.High(); k >= 0; --k) texto = TrocarTodos(texto, Marcador(k), pSimbolos[k]);
+  return texto;
+}
+
+bool IsSinalDeExpoente(std::string_view pTexto, std::size_t nPosicao) {
+  if (nPosicao < 2 || nPosicao + 1 >= pTexto.size()) return false;
+  if (pTexto[nPosicao] != '+' && pTexto[nPosicao] != '-') return false;
+  if (Maiuscula(pTexto[nPosicao - 1]) != 'E' || !IsDigito(pTexto[nPosicao + 1])) return false;
+  // The mantissa: digits and a point, not the tail of a symbol such as X1.
+  std::size_t i = nPosicao - 1;
+  bool digitos = false;
+  while (i > 0 && (IsDigito(pTexto[i - 1]) || pTexto[i - 1] == '.')) {
+    digitos = digitos || IsDigito(pTexto[i - 1]);
+    --i;
+  }
+  return digitos && (i == 0 || !(IsLetra(pTexto[i - 1]) || pTexto[i - 1] == '$' || pTexto[i - 1] == '_'));
+}
+
+TVetorStr SepararTermos(std::string_view pTexto) {
+  TVetorStr termos;
+  std::size_t inicio = 0;
+  for (std::size_t i = 1; i < pTexto.size(); ++i) {
+    if (pTexto[i] != '+' && pTexto[i] != '-') continue;
+    char anterior = pTexto[i - 1];
+    bool unario = anterior == '*' || anterior == '/' || anterior == '^' || anterior == '@' || anterior == '(';
+    if (unario || IsSinalDeExpoente(pTexto, i)) continue;
+    termos.Append(std::string(pTexto.substr(inicio, i - inicio)));
+    inicio = i;
+  }
+  if (!pTexto.empty()) termos.Append(std::string(pTexto.substr(inicio)));
+  return termos;
+}

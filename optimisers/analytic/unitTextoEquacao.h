@@ -1,0 +1,34 @@
+#pragma once
+// Text work on equations: replacing without regard to letter case, swapping model names for
+// symbols, and splitting a sum into its signed terms.
+//
+// Letter case is folded for ASCII letters only: symbols and operators are ASCII, and a model
+// name with accented letters is matched as written.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "framework/tpMatrix.h"
+
+// The byte offset of the first occurrence of pBusca in pTexto at or after nInicio, ignoring
+// letter case; npos when there is none (an empty pBusca never occurs).
+std::size_t PosicaoSemCaixa(std::string_view pTexto, std::string_view pBusca, std::size_t nInicio = 0);
+
+// pTexto with the first (or every) occurrence of pDe replaced by pPara, ignoring letter case.
+// The replaced text is not searched again.
+std::string TrocarPrimeiro(std::string_view pTexto, std::string_view pDe, std::string_view pPara);
+std::string TrocarTodos(std::string_view pTexto, std::string_view pDe, std::string_view pPara);
+
+// Every model name pNomes[k] in pTexto becomes the symbol pSimbolos[k]. Longer names go first,
+// through a marker "$k$" per name, so a name inside a longer one ("x" in "xy") is never taken
+// from it and a symbol just written is never taken for a name.
+std::string TrocarNomesPorSimbolos(std::string_view pTexto, const TVetorStr& pSimbolos, const TVetorStr& pNomes);
+
+// True when the sign at nPosicao belongs to the exponent of a number ("1E-5", "2.5e+3").
+bool IsSinalDeExpoente(std::string_view pTexto, std::size_t nPosicao);
+
+// The terms of a sum, each with the sign in front of it: a term runs from a "+" or "-" (the
+// first character aside) up to the next one. A sign that follows "*", "/", "^", "@" or "(", or
+// that belongs to a number's exponent, stays inside its term ("2*-3*X1", "1E-5*X1").
+TVetorStr SepararTermos(std::string_view pTexto);

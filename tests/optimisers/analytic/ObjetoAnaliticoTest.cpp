@@ -1,0 +1,183 @@
+// The analytic expression evaluator: compiling equation texts, evaluating them per design and
+// checking a formula solver's equation text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "framework/Exceptions.h"
+#include "framework/clPropriedades.h"
+#include "optimisers/analytic/clObjetoAnalitico.h"
+#include "optimisers/analytic/unitTextoEquacao.h"
+
+namespace {
+
+struct TAvaliador {
+  TObjetoAnalitico objeto;
+  std::vector<std::string> log;
+  TAvaliador() {
+    objeto.fOnAtualizarLog = [this](const std::string& t) { log.push_back(t); };
+  }
+  double Valor(const std::string& texto, const TVetor& X = {}, const TVetor& W = {}, const TVetor& Y = {},
+               const TVetor& K = {}) {
+    objeto.MontarEquacao(texto);
+    return objeto.Resolver(X, TVetor(), W, Y, K);
+  }
+};
+
+struct TCaso {
+  const char* texto;
+  double valor;
+};
+
+}  // namespace
+
+TEST(ObjetoAnalitico, ComputesOperatorsAndPrecedence) {
+  const TVetor X{3, 10};
+  const TCaso casos[] = {
+      {"X1", 3},           {"-2+X1", 1},         {"2^-3", 0.125},     {"2*(-3)", -6},
+      {"2^3^2", 64},       {"8-2-1", 5},         {"2*(3+4)", 14},     {"2@0", 2},
+      {"(-2)^3", -8},      {"1+2*3", 7},         {"8/4/2", 1},        {"2*3^2", 18},
+      {"12-6/3*2", 8},    {"2-3+4", 3},         {"3@1", 3 * M_E},    {"2@-1", 2 / M_E},
+      {"X2-X1*2", 4},      {"(X1+X2)*(X2-X1)", 91}, {"((X1))", 3},   {" 1.5 * X2 ", 15},
+      {"1E-5*X2", 1e-4},   {"2.5e+2-X1", 247},   {"X2/4-3", -0.5},    {"+4-1", 3},
+  };
+  for (const TCaso& caso : casos) {
+    TAvaliador a;
+    EXPECT_NEAR(a.Valor(caso.texto, X), caso.valor, 1e-12) << caso.texto;
+    EXPECT_TRUE(a.log.empty()) << caso.texto;
+  }
+}
+
+TEST(ObjetoAnalitico, ASymbolAloneCompilesToOneTimesTheSymbol) {
+  TObjetoAnalitico o;
+  o.MontarEquacao("X1");
+  ASSERT_EQ(o.Operacao.Length(), 1);
+  EXPECT_EQ(o.Operacao[0], (TObjetoAnalitico::TOperacao{1, 101, 3}));
+  EXPECT_EQ(o.TotalConstantes, 1);
+  EXPECT_EQ(o.Constantes[1], 1.0);
+  o.MontarEquacao("-2+X1");
+  EXPECT_EQ(o.Constantes[1], -2.0);
+}
+
+TEST(ObjetoAnalitico, SymbolsTakeTheirSlotsAndVReadsW) {
+  TAvaliador a;
+  TVetor V{99};
+  a.objeto.MontarEquacao("V1+0");
+  EXPECT_EQ(a.objeto.Resolver(TVetor(), V, TVetor{5}, TVetor(), TVetor()), 5);
+  TVetor K;
+  K.SetLength(99);
+  K[98] = 4;
+  EXPECT_EQ(a.Valor("X2*1000+V1*100+Y2*10+K99", TVetor{0, 1}, TVetor{2}, TVetor{0, 3}, K), 1234);
+}
+
+TEST(ObjetoAnalitico, SubstitutesAndWarnsWithoutStopping) {
+  const struct {
+    const char* texto;
+    const char* aviso;
+  } casos[] = {{"1/0", kMsgDivisaoPorZero}, {"(-4)^0.5", kMsgRaizNegativa}, {"X1/(X1-3)", kMsgDivisaoPorZero}};
+  for (const auto& caso : casos) {
+    TAvaliador a;
+    EXPECT_EQ(a.Valor(caso.texto, TVetor{3}), 1E32) << caso.texto;
+    ASSERT_EQ(a.log.size(), 1u) << caso.texto;
+    EXPECT_EQ(a.log[0], caso.aviso);
+  }
+  TAvaliador a;
+  EXPECT_EQ(a.Valor("2+1/0*0"), 2);  // evaluation goes on after the substitute value
+  EXPECT_EQ(a.log.size(), 1u);
+}
+
+TEST(ObjetoAnalitico, RefusesTextsItCannotCompileAndKeepsNoProgram) {
+  const char* recusados[] = {
+      "2*-X1", "-X1+3",  // a negated symbol
+      "X1+(2", "X1)+(2", ")(", "()", "2*()",  // brackets
+      "2*", "*3", "2**3", "X1-",              // missing operands
+      "X0", "X101", "V101", "Y101", "K100", "X1.5", "2X1", "R0",  // symbols
+      "S1+2", "2!3", "$0$",  // the compiler's own marks
+  };
+  for (const char* texto : recusados) {
+    TObjetoAnalitico o;
+    o.MontarEquacao("7");
+    EXPECT_THROW(o.MontarEquacao(texto), EConvertError) << texto;
+    EXPECT_EQ(o.Operacao.Length(), 0) << texto;
+    EXPECT_EQ(o.Resolver(TVetor{1}, TVetor(), TVetor(), TVetor(), TVetor()), 0) << texto;
+  }
+}
+
+TEST(ObjetoAnalitico, HoldsAHundredConstantsAndAHundredOperations) {
+  auto soma = [](int termos) {
+    std::string texto = "1";
+    for (int i = 1; i < termos; ++i) texto += "+1";
+    return texto;
+  };
+  TAvaliador a;
+  EXPECT_EQ(a.Valor(soma(100)), 100);  // 100 constants, 99 operations
+  EXPECT_THROW(a.objeto.MontarEquacao(soma(101)), EConvertError);
+  std::string produtos = "X1";
+  for (int i = 1; i < 101; ++i) produtos += "*X1";  // 100 operations, no constant
+  EXPECT_EQ(a.Valor(produtos, TVetor{1}), 1);
+  EXPECT_THROW(a.objeto.MontarEquacao(produtos + "*X1"), EConvertError);
+  // Input vectors longer than the slots are read as far as the slots go.
+  TVetor longo;
+  longo.SetLength(150);
+  longo[99] = 7;
+  EXPECT_EQ(a.Valor("X100+0", longo, longo, longo, longo), 7);
+}
+
+TEST(ObjetoAnalitico, SwapsModelNamesLongestFirst) {
+  EXPECT_EQ(TrocarNomesPorSimbolos("xy+x", TVetorStr{"X1", "X2"}, TVetorStr{"x", "xy"}), "X2+X1");
+  EXPECT_EQ(TrocarNomesPorSimbolos("Largura*K", TVetorStr{"X1", "K1"}, TVetorStr{"largura", "k"}), "X1*K1");
+  TAvaliador a;
+  a.objeto.MontarEquacaoSimbolica("xy+x*2", TVetorStr{"X1", "X2"}, TVetorStr{"x", "xy"});
+  EXPECT_EQ(a.objeto.Resolver(TVetor{1, 10}, TVetor(), TVetor(), TVetor(), TVetor()), 12);
+}
+
+TEST(ObjetoAnalitico, PublishesItsLogEventForTheSolverToHandOver) {
+  TObjetoAnalitico origem, destino;
+  std::string recebido;
+  origem.fOnAtualizarLog = [&](const std::string& t) { recebido = t; };
+  CopiarEventos(origem, destino);
+  destino.MontarEquacao("1/0");
+  destino.Resolver(TVetor(), TVetor(), TVetor(), TVetor(), TVetor());
+  EXPECT_EQ(recebido, kMsgDivisaoPorZero);
+}
+
+TEST(ObjetoAnalitico, ChecksAFormulaSolversEquation) {
+  auto item = [](const std::string& equacao) {
+    TSetupItem i;
+    i.ID = "EvalAlgebra";
+    i.AdicionarPropriedade("Input", "Equação", TVetorStr{equacao}, itTexto);
+    return i;
+  };
+  const std::string naoDefinidas = "Existem variáveis não definidas na equação";
+  const struct {
+    const char* equacao;
+    TVetorStr entradas;
+    int saidas;
+    TVetorStr mensagens;
+  } casos[] = {
+      {"2*largura+altura/4", {"largura", "altura"}, 1, {}},
+      {"a*b", {"a"}, 1, {naoDefinidas}},
+      {"a,5", {"a"}, 1,
+       {"O caractere , não é permitido em equações desse solver",
+        "Vírgula usada como separador decimal ou como separador de milhar"}},
+      {"y=2*x", {"x"}, 2,
+       {"O sinal de = não é permitido nesse solver. Apenas o lado direito da equação deve ser digitado",
+        naoDefinidas, "O solver permite apenas uma única saída"}},
+      {"pressão_1", {"pressão_1", "x"}, 1,
+       {"O caractere ã não é permitido em equações desse solver",
+        "O caractere _ não é permitido em equações desse solver", "Variável x não encontrada na equação"}},
+      {"X+x", {"x", ""}, 1, {"Variável não encontrada na equação"}},
+  };
+  for (const auto& caso : casos) {
+    TVetorStr saidas;
+    for (int i = 0; i < caso.saidas; ++i) saidas.Append("S" + std::to_string(i));
+    TVetorStr mensagens = TObjetoAnalitico::VerificarViabilidade(item(caso.equacao), caso.entradas, saidas);
+    EXPECT_TRUE(CompararVetorStr(mensagens, caso.mensagens)) << caso.equacao << ": " << mensagens.Length();
+  }
+  // The caller's names keep their order.
+  TVetorStr entradas{"a", "abc"};
+  TObjetoAnalitico::VerificarViabilidade(item("abc+a"), entradas, TVetorStr{"S"});
+  EXPECT_EQ(entradas[0], "a");
+}
