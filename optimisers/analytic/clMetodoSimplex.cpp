@@ -25,8 +25,14 @@ std::string TrocarPrimeiroExato(std::string texto, std::string_view de, std::str
 }
 
 // The coefficient of a term once its symbol is taken out: "3*" is 3, "/4" is 0.25, "-" is -1,
-// "+" and nothing are 1, "2" is 2.
-double Coeficiente(const std::string& pResto) {
+// "+" and nothing are 1, "2" is 2. A run of signs in front counts as one ("+-3*" is -3).
+double Coeficiente(std::string pResto) {
+  std::size_t sinais = pResto.find_first_not_of("+-");
+  if (sinais == std::string::npos) sinais = pResto.size();
+  if (sinais > 1) {
+    bool negativo = std::count(pResto.begin(), pResto.begin() + static_cast<std::ptrdiff_t>(sinais), '-') % 2 == 1;
+    pResto.replace(0, sinais, negativo ? "-" : "+");
+  }
   if (pResto.find('/') != std::string::npos) return 1.0 / TextoToFloat(SemCaractere(pResto, '/'));
   if (pResto.find('*') != std::string::npos) return TextoToFloat(SemCaractere(pResto, '*'));
   if (pResto == "-") return -1;

@@ -74,7 +74,7 @@ TVetorStr SepararTermos(std::string_view pTexto) {
   for (std::size_t i = 1; i < pTexto.size(); ++i) {
     if (pTexto[i] != '+' && pTexto[i] != '-') continue;
     char anterior = pTexto[i - 1];
-    bool unario = anterior == '*' || anterior == '/' || anterior == '^' || anterior == '@' || anterior == '(';
+    bool unario = std::string_view("*/^@(+-").find(anterior) != std::string_view::npos;
     if (unario || IsSinalDeExpoente(pTexto, i)) continue;
     termos.Append(std::string(pTexto.substr(inicio, i - inicio)));
     inicio = i;

@@ -29,6 +29,7 @@ std::string TrocarNomesPorSimbolos(std::string_view pTexto, const TVetorStr& pSi
 bool IsSinalDeExpoente(std::string_view pTexto, std::size_t nPosicao);
 
 // The terms of a sum, each with the sign in front of it: a term runs from a "+" or "-" (the
-// first character aside) up to the next one. A sign that follows "*", "/", "^", "@" or "(", or
-// that belongs to a number's exponent, stays inside its term ("2*-3*X1", "1E-5*X1").
+// first character aside) up to the next one. A sign that follows another sign, "*", "/", "^",
+// "@" or "(", or that belongs to a number's exponent, stays inside its term ("2*-3*X1",
+// "+-X2", "1E-5*X1").
 TVetorStr SepararTermos(std::string_view pTexto);
