@@ -40,6 +40,15 @@ QStringList NameFilters(const std::string& filter) {
   return filters;
 }
 
+QStyle::StandardPixmap PixmapOf(AlertKind kind) {
+  switch (kind) {
+    case AlertKind::Warning: return QStyle::SP_MessageBoxWarning;
+    case AlertKind::Error: return QStyle::SP_MessageBoxCritical;
+    case AlertKind::Question: return QStyle::SP_MessageBoxQuestion;
+    default: return QStyle::SP_MessageBoxInformation;
+  }
+}
+
 QMessageBox::Icon IconOf(AlertKind kind) {
   switch (kind) {
     case AlertKind::Warning: return QMessageBox::Warning;
@@ -58,9 +67,8 @@ int ShowFixedLayout(const AlertRequest& request, QWidget* owner) {
   QDialog dialog(owner);
   dialog.setWindowTitle(TitleOf(request));
   constexpr int kMargin = 10, kTop = 24, kButtonHeight = 25, kIcon = 32;
-  QMessageBox::Icon icon = IconOf(request.kind);
   auto* iconLabel = new QLabel(&dialog);
-  iconLabel->setPixmap(QMessageBox::standardIcon(icon));
+  iconLabel->setPixmap(dialog.style()->standardIcon(PixmapOf(request.kind)).pixmap(kIcon, kIcon));
   iconLabel->setGeometry(kMargin, kTop, kIcon, kIcon);
   auto* text = new QLabel(Q(request.text), &dialog);
   text->setWordWrap(true);
@@ -146,8 +154,12 @@ class QtDialogService : public DialogService {
     font.SetName(chosen.family().toStdString());
     if (chosen.pixelSize() > 0) font.SetHeight(-chosen.pixelSize());
     else font.SetSize(int(chosen.pointSize()));
-    font.SetStyle((chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
-                  (chosen.underline() ? fsUnderline : 0) | (chosen.strikeOut() ? fsStrikeOut : 0));
+    TFontStyles style = 0;
+    if (chosen.bold()) style |= fsBold;
+    if (chosen.italic()) style |= fsItalic;
+    if (chosen.underline()) style |= fsUnderline;
+    if (chosen.strikeOut()) style |= fsStrikeOut;
+    font.SetStyle(style);
     return true;
   }
 };

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -509,6 +511,22 @@ TPoint TMouse::CursorPos() const {
   return p;
 }
 void TMouse::SetCursorPos(TPoint p) { platform::SetCursorPos(p.X, p.Y); }
+
+bool CopyWindowImage(TControl& control, TBitmap& target) {
+  QWidget* widget = bridge::WidgetOf(&control);
+  if (!widget || !widget->isVisible()) return false;
+  QWidget* window = widget->window();
+  QScreen* screen = window->screen();
+  if (!screen) return false;
+  QPoint origin = widget->mapTo(window, QPoint(0, 0));
+  QImage grabbed = screen->grabWindow(window->winId(), origin.x(), origin.y(), widget->width(),
+                                      widget->height())
+                       .toImage();
+  if (grabbed.isNull()) return false;
+  target.SetSize(grabbed.width(), grabbed.height());
+  bridge::WriteImage(target) = grabbed.convertToFormat(QImage::Format_RGB32);
+  return true;
+}
 
 bool GetCursorPos(TPoint& p) {
   bridge::EnsureGuiApplication();

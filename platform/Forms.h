@@ -185,6 +185,10 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDY
 // The message box request for text, caption and MB_ flags, without showing it.
 AlertRequest MessageBoxRequest(const std::string& text, const std::string& caption, unsigned flags);
 
+// The control's pixels as the window system shows them now (what copying from its window's
+// device context gives), children and overlapping windows included; false when it is not shown.
+bool CopyWindowImage(TControl& control, TBitmap& target);
+
 // The mouse pointer in screen coordinates. ClipCursor confines it to a rectangle (nullptr
 // releases it); positions set while confined are pulled into the rectangle.
 bool GetCursorPos(TPoint& p);

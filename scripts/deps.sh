@@ -16,6 +16,8 @@ packages=(
   qt6-base-dev zlib1g-dev
   # fonts that text is measured with, the same on every machine
   fonts-liberation2 fonts-dejavu-core
+  # an X server in memory for the tests that show real windows
+  xvfb xauth
 )
 if [[ "${1:-}" == "bench" ]]; then
   packages+=(libmuparser-dev)

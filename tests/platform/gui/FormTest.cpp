@@ -100,6 +100,17 @@ TEST_F(TestForm, PaintsWhatWasDrawnIntoTheSnapshot) {
   EXPECT_EQ(PixelAt(shot, 10 + 20 + 20, 10 + 20 + 20), clBlue);
 }
 
+TEST_F(TestForm, TheWindowSystemShowsWhatWasDrawn) {
+  testsupport::ShowForm(*form);
+  testsupport::ProcessEventsFor(100);  // a real display paints after the window is exposed
+  TBitmap shown;
+  ASSERT_TRUE(CopyWindowImage(*form, shown));
+  ASSERT_EQ(shown.Width(), form->Width());
+  TBitmap painted = testsupport::Snapshot(*form);
+  for (TPoint p : {Point(5, 5), Point(15, 15), Point(32, 32), Point(40, 40), Point(49, 49)})
+    EXPECT_EQ(PixelAt(shown, p.X, p.Y), PixelAt(painted, p.X, p.Y)) << p.X << "," << p.Y;
+}
+
 TEST_F(TestForm, ImageDrawingAfterShowingAppears) {
   testsupport::ShowForm(*form);
   image->Canvas()->Brush.SetColor(clYellow);
