@@ -1,6 +1,6 @@
 #include "optimisers/core/clCronometro.h"
 
-#include "platform/MessagePump.h"
+#include "platform/Forms.h"
 #include "platform/System.h"
 
 namespace {
@@ -9,7 +9,7 @@ std::int64_t Agora() { return static_cast<std::int64_t>(platform::GetTickCount64
 // One pass of the waiting loop: the pending messages, then a short pause so that waiting does
 // not keep a processor busy.
 void Passo() {
-  platform::PumpMessages();
+  platform::Application->ProcessMessages();
   platform::Sleep(1);
 }
 }  // namespace
