@@ -1,0 +1,387 @@
+// The controls' own behaviour: window timers, moving and sizing by mouse, the wheel, focus,
+// layout, text controls, lists, drag and drop, the clipboard, cursors and hints.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clipboard.h"
+#include "platform/ComCtrls.h"
+#include "platform/Dialogs.h"
+#include "platform/ExtCtrls.h"
+#include "platform/Forms.h"
+#include "platform/HintWindow.h"
+#include "platform/InputSimulation.h"
+#include "platform/StdCtrls.h"
+#include "platform/Tabs.h"
+#include "tests/support/GuiTestSupport.h"
+
+using namespace platform;
+using testsupport::PixelAt;
+
+namespace {
+
+// A panel that answers hit tests as a frameless window that moves and sizes by its edges, and
+// counts its window timers and notifications.
+class FramePanel : public TPanel {
+ public:
+  using TPanel::TPanel;
+  std::vector<int> timers;
+  int resized = 0, moved = 0;
+  void StartTimer(int id, unsigned ms) { SetTimer(id, ms); }
+  void StopTimer(int id) { KillTimer(id); }
+
+ protected:
+  void WMTimer(int id) override { timers.push_back(id); }
+  int HitTest(TPoint p) override {
+    int fromRight = Left() + Width() - p.X;
+    if (fromRight <= 5) return HTRIGHT;
+    if (p.Y - Top() <= 5) return HTCAPTION;
+    return HTCLIENT;
+  }
+  void Resize() override { ++resized; }
+  void Moved() override { ++moved; }
+};
+
+class Controls : public testsupport::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(50, 50, 400, 300);
+    Application->SetMainForm(form.get());
+  }
+  void TearDown() override {
+    Application->SetMainForm(nullptr);
+    form.reset();
+    GuiTest::TearDown();
+  }
+  template <class C>
+  C* Add(int left, int top, int width, int height) {
+    auto* c = new C(form.get());
+    c->SetParent(form.get());
+    c->SetBounds(left, top, width, height);
+    return c;
+  }
+  std::unique_ptr<TForm> form;
+};
+
+TEST_F(Controls, AWindowTimerTicksByIdUntilKilled) {
+  auto* panel = Add<FramePanel>(0, 0, 50, 50);
+  testsupport::ShowForm(*form);
+  panel->StartTimer(1, 5);
+  testsupport::ProcessEventsFor(40);
+  panel->StopTimer(1);
+  std::size_t ticks = panel->timers.size();
+  EXPECT_GE(ticks, 2u);
+  for (int id : panel->timers) EXPECT_EQ(id, 1);
+  testsupport::ProcessEventsFor(30);
+  EXPECT_EQ(panel->timers.size(), ticks);
+}
+
+TEST_F(Controls, EdgesSizeAndTheCaptionMovesAFramelessControl) {
+  auto* panel = Add<FramePanel>(20, 20, 100, 80);
+  auto* image = new TImage(form.get());  // mouse over a picture on the panel asks the panel
+  image->SetParent(panel);
+  image->SetBounds(0, 0, 100, 80);
+  int imageDowns = 0;
+  image->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++imageDowns; };
+  testsupport::ShowForm(*form);
+  panel->resized = panel->moved = 0;
+
+  // The mouse goes down on the image; its moves are given in the form's coordinates, which
+  // stay put while the panel moves.
+  SimulateMouseDown(*image, 97, 40);  // 3 pixels from the right edge
+  SimulateMouseMove(*form, 137, 60);
+  SimulateMouseUp(*form, 137, 60);
+  EXPECT_EQ(panel->BoundsRect(), Bounds(20, 20, 120, 80));
+  EXPECT_GE(panel->resized, 1);
+
+  SimulateMouseDown(*image, 50, 2);  // the caption band
+  SimulateMouseMove(*form, 80, 32);
+  SimulateMouseUp(*form, 80, 32);
+  EXPECT_EQ(panel->BoundsRect(), Bounds(30, 30, 120, 80));
+  EXPECT_GE(panel->moved, 1);
+  EXPECT_EQ(imageDowns, 0);
+
+  SimulateClick(*image, 50, 40);  // the client area is the image's
+  EXPECT_EQ(imageDowns, 1);
+}
+
+TEST_F(Controls, TheWheelReportsItsDirectionAndGoesUpUnhandled) {
+  auto* panel = Add<TPanel>(0, 0, 100, 100);
+  auto* inner = new TPanel(form.get());
+  inner->SetParent(panel);
+  inner->SetBounds(10, 10, 50, 50);
+  std::vector<int> deltas;
+  panel->OnMouseWheel = [&](TObject* sender, TShiftState, int delta, TPoint, bool& handled) {
+    EXPECT_EQ(sender, panel);
+    deltas.push_back(delta);
+    handled = true;
+  };
+  testsupport::ShowForm(*form);
+  SimulateMouseWheel(*inner, 5, 5, 120);
+  SimulateMouseWheel(*inner, 5, 5, -120);
+  EXPECT_EQ(deltas, (std::vector<int>{120, -120}));
+}
+
+TEST_F(Controls, FocusEntersAndLeaves) {
+  auto* first = Add<TEdit>(0, 0, 100, 24);
+  auto* second = Add<TEdit>(0, 30, 100, 24);
+  std::string events;
+  first->OnEnter = [&](TObject*) { events += "enter1 "; };
+  first->OnExit = [&](TObject*) { events += "exit1 "; };
+  second->OnEnter = [&](TObject*) { events += "enter2 "; };
+  testsupport::ShowForm(*form);
+  first->SetFocus();
+  Application->ProcessMessages();
+  EXPECT_TRUE(first->Focused());
+  EXPECT_EQ(form->ActiveControl(), first);
+  SimulateKeyPress(VK_TAB);
+  EXPECT_TRUE(second->Focused());
+  EXPECT_EQ(events, "enter1 exit1 enter2 ");
+  EXPECT_TRUE(first->CanFocus());
+  first->SetVisible(false);
+  EXPECT_FALSE(first->CanFocus());
+}
+
+TEST_F(Controls, AlignedAndAnchoredChildrenFollowTheirParent) {
+  auto* panel = Add<TPanel>(0, 0, 200, 100);
+  auto make = [&](TAlign align, int size) {
+    auto* c = new TPanel(form.get());
+    c->SetParent(panel);
+    c->SetBounds(0, 0, size, size);
+    c->SetAlign(align);
+    return c;
+  };
+  TPanel* top = make(alTop, 10);
+  TPanel* left = make(alLeft, 30);
+  TPanel* client = make(alClient, 5);
+  auto* anchored = new TButton(form.get());
+  anchored->SetParent(panel);
+  anchored->SetBounds(150, 70, 40, 20);
+  anchored->SetAnchors(akRight | akBottom);
+  EXPECT_EQ(top->BoundsRect(), Rect(0, 0, 200, 10));
+  EXPECT_EQ(left->BoundsRect(), Rect(0, 10, 30, 100));
+  EXPECT_EQ(client->BoundsRect(), Rect(30, 10, 200, 100));
+  panel->SetBounds(0, 0, 300, 150);
+  EXPECT_EQ(client->BoundsRect(), Rect(30, 10, 300, 150));
+  EXPECT_EQ(anchored->BoundsRect(), Rect(250, 120, 290, 140));
+}
+
+TEST_F(Controls, MemoLinesCountAndJoinWithCrLf) {
+  auto* memo = Add<TMemo>(0, 0, 200, 100);
+  TStrings& lines = *memo->Lines();
+  EXPECT_EQ(lines.Count(), 0);
+  lines.Add("first");
+  lines.Add("second");
+  EXPECT_EQ(lines.Count(), 2);
+  EXPECT_EQ(memo->Text(), "first\r\nsecond\r\n");
+  lines.Insert(1, "middle");
+  lines.Put(0, "one");
+  lines.Delete(2);
+  EXPECT_EQ(lines.ToVector(), (std::vector<std::string>{"one", "middle"}));
+  memo->SetText("a\r\nb");
+  EXPECT_EQ(lines.Count(), 2);
+  memo->SetCaretPos({1, 1});
+  EXPECT_EQ(memo->CaretPos(), Point(1, 1));
+  EXPECT_EQ(memo->SelStart(), 4);  // a CR LF counts two characters
+  EXPECT_THROW(lines.Get(5), std::out_of_range);
+}
+
+TEST_F(Controls, AComboBoxTellsTheUsersChoiceOnly) {
+  auto* combo = Add<TComboBox>(0, 0, 150, 24);
+  combo->SetStyle(csDropDownList);
+  combo->Items()->Add("Alfa");
+  combo->Items()->Add("Beta");
+  std::string events;
+  combo->OnClick = [&](TObject*) { events += "click "; };
+  combo->OnChange = [&](TObject*) { events += "change "; };
+  combo->SetItemIndex(1);  // the program's change raises nothing
+  EXPECT_EQ(combo->Text(), "Beta");
+  EXPECT_EQ(events, "");
+  testsupport::ShowForm(*form);
+  combo->SetFocus();
+  SimulateKeyPress(VK_UP);  // the user chooses the item above
+  EXPECT_EQ(combo->ItemIndex(), 0);
+  EXPECT_EQ(events, "click change ");
+  combo->SetText("beta");
+  EXPECT_EQ(combo->ItemIndex(), 1);
+}
+
+TEST_F(Controls, RadioButtonsOnOneParentExcludeEachOther) {
+  auto* a = Add<TRadioButton>(0, 0, 100, 20);
+  auto* b = Add<TRadioButton>(0, 25, 100, 20);
+  int clicks = 0;
+  b->OnClick = [&](TObject*) { ++clicks; };
+  a->SetChecked(true);
+  b->SetChecked(true);
+  EXPECT_FALSE(a->Checked());
+  EXPECT_EQ(clicks, 1);
+  b->SetChecked(false);
+  EXPECT_FALSE(b->Checked());
+}
+
+TEST_F(Controls, ScrollAndTrackBarsKeepTheirPositionInRange) {
+  auto* bar = Add<TScrollBar>(0, 0, 150, 17);
+  int changes = 0;
+  bar->OnChange = [&](TObject*) { ++changes; };
+  bar->SetPageSize(10);
+  bar->SetParams(200, 0, 100);
+  EXPECT_EQ(bar->Position(), 91);  // Max - PageSize + 1
+  EXPECT_EQ(changes, 1);
+  auto* track = Add<TTrackBar>(0, 30, 150, 30);
+  track->SetMax(20);
+  track->SetPosition(25);
+  EXPECT_EQ(track->Position(), 20);
+}
+
+TEST_F(Controls, ATabSetAsksBeforeChanging) {
+  auto* tabs = Add<TTabSet>(0, 0, 300, 24);
+  tabs->Tabs()->Add("Entrada");
+  tabs->Tabs()->Add("Resultados");
+  bool allow = false;
+  std::vector<int> asked;
+  tabs->OnChange = [&](TObject*, int newTab, bool& allowChange) {
+    asked.push_back(newTab);
+    allowChange = allow;
+  };
+  testsupport::ShowForm(*form);
+  TRect second = tabs->TabRect(1);
+  SimulateClick(*tabs, second.Left + 3, 5);
+  EXPECT_EQ(tabs->TabIndex(), -1);
+  allow = true;
+  SimulateClick(*tabs, second.Left + 3, 5);
+  EXPECT_EQ(tabs->TabIndex(), 1);
+  EXPECT_EQ(asked, (std::vector<int>{1, 1}));
+  EXPECT_EQ(tabs->ItemAtPos({second.Right + 50, 5}), -1);
+}
+
+TEST_F(Controls, DragAndDropBetweenControls) {
+  auto* source = Add<TPanel>(0, 0, 50, 50);
+  auto* target = Add<TPanel>(100, 0, 50, 50);
+  TObject* dropped = nullptr;
+  TObject* endTarget = nullptr;
+  target->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; };
+  target->OnDragDrop = [&](TObject*, TObject* src, int x, int y) {
+    dropped = src;
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 20);
+  };
+  source->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+    source->BeginDrag(false);
+  };
+  source->OnEndDrag = [&](TObject*, TObject* t, int, int) { endTarget = t; };
+  testsupport::ShowForm(*form);
+  SimulateMouseDown(*source, 10, 10);
+  SimulateMouseMove(*source, 40, 20);
+  SimulateMouseMove(*target, 10, 20);
+  SimulateMouseUp(*target, 10, 20);
+  EXPECT_EQ(dropped, source);
+  EXPECT_EQ(endTarget, target);
+  EXPECT_FALSE(source->Dragging());
+}
+
+TEST_F(Controls, DrawingOnACustomControlOutsidePaintShowsUntilTheNextPaint) {
+  struct Painted : TCustomControl {
+    using TCustomControl::TCustomControl;
+    void Paint() override {
+      Canvas()->Brush.SetColor(clAqua);
+      Canvas()->FillRect(ClientRect());
+    }
+  };
+  auto* control = Add<Painted>(10, 10, 40, 40);
+  testsupport::ShowForm(*form);
+  control->Canvas()->Brush.SetColor(clRed);
+  control->Canvas()->FillRect(Rect(0, 0, 5, 5));
+  Application->ProcessMessages();
+  TBitmap shown;
+  ASSERT_TRUE(CopyWindowImage(*control, shown));
+  EXPECT_EQ(PixelAt(shown, 2, 2), clRed);
+  EXPECT_EQ(PixelAt(shown, 20, 20), clAqua);
+  control->Invalidate();
+  Application->ProcessMessages();
+  ASSERT_TRUE(CopyWindowImage(*control, shown));
+  EXPECT_EQ(PixelAt(shown, 2, 2), clAqua);
+}
+
+TEST_F(Controls, ClipboardCarriesTextAndImages) {
+  Clipboard()->SetAsText("linha 1\r\nlinha 2");
+  EXPECT_TRUE(Clipboard()->HasFormat(CF_TEXT));
+  EXPECT_EQ(Clipboard()->AsText(), "linha 1\r\nlinha 2");
+  TBitmap image(3, 2);
+  image.Canvas()->SetPixel(2, 1, clGreen);
+  Clipboard()->Assign(image);
+  EXPECT_TRUE(Clipboard()->HasFormat(CF_BITMAP));
+  TBitmap pasted;
+  ASSERT_TRUE(Clipboard()->GetBitmap(pasted));
+  EXPECT_EQ(pasted.Width(), 3);
+  EXPECT_EQ(pasted.Canvas()->Pixel(2, 1), clGreen);
+}
+
+TEST_F(Controls, TheScreenCursorAndThePointer) {
+  Screen->SetCursor(crHourGlass);
+  EXPECT_EQ(Screen->Cursor(), crHourGlass);
+  Screen->SetCursor(crDefault);
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  TRect confine = Rect(10, 10, 20, 20);
+  ClipCursor(&confine);
+  SetCursorPos(100, 5);
+  EXPECT_EQ(Mouse->CursorPos(), Point(19, 10));
+  ClipCursor(nullptr);
+  SetCursorPos(100, 5);
+  EXPECT_EQ(Mouse->CursorPos(), Point(100, 5));
+}
+
+TEST_F(Controls, AHintWindowShowsTextWithoutTakingTheFocus) {
+  auto* edit = Add<TEdit>(0, 0, 100, 24);
+  testsupport::ShowForm(*form);
+  edit->SetFocus();
+  THintWindow hint(nullptr);
+  TRect size = hint.CalcHintRect(300, "Uma dica\r\nem duas linhas");
+  EXPECT_GT(size.Height(), 2 * hint.Canvas()->TextHeight("U"));
+  hint.ActivateHint(Bounds(200, 200, size.Width(), size.Height()), "Uma dica\r\nem duas linhas");
+  Application->ProcessMessages();
+  EXPECT_TRUE(hint.Showing());
+  EXPECT_TRUE(edit->Focused());
+  TBitmap shot = testsupport::Snapshot(hint);
+  EXPECT_EQ(PixelAt(shot, size.Width() / 2, 1), ColorToRGB(clInfoBk));
+  hint.ReleaseHandle();
+  EXPECT_FALSE(hint.Showing());
+}
+
+struct MessageBoxCase {
+  unsigned flags;
+  std::vector<int> results;
+  int defaultButton;
+  AlertKind kind;
+};
+
+TEST(MessageBoxes, FlagsChooseButtonsIconAndDefault) {
+  const MessageBoxCase cases[] = {
+      {MB_OK, {IDOK}, 0, AlertKind::Information},
+      {MB_YESNO | MB_ICONWARNING, {IDYES, IDNO}, 0, AlertKind::Warning},
+      {MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2, {IDYES, IDNO, IDCANCEL}, 1,
+       AlertKind::Question},
+      {MB_OKCANCEL | MB_ICONERROR, {IDOK, IDCANCEL}, 0, AlertKind::Error},
+  };
+  for (const MessageBoxCase& c : cases) {
+    AlertRequest r = MessageBoxRequest("text", "caption", c.flags);
+    std::vector<int> results;
+    for (const AlertButton& b : r.buttons) results.push_back(b.result);
+    EXPECT_EQ(results, c.results) << c.flags;
+    EXPECT_EQ(r.defaultButton, c.defaultButton) << c.flags;
+    EXPECT_EQ(r.kind, c.kind) << c.flags;
+  }
+}
+
+TEST(SaveDialogs, ANameWithoutExtensionTakesTheSelectedFiltersExtension) {
+  const char* filter = "BMP|*.bmp|Todos|*.*|PNG|*.png;*.PNG";
+  EXPECT_EQ(SaveDialogExtension(filter, 1, "txt"), ".bmp");
+  EXPECT_EQ(SaveDialogExtension(filter, 2, "txt"), ".txt");  // "*.*" names no extension
+  EXPECT_EQ(SaveDialogExtension(filter, 3, ""), ".png");
+  EXPECT_EQ(SaveDialogExtension(filter, 9, ""), "");
+}
+
+}  // namespace
