@@ -1,0 +1,249 @@
+// One generation of the hybrid engine: tournaments, crossover, mutation, the grid and the batch
+// evaluation. The ranking and the reduction are in clSeekHybridReducao.cpp.
+#include "optimisers/SeekHybrid/clSeekHybrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "framework/Random.h"
+#include "framework/RttiRegistro.h"
+#include "framework/clRegional.h"
+#include "optimisers/core/unitPotencia.h"
+
+namespace SeekHybrid {
+
+namespace {
+const char* const kComum = "VariavelComum";
+const char* const kRelativa = "VariavelRelativa";
+}  // namespace
+
+TClass THDGA::ClassInfo() {
+  static const TClassInfo info = rtti::Classe<THDGA, TOptBaseGenetico>("THDGA")
+                                     .Publicar("OnMutacao", &THDGA::fOnMutacao)
+                                     .Publicar("OnCruzamento_X_Unique", &THDGA::fOnCruzamento_X_Unique)
+                                     .Publicar("OnCruzamento_V_Unique", &THDGA::fOnCruzamento_V_Unique)
+                                     .Montar();
+  return &info;
+}
+
+THDGA::THDGA() {
+  fOnIniciar = [this] { Iniciar(); };
+  fOnReIniciar = [this] { ReIniciar(); };
+  fOnFinalizar = [this] { Finalizar(); };
+  fOnGerarPopulacaoInicial = [this](int tamanho) { return GerarPopulacaoInicial(tamanho); };
+  fOnGerarNovaGeracao = [this](const TPopulacao& matriz) { return GerarNovaGeracao(matriz); };
+  TagGenetico = "seekHybrid";
+}
+
+void THDGA::AdicionarDisciplina(const TDisciplina& pDisciplina) {
+  TOptBaseGenetico::AdicionarDisciplina(pDisciplina);
+  auto ler = [this](const char* tipo) {
+    std::vector<TFaixa> faixas;
+    for (int i = 0; i < Disciplina.Variaveis.GetTotalItensTipo(tipo); ++i)
+      faixas.push_back({Disciplina.PropriedadeVariavel(tipo, i, "Minimo"),
+                        Disciplina.PropriedadeVariavel(tipo, i, "Maximo"),
+                        Disciplina.PropriedadeVariavel(tipo, i, "Resolucao")});
+    return faixas;
+  };
+  faixasX_ = ler(kComum);
+  faixasV_ = ler(kRelativa);
+}
+
+THDGA::TFaixa THDGA::Faixa(const std::vector<TFaixa>& pFaixas, const char* pTipoVariavel, int n) const {
+  if (n >= 0 && n < static_cast<int>(pFaixas.size())) return pFaixas[static_cast<std::size_t>(n)];
+  // A value without its variable: the discipline's look-up, with its warning.
+  return {Disciplina.PropriedadeVariavel(pTipoVariavel, n, "Minimo"),
+          Disciplina.PropriedadeVariavel(pTipoVariavel, n, "Maximo"),
+          Disciplina.PropriedadeVariavel(pTipoVariavel, n, "Resolucao")};
+}
+
+void THDGA::Iniciar() {
+  AtualizarLog("Algoritmo HDGA iniciado com " + IntToTexto(Geracoes) + " gerações com " +
+               IntToTexto(TamanhoPopulacao) + " individuos");
+}
+
+void THDGA::ReIniciar() {
+  AtualizarLog("Algoritmo HDGA reiniciado faltando " + IntToTexto(static_cast<long long>(Geracoes) - Generation) +
+               " gerações com " + IntToTexto(TamanhoPopulacao) + " individuos");
+}
+
+void THDGA::Finalizar() { AtualizarLog("Algoritmo HDGA encerrado"); }
+
+TPopulacao THDGA::GerarPopulacaoInicial(int Tamanho) { return PopulacaoInicial(Tamanho, TagGenetico); }
+
+TPopulacao THDGA::GerarNovaGeracao(const TPopulacao& Matriz) {
+  // A cycle limit below 1 counts as 1: the regeneration must end even when the design space
+  // holds fewer distinct designs than the population size.
+  const int ciclos = std::max(1, static_cast<int>(MaxNTryingNewGeneration));
+  TPopulacao uniao;
+  CopiarPopulacao(uniao, Matriz);
+  int i = 0;
+  do {
+    ++i;
+    TPopulacao pais = SelecionarPais(Matriz);  // always the generation's parents
+    AdicionarPopulacao(uniao, GerarFilhos(pais));
+    TVetorSolucaoItem candidatos = PopulacaoToVetorSolucaoItem(uniao);
+    TVetorSolucaoItem ajustados = fOnAjustarResolucaoVariaveis.Assigned()
+                                      ? fOnAjustarResolucaoVariaveis(candidatos)
+                                      : Disciplina.AjustaEntradasResolucao(candidatos);
+    if (i < ciclos) RemoverEntradasRepetidas(ajustados, ajustados);  // the last cycle keeps repeats
+    uniao = VetorSolucaoItemToPopulacao(ajustados);
+  } while (uniao.Length() < TamanhoPopulacao && i < ciclos);
+  if (PararExterno()) return uniao;
+  if (i == ciclos)
+    AtualizarLog(TagGenetico + " interrompeu geração de filhos únicos após " + IntToTexto(i) + " tentativas");
+  uniao = VetorSolucaoItemToPopulacao(fOnAnalisarPontos(PopulacaoToVetorSolucaoItem(uniao)));
+  return ReduzirPopulacao(uniao, TamanhoPopulacao);
+}
+
+TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
+  TPopulacao distintos;
+  RemoverIndividuosRepetidos(distintos, pPopulacao);
+  const TPopulacao candidatos = AvaliarPopulacao(distintos);
+  // The candidates still in play, by index: taking one out keeps the others' order.
+  std::vector<int> restantes(static_cast<std::size_t>(candidatos.Length()));
+  for (int i = 0; i < candidatos.Length(); ++i) restantes[static_cast<std::size_t>(i)] = i;
+  auto retirar = [&restantes] {
+    auto k = restantes.begin() + Random(static_cast<int>(restantes.size()));
+    int indice = *k;
+    restantes.erase(k);
+    return indice;
+  };
+  TPopulacao pool;
+  while (restantes.size() >= 2) {
+    int primeiro = retirar();
+    int segundo = retirar();
+    TPopulacao par{candidatos[primeiro], candidatos[segundo]};
+    AdicionarIndividuo(pool, par[IndicePior(par) == 0 ? 1 : 0]);
+  }
+  if (!restantes.empty()) AdicionarIndividuo(pool, candidatos[restantes.front()]);
+  return pool;
+}
+
+TPopulacao THDGA::GerarFilhos(const TPopulacao& pPais) {
+  TPopulacao filhos;
+  std::vector<int> pais(static_cast<std::size_t>(pPais.Length()));
+  for (int i = 0; i < pPais.Length(); ++i) pais[static_cast<std::size_t>(i)] = i;
+  while (pais.size() > 1) {
+    int n = static_cast<int>(pais.size());
+    int a = Random(n);
+    int b;
+    do b = Random(n);
+    while (b == a);
+    const TIndividuo& paiA = pPais[pais[static_cast<std::size_t>(a)]];
+    const TIndividuo& paiB = pPais[pais[static_cast<std::size_t>(b)]];
+    AdicionarPopulacao(filhos, Cruzamento(paiA, paiB));
+    // The better parent may mate again.
+    TPopulacao par{paiA, paiB};
+    pais.erase(pais.begin() + (IndicePior(par) == 1 ? b : a));
+  }
+  if (!pais.empty()) AdicionarIndividuo(filhos, pPais[pais.front()]);
+  TPopulacao resultado;
+  if (ManterFilhoPreMutacao) CopiarPopulacao(resultado, filhos);
+  for (const TIndividuo& filho : filhos) AdicionarPopulacao(resultado, fOnMutacao(filho));
+  return resultado;
+}
+
+namespace {
+
+// The spread factor of the bounded crossover for a bound ratio beta, one fresh draw each.
+double Espalhamento(double pBeta) {
+  const double expoente = kIndiceCruzamento + 1;
+  double u = Random();
+  double alfa = 2 - std::pow(pBeta, -expoente);
+  if (u <= 1 / alfa) return std::pow(u * alfa, 1 / expoente);
+  return std::pow(1 / (2 - u * alfa), 1 / expoente);
+}
+
+}  // namespace
+
+void THDGA::CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2,
+                            const std::vector<TFaixa>& pFaixas, const char* pTipoVariavel,
+                            const EOnCruzamento_X_Unique& pUnico) {
+  int n = std::min({pPai1.Length(), pPai2.Length(), pFilho1.Length(), pFilho2.Length()});
+  for (int i = 0; i < n; ++i) {
+    double y1 = std::min(pPai1[i], pPai2[i]);
+    double y2 = std::max(pPai1[i], pPai2[i]);
+    const TFaixa faixa = Faixa(pFaixas, pTipoVariavel, i);
+    double r = faixa.resolucao;
+    // Equal values count as within one step, so a variable without a positive resolution never
+    // divides by a zero distance between its parents.
+    if (r > y2 - y1 || !(y2 > y1)) {
+      pFilho1[i] = pUnico(i, pPai1[i], kIndiceCruzamento);
+      pFilho2[i] = pUnico(i, pPai1[i], kIndiceCruzamento);
+      continue;
+    }
+    double a = faixa.minimo, b = faixa.maximo;
+    double q1 = Espalhamento(1 + (y1 - a) / (y2 - y1));
+    pFilho1[i] = ((1 + q1) * y1 + (1 - q1) * y2) / 2;
+    double q2 = Espalhamento(1 + (b - y2) / (y2 - y1));
+    pFilho2[i] = ((1 - q2) * y1 + (1 + q2) * y2) / 2;
+  }
+}
+
+TPopulacao THDGA::Cruzamento(const TIndividuo& pPai1, const TIndividuo& pPai2) {
+  TIndividuo filho1, filho2;
+  CopiarIndividuo(filho1, pPai1);
+  CopiarIndividuo(filho2, pPai2);
+  CruzarVariaveis(pPai1.Dados.X, pPai2.Dados.X, filho1.Dados.X, filho2.Dados.X, faixasX_, kComum,
+                  fOnCruzamento_X_Unique);
+  CruzarVariaveis(pPai1.Dados.V, pPai2.Dados.V, filho1.Dados.V, filho2.Dados.V, faixasV_, kRelativa,
+                  fOnCruzamento_V_Unique);
+  filho1.Dados.Tag = TagGenetico;
+  filho2.Dados.Tag = TagGenetico;
+  TPopulacao filhos;
+  filhos.Append(std::move(filho1));
+  filhos.Append(std::move(filho2));
+  return filhos;
+}
+
+double THDGA::Perturbar(double pValor, double pMinimo, double pMaximo, double pResolucao, double pIndice) {
+  // A variable whose range is a single value leaves no room to move.
+  double amplitude = pMaximo - pMinimo;
+  if (!(amplitude > 0)) return pValor;
+  // The position inside the range, held to [0, 1] so that a value outside the range still gets
+  // a real step (a fractional power of a negative number would not be one).
+  double abaixo = std::clamp((pValor - pMinimo) / amplitude, 0.0, 1.0);
+  double acima = std::clamp((pMaximo - pValor) / amplitude, 0.0, 1.0);
+  const double expoente = pIndice + 1;
+  double u = Random();
+  double delta;
+  if (u < 0.5) {
+    double v = 2 * u + (1 - 2 * u) * std::pow(1 - abaixo, expoente);
+    delta = PotenciaReal(v, 1 / expoente) - 1;
+  } else {
+    double v = 2 * (1 - u) + 2 * (u - 0.5) * std::pow(1 - acima, expoente);
+    delta = 1 - std::pow(v, 1 / expoente);
+  }
+  double h = delta * amplitude;
+  if (pResolucao > std::fabs(h)) return pValor + pResolucao * ((h > 0) - (h < 0));
+  return pValor + h;
+}
+
+double THDGA::PerturbarX(int nVariavel, double pValor, double pIndice) {
+  const TFaixa f = Faixa(faixasX_, kComum, nVariavel);
+  return Perturbar(pValor, f.minimo, f.maximo, f.resolucao, pIndice);
+}
+
+double THDGA::PerturbarV(int nVariavel, double pValor, double pIndice) {
+  const TFaixa f = Faixa(faixasV_, kRelativa, nVariavel);
+  return Perturbar(pValor, f.minimo, f.maximo, f.resolucao, pIndice);
+}
+
+bool THDGA::MutarValores(TSolucaoItem& pDados, double pProbabilidade) {
+  bool mudou = false;
+  for (int i = 0; i < pDados.X.Length(); ++i)
+    if (Random() < pProbabilidade) {
+      pDados.X[i] = PerturbarX(i, pDados.X[i], IndiceDistribuicaoMutacao);
+      mudou = true;
+    }
+  for (int i = 0; i < pDados.V.Length(); ++i)
+    if (Random() < pProbabilidade) {
+      pDados.V[i] = PerturbarV(i, pDados.V[i], IndiceDistribuicaoMutacao);
+      mudou = true;
+    }
+  return mudou;
+}
+
+}  // namespace SeekHybrid

@@ -1,0 +1,93 @@
+// The ranking, distances and marks of the hybrid engine, the worst individual and the elitist
+// reduction of parents and children back to the population size.
+#include <limits>
+#include <vector>
+
+#include "optimisers/SeekHybrid/clSeekHybrid.h"
+
+namespace SeekHybrid {
+
+namespace {
+const double kInfinito = std::numeric_limits<double>::infinity();
+}
+
+TPopulacao THDGA::AvaliarPopulacao(const TPopulacao& pPopulacao) {
+  TPopulacao resultado;
+  CopiarPopulacao(resultado, pPopulacao);
+  Avaliar(resultado, true);
+  return resultado;
+}
+
+// Ranks by dominance count; with several objectives, Delta is the spacing of a rank-1
+// individual's neighbours on the first objective, or a dominated individual's distance to the
+// nearest rank-1 one; CrowIndex 0 marks the best individual of each objective. Without
+// pContarRanks the ranks are kept as they are.
+void THDGA::Avaliar(TPopulacao& p, bool pContarRanks) {
+  if (PararExterno()) return;
+  for (TIndividuo& individuo : p) {
+    individuo.CrowIndex = 1;
+    individuo.Delta = kInfinito;
+  }
+  if (pContarRanks) CalcularRanks(p);
+  if (Disciplina.IsMonoObjetive()) return;
+  TVetor minimo, maximo;
+  LimitesObjetivos(p, minimo, maximo);
+  if (PararExterno()) return;
+  std::vector<int> inferior, superior;
+  VizinhosObjetivo(p, 0, minimo, maximo, inferior, superior);
+  for (int k = 0; k < p.Length(); ++k) {
+    if (p[k].Rank == 1) {
+      const std::size_t i = static_cast<std::size_t>(k);
+      p[k].Delta = DistanciaObjetivosNormalizada(p[inferior[i]].Dados, p[superior[i]].Dados, minimo, maximo);
+      continue;
+    }
+    double menor = kInfinito;
+    for (int j = 0; j < p.Length(); ++j)
+      if (j != k && p[j].Rank == 1)
+        menor = std::min(menor, DistanciaObjetivosNormalizada(p[k].Dados, p[j].Dados, minimo, maximo));
+    p[k].Delta = menor;
+  }
+  int objetivos = p.Empty() ? 0 : p[0].Dados.Modelo().G.Length();
+  for (int n = 0; n < objetivos; ++n) {
+    int melhor = IndiceMelhorObjetivo(p, n);
+    if (melhor >= 0) p[melhor].CrowIndex = 0;
+  }
+}
+
+int THDGA::IndicePior(const TPopulacao& p) {
+  int maior = MaiorRank(p);
+  if (maior != 1) {
+    int pior = IndiceRank(p, maior);
+    for (int i = 0; i < p.Length(); ++i)
+      if (p[i].Rank == maior && p[i].Delta > p[pior].Delta) pior = i;
+    return pior;
+  }
+  int marca = MaiorCrowIndex(p);
+  int pior = IndiceCrowIndex(p, marca);
+  if (pior < 0) return 0;  // no mark in use: every individual is as good
+  for (int i = 0; i < p.Length(); ++i)
+    if (p[i].Rank == 1 && p[i].CrowIndex == marca && p[i].Delta < p[pior].Delta) pior = i;
+  return pior;
+}
+
+TPopulacao THDGA::ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho) {
+  if (PararExterno()) return pPopulacao;
+  TPopulacao reduzida;
+  RemoverIndividuosRepetidos(reduzida, pPopulacao);
+  Avaliar(reduzida, true);  // reduzida is this call's own: evaluated and shortened in place
+  const bool umObjetivo = Disciplina.IsMonoObjetive();
+  while (reduzida.Length() > nTamanho) {
+    int pior = IndicePior(reduzida);
+    if (pior < 0) break;
+    bool daFrente = reduzida[pior].Rank == 1;
+    reduzida.Delete(pior);
+    // Losing a member of the front changes the others' spacing and marks; losing a dominated
+    // one is left as it is. A member of the front is only taken when every member has rank 1,
+    // and a removal never gives a design a dominator, so the ranks are not counted again: they
+    // all stay 1 (counting would ask the host the same M x M questions after every removal).
+    if (!umObjetivo && daFrente) Avaliar(reduzida, false);
+  }
+  return reduzida;
+}
+
+}  // namespace SeekHybrid

@@ -1,0 +1,211 @@
+// The run of the generation driver: fresh and resumed runs, the reports of each generation and
+// the stop rules. The services the engines share are in clOptBaseGeneticoServicos.cpp.
+#include "optimisers/genetic/clOptBaseGenetico.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "framework/RttiRegistro.h"
+#include "framework/clRegional.h"
+#include "optimisers/genetic/unitDataHora.h"
+
+TClass TOptBaseGenetico::ClassInfo() {
+  static const TClassInfo info = rtti::Classe<TOptBaseGenetico, TOptBase>("TOptBaseGenetico")
+                                     .Publicar("OnIniciar", &TOptBaseGenetico::fOnIniciar)
+                                     .Publicar("OnReIniciar", &TOptBaseGenetico::fOnReIniciar)
+                                     .Publicar("OnFinalizar", &TOptBaseGenetico::fOnFinalizar)
+                                     .Publicar("OnGerarPopulacaoInicial", &TOptBaseGenetico::fOnGerarPopulacaoInicial)
+                                     .Publicar("OnGerarNovaGeracao", &TOptBaseGenetico::fOnGerarNovaGeracao)
+                                     .Publicar("TamanhoPopulacao", &TOptBaseGenetico::TamanhoPopulacao)
+                                     .Publicar("Geracoes", &TOptBaseGenetico::Geracoes)
+                                     .Publicar("ProbCruzamento", &TOptBaseGenetico::ProbCruzamento)
+                                     .Publicar("ProbMutacao", &TOptBaseGenetico::ProbMutacao)
+                                     .Publicar("IndiceDistribuicaoMutacao", &TOptBaseGenetico::IndiceDistribuicaoMutacao)
+                                     .Publicar("ManterFilhoPreMutacao", &TOptBaseGenetico::ManterFilhoPreMutacao)
+                                     .Publicar("MaxNTryingNewGeneration", &TOptBaseGenetico::MaxNTryingNewGeneration)
+                                     .Publicar("UsarNTryingsRank1", &TOptBaseGenetico::UsarNTryingsRank1)
+                                     .Publicar("MaxNTryingsRank1", &TOptBaseGenetico::MaxNTryingsRank1)
+                                     .Publicar("UsarNTryingsEqualF", &TOptBaseGenetico::UsarNTryingsEqualF)
+                                     .Publicar("MaxNTryingsEqualF", &TOptBaseGenetico::MaxNTryingsEqualF)
+                                     .Montar();
+  return &info;
+}
+
+namespace {
+
+// A stagnation limit below 1 counts as 1: the criterion then holds the first time its condition
+// does, instead of holding while the condition fails (counter 0 equal to limit 0) and dividing
+// the progress by zero.
+int LimiteEstagnacao(int pLimite) { return pLimite < 1 ? 1 : pLimite; }
+
+}  // namespace
+
+TOptBaseGenetico::TOptBaseGenetico() {
+  fOnMetodoOtimizacao = [this] { MetodoOtimizacao(); };
+  fOnMetodoResume = [this] { MetodoResume(); };
+}
+
+void TOptBaseGenetico::AdicionarDisciplina(const TDisciplina& pDisciplina) {
+  TOptBase::AdicionarDisciplina(pDisciplina);
+  nOcurOfEqualF = 0;
+  nOcurOfRank1 = 0;
+  Generation = 0;
+  PorcentagemProcesso = 0;
+  TVetor zeros;
+  zeros.SetLength(number_of_Objetivos);
+  fAverage = zeros;
+  // Without variables there is nothing to mutate: the share is 0 rather than a division by zero.
+  int variaveis = Disciplina.Variaveis.GetTotalItens();
+  ProbMutacaoPerVariavel = variaveis > 0 ? ProbMutacao / variaveis : 0;
+}
+
+void TOptBaseGenetico::MetodoOtimizacao() {
+  if (fOnIniciar.Assigned()) fOnIniciar();
+  CopiarPopulacao(Populacao, fOnGerarPopulacaoInicial(TamanhoPopulacao));
+  ExecutarGeracoes();
+}
+
+void TOptBaseGenetico::MetodoResume() {
+  if (!LastOptStatus.DadosGerais.Empty()) {
+    Generation = TextoToInt(LastOptStatus.DadosGerais[0]);
+    Populacao = VetorSolucaoItemToPopulacao(LastOptStatus.PontosGerais);
+  }
+  if (fOnReIniciar.Assigned()) fOnReIniciar();  // after the restore, so it sees the generation
+  if (Populacao.Empty()) CopiarPopulacao(Populacao, fOnGerarPopulacaoInicial(TamanhoPopulacao));
+  ExecutarGeracoes();
+}
+
+void TOptBaseGenetico::ExecutarGeracoes() {
+  do {
+    CopiarPopulacao(PopulacaoAnterior, Populacao);
+    ++Generation;
+    AtualizarLog("Geração " + IntToTexto(Generation) + " iniciada pelo " + TagGenetico);
+    CopiarPopulacao(Populacao, fOnGerarNovaGeracao(Populacao));
+    // A stop from outside ends the run at once: nothing of this generation is reported, the
+    // optimum is not rebuilt and the engine's end is not called.
+    if (PararExterno()) return;
+    double porcentagem = GetPorcentagemProcesso();
+    EnviarGraficos();
+    PlotarBarraProgresso(porcentagem);
+    EnviarIteracao(porcentagem);
+    EnviarStatus();
+  } while (!ChecaParada());
+  TVetorSolucaoItem otimo;
+  for (const TIndividuo& individuo : Populacao)
+    if (individuo.Rank == 1) AdicionarSolucaoItem(otimo, individuo.Dados);
+  Otimo = otimo;
+  if (fOnFinalizar.Assigned()) fOnFinalizar();
+}
+
+void TOptBaseGenetico::EnviarGraficos() {
+  if (!fOnPlotarGrafico.Assigned()) return;
+  fOnPlotarGrafico("SolucaoAtual", PopulacaoToVetorSolucaoItem(Populacao));
+  TVetorSolucaoItem frente;
+  for (const TIndividuo& individuo : Populacao)
+    if (individuo.Rank == 1) AdicionarSolucaoItem(frente, individuo.Dados);
+  fOnPlotarGrafico("SolucaoOtimaAtual", frente);
+}
+
+void TOptBaseGenetico::EnviarIteracao(double pPorcentagem) {
+  TDadosIteracao dados;
+  dados.Informacoes = TMatrizStr{
+      TVetorStr{"Geração " + IntToTexto(Generation) + " finalizada em " + DataAtualTexto() + " " + HoraAtualTexto()},
+      TVetorStr{"Porcentagem do processo: " + FloatToTextoDigitos(100 * pPorcentagem, 2) + "%"}};
+  TVetorInt ids;
+  for (int n = 0; n < Populacao.Length(); ++n) {
+    dados.PontosLabel.Append("Ponto " + IntToTexto(n + 1));
+    ids.Append(Populacao[n].Dados.ID);
+  }
+  AdicionarVetorIntToVetorStr(dados.PontosID, ids);
+  AdicionarIteracaoLog(dados);
+}
+
+void TOptBaseGenetico::EnviarStatus() {
+  if (PararExterno()) return;
+  TOptStatus status;
+  LimparOptStatus(status);
+  AdicionarFloatToVetorStr(status.DadosGerais, Generation);
+  status.PontosGerais = PopulacaoToVetorSolucaoItem(Populacao);
+  AtualizarOptStatus(status);
+}
+
+int TOptBaseGenetico::ChecaCriterioParadaGenetico() {
+  int codigo = ChecaCriterioParada();
+  if (codigo > 0) return codigo;
+  if (Generation >= Geracoes) return 11;
+  if (CriterioRank1()) return 12;
+  if (CriterioOtimoConstante()) return 13;
+  return 0;
+}
+
+bool TOptBaseGenetico::ChecaParada() {
+  int codigo = ChecaCriterioParadaGenetico();
+  if (codigo > 0 && codigo < 10) AtualizarLog(std::string(kCriterioParada) + MensagensParada[codigo - 1]);
+  else if (codigo > 10 && codigo < 90)
+    AtualizarLog(std::string(kCriterioParada) + MensagensParadaGenetico[codigo - 11]);
+  return codigo > 0;
+}
+
+double TOptBaseGenetico::GetPorcentagemProcesso() {
+  // With no generations to run the generation limit is already reached.
+  double p = std::max(GetPorcentagemAvaliacoes(), Geracoes > 0 ? static_cast<double>(Generation) / Geracoes : 1.0);
+  if (UsarNTryingsRank1) p = std::max(p, static_cast<double>(nOcurOfRank1) / LimiteEstagnacao(MaxNTryingsRank1));
+  if (UsarNTryingsEqualF) p = std::max(p, static_cast<double>(nOcurOfEqualF) / LimiteEstagnacao(MaxNTryingsEqualF));
+  p = std::min(p, 1.0);
+  PorcentagemProcesso = std::max(p, PorcentagemProcesso);
+  return PorcentagemProcesso;
+}
+
+bool TOptBaseGenetico::CriterioRank1() {
+  if (!UsarNTryingsRank1) return false;
+  bool todosRank1 = std::all_of(Populacao.begin(), Populacao.end(), [](const TIndividuo& i) { return i.Rank == 1; });
+  nOcurOfRank1 = todosRank1 ? nOcurOfRank1 + 1 : 0;
+  return nOcurOfRank1 == LimiteEstagnacao(MaxNTryingsRank1);
+}
+
+bool TOptBaseGenetico::CriterioOtimoConstante() {
+  if (!UsarNTryingsEqualF) return false;
+  nOcurOfEqualF = FrenteMantida() && MelhorMantido() ? nOcurOfEqualF + 1 : 0;
+  return nOcurOfEqualF == LimiteEstagnacao(MaxNTryingsEqualF);
+}
+
+namespace {
+int ContarRank1(const TPopulacao& p) {
+  return static_cast<int>(std::count_if(p.begin(), p.end(), [](const TIndividuo& i) { return i.Rank == 1; }));
+}
+}  // namespace
+
+// The front is kept when it has as many members as before and each former member lies, on
+// average, within 1e-6 (normalised inputs) of some design of the new population. Without a
+// front there is nothing kept.
+bool TOptBaseGenetico::FrenteMantida() {
+  int a = ContarRank1(PopulacaoAnterior);
+  if (a == 0 || a != ContarRank1(Populacao)) return false;
+  double soma = 0;
+  for (const TIndividuo& antigo : PopulacaoAnterior) {
+    if (antigo.Rank != 1) continue;
+    double menor = std::numeric_limits<double>::infinity();
+    for (const TIndividuo& atual : Populacao)
+      menor = std::min(menor, DistanciaEntradas(Disciplina, antigo.Dados, atual.Dados));
+    soma += menor;
+  }
+  return soma / a < 1e-6;
+}
+
+// The best design of every objective is kept when, on average over the objectives, it moved by
+// less than 1e-6 of the objective's range. Without objectives only the front decides.
+bool TOptBaseGenetico::MelhorMantido() {
+  if (Populacao.Empty() || PopulacaoAnterior.Empty()) return false;
+  TVetor minimo, maximo;
+  LimitesObjetivos(Populacao, minimo, maximo);
+  int objetivos = minimo.Length();
+  if (objetivos == 0) return true;
+  double soma = 0;
+  for (int n = 0; n < objetivos; ++n) {
+    const TSolucaoItem& antes = PopulacaoAnterior[IndiceMelhorObjetivo(PopulacaoAnterior, n)].Dados;
+    const TSolucaoItem& agora = Populacao[IndiceMelhorObjetivo(Populacao, n)].Dados;
+    if (antes.Modelo().G.Length() <= n || agora.Modelo().G.Length() <= n) return false;
+    soma += DistanciaObjetivoNormalizada(antes, agora, n, minimo, maximo);
+  }
+  return soma / objetivos < 1e-6;
+}

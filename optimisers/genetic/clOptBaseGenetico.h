@@ -1,0 +1,117 @@
+#pragma once
+// The generation driver that the genetic optimisers share. It owns the current and the previous
+// population, counts generations, runs a fresh or a resumed run, reports every generation (log
+// line, live charts, progress, iteration record, resumable status), applies the stop rules and
+// builds the optimum from the individuals of rank 1. It does not breed: each engine plugs its
+// procedures into the five events below, and the driver calls them at fixed points of the run.
+//
+// It also offers the engines what they share: the start population, the random pick of an
+// individual, ranking by dominance count, the objective limits of a population, the best
+// individual on an objective and the nearest neighbours on an objective. Like every engine it
+// never evaluates or compares designs itself: that goes through the caller's events.
+
+#include <string>
+#include <vector>
+
+#include "optimisers/core/clOptBase.h"
+#include "optimisers/genetic/tpGenetico.h"
+
+class TOptBaseGenetico : public TOptBase {
+  ORV_CLASSE(TOptBaseGenetico)
+  using EOnIniciar = TEvento<void()>;
+  using EOnReIniciar = TEvento<void()>;
+  using EOnFinalizar = TEvento<void()>;
+  using EOnGerarPopulacaoInicial = TEvento<TPopulacao(int Tamanho)>;
+  using EOnGerarNovaGeracao = TEvento<TPopulacao(const TPopulacao& Matriz)>;
+
+  // Binds the run and resume procedures of the engine base to this driver's.
+  TOptBaseGenetico();
+
+  EOnIniciar fOnIniciar;
+  EOnReIniciar fOnReIniciar;
+  EOnFinalizar fOnFinalizar;
+  EOnGerarPopulacaoInicial fOnGerarPopulacaoInicial;
+  EOnGerarNovaGeracao fOnGerarNovaGeracao;
+
+  // The genetic settings, filled by the settings transfer under these names.
+  std::int32_t TamanhoPopulacao = 0;
+  std::int32_t Geracoes = 0;
+  double ProbCruzamento = 0;
+  double ProbMutacao = 0;
+  double IndiceDistribuicaoMutacao = 0;
+  bool ManterFilhoPreMutacao = false;
+  std::int32_t MaxNTryingNewGeneration = 0;
+  bool UsarNTryingsRank1 = false;
+  std::int32_t MaxNTryingsRank1 = 0;
+  bool UsarNTryingsEqualF = false;
+  std::int32_t MaxNTryingsEqualF = 0;
+
+  void AdicionarDisciplina(const TDisciplina& pDisciplina) override;
+  void MetodoOtimizacao();
+  void MetodoResume();
+  // The stop code: the engine base's (99, 1, 2, 3), then 11 generations done, 12 the whole
+  // population kept rank 1, 13 the optimum kept constant; 0 go on.
+  int ChecaCriterioParadaGenetico();
+  // True when the run must stop, after logging why (an outside stop logs nothing).
+  bool ChecaParada();
+  // The fraction of the run done, 0 to 1; it never goes down during a run.
+  double GetPorcentagemProcesso();
+
+ protected:
+  TPopulacao PopulacaoInicial(int nTamanho, const std::string& pTexto);
+  // A uniform index into the population (-1 when it is empty). The generator is seeded once per
+  // run, never here.
+  int SortearIndividuo(const TPopulacao& pPopulacao);
+  // Sets every individual's Rank to 1 + the number of others that dominate it, in place (the
+  // individuals are those of pPopulacao), and returns a copy.
+  TPopulacao CalcularRanks(const TPopulacao& pPopulacao);
+  // Per objective, the smallest and the largest finite value; both empty for an empty population.
+  void LimitesObjetivos(const TPopulacao& pPopulacao, TVetor& pMinimo, TVetor& pMaximo);
+  int MenorRank(const TPopulacao& pPopulacao);
+  int MaiorRank(const TPopulacao& pPopulacao);
+  int MaiorCrowIndex(const TPopulacao& pPopulacao);
+  int IndiceRank(const TPopulacao& pPopulacao, int nRank);
+  int IndiceCrowIndex(const TPopulacao& pPopulacao, int nCrowIndex);
+  int IndiceMenorRank(const TPopulacao& pPopulacao);
+  // The best individual of rank 1 on objective nObjetivo (ties keep the earlier one); the first
+  // of the smallest rank when none has rank 1; -1 for an empty population.
+  int IndiceMelhorObjetivo(const TPopulacao& pPopulacao, int nObjetivo);
+  // The nearest individual of the same rank below (above) individual nIndividuo on objective
+  // nObjetivo; without one, the individual just before it (or the first).
+  int VizinhoInferior(const TPopulacao& pPopulacao, int nIndividuo, int nObjetivo, const TVetor& pMinimo,
+                      const TVetor& pMaximo);
+  int VizinhoSuperior(const TPopulacao& pPopulacao, int nIndividuo, int nObjetivo, const TVetor& pMinimo,
+                      const TVetor& pMaximo);
+  // VizinhoInferior and VizinhoSuperior of every individual at once, element k for individual k:
+  // each rank is sorted once on the objective instead of being scanned for every individual.
+  void VizinhosObjetivo(const TPopulacao& pPopulacao, int nObjetivo, const TVetor& pMinimo, const TVetor& pMaximo,
+                        std::vector<int>& pInferior, std::vector<int>& pSuperior);
+  // True when the caller asks the run to stop now.
+  bool PararExterno();
+
+  TPopulacao Populacao;          // the current population
+  TPopulacao PopulacaoAnterior;  // the population before the current generation was bred
+  TPopulacao Parent_Chromosome, Offspring_Chromosome;  // for engines; the driver leaves them empty
+  std::int32_t Generation = 0;   // the current generation (0 before the first)
+  TVetor fAverage;               // one 0 per objective
+  std::string TagGenetico;       // the engine's tag, on its designs and in its log lines
+  double ProbMutacaoPerVariavel = 0;  // ProbMutacao shared among the variables
+
+ private:
+  void ExecutarGeracoes();
+  void EnviarGraficos();
+  void EnviarIteracao(double pPorcentagem);
+  void EnviarStatus();
+  bool CriterioRank1();
+  bool CriterioOtimoConstante();
+  bool FrenteMantida();
+  bool MelhorMantido();
+
+  std::int32_t nOcurOfRank1 = 0;
+  std::int32_t nOcurOfEqualF = 0;
+};
+
+// The texts of the driver's stop codes 11 to 13.
+inline constexpr const char* MensagensParadaGenetico[] = {
+    "Número de gerações atingido", "Toda a população manteve rank 1 ao longo do processo",
+    "A solução ótima se manteve constante ao longo do processo"};

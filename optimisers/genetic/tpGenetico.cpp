@@ -1,0 +1,70 @@
+#include "optimisers/genetic/tpGenetico.h"
+
+void CopiarIndividuo(TIndividuo& pDestino, const TIndividuo& pOrigem) {
+  CopiarSolucaoItem(pDestino.Dados, pOrigem.Dados);
+  pDestino.Rank = pOrigem.Rank;
+  pDestino.Delta = pOrigem.Delta;
+  pDestino.CrowIndex = pOrigem.CrowIndex;
+}
+
+void CopiarPopulacaoParcial(TPopulacao& pDestino, const TPopulacao& pOrigem, int nMaximo) {
+  int n = nMaximo < pOrigem.Length() ? nMaximo : pOrigem.Length();
+  TPopulacao copia;  // built apart: destination and origin may be one population
+  copia.SetLength(n);
+  for (int i = 0; i < n; ++i) CopiarIndividuo(copia[i], pOrigem[i]);
+  pDestino = copia;
+}
+
+void CopiarPopulacao(TPopulacao& pDestino, const TPopulacao& pOrigem) {
+  CopiarPopulacaoParcial(pDestino, pOrigem, pOrigem.Length());
+}
+
+void AdicionarIndividuo(TPopulacao& pPopulacao, const TIndividuo& pIndividuo) {
+  TIndividuo copia;
+  CopiarIndividuo(copia, pIndividuo);
+  pPopulacao.Append(std::move(copia));
+}
+
+void AdicionarPopulacao(TPopulacao& pPopulacao, const TPopulacao& pIndividuos) {
+  TPopulacao individuos = pIndividuos;  // held apart: both may be one population
+  for (const TIndividuo& individuo : individuos) AdicionarIndividuo(pPopulacao, individuo);
+}
+
+void LimparPopulacao(TPopulacao& pPopulacao) { pPopulacao = TPopulacao(); }
+
+void RemoverIndividuo(TPopulacao& pPopulacao, int nIndividuo) {
+  if (nIndividuo < 0 || nIndividuo >= pPopulacao.Length()) return;
+  TPopulacao restantes;
+  for (int i = 0; i < pPopulacao.Length(); ++i)
+    if (i != nIndividuo) AdicionarIndividuo(restantes, pPopulacao[i]);
+  pPopulacao = restantes;
+}
+
+bool IsIndividuoIgual(const TIndividuo& a, const TIndividuo& b) { return IsSolucaoIgual(a.Dados, b.Dados); }
+
+bool ExisteIndividuo(const TIndividuo& pIndividuo, const TPopulacao& pPopulacao) {
+  for (const TIndividuo& individuo : pPopulacao)
+    if (IsIndividuoIgual(pIndividuo, individuo)) return true;
+  return false;
+}
+
+void RemoverIndividuosRepetidos(TPopulacao& pDestino, const TPopulacao& pOrigem) {
+  TPopulacao unicos;
+  for (const TIndividuo& individuo : pOrigem)
+    if (!ExisteIndividuo(individuo, unicos)) AdicionarIndividuo(unicos, individuo);
+  pDestino = unicos;
+}
+
+TPopulacao VetorSolucaoItemToPopulacao(const TVetorSolucaoItem& pSolucoes) {
+  TPopulacao populacao;
+  populacao.SetLength(pSolucoes.Length());
+  for (int i = 0; i < pSolucoes.Length(); ++i) CopiarSolucaoItem(populacao[i].Dados, pSolucoes[i]);
+  return populacao;
+}
+
+TVetorSolucaoItem PopulacaoToVetorSolucaoItem(const TPopulacao& pPopulacao) {
+  TVetorSolucaoItem solucoes;
+  solucoes.SetLength(pPopulacao.Length());
+  for (int i = 0; i < pPopulacao.Length(); ++i) CopiarSolucaoItem(solucoes[i], pPopulacao[i].Dados);
+  return solucoes;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The population records of the genetic optimisers: an individual is a design with the marks an
+// engine gives it (rank, a distance, a crowding mark), a population is an array of them. Every
+// routine that returns or appends individuals appends independent copies, never shared vectors.
+
+#include <cstdint>
+
+#include "optimisers/core/tpOtimizacao.h"
+
+struct TIndividuo {
+  TSolucaoItem Dados;  // the design with its inputs and results
+  // A per-engine measure: a crowding or front distance, or an infeasibility level.
+  double Delta = 0;
+  // A per-engine mark: 0 for an individual that is best on some objective, 1 otherwise.
+  std::int32_t CrowIndex = 0;
+  // 1 for an individual that no other member of its population dominates; larger is worse;
+  // 0 until an engine ranks it.
+  std::int32_t Rank = 0;
+};
+using TPopulacao = TArray<TIndividuo>;
+
+void CopiarIndividuo(TIndividuo& pDestino, const TIndividuo& pOrigem);
+void CopiarPopulacao(TPopulacao& pDestino, const TPopulacao& pOrigem);
+// The first min(nMaximo, length) individuals.
+void CopiarPopulacaoParcial(TPopulacao& pDestino, const TPopulacao& pOrigem, int nMaximo);
+void AdicionarIndividuo(TPopulacao& pPopulacao, const TIndividuo& pIndividuo);
+void AdicionarPopulacao(TPopulacao& pPopulacao, const TPopulacao& pIndividuos);
+void LimparPopulacao(TPopulacao& pPopulacao);
+// Rebuilds the population without the individual at nIndividuo, order kept; an index outside
+// the population keeps every individual.
+void RemoverIndividuo(TPopulacao& pPopulacao, int nIndividuo);
+// Equal inputs, parameters and second relative vector (X, V, W and K).
+bool IsIndividuoIgual(const TIndividuo& a, const TIndividuo& b);
+bool ExisteIndividuo(const TIndividuo& pIndividuo, const TPopulacao& pPopulacao);
+// pDestino := the individuals of pOrigem in order without repeats, the first of equals kept;
+// both may be the same population.
+void RemoverIndividuosRepetidos(TPopulacao& pDestino, const TPopulacao& pOrigem);
+// One new individual per design (Delta, CrowIndex and Rank 0).
+TPopulacao VetorSolucaoItemToPopulacao(const TVetorSolucaoItem& pSolucoes);
+TVetorSolucaoItem PopulacaoToVetorSolucaoItem(const TPopulacao& pPopulacao);

@@ -1,0 +1,76 @@
+#pragma once
+// The caller's side of an optimiser run, as the optimisation process and the host answer it
+// together: designs evaluated by a test function, dominance, evaluation counts, a stop rule, and
+// a record of everything the optimiser reports.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/hostcore/PluginHost.h"
+#include "optimisers/core/clDllOpt.h"
+#include "tests/optimisers/SeekHybrid/ProblemasTeste.h"
+
+namespace hostteste {
+
+class TAvaliador {
+ public:
+  explicit TAvaliador(problemas::TFuncao pFuncao) : funcao_(std::move(pFuncao)) {}
+
+  // The answers to the optimiser's questions.
+  TVetorSolucaoItem Analisar(const TVetorSolucaoItem& pSolucoes);
+  bool Domina(const TSolucaoItem& a, const TSolucaoItem& b) const;
+  bool Parar() { return pararQuando && pararQuando(*this); }
+  // The plan's designs; the first call of a run seeds the generator when a seed is set (the
+  // engine seeds it from the clock as the run starts, just before).
+  TVetorSolucaoItem Doe();
+  int Unicas() const { return static_cast<int>(distintos_.size()); }
+
+  // What the test sets up.
+  TVetorSolucaoItem plano;
+  std::optional<std::uint64_t> semente;
+  std::function<bool(const TAvaliador&)> pararQuando;
+
+  // What the run reported.
+  std::vector<std::string> log;
+  std::vector<TDadosIteracao> iteracoes;
+  TOptStatus ultimoStatus;
+  std::vector<std::pair<std::string, TVetorSolucaoItem>> graficos;
+  std::vector<TVetorSolucaoItem> lotes;    // every batch sent for evaluation
+  std::vector<TVetorSolucaoItem> ajustes;  // every batch sent to the variables' grids
+  std::vector<double> progresso;
+  int avaliacoes = 0;
+
+ private:
+  problemas::TFuncao funcao_;
+  std::set<std::vector<double>> distintos_;
+  int proximoID_ = 1;
+};
+
+// Binds an optimiser's events as the optimisation process binds them: the discipline answers
+// the grid and range questions, the evaluator everything else.
+void LigarOtimizador(TDllOpt& pOtimizador, TAvaliador& pAvaliador, const TDisciplina& pDisciplina);
+
+// The hybrid genetic optimiser loaded from the program folder, its tool registered.
+class TSeekHybrid {
+ public:
+  TSeekHybrid();
+  TDllOpt& Otimizador() const;
+  const TSetupItem& Registrado() const;
+  // One run on the discipline, configured by its optimiser item: events bound, Iniciar,
+  // Otimizar; the optimum.
+  TVetorSolucaoItem Executar(TAvaliador& pAvaliador, const TDisciplina& pDisciplina, bool pResume);
+
+ private:
+  std::unique_ptr<hostcore::TPlugin> plugin_;
+};
+
+// The discipline of a study of pVariaveis and nObjetivos optimised by SeekHybrid with pValores.
+TDisciplina Disciplina(const TSeekHybrid& pOtimizador, const std::vector<problemas::TVariavel>& pVariaveis,
+                       int nObjetivos, std::initializer_list<std::pair<const char*, const char*>> pValores);
+
+}  // namespace hostteste
