@@ -99,8 +99,7 @@ TFullSimplex::TFormaLinear TFullSimplex::FormaLinear(const std::string& pEquacao
       sinal = corpo[0] == '-' ? -1 : 1;
       corpo.erase(0, 1);
     }
-    int k = nVariaveis;
-    while (k >= 1 && corpo.find(Simbolo(k)) == std::string::npos) --k;
+    const int k = MaiorSimboloX(corpo, nVariaveis);
     if (k >= 1) corpo = TrocarTodos(corpo, Simbolo(k), "1");
     EqAnalitica.MontarEquacao(corpo);
     double valor = sinal * EqAnalitica.Resolver(vazio, vazio, vazio, vazio, vazio);

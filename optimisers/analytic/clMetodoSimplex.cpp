@@ -48,16 +48,12 @@ void TMetodoSimplex::AdicionarEquacoes(const TVetorStr& pEquacoes, int pnVariave
   nRestricoes = pnRestricoes;
 }
 
-// Each term adds its coefficient, with the sign the tableau row wants, to its variable's column.
-// The highest-numbered symbol is looked for first, so X12 is not taken for X1.
+// Each term adds its coefficient, with the sign the tableau row wants, to the column of the
+// highest-numbered symbol it holds (so X12 is not taken for X1); a term without one is skipped.
 void TMetodoSimplex::LerTermos(const std::string& pLadoEsquerdo, int nLinha) {
   for (const std::string& termo : SepararTermos(pLadoEsquerdo)) {
-    for (int k = nVariaveis; k >= 1; --k) {
-      const std::string simbolo = "X" + std::to_string(k);
-      if (termo.find(simbolo) == std::string::npos) continue;
-      A[nLinha][k + 1] -= Coeficiente(TrocarTodos(termo, simbolo, ""));
-      break;
-    }
+    const int k = MaiorSimboloX(termo, nVariaveis);
+    if (k >= 1) A[nLinha][k + 1] -= Coeficiente(TrocarTodos(termo, "X" + std::to_string(k), ""));
   }
 }
 

@@ -178,11 +178,20 @@ std::int32_t TObjetoAnalitico::SlotDoOperando(const std::string& pOperando, char
   return TotalConstantes;
 }
 
+// The value that stands for an operation without one, with its warning; kept out of the
+// evaluation loop, which it would otherwise slow down.
+double TObjetoAnalitico::Substituto(const char* pAviso) {
+  AtualizarLog(pAviso);
+  return kValorSubstituto;
+}
+
 double TObjetoAnalitico::Resolver(const TVetor& X, const TVetor&, const TVetor& W, const TVetor& Y, const TVetor& K) {
   const int total = Operacao.Length();
   if (total == 0) return 0;
+  // Plain loops: the vectors hold a few values, and most are empty.
   auto copiar = [this](const TVetor& v, int slot, int limite) {
-    std::copy_n(v.data(), std::min(v.Length(), limite), Constantes + slot + 1);
+    const double* origem = v.data();
+    for (int i = 0, n = std::min(v.Length(), limite); i < n; ++i) Constantes[slot + 1 + i] = origem[i];
   };
   copiar(X, kSlotX, kMaxValores);
   copiar(W, kSlotV, kMaxValores);
@@ -196,21 +205,10 @@ double TObjetoAnalitico::Resolver(const TVetor& X, const TVetor&, const TVetor& 
       case 1: valor = a + b; break;
       case 2: valor = a - b; break;
       case 3: valor = a * b; break;
-      case 4:
-        if (b == 0) {
-          AtualizarLog(kMsgDivisaoPorZero);
-          valor = kValorSubstituto;
-        } else {
-          valor = a / b;
-        }
-        break;
+      case 4: valor = b != 0 ? a / b : Substituto(kMsgDivisaoPorZero); break;
       case 5:
-        if (a < 0 && b < 1) {
-          AtualizarLog(kMsgRaizNegativa);
-          valor = kValorSubstituto;
-        } else {
-          valor = std::pow(a, b);
-        }
+        // Squares are common, and exact either way.
+        valor = (a < 0 && b < 1) ? Substituto(kMsgRaizNegativa) : (b == 2 ? a * a : std::pow(a, b));
         break;
       case 6: valor = a * std::exp(b); break;
       default: valor = -1;

@@ -51,6 +51,7 @@ class TObjetoAnalitico : public TSolverBase {
   std::string Parentesar(const std::string& pTexto);
   std::string Agrupar(std::string pTexto);
   TOperacao LerOperacao(const std::string& pTexto, int nOperacoesAnteriores);
+  [[gnu::noinline, gnu::cold]] double Substituto(const char* pAviso);
   std::int32_t SlotDoOperando(const std::string& pOperando, char pOperador, bool pEsquerdo, int nOperacoesAnteriores);
 };
 

@@ -82,3 +82,18 @@ TVetorStr SepararTermos(std::string_view pTexto) {
   if (!pTexto.empty()) termos.Append(std::string(pTexto.substr(inicio)));
   return termos;
 }
+
+int MaiorSimboloX(std::string_view pTermo, int nVariaveis) {
+  int maior = 0;
+  for (std::size_t x = pTermo.find('X'); x != std::string_view::npos; x = pTermo.find('X', x + 1)) {
+    // Every number that the digits after this X begin with is a symbol that occurs ("X12"
+    // holds X1 and X12); numbers never begin with 0.
+    long long numero = 0;
+    for (std::size_t i = x + 1; i < pTermo.size() && IsDigito(pTermo[i]); ++i) {
+      numero = numero * 10 + (pTermo[i] - '0');
+      if (numero == 0 || numero > nVariaveis) break;
+      maior = std::max(maior, static_cast<int>(numero));
+    }
+  }
+  return maior;
+}

@@ -33,3 +33,7 @@ bool IsSinalDeExpoente(std::string_view pTexto, std::size_t nPosicao);
 // "@" or "(", or that belongs to a number's exponent, stays inside its term ("2*-3*X1",
 // "+-X2", "1E-5*X1").
 TVetorStr SepararTermos(std::string_view pTexto);
+
+// The highest k in 1..nVariaveis such that "X" + k occurs in the term (so X12 is found before
+// X1, and "X12" with nVariaveis 5 counts as X1); 0 when there is none. One scan of the term.
+int MaiorSimboloX(std::string_view pTermo, int nVariaveis);
