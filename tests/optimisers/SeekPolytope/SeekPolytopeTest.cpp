@@ -60,6 +60,15 @@ class TEstudoLinear {
   int nVariaveis_ = 0, nParametros_ = 0, nSolvers_ = 0;
 };
 
+// One variable x in [0, 10], one constraint and one objective on it.
+TEstudoLinear EstudoDeX(const char* restricao, const char* sinal, double limite, const char* objetivo) {
+  TEstudoLinear estudo;
+  estudo.Variavel("x", 0, 10);
+  estudo.Restricao(restricao, sinal, limite);
+  estudo.Objetivo("x", objetivo);
+  return estudo;
+}
+
 // The optimisation process's side: evaluates what it is sent and keeps what it is told.
 struct THost {
   std::unique_ptr<hostcore::TPlugin> plugin = hostcore::CriarPlugin("Otimizador\\SeekPolytope.dll", {});
@@ -120,10 +129,7 @@ TEST(SeekPolytope, RegistersItsToolAndNeedsNoPlan) {
 }
 
 TEST(SeekPolytope, EvaluatesTheOptimumOnce) {
-  TEstudoLinear estudo;
-  estudo.Variavel("x", 0, 10);
-  estudo.Restricao("x", "Maior que", 2);
-  estudo.Objetivo("x", "Minimizar");
+  TEstudoLinear estudo = EstudoDeX("x", "Maior que", 2, "Minimizar");
   THost host;
   TVetorSolucaoItem otimo = host.Otimizar(estudo.dados);
   EXPECT_EQ(host.Avaliado(), std::vector<double>{2});
@@ -200,10 +206,7 @@ TEST(SeekPolytope, ReadsTheStudysLinearEquations) {
 }
 
 TEST(SeekPolytope, AProgrammeWithoutSolutionStillSendsItsPointMarkedFailed) {
-  TEstudoLinear estudo;
-  estudo.Variavel("x", 0, 10);
-  estudo.Restricao("x", "Maior que", 20);  // beyond the range
-  estudo.Objetivo("x", "Maximizar");
+  TEstudoLinear estudo = EstudoDeX("x", "Maior que", 20, "Maximizar");  // beyond the range
   THost host;
   host.Otimizar(estudo.dados);
   ASSERT_EQ(host.lotes.size(), 1u);
@@ -211,10 +214,7 @@ TEST(SeekPolytope, AProgrammeWithoutSolutionStillSendsItsPointMarkedFailed) {
 }
 
 TEST(SeekPolytope, AResumedRunStartsAgainAndAStopSkipsTheResumeState) {
-  TEstudoLinear estudo;
-  estudo.Variavel("x", 0, 10);
-  estudo.Restricao("x", "Menor que", 3);
-  estudo.Objetivo("x", "Maximizar");
+  TEstudoLinear estudo = EstudoDeX("x", "Menor que", 3, "Maximizar");
   THost host;
   host.pararExterno = true;
   host.Otimizar(estudo.dados, true);
@@ -225,10 +225,7 @@ TEST(SeekPolytope, AResumedRunStartsAgainAndAStopSkipsTheResumeState) {
 }
 
 TEST(SeekPolytope, AnEquationItCannotReadEndsTheRunLogged) {
-  TEstudoLinear estudo;
-  estudo.Variavel("x", 0, 10);
-  estudo.Restricao("2*(x", "Menor que", 3);
-  estudo.Objetivo("x", "Maximizar");
+  TEstudoLinear estudo = EstudoDeX("2*(x", "Menor que", 3, "Maximizar");
   THost host;
   EXPECT_TRUE(host.Otimizar(estudo.dados).Empty());
   EXPECT_TRUE(host.lotes.empty());
