@@ -14,6 +14,8 @@ packages=(
   libglpk-dev
   # platform layer
   qt6-base-dev zlib1g-dev
+  # spreadsheet automation server: headless Calc and the UNO SDK (cppumaker, headers)
+  libreoffice-calc-nogui libreoffice-dev
   # fonts that text is measured with, the same on every machine
   fonts-liberation2 fonts-dejavu-core
   # an X server in memory for the tests that show real windows

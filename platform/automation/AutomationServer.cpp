@@ -1,0 +1,73 @@
+#include "platform/automation/AutomationServer.h"
+
+#include <map>
+#include <mutex>
+
+#include "platform/Library.h"
+#include "platform/automation/ServerLibraries.h"
+
+namespace automation {
+
+namespace {
+
+std::string Key(std::string_view progID) {
+  std::string key(progID);
+  for (char& c : key)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return key;
+}
+
+struct Registry {
+  std::mutex mutex;
+  std::map<std::string, std::shared_ptr<AutomationServer>> registered;
+  // Servers found in server libraries; the libraries stay loaded for the life of the program.
+  std::map<std::string, std::shared_ptr<AutomationServer>> loaded;
+};
+
+Registry& TheRegistry() {
+  static Registry* registry = new Registry();  // never destroyed: servers may outlive statics
+  return *registry;
+}
+
+std::shared_ptr<AutomationServer> LoadServer(std::string_view progID) {
+  std::string_view library = ServerLibraryOf(progID);
+  if (library.empty()) return nullptr;
+  platform::LibraryHandle handle = platform::LoadLibrary(library);
+  if (!handle) return nullptr;
+  auto create = reinterpret_cast<CreateAutomationServerFunction>(
+      platform::GetProcAddress(handle, kCreateAutomationServerSymbol));
+  AutomationServer* server = create ? create(std::string(progID).c_str()) : nullptr;
+  if (!server) platform::FreeLibrary(handle);
+  return std::shared_ptr<AutomationServer>(server);
+}
+
+}  // namespace
+
+std::shared_ptr<AutomationServer> RegisterAutomationServer(std::string_view progID,
+                                                           std::shared_ptr<AutomationServer> server) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  std::string key = Key(progID);
+  std::shared_ptr<AutomationServer> previous;
+  if (auto it = r.registered.find(key); it != r.registered.end()) previous = it->second;
+  if (server) r.registered[key] = std::move(server);
+  else r.registered.erase(key);
+  return previous;
+}
+
+std::shared_ptr<AutomationServer> FindAutomationServer(std::string_view progID) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  std::string key = Key(progID);
+  if (auto it = r.registered.find(key); it != r.registered.end()) return it->second;
+  auto it = r.loaded.find(key);
+  if (it == r.loaded.end()) it = r.loaded.emplace(key, LoadServer(progID)).first;
+  return it->second;
+}
+
+ScopedAutomationServer::ScopedAutomationServer(std::string progID, std::shared_ptr<AutomationServer> server)
+    : progID_(std::move(progID)), previous_(RegisterAutomationServer(progID_, std::move(server))) {}
+
+ScopedAutomationServer::~ScopedAutomationServer() { RegisterAutomationServer(progID_, previous_); }
+
+}  // namespace automation

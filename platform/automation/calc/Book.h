@@ -1,0 +1,27 @@
+#pragma once
+// Private to the spreadsheet server: what the server keeps of one open workbook.
+
+#include <map>
+#include <string>
+
+#include "Uno.h"
+
+namespace calcserver {
+
+struct Book {
+  Reference<css::lang::XComponent> document;
+  std::string path;  // the file it was opened from or last saved as; empty for a new workbook
+  std::string name;  // its file name, or "Book1", "Book2", ... until it is saved
+  Reference<css::sheet::XFormulaParser> parser;  // Excel formula syntax, made on first use
+  std::map<std::string, std::string> macros;     // lower-case macro name -> script address
+  bool macrosListed = false;
+  bool closed = false;
+  int maxRows = 0, maxCols = 0;         // the size of a sheet, read on first use
+  std::map<sal_Int32, bool> dateFormats;  // number format key -> shows a date or time
+
+  Reference<css::sheet::XSpreadsheetDocument> Spreadsheets() const {
+    return Reference<css::sheet::XSpreadsheetDocument>(document, UNO_QUERY_THROW);
+  }
+};
+
+}  // namespace calcserver

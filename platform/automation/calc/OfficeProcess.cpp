@@ -1,0 +1,154 @@
+#include "OfficeProcess.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "OfficeInstallation.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+
+namespace calcserver {
+
+namespace {
+
+// LibreOffice exits with this code when it wants to be started again (first start of a profile).
+constexpr int kRestartRequested = 81;
+
+// The local sockets that a process holds, by inode.
+std::set<std::string> SocketInodesOf(int pid) {
+  std::set<std::string> inodes;
+  std::string folder = "/proc/" + std::to_string(pid) + "/fd/";
+  for (const platform::FolderEntry& e : platform::ListFolder(folder)) {
+    char target[256];
+    ssize_t n = ::readlink((folder + e.name).c_str(), target, sizeof target - 1);
+    if (n <= 0) continue;
+    std::string link(target, static_cast<std::size_t>(n));
+    if (link.rfind("socket:[", 0) == 0) inodes.insert(link.substr(8, link.size() - 9));
+  }
+  return inodes;
+}
+
+// The paths of the bound local sockets among the given inodes (from /proc/net/unix).
+std::vector<std::string> SocketPaths(const std::set<std::string>& inodes) {
+  std::vector<std::string> paths;
+  std::ifstream table("/proc/net/unix");
+  std::string line;
+  std::getline(table, line);  // header
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string num, refCount, protocol, flags, type, state, inode, path;
+    if (!(fields >> num >> refCount >> protocol >> flags >> type >> state >> inode >> path)) continue;
+    if (path.empty() || path[0] != '/' || !inodes.count(inode)) continue;
+    paths.push_back(path);
+  }
+  return paths;
+}
+
+bool ListensOn(int pid, const std::string& pipeName) {
+  std::string suffix = "_" + pipeName;
+  for (const std::string& path : SocketPaths(SocketInodesOf(pid)))
+    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return true;
+  return false;
+}
+
+// Removes a socket file, only when it is a socket of this user.
+void RemoveSocket(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) ::unlink(path.c_str());
+}
+
+}  // namespace
+
+std::string UniquePipeName() {
+  static std::atomic<unsigned> counter{0};
+  std::random_device random;
+  std::ostringstream name;
+  name << "orvalis_" << ::getpid() << "_" << ++counter << "_" << std::hex << random();
+  return name.str();
+}
+
+OfficeProcess::OfficeProcess(std::string profileFolder, std::string pipeName)
+    : profileFolder_(std::move(profileFolder)), pipeName_(std::move(pipeName)) {
+  Launch();
+}
+
+OfficeProcess::~OfficeProcess() { Stop(0); }
+
+void OfficeProcess::Launch() {
+  std::string profileUrl = "file://" + platform::IncludeTrailingSlash(profileFolder_);
+  profileUrl.pop_back();
+  platform::ProcessOptions options;
+  options.argv = {OfficeExecutable(),
+                  "--headless",
+                  "--invisible",
+                  "--nologo",
+                  "--norestore",
+                  "--nodefault",
+                  "--nolockcheck",
+                  "-env:UserInstallation=" + profileUrl,
+                  "--accept=pipe,name=" + pipeName_ + ";urp;StarOffice.ComponentContext"};
+  int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  options.stdinFd = options.stdoutFd = options.stderrFd = devNull;
+  std::string error;
+  process_ = platform::Process::Start(options, &error);
+  if (devNull >= 0) ::close(devNull);
+  if (!process_) throw std::runtime_error("cannot start LibreOffice: " + error);
+}
+
+int OfficeProcess::Pid() const { return process_ ? process_->Pid() : -1; }
+
+bool OfficeProcess::IsRunning() { return process_ && process_->IsRunning(); }
+
+bool OfficeProcess::WaitUntilListening(int timeoutMs, std::string* reason) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  bool restarted = false;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (!process_->IsRunning()) {
+      if (process_->ExitCode() == kRestartRequested && !restarted) {
+        restarted = true;
+        Launch();
+        continue;
+      }
+      if (reason) *reason = "LibreOffice ended while starting (exit code " + std::to_string(process_->ExitCode()) + ")";
+      return false;
+    }
+    if (ListensOn(process_->Pid(), pipeName_)) {
+      RememberSockets();
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (reason) *reason = "LibreOffice did not answer within " + std::to_string(timeoutMs / 1000) + " s";
+  return false;
+}
+
+void OfficeProcess::RememberSockets() {
+  // Only the sockets named after LibreOffice's pipes; the process may hold others.
+  std::string prefix = "OSL_PIPE_" + std::to_string(::getuid()) + "_";
+  for (const std::string& path : SocketPaths(SocketInodesOf(process_->Pid())))
+    if (platform::ExtractFileName(path).rfind(prefix, 0) == 0) sockets_.push_back(path);
+}
+
+void OfficeProcess::Stop(int graceMs) {
+  if (stopped_) return;
+  stopped_ = true;
+  if (process_) {
+    if (graceMs > 0) process_->Wait(graceMs);
+    process_->Terminate();  // the whole process group, if anything is left
+  }
+  for (const std::string& path : sockets_) RemoveSocket(path);
+  if (!keepProfile_) platform::RemoveTree(profileFolder_);
+}
+
+}  // namespace calcserver
