@@ -1,0 +1,52 @@
+#pragma once
+// A genetic engine whose breeding follows a script, with the driver's services opened to the
+// tests, and a caller that records every event in the order it comes.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "optimisers/genetic/clOptBaseGenetico.h"
+
+namespace roteiro {
+
+// A design at x with objective values g, ranked r.
+TIndividuo Individuo(double x, TVetor g, int r = 1);
+TPopulacao Populacao(std::initializer_list<TIndividuo> individuos);
+
+// A study of one variable 0..10 (step 0.5) and nObjetivos objectives to minimise.
+TDisciplina Disciplina(int nObjetivos);
+
+class TMotorRoteiro : public TOptBaseGenetico {
+ public:
+  TMotorRoteiro();
+
+  // The next population from the generation number and the current one; unset keeps it.
+  std::function<TPopulacao(int pGeracao, const TPopulacao& pAtual)> Geracao;
+  TPopulacao Inicial;           // what the start population gives
+  std::vector<std::string> eventos;  // the events in order, as "kind:detail"
+  bool parar = false;                // the caller's answer to the stop poll
+  int avaliacoes = 0;                // the caller's evaluation count
+
+  using TOptBaseGenetico::CalcularRanks;
+  using TOptBaseGenetico::Generation;
+  using TOptBaseGenetico::IndiceMelhorObjetivo;
+  using TOptBaseGenetico::LimitesObjetivos;
+  using TOptBaseGenetico::MaiorCrowIndex;
+  using TOptBaseGenetico::MaiorRank;
+  using TOptBaseGenetico::MenorRank;
+  using TOptBaseGenetico::Populacao;
+  using TOptBaseGenetico::ProbMutacaoPerVariavel;
+  using TOptBaseGenetico::VizinhoInferior;
+  using TOptBaseGenetico::VizinhoSuperior;
+  using TOptBaseGenetico::VizinhosObjetivo;
+
+  // The last status handed over, given back on resume.
+  TOptStatus status;
+  std::vector<TDadosIteracao> registros;
+  std::vector<double> progresso;
+  // The log lines alone.
+  std::vector<std::string> Log() const;
+};
+
+}  // namespace roteiro

@@ -1,0 +1,263 @@
+// The generation driver run by an engine whose breeding follows a script.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/Random.h"
+#include "tests/optimisers/genetic/MotorRoteiro.h"
+
+using roteiro::Individuo;
+using roteiro::TMotorRoteiro;
+
+namespace {
+
+const double kInf = INFINITY;
+
+// A population of three designs, ranked [1, 2, 1] on one objective.
+TPopulacao Tres() {
+  return roteiro::Populacao({Individuo(1, {1}), Individuo(2, {3}, 2), Individuo(3, {1})});
+}
+
+// The settings a run needs, stop rules off but the generation limit.
+void Preparar(TMotorRoteiro& m, int geracoes, int nObjetivos = 1) {
+  m.TamanhoPopulacao = 3;
+  m.Geracoes = geracoes;
+  m.ProbMutacao = 1;
+  m.AdicionarDisciplina(roteiro::Disciplina(nObjetivos));
+  m.Inicial = Tres();
+}
+
+bool TemLinhaDeParada(const std::vector<std::string>& log) {
+  for (const std::string& l : log)
+    if (l.rfind(kCriterioParada, 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(GeneticDriver, AGenerationReportsInOrderAndTheRunEndsWithTheRankOneDesigns) {
+  TMotorRoteiro m;
+  Preparar(m, 1);
+  m.Otimizar(false);
+  EXPECT_EQ(m.eventos, (std::vector<std::string>{
+                           "start", "initial:3", "log:Geração 1 iniciada pelo seekTeste", "breed",
+                           "chart:SolucaoAtual:3", "chart:SolucaoOtimaAtual:2", "progress", "record", "status",
+                           "log:Critério de parada: Número de gerações atingido", "end", "progress"}));
+  ASSERT_EQ(m.Otimo.Length(), 2);
+  EXPECT_EQ(m.Otimo[0].X[0], 1);
+  EXPECT_EQ(m.Otimo[1].X[0], 3);
+  ASSERT_EQ(m.registros.size(), 1u);
+  EXPECT_EQ(m.registros[0].Informacoes[1][0], "Porcentagem do processo: 100.00%");
+  EXPECT_EQ(m.registros[0].PontosLabel[2], "Ponto 3");
+  EXPECT_EQ(m.registros[0].PontosID[1], "20");
+  EXPECT_EQ(m.status.DadosGerais[0], "1");
+  EXPECT_EQ(m.status.PontosGerais.Length(), 3);
+}
+
+// Each stop rule with the generation after which it holds and its log line. Limits below 1
+// count as 1; a population without a rank-1 member never counts as constant.
+TEST(GeneticDriver, StopsByEachRuleAfterItsGeneration) {
+  struct Caso {
+    const char* nome;
+    int geracoes, maxRank1, maxIgual;
+    bool usarRank1, usarIgual;
+    // The population bred in generation g.
+    std::function<TPopulacao(int)> roteiro;
+    int geracoesFeitas;
+    const char* linha;
+  };
+  auto todosRank1DesdeA2 = [](int g) {
+    return g >= 2 ? roteiro::Populacao({Individuo(1, {1}), Individuo(2 + g, {1})}) : Tres();
+  };
+  auto mudando = [](int g) { return roteiro::Populacao({Individuo(g, {10.0 - g}), Individuo(9, {20}, 2)}); };
+  auto dominados = [](int) { return roteiro::Populacao({Individuo(1, {1}, 2), Individuo(2, {1}, 2)}); };
+  const Caso casos[] = {
+      {"generations", 5, 20, 20, false, false, mudando, 5, "Número de gerações atingido"},
+      {"no generations", 0, 20, 20, false, false, mudando, 1, "Número de gerações atingido"},
+      {"rank 1", 30, 3, 20, true, false, todosRank1DesdeA2, 4,
+       "Toda a população manteve rank 1 ao longo do processo"},
+      {"rank 1, limit 0", 30, 0, 20, true, false, todosRank1DesdeA2, 2,
+       "Toda a população manteve rank 1 ao longo do processo"},
+      {"constant", 30, 20, 3, false, true, [](int) { return Tres(); }, 3,
+       "A solução ótima se manteve constante ao longo do processo"},
+      {"changing", 8, 20, 3, false, true, mudando, 8, "Número de gerações atingido"},
+      {"no front", 6, 20, 1, false, true, dominados, 6, "Número de gerações atingido"},
+  };
+  for (const Caso& c : casos) {
+    TMotorRoteiro m;
+    Preparar(m, c.geracoes);
+    m.UsarNTryingsRank1 = c.usarRank1;
+    m.MaxNTryingsRank1 = c.maxRank1;
+    m.UsarNTryingsEqualF = c.usarIgual;
+    m.MaxNTryingsEqualF = c.maxIgual;
+    m.Geracao = [&](int g, const TPopulacao&) { return c.roteiro(g); };
+    m.Otimizar(false);
+    EXPECT_EQ(m.registros.size(), static_cast<std::size_t>(c.geracoesFeitas)) << c.nome;
+    std::vector<std::string> log = m.Log();
+    EXPECT_EQ(log.back(), std::string(kCriterioParada) + c.linha) << c.nome;
+    for (double p : m.progresso) EXPECT_TRUE(p >= 0 && p <= 1) << c.nome << " " << p;
+  }
+}
+
+// A stop asked while a generation is bred: nothing of it is reported, no stop line, no end, and
+// the optimum keeps what it held.
+TEST(GeneticDriver, AStopWhileBreedingEndsTheRunSilently) {
+  TMotorRoteiro m;
+  Preparar(m, 10);
+  m.Otimo = TVetorSolucaoItem{TSolucaoItem()};
+  m.Geracao = [&](int g, const TPopulacao& atual) {
+    m.parar = g == 2;
+    return atual;
+  };
+  m.Otimizar(false);
+  EXPECT_EQ(m.registros.size(), 1u);
+  EXPECT_EQ(m.status.DadosGerais[0], "1");
+  EXPECT_EQ(m.Otimo.Length(), 1);
+  EXPECT_FALSE(TemLinhaDeParada(m.Log()));
+  EXPECT_EQ(m.eventos.back(), "progress");
+  EXPECT_EQ(std::count(m.eventos.begin(), m.eventos.end(), "end"), 0);
+}
+
+// The resumed run starts from the stored generation and population (ranks back to 0); without a
+// stored generation it breeds from the kept population, or from a new one.
+TEST(GeneticDriver, AResumeStartsAfterTheStoredGeneration) {
+  TMotorRoteiro m;
+  Preparar(m, 9);
+  m.status.DadosGerais = TVetorStr{"7"};
+  for (int i = 0; i < 20; ++i) m.status.PontosGerais.Append(Individuo(i * 0.5, {double(i)}).Dados);
+  std::vector<int> ranksRecebidos;
+  m.Geracao = [&](int, const TPopulacao& atual) {
+    for (const TIndividuo& i : atual) ranksRecebidos.push_back(i.Rank);
+    return Tres();
+  };
+  m.Otimizar(true);
+  EXPECT_EQ(m.eventos[0], "restart:7");
+  EXPECT_EQ(m.eventos[1], "log:Geração 8 iniciada pelo seekTeste");
+  ASSERT_GE(ranksRecebidos.size(), 20u);
+  for (int k = 0; k < 20; ++k) EXPECT_EQ(ranksRecebidos[static_cast<std::size_t>(k)], 0);
+  EXPECT_EQ(m.registros.size(), 2u);  // generations 8 and 9
+
+  for (bool guardada : {true, false}) {
+    TMotorRoteiro n;
+    Preparar(n, 1);
+    if (guardada) n.Populacao = Tres();
+    n.Otimizar(true);
+    EXPECT_EQ(n.eventos[0], "restart:0");
+    EXPECT_EQ(n.eventos[1], guardada ? "log:Geração 1 iniciada pelo seekTeste" : "initial:3");
+  }
+}
+
+// The progress is the largest of the budget, generation and stagnation fractions, capped at 1,
+// and never goes down: a stagnation counter that falls back leaves it where it was.
+TEST(GeneticDriver, ProgressTakesTheLargestFractionAndNeverGoesDown) {
+  TMotorRoteiro m;
+  Preparar(m, 100);
+  m.UsarNAvaliacoesTotais = true;
+  m.MaxNAvaliacoesTotais = 4000;
+  m.avaliacoes = 400;
+  m.UsarNTryingsRank1 = true;
+  m.MaxNTryingsRank1 = 20;
+  // All rank 1 in generations 26 to 29: the rank-1 counter is 4 when generation 30 reports.
+  m.Geracao = [&](int g, const TPopulacao&) {
+    m.parar = g == 31;
+    return g >= 26 ? roteiro::Populacao({Individuo(1, {1}), Individuo(2, {1})}) : Tres();
+  };
+  m.Otimizar(false);
+  ASSERT_EQ(m.registros.size(), 30u);
+  EXPECT_DOUBLE_EQ(m.progresso[29], 0.3);
+  EXPECT_EQ(m.registros[29].Informacoes[1][0], "Porcentagem do processo: 30.00%");
+
+  TMotorRoteiro n;
+  Preparar(n, 100);
+  n.UsarNTryingsRank1 = true;
+  n.MaxNTryingsRank1 = 40;
+  n.Geracao = [&](int g, const TPopulacao&) {
+    n.parar = g == 31;
+    return g <= 25 ? roteiro::Populacao({Individuo(1, {1}), Individuo(2, {1})}) : Tres();
+  };
+  n.Otimizar(false);
+  EXPECT_DOUBLE_EQ(n.progresso[25], 25.0 / 40);  // generation 26, after 25 all-rank-1 ones
+  EXPECT_DOUBLE_EQ(n.progresso[29], 25.0 / 40);  // the counter fell back to 0
+}
+
+TEST(GeneticDriver, RanksCountTheDesignsThatDominate) {
+  TMotorRoteiro m;
+  m.AdicionarDisciplina(roteiro::Disciplina(2));
+  TPopulacao p = roteiro::Populacao({Individuo(1, {1, 5}), Individuo(2, {2, 6}), Individuo(3, {3, 7}),
+                                     Individuo(4, {0, 9}), Individuo(5, {1, 5})});
+  TPopulacao copia = m.CalcularRanks(p);
+  std::vector<int> ranks;
+  for (const TIndividuo& i : p) ranks.push_back(i.Rank);
+  EXPECT_EQ(ranks, (std::vector<int>{1, 3, 4, 1, 1}));  // equal designs do not dominate each other
+  EXPECT_EQ(copia[2].Rank, 4);
+  EXPECT_FALSE(copia[0].Dados.X.SameBlock(p[0].Dados.X));
+
+  // A stop before an individual's count gives it rank 1; during it, the count reached so far.
+  int polls = 0;
+  m.fOnChecaPararExterno = [&] { return ++polls > 3; };
+  m.CalcularRanks(p);
+  EXPECT_EQ(p[0].Rank, 1);  // compared with individuals 1 and 2 (no dominator) before the stop
+  EXPECT_EQ(p[1].Rank, 1);
+  EXPECT_EQ(p[2].Rank, 1);
+}
+
+TEST(GeneticDriver, LimitsBestAndNeighboursOnAnObjective) {
+  TMotorRoteiro m;
+  m.AdicionarDisciplina(roteiro::Disciplina(2));
+  TPopulacao vazia;
+  TVetor minimo, maximo;
+  m.LimitesObjetivos(vazia, minimo, maximo);
+  EXPECT_TRUE(minimo.Empty() && maximo.Empty());
+  EXPECT_EQ(m.MenorRank(vazia), -1);
+  EXPECT_EQ(m.MaiorRank(vazia), -1);
+  EXPECT_EQ(m.MaiorCrowIndex(vazia), -1);
+  EXPECT_EQ(m.IndiceMelhorObjetivo(vazia, 0), -1);
+
+  TPopulacao p = roteiro::Populacao({Individuo(1, {4, kInf}), Individuo(2, {2, 1}), Individuo(3, {2, 3}),
+                                     Individuo(4, {-kInf, 2}, 2), Individuo(5, {7, 0})});
+  m.LimitesObjetivos(p, minimo, maximo);
+  EXPECT_EQ(minimo[0], 2);  // infinite values are left out
+  EXPECT_EQ(maximo[0], 7);
+  EXPECT_EQ(maximo[1], 3);
+  EXPECT_EQ(m.IndiceMelhorObjetivo(p, 0), 1);  // a tie keeps the earlier one; rank 2 never counts
+  EXPECT_EQ(m.IndiceMelhorObjetivo(p, 1), 4);
+  // Individual 1 holds the smallest value of rank 1: no neighbour below, the one before it.
+  EXPECT_EQ(m.VizinhoInferior(p, 1, 0, minimo, maximo), 0);
+  EXPECT_EQ(m.VizinhoInferior(p, 0, 0, minimo, maximo), 1);
+  EXPECT_EQ(m.VizinhoSuperior(p, 0, 0, minimo, maximo), 4);
+  EXPECT_EQ(m.VizinhoSuperior(p, 4, 0, minimo, maximo), 3);
+  EXPECT_EQ(m.VizinhoInferior(p, 5, 0, minimo, maximo), -1);
+}
+
+// The sorted search answers exactly as the scans, ties and infinite values included.
+TEST(GeneticDriver, NeighboursOfAWholePopulationMatchTheScans) {
+  TMotorRoteiro m;
+  m.AdicionarDisciplina(roteiro::Disciplina(2));
+  RandSeed(7);
+  for (int caso = 0; caso < 50; ++caso) {
+    TPopulacao p;
+    int tamanho = 1 + Random(30);
+    for (int i = 0; i < tamanho; ++i) {
+      double g = Random(8) * 0.125;  // few distinct values: many ties
+      if (Random(10) == 0) g = Random(2) ? kInf : -kInf;
+      AdicionarIndividuo(p, Individuo(i, {g, Random()}, 1 + Random(3)));
+    }
+    TVetor minimo, maximo;
+    m.LimitesObjetivos(p, minimo, maximo);
+    std::vector<int> inferior, superior;
+    m.VizinhosObjetivo(p, 0, minimo, maximo, inferior, superior);
+    for (int k = 0; k < tamanho; ++k) {
+      EXPECT_EQ(inferior[static_cast<std::size_t>(k)], m.VizinhoInferior(p, k, 0, minimo, maximo)) << caso;
+      EXPECT_EQ(superior[static_cast<std::size_t>(k)], m.VizinhoSuperior(p, k, 0, minimo, maximo)) << caso;
+    }
+  }
+}
+
+TEST(GeneticDriver, ADisciplineWithoutVariablesMutatesNothing) {
+  TMotorRoteiro m;
+  m.ProbMutacao = 1;
+  m.AdicionarDisciplina(TDisciplina());
+  EXPECT_EQ(m.ProbMutacaoPerVariavel, 0);
+  m.AdicionarDisciplina(roteiro::Disciplina(1));
+  EXPECT_EQ(m.ProbMutacaoPerVariavel, 1);
+}

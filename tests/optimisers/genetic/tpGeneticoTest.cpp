@@ -1,0 +1,73 @@
+// The population records and their routines.
+#include <gtest/gtest.h>
+
+#include "optimisers/genetic/tpGenetico.h"
+
+namespace {
+
+TIndividuo Individuo(double x, int rank) {
+  TIndividuo i;
+  i.Dados.X = TVetor{x};
+  i.Rank = rank;
+  i.Delta = 0.5;
+  i.CrowIndex = 1;
+  return i;
+}
+
+std::vector<double> Valores(const TPopulacao& p) {
+  std::vector<double> v;
+  for (const TIndividuo& i : p) v.push_back(i.Dados.X[0]);
+  return v;
+}
+
+}  // namespace
+
+TEST(Population, CopiesAreIndependentAndRemovalsKeepOrder) {
+  TPopulacao p;
+  for (double x : {1, 2, 1, 3}) AdicionarIndividuo(p, Individuo(x, static_cast<int>(x)));
+  TPopulacao copia;
+  CopiarPopulacao(copia, p);
+  copia[0].Dados.X[0] = 9;
+  EXPECT_EQ(p[0].Dados.X[0], 1);
+  EXPECT_EQ(copia[3].Rank, 3);
+
+  TPopulacao parcial;
+  CopiarPopulacaoParcial(parcial, p, 2);
+  EXPECT_EQ(Valores(parcial), (std::vector<double>{1, 2}));
+  CopiarPopulacaoParcial(parcial, p, 10);
+  EXPECT_EQ(parcial.Length(), 4);
+
+  for (int fora : {-1, 4}) {
+    TPopulacao q = p;
+    RemoverIndividuo(q, fora);
+    EXPECT_EQ(Valores(q), (std::vector<double>{1, 2, 1, 3}));
+  }
+  TPopulacao q;
+  CopiarPopulacao(q, p);
+  RemoverIndividuo(q, 1);
+  EXPECT_EQ(Valores(q), (std::vector<double>{1, 1, 3}));
+  EXPECT_EQ(Valores(p), (std::vector<double>{1, 2, 1, 3}));
+
+  TPopulacao unicos;
+  RemoverIndividuosRepetidos(unicos, p);
+  EXPECT_EQ(Valores(unicos), (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(unicos[0].Rank, 1);  // the first of equal individuals stays
+  RemoverIndividuosRepetidos(p, p);
+  EXPECT_EQ(p.Length(), 3);
+}
+
+TEST(Population, DesignsBecomeUnrankedIndividualsAndBack) {
+  TPopulacao p;
+  AdicionarIndividuo(p, Individuo(4, 2));
+  TVetorSolucaoItem designs = PopulacaoToVetorSolucaoItem(p);
+  ASSERT_EQ(designs.Length(), 1);
+  EXPECT_FALSE(designs[0].X.SameBlock(p[0].Dados.X));
+  TPopulacao de_novo = VetorSolucaoItemToPopulacao(designs);
+  EXPECT_EQ(de_novo[0].Dados.X[0], 4);
+  EXPECT_EQ(de_novo[0].Rank, 0);
+  EXPECT_EQ(de_novo[0].Delta, 0);
+  EXPECT_EQ(de_novo[0].CrowIndex, 0);
+  EXPECT_EQ(de_novo[0].Dados.Models.Length(), 1);
+  LimparPopulacao(de_novo);
+  EXPECT_TRUE(de_novo.Empty());
+}
