@@ -96,7 +96,9 @@ class Classe {
   explicit Classe(std::string nome) {
     info_.Nome = std::move(nome);
     info_.Pai = P::ClassInfo();
-    info_.Construtor = []() -> TObject* { return new C(); };
+    // Abstract classes (contracts) have no basic constructor to offer.
+    if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
+      info_.Construtor = []() -> TObject* { return new C(); };
   }
   // A field published as a property (a field of C or of one of its bases).
   template <class M, class B>

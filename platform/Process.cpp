@@ -27,9 +27,10 @@ namespace platform {
 Pipe::Pipe() {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) == 0) {
+    // Both ends stay blocking: a program given one of them as its input or output must see an
+    // ordinary pipe. Reading here never blocks because it reads only what is waiting.
     readFd_ = fds[0];
     writeFd_ = fds[1];
-    ::fcntl(readFd_, F_SETFL, ::fcntl(readFd_, F_GETFL) | O_NONBLOCK);
   }
 }
 
@@ -57,11 +58,11 @@ std::size_t Pipe::Available() const {
 std::string Pipe::ReadAvailable() {
   std::string bytes;
   char buffer[65536];
-  while (readFd_ >= 0) {
-    ssize_t n = ::read(readFd_, buffer, sizeof buffer);
-    if (n > 0) bytes.append(buffer, static_cast<std::size_t>(n));
-    else if (n < 0 && errno == EINTR) continue;
-    else break;  // no more data now (EAGAIN) or the writers are gone
+  for (std::size_t waiting; readFd_ >= 0 && (waiting = Available()) > 0;) {
+    ssize_t n = ::read(readFd_, buffer, waiting < sizeof buffer ? waiting : sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
   }
   return bytes;
 }

@@ -12,7 +12,8 @@
 namespace platform {
 
 // An anonymous pipe; both ends close with the object. The ends are not inherited by programs
-// started later unless handed to them as standard input, output or error.
+// started later unless handed to them as standard input, output or error; both are ordinary
+// blocking ends, as such programs expect.
 class Pipe {
  public:
   Pipe();  // check IsOpen()

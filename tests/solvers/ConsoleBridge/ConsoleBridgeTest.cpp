@@ -1,0 +1,163 @@
+// The console runner driven through its contract, as the batch solvers drive it, with real
+// programs: one that prints slowly, one that reads its input, one that never ends, one that
+// crashes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "optimisers/core/clCronometro.h"
+#include "platform/System.h"
+#include "solvers/ConsoleBridge/intConsoleBridge.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+struct Registro {
+  std::vector<std::string> saida, erro, log, ids;
+  int completos = 0, timeouts = 0;
+  std::vector<float> usos;
+};
+
+class ConsoleRunner : public testing::Test {
+ protected:
+  void SetUp() override {
+    loader_ = std::make_unique<TConsoleBridgeDll>();
+    ASSERT_NE(loader_->DllConsoleBridge, nullptr);
+    r = loader_->DllConsoleBridge;
+    r->fOnLineEndOutput = [this](const std::string& id, const std::string& l) { reg.ids.push_back(id); reg.saida.push_back(l); };
+    r->fOnLineEndErro = [this](const std::string&, const std::string& l) { reg.erro.push_back(l); };
+    r->fOnAtualizarLog = [this](const std::string&, const std::string& t) { reg.log.push_back(t); };
+    r->fOnComplete = [this](const std::string&) { ++reg.completos; };
+    r->fOnTimeOut = [this](const std::string&) { ++reg.timeouts; };
+    r->fOnUsoCPU = [this](const std::string&, float v) { reg.usos.push_back(v); };
+    r->Preparar();
+  }
+  void TearDown() override {
+    if (r) r->TerminarApp(false);
+    loader_.reset();
+  }
+  // Runs a shell script as the program.
+  void Executar(const std::string& script) { r->ExecutarApp("/bin/sh", "-c \"" + script + "\""); }
+
+  std::unique_ptr<TConsoleBridgeDll> loader_;
+  TintConsoleBridge* r = nullptr;
+  Registro reg;
+};
+
+}  // namespace
+
+TEST_F(ConsoleRunner, DeliversEveryLineInOrderAndWaitsForTheEnd) {
+  r->setArmazenarSaida(true);
+  Executar("for i in 1 2 3; do echo linha $i; sleep 0.2; done; printf sem-fim");
+  EXPECT_FALSE(r->IsRunning());
+  EXPECT_EQ(reg.saida, (std::vector<std::string>{"linha 1", "linha 2", "linha 3", "sem-fim"}));
+  EXPECT_EQ(reg.ids, (std::vector<std::string>(4, "")));  // no ID was set
+  EXPECT_EQ(r->getOutput().Length(), 4);
+  EXPECT_TRUE(reg.log.empty());
+}
+
+TEST_F(ConsoleRunner, CommandsWrittenBeforeTheStartAreReadInOrder) {
+  r->setID("octave");
+  r->WriteComando("primeiro");
+  r->WriteComando("segundo");
+  Executar("read a; read b; echo recebi $a $b >&2; echo fim");
+  EXPECT_EQ(reg.erro, (std::vector<std::string>{"recebi primeiro segundo"}));
+  EXPECT_EQ(reg.saida, (std::vector<std::string>{"fim"}));
+  EXPECT_EQ(reg.ids.front(), "octave");
+}
+
+TEST_F(ConsoleRunner, TalksToAProgramThatWaitsForCommands) {
+  r->setAguardarProcessoTerminar(false);
+  r->setAguardarSaidaInicial(false);
+  r->setTimeOut(10);
+  Executar("while read l; do case $l in sair) exit 0;; erro) echo Error em: $l;; *) echo resultado $l;; esac; done");
+  EXPECT_TRUE(r->IsRunning());
+  r->WriteComandoAndWaitResultado("x = 1", "resultado x = 1");
+  ASSERT_FALSE(reg.saida.empty());
+  EXPECT_EQ(reg.saida.back(), "resultado x = 1");
+  r->WriteComandoAndWaitResultado("erro", "resultado erro");  // ends as failed, not by the time-out
+  EXPECT_EQ(reg.saida.back(), "Error em: erro");
+  EXPECT_EQ(reg.timeouts, 0);
+  r->WriteComando("sair");
+  r->AguardarEncerramentoApp();
+  EXPECT_FALSE(r->IsRunning());
+}
+
+TEST_F(ConsoleRunner, ASilentProgramThatNeverEndsIsStoppedByTheTimeOut) {
+  r->setTimeOut(1);
+  auto inicio = std::chrono::steady_clock::now();
+  r->ExecutarApp("/bin/sleep", "60");
+  auto duracao = std::chrono::steady_clock::now() - inicio;
+  EXPECT_GE(reg.timeouts, 1);
+  EXPECT_LT(duracao, std::chrono::seconds(10));
+  EXPECT_TRUE(r->IsRunning());
+  r->TerminarApp(true);
+  EXPECT_FALSE(r->IsRunning());
+}
+
+TEST_F(ConsoleRunner, ACrashIsReportedAndTheEndIsTold) {
+  r->setAguardarProcessoTerminar(false);
+  r->setAguardarSaidaInicial(false);
+  r->setComunicarEncerramento(true);
+  r->setMonitorarSaida(true);
+  Executar("echo antes; sleep 0.3; kill -SEGV $$");
+  EXPECT_TRUE(r->IsRunning());
+  auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (reg.completos == 0 && std::chrono::steady_clock::now() < limite) AguardarTempo(100);
+  EXPECT_EQ(reg.completos, 1);
+  EXPECT_FALSE(r->IsRunning());
+  EXPECT_EQ(reg.saida, (std::vector<std::string>{"antes"}));
+  ASSERT_EQ(reg.log.size(), 1u);
+  EXPECT_NE(reg.log[0].find("terminou com o código 139"), std::string::npos) << reg.log[0];
+}
+
+TEST_F(ConsoleRunner, ProcessorUseIsSampled) {
+  r->setAguardarProcessoTerminar(false);
+  r->setAguardarSaidaInicial(false);
+  r->setMonitorarUsoCPU(true);
+  r->setDelayMonitorUsoCPU(300);
+  Executar("i=0; while [ $i -lt 2000000 ]; do i=$((i+1)); done");
+  auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (reg.usos.size() < 3 && std::chrono::steady_clock::now() < limite) AguardarTempo(100);
+  ASSERT_GE(reg.usos.size(), 3u);
+  float maior = 0;
+  for (float u : reg.usos) maior = std::max(maior, u);
+  EXPECT_GT(maior, 20);
+}
+
+TEST_F(ConsoleRunner, HandlersAssignedAfterPrepararAreNotSeenAndAbortEndsWaits) {
+  int tarde = 0;
+  r->fOnComplete = [&](const std::string&) { ++tarde; };
+  r->setAguardarProcessoTerminar(false);
+  r->setAguardarSaidaInicial(false);
+  r->setComunicarEncerramento(true);
+  Executar("exit 0");
+  for (int i = 0; i < 30 && r->IsRunning(); ++i) AguardarTempo(100);  // the end watcher runs every 500 ms
+  EXPECT_EQ(tarde, 0);
+  EXPECT_EQ(reg.completos, 1);
+
+  bool abortar = false;
+  r->fOnAbortProcess = [&](const std::string&) { return abortar; };
+  r->Preparar();
+  r->setComunicarEncerramento(false);
+  r->ExecutarApp("/bin/sleep", "60");
+  abortar = true;
+  r->AguardarEncerramentoApp();  // returns at once: the client asked to abort
+  EXPECT_TRUE(r->IsRunning());
+}
+
+TEST_F(ConsoleRunner, AProgramThatCannotStartIsReported) {
+  r->ExecutarApp("/no/such/program", "");
+  ASSERT_FALSE(reg.log.empty());
+  EXPECT_EQ(reg.log[0], "Erro ao iniciar aplicativo");
+  EXPECT_FALSE(r->IsRunning());
+}
+
+TEST_F(ConsoleRunner, TheOutputWindowFiltersAndMarksErrors) {
+  r->ExibirLogDOS();
+  r->setNomeAplicativo("Teste");
+  r->AdicionarFiltroNoShowOutput("oculta");
+  Executar("echo visivel; echo linha oculta; echo falhou >&2");
+  EXPECT_EQ(reg.saida.size(), 2u);  // a filtered line still reaches the client
+  EXPECT_EQ(reg.erro, (std::vector<std::string>{"falhou"}));
+}
