@@ -1,0 +1,280 @@
+// The "Excel.Application" server against the real LibreOffice, driven by member name as the
+// components drive it. Each test starts one server and does its whole scenario on it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/Paths.h"
+#include "platform/automation/ComObj.h"
+#include "platform/automation/OleErrors.h"
+#include "tests/support/TestEnvironment.h"
+
+using namespace automation;
+
+namespace {
+
+std::int32_t CodeOf(const std::function<void()>& call, std::string* message = nullptr) {
+  try {
+    call();
+  } catch (const EOleException& e) {
+    if (message) *message = e.what();
+    return e.ErrorCode();
+  }
+  return 0;
+}
+
+// The ids of the servers this test program started (their pipe names carry our process id).
+std::vector<int> OurServers() {
+  std::vector<int> pids;
+  std::string mark = "orvalis_" + std::to_string(::getpid()) + "_";
+  for (const platform::FolderEntry& e : platform::ListFolder("/proc")) {
+    if (!e.isFolder || e.name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream cmdline("/proc/" + e.name + "/cmdline");
+    std::string text((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+    if (text.find(mark) != std::string::npos && text.find("soffice.bin") != std::string::npos)
+      pids.push_back(std::stoi(e.name));
+  }
+  return pids;
+}
+
+// The pipe sockets of this program's servers still present.
+int OurSockets() {
+  int n = 0;
+  std::string mark = "_orvalis_" + std::to_string(::getpid()) + "_";
+  for (const platform::FolderEntry& e : platform::ListFolder("/tmp"))
+    if (e.name.rfind("OSL_PIPE_", 0) == 0 && e.name.find(mark) != std::string::npos) ++n;
+  return n;
+}
+
+class CalcServer : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ProgIDToClassID("Excel.Application")) << "LibreOffice is not installed";
+    excel = CreateOleObject("Excel.Application");
+    excel.Put("Visible", false);
+    excel.Put("DisplayAlerts", false);
+  }
+  void TearDown() override {
+    if (excel.IsObject()) CodeOf([&] { excel.Call("Quit"); });
+  }
+
+  // WorkBooks.Add, then sheet 1 of the new workbook.
+  Variant NewSheet() {
+    excel.Get("WorkBooks").Call("Add");
+    excel.Get("WorkBooks", {1}).Get("Sheets", {1}).Call("Activate");
+    return excel.Get("WorkBooks", {1}).Get("Sheets", {1});
+  }
+
+  Variant excel;
+  testsupport::ScratchFolder scratch;
+};
+
+TEST_F(CalcServer, WritesCellsAndReadsFormulaResultsAfterRecalculation) {
+  Variant sheet = NewSheet();
+  sheet.Get("Cells", {1, 1}).Put("Value", 2);
+  sheet.Get("Cells", {2, 1}).Put("Value", "0.5");  // text written is read as typed: a number
+  sheet.Get("Range", {"B1"}).Put("Value", "texto");
+  sheet.Get("Range", {"B2"}).Put("Value", "'123");  // kept as text
+  sheet.Get("Range", {"C1"}).Put("Value", "=A1*A2+1");
+  sheet.Get("Range", {"C2"}).Put("Value", "=SUM(A1..A2)");
+  sheet.Get("Range", {"C3"}).Put("Value", "=IF(A1>1,\"big\",\"small\")");
+  sheet.Get("Range", {"C4"}).Put("Value", "=1/0");
+  EXPECT_DOUBLE_EQ(sheet.Get("Range", {"C1"}).Get("Value").ToDouble(), 2.0);
+  EXPECT_DOUBLE_EQ(sheet.Get("Range", {"C2"}).Get("Value").ToDouble(), 2.5);
+  EXPECT_EQ(sheet.Get("Range", {"C3"}).Get("Value").ToString(), "big");
+  EXPECT_EQ(sheet.Get("Range", {"C4"}).Get("Value").CellErrorCode(), 2007);
+  EXPECT_EQ(sheet.Get("Cells", {2, 1}).Get("Value").Type(), VarType::Double);
+  EXPECT_EQ(sheet.Get("Range", {"B1"}).Get("Value").ToString(), "texto");
+  EXPECT_EQ(sheet.Get("Range", {"B2"}).Get("Value"), Variant("123"));
+  EXPECT_TRUE(sheet.Get("Range", {"D9"}).Get("Value").IsEmpty());
+
+  sheet.Get("Cells", {1, 1}).Put("Value", 0.25);  // dependants recalculate
+  EXPECT_DOUBLE_EQ(sheet.Get("Range", {"C1"}).Get("Value").ToDouble(), 1.125);
+  EXPECT_EQ(sheet.Get("Range", {"C3"}).Get("Value").ToString(), "small");
+  EXPECT_EQ(sheet.Get("Range", {"C2"}).Get("Formula2").ToString(), "=SUM(A1:A2)");
+  EXPECT_EQ(sheet.Get("Range", {"C1"}).Get("Formula").ToString(), "=A1*A2+1");
+}
+
+TEST_F(CalcServer, ReadsAndWritesA10By1000BlockInOneCall) {
+  Variant sheet = NewSheet();
+  Variant block = Variant::Array(1, 1000, 1, 10);
+  for (int r = 1; r <= 1000; ++r)
+    for (int c = 1; c <= 10; ++c)
+      block.Set(r, c, c == 10 ? Variant("row " + std::to_string(r)) : Variant(r * 0.5 + c));
+  Variant range = sheet.Get("Range", {sheet.Get("Cells", {1, 1}), sheet.Get("Cells", {1000, 10})});
+  range.Put("Value", block);
+  EXPECT_EQ(range.Get("Rows").Get("Count").ToInt(), 1000);
+  EXPECT_EQ(range.Get("Columns").Get("Count").ToInt(), 10);
+  Variant back = sheet.Get("Range", {"A1:J1000"}).Get("Value2");
+  ASSERT_EQ(back.DimCount(), 2);
+  EXPECT_EQ(back.HighBound(1), 1000);
+  EXPECT_EQ(back.HighBound(2), 10);
+  EXPECT_EQ(back, block);
+  // A one-cell block reads as the value itself.
+  EXPECT_DOUBLE_EQ(sheet.Get("Range", {"B3"}).Get("Value2").ToDouble(), 3.5);
+}
+
+TEST_F(CalcServer, AddsAndNamesSheetsAndFindsTheDataExtent) {
+  Variant sheet = NewSheet();
+  Variant sheets = excel.Get("WorkBooks", {1}).Get("Sheets");
+  EXPECT_EQ(sheets.Get("Count").ToInt(), 1);
+  sheets.Call("Add", {Named("After", sheets.Get("Item", {sheets.Get("Count")}))});
+  sheets.Call("Add", {Named("After", excel.Get("WorkBooks", {1}).Get("Sheets", {2}))});
+  ASSERT_EQ(sheets.Get("Count").ToInt(), 3);
+  excel.Get("WorkBooks", {1}).Get("Sheets", {3}).Put("Name", "Dados");
+  EXPECT_EQ(excel.Get("WorkBooks", {1}).Get("Sheets", {"dados"}).Get("Index").ToInt(), 3);
+  EXPECT_EQ(excel.Get("WorkBooks", {1}).Get("ActiveSheet").Get("Name").ToString(), "Dados");
+  EXPECT_NE(CodeOf([&] { sheets.Get("Item", {2}).Put("Name", std::string(31, 'x') + "y"); }), 0);
+  EXPECT_NE(CodeOf([&] { sheets.Get("Item", {2}).Put("Name", "Dados"); }), 0);
+  EXPECT_EQ(CodeOf([&] { sheets.Get("Item", {4}); }), codes::kBadIndex);
+
+  // Data from C5 to E7: the last row and column, by rows and by columns, searching backwards.
+  sheet.Get("Range", {"C5"}).Put("Value", 1);
+  sheet.Get("Range", {"E6"}).Put("Value", "x");
+  sheet.Get("Range", {"D7"}).Put("Value", 3);
+  Variant cells = sheet.Get("Cells");
+  EXPECT_EQ(cells.Call("Find", {"*", Named("SearchDirection", 2), Named("SearchOrder", 1)}).Get("Row").ToInt(), 7);
+  EXPECT_EQ(cells.Call("Find", {"*", Named("SearchDirection", 2), Named("SearchOrder", 2)}).Get("Column").ToInt(), 5);
+  EXPECT_EQ(sheet.Get("UsedRange").Call("SpecialCells", {11}).Get("Row").ToInt(), 7);
+  EXPECT_EQ(sheet.Get("UsedRange").Get("Column").ToInt(), 3);
+  EXPECT_EQ(cells.Call("Find", {"x"}).Get("Row").ToInt(), 6);
+  // An empty sheet has no last cell: the search finds nothing and reading its row fails.
+  Variant empty = excel.Get("WorkBooks", {1}).Get("Sheets", {2}).Get("Cells");
+  EXPECT_NE(CodeOf([&] { empty.Call("Find", {"*", Named("SearchDirection", 2)}).Get("Row"); }), 0);
+}
+
+TEST_F(CalcServer, TranslatesFontsColoursAlignmentAndVisibility) {
+  Variant sheet = NewSheet();
+  Variant cell = sheet.Get("Cells", {2, 3});
+  struct Case {
+    const char* object;
+    const char* property;
+    Variant written;
+  } cases[] = {
+      {"Font", "Bold", true},          {"Font", "Italic", true},      {"Font", "Underline", 2},
+      {"Font", "Underline", -4119},    {"Font", "Underline", -4142},  {"Font", "Color", 255},  // red, BGR
+      {"Font", "Size", 14.0},          {"Font", "Name", "Liberation Sans"},
+      {"Interior", "Color", 0xFF0000}, // blue, BGR
+  };
+  for (const Case& c : cases) {
+    cell.Get(c.object).Put(c.property, c.written);
+    EXPECT_EQ(cell.Get(c.object).Get(c.property).ToString(), c.written.ToString()) << c.object << "." << c.property;
+  }
+  EXPECT_EQ(sheet.Get("Cells", {9, 9}).Get("Interior").Get("Color").ToInt(), 16777215);  // no fill reads white
+  EXPECT_EQ(sheet.Get("Cells", {9, 9}).Get("Font").Get("Color").ToInt(), 0);             // automatic reads black
+  for (int code : {-4108, -4152, -4131, 1}) {
+    cell.Put("HorizontalAlignment", code);
+    EXPECT_EQ(cell.Get("HorizontalAlignment").ToInt(), code);
+  }
+  EXPECT_GT(sheet.Get("Rows", {2}).Get("Height").ToDouble(), 5.0);
+  EXPECT_GT(sheet.Get("Columns", {3}).Get("Width").ToDouble(), 10.0);
+  sheet.Get("Columns", {3}).Put("Hidden", true);
+  EXPECT_TRUE(sheet.Get("Columns", {3}).Get("Hidden").ToBool());
+  EXPECT_FALSE(sheet.Get("Columns", {4}).Get("Hidden").ToBool());
+}
+
+// A workbook with a Basic module whose OnOpen would write 99 into C1 if opening ran macros.
+const char* kMacroWorkbook = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:script="urn:oasis:names:tc:opendocument:xmlns:script:1.0"
+ xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:ooo="http://openoffice.org/2004/office"
+ office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+ <office:scripts>
+  <office:script script:language="ooo:Basic">
+   <ooo:libraries>
+    <ooo:library-embedded ooo:name="Standard">
+     <ooo:module ooo:name="Module1">
+      <ooo:source-code>Sub Dobra
+  Dim s As Object
+  s = ThisComponent.Sheets(0)
+  s.getCellByPosition(1, 0).setValue(s.getCellByPosition(0, 0).getValue() * 2)
+End Sub
+Function Soma(a, b)
+  Soma = a + b
+End Function
+Sub OnOpen
+  ThisComponent.Sheets(0).getCellByPosition(2, 0).setValue(99)
+End Sub
+</ooo:source-code>
+     </ooo:module>
+    </ooo:library-embedded>
+   </ooo:libraries>
+  </office:script>
+  <office:event-listeners>
+   <script:event-listener script:language="ooo:script" script:event-name="office:load"
+    xlink:href="vnd.sun.star.script:Standard.Module1.OnOpen?language=Basic&amp;location=document"/>
+  </office:event-listeners>
+ </office:scripts>
+ <office:body><office:spreadsheet><table:table table:name="Sheet1">
+  <table:table-row><table:table-cell/></table:table-row>
+ </table:table></office:spreadsheet></office:body>
+</office:document>
+)";
+
+TEST_F(CalcServer, RunsOnlyTheMacrosAskedForByName) {
+  std::string file = scratch.Write("macros.fods", kMacroWorkbook);
+  excel.Get("WorkBooks").Call("Open", {file});
+  Variant sheet = excel.Get("WorkBooks", {1}).Get("Sheets", {1});
+  EXPECT_TRUE(sheet.Get("Range", {"C1"}).Get("Value").IsEmpty()) << "opening the workbook ran a macro";
+  sheet.Get("Range", {"A1"}).Put("Value", 21);
+  excel.Call("Run", {"Dobra"});
+  EXPECT_DOUBLE_EQ(sheet.Get("Range", {"B1"}).Get("Value").ToDouble(), 42);
+  EXPECT_DOUBLE_EQ(excel.Call("Run", {"Module1.Soma", 2, 3}).ToDouble(), 5);
+  EXPECT_DOUBLE_EQ(excel.Call("Run", {"macros.fods!Soma", 1.5, 1}).ToDouble(), 2.5);
+  std::string message;
+  EXPECT_NE(CodeOf([&] { excel.Call("Run", {"NoSuchMacro"}); }, &message), 0);
+  EXPECT_NE(message.find("NoSuchMacro"), std::string::npos);
+}
+
+TEST_F(CalcServer, SavesAsXlsxAndReopens) {
+  Variant sheet = NewSheet();
+  sheet.Get("Range", {"A1"}).Put("Value", 3);
+  sheet.Get("Range", {"A2"}).Put("Value", "Entradas");
+  sheet.Get("Range", {"B1"}).Put("Value", "=A1*10");
+  std::string file = scratch.Path() + "saved.xlsx";
+  excel.Get("WorkBooks", {1}).Call("SaveAs", {file});
+  EXPECT_TRUE(platform::FileExists(file));
+  EXPECT_EQ(excel.Get("WorkBooks", {1}).Get("Name").ToString(), "saved.xlsx");
+  EXPECT_EQ(platform::ListFolder(scratch.Path()).size(), 1u);  // no temporary file left beside it
+  excel.Get("WorkBooks").Call("Close");
+  EXPECT_EQ(excel.Get("WorkBooks").Get("Count").ToInt(), 0);
+
+  excel.Get("WorkBooks").Call("Open", {file});
+  Variant again = excel.Get("WorkBooks", {1}).Get("Sheets", {1});
+  EXPECT_DOUBLE_EQ(again.Get("Range", {"B1"}).Get("Value").ToDouble(), 30);
+  EXPECT_EQ(again.Get("Range", {"A2"}).Get("Value").ToString(), "Entradas");
+  EXPECT_EQ(again.Get("Range", {"B1"}).Get("Formula").ToString(), "=A1*10");
+  EXPECT_NE(CodeOf([&] { excel.Get("WorkBooks").Call("Open", {scratch.Path() + "missing.xlsx"}); }), 0);
+}
+
+TEST_F(CalcServer, QuitEndsTheServerAndLeavesNothingBehind) {
+  EXPECT_EQ(GetActiveOleObject("Excel.Application").Object(), excel.Object());
+  ASSERT_EQ(OurServers().size(), 1u);
+  excel.Call("Quit");
+  EXPECT_TRUE(OurServers().empty());
+  EXPECT_EQ(OurSockets(), 0);
+  EXPECT_EQ(CodeOf([&] { excel.Get("WorkBooks"); }), codes::kDisconnected);
+  EXPECT_EQ(CodeOf([] { GetActiveOleObject("Excel.Application"); }), codes::kUnavailable);
+}
+
+TEST_F(CalcServer, AKilledServerIsReportedAndLaterCallsFailCleanly) {
+  Variant sheet = NewSheet();
+  sheet.Get("Range", {"A1"}).Put("Value", 1);
+  std::vector<int> servers = OurServers();
+  ASSERT_EQ(servers.size(), 1u);
+  ASSERT_EQ(::kill(servers[0], SIGKILL), 0);
+  for (int i = 0; i < 200 && ::kill(servers[0], 0) == 0 && OurServers().size() == 1; ++i) ::usleep(10000);
+  std::string message;
+  EXPECT_EQ(CodeOf([&] { sheet.Get("Range", {"A1"}).Get("Value"); }, &message), codes::kDisconnected);
+  EXPECT_NE(message.find("stopped unexpectedly"), std::string::npos) << message;
+  EXPECT_EQ(CodeOf([&] { excel.Get("WorkBooks").Get("Count"); }), codes::kDisconnected);
+  EXPECT_TRUE(OurServers().empty());
+  EXPECT_EQ(OurSockets(), 0);
+}
+
+}  // namespace
