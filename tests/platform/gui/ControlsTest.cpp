@@ -15,6 +15,7 @@
 #include "platform/InputSimulation.h"
 #include "platform/StdCtrls.h"
 #include "platform/Tabs.h"
+#include "tests/support/DialogResponder.h"
 #include "tests/support/GuiTestSupport.h"
 
 using namespace platform;
@@ -374,6 +375,23 @@ TEST(MessageBoxes, FlagsChooseButtonsIconAndDefault) {
     EXPECT_EQ(r.defaultButton, c.defaultButton) << c.flags;
     EXPECT_EQ(r.kind, c.kind) << c.flags;
   }
+}
+
+TEST(ColourAndFontDialogs, TheAnswerIsTakenOnlyWhenTheUserChose) {
+  testsupport::Dialogs().Clear();
+  TColorDialog colour(nullptr);
+  colour.Color = clRed;
+  testsupport::Dialogs().ExpectColor(clTeal);
+  EXPECT_TRUE(colour.Execute());
+  EXPECT_EQ(colour.Color, clTeal);
+  TFontDialog font(nullptr);
+  TFont chosen;
+  chosen.SetName("Courier New");
+  chosen.SetStyle(fsBold);
+  testsupport::Dialogs().ExpectFont(chosen);
+  EXPECT_TRUE(font.Execute());
+  EXPECT_TRUE(font.Font.SameAs(chosen));
+  EXPECT_EQ(testsupport::Dialogs().ColorRequests(), 1);
 }
 
 TEST(SaveDialogs, ANameWithoutExtensionTakesTheSelectedFiltersExtension) {
