@@ -13,6 +13,7 @@ struct Book {
   std::string path;  // the file it was opened from or last saved as; empty for a new workbook
   std::string name;  // its file name, or "Book1", "Book2", ... until it is saved
   Reference<css::sheet::XFormulaParser> parser;  // Excel formula syntax, made on first use
+  mutable Reference<css::container::XIndexAccess> sheets;  // the sheet collection, kept
   std::map<std::string, std::string> macros;     // lower-case macro name -> script address
   bool macrosListed = false;
   bool closed = false;

@@ -32,7 +32,7 @@ std::string OfficeVersion() {
   // The product version is a value of the installation's main configuration layer.
   std::string xcd;
   if (!platform::ReadFile(OfficeProgramFolder() + "../share/registry/main.xcd", xcd)) return "";
-  std::size_t at = xcd.find("oor:name=\"ooSetupVersion\"");
+  std::size_t at = xcd.find("oor:name=\"ooSetupVersion\">");  // the value, not its declaration
   if (at == std::string::npos) return "";
   std::size_t begin = xcd.find("<value>", at), end = xcd.find("</value>", at);
   if (begin == std::string::npos || end == std::string::npos || end < begin) return "";

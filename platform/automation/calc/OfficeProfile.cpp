@@ -16,7 +16,7 @@ namespace calcserver {
 namespace {
 
 // Raised whenever what a profile holds changes, so older templates are not used.
-constexpr const char* kTemplateFormat = "1";
+constexpr const char* kTemplateFormat = "2";
 
 std::string Item(const std::string& path, const std::string& name, const std::string& value) {
   return "<item oor:path=\"" + path + "\"><prop oor:name=\"" + name + "\" oor:op=\"fuse\"><value>" + value +

@@ -5,8 +5,9 @@
 
 namespace calcserver {
 
-Reference<css::table::XCellRange> CellBlock::Range() const {
-  return place.sheet->getCellRangeByPosition(area.firstCol, area.firstRow, area.lastCol, area.lastRow);
+const Reference<css::table::XCellRange>& CellBlock::Range() const {
+  if (!range_.is()) range_ = place.sheet->getCellRangeByPosition(area.firstCol, area.firstRow, area.lastCol, area.lastRow);
+  return range_;
 }
 
 Reference<css::beans::XPropertySet> CellBlock::Properties() const {
@@ -14,7 +15,8 @@ Reference<css::beans::XPropertySet> CellBlock::Properties() const {
 }
 
 Reference<css::container::XIndexAccess> SheetsOf(const Book& book) {
-  return Reference<css::container::XIndexAccess>(book.Spreadsheets()->getSheets(), UNO_QUERY_THROW);
+  if (!book.sheets.is()) book.sheets.set(book.Spreadsheets()->getSheets(), UNO_QUERY_THROW);
+  return book.sheets;
 }
 
 SheetPlace SheetAt(const std::shared_ptr<Book>& book, int index) {
