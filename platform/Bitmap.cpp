@@ -143,9 +143,6 @@ void TBitmap::Mask(TColor keyColor) {
   Changed();
 }
 
-TPngImage::TPngImage() = default;
-TPngImage::~TPngImage() = default;
-
 void TPngImage::SaveToFile(const std::string& path) const {
   const QImage& image = bridge::ReadImage(bitmap_);
   if (image.isNull()) throw EGraphicError("cannot write an empty image to " + path);
@@ -153,9 +150,6 @@ void TPngImage::SaveToFile(const std::string& path) const {
   QImage::Format format = PixelFormat == pf32bit ? QImage::Format_ARGB32 : QImage::Format_RGB888;
   WriteImageFile(image.convertToFormat(format), path, "png");
 }
-
-TJPEGImage::TJPEGImage() = default;
-TJPEGImage::~TJPEGImage() = default;
 
 void TJPEGImage::SaveToFile(const std::string& path) const {
   const QImage& image = bridge::ReadImage(bitmap_);

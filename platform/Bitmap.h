@@ -86,38 +86,31 @@ class TBitmap : public TGraphic {
   TPixelFormat pixelFormat_ = pfDevice;
 };
 
-// A PNG image made from a bitmap; 32 bits per pixel are written with every pixel opaque.
-class TPngImage : public TGraphic {
+// An image file format over a bitmap: the pixels are the bitmap's, the format is the file's.
+class TBitmapImage : public TGraphic {
  public:
-  TPngImage();
-  ~TPngImage() override;
   int Width() const override { return bitmap_.Width(); }
   int Height() const override { return bitmap_.Height(); }
   void Assign(const TGraphic& source) { bitmap_.Assign(source); }
   void LoadFromFile(const std::string& path) override { bitmap_.LoadFromFile(path); }
-  void SaveToFile(const std::string& path) const override;
   const TBitmap& AsBitmap() const override { return bitmap_; }
-  TPixelFormat PixelFormat = pf32bit;
 
- private:
+ protected:
   TBitmap bitmap_;
 };
 
-// A JPEG image made from or read into a bitmap.
-class TJPEGImage : public TGraphic {
+// A PNG image; 32 bits per pixel are written with every pixel opaque.
+class TPngImage : public TBitmapImage {
  public:
-  TJPEGImage();
-  ~TJPEGImage() override;
-  int Width() const override { return bitmap_.Width(); }
-  int Height() const override { return bitmap_.Height(); }
-  void Assign(const TGraphic& source) { bitmap_.Assign(source); }
-  void LoadFromFile(const std::string& path) override { bitmap_.LoadFromFile(path); }
   void SaveToFile(const std::string& path) const override;
-  const TBitmap& AsBitmap() const override { return bitmap_; }
-  int CompressionQuality = 90;  // 1 to 100
+  TPixelFormat PixelFormat = pf32bit;
+};
 
- private:
-  TBitmap bitmap_;
+// A JPEG image.
+class TJPEGImage : public TBitmapImage {
+ public:
+  void SaveToFile(const std::string& path) const override;
+  int CompressionQuality = 90;  // 1 to 100
 };
 
 // What a TImage shows: a bitmap, created empty.

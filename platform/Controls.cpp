@@ -42,14 +42,7 @@ std::unordered_set<HWND>& LiveHandles() {
   return handles;
 }
 
-template <class F>
-void Guarded(F&& handler) {
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    bridge::ReportHandlerError(e.what());
-  }
-}
+using bridge::Guarded;
 
 // Moving or sizing a control with the mouse (hit-test codes other than HTCLIENT).
 struct FrameDrag {

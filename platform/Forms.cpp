@@ -36,14 +36,7 @@ std::vector<TForm*>& AllForms() {
 bool clipped = false;
 TRect clipRect;
 
-template <class F>
-void Guarded(F&& handler) {
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    bridge::ReportHandlerError(e.what());
-  }
-}
+using bridge::Guarded;
 
 TForm* FormOf(TWinControl& control) { return GetParentForm(&control); }
 

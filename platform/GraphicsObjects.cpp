@@ -32,31 +32,10 @@ void TPen::CopyValues(const TPen& other) {
   style_ = other.style_;
   mode_ = other.mode_;
 }
-void TPen::SetColor(TColor value) {
-  if (color_ != value) {
-    color_ = value;
-    Changed();
-  }
-}
-void TPen::SetWidth(int value) {
-  value = value < 1 ? 1 : value;
-  if (width_ != value) {
-    width_ = value;
-    Changed();
-  }
-}
-void TPen::SetStyle(TPenStyle value) {
-  if (style_ != value) {
-    style_ = value;
-    Changed();
-  }
-}
-void TPen::SetMode(TPenMode value) {
-  if (mode_ != value) {
-    mode_ = value;
-    Changed();
-  }
-}
+void TPen::SetColor(TColor value) { Change(color_, value); }
+void TPen::SetWidth(int value) { Change(width_, value < 1 ? 1 : value); }
+void TPen::SetStyle(TPenStyle value) { Change(style_, value); }
+void TPen::SetMode(TPenMode value) { Change(mode_, value); }
 
 TBrush& TBrush::Assign(const TBrush& other) {
   if (this != &other) {
@@ -75,12 +54,7 @@ void TBrush::SetColor(TColor value) {
   if (style_ == bsClear) style_ = bsSolid;
   Changed();
 }
-void TBrush::SetStyle(TBrushStyle value) {
-  if (style_ != value) {
-    style_ = value;
-    Changed();
-  }
-}
+void TBrush::SetStyle(TBrushStyle value) { Change(style_, value); }
 
 TFont& TFont::Assign(const TFont& other) {
   if (this != &other) {
@@ -100,38 +74,13 @@ bool TFont::SameAs(const TFont& other) const {
   return name_ == other.name_ && height_ == other.height_ && color_ == other.color_ &&
          style_ == other.style_ && orientation_ == other.orientation_;
 }
-void TFont::SetName(const std::string& value) {
-  if (name_ != value) {
-    name_ = value;
-    Changed();
-  }
-}
+void TFont::SetName(const std::string& value) { Change(name_, value); }
 int TFont::Size() const { return -MulDiv(height_, 72, kPixelsPerInch); }
 void TFont::SetSize(int points) { SetHeight(-MulDiv(points, kPixelsPerInch, 72)); }
-void TFont::SetHeight(int pixels) {
-  if (height_ != pixels) {
-    height_ = pixels;
-    Changed();
-  }
-}
-void TFont::SetColor(TColor value) {
-  if (color_ != value) {
-    color_ = value;
-    Changed();
-  }
-}
-void TFont::SetStyle(TFontStyles value) {
-  if (style_ != value) {
-    style_ = value;
-    Changed();
-  }
-}
-void TFont::SetOrientation(int tenthsOfDegree) {
-  if (orientation_ != tenthsOfDegree) {
-    orientation_ = tenthsOfDegree;
-    Changed();
-  }
-}
+void TFont::SetHeight(int pixels) { Change(height_, pixels); }
+void TFont::SetColor(TColor value) { Change(color_, value); }
+void TFont::SetStyle(TFontStyles value) { Change(style_, value); }
+void TFont::SetOrientation(int tenthsOfDegree) { Change(orientation_, tenthsOfDegree); }
 
 namespace bridge {
 

@@ -42,6 +42,13 @@ class TGraphicsObject {
   void Changed() {
     if (OnChange) OnChange();
   }
+  // Stores a new value and raises OnChange, unless the value is the same.
+  template <class T>
+  void Change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Changed();
+  }
 };
 
 class TPen : public TGraphicsObject {

@@ -4,6 +4,7 @@
 // header stays as light as the public ones; only the layer's .cpp files include it.
 
 #include <cstdint>
+#include <exception>
 
 #include "platform/Colors.h"
 #include "platform/Keys.h"
@@ -54,6 +55,15 @@ void NoteKeyEvent(std::uint16_t virtualKey, bool down, int modifiers);
 // Shows an error that escaped an event handler (it must not cross the window system's event
 // loop), as the original platform's application object shows it.
 void ReportHandlerError(const char* message);
+// Runs an event handler, reporting what it throws.
+template <class F>
+void Guarded(F&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ReportHandlerError(e.what());
+  }
+}
 
 // The window system's cursor shape for a cursor of the original platform (crDefault ...).
 int QtCursorShape(int cursor);

@@ -60,6 +60,16 @@ W* Widget(const TControl* control) {
   return static_cast<W*>(bridge::WidgetOf(control));
 }
 
+// The control's caption is the button's text.
+void ShowCaptionOn(TControl& control, QAbstractButton* button) {
+  TControl::Impl& impl = control.GetImpl();
+  impl.readText = [&impl] { return impl.caption; };
+  impl.writeText = [&impl, button](const std::string& value) {
+    impl.caption = value;
+    button->setText(Q(value));
+  };
+}
+
 WidgetOptions NativeOptions(TColor color, bool nativeClick = false) {
   WidgetOptions options;
   options.color = color;
@@ -442,11 +452,7 @@ TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
   auto* box = new QCheckBox;
   AttachWidget(*this, box, NativeOptions(clBtnFace, true));
   GetImpl().parentColor = true;
-  GetImpl().readText = [this] { return GetImpl().caption; };
-  GetImpl().writeText = [this, box](const std::string& value) {
-    GetImpl().caption = value;
-    box->setText(Q(value));
-  };
+  ShowCaptionOn(*this, box);
   QObject::connect(box, &QCheckBox::stateChanged, [this](int) { TControlDispatcher::Click(*this); });
   SetTabStop(true);
   SetBounds(0, 0, 97, 17);
@@ -473,11 +479,7 @@ TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner) {
   auto* button = new QRadioButton;
   AttachWidget(*this, button, NativeOptions(clBtnFace, true));
   GetImpl().parentColor = true;
-  GetImpl().readText = [this] { return GetImpl().caption; };
-  GetImpl().writeText = [this, button](const std::string& value) {
-    GetImpl().caption = value;
-    button->setText(Q(value));
-  };
+  ShowCaptionOn(*this, button);
   QObject::connect(button, &QRadioButton::toggled, [this](bool on) {
     if (on) TControlDispatcher::Click(*this);
   });
@@ -502,11 +504,7 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
   auto* button = new QPushButton;
   button->setAutoDefault(false);
   AttachWidget(*this, button, NativeOptions(clBtnFace, true));
-  GetImpl().readText = [this] { return GetImpl().caption; };
-  GetImpl().writeText = [this, button](const std::string& value) {
-    GetImpl().caption = value;
-    button->setText(Q(value));
-  };
+  ShowCaptionOn(*this, button);
   QObject::connect(button, &QPushButton::clicked, [this] { TControlDispatcher::Click(*this); });
   SetTabStop(true);
   SetBounds(0, 0, 75, 25);

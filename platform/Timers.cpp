@@ -14,12 +14,7 @@ TTimer::TTimer(TComponent* owner) : TComponent(owner) {
   bridge::EnsureGuiApplication();
   impl_ = std::make_unique<Impl>();
   QObject::connect(&impl_->timer, &QTimer::timeout, [this] {
-    if (!OnTimer) return;
-    try {
-      OnTimer(this);
-    } catch (const std::exception& e) {
-      bridge::ReportHandlerError(e.what());
-    }
+    if (OnTimer) bridge::Guarded([this] { OnTimer(this); });
   });
   Restart();
 }
