@@ -4,18 +4,12 @@
 #include <mutex>
 
 #include "platform/Library.h"
+#include "platform/automation/Dispatch.h"
 #include "platform/automation/ServerLibraries.h"
 
 namespace automation {
 
 namespace {
-
-std::string Key(std::string_view progID) {
-  std::string key(progID);
-  for (char& c : key)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return key;
-}
 
 struct Registry {
   std::mutex mutex;
@@ -47,7 +41,7 @@ std::shared_ptr<AutomationServer> RegisterAutomationServer(std::string_view prog
                                                            std::shared_ptr<AutomationServer> server) {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);
-  std::string key = Key(progID);
+  std::string key = LowerName(progID);
   std::shared_ptr<AutomationServer> previous;
   if (auto it = r.registered.find(key); it != r.registered.end()) previous = it->second;
   if (server) r.registered[key] = std::move(server);
@@ -58,7 +52,7 @@ std::shared_ptr<AutomationServer> RegisterAutomationServer(std::string_view prog
 std::shared_ptr<AutomationServer> FindAutomationServer(std::string_view progID) {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);
-  std::string key = Key(progID);
+  std::string key = LowerName(progID);
   if (auto it = r.registered.find(key); it != r.registered.end()) return it->second;
   auto it = r.loaded.find(key);
   if (it == r.loaded.end()) it = r.loaded.emplace(key, LoadServer(progID)).first;

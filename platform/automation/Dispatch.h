@@ -2,6 +2,7 @@
 // An automation object: something whose members are reached by name at run time. Servers
 // implement Invoke; clients call through Variant::Get, Put and Call.
 
+#include <string>
 #include <string_view>
 
 #include "platform/automation/Variant.h"
@@ -21,5 +22,7 @@ class Dispatch {
 
 // True when two member or argument names are equal ignoring ASCII letter case.
 bool SameName(std::string_view a, std::string_view b);
+// The name with ASCII letters in lower case, as a key that ignores letter case.
+std::string LowerName(std::string_view name);
 
 }  // namespace automation

@@ -7,12 +7,6 @@ namespace testsupport {
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 class RecordingObject : public automation::Dispatch {
  public:
   RecordingObject(std::weak_ptr<RecordingAutomationServer> server, std::string path)
@@ -77,7 +71,7 @@ std::string RecordedText(const automation::Variant& value) {
 }
 
 void RecordingAutomationServer::Answer(const std::string& member, const automation::Variant& value) {
-  answers_[Lower(member)] = value;
+  answers_[automation::LowerName(member)] = value;
 }
 
 void RecordingAutomationServer::FailOn(const std::string& text, const std::string& message) {
@@ -102,13 +96,13 @@ automation::Variant RecordingAutomationServer::Record(const std::string& path, c
   for (const auto& [text, message] : failures_)
     if (line.find(text) != std::string::npos)
       throw automation::EOleException(automation::codes::kException, "fake", message);
-  if (auto stored = stored_.find(Lower(path + "." + member)); stored != stored_.end()) return stored->second;
-  if (auto answer = answers_.find(Lower(member)); answer != answers_.end()) return answer->second;
+  if (auto stored = stored_.find(automation::LowerName(path + "." + member)); stored != stored_.end()) return stored->second;
+  if (auto answer = answers_.find(automation::LowerName(member)); answer != answers_.end()) return answer->second;
   return automation::Variant(std::make_shared<RecordingObject>(weak_from_this(), path + "." + member));
 }
 
 void RecordingAutomationServer::Store(const std::string& key, const automation::Variant& value) {
-  stored_[Lower(key)] = value;
+  stored_[automation::LowerName(key)] = value;
 }
 
 }  // namespace testsupport

@@ -15,6 +15,7 @@ namespace calcserver {
 using automation::ArgumentList;
 using automation::Arguments;
 using automation::InvokeKind;
+using automation::LowerName;
 using automation::SameName;
 using automation::Variant;
 

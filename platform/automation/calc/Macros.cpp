@@ -18,12 +18,6 @@ namespace calcserver {
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 // Every Sub and Function of every Basic module of the workbook, under "macro",
 // "module.macro" and "library.module.macro" (lower case), once per workbook.
 void ListMacros(Book& book) {
@@ -47,9 +41,9 @@ void ListMacros(Book& book) {
         std::string macro = (*it)[1];
         std::string address =
             "vnd.sun.star.script:" + library + "." + module + "." + macro + "?language=Basic&location=document";
-        book.macros.emplace(Lower(macro), address);  // the first module that has it wins
-        book.macros.emplace(Lower(module + "." + macro), address);
-        book.macros[Lower(library + "." + module + "." + macro)] = address;
+        book.macros.emplace(LowerName(macro), address);  // the first module that has it wins
+        book.macros.emplace(LowerName(module + "." + macro), address);
+        book.macros[LowerName(library + "." + module + "." + macro)] = address;
       }
     }
   }
@@ -72,7 +66,7 @@ Variant RunMacro(Session& session, const Variant& name, const Arguments& args) {
   for (const auto& book : session.books) {
     if (!workbook.empty() && !SameName(workbook, book->name)) continue;
     ListMacros(*book);
-    auto found = book->macros.find(Lower(macro));
+    auto found = book->macros.find(LowerName(macro));
     if (found == book->macros.end()) continue;
     Sequence<Any> in(static_cast<sal_Int32>(args.size()));
     for (std::size_t i = 0; i < args.size(); ++i) in.getArray()[i] = AnyFromVariant(args[i].value);

@@ -37,12 +37,6 @@ rtl::OUString FileUrl(const std::string& path) {
   return url;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 // The export filter of a file format code (xlOpenXMLWorkbook 51, ...) or of the file's
 // extension; the workbook format when neither says otherwise.
 struct SaveFormat {
@@ -51,7 +45,7 @@ struct SaveFormat {
 };
 SaveFormat FormatFor(const std::string& path, const Variant& fileFormat) {
   int code = fileFormat.IsEmpty() ? 0 : fileFormat.ToInt();
-  std::string ext = Lower(path.substr(path.rfind('.') == std::string::npos ? path.size() : path.rfind('.')));
+  std::string ext = LowerName(path.substr(path.rfind('.') == std::string::npos ? path.size() : path.rfind('.')));
   if (code == 52 || (code == 0 && ext == ".xlsm")) return {"Calc MS Excel 2007 VBA XML", ""};
   if (code == 56 || (code == 0 && ext == ".xls")) return {"MS Excel 97", ""};
   if (code == 60 || (code == 0 && ext == ".ods")) return {"calc8", ""};
