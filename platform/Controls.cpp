@@ -62,6 +62,12 @@ struct ControlDrag {
   bool accepted = false;
 } controlDrag;
 
+// Where the mouse was at the latest mouse event: moving and dragging start from there.
+QPoint lastMouseGlobal;
+bool mouseSeen = false;
+
+QPoint MousePosition() { return mouseSeen ? lastMouseGlobal : QCursor::pos(); }
+
 Qt::CursorShape ShapeOf(TCursor cursor) {
   switch (cursor) {
     case crNone: return Qt::BlankCursor;
@@ -221,6 +227,8 @@ class EventRouter : public QObject {
   static bool Mouse(TControl& control, QWidget* receiver, QMouseEvent* e) {
     TControl::Impl& impl = control.GetImpl();
     QPoint global = e->globalPosition().toPoint();
+    lastMouseGlobal = global;
+    mouseSeen = true;
     QPoint p = receiver == impl.widget ? e->position().toPoint()
                                        : receiver->mapTo(impl.widget, e->position().toPoint());
     TShiftState shift = bridge::ShiftFromQt(int(e->modifiers()), int(e->buttons()));
@@ -774,13 +782,13 @@ void TControl::BeginDrag(bool immediate, int threshold) {
   controlDrag = ControlDrag{};
   controlDrag.source = this;
   controlDrag.started = immediate;
-  controlDrag.startGlobal = QCursor::pos();
+  controlDrag.startGlobal = MousePosition();
   controlDrag.threshold = threshold < 0 ? 5 : threshold;
   if (immediate) impl_->widget->setCursor(Qt::DragMoveCursor);
 }
 
 void TControl::EndDrag(bool drop) {
-  if (controlDrag.source == this) FinishControlDrag(QCursor::pos(), drop);
+  if (controlDrag.source == this) FinishControlDrag(MousePosition(), drop);
 }
 
 bool TControl::Dragging() const { return controlDrag.source == this; }
@@ -895,7 +903,7 @@ void TWinControl::KillTimer(int id) {
 
 void TWinControl::BeginMoveByMouse() {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  frameDrag = {this, HTCAPTION, QCursor::pos(), BoundsRect()};
+  frameDrag = {this, HTCAPTION, MousePosition(), BoundsRect()};
 }
 
 void TWinControl::DoEnter() {

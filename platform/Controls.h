@@ -44,6 +44,11 @@ enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderStyle = TFormBorderStyle;
 enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+using TControlStyle = unsigned;
+enum : TControlStyle {
+  csAcceptsControls = 1u << 0, csCaptureMouse = 1u << 1, csClickEvents = 1u << 2,
+  csFramed = 1u << 3, csSetCaption = 1u << 4, csOpaque = 1u << 5, csDoubleClicks = 1u << 6
+};
 
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
@@ -112,7 +117,10 @@ class TControl : public TComponent {
   void SetCaption(const std::string& value) { DoSetText(value); }
   std::string Text() const { return DoGetText(); }
   void SetText(const std::string& value) { DoSetText(value); }
-  bool DoubleBuffered = true;  // painting is always double-buffered; kept for the components
+  // Kept for the components: painting is always double-buffered, and painted windows always
+  // cover their whole area.
+  bool DoubleBuffered = true;
+  TControlStyle ControlStyle = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
 
   // Repaints later (Invalidate), now (Repaint), or paints what is pending now (Update).
   void Invalidate();

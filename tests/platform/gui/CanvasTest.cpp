@@ -136,6 +136,35 @@ TEST_F(CanvasTest, HatchedBrushDrawsLinesAndLeavesTheGaps) {
     }
 }
 
+TEST_F(CanvasTest, DottedPenGapsTakeTheBrushColourWhileTheBrushIsSolid) {
+  canvas().Pen.SetStyle(psDot);
+  canvas().Brush.SetColor(clYellow);
+  canvas().MoveTo(0, 0);
+  canvas().LineTo(12, 0);
+  std::string row;
+  for (int x = 0; x < 13; ++x) row += At(x, 0) == clBlack ? '#' : At(x, 0) == clYellow ? 'o' : '.';
+  EXPECT_EQ(row, "###ooo###ooo.");
+  canvas().Brush.SetStyle(bsClear);
+  canvas().MoveTo(0, 2);
+  canvas().LineTo(12, 2);
+  row.clear();
+  for (int x = 0; x < 13; ++x) row += At(x, 2) == clBlack ? '#' : '.';
+  EXPECT_EQ(row, "###...###....");
+}
+
+TEST_F(CanvasTest, StretchingTakesTheNearestPixelAndMasksMarkTheKeyColour) {
+  TBitmap small(2, 1);
+  small.Canvas()->SetPixel(0, 0, clRed);
+  small.Canvas()->SetPixel(1, 0, clBlue);
+  canvas().StretchDraw(Rect(0, 0, 4, 2), small);
+  EXPECT_EQ(At(1, 1), clRed);
+  EXPECT_EQ(At(2, 0), clBlue);
+  EXPECT_EQ(At(4, 0), clWhite);
+  small.Mask(clBlue);
+  EXPECT_EQ(small.Canvas()->Pixel(0, 0), clBlack);
+  EXPECT_EQ(small.Canvas()->Pixel(1, 0), clWhite);
+}
+
 TEST_F(CanvasTest, ClippingKeepsDrawingInsideTheClipRectangle) {
   canvas().SetClipRect(Rect(5, 5, 10, 10));
   EXPECT_EQ(canvas().ClipRect(), Rect(5, 5, 10, 10));

@@ -110,6 +110,18 @@ TEST_F(Controls, EdgesSizeAndTheCaptionMovesAFramelessControl) {
   EXPECT_EQ(imageDowns, 1);
 }
 
+TEST_F(Controls, AControlMovesWithTheMouseOnRequest) {
+  auto* panel = Add<TPanel>(20, 20, 100, 80);
+  panel->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+    panel->BeginMoveByMouse();
+  };
+  testsupport::ShowForm(*form);
+  SimulateMouseDown(*panel, 50, 40);
+  SimulateMouseMove(*form, 75, 45);
+  SimulateMouseUp(*form, 75, 45);
+  EXPECT_EQ(panel->BoundsRect(), Bounds(25, 5, 100, 80));
+}
+
 TEST_F(Controls, TheWheelReportsItsDirectionAndGoesUpUnhandled) {
   auto* panel = Add<TPanel>(0, 0, 100, 100);
   auto* inner = new TPanel(form.get());
