@@ -13,11 +13,6 @@
 
 namespace SeekHybrid {
 
-namespace {
-const char* const kComum = "VariavelComum";
-const char* const kRelativa = "VariavelRelativa";
-}  // namespace
-
 TClass THDGA::ClassInfo() {
   static const TClassInfo info = rtti::Classe<THDGA, TOptBaseGenetico>("THDGA")
                                      .Publicar("OnMutacao", &THDGA::fOnMutacao)
@@ -34,28 +29,6 @@ THDGA::THDGA() {
   fOnGerarPopulacaoInicial = [this](int tamanho) { return GerarPopulacaoInicial(tamanho); };
   fOnGerarNovaGeracao = [this](const TPopulacao& matriz) { return GerarNovaGeracao(matriz); };
   TagGenetico = "seekHybrid";
-}
-
-void THDGA::AdicionarDisciplina(const TDisciplina& pDisciplina) {
-  TOptBaseGenetico::AdicionarDisciplina(pDisciplina);
-  auto ler = [this](const char* tipo) {
-    std::vector<TFaixa> faixas;
-    for (int i = 0; i < Disciplina.Variaveis.GetTotalItensTipo(tipo); ++i)
-      faixas.push_back({Disciplina.PropriedadeVariavel(tipo, i, "Minimo"),
-                        Disciplina.PropriedadeVariavel(tipo, i, "Maximo"),
-                        Disciplina.PropriedadeVariavel(tipo, i, "Resolucao")});
-    return faixas;
-  };
-  faixasX_ = ler(kComum);
-  faixasV_ = ler(kRelativa);
-}
-
-THDGA::TFaixa THDGA::Faixa(const std::vector<TFaixa>& pFaixas, const char* pTipoVariavel, int n) const {
-  if (n >= 0 && n < static_cast<int>(pFaixas.size())) return pFaixas[static_cast<std::size_t>(n)];
-  // A value without its variable: the discipline's look-up, with its warning.
-  return {Disciplina.PropriedadeVariavel(pTipoVariavel, n, "Minimo"),
-          Disciplina.PropriedadeVariavel(pTipoVariavel, n, "Maximo"),
-          Disciplina.PropriedadeVariavel(pTipoVariavel, n, "Resolucao")};
 }
 
 void THDGA::Iniciar() {
@@ -159,13 +132,13 @@ double Espalhamento(double pBeta) {
 }  // namespace
 
 void THDGA::CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2,
-                            const std::vector<TFaixa>& pFaixas, const char* pTipoVariavel,
+                            TFaixa (TOptBaseGenetico::*pFaixa)(int) const,
                             const EOnCruzamento_X_Unique& pUnico) {
   int n = std::min({pPai1.Length(), pPai2.Length(), pFilho1.Length(), pFilho2.Length()});
   for (int i = 0; i < n; ++i) {
     double y1 = std::min(pPai1[i], pPai2[i]);
     double y2 = std::max(pPai1[i], pPai2[i]);
-    const TFaixa faixa = Faixa(pFaixas, pTipoVariavel, i);
+    const TFaixa faixa = (this->*pFaixa)(i);
     double r = faixa.resolucao;
     // Equal values count as within one step, so a variable without a positive resolution never
     // divides by a zero distance between its parents.
@@ -186,9 +159,9 @@ TPopulacao THDGA::Cruzamento(const TIndividuo& pPai1, const TIndividuo& pPai2) {
   TIndividuo filho1, filho2;
   CopiarIndividuo(filho1, pPai1);
   CopiarIndividuo(filho2, pPai2);
-  CruzarVariaveis(pPai1.Dados.X, pPai2.Dados.X, filho1.Dados.X, filho2.Dados.X, faixasX_, kComum,
+  CruzarVariaveis(pPai1.Dados.X, pPai2.Dados.X, filho1.Dados.X, filho2.Dados.X, &THDGA::FaixaX,
                   fOnCruzamento_X_Unique);
-  CruzarVariaveis(pPai1.Dados.V, pPai2.Dados.V, filho1.Dados.V, filho2.Dados.V, faixasV_, kRelativa,
+  CruzarVariaveis(pPai1.Dados.V, pPai2.Dados.V, filho1.Dados.V, filho2.Dados.V, &THDGA::FaixaV,
                   fOnCruzamento_V_Unique);
   filho1.Dados.Tag = TagGenetico;
   filho2.Dados.Tag = TagGenetico;
@@ -222,12 +195,12 @@ double THDGA::Perturbar(double pValor, double pMinimo, double pMaximo, double pR
 }
 
 double THDGA::PerturbarX(int nVariavel, double pValor, double pIndice) {
-  const TFaixa f = Faixa(faixasX_, kComum, nVariavel);
+  const TFaixa f = FaixaX(nVariavel);
   return Perturbar(pValor, f.minimo, f.maximo, f.resolucao, pIndice);
 }
 
 double THDGA::PerturbarV(int nVariavel, double pValor, double pIndice) {
-  const TFaixa f = Faixa(faixasV_, kRelativa, nVariavel);
+  const TFaixa f = FaixaV(nVariavel);
   return Perturbar(pValor, f.minimo, f.maximo, f.resolucao, pIndice);
 }
 

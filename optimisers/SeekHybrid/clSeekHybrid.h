@@ -9,8 +9,6 @@
 // The single- and multi-objective variants differ only in what they plug into the three events
 // below (mutation and the crossover of parents within one grid step of each other).
 
-#include <vector>
-
 #include "optimisers/genetic/clOptBaseGenetico.h"
 
 namespace SeekHybrid {
@@ -22,8 +20,6 @@ class THDGA : public TOptBaseGenetico {
   using EOnCruzamento_V_Unique = TEvento<double(int pNumX, double pValor, double pNiC)>;
 
   THDGA();
-  // Also keeps the variables' ranges and steps at hand for the operators.
-  void AdicionarDisciplina(const TDisciplina& pDisciplina) override;
 
   EOnMutacao fOnMutacao;  // one child's mutants: none, one or more
   // A child's value of common (relative) variable pNumX when both parents lie within one grid
@@ -61,17 +57,10 @@ class THDGA : public TOptBaseGenetico {
   bool MutarValores(TSolucaoItem& pDados, double pProbabilidade);
 
  private:
-  struct TFaixa {
-    double minimo, maximo, resolucao;
-  };
-  // "Minimo", "Maximo" and "Resolucao" of the (n+1)-th variable of a kind, read once per run.
-  TFaixa Faixa(const std::vector<TFaixa>& pFaixas, const char* pTipoVariavel, int n) const;
   void Avaliar(TPopulacao& pPopulacao, bool pContarRanks);
+  TPopulacao ReduzirUmObjetivo(const TPopulacao& pPopulacao, int nTamanho);
   void CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2,
-                       const std::vector<TFaixa>& pFaixas, const char* pTipoVariavel,
-                       const EOnCruzamento_X_Unique& pUnico);
-
-  std::vector<TFaixa> faixasX_, faixasV_;  // the common and the relative variables
+                       TFaixa (TOptBaseGenetico::*pFaixa)(int) const, const EOnCruzamento_X_Unique& pUnico);
 };
 
 // The distribution index of the crossover.

@@ -1,5 +1,6 @@
 // The ranking, distances and marks of the hybrid engine, the worst individual and the elitist
 // reduction of parents and children back to the population size.
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -75,7 +76,7 @@ TPopulacao THDGA::ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho) {
   TPopulacao reduzida;
   RemoverIndividuosRepetidos(reduzida, pPopulacao);
   Avaliar(reduzida, true);  // reduzida is this call's own: evaluated and shortened in place
-  const bool umObjetivo = Disciplina.IsMonoObjetive();
+  if (Disciplina.IsMonoObjetive()) return ReduzirUmObjetivo(reduzida, nTamanho);
   while (reduzida.Length() > nTamanho) {
     int pior = IndicePior(reduzida);
     if (pior < 0) break;
@@ -85,9 +86,27 @@ TPopulacao THDGA::ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho) {
     // one is left as it is. A member of the front is only taken when every member has rank 1,
     // and a removal never gives a design a dominator, so the ranks are not counted again: they
     // all stay 1 (counting would ask the host the same M x M questions after every removal).
-    if (!umObjetivo && daFrente) Avaliar(reduzida, false);
+    if (daFrente) Avaliar(reduzida, false);
   }
   return reduzida;
+}
+
+// With one objective nothing is evaluated between removals and every individual has the same
+// Delta (+infinity) and CrowIndex (1), so IndicePior always names the first individual of the
+// largest rank: the individuals removed one by one are those first in the order of rank (largest
+// first) and position. They are found in that order at once and the rest kept in theirs.
+TPopulacao THDGA::ReduzirUmObjetivo(const TPopulacao& p, int nTamanho) {
+  const int remover = p.Length() - std::max(nTamanho, 0);
+  if (remover <= 0) return p;
+  std::vector<int> ordem(static_cast<std::size_t>(p.Length()));
+  for (int i = 0; i < p.Length(); ++i) ordem[static_cast<std::size_t>(i)] = i;
+  std::stable_sort(ordem.begin(), ordem.end(), [&p](int a, int b) { return p[a].Rank > p[b].Rank; });
+  std::vector<bool> removido(static_cast<std::size_t>(p.Length()), false);
+  for (int k = 0; k < remover; ++k) removido[static_cast<std::size_t>(ordem[static_cast<std::size_t>(k)])] = true;
+  TPopulacao mantidos;
+  for (int i = 0; i < p.Length(); ++i)
+    if (!removido[static_cast<std::size_t>(i)]) mantidos.Append(p[i]);
+  return mantidos;
 }
 
 }  // namespace SeekHybrid

@@ -3,6 +3,7 @@
 #include "optimisers/genetic/clOptBaseGenetico.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "framework/RttiRegistro.h"
@@ -33,6 +34,9 @@ TClass TOptBaseGenetico::ClassInfo() {
 
 namespace {
 
+const char* const kComum = "VariavelComum";
+const char* const kRelativa = "VariavelRelativa";
+
 // A stagnation limit below 1 counts as 1: the criterion then holds the first time its condition
 // does, instead of holding while the condition fails (counter 0 equal to limit 0) and dividing
 // the progress by zero.
@@ -57,6 +61,47 @@ void TOptBaseGenetico::AdicionarDisciplina(const TDisciplina& pDisciplina) {
   // Without variables there is nothing to mutate: the share is 0 rather than a division by zero.
   int variaveis = Disciplina.Variaveis.GetTotalItens();
   ProbMutacaoPerVariavel = variaveis > 0 ? ProbMutacao / variaveis : 0;
+  auto ler = [this](const char* tipo) {
+    std::vector<TFaixa> faixas;
+    for (int i = 0; i < Disciplina.Variaveis.GetTotalItensTipo(tipo); ++i)
+      faixas.push_back({Disciplina.PropriedadeVariavel(tipo, i, "Minimo"),
+                        Disciplina.PropriedadeVariavel(tipo, i, "Maximo"),
+                        Disciplina.PropriedadeVariavel(tipo, i, "Resolucao")});
+    return faixas;
+  };
+  faixasX_ = ler(kComum);
+  faixasV_ = ler(kRelativa);
+}
+
+TOptBaseGenetico::TFaixa TOptBaseGenetico::Faixa(const std::vector<TFaixa>& pFaixas, const char* pTipoVariavel,
+                                                 int n) const {
+  if (n >= 0 && n < static_cast<int>(pFaixas.size())) return pFaixas[static_cast<std::size_t>(n)];
+  // A value without its variable: the discipline's look-up, with its warning.
+  return {Disciplina.PropriedadeVariavel(pTipoVariavel, n, "Minimo"),
+          Disciplina.PropriedadeVariavel(pTipoVariavel, n, "Maximo"),
+          Disciplina.PropriedadeVariavel(pTipoVariavel, n, "Resolucao")};
+}
+
+TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaX(int n) const { return Faixa(faixasX_, kComum, n); }
+TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaV(int n) const { return Faixa(faixasV_, kRelativa, n); }
+
+// The same sum as the discipline's DistanciaEntradas: variables without a positive range add
+// nothing.
+double TOptBaseGenetico::DistanciaEntradasFaixas(const TSolucaoItem& a, const TSolucaoItem& b) const {
+  double soma = 0;
+  auto somar = [&soma](const TVetor& va, const TVetor& vb, const std::vector<TFaixa>& faixas) {
+    int n = std::min({va.Length(), vb.Length(), static_cast<int>(faixas.size())});
+    for (int i = 0; i < n; ++i) {
+      double m = faixas[static_cast<std::size_t>(i)].minimo, M = faixas[static_cast<std::size_t>(i)].maximo;
+      if (M - m > 0) {
+        double d = (va[i] - m) / (M - m) - (vb[i] - m) / (M - m);
+        soma += d * d;
+      }
+    }
+  };
+  somar(a.X, b.X, faixasX_);
+  somar(a.V, b.V, faixasV_);
+  return std::sqrt(soma);
 }
 
 void TOptBaseGenetico::MetodoOtimizacao() {
@@ -186,7 +231,7 @@ bool TOptBaseGenetico::FrenteMantida() {
     if (antigo.Rank != 1) continue;
     double menor = std::numeric_limits<double>::infinity();
     for (const TIndividuo& atual : Populacao)
-      menor = std::min(menor, DistanciaEntradas(Disciplina, antigo.Dados, atual.Dados));
+      menor = std::min(menor, DistanciaEntradasFaixas(antigo.Dados, atual.Dados));
     soma += menor;
   }
   return soma / a < 1e-6;

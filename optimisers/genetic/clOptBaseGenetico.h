@@ -89,6 +89,14 @@ class TOptBaseGenetico : public TOptBase {
   // True when the caller asks the run to stop now.
   bool PararExterno();
 
+  struct TFaixa {
+    double minimo, maximo, resolucao;
+  };
+  // "Minimo", "Maximo" and "Resolucao" of the (n+1)-th common (relative) variable, read once
+  // when the discipline is added (the operators ask for them for every value they touch).
+  TFaixa FaixaX(int n) const;
+  TFaixa FaixaV(int n) const;
+
   TPopulacao Populacao;          // the current population
   TPopulacao PopulacaoAnterior;  // the population before the current generation was bred
   TPopulacao Parent_Chromosome, Offspring_Chromosome;  // for engines; the driver leaves them empty
@@ -106,9 +114,13 @@ class TOptBaseGenetico : public TOptBase {
   bool CriterioOtimoConstante();
   bool FrenteMantida();
   bool MelhorMantido();
+  TFaixa Faixa(const std::vector<TFaixa>& pFaixas, const char* pTipoVariavel, int n) const;
+  // DistanciaEntradas of the discipline, from the ranges read once.
+  double DistanciaEntradasFaixas(const TSolucaoItem& a, const TSolucaoItem& b) const;
 
   std::int32_t nOcurOfRank1 = 0;
   std::int32_t nOcurOfEqualF = 0;
+  std::vector<TFaixa> faixasX_, faixasV_;
 };
 
 // The texts of the driver's stop codes 11 to 13.
