@@ -6,49 +6,22 @@
 #include "framework/Random.h"
 #include "optimisers/SeekHybrid/clSeekHybrid_Mono.h"
 #include "optimisers/SeekHybrid/clSeekHybrid_Multi.h"
-#include "tests/optimisers/core/EstudoTeste.h"
+#include "tests/optimisers/genetic/PopulacaoTeste.h"
 
 namespace {
 
-using SeekHybrid::THDGA;
+using roteiro::Individuo;
+using roteiro::Valores;
 
 // An engine of either variant on a study of one variable 0..10 (step pResolucao) and
 // nObjetivos objectives to minimise, with Pareto dominance.
 template <class Variante>
 struct TMotor : Variante {
   TMotor(int nObjetivos, const char* pResolucao = "0.1") {
-    TSetupGlobal s;
-    estudo::Item(s, "VariavelComum", "Variavel", {{"Minimo", "0"}, {"Maximo", "10"}, {"Resolucao", pResolucao}});
-    for (int n = 0; n < nObjetivos; ++n) estudo::Item(s, "Objetivo", "Saida", {{"Sinal", "Minimizar"}});
-    TDisciplina d;
-    d.AdicionarDisciplina(s);
-    this->AdicionarDisciplina(d);
-    this->fOnA_Domina_B = [](const TSolucaoItem& a, const TSolucaoItem& b) {
-      bool melhor = false;
-      for (int n = 0; n < a.Modelo().G.Length(); ++n) {
-        if (a.Modelo().G[n] > b.Modelo().G[n]) return false;
-        melhor = melhor || a.Modelo().G[n] < b.Modelo().G[n];
-      }
-      return melhor;
-    };
+    this->AdicionarDisciplina(roteiro::Disciplina(nObjetivos, pResolucao));
+    this->fOnA_Domina_B = roteiro::DominaPareto;
   }
 };
-
-TIndividuo Individuo(double x, TVetor g, int rank = 0, double delta = 0, int crowIndex = 0) {
-  TIndividuo i;
-  i.Dados.X = TVetor{x};
-  i.Dados.Modelo().G = g;
-  i.Rank = rank;
-  i.Delta = delta;
-  i.CrowIndex = crowIndex;
-  return i;
-}
-
-std::vector<double> Valores(const TPopulacao& p) {
-  std::vector<double> v;
-  for (const TIndividuo& i : p) v.push_back(i.Dados.X[0]);
-  return v;
-}
 
 }  // namespace
 

@@ -1,32 +1,6 @@
 #include "tests/optimisers/genetic/MotorRoteiro.h"
 
-#include "tests/optimisers/core/EstudoTeste.h"
-
 namespace roteiro {
-
-TIndividuo Individuo(double x, TVetor g, int r) {
-  TIndividuo i;
-  i.Dados.X = TVetor{x};
-  i.Dados.ID = static_cast<int>(x * 10);
-  i.Dados.Modelo().G = g;
-  i.Rank = r;
-  return i;
-}
-
-TPopulacao Populacao(std::initializer_list<TIndividuo> individuos) {
-  TPopulacao p;
-  for (const TIndividuo& i : individuos) AdicionarIndividuo(p, i);
-  return p;
-}
-
-TDisciplina Disciplina(int nObjetivos) {
-  TSetupGlobal s;
-  estudo::Item(s, "VariavelComum", "Variavel", {{"Minimo", "0"}, {"Maximo", "10"}, {"Resolucao", "0.5"}});
-  for (int n = 0; n < nObjetivos; ++n) estudo::Item(s, "Objetivo", "Saida", {{"Sinal", "Minimizar"}});
-  TDisciplina d;
-  d.AdicionarDisciplina(s);
-  return d;
-}
 
 TMotorRoteiro::TMotorRoteiro() {
   TagGenetico = "seekTeste";
@@ -61,14 +35,7 @@ TMotorRoteiro::TMotorRoteiro() {
     CopiarOptStatus(status, s);
   };
   fOnGetLastOptStatus = [this] { return status; };
-  fOnA_Domina_B = [](const TSolucaoItem& a, const TSolucaoItem& b) {
-    bool melhor = false;
-    for (int n = 0; n < a.Modelo().G.Length(); ++n) {
-      if (a.Modelo().G[n] > b.Modelo().G[n]) return false;
-      melhor = melhor || a.Modelo().G[n] < b.Modelo().G[n];
-    }
-    return melhor;
-  };
+  fOnA_Domina_B = DominaPareto;
 }
 
 std::vector<std::string> TMotorRoteiro::Log() const {

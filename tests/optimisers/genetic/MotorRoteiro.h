@@ -7,15 +7,9 @@
 #include <vector>
 
 #include "optimisers/genetic/clOptBaseGenetico.h"
+#include "tests/optimisers/genetic/PopulacaoTeste.h"
 
 namespace roteiro {
-
-// A design at x with objective values g, ranked r.
-TIndividuo Individuo(double x, TVetor g, int r = 1);
-TPopulacao Populacao(std::initializer_list<TIndividuo> individuos);
-
-// A study of one variable 0..10 (step 0.5) and nObjetivos objectives to minimise.
-TDisciplina Disciplina(int nObjetivos);
 
 class TMotorRoteiro : public TOptBaseGenetico {
  public:

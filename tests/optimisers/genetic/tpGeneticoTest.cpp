@@ -2,23 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "optimisers/genetic/tpGenetico.h"
+#include "tests/optimisers/genetic/PopulacaoTeste.h"
+
+using roteiro::Valores;
 
 namespace {
 
-TIndividuo Individuo(double x, int rank) {
-  TIndividuo i;
-  i.Dados.X = TVetor{x};
-  i.Rank = rank;
-  i.Delta = 0.5;
-  i.CrowIndex = 1;
-  return i;
-}
-
-std::vector<double> Valores(const TPopulacao& p) {
-  std::vector<double> v;
-  for (const TIndividuo& i : p) v.push_back(i.Dados.X[0]);
-  return v;
-}
+// An individual at x with that rank and marks that the routines must carry along.
+TIndividuo Individuo(double x, int rank) { return roteiro::Individuo(x, {}, rank, 0.5, 1); }
 
 }  // namespace
 
