@@ -77,6 +77,17 @@ int Random(int n) {
   return static_cast<int>(product >> 32);
 }
 
-void Randomize() { Generator().Seed(ClockSeed()); }
+namespace {
+bool repetivel = false;
+}
+
+void Randomize() {
+  if (!repetivel) Generator().Seed(ClockSeed());
+}
+
+void FixarSemente(std::uint64_t seed) {
+  repetivel = true;
+  RandSeed(seed);
+}
 
 void RandSeed(std::uint64_t seed) { Generator().Seed(seed); }

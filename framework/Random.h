@@ -17,3 +17,7 @@ int Random(int n);
 void Randomize();
 // Reseeds with a fixed value: the same seed gives the same sequence.
 void RandSeed(std::uint64_t seed);
+// Makes the whole process repeatable: seeds with a fixed value and turns later Randomize calls
+// (the ones optimisers make when a run starts) into nothing, so the same run gives the same
+// designs. For `orvalis run --seed`.
+void FixarSemente(std::uint64_t seed);

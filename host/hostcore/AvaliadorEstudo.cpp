@@ -1,0 +1,131 @@
+#include "host/hostcore/AvaliadorEstudo.h"
+
+#include <cmath>
+#include <limits>
+
+#include "framework/clRegional.h"
+
+namespace hostcore {
+
+namespace {
+
+const double kInfinito = std::numeric_limits<double>::infinity();
+
+std::vector<double> Chave(const TSolucaoItem& s) {
+  std::vector<double> chave;
+  for (const TVetor* v : {&s.X, &s.V, &s.K}) {
+    chave.push_back(static_cast<double>(v->Length()));  // keeps (1)(2,3) apart from (1,2)(3)
+    chave.insert(chave.end(), v->begin(), v->end());
+  }
+  return chave;
+}
+
+// The (1-based) attribute number of a constraint or an objective: the pass-through attribute
+// whose value it takes.
+int NumeroAtributo(const TSaida& saida) { return saida.Objeto.GetPropriedadeInteiroItem("NumeroAtributo", 0); }
+
+double ValorAtributo(const TVetor& y, int numero) { return numero >= 1 && numero <= y.Length() ? y[numero - 1] : kInfinito; }
+
+}  // namespace
+
+TAvaliadorEstudo::TAvaliadorEstudo(const TDisciplina& pDisciplina) { CopiarDisciplina(disciplina_, pDisciplina); }
+
+void TAvaliadorEstudo::AdicionarEtapa(std::unique_ptr<TEtapaAvaliacao> pEtapa) { etapas_.push_back(std::move(pEtapa)); }
+
+TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes) {
+  TVetorSolucaoItem preparadas = disciplina_.AjustaTamAtributos(disciplina_.AjustaParametros(pSolucoes));
+  if (ajuste_) preparadas = ajuste_(preparadas);
+  TVetorSolucaoItem avaliadas;
+  for (const TSolucaoItem& s : preparadas) avaliadas.Append(Avaliar(s));
+  return avaliadas;
+}
+
+void TAvaliadorEstudo::Lembrar(const TSolucaoItem& pSolucao) {
+  auto [posicao, nova] = indice_.emplace(Chave(pSolucao), historico_.size());
+  if (!nova) return;
+  TSolucaoItem copia;
+  CopiarSolucaoItem(copia, pSolucao);
+  historico_.push_back(copia);
+}
+
+TSolucaoItem TAvaliadorEstudo::Avaliar(const TSolucaoItem& pSolucao) {
+  ++totais_;
+  TSolucaoItem s;
+  CopiarSolucaoItem(s, pSolucao);
+  auto conhecida = indice_.find(Chave(s));
+  if (conhecida != indice_.end()) {
+    // The design's own identity stays; its results are those of its first evaluation.
+    CopiarVetorSolucaoSolver(s.Models, historico_[conhecida->second].Models);
+    CopiarVetor(s.W, historico_[conhecida->second].W);
+    return s;
+  }
+  TSolucaoSolver& modelo = s.Modelo();
+  bool erro = false;
+  for (const auto& etapa : etapas_) {
+    TVetor resultados;
+    if (!etapa->Avaliar(s, resultados)) {
+      erro = true;
+      break;
+    }
+    TVetorStr simbolos = etapa->SimbolosSaida();
+    for (int i = 0; i < simbolos.Length() && i < resultados.Length(); ++i) {
+      const std::string& simbolo = simbolos[i];
+      if (simbolo.size() < 2 || !IsInteiro(simbolo.substr(1))) continue;
+      int n = TextoToInt(simbolo.substr(1)) - 1;
+      TVetor* destino = simbolo[0] == 'Y' ? &modelo.Y : simbolo[0] == 'M' ? &modelo.M : nullptr;
+      if (destino && n >= 0 && n < destino->Length()) (*destino)[n] = resultados[i];
+    }
+  }
+  modelo.OcorreuErro = erro;
+  CalcularSaidas(s);
+  indice_.emplace(Chave(s), historico_.size());
+  TSolucaoItem registrada;
+  CopiarSolucaoItem(registrada, s);
+  historico_.push_back(registrada);
+  if (OnNovaAvaliacao) OnNovaAvaliacao(registrada);
+  return s;
+}
+
+void TAvaliadorEstudo::CalcularSaidas(TSolucaoItem& s) const {
+  TSolucaoSolver& modelo = s.Modelo();
+  if (modelo.OcorreuErro) {
+    // A failed analysis gives a design worse than any other, never placeholder values.
+    TSolucaoItem pior = disciplina_.GeraSolucaoNaoViavel(s);
+    CopiarSolucaoSolver(modelo, pior.Modelo());
+    modelo.OcorreuErro = true;
+    return;
+  }
+  for (int i = 0; i < disciplina_.Restricao.Length() && i < modelo.R.Length(); ++i)
+    modelo.R[i] = ValorAtributo(modelo.Y, NumeroAtributo(disciplina_.Restricao[i]));
+  for (int i = 0; i < disciplina_.Objetivo.Length() && i < modelo.G.Length(); ++i)
+    modelo.G[i] = ValorAtributo(modelo.Y, NumeroAtributo(disciplina_.Objetivo[i]));
+  modelo.Viavel = disciplina_.ChecaRegiaoViavel(s) && disciplina_.ChecaRestricoes(s);
+  // The infeasibility level: the sum of the constraint violations, each relative to its limit.
+  double nivel = 0;
+  for (int i = 0; i < disciplina_.Restricao.Length() && i < modelo.R.Length(); ++i) {
+    const TSaida& r = disciplina_.Restricao[i];
+    double v = modelo.R[i], excesso = 0;
+    if (r.Sinal == -1) excesso = std::max(0.0, v - r.Limite);
+    else if (r.Sinal == 1) excesso = std::max(0.0, r.Limite - v);
+    else if (r.Sinal == 0 && std::fabs(v - r.Limite) > 0.001) excesso = std::fabs(v - r.Limite);
+    nivel += excesso / std::max(1.0, std::fabs(r.Limite));
+  }
+  if (!disciplina_.ChecaRegiaoViavel(s)) nivel = kInfinito;
+  modelo.NivelInviabilidade = modelo.Viavel ? 0 : nivel;
+}
+
+bool DominaSolucao(const TDisciplina& pDisciplina, const TSolucaoItem& a, const TSolucaoItem& b) {
+  const TSolucaoSolver &ma = a.Modelo(), &mb = b.Modelo();
+  if (ma.Viavel != mb.Viavel) return ma.Viavel;
+  if (!ma.Viavel) return ma.NivelInviabilidade < mb.NivelInviabilidade;
+  bool melhorEmAlgum = false;
+  for (int i = 0; i < pDisciplina.Objetivo.Length() && i < ma.G.Length() && i < mb.G.Length(); ++i) {
+    double sinal = pDisciplina.Objetivo[i].Sinal;  // 1 minimise, -1 maximise
+    double va = sinal * ma.G[i], vb = sinal * mb.G[i];
+    if (va > vb) return false;
+    if (va < vb) melhorEmAlgum = true;
+  }
+  return melhorEmAlgum;
+}
+
+}  // namespace hostcore

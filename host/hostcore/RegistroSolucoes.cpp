@@ -1,0 +1,130 @@
+#include "host/hostcore/RegistroSolucoes.h"
+
+#include "framework/RttiRegistro.h"
+#include "framework/clFileVetorStr.h"
+#include "framework/clPropriedades.h"
+
+// The record descriptions of a design and of a model's results.
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TSolucaoSolver>) {
+  static const rtti::TTypeInfo tipo = rtti::Registro<TSolucaoSolver>("tpOtimizacao.TSolucaoSolver")
+                                          .Campo("ID_Label", &TSolucaoSolver::ID_Label)
+                                          .Campo("Y", &TSolucaoSolver::Y)
+                                          .Campo("M", &TSolucaoSolver::M)
+                                          .Campo("R", &TSolucaoSolver::R)
+                                          .Campo("G", &TSolucaoSolver::G)
+                                          .Campo("OcorreuErro", &TSolucaoSolver::OcorreuErro)
+                                          .Campo("Descartada", &TSolucaoSolver::Descartada)
+                                          .Campo("Viavel", &TSolucaoSolver::Viavel)
+                                          .Campo("Otimo", &TSolucaoSolver::Otimo)
+                                          .Campo("NivelInviabilidade", &TSolucaoSolver::NivelInviabilidade)
+                                          .Campo("TagSolver", &TSolucaoSolver::TagSolver)
+                                          .Montar();
+  return &tipo;
+}
+
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TSolucaoItem>) {
+  static const rtti::TTypeInfo tipo = rtti::Registro<TSolucaoItem>("tpOtimizacao.TSolucaoItem")
+                                          .Campo("ID", &TSolucaoItem::ID)
+                                          .Campo("Tag", &TSolucaoItem::Tag)
+                                          .Campo("Atual", &TSolucaoItem::Atual)
+                                          .Campo("X", &TSolucaoItem::X)
+                                          .Campo("V", &TSolucaoItem::V)
+                                          .Campo("W", &TSolucaoItem::W)
+                                          .Campo("K", &TSolucaoItem::K)
+                                          .Montar();
+  return &tipo;
+}
+
+namespace hostcore {
+
+namespace {
+
+const rtti::TRegistroTipo registros[] = {rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TSolucaoSolver>{})),
+                                         rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TSolucaoItem>{}))};
+
+const char* const kSolucao = "Solucao";
+const char* const kModelos = "Modelos";
+
+void Acrescentar(TVetorStr& destino, const TVetorStr& linhas) { AdicionarVetorStrToVetorStr(destino, linhas); }
+
+// The lines of the consecutive blocks of a tag, each without its tag lines.
+std::vector<TVetorStr> Blocos(TVetorStr linhas, const char* tag) {
+  std::vector<TVetorStr> blocos;
+  std::string abertura = std::string("<") + tag + ">";
+  while (!linhas.Empty()) {
+    TVetorStr bloco = GetBlocoTag(linhas, tag);
+    if (!bloco.Empty() && bloco[0] == abertura) blocos.push_back(RemoverTagExterna(bloco));
+    linhas = GetAposBlocoTag(linhas, tag);
+  }
+  return blocos;
+}
+
+TVetorStr ExportarVetor(const TVetorSolucaoItem& solucoes) {
+  TVetorStr linhas;
+  for (const TSolucaoItem& s : solucoes) Acrescentar(linhas, ExportarSolucao(s));
+  return linhas;
+}
+
+}  // namespace
+
+TVetorStr ExportarSolucao(const TSolucaoItem& pSolucao) {
+  TVetorStr linhas = ExportarRecord(pSolucao);
+  TMegaValue modelos("tpOtimizacao.TSolucaoSolver");
+  Acrescentar(linhas, EnvolverTag(modelos.ExportarArray(pSolucao.Models), kModelos));
+  return EnvolverTag(linhas, kSolucao);
+}
+
+TVetorSolucaoItem ImportarSolucoes(const TVetorStr& pLinhas) {
+  TVetorSolucaoItem solucoes;
+  for (const TVetorStr& bloco : Blocos(pLinhas, kSolucao)) {
+    TSolucaoItem s;
+    int fim = ImportarRecord(s, bloco, -1);
+    TVetorStr resto;
+    for (int i = fim + 1; i < bloco.Length(); ++i) resto.Append(bloco[i]);
+    std::vector<TVetorStr> modelos = Blocos(resto, kModelos);
+    if (!modelos.empty()) {
+      TMegaValue leitor("tpOtimizacao.TSolucaoSolver");
+      leitor.ImportarArray(s.Models, modelos.front());
+    }
+    if (s.Models.Empty()) s.Models = TVetorSolucaoSolver{TSolucaoSolver{}};
+    if (s.Atual < 0 || s.Atual >= s.Models.Length()) s.Atual = 0;
+    solucoes.Append(std::move(s));
+  }
+  return solucoes;
+}
+
+int ImportarSolucao(TSolucaoItem& pSolucao, const TVetorStr& pLinhas, int nLinha) {
+  TVetorStr resto;
+  for (int i = nLinha + 1; i < pLinhas.Length(); ++i) resto.Append(pLinhas[i]);
+  TVetorStr bloco = GetBlocoTag(resto, kSolucao);
+  TVetorSolucaoItem lidas = ImportarSolucoes(bloco);
+  if (!lidas.Empty()) pSolucao = lidas[0];
+  return nLinha + bloco.Length();
+}
+
+TVetorStr ExportarOptStatus(const TOptStatus& pStatus) {
+  TVetorStr linhas = CriarBloco("DadosGerais", pStatus.DadosGerais);
+  const std::pair<const char*, const TVetorSolucaoItem*> vetores[] = {
+      {"tbDOE", &pStatus.tbDOE},
+      {"tbHistorico", &pStatus.tbHistorico},
+      {"tbOtimo", &pStatus.tbOtimo},
+      {"PontosGerais", &pStatus.PontosGerais},
+      {"PontosEspeciais", &pStatus.PontosEspeciais}};
+  for (const auto& [nome, vetor] : vetores) linhas = AdicionarBloco(nome, linhas, ExportarVetor(*vetor));
+  return linhas;
+}
+
+TOptStatus ImportarOptStatus(const TVetorStr& pLinhas) {
+  TOptStatus status;
+  status.DadosGerais = GetConteudoBloco("DadosGerais", pLinhas);
+  const std::pair<const char*, TVetorSolucaoItem*> vetores[] = {
+      {"tbDOE", &status.tbDOE},
+      {"tbHistorico", &status.tbHistorico},
+      {"tbOtimo", &status.tbOtimo},
+      {"PontosGerais", &status.PontosGerais},
+      {"PontosEspeciais", &status.PontosEspeciais}};
+  for (const auto& [nome, vetor] : vetores) *vetor = ImportarSolucoes(GetConteudoBloco(nome, pLinhas));
+  return status;
+}
+
+}  // namespace hostcore

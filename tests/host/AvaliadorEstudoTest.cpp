@@ -1,0 +1,130 @@
+#include "host/hostcore/AvaliadorEstudo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "host/hostcore/RegistroSolucoes.h"
+#include "host/hostcore/TabelaResultados.h"
+#include "tests/host/EstudoBox.h"
+
+using namespace hostcore;
+
+namespace {
+
+TSolucaoItem Projeto(double x1, double x2) {
+  TSolucaoItem s;
+  s.X = TVetor{x1, x2};
+  return s;
+}
+
+class TEtapaQueFalha : public TEtapaAvaliacao {
+ public:
+  std::string Nome() const override { return "falha"; }
+  TVetorStr SimbolosSaida() const override { return TVetorStr{"Y1"}; }
+  bool Avaliar(const TSolucaoItem&, TVetor&) override { return false; }
+};
+
+TDisciplina Disciplina() {
+  TDisciplina d;
+  d.AdicionarDisciplina(estudo_box::Estudo());
+  return d;
+}
+
+}  // namespace
+
+TEST(HostEvaluation, OutputsReachAttributesConstraintsAndObjectives) {
+  int execucoes = 0;
+  TAvaliadorEstudo avaliador(Disciplina());
+  avaliador.AdicionarEtapa(std::make_unique<estudo_box::TEtapaBox>(&execucoes));
+  TVetorSolucaoItem r = avaliador.Analisar(TVetorSolucaoItem{Projeto(3, std::sqrt(3.0)), Projeto(1, 3)});
+  ASSERT_EQ(r.Length(), 2);
+  const TSolucaoSolver& otimo = r[0].Modelo();
+  EXPECT_NEAR(otimo.G[0], 1, 1e-12);
+  EXPECT_NEAR(otimo.R[1], 6, 1e-12);
+  EXPECT_TRUE(otimo.Viavel);
+  EXPECT_EQ(otimo.NivelInviabilidade, 0);
+  const TSolucaoSolver& fora = r[1].Modelo();
+  EXPECT_FALSE(fora.Viavel);  // x2 above x1 / sqrt 3
+  EXPECT_GT(fora.NivelInviabilidade, 0);
+  EXPECT_TRUE(DominaSolucao(avaliador.Disciplina(), r[0], r[1]));
+  EXPECT_FALSE(DominaSolucao(avaliador.Disciplina(), r[1], r[0]));
+
+  // A design evaluated before is answered from the record: the model does not run again.
+  TSolucaoItem repetido = Projeto(3, std::sqrt(3.0));
+  repetido.ID = 77;
+  TVetorSolucaoItem de_novo = avaliador.Analisar(TVetorSolucaoItem{repetido});
+  EXPECT_EQ(execucoes, 2);
+  EXPECT_EQ(de_novo[0].ID, 77);
+  EXPECT_NEAR(de_novo[0].Modelo().G[0], 1, 1e-12);
+  EXPECT_EQ(avaliador.NumAvaliacoesTotais(), 3);
+  EXPECT_EQ(avaliador.NumAvaliacoesUnicas(), 2);
+}
+
+TEST(HostEvaluation, AFailedAnalysisGivesTheWorstInfeasibleDesign) {
+  TAvaliadorEstudo avaliador(Disciplina());
+  avaliador.AdicionarEtapa(std::make_unique<TEtapaQueFalha>());
+  TSolucaoItem r = avaliador.Analisar(TVetorSolucaoItem{Projeto(3, 1)})[0];
+  EXPECT_TRUE(r.Modelo().OcorreuErro);
+  EXPECT_FALSE(r.Modelo().Viavel);
+  EXPECT_EQ(r.Modelo().G[0], -std::numeric_limits<double>::infinity());  // maximised: worst is -inf
+  EXPECT_EQ(r.Modelo().NivelInviabilidade, std::numeric_limits<double>::infinity());
+}
+
+TEST(HostEvaluation, DominanceFollowsTheObjectivesSigns) {
+  TSetupGlobal s;
+  estudo_box::Item(s, "Objetivo", "Funcao", {{"Sinal", "Minimizar"}});
+  estudo_box::Item(s, "Objetivo", "Funcao", {{"Sinal", "Maximizar"}});
+  TDisciplina d;
+  d.AdicionarDisciplina(s);
+  auto projeto = [](double f1, double f2) {
+    TSolucaoItem p;
+    p.Modelo().G = TVetor{f1, f2};
+    p.Modelo().Viavel = true;
+    return p;
+  };
+  EXPECT_TRUE(DominaSolucao(d, projeto(1, 5), projeto(2, 4)));
+  EXPECT_FALSE(DominaSolucao(d, projeto(1, 3), projeto(2, 4)));
+  EXPECT_FALSE(DominaSolucao(d, projeto(1, 5), projeto(1, 5)));
+}
+
+TEST(HostRecords, DesignsAndStatusRoundTrip) {
+  TSolucaoItem s = Projeto(1.5, -2);
+  s.ID = 12;
+  s.Tag = "seekTheta";
+  s.K = TVetor{3};
+  s.Modelo().G = TVetor{-std::numeric_limits<double>::infinity()};
+  s.Modelo().Viavel = true;
+  s.Modelo().TagSolver = TVetorStr{"ok"};
+  TOptStatus status;
+  status.DadosGerais = TVetorStr{"7", "0.5"};
+  status.PontosGerais = TVetorSolucaoItem{s, Projeto(0, 0)};
+  TOptStatus lido = ImportarOptStatus(ExportarOptStatus(status));
+  ASSERT_EQ(lido.DadosGerais.Length(), 2);
+  EXPECT_EQ(lido.DadosGerais[1], "0.5");
+  ASSERT_EQ(lido.PontosGerais.Length(), 2);
+  const TSolucaoItem& r = lido.PontosGerais[0];
+  EXPECT_EQ(r.ID, 12);
+  EXPECT_EQ(r.Tag, "seekTheta");
+  EXPECT_EQ(r.X[1], -2);
+  EXPECT_EQ(r.K[0], 3);
+  EXPECT_TRUE(r.Modelo().Viavel);
+  EXPECT_EQ(r.Modelo().G[0], -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(r.Modelo().TagSolver[0], "ok");
+  EXPECT_TRUE(lido.tbDOE.Empty());
+  EXPECT_EQ(ImportarSolucoes(TVetorStr()).Length(), 0);
+}
+
+TEST(HostRecords, ResultTableNamesItsColumns) {
+  TTabelaResultados tabela(Disciplina());
+  EXPECT_EQ(tabela.Cabecalho(), "id,x1,x2,f,g1,g2,x2 - x1/sqrt3,x1 + sqrt3 x2,f,feasible");
+  EXPECT_EQ(CampoCsv("a, \"b\""), "\"a, \"\"b\"\"\"");
+  TSolucaoItem s = Projeto(3, 1);
+  s.ID = 4;
+  s.Modelo().Y = TVetor{0.5, -1, 4.7};
+  s.Modelo().R = TVetor{-1, 4.7};
+  s.Modelo().G = TVetor{0.5};
+  s.Modelo().Viavel = true;
+  EXPECT_EQ(tabela.Linha(s), "4,3,1,0.5,-1,4.7,-1,4.7,0.5,True");
+}
