@@ -1,6 +1,25 @@
 #include "framework/tpHookTeclado.h"
 
+#include "framework/RttiRegistro.h"
+
 namespace tpHookTeclado {
+
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<THookTecladoCondition>) {
+  static const rtti::TTypeInfo tipo = rtti::Enumeracao<THookTecladoCondition>(
+      "tpHookTeclado.THookTecladoCondition", {"hkAlways", "hkAlwaysActive", "hkOnlyWhenVisible", "hkOnlyWhenMouseInside"});
+  return &tipo;
+}
+
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<THookTecladoProcess>) {
+  static const rtti::TTypeInfo tipo =
+      rtti::Enumeracao<THookTecladoProcess>("tpHookTeclado.THookTecladoProcess", {"hkpAlways", "hkpNotTextBoxFocused"});
+  return &tipo;
+}
+
+namespace {
+const rtti::TRegistroTipo registros[] = {rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<THookTecladoCondition>{})),
+                                         rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<THookTecladoProcess>{}))};
+}  // namespace
 
 void LimparVetorWParam(TVetorWParam& v) { v = TVetorWParam(); }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "framework/Rtti.h"
 #include "framework/TArray.h"
 
 namespace tpHookTeclado {
@@ -13,6 +14,10 @@ namespace tpHookTeclado {
 enum THookTecladoCondition { hkAlways, hkAlwaysActive, hkOnlyWhenVisible, hkOnlyWhenMouseInside };
 // Whether single keys are passed on while an edit box or memo has the focus.
 enum THookTecladoProcess { hkpAlways, hkpNotTextBoxFocused };
+
+// Type descriptions ("tpHookTeclado.THookTecladoCondition", ...), found by argument-dependent lookup.
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<THookTecladoCondition>);
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<THookTecladoProcess>);
 
 // Virtual-key codes as they arrive in a key message.
 using TVetorWParam = TArray<std::uintptr_t>;

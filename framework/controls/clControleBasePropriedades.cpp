@@ -1,0 +1,302 @@
+// TControleBase: the property setters. Each does nothing when the value is the one stored,
+// unless its comment says it is always applied.
+#include <algorithm>
+
+#include "framework/Exceptions.h"
+#include "framework/Rounding.h"
+#include "framework/clRegional.h"
+#include "framework/controls/clControleBase.h"
+#include "framework/controls/clControleBaseInterno.h"
+
+using namespace platform;
+
+namespace {
+// The offset kept inside [0, capacity - useful size].
+int OffsetLimitado(int valor, int capacidade, int util) { return std::max(std::min(valor, capacidade - util), 0); }
+
+// The text before the first ";", removed from the text together with the ";". Without a ";"
+// the part is empty and the text stays as it is.
+std::string TirarParte(std::string& texto) {
+  std::size_t fim = texto.find(';');
+  if (fim == std::string::npos) return {};
+  std::string parte = texto.substr(0, fim);
+  texto.erase(0, fim + 1);
+  return parte;
+}
+
+int LerInteiro(const std::string& texto) {
+  if (!IsInteiro(texto)) throw EConvertError("'" + texto + "' is not a valid integer value");
+  return TextoToInt(texto);
+}
+}  // namespace
+
+void TControleBase::SetParente(TWinControl* pValor) {
+  if (pValor == fParente) return;
+  fParente = pValor;
+  fJanela->SetParent(pValor);
+  if (!Encerrando) Disparar(fOnParenteModificado);
+}
+
+void TControleBase::SetVisivel(bool pValor) {
+  if (pValor) Mostrar();
+  else Ocultar();
+}
+
+// Always applied. The window's position reaches the rectangle while the control is moveable,
+// and also while it is sizeable, since the ring inside a sizeable control's edges moves it too.
+void TControleBase::SetMoveable(bool pValor) {
+  fMoveable = pValor;
+  fJanela->fMoveable = pValor;
+  SeguirPosicaoDaJanela();
+}
+
+// Always applied; with it on, sizing the window by mouse updates the rectangle.
+void TControleBase::SetSizeable(bool pValor) {
+  fSizeable = pValor;
+  fJanela->fSizeable = pValor;
+  if (pValor) fJanela->fOnTamanhoModificado = [this] { AtualizarTamanho(); };
+  else fJanela->fOnTamanhoModificado = nullptr;
+  SeguirPosicaoDaJanela();
+}
+
+void TControleBase::SeguirPosicaoDaJanela() {
+  if (fMoveable || fSizeable) fJanela->fOnPosicaoModificada = [this] { AtualizarPosicao(); };
+  else fJanela->fOnPosicaoModificada = nullptr;
+}
+
+bool TControleBase::TabStop() const { return fJanela->TabStop(); }
+void TControleBase::SetTabStop(bool pValor) { fJanela->SetTabStop(pValor); }
+
+void TControleBase::SetBuffered(bool pValor) {
+  if (pValor == fBuffered) return;
+  fBuffered = pValor;
+  if (pValor) {
+    if (!imgBuffer) imgBuffer = std::make_unique<TBitmap>();
+    imgBuffer->SetSize(fJanela->Width(), fJanela->Height());
+  }
+  Desenhar();
+}
+
+void TControleBase::SetTransparente(bool pValor) {
+  if (pValor == fTransparente) return;
+  fTransparente = pValor;
+  if (pValor && !imgFundoOriginal) imgFundoOriginal = std::make_unique<TBitmap>();
+  Desenhar();
+}
+
+void TControleBase::SetAtivado(bool pValor) {
+  if (pValor == fAtivado) return;
+  fAtivado = pValor;
+  if (!Encerrando) Disparar(fOnAtivado, pValor);
+  AtualizarTela();
+}
+
+void TControleBase::SetFocused(bool pValor) {
+  if (pValor == fFocused) return;
+  fFocused = pValor;
+  if (pValor) fJanela->SetFocus();
+  AtualizarTela();
+}
+
+void TControleBase::SetEditando(bool pValor) {
+  if (pValor == fEditando) return;
+  fEditando = pValor;
+  if (!Encerrando) Disparar(fOnEditando, pValor);
+  AtualizarTela();
+}
+
+void TControleBase::SetTravado(bool pValor) {
+  if (pValor == fTravado) return;
+  fTravado = pValor;
+  if (!Encerrando) Disparar(fOnTravarConteudo, pValor);
+  Desenhar();
+  if (!Encerrando) Disparar(fOnTravarInterface, pValor);
+}
+
+void TControleBase::SetUpdateTela(bool pValor) {
+  if (pValor == fUpdateTela) return;
+  fUpdateTela = pValor;
+  if (pValor) AtualizarTela();
+}
+
+void TControleBase::SetDelayUpdateTela(int pValor) {
+  if (pValor == fDelayUpdateTela) return;
+  fDelayUpdateTela = pValor;
+  if (pValor == 0) AtualizarTela();
+}
+
+void TControleBase::SetShowHint(bool pValor) {
+  if (pValor == fShowHint) return;
+  fShowHint = pValor;
+  fJanela->SetShowHint(pValor);
+}
+
+// Scrolling.
+
+void TControleBase::SetCapacidadeVertical(int pValor) {
+  if (pValor == fCapacidadeVertical) return;
+  fCapacidadeVertical = pValor;
+  if (!Encerrando) Disparar(fOnAjustarCapacidade);
+  SetDeslocamentoVertical(OffsetLimitado(fDeslocamentoVertical, fCapacidadeVertical, AlturaUtil()));
+  AtualizarTela();
+}
+
+void TControleBase::SetCapacidadeHorizontal(int pValor) {
+  if (pValor == fCapacidadeHorizontal) return;
+  fCapacidadeHorizontal = pValor;
+  if (!Encerrando) Disparar(fOnAjustarCapacidade);
+  SetDeslocamentoHorizontal(OffsetLimitado(fDeslocamentoHorizontal, fCapacidadeHorizontal, LarguraUtil()));
+  AtualizarTela();
+}
+
+// The vertical offset does not repaint: the control that scrolls repaints in its handler.
+void TControleBase::SetDeslocamentoVertical(int pValor) {
+  const int novo = OffsetLimitado(pValor, fCapacidadeVertical, AlturaUtil());
+  if (novo == fDeslocamentoVertical) return;
+  const int antigo = fDeslocamentoVertical;
+  fDeslocamentoVertical = novo;
+  if (Encerrando) return;
+  Disparar(fOnDeslocadoVertical, novo - antigo);
+  Disparar(fOnAjustarScrolls);
+}
+
+void TControleBase::SetDeslocamentoHorizontal(int pValor) {
+  const int novo = OffsetLimitado(pValor, fCapacidadeHorizontal, LarguraUtil());
+  if (novo == fDeslocamentoHorizontal) return;
+  const int antigo = fDeslocamentoHorizontal;
+  fDeslocamentoHorizontal = novo;
+  if (!Encerrando) {
+    Disparar(fOnDeslocadoHorizontal, novo - antigo);
+    Disparar(fOnAjustarScrolls);
+  }
+  AtualizarTela();
+}
+
+int TControleBase::DeslocamentoVerticalMax() const { return std::max(fCapacidadeVertical - AlturaUtil(), 0); }
+int TControleBase::DeslocamentoHorizontalMax() const { return std::max(fCapacidadeHorizontal - LarguraUtil(), 0); }
+
+double TControleBase::DeslocamentoVerticalPercentual() const {
+  const int maximo = DeslocamentoVerticalMax();
+  return maximo == 0 ? 0.0 : double(fDeslocamentoVertical) / maximo;
+}
+
+double TControleBase::DeslocamentoHorizontalPercentual() const {
+  const int maximo = DeslocamentoHorizontalMax();
+  return maximo == 0 ? 0.0 : double(fDeslocamentoHorizontal) / maximo;
+}
+
+// Always applied.
+void TControleBase::SetDeslocamentoVerticalPercentual(double pValor) {
+  SetDeslocamentoVertical(int(Round(DeslocamentoVerticalMax() * pValor)));
+}
+
+// Always applied.
+void TControleBase::SetDeslocamentoHorizontalPercentual(double pValor) {
+  SetDeslocamentoHorizontal(int(Round(DeslocamentoHorizontalMax() * pValor)));
+}
+
+void TControleBase::AplicarPassoScroll(int& pPasso, int pValor) {
+  if (pValor == pPasso) return;
+  pPasso = pValor;
+  if (!Encerrando) Disparar(fOnAjustarCapacidade);
+}
+
+void TControleBase::SetSmallVerticalChange(int pValor) { AplicarPassoScroll(fSmallVerticalChange, pValor); }
+
+void TControleBase::SetLargeVerticalChange(int pValor) { AplicarPassoScroll(fLargeVerticalChange, pValor); }
+
+void TControleBase::SetSmallHorizontalChange(int pValor) { AplicarPassoScroll(fSmallHorizontalChange, pValor); }
+
+void TControleBase::SetLargeHorizontalChange(int pValor) { AplicarPassoScroll(fLargeHorizontalChange, pValor); }
+
+// The font: name, size and colour from the first three parts; the styles from the words found
+// in the rest (case-sensitive), so "fsBold", "[fsBold]" and "Bold" all make the font bold.
+void TControleBase::SetFonte(const TFonte& pValor) {
+  if (pValor == SetupBase.Fonte) return;
+  SetupBase.Fonte = pValor;
+  TFont& fonte = cvTela->Font;
+  std::string resto = pValor;
+  fonte.SetName(TirarParte(resto));
+  fonte.SetSize(LerInteiro(TirarParte(resto)));
+  fonte.SetColor(LerInteiro(TirarParte(resto)));
+  TFontStyles estilos = 0;
+  if (resto.find("Bold") != std::string::npos) estilos |= fsBold;
+  if (resto.find("Italic") != std::string::npos) estilos |= fsItalic;
+  if (resto.find("Underline") != std::string::npos) estilos |= fsUnderline;
+  if (resto.find("Strikeout") != std::string::npos) estilos |= fsStrikeOut;
+  fonte.SetStyle(estilos);
+  if (!Encerrando) Disparar(fOnFonteMudada);
+}
+
+int TControleBase::FonteSize() const { return cvTela->Font.Size(); }
+
+// Stores the new font text without OnFonteMudada.
+void TControleBase::SetFonteSize(int pValor) {
+  TFont& fonte = cvTela->Font;
+  if (fonte.Size() == pValor) return;
+  fonte.SetSize(pValor);
+  SetupBase.Fonte = ExtrairFonte(fonte);
+}
+
+// Borders and margins.
+
+void TControleBase::SetBordas(bool pValor) {
+  SetBordaSuperior(pValor);
+  SetBordaInferior(pValor);
+  SetBordaEsquerda(pValor);
+  SetBordaDireita(pValor);
+}
+
+// Always applied; the margin of the side follows the line.
+void TControleBase::AplicarBorda(bool& pBorda, std::int32_t& pMargem, bool pValor) {
+  pBorda = pValor;
+  pMargem = pValor ? 1 : 0;
+  AtualizarTela();
+}
+
+void TControleBase::SetBordaSuperior(bool pValor) { AplicarBorda(SetupBase.Borda.Superior, SetupBase.Margem.Superior, pValor); }
+
+void TControleBase::SetBordaInferior(bool pValor) { AplicarBorda(SetupBase.Borda.Inferior, SetupBase.Margem.Inferior, pValor); }
+
+void TControleBase::SetBordaEsquerda(bool pValor) { AplicarBorda(SetupBase.Borda.Esquerda, SetupBase.Margem.Esquerda, pValor); }
+
+void TControleBase::SetBordaDireita(bool pValor) { AplicarBorda(SetupBase.Borda.Direita, SetupBase.Margem.Direita, pValor); }
+
+void TControleBase::SetMargem(int pValor) {
+  SetMargemEsquerda(pValor);
+  SetMargemSuperior(pValor);
+  SetMargemDireita(pValor);
+  SetMargemInferior(pValor);
+}
+
+// Colours.
+
+void TControleBase::SetCorFundo(TColor pValor) {
+  if (pValor == SetupBase.CorFundo) return;
+  SetupBase.CorFundo = pValor;
+  fJanela->SetColor(pValor);
+  AtualizarTela();
+  if (!Encerrando) Disparar(fOnCoresModificadas);
+}
+
+void TControleBase::SetCorBorda(TColor pValor) {
+  SetCorBordaEsquerda(pValor);
+  SetCorBordaSuperior(pValor);
+  SetCorBordaDireita(pValor);
+  SetCorBordaInferior(pValor);
+}
+
+void TControleBase::AplicarCorBorda(TColor& pCor, TColor pValor) {
+  if (pValor == pCor) return;
+  pCor = pValor;
+  AtualizarTela();
+  if (!Encerrando) Disparar(fOnCoresModificadas);
+}
+
+void TControleBase::SetCorBordaSuperior(TColor pValor) { AplicarCorBorda(SetupBase.CorBorda.Superior, pValor); }
+
+void TControleBase::SetCorBordaInferior(TColor pValor) { AplicarCorBorda(SetupBase.CorBorda.Inferior, pValor); }
+
+void TControleBase::SetCorBordaEsquerda(TColor pValor) { AplicarCorBorda(SetupBase.CorBorda.Esquerda, pValor); }
+
+void TControleBase::SetCorBordaDireita(TColor pValor) { AplicarCorBorda(SetupBase.CorBorda.Direita, pValor); }
