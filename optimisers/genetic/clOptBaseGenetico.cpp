@@ -53,6 +53,7 @@ void TOptBaseGenetico::AdicionarDisciplina(const TDisciplina& pDisciplina) {
   TOptBase::AdicionarDisciplina(pDisciplina);
   nOcurOfEqualF = 0;
   nOcurOfRank1 = 0;
+  encerrar_ = false;
   Generation = 0;
   PorcentagemProcesso = 0;
   TVetor zeros;
@@ -177,6 +178,7 @@ void TOptBaseGenetico::EnviarStatus() {
 int TOptBaseGenetico::ChecaCriterioParadaGenetico() {
   int codigo = ChecaCriterioParada();
   if (codigo > 0) return codigo;
+  if (encerrar_) return kEncerradaPeloMotor;
   if (Generation >= Geracoes) return 11;
   if (CriterioRank1()) return 12;
   if (CriterioOtimoConstante()) return 13;

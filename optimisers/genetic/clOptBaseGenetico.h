@@ -50,7 +50,8 @@ class TOptBaseGenetico : public TOptBase {
   void MetodoOtimizacao();
   void MetodoResume();
   // The stop code: the engine base's (99, 1, 2, 3), then 11 generations done, 12 the whole
-  // population kept rank 1, 13 the optimum kept constant; 0 go on.
+  // population kept rank 1, 13 the optimum kept constant, 90 the engine ended the run
+  // (EncerrarExecucao); 0 go on.
   int ChecaCriterioParadaGenetico();
   // True when the run must stop, after logging why (an outside stop logs nothing).
   bool ChecaParada();
@@ -88,6 +89,10 @@ class TOptBaseGenetico : public TOptBase {
                         std::vector<int>& pInferior, std::vector<int>& pSuperior);
   // True when the caller asks the run to stop now.
   bool PararExterno();
+  // Ends the run after the generation in progress, for an engine that cannot breed on: that
+  // generation is still reported, the optimum built and the engine's end called. The engine logs
+  // the reason itself; the stop test adds no line of its own.
+  void EncerrarExecucao() { encerrar_ = true; }
 
   struct TFaixa {
     double minimo, maximo, resolucao;
@@ -120,8 +125,12 @@ class TOptBaseGenetico : public TOptBase {
 
   std::int32_t nOcurOfRank1 = 0;
   std::int32_t nOcurOfEqualF = 0;
+  bool encerrar_ = false;  // set by EncerrarExecucao, cleared when a discipline is added
   std::vector<TFaixa> faixasX_, faixasV_;
 };
+
+// The stop code of a run that its engine ended (EncerrarExecucao).
+inline constexpr int kEncerradaPeloMotor = 90;
 
 // The texts of the driver's stop codes 11 to 13.
 inline constexpr const char* MensagensParadaGenetico[] = {
