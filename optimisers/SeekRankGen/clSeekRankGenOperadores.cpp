@@ -1,0 +1,91 @@
+// The breeding operators of the non-dominated sorting engine: simulated binary crossover,
+// polynomial mutation and the children of a generation.
+#include <algorithm>
+#include <cmath>
+
+#include "framework/Random.h"
+#include "optimisers/SeekRankGen/clSeekRankGen.h"
+
+namespace SeekRankGen {
+
+namespace {
+
+// Both children of one variable: beta from one fresh draw, spread around the parents' values.
+void CruzarValores(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2) {
+  const double expoente = 1 / (kIndiceCruzamento + 1);
+  const int n = std::min({pPai1.Length(), pPai2.Length(), pFilho1.Length(), pFilho2.Length()});
+  for (int i = 0; i < n; ++i) {
+    const double v = Random();
+    const double beta = v <= 0.5 ? std::pow(2 * v, expoente) : std::pow(1 / (2 * (1 - v)), expoente);
+    pFilho1[i] = ((1 + beta) * pPai1[i] + (1 - beta) * pPai2[i]) / 2;
+    pFilho2[i] = ((1 - beta) * pPai1[i] + (1 + beta) * pPai2[i]) / 2;
+  }
+}
+
+}  // namespace
+
+TPopulacao TNSGA2::CruzamentoSBX(const TPopulacao& pPais) {
+  if (pPais.Length() < 2) return TPopulacao();  // no two different parents to cross
+  const int a = SortearIndividuo(pPais);
+  int b;
+  do b = SortearIndividuo(pPais);
+  while (b == a);
+  TIndividuo filho1, filho2;
+  CopiarIndividuo(filho1, pPais[a]);
+  CopiarIndividuo(filho2, pPais[b]);
+  // Without crossover the children stay exact copies of their parents, tags and results too.
+  if (Random() < ProbCruzamento) {
+    CruzarValores(pPais[a].Dados.X, pPais[b].Dados.X, filho1.Dados.X, filho2.Dados.X);
+    CruzarValores(pPais[a].Dados.V, pPais[b].Dados.V, filho1.Dados.V, filho2.Dados.V);
+    filho1.Dados.Tag = TagGenetico;
+    filho2.Dados.Tag = TagGenetico;
+  }
+  TPopulacao filhos;
+  filhos.Append(std::move(filho1));
+  filhos.Append(std::move(filho2));
+  return filhos;
+}
+
+// Every value takes a step delta in (-1, 1), concentrated near 0 by the distribution index, and
+// added as it is: the step does not scale with the variable's range.
+TIndividuo TNSGA2::MutacaoPolinomial(const TIndividuo& pIndividuo) {
+  TIndividuo mutante;
+  CopiarIndividuo(mutante, pIndividuo);
+  const double expoente = 1 / (IndiceDistribuicaoMutacao + 1);
+  auto passo = [expoente] {
+    const double u = Random();
+    return u < 0.5 ? std::pow(2 * u, expoente) - 1 : 1 - std::pow(2 * (1 - u), expoente);
+  };
+  for (double& x : mutante.Dados.X) x += passo();
+  for (double& v : mutante.Dados.V) v += passo();
+  mutante.Dados.Tag = TagGenetico;
+  return mutante;
+}
+
+// The crossover ignores the ranges and the mutation step ignores their size, so a child can
+// land anywhere; the grid adjustment only brings back values less than one step outside. Each
+// value is therefore held to its variable's range first: no design outside the ranges the user
+// set is ever sent for evaluation.
+void TNSGA2::ManterNasFaixas(TSolucaoItem& pDados) const {
+  auto manter = [](double& valor, const TFaixa& f) {
+    if (f.minimo <= f.maximo) valor = std::clamp(valor, f.minimo, f.maximo);
+  };
+  for (int i = 0; i < pDados.X.Length(); ++i) manter(pDados.X[i], FaixaX(i));
+  for (int i = 0; i < pDados.V.Length(); ++i) manter(pDados.V[i], FaixaV(i));
+}
+
+TPopulacao TNSGA2::GerarDescendentes(const TPopulacao& pPais) {
+  TPopulacao filhos;
+  for (int t = 0; t < TamanhoPopulacao; ++t) AdicionarPopulacao(filhos, CruzamentoSBX(pPais));
+  TPopulacao resultado;
+  for (const TIndividuo& filho : filhos) {
+    TIndividuo descendente;
+    if (Random() < ProbMutacao) descendente = MutacaoPolinomial(filho);
+    else CopiarIndividuo(descendente, filho);
+    ManterNasFaixas(descendente.Dados);
+    resultado.Append(std::move(descendente));
+  }
+  return resultado;
+}
+
+}  // namespace SeekRankGen

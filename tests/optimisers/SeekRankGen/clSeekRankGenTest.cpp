@@ -1,0 +1,138 @@
+// The non-dominated sorting engine's tournament, operators, crowding and survivors on small
+// populations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "framework/Random.h"
+#include "optimisers/SeekRankGen/clSeekRankGen.h"
+#include "tests/optimisers/core/EstudoTeste.h"
+#include "tests/optimisers/genetic/PopulacaoTeste.h"
+
+namespace {
+
+using SeekRankGen::TNSGA2;
+
+// An engine on a study of one common variable pMinimo..pMaximo (step 0.1) and two objectives to
+// minimise, with Pareto dominance.
+struct TMotor : TNSGA2 {
+  explicit TMotor(int pTamanho, const char* pMinimo = "0", const char* pMaximo = "10") {
+    TSetupGlobal s;
+    estudo::Item(s, "VariavelComum", "Variavel", {{"Minimo", pMinimo}, {"Maximo", pMaximo}, {"Resolucao", "0.1"}});
+    for (int n = 0; n < 2; ++n) estudo::Item(s, "Objetivo", "Saida", {{"Sinal", "Minimizar"}});
+    TDisciplina d;
+    d.AdicionarDisciplina(s);
+    TamanhoPopulacao = pTamanho;
+    AdicionarDisciplina(d);
+    fOnA_Domina_B = roteiro::DominaPareto;
+  }
+};
+
+using roteiro::Individuo;
+using roteiro::Valores;
+
+// n designs on the front f2 = 10 - f1, x = f1.
+TPopulacao Frente(int n) {
+  TPopulacao p;
+  for (int i = 0; i < n; ++i) p.Append(Individuo(i, {static_cast<double>(i), 10.0 - i}));
+  return p;
+}
+
+}  // namespace
+
+TEST(Nsga2Engine, TheTournamentTakesHalfThePopulationEachOnce) {
+  RandSeed(1);
+  for (const auto& [n, pool] : {std::pair{20, 10}, std::pair{5, 2}, std::pair{1, 0}}) {
+    TMotor motor(n);
+    const std::vector<double> escolhidos = Valores(motor.SelecionarPorTorneio(Frente(n)));
+    EXPECT_EQ(static_cast<int>(escolhidos.size()), pool) << n;
+    EXPECT_EQ(std::set<double>(escolhidos.begin(), escolhidos.end()).size(), escolhidos.size()) << n;
+  }
+}
+
+// Two candidates: the lower rank wins; on equal rank the larger crowding distance; on equal
+// rank and distance the second drawn (replayed from the same seed).
+TEST(Nsga2Engine, TheTournamentWinnerHasTheLowerRankThenTheLargerDistance) {
+  TMotor motor(2);
+  EXPECT_EQ(Valores(motor.SelecionarPorTorneio(TPopulacao{Individuo(0, {1, 1}), Individuo(1, {2, 2})})),
+            std::vector<double>{0});
+  EXPECT_EQ(Valores(motor.SelecionarPorTorneio(TPopulacao{Individuo(0, {2, 2}), Individuo(1, {1, 1})})),
+            std::vector<double>{1});
+  // Two of rank 1, each the best of an objective (distance +infinity): the second drawn wins.
+  for (std::uint64_t semente = 1; semente <= 10; ++semente) {
+    RandSeed(semente);
+    const int primeiro = Random(2);
+    RandSeed(semente);
+    EXPECT_EQ(Valores(motor.SelecionarPorTorneio(TPopulacao{Individuo(0, {0, 1}), Individuo(1, {1, 0})})),
+              std::vector<double>{1.0 - primeiro})
+        << semente;
+  }
+}
+
+TEST(Nsga2Engine, TheCrossoverSpreadsTwoChildrenAroundTheirParents) {
+  RandSeed(6);
+  TMotor motor(4);
+  const TPopulacao pais{Individuo(2, {1, 1}), Individuo(6, {2, 2})};
+  for (TIndividuo& pai : pais) pai.Dados.Tag = "plano";
+  motor.ProbCruzamento = 0;
+  for (const TIndividuo& filho : motor.CruzamentoSBX(pais)) {
+    EXPECT_EQ(filho.Dados.Tag, "plano");  // exact copies, results and tag too
+    EXPECT_EQ(filho.Dados.Modelo().G.Length(), 2);
+  }
+  motor.ProbCruzamento = 1;
+  for (int k = 0; k < 50; ++k) {
+    const TPopulacao filhos = motor.CruzamentoSBX(pais);
+    ASSERT_EQ(filhos.Length(), 2);
+    EXPECT_NEAR(filhos[0].Dados.X[0] + filhos[1].Dados.X[0], 8, 1e-12);
+    EXPECT_EQ(filhos[0].Dados.Tag, "seekRankGen");
+  }
+  EXPECT_TRUE(motor.CruzamentoSBX(TPopulacao{Individuo(2, {1, 1})}).Empty());  // no second parent
+}
+
+// The step lies in (-1, 1) whatever the variable's range, and is added as it is; the children of
+// a generation are then held to the range.
+TEST(Nsga2Engine, TheMutationStepIgnoresTheRangeAndChildrenStayInsideIt) {
+  RandSeed(8);
+  TMotor motor(10, "0", "100000");
+  motor.IndiceDistribuicaoMutacao = 20;
+  std::set<double> passos;
+  for (int k = 0; k < 100; ++k) {
+    const double passo = motor.MutacaoPolinomial(Individuo(1000, {})).Dados.X[0] - 1000;
+    EXPECT_GT(passo, -1);
+    EXPECT_LT(passo, 1);
+    passos.insert(passo);
+  }
+  EXPECT_GT(passos.size(), 90u);
+
+  TMotor estreito(10, "0", "1");
+  estreito.ProbCruzamento = 1;
+  estreito.ProbMutacao = 1;
+  estreito.IndiceDistribuicaoMutacao = 0;  // steps of any size up to 1
+  const TPopulacao filhos = estreito.GerarDescendentes(TPopulacao{Individuo(0, {}), Individuo(1, {})});
+  ASSERT_EQ(filhos.Length(), 20);
+  int nasBordas = 0;
+  for (const TIndividuo& filho : filhos) {
+    EXPECT_GE(filho.Dados.X[0], 0);
+    EXPECT_LE(filho.Dados.X[0], 1);
+    nasBordas += filho.Dados.X[0] == 0 || filho.Dados.X[0] == 1;
+  }
+  EXPECT_GT(nasBordas, 0);
+}
+
+// Rank first; within a rank the larger crowding distance first, the best of each objective
+// (+infinity) before the others; equal keys keep their order. The cut keeps the first ones.
+TEST(Nsga2Engine, SurvivorsAreSortedByRankAndCrowding) {
+  TMotor motor(6);
+  const TPopulacao uniao{Individuo(1, {1, 1}),     Individuo(2, {0.25, 0.5}), Individuo(3, {0, 1}),
+                         Individuo(4, {0.5, 0.25}), Individuo(5, {0.6, 0.6}),  Individuo(6, {1, 0})};
+  const TPopulacao todos = motor.SelecionarSobreviventes(uniao);
+  EXPECT_EQ(Valores(todos), (std::vector<double>{3, 6, 2, 4, 5, 1}));
+  EXPECT_EQ(todos[0].Delta, INFINITY);
+  EXPECT_NEAR(todos[2].Delta, 1.25, 1e-12);
+  EXPECT_EQ(todos[4].Rank, 3);
+  motor.TamanhoPopulacao = 3;
+  EXPECT_EQ(Valores(motor.SelecionarSobreviventes(uniao)), (std::vector<double>{3, 6, 2}));
+  motor.TamanhoPopulacao = 20;
+  EXPECT_EQ(motor.SelecionarSobreviventes(uniao).Length(), 6);
+}
