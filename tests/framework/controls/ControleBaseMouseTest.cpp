@@ -170,6 +170,15 @@ TEST_F(ControleBaseTeclado, ADestroyedControlLeavesTheMonitor) {
   EXPECT_EQ(hook->Monitores.Length(), 0);
 }
 
+TEST_F(ControleBaseTeclado, AMonitorFreedBeforeTheControlIsNotCalled) {
+  TControleBase c(form.get(), 20, 20, 100, 80);
+  c.SetHookTecladoAtivado(true);
+  delete hook;
+  hook = nullptr;
+  c.AdicionarTeclaMonitorada(VK_ESCAPE, false);
+  c.SetHookTecladoAtivado(false);
+}  // and the control leaves no monitor when it goes
+
 TEST_F(FormularioTeste, WithoutAMonitorNoKeyArrives) {
   TControleBase c(form.get(), 20, 20, 100, 80);
   c.fOnTeclaMonitoradaPressionada = [this](int, bool) { log.push_back("key"); };

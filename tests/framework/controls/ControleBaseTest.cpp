@@ -71,6 +71,16 @@ TEST_F(ControleBase, ANewControlIsHiddenWhiteWithBlackBordersAndMarginsOfOne) {
   EXPECT_EQ(c.Janela()->Parent(), form.get());
 }
 
+TEST_F(ControleBase, AParentFreedFirstLeavesTheWindowToTheControl) {
+  auto parente = std::make_unique<TForm>(nullptr);
+  TControleBase c(parente.get(), 0, 0, 50, 50);
+  c.Mostrar();
+  parente.reset();
+  EXPECT_EQ(c.Janela()->Parent(), nullptr);
+  c.SetParente(form.get());
+  EXPECT_EQ(c.Janela()->Parent(), form.get());
+}
+
 TEST_F(ControleBase, PaintsItsBackgroundAndEachBorderLineInItsColour) {
   TControleBase c(form.get(), 10, 10, 100, 50);
   c.SetCorFundo(clYellow);
