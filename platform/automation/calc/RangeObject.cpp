@@ -8,6 +8,7 @@
 #include <com/sun/star/sheet/XCellRangesQuery.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
+#include <com/sun/star/table/CellContentType.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
@@ -270,6 +271,11 @@ class RangeObject : public CalcObject {
     return value.At(i, j);
   }
 
+  // A text cell may hold a text that begins with "=": it is no formula.
+  bool IsFormulaCell(int col, int row) const {
+    return block_.place.sheet->getCellByPosition(col, row)->getType() == css::table::CellContentType_FORMULA;
+  }
+
   // Formulas in the spreadsheet's syntax; constants as their text.
   Variant ReadFormulas() const {
     auto texts = Reference<css::sheet::XCellRangeFormula>(block_.Range(), UNO_QUERY_THROW)->getFormulaArray();
@@ -278,7 +284,7 @@ class RangeObject : public CalcObject {
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c) {
         std::string text = FromOU(texts[r][c]);
-        if (text.size() > 1 && text[0] == '=')
+        if (text.size() > 1 && text[0] == '=' && IsFormulaCell(block_.area.firstCol + c, block_.area.firstRow + r))
           text = ReadFormula(block_.place, block_.area.firstCol + c, block_.area.firstRow + r);
         out.Set(r + 1, c + 1, Variant(text));
       }

@@ -96,6 +96,10 @@ TEST_F(CalcServer, WritesCellsAndReadsFormulaResultsAfterRecalculation) {
   EXPECT_EQ(sheet.Get("Range", {"C3"}).Get("Value").ToString(), "small");
   EXPECT_EQ(sheet.Get("Range", {"C2"}).Get("Formula2").ToString(), "=SUM(A1:A2)");
   EXPECT_EQ(sheet.Get("Range", {"C1"}).Get("Formula").ToString(), "=A1*A2+1");
+  // A text that begins with "=" is read back as that text, also as its formula.
+  sheet.Get("Range", {"B3"}).Put("Value", "'=A1");
+  EXPECT_EQ(sheet.Get("Range", {"B3"}).Get("Value"), Variant("=A1"));
+  EXPECT_EQ(sheet.Get("Range", {"B3"}).Get("Formula2").ToString(), "=A1");
 }
 
 TEST_F(CalcServer, ReadsAndWritesA10By1000BlockInOneCall) {
