@@ -10,7 +10,7 @@
 namespace planilha {
 
 // A cell value as text: numbers as invariant number text (1.5 is "1.5" in every locale),
-// booleans "True"/"False", dates as "yyyy-mm-dd hh:mm:ss", empty as "". An error value cannot
+// booleans "True"/"False", dates as ISO text ("2023-03-15"), empty as "". An error value cannot
 // be text: it raises EVariantError, as the run-time's conversion does.
 std::string TextoDoValor(const automation::Variant& pValor);
 

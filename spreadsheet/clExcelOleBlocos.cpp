@@ -1,7 +1,6 @@
 // Block writes: a matrix of texts in one call or in batches of rows, and scattered cells in one
 // write of their bounding block. Every block is built locally and sent in one call, so a
 // failure while it is built writes nothing.
-#include <algorithm>
 
 #include "framework/Exceptions.h"
 #include "framework/clRegional.h"
