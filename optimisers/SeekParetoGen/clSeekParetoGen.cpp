@@ -69,27 +69,35 @@ bool TMOGA::DominaOuIguala(const TSolucaoItem& a, const TSolucaoItem& b) const {
   return true;
 }
 
-// A feasible member beats a child that it dominates or that is infeasible; an infeasible member
-// only beats an infeasible child whose level is not lower than its own (within the tolerance),
-// and never a feasible one.
-int TMOGA::CalcularRank(const TIndividuo& Indiv2Test, int ExceptIndiv, const TPopulacao& pPopulacao) {
+// Without constraints a member counts when it dominates. With constraints a feasible member
+// beats a design that it dominates or that is infeasible; an infeasible member only beats an
+// infeasible design whose level is not lower than its own (within the tolerance), and never a
+// feasible one.
+bool TMOGA::Vence(const TIndividuo& pMembro, const TIndividuo& pTeste) const {
+  if (number_of_Restricoes == 0) return DominaOuIguala(pMembro.Dados, pTeste.Dados);
   const double tol = Ambiente.EqualityTol;
-  const bool testeViavel = tol > Indiv2Test.Delta;
+  const bool membroViavel = tol > pMembro.Delta, testeViavel = tol > pTeste.Delta;
+  if (membroViavel) return !testeViavel || DominaOuIguala(pMembro.Dados, pTeste.Dados);
+  return !testeViavel && pMembro.Delta <= pTeste.Delta + tol;
+}
+
+int TMOGA::CalcularRank(const TIndividuo& Indiv2Test, int ExceptIndiv, const TPopulacao& pPopulacao) {
   int contagem = 0;
-  for (int i = 0; i < pPopulacao.Length(); ++i) {
-    if (i == ExceptIndiv) continue;
-    const TIndividuo& membro = pPopulacao[i];
-    const bool domina = DominaOuIguala(membro.Dados, Indiv2Test.Dados);
-    if (number_of_Restricoes == 0) {
-      contagem += domina;
-      continue;
-    }
-    const bool membroViavel = tol > membro.Delta;
-    if ((membroViavel && (domina || !testeViavel)) ||
-        (!membroViavel && !testeViavel && membro.Delta <= Indiv2Test.Delta + tol))
-      ++contagem;
-  }
+  for (int i = 0; i < pPopulacao.Length(); ++i)
+    if (i != ExceptIndiv && Vence(pPopulacao[i], Indiv2Test)) ++contagem;
   return contagem + 1;
+}
+
+// The child's rank was counted against the population with the leaving member in it; every
+// other member loses what the leaving one counted against it and gains what the child counts.
+// The ranks come out exactly as CalcularRanksPopulacao would count them, in N comparisons
+// instead of N x N.
+void TMOGA::Substituir(TPopulacao& p, int pVitima, const TIndividuo& pFilho) const {
+  for (int i = 0; i < p.Length(); ++i)
+    if (i != pVitima) p[i].Rank += Vence(pFilho, p[i]) - Vence(p[pVitima], p[i]);
+  const int rankFilho = pFilho.Rank - Vence(p[pVitima], pFilho);
+  CopiarIndividuo(p[pVitima], pFilho);
+  p[pVitima].Rank = rankFilho;
 }
 
 TIndividuo TMOGA::AnalisarIndividuo(const TIndividuo& Individuo, const TPopulacao& pPopulacao) {
@@ -204,6 +212,9 @@ TPopulacao TMOGA::GerarNovaGeracao(const TPopulacao& pPopulacao) {
   if (Ambiente.Sort == stRoulette)
     for (const TIndividuo& membro : p) totalRoleta += n - membro.Rank + 1;
   const int nX = Ambiente.XChromLength.Length(), nV = Ambiente.VChromLength.Length();
+  // The generation starts with the ranks of the caller's dominance; the first replacement ranks
+  // everyone by the constrained rank, and later ones correct those ranks.
+  bool ranksRestritos = false;
   for (int k = 1; k <= n; k += 2) {
     // Each pair's children are new design records: nothing of an earlier child (its ID, its
     // results, its relative values) travels with the new inputs.
@@ -224,8 +235,13 @@ TPopulacao TMOGA::GerarNovaGeracao(const TPopulacao& pPopulacao) {
       const TIndividuo avaliado = AnalisarIndividuo(filho, p);
       const int vitima = Vitima(p, avaliado);
       if (p[vitima].Rank < avaliado.Rank) continue;
+      if (ranksRestritos) {
+        Substituir(p, vitima, avaliado);
+        continue;
+      }
       CopiarIndividuo(p[vitima], avaliado);
       p = CalcularRanksPopulacao(p);
+      ranksRestritos = true;
     }
   }
   return CalcularRanks(p);

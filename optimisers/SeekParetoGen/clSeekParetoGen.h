@@ -73,6 +73,11 @@ class TMOGA : public TOptBaseGenetico {
   double DeCodificaX(const TCromossomo& Cromo, int n);
   double DeCodificaV(const TCromossomo& Cromo, int n);
 
+ protected:
+  // Puts the child in place of member pVitima of a population whose ranks are constrained ranks,
+  // and corrects every rank by what the leaving member and the child change.
+  void Substituir(TPopulacao& p, int pVitima, const TIndividuo& pFilho) const;
+
  private:
   struct TVariavel {
     TFaixa faixa;
@@ -85,6 +90,8 @@ class TMOGA : public TOptBaseGenetico {
   // The caller's dominance in the engine's form: a is nowhere worse than b (so an equal design
   // counts as dominating).
   bool DominaOuIguala(const TSolucaoItem& a, const TSolucaoItem& b) const;
+  // Whether pMembro counts against pTeste in the constrained rank.
+  bool Vence(const TIndividuo& pMembro, const TIndividuo& pTeste) const;
   int Selecionar(const TPopulacao& p, double pTotalRoleta);
   int Vitima(const TPopulacao& p, const TIndividuo& pFilho) const;
   int MaisSemelhante(const TPopulacao& p, const TIndividuo& pFilho) const;

@@ -2,6 +2,7 @@
 // grids, and the one-point crossover with bit mutation.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "framework/Random.h"
 #include "framework/Rounding.h"
@@ -24,20 +25,18 @@ TMOGA::TCromossomo Codificar(double x, double pMinimo, double pMaximo, int pBits
   const double amplitude = pMaximo - pMinimo;
   double d = amplitude > 0 ? RoundToEven((x - pMinimo) / amplitude * maior) : 0;
   // A value outside its range is coded as the nearest bound.
-  d = d > 0 ? std::min(d, maior) : 0;
-  for (int i = pBits - 1; i >= 0; --i) {  // element L - 1 is the least significant bit
-    cromossomo[static_cast<std::size_t>(i)] = std::fmod(d, 2.0) >= 1;
-    d = std::floor(d / 2);
-  }
+  const std::uint64_t valor = d > 0 ? static_cast<std::uint64_t>(std::min(d, maior)) : 0;
+  for (int i = 0; i < pBits; ++i)  // element L - 1 is the least significant bit
+    cromossomo[static_cast<std::size_t>(i)] = (valor >> (pBits - 1 - i)) & 1;
   return cromossomo;
 }
 
 double Decodificar(const TMOGA::TCromossomo& c, double pMinimo, double pMaximo, double pResolucao, int pBits) {
   // A variable without a positive step or range has one level: its minimum.
   if (!(pResolucao > 0) || !(pMaximo - pMinimo > 0)) return pMinimo;
-  double a = 0;
+  std::uint64_t a = 0;
   for (int i = 0; i < pBits; ++i) a = 2 * a + (c[static_cast<std::size_t>(i)] ? 1 : 0);
-  double k = RoundToEven((pMaximo - pMinimo) / pResolucao * a / MaiorValor(pBits));
+  double k = RoundToEven((pMaximo - pMinimo) / pResolucao * static_cast<double>(a) / MaiorValor(pBits));
   return pMinimo + k * pResolucao;
 }
 

@@ -49,6 +49,7 @@ struct TMotor : TMOGA {
       return avaliados;
     };
   }
+  using TMOGA::Substituir;
   std::function<TVetor(const TVetor&)> resposta = [](const TVetor& x) { return TVetor{x[0], 10 - x[0]}; };
   std::vector<TVetorSolucaoItem> enviados;
   int ultimoID = 100;
@@ -188,6 +189,30 @@ TEST(MogaEngine, TheConstrainedRankPutsFeasibilityFirst) {
   EXPECT_EQ(ranqueada[1].Rank, 2);  // levels 2.0 and 3.0: the lower level beats the higher
   EXPECT_EQ(ranqueada[2].Rank, 3);
   EXPECT_EQ(motor.CalcularRank(p[0], 0, p), 1);           // itself left out
+}
+
+// After the first replacement of a generation the ranks are corrected by difference: they come
+// out as a full count of the constrained ranks would give them, with and without constraints.
+TEST(MogaEngine, ReplacingAMemberCorrectsTheRanksAsAFullCountWould) {
+  RandSeed(21);
+  auto valor = [] { return static_cast<double>(Random(4)); };  // few values: many ties
+  for (int restricoes : {0, 1}) {
+    TMotor motor({{"0", "10", "1"}}, restricoes);
+    for (int caso = 0; caso < 30; ++caso) {
+      TPopulacao p;
+      for (int i = 0; i < 8; ++i) p.Append(Individuo({valor(), valor()}, Random(2) ? 0 : valor(), 0, i));
+      p = motor.CalcularRanksPopulacao(p);
+      TIndividuo filho = Individuo({valor(), valor()}, Random(2) ? 0 : valor(), 0, 9);
+      filho.Rank = motor.CalcularRank(filho, -1, p);
+      const int vitima = Random(8);
+      TPopulacao completa;
+      CopiarPopulacao(completa, p);
+      CopiarIndividuo(completa[vitima], filho);
+      completa = motor.CalcularRanksPopulacao(completa);
+      motor.Substituir(p, vitima, filho);
+      for (int i = 0; i < 8; ++i) EXPECT_EQ(p[i].Rank, completa[i].Rank) << restricoes << " " << caso << " " << i;
+    }
+  }
 }
 
 // Parents are drawn with weight N - Rank + 1: ranks 1 to 4 give 4:3:2:1, equal ranks equal
