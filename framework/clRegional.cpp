@@ -17,6 +17,9 @@ void TRegional::Configurar(char pDecimalSeparator, char pThousandSeparator) {
   Formato.ThousandSeparator = pThousandSeparator;
 }
 
+// Numbers are formatted with std::to_chars, which never follows the process's locale: the text is
+// the same whatever the user's regional settings.
+
 namespace {
 
 // The value rounded to 15 significant digits: its digits without trailing zeros, and the
@@ -28,8 +31,8 @@ struct DecimalDigits {
 };
 
 DecimalDigits ToDecimalDigits(double x) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", x);
+  char buffer[40] = {};
+  std::to_chars(buffer, buffer + sizeof buffer - 1, x, std::chars_format::scientific, 14);
   DecimalDigits result;
   const char* p = buffer;
   if (*p == '-') {
@@ -95,8 +98,11 @@ std::string FloatToTextoDigitos(double x, int nDigitos) {
   char buffer[400];
   if (x > 1E10) {
     int precision = nDigitos < 1 ? 1 : (nDigitos > kMaxPrecision ? kMaxPrecision : nDigitos);
-    std::snprintf(buffer, sizeof buffer, "%.*E", precision - 1, x);
-    return buffer;
+    auto [fim, erro] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, precision - 1);
+    std::string texto(buffer, fim);
+    for (char& c : texto)
+      if (c == 'e') c = 'E';
+    return texto;
   }
   // Fixed notation with nDigitos decimals, within the 15 significant digits a double carries.
   int precision = static_cast<int>(FloatToTexto(RoundToEven(x)).size()) + nDigitos;
@@ -104,8 +110,9 @@ std::string FloatToTextoDigitos(double x, int nDigitos) {
   int decimals = nDigitos;
   if (precision > kMaxPrecision && integerDigits + nDigitos > kMaxPrecision)
     decimals = std::max(0, kMaxPrecision - integerDigits);
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, AwayFromZeroOnTies(x, decimals));
-  std::string text = buffer;
+  auto [fim, erro] = std::to_chars(buffer, buffer + sizeof buffer, AwayFromZeroOnTies(x, decimals),
+                                   std::chars_format::fixed, decimals);
+  std::string text(buffer, fim);
   if (decimals < nDigitos) {
     if (decimals == 0) text += '.';
     text += std::string(static_cast<std::size_t>(nDigitos - decimals), '0');

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <vector>
 
@@ -141,6 +142,9 @@ void EnsureGuiApplication() {
   static char name[] = "orvalis";
   static char* argv[] = {name, nullptr};
   auto* app = new QApplication(argc, argv);  // lives as long as the process
+  // The window system sets the C locale from the environment; numbers are always read and
+  // written with '.' as decimal separator, whatever the user's regional settings.
+  ::setlocale(LC_NUMERIC, "C");
   QApplication::setStyle("Fusion");          // the same look on every desktop
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(ToQFont(TFont()));
