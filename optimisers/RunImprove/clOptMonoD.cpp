@@ -1,0 +1,146 @@
+#include "optimisers/RunImprove/clOptMonoD.h"
+
+#include "framework/unitSistema.h"
+#include "optimisers/process/intProcessoRegistro.h"
+#include "platform/Alerts.h"
+#include "platform/Paths.h"
+
+namespace RunImprove {
+
+TClass TOptMonoD::ClassInfo() {
+  static const TClassInfo info = [] {
+    rtti::Classe<TOptMonoD, TObject> classe("TOptMonoD");
+    return PublicarEventosProcesso(classe, false).Montar();
+  }();
+  return &info;
+}
+
+TOptMonoD::TOptMonoD(const TDisciplina& pDisciplina) {
+  CopiarDisciplina(Disciplina, pDisciplina);
+  TSetupItem item = Disciplina.Otimizador.GetItem(0);
+  std::string folder = item.GetPropriedadeValorItem("FolderDLL", 0);
+  std::string nome = item.GetPropriedadeValorItem("NomeDLL", 0);
+  std::string caminho = platform::ProgramFolder() + folder + "\\" + nome;
+  if (IsBibliotecaOtimizador(folder, nome)) {
+    OptAlgoritmo = std::make_unique<TOptimization>(caminho);
+    ErroCarga = OptAlgoritmo->Erro;
+  } else {
+    ErroCarga = ResolverCaminho(caminho) + kMsgDllNaoLida;
+    platform::ShowMessage(ErroCarga);
+  }
+  if (TDllOpt* otimizador = Otimizador()) LigarEventos(*otimizador);
+}
+
+TOptMonoD::~TOptMonoD() { OptAlgoritmo.reset(); }
+
+void TOptMonoD::LigarEventos(TDllOpt& o) {
+  o.fOnChecaPararExterno = [this] { return ChecaPararOtimizacao(); };
+  o.fOnGetNumAvaliacoesTotais = [this] { return GetNumAvaliacoesTotais(); };
+  o.fOnGetNumAvaliacoesUnicas = [this] { return GetNumAvaliacoesUnicas(); };
+  o.fOnAtualizarLog = [this](const std::string& t) { inAtualizarLog(t); };
+  o.fOnAdicionarIteracaoLog = [this](const TDadosIteracao& d) { inAdicionarIteracaoLog(d); };
+  o.fOnAtualizarOptStatus = [this](const TOptStatus& s) { inAtualizarOptStatus(s); };
+  o.fOnGetLastOptStatus = [this] { return inGetLastOptStatus(); };
+  o.fOnGetDoe = [this] { return inGetDoe(); };
+  // Two events are answered by this run's own copy of the discipline, without the host.
+  o.fOnAjustarResolucaoVariaveis = [this](const TVetorSolucaoItem& s) { return Disciplina.AjustaEntradasResolucao(s); };
+  o.fOnAnalisarPontos = [this](const TVetorSolucaoItem& s) { return inAnalisarPontos(s); };
+  o.fOnChecaRegiaoViavel = [this](const TSolucaoItem& s) { return Disciplina.ChecaRegiaoViavel(s); };
+  o.fOnCalcularNivelInviabilidade = [this](const TSolucaoItem& s, bool i) { return inCalcularNivelInviabilidade(s, i); };
+  o.fOnA_Domina_B = [this](const TSolucaoItem& a, const TSolucaoItem& b) { return inA_Domina_B(a, b); };
+  o.fOnPlotarBarraProgresso = [this](double v) { inPlotarBarraProgresso(v); };
+  o.fOnPlotarGrafico = [this](const std::string& id, const TVetorSolucaoItem& s) { inPlotarGrafico(id, s); };
+}
+
+void TOptMonoD::Otimizar(bool pResume) {
+  Cronometro.Iniciar();
+  inAtualizarLog("");
+  TDllOpt* otimizador = Otimizador();
+  if (!otimizador) {
+    inAtualizarLog(ErroCarga);
+  } else {
+    if (!ChecaPararOtimizacao()) {
+      try {
+        otimizador->Iniciar(Disciplina.Otimizador.GetItem(0));
+        otimizador->Otimizar(Disciplina, pResume);
+      } catch (const std::exception& erro) {
+        // An optimiser that fails ends this discipline's run, not the process or the host.
+        inAtualizarLog(std::string("O otimizador falhou: ") + erro.what());
+      }
+    }
+    TVetorSolucaoItem otimo;
+    CopiarVetorSolucaoItem(otimo, otimizador->Otimo);
+    SolucoesNaoDominadas = otimo;
+  }
+  Cronometro.Parar(1);
+}
+
+bool TOptMonoD::OptimizationRequiresDOE() {
+  TDllOpt* otimizador = Otimizador();
+  return otimizador && otimizador->OptimizationRequiresDOE();
+}
+
+bool TOptMonoD::ChecaPararOtimizacao() { return fOnChecaPararByUser.Assigned() && fOnChecaPararByUser(); }
+
+int TOptMonoD::GetNumAvaliacoesTotais() {
+  return fOnGetNumAvaliacoesTotais.Assigned() ? fOnGetNumAvaliacoesTotais() : -1;
+}
+
+int TOptMonoD::GetNumAvaliacoesUnicas() {
+  return fOnGetNumAvaliacoesUnicas.Assigned() ? fOnGetNumAvaliacoesUnicas() : -1;
+}
+
+void TOptMonoD::inAtualizarLog(const std::string& pTexto) {
+  if (fOnAtualizarLog.Assigned()) fOnAtualizarLog(pTexto);
+}
+
+void TOptMonoD::inAdicionarIteracaoLog(const TDadosIteracao& pDadosIteracao) {
+  if (fOnAdicionarIteracaoLog.Assigned()) fOnAdicionarIteracaoLog(pDadosIteracao);
+}
+
+void TOptMonoD::inAtualizarOptStatus(const TOptStatus& pOptStatus) {
+  if (fOnAtualizarOptStatus.Assigned()) fOnAtualizarOptStatus(pOptStatus);
+}
+
+TOptStatus TOptMonoD::inGetLastOptStatus() {
+  TOptStatus status;
+  if (fOnGetLastOptStatus.Assigned()) CopiarOptStatus(status, fOnGetLastOptStatus());
+  return status;
+}
+
+TVetorSolucaoItem TOptMonoD::inGetDoe() {
+  TVetorSolucaoItem plano;
+  if (fOnGetDoe.Assigned()) CopiarVetorSolucaoItem(plano, fOnGetDoe());
+  return plano;
+}
+
+double TOptMonoD::inCalcularNivelInviabilidade(const TSolucaoItem& pSolucao, bool pIncludeInfinity) {
+  return fOnCalcularNivelInviabilidade.Assigned() ? fOnCalcularNivelInviabilidade(pSolucao, pIncludeInfinity) : 0;
+}
+
+bool TOptMonoD::inA_Domina_B(const TSolucaoItem& pIndividuoA, const TSolucaoItem& pIndividuoB) {
+  return fOnA_Domina_B.Assigned() && fOnA_Domina_B(pIndividuoA, pIndividuoB);
+}
+
+TVetorSolucaoItem TOptMonoD::inAnalisarPontos(const TVetorSolucaoItem& pSolucoes) {
+  // The process checks before a run that the host evaluates designs (TRunImprove::Executar);
+  // should the handler still be missing, the designs come back unevaluated, marked as failed.
+  TVetorSolucaoItem avaliados;
+  if (fOnAnalisarPontos.Assigned()) {
+    CopiarVetorSolucaoItem(avaliados, fOnAnalisarPontos(pSolucoes, ProbUsoSuperficies));
+  } else {
+    CopiarVetorSolucaoItem(avaliados, pSolucoes);
+    for (TSolucaoItem& s : avaliados) s.Modelo().OcorreuErro = true;
+  }
+  return avaliados;
+}
+
+void TOptMonoD::inPlotarBarraProgresso(double Valor) {
+  if (fOnPlotarBarraProgresso.Assigned()) fOnPlotarBarraProgresso(Valor);
+}
+
+void TOptMonoD::inPlotarGrafico(const std::string& pID, const TVetorSolucaoItem& pSolucoes) {
+  if (fOnPlotarGrafico.Assigned()) fOnPlotarGrafico(pID, pSolucoes);
+}
+
+}  // namespace RunImprove

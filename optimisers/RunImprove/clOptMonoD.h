@@ -1,0 +1,61 @@
+#pragma once
+// The run of one optimiser on one discipline. It loads the optimiser library that the
+// discipline's first optimiser item names, binds the optimiser's events to its own forwarders
+// (which pass them on to the host's handlers, with harmless answers where the host gave none)
+// and to the discipline's own checks, and runs it.
+
+#include <memory>
+#include <string>
+
+#include "optimisers/core/clCronometro.h"
+#include "optimisers/process/intProcesso.h"
+#include "optimisers/RunImprove/clOptimization.h"
+
+namespace RunImprove {
+
+// Holds the process events; every one but OnAtualizaConsumoMemoria is published, so that one is
+// never handed on to a discipline's run.
+class TOptMonoD : public TObject, public TProcessoEventos {
+  ORV_CLASSE(TOptMonoD)
+  TOptMonoD() = default;
+  // Loads the discipline's optimiser; a library that cannot be loaded leaves the run without an
+  // optimiser, and ErroCarga holds the message already shown.
+  explicit TOptMonoD(const TDisciplina& pDisciplina);
+  ~TOptMonoD() override;
+  TOptMonoD(const TOptMonoD&) = delete;
+  TOptMonoD& operator=(const TOptMonoD&) = delete;
+
+  // Runs the optimiser on the discipline, timed; the run log gets an empty line first. A
+  // discipline without an optimiser only logs why.
+  void Otimizar(bool pResume);
+  // The optimiser's answer; false without an optimiser (nothing will run).
+  bool OptimizationRequiresDOE();
+
+  // The forwarders bound to the optimiser's events.
+  bool ChecaPararOtimizacao();
+  int GetNumAvaliacoesTotais();
+  int GetNumAvaliacoesUnicas();
+  void inAtualizarLog(const std::string& pTexto);
+  void inAdicionarIteracaoLog(const TDadosIteracao& pDadosIteracao);
+  void inAtualizarOptStatus(const TOptStatus& pOptStatus);
+  TOptStatus inGetLastOptStatus();
+  TVetorSolucaoItem inGetDoe();
+  double inCalcularNivelInviabilidade(const TSolucaoItem& pSolucao, bool pIncludeInfinity);
+  bool inA_Domina_B(const TSolucaoItem& pIndividuoA, const TSolucaoItem& pIndividuoB);
+  TVetorSolucaoItem inAnalisarPontos(const TVetorSolucaoItem& pSolucoes);
+  void inPlotarBarraProgresso(double Valor);
+  void inPlotarGrafico(const std::string& pID, const TVetorSolucaoItem& pSolucoes);
+
+  TDisciplina Disciplina;
+  TCronometro Cronometro{"Otimizacao"};
+  TVetorSolucaoItem SolucoesNaoDominadas;  // the optimiser's Otimo after the last run
+  double ProbUsoSuperficies = 1.0;         // passed to the host as ProbUsarRN
+  std::unique_ptr<TOptimization> OptAlgoritmo;
+  std::string ErroCarga;
+
+ private:
+  void LigarEventos(TDllOpt& pOtimizador);
+  TDllOpt* Otimizador() const { return OptAlgoritmo ? OptAlgoritmo->DllOpt : nullptr; }
+};
+
+}  // namespace RunImprove

@@ -1,0 +1,90 @@
+// The modified complex optimiser plug-in ("Box Modificado"), the tool "SeekTheta" of the
+// "Otimizador" folder. It hands its events and settings to its TMBA engine and runs it.
+#include <memory>
+
+#include "framework/RttiRegistro.h"
+#include "optimisers/SeekTheta/clSeekTheta.h"
+#include "optimisers/core/clDllOpt.h"
+
+namespace SeekTheta {
+
+class TCustomDllOpt : public TDllOpt {
+  ORV_CLASSE(TCustomDllOpt)
+  void Padrao() override {
+    AdicionarFerramenta("SeekTheta", "SeekTheta.dll", "Otimizador", "Estrutura", "Otimizador", "Otimizador", "MBA",
+                        "Sim");
+    Setup.AdicionarPropriedade("SeekTheta", "NPontosComplexoPadrao", "Utilizar número padrão de pontos no complexo",
+                               TVetorStr{"Sim"}, itEscolha, TVetorStr{"Sim", "Não"});
+    struct TConfiguracao {
+      const char* id;
+      const char* descricao;
+      TInfoTipo tipo;
+      const char* padrao;
+    };
+    for (const TConfiguracao& c : {TConfiguracao{"NPontosComplexo", "Número de pontos complexos iniciais", itInteiro, "5"},
+                                   {"NComplexosIniciais", "Número de complexos iniciais", itReal, "3"},
+                                   {"CiclosConvergencia", "Numero de ciclos de convergência", itReal, "100"},
+                                   {"MaxContracoes", "Número máximo de contrações", itReal, "10"},
+                                   {"CiclosAvaliacao", "Ciclos de avaliação", itReal, "100"},
+                                   {"MaxCiclos", "Número máximo de ciclos", itReal, "100000"},
+                                   {"SolucaoAtual", "Solução Atual", itSaidaGrafica, "SolucaoAtual"}})
+      Setup.AdicionarPropriedade("SeekTheta", c.id, c.descricao, TVetorStr{c.padrao}, c.tipo);
+    ConfigurarOtimizador("SeekTheta", "icon", "Box Modificado", "Edição do Otimizador");
+  }
+
+  void Iniciar(const TSetupItem& pConfiguracao) override {
+    PrepararItem(pConfiguracao);
+    MBA = std::make_unique<TMBA>();
+  }
+
+  void Finalizar() override { MBA.reset(); }
+
+  TCuboStr GetRegrasEdicaoEspecial() override {
+    TCuboStr regras{TMatrizStr{TVetorStr{"ExibirCondicionada"}, TVetorStr{"NPontosComplexo"},
+                               TVetorStr{"NPontosComplexoPadrao"}, TVetorStr{"Não"}}};
+    for (const TMatrizStr& regra : GetRegrasOtimizador()) regras.Append(regra);
+    return regras;
+  }
+
+  TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
+    Iniciar(pDados.GetItem(nItem));
+    TVetorStr mensagens = MBA->VerificarViabilidade(pDados);
+    try {
+      TransferirConfiguracaoToObjeto("SeekTheta", *MBA);
+      TDisciplina disciplina;
+      disciplina.AdicionarDisciplina(pDados);
+      MBA->AdicionarDisciplina(disciplina);
+      if (std::string impedimento = MBA->ImpedimentoConfiguracao(); !impedimento.empty()) mensagens.Append(impedimento);
+      if (disciplina.GetMaxNumeroCombinacoes() < double(MBA->GetNumeroPontosUsed()) * MBA->fNComplexosIniciais)
+        mensagens.Append(
+            "O número de pontos iniciais definidos para o algoritmo MBA é maior do que o número de combinações "
+            "existentes no espaço de variáveis");
+    } catch (const std::exception& erro) {
+      mensagens.Append(erro.what());  // a setting that its property cannot take
+    }
+    Finalizar();
+    return mensagens;
+  }
+
+  void Otimizar(const TDisciplina& pDisciplina, bool pResume) override {
+    Otimo = TVetorSolucaoItem();
+    if (!MBA) return;  // Iniciar creates the engine; without it there is nothing to run
+    try {
+      ExecutarMotor(*MBA, pDisciplina, pResume);
+    } catch (const std::exception& erro) {
+      // A failure ends the run, logged; it never reaches the caller.
+      MBA->AtualizarLog(std::string("Algoritmo MBA interrompido: ") + erro.what());
+    }
+  }
+
+  std::unique_ptr<TMBA> MBA;
+};
+
+TClass TCustomDllOpt::ClassInfo() {
+  static const TClassInfo info = rtti::Classe<TCustomDllOpt, TDllOpt>("TCustomDllOpt").Montar();
+  return &info;
+}
+
+}  // namespace SeekTheta
+
+ORV_DLLFUNC(SeekTheta::TCustomDllOpt)

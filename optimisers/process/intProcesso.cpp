@@ -1,0 +1,21 @@
+#include "optimisers/process/intProcesso.h"
+
+#include "optimisers/process/intProcessoRegistro.h"
+
+TClass TintProcesso::ClassInfo() {
+  static const TClassInfo info = [] {
+    rtti::Classe<TintProcesso, TClasseBaseDLL> classe("TintProcesso");
+    return PublicarEventosProcesso(classe).Montar();
+  }();
+  return &info;
+}
+
+namespace {
+[[noreturn]] void Abstrata(const TObject& objeto, const char* operacao) {
+  throw EAbstractError("Abstract error: " + objeto.ClassName() + "." + operacao);
+}
+}  // namespace
+
+void TintProcesso::AdicionarDisciplinas(const TVetorDisciplina&) { Abstrata(*this, "AdicionarDisciplinas"); }
+void TintProcesso::Executar(const TVetorDisciplina&, bool) { Abstrata(*this, "Executar"); }
+bool TintProcesso::OptimizationRequiresDOE() { Abstrata(*this, "OptimizationRequiresDOE"); }
