@@ -30,27 +30,14 @@ TVetorSolucaoItem TAvaliador::Doe() {
 void LigarOtimizador(TDllOpt& o, TAvaliador& a, const TDisciplina& pDisciplina) {
   auto disciplina = std::make_shared<TDisciplina>();
   CopiarDisciplina(*disciplina, pDisciplina);
+  LigarEventosComuns(o, a);
   o.fOnChecaPararExterno = [&a] { return a.Parar(); };
-  o.fOnGetNumAvaliacoesTotais = [&a] { return a.avaliacoes; };
-  o.fOnGetNumAvaliacoesUnicas = [&a] { return a.Unicas(); };
-  o.fOnAtualizarLog = [&a](const std::string& t) { a.log.push_back(t); };
-  o.fOnAdicionarIteracaoLog = [&a](const TDadosIteracao& d) { a.iteracoes.push_back(d); };
-  o.fOnAtualizarOptStatus = [&a](const TOptStatus& s) {
-    a.ultimoStatus = TOptStatus();
-    CopiarOptStatus(a.ultimoStatus, s);
-  };
-  o.fOnGetLastOptStatus = [&a] { return a.ultimoStatus; };
-  o.fOnGetDoe = [&a] { return a.Doe(); };
   o.fOnAjustarResolucaoVariaveis = [&a, disciplina](const TVetorSolucaoItem& s) {
     a.ajustes.push_back(s);
     return disciplina->AjustaEntradasResolucao(s);
   };
   o.fOnAnalisarPontos = [&a](const TVetorSolucaoItem& s) { return a.Analisar(s); };
   o.fOnChecaRegiaoViavel = [disciplina](const TSolucaoItem& s) { return disciplina->ChecaRegiaoViavel(s); };
-  o.fOnCalcularNivelInviabilidade = [](const TSolucaoItem&, bool) { return 0.0; };
-  o.fOnA_Domina_B = [&a](const TSolucaoItem& x, const TSolucaoItem& y) { return a.Domina(x, y); };
-  o.fOnPlotarBarraProgresso = [&a](double p) { a.progresso.push_back(p); };
-  o.fOnPlotarGrafico = [&a](const std::string& id, const TVetorSolucaoItem& s) { a.graficos.emplace_back(id, s); };
 }
 
 TSeekHybrid::TSeekHybrid() : plugin_(hostcore::CriarPlugin("Otimizador\\SeekHybrid.dll", {})) {}

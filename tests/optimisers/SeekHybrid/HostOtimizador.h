@@ -51,6 +51,26 @@ class TAvaliador {
   int proximoID_ = 1;
 };
 
+// Binds the events that an optimiser and the optimisation process share by name and kind to
+// the evaluator.
+template <class C>
+void LigarEventosComuns(C& o, TAvaliador& a) {
+  o.fOnGetNumAvaliacoesTotais = [&a] { return a.avaliacoes; };
+  o.fOnGetNumAvaliacoesUnicas = [&a] { return a.Unicas(); };
+  o.fOnAtualizarLog = [&a](const std::string& t) { a.log.push_back(t); };
+  o.fOnAdicionarIteracaoLog = [&a](const TDadosIteracao& d) { a.iteracoes.push_back(d); };
+  o.fOnAtualizarOptStatus = [&a](const TOptStatus& s) {
+    a.ultimoStatus = TOptStatus();
+    CopiarOptStatus(a.ultimoStatus, s);
+  };
+  o.fOnGetLastOptStatus = [&a] { return a.ultimoStatus; };
+  o.fOnGetDoe = [&a] { return a.Doe(); };
+  o.fOnCalcularNivelInviabilidade = [](const TSolucaoItem&, bool) { return 0.0; };
+  o.fOnA_Domina_B = [&a](const TSolucaoItem& x, const TSolucaoItem& y) { return a.Domina(x, y); };
+  o.fOnPlotarBarraProgresso = [&a](double p) { a.progresso.push_back(p); };
+  o.fOnPlotarGrafico = [&a](const std::string& id, const TVetorSolucaoItem& s) { a.graficos.emplace_back(id, s); };
+}
+
 // Binds an optimiser's events as the optimisation process binds them: the discipline answers
 // the grid and range questions, the evaluator everything else.
 void LigarOtimizador(TDllOpt& pOtimizador, TAvaliador& pAvaliador, const TDisciplina& pDisciplina);
