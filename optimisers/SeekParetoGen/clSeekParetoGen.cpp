@@ -49,6 +49,10 @@ void TMOGA::ReIniciar() {
   AtualizarLog("Algoritmo MOGA reiniciado faltando " + IntToTexto(static_cast<long long>(Geracoes) - Generation) +
                " gerações com " + IntToTexto(TamanhoPopulacao) + " individuos");
   CalculaTamanhoCromossomos();
+  // A population restored from the last status carries no ranks and no infeasibility levels:
+  // it is measured and ranked as a start population is. Otherwise every member would rank 0, so
+  // no child could take a place in it, and an infeasible member would pass for feasible.
+  if (!Populacao.Empty()) Populacao = CalcularRanks(CalcularRestricoesPopulacao(Populacao));
 }
 
 void TMOGA::Finalizar() { AtualizarLog("Algoritmo MOGA encerrado"); }
