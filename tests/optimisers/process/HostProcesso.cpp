@@ -29,7 +29,10 @@ void THostProcesso::Preparar(const TVetorDisciplina& pDisciplinas, bool pSemAval
   TintProcesso& p = Processo();
   p.Iniciar(plugin_->Setup().GetItem(0));
   p.fOnAtualizarLog = [this](const std::string& t) { Log.push_back(t); };
-  p.fOnAdicionarIteracaoLog = [this](const TDadosIteracao&) { ++Iteracoes; };
+  p.fOnAdicionarIteracaoLog = [this](const TDadosIteracao& d) {
+    ++Iteracoes;
+    UltimaIteracao = d;
+  };
   p.fOnAtualizarOptStatus = [this](const TOptStatus& s) {
     UltimoStatus = TOptStatus();
     CopiarOptStatus(UltimoStatus, s);
@@ -41,7 +44,9 @@ void THostProcesso::Preparar(const TVetorDisciplina& pDisciplinas, bool pSemAval
   p.fOnA_Domina_B = [this](const TSolucaoItem& a, const TSolucaoItem& b) { return Avaliador.Domina(a, b); };
   if (!pSemAvaliacao)
     p.fOnAnalisarPontos = [this](const TVetorSolucaoItem& pontos, double) {
-      TamanhoLotes.push_back(pontos.Length());
+      TVetorSolucaoItem lote;
+      CopiarVetorSolucaoItem(lote, pontos);
+      Lotes.push_back(lote);
       return Avaliador.Avaliar(pontos);
     };
   p.AdicionarDisciplinas(pDisciplinas);

@@ -14,6 +14,9 @@
 
 namespace hostteste {
 
+// The lines of a text vector, for comparisons.
+inline std::vector<std::string> Textos(const TVetorStr& v) { return {v.begin(), v.end()}; }
+
 // The settings item of an optimiser tool as its library registers it, with some values changed.
 TSetupItem ItemOtimizador(const std::string& pBiblioteca,
                           std::initializer_list<std::pair<const char*, const char*>> pValores = {});
@@ -33,8 +36,9 @@ class THostProcesso {
 
   problemas::TAvaliador Avaliador;
   std::vector<std::string> Log;
-  std::vector<int> TamanhoLotes;  // the number of designs of each OnAnalisarPontos call
+  std::vector<TVetorSolucaoItem> Lotes;  // the designs of each OnAnalisarPontos call
   int Iteracoes = 0;
+  TDadosIteracao UltimaIteracao;
   TOptStatus UltimoStatus;
   // The process is asked to stop once this many evaluations were made (never when negative).
   int PararApos = -1;

@@ -55,8 +55,11 @@ TEST(SeekTheta, ReachesTheOptimumOfBoxsProblem) {
   EXPECT_EQ(host.ContarLinhas("Critério de parada: "), 1);
   EXPECT_EQ(host.Log.back().rfind("Algoritmo MBA encerrado após ", 0), 0u);
   // The start pool in one batch, then one design per request.
-  EXPECT_EQ(host.TamanhoLotes.front(), 30);
-  EXPECT_TRUE(std::all_of(host.TamanhoLotes.begin() + 1, host.TamanhoLotes.end(), [](int n) { return n == 1; }));
+  EXPECT_EQ(host.Lotes.front().Length(), 30);
+  EXPECT_TRUE(std::all_of(host.Lotes.begin() + 1, host.Lotes.end(),
+                          [](const TVetorSolucaoItem& lote) { return lote.Length() == 1 && lote[0].Tag == "seekTheta"; }));
+  EXPECT_EQ(hostteste::Textos(host.UltimaIteracao.PontosLabel),
+            (std::vector<std::string>{"Centróide", "Ponto 1", "Ponto 2", "Ponto 3", "Ponto 4", "Ponto 5", "Ponto 6"}));
 }
 
 TEST(SeekTheta, ResumesTheLongSearchFromTheSavedState) {
@@ -80,7 +83,47 @@ TEST(SeekTheta, ResumesTheLongSearchFromTheSavedState) {
   retomada.Executar(true);
   EXPECT_TRUE(retomada.Registrou("Algoritmo MBA reiniciado"));
   EXPECT_FALSE(retomada.Registrou("Busca inicial ao longo de 5 complexos iniciada"));
-  EXPECT_EQ(retomada.TamanhoLotes.front(), 1);  // no new start pool
+  EXPECT_EQ(retomada.Lotes.front().Length(), 1);  // no new start pool
   EXPECT_GT(TextoToInt(retomada.UltimoStatus.DadosGerais[0]), TextoToInt(host.UltimoStatus.DadosGerais[0]));
   EsperarOtimoDeBox(retomada.Otimo);
+}
+
+TEST(SeekTheta, DegenerateSettingsEndTheRunWithAMessage) {
+  struct Caso {
+    std::pair<const char*, const char*> ajuste;
+    const char* mensagem;
+    int lotes;  // evaluation requests made
+  };
+  const Caso casos[] = {
+      {{"NComplexosIniciais", "0"}, "Algoritmo MBA precisa de pelo menos um complexo inicial (NComplexosIniciais = 0)", 0},
+      {{"NPontosComplexo", "1.0"}, "Algoritmo MBA precisa de pelo menos dois pontos por complexo (1 em uso)", 0},
+      // Without attempts to complete the plan the start pool stays empty.
+      {{"MaxNTryingNewSinglePoints", "0"},
+       "Algoritmo MBA encerrado: a busca inicial recebeu 0 pontos iniciais dos 9 necessários", 1},
+  };
+  for (const Caso& c : casos) {
+    THostBox host;
+    host.Preparar(hostteste::ItemOtimizador("Otimizador\\SeekTheta.dll",
+                                            {{"NPontosComplexoPadrao", "Não"}, {"NPontosComplexo", "3"}, c.ajuste}));
+    host.Executar(false);
+    EXPECT_TRUE(host.Registrou(c.mensagem)) << c.mensagem;
+    EXPECT_EQ(static_cast<int>(host.Lotes.size()), c.lotes) << c.mensagem;
+    EXPECT_EQ(host.Otimo.Length(), 0);
+  }
+}
+
+TEST(SeekTheta, ModelCheck) {
+  auto plugin = hostcore::CriarPlugin("Otimizador\\SeekTheta.dll", hostcore::TRespostasHost());
+  TSetupGlobal estudo;
+  problemas::Variavel(estudo, 0, 1, 0.5);  // 3 designs, fewer than 3 complexes of 2 points
+  estudo::Item(estudo, "Objetivo", "Saida", {{"Sinal", "Minimizar"}});
+  estudo::Item(estudo, "Objetivo", "Saida", {{"Sinal", "Minimizar"}});
+  estudo.AdicionarItem(plugin->Setup().GetItem(0));
+  TVetorStr mensagens = plugin->Objeto().VerificarViabilidade(3, estudo);
+  EXPECT_EQ(hostteste::Textos(mensagens), (std::vector<std::string>{"Algoritmo MBA não permitido para problemas multiobjetivo",
+                                  "O número de pontos iniciais definidos para o algoritmo MBA é maior do que o "
+                                  "número de combinações existentes no espaço de variáveis"}));
+  TCuboStr regras = plugin->Objeto().GetRegrasEdicaoEspecial();
+  ASSERT_EQ(regras.Length(), 5);
+  EXPECT_EQ(regras[0][1][0], "NPontosComplexo");
 }
