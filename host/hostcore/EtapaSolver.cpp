@@ -1,0 +1,41 @@
+#include "host/hostcore/EtapaSolver.h"
+
+#include <exception>
+
+#include "solvers/base/intSolver.h"
+
+namespace hostcore {
+
+TEtapaSolver::TEtapaSolver(const TSetupItem& pConfiguracao, TLog pLog)
+    : plugin_(CriarPlugin(pConfiguracao, TRespostasHost())), nome_(pConfiguracao.ID), log_(std::move(pLog)) {
+  solver_ = dynamic_cast<TDllSolver*>(&plugin_->Objeto());
+  if (!solver_) throw EDllLoadError(CaminhoBiblioteca(pConfiguracao) + " is not a solver library");
+  solver_->fOnAtualizarLog = [this](const std::string& linha) {
+    if (log_) log_(linha);
+  };
+  solver_->fOnAnaliseComErroFinalizada = [this](int) { erroAnunciado_ = true; };
+  solver_->IniciarSolver(pConfiguracao);
+}
+
+TEtapaSolver::~TEtapaSolver() = default;
+
+TVetorStr TEtapaSolver::SimbolosSaida() const { return solver_->ValorSimbolicoOut; }
+
+bool TEtapaSolver::Avaliar(const TSolucaoItem& pSolucao, TVetor& pResultados) {
+  erroAnunciado_ = false;
+  try {
+    solver_->Executar(TVetorSolucaoItem{pSolucao});
+  } catch (const std::exception& erro) {
+    if (log_) log_(nome_ + ": " + erro.what());
+    return false;
+  }
+  if (erroAnunciado_ || solver_->AnaliseSolucao.Length() == 0) return false;
+  TAnaliseSolucao& registro = solver_->AnaliseSolucao[0];
+  const TSolucaoSolver* modelo = ModeloAtual(registro.Solucao);
+  if (registro.OcorreuErro || (modelo && modelo->OcorreuErro)) return false;
+  if (registro.Resultado.Length() < solver_->ValorSimbolicoOut.Length()) return false;
+  CopiarVetor(pResultados, registro.Resultado);
+  return true;
+}
+
+}  // namespace hostcore

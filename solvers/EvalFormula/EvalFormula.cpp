@@ -1,0 +1,94 @@
+// The formula solver ("Calculadora"), tool "EvalAlgebra" of the "Solver" folder: its model is
+// one expression typed by the user over the model names of its inputs, compiled once by
+// IniciarSolver and evaluated for each design by the analytic evaluator. Every output line
+// receives the expression's value.
+#include <exception>
+#include <memory>
+
+#include "framework/RttiRegistro.h"
+#include "framework/clPropriedades.h"
+#include "optimisers/analytic/clObjetoAnalitico.h"
+#include "solvers/base/intSolver.h"
+
+namespace EvalFormula {
+
+inline constexpr const char* kMsgSemSaida = "O solver precisa de ao menos uma saída";
+inline constexpr const char* kMsgEquacaoInvalida = "Equação do solver inválida: ";
+
+class TCustomDllSolver : public TDllSolver {
+  ORV_CLASSE(TCustomDllSolver)
+  void Padrao() override {
+    AdicionarFerramenta("EvalAlgebra", "EvalFormula.dll", "Solver", "Disciplina", "Solver", "Solver", "Calculadora",
+                        "Sim");
+    Setup.AdicionarPropriedade("EvalAlgebra", "Input", "Equação", TVetorStr{"X1"}, itTexto);
+    ConfigurarSolver("EvalAlgebra", "icon", "EvalFormula", "Edição do Solver");
+    Setup.AdicionarPropriedade("EvalAlgebra", "Resultado", "Resultado", TVetorStr{""}, itSaidaObrigatoria);
+  }
+
+  void Finalizar() override { Analitico.reset(); }
+
+  // The evaluator's checks of the expression; an item without any output line is reported too,
+  // since a formula whose value goes nowhere is a modelling mistake.
+  TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
+    TSetupItem item = pDados.GetItem(nItem);
+    PrepararSolver(item);
+    TVetorStr mensagens = TObjetoAnalitico::VerificarViabilidade(item, ValorRealIn, ValorRealOut);
+    if (ValorRealOut.Length() == 0) mensagens.Append(kMsgSemSaida);
+    Finalizar();
+    return mensagens;
+  }
+
+  // Compiles the expression. A text the evaluator cannot compile leaves no evaluator: every
+  // design is then reported in error, with the reason in the log.
+  void IniciarSolver(const TSetupItem& pConfiguracao) override {
+    PrepararSolver(pConfiguracao);
+    Analitico = std::make_unique<TObjetoAnalitico>();
+    ErroEquacao.clear();
+    try {
+      Analitico->MontarEquacaoSimbolica(Setup.GetPropriedadeValorItem(pConfiguracao.ID, "Input", 0),
+                                        ValorSimbolicoIn, ValorRealIn);
+    } catch (const std::exception& erro) {
+      ErroEquacao = erro.what();
+      Analitico.reset();
+    }
+  }
+
+  // A division by zero or a negative base under an exponent below 1 makes the evaluator put its
+  // substitute value in place of the operation; such a design is reported in error rather than
+  // with that stand-in as its result.
+  void Analisar() override {
+    IniciarAnalise();
+    if (AnaliseSolucao.Length() == 0) return;  // only Executar fills the batch
+    if (!Analitico) {
+      AtualizarLog(kMsgEquacaoInvalida + (ErroEquacao.empty() ? std::string("o solver não foi iniciado") : ErroEquacao));
+      ConcluirAnalise(true);
+      return;
+    }
+    CopiarEventos(*this, *Analitico);
+    const auto repassar = Analitico->fOnAtualizarLog;
+    bool substituido = false;
+    Analitico->fOnAtualizarLog = [&](const std::string& pTexto) {
+      if (pTexto == kMsgDivisaoPorZero || pTexto == kMsgRaizNegativa) substituido = true;
+      if (repassar.Assigned()) repassar(pTexto);
+    };
+    TAnaliseSolucao& registro = AnaliseSolucao[0];
+    TSolucaoItem& s = registro.Solucao;
+    const TSolucaoSolver* modelo = ModeloAtual(s);
+    const double x = Analitico->Resolver(s.X, s.V, s.W, modelo ? modelo->Y : TVetor(), s.K);
+    Analitico->fOnAtualizarLog = repassar;
+    for (double& resultado : registro.Resultado) resultado = x;
+    ConcluirAnalise(substituido);
+  }
+
+  std::unique_ptr<TObjetoAnalitico> Analitico;
+  std::string ErroEquacao;  // why the expression did not compile; empty when it did
+};
+
+TClass TCustomDllSolver::ClassInfo() {
+  static const TClassInfo info = rtti::Classe<TCustomDllSolver, TDllSolver>("TCustomDllSolver").Montar();
+  return &info;
+}
+
+}  // namespace EvalFormula
+
+ORV_DLLFUNC(EvalFormula::TCustomDllSolver)

@@ -1,0 +1,193 @@
+#include "solvers/base/intSolver.h"
+
+#include <exception>
+
+#include "framework/RttiRegistro.h"
+#include "framework/clRegional.h"
+#include "framework/unitStrings.h"
+
+TClass TDllSolver::ClassInfo() {
+  static const TClassInfo info = rtti::Classe<TDllSolver, TControleGeral>("TDllSolver")
+                                     .Publicar("OnAtualizarLog", &TDllSolver::fOnAtualizarLog)
+                                     .Publicar("OnAtualizarLogSpecial", &TDllSolver::fOnAtualizarLogSpecial)
+                                     .Publicar("OnAtualizarStatusInternet", &TDllSolver::fOnAtualizarStatusInternet)
+                                     .Publicar("OnAtualizarProgresso", &TDllSolver::fOnAtualizarProgresso)
+                                     .Publicar("OnIniciarLoteAtualizacoesProgresso",
+                                               &TDllSolver::fOnIniciarLoteAtualizacoesProgresso)
+                                     .Publicar("OnFinalizarLoteAtualizacoesProgresso",
+                                               &TDllSolver::fOnFinalizarLoteAtualizacoesProgresso)
+                                     .Publicar("OnAnaliseIniciada", &TDllSolver::fOnAnaliseIniciada)
+                                     .Publicar("OnAnaliseFinalizada", &TDllSolver::fOnAnaliseFinalizada)
+                                     .Publicar("OnAnaliseNaoViavelFinalizada", &TDllSolver::fOnAnaliseNaoViavelFinalizada)
+                                     .Publicar("OnAnaliseComErroFinalizada", &TDllSolver::fOnAnaliseComErroFinalizada)
+                                     .Publicar("OnGeraSolucaoViavelDominada", &TDllSolver::fOnGeraSolucaoViavelDominada)
+                                     .Publicar("OnGeraSolucaoNaoViavel", &TDllSolver::fOnGeraSolucaoNaoViavel)
+                                     .Publicar("OnCompletaSolucaoParcial", &TDllSolver::fOnCompletaSolucaoParcial)
+                                     .Montar();
+  return &info;
+}
+
+namespace {
+
+[[noreturn]] void Abstrata(const TObject& objeto, const char* operacao) {
+  throw EAbstractError("Abstract error: " + objeto.ClassName() + "." + operacao);
+}
+
+// One input or output line: "symbol (caption) > model name". The symbol is what stands before
+// the first '>' up to any '('; the model name everything after the first '>' (empty without one).
+void LerLinhas(const TVetorStr& pLinhas, TVetorStr& pSimbolos, TVetorStr& pNomes) {
+  TVetorStr simbolos, nomes;
+  for (const std::string& linha : pLinhas) {
+    std::size_t seta = linha.find('>');
+    simbolos.Append(ExtrairCampo(ExtrairCampo(linha, ">", 0), "(", 0));
+    nomes.Append(seta == std::string::npos ? std::string() : Trim(std::string_view(linha).substr(seta + 1)));
+  }
+  pSimbolos = simbolos;
+  pNomes = nomes;
+}
+
+}  // namespace
+
+TVetorStr TDllSolver::GetResultadoAbaEspecial(const std::string& pIDAba) {
+  return pIDAba == "Verificar" ? TVetorStr{"Verificar"} : TVetorStr();
+}
+
+TCuboStr TDllSolver::GetRegrasEdicaoEspecial() {
+  return TCuboStr{TMatrizStr{TVetorStr{"Ocultar"}, TVetorStr{"Entrada"}},
+                  TMatrizStr{TVetorStr{"Ocultar"}, TVetorStr{"Saida"}}};
+}
+
+void TDllSolver::IniciarSolver(const TSetupItem&) { Abstrata(*this, "Iniciar"); }
+void TDllSolver::Analisar() { Abstrata(*this, "Analisar"); }
+
+void TDllSolver::Executar(const TVetorSolucaoItem& pSolucoes) {
+  Interrompido = false;
+  AntesDeExecutar(pSolucoes);
+  AnaliseSolucao.SetLength(pSolucoes.Length());
+  const int saidas = ValorRealOut.Length();
+  for (int i = 0; i < pSolucoes.Length(); ++i) {
+    TAnaliseSolucao& registro = AnaliseSolucao[i];
+    CopiarSolucaoItem(registro.Solucao, pSolucoes[i]);
+    TVetor resultado;
+    resultado.SetLength(saidas);
+    TVetorBool atual;
+    atual.SetLength(saidas);
+    for (int k = 0; k < saidas; ++k) atual[k] = true;
+    registro.Resultado = resultado;
+    registro.IsAtual = atual;
+    registro.TagSolver = TVetorStr();
+    registro.Viavel = true;
+    registro.OcorreuErro = false;
+  }
+  // Every solver evaluates record 0: without a design there is nothing to analyse.
+  if (pSolucoes.Length() == 0) return;
+  try {
+    Analisar();
+  } catch (const std::exception& erro) {
+    // A solver that fails outside its own error handling still answers through the contract.
+    AtualizarLog(erro.what());
+    ConcluirAnalise(true);
+  }
+}
+
+void TDllSolver::EncerrarAnalise() {}
+void TDllSolver::StopProcess() { Interrompido = true; }
+bool TDllSolver::IsRunning() { return false; }
+void TDllSolver::setNumSolver(int pValor) { fNumSolver = pValor; }
+void TDllSolver::setSlotAnalise(int pValor) { fSlotAnalise = pValor; }
+void TDllSolver::setSlotSolver(int pValor) { fSlotSolver = pValor; }
+int TDllSolver::getNumSolver() { return fNumSolver; }
+int TDllSolver::getSlotAnalise() { return fSlotAnalise; }
+int TDllSolver::getSlotSolver() { return fSlotSolver; }
+bool TDllSolver::AntesDeExecutar(const TVetorSolucaoItem&) { return true; }
+
+void TDllSolver::ConfigurarSolver(std::string_view pID, std::string_view pIcone, std::string_view pDescricao,
+                                  std::string_view pEdicao) {
+  struct TPropriedadeSolver {
+    const char* id;
+    const char* descricao;
+    TInfoTipo tipo;
+    const char* padrao;
+  };
+  const TPropriedadeSolver propriedades[] = {
+      {"Entrada", "Entrada", itEntradas, ""},
+      {"Saida", "Saida", itSaidas, ""},
+      {"Nivel", "Nivel Hierarquico", itNivel, "-1"},
+      {"GerenciadorFilaProprio", "Utilizar gerenciador de fila próprio", itReadOnly, "Não"},
+      {"NumeroAcelerador", "Número do Acelerador", itReadOnly, "-1"},
+      {"NumeroSaidaSR", "Número da Saída do Acelerador", itReadOnly, "0"},
+  };
+  for (const TPropriedadeSolver& p : propriedades)
+    Setup.AdicionarPropriedade(pID, p.id, p.descricao, TVetorStr{p.padrao}, p.tipo);
+
+  const std::string descricao(pDescricao);
+  const TVetorStr regras[] = {
+      {"AdicionarFerramenta", descricao, std::string(pEdicao), "25", "25"},
+      {"AdicionarIcone", std::string(pIcone)},
+      {"ConfigurarTipoNos", "ntEntrada", "ntEntrada", "ntSaida", "ntSaida"},
+      {"ConfigurarTipoLabel", descricao, "2"},
+      {"ConfigurarNo", "poEsquerda", "neMultiplo"},
+      {"ConfigurarNo", "poDireita", "neMultiplo"},
+      {"ConfigurarNo", "poSuperior", "neMultiplo"},
+      {"ConfigurarNo", "poInferior", "neMultiplo"},
+      {"AdicionarLigacaoDestino", "AtributoPassagem", "ligHorizontal"},
+      {"AdicionarLigacaoDestino", "AtributoMonitorado", "ligHorizontal"},
+      {"AdicionarLigacaoOrigem", "VariavelComum", "ligHorizontal"},
+      {"AdicionarLigacaoOrigem", "VariavelRelativa", "ligHorizontal"},
+      {"AdicionarLigacaoOrigem", "Parametro", "ligHorizontal"},
+      {"AdicionarLigacaoOrigem", "AtributoPassagem", "ligHorizontal"},
+  };
+  for (const TVetorStr& regra : regras) Setup.AdicionarRegra(pID, regra);
+}
+
+void TDllSolver::PrepararSolver(const TSetupItem& pConfiguracao) {
+  PrepararItem(pConfiguracao);
+  DefinirEntradas(Setup.GetPropriedadeValor(pConfiguracao.ID, "Entrada"));
+  DefinirSaidas(Setup.GetPropriedadeValor(pConfiguracao.ID, "Saida"));
+}
+
+void TDllSolver::DefinirEntradas(const TVetorStr& pLinhas) { LerLinhas(pLinhas, ValorSimbolicoIn, ValorRealIn); }
+void TDllSolver::DefinirSaidas(const TVetorStr& pLinhas) { LerLinhas(pLinhas, ValorSimbolicoOut, ValorRealOut); }
+
+void TDllSolver::IniciarAnalise() {
+  if (fOnAnaliseIniciada.Assigned()) fOnAnaliseIniciada(0);
+}
+
+void TDllSolver::ConcluirAnalise(bool pOcorreuErro) {
+  if (!pOcorreuErro) {
+    if (fOnAnaliseFinalizada.Assigned()) fOnAnaliseFinalizada(0);
+    return;
+  }
+  if (AnaliseSolucao.Length() > 0) {
+    AnaliseSolucao[0].OcorreuErro = true;
+    if (TSolucaoSolver* modelo = ModeloAtual(AnaliseSolucao[0].Solucao)) modelo->OcorreuErro = true;
+  }
+  if (fOnAnaliseComErroFinalizada.Assigned()) fOnAnaliseComErroFinalizada(0);
+}
+
+void TDllSolver::AtualizarLog(const std::string& pTexto) {
+  if (fOnAtualizarLog.Assigned()) fOnAtualizarLog(pTexto);
+}
+
+TSolucaoSolver* ModeloAtual(TSolucaoItem& pSolucao) {
+  return pSolucao.Atual >= 0 && pSolucao.Atual < pSolucao.Models.Length() ? &pSolucao.Models[pSolucao.Atual] : nullptr;
+}
+
+std::optional<double> ValorEntrada(const TSolucaoItem& pSolucao, std::string_view pSimbolo) {
+  if (pSimbolo.empty()) return std::nullopt;
+  const TVetor* vetor = nullptr;
+  switch (pSimbolo[0]) {
+    case 'X': vetor = &pSolucao.X; break;
+    case 'V': vetor = &pSolucao.W; break;  // the final value of the relative variable
+    case 'K': vetor = &pSolucao.K; break;
+    case 'Y':
+      if (pSolucao.Atual >= 0 && pSolucao.Atual < pSolucao.Models.Length()) vetor = &pSolucao.Models[pSolucao.Atual].Y;
+      break;
+    default: return std::nullopt;
+  }
+  const std::string_view numero = pSimbolo.substr(1);
+  if (!vetor || !IsInteiro(numero)) return std::nullopt;
+  const int n = TextoToInt(numero);
+  if (n < 1 || n > vetor->Length()) return std::nullopt;
+  return (*vetor)[n - 1];
+}

@@ -1,0 +1,106 @@
+#pragma once
+// TDllSolver: the contract of every solver plug-in. A solver evaluates the model of one
+// discipline: the host starts it with the discipline's configured item of the solver's tool
+// (IniciarSolver), hands it one design per Executar and reads the answer in record 0 of
+// AnaliseSolucao: one value per output line, in the order of the "Saida" lines, and the error
+// flags. Failures travel as those flags, the event OnAnaliseComErroFinalizada and log lines,
+// never as exceptions across the contract.
+//
+// Input and output lines ("Entrada", "Saida") read "symbol (caption) > model name": the symbol
+// says which value of the design an input takes (ValorEntrada), the model name where the model
+// reads it or where an output is found.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/Evento.h"
+#include "framework/controls/clControleGeral.h"
+#include "optimisers/core/tpOtimizacao.h"
+
+class TDllSolver : public TControleGeral {
+  ORV_CLASSE(TDllSolver)
+  using EOnAtualizarLog = TEvento<void(const std::string& pTexto)>;
+  using EOnAtualizarLogSpecial = TEvento<void(const TVetorStr& pValor)>;
+  using EOnAtualizarStatusInternet = TEvento<void(bool pStatus)>;
+  using EOnAtualizarProgresso =
+      TEvento<void(const TSolucaoItem& pSolucao, const std::string& pProcessoID, const std::string& pTexto)>;
+  using EOnLoteAtualizacoesProgresso = TEvento<void()>;
+  using EOnAnalise = TEvento<void(int pNumSolucao)>;
+  using EOnGeraSolucao = TEvento<TSolucaoItem(const TSolucaoItem& pSolucaoBase)>;
+  using EOnCompletaSolucaoParcial = TEvento<TSolucaoItem(int pnSolver, const TSolucaoItem& pSolucao,
+                                                         const TVetor& pResultado, const TVetorBool& pIsAtual)>;
+
+  // The events, published under their names without the "f". Of these, the solvers raise only
+  // OnAtualizarLog and the three analysis events; the others keep their place in the contract.
+  EOnAtualizarLog fOnAtualizarLog;
+  EOnAtualizarLogSpecial fOnAtualizarLogSpecial;
+  EOnAtualizarStatusInternet fOnAtualizarStatusInternet;
+  EOnAtualizarProgresso fOnAtualizarProgresso;
+  EOnLoteAtualizacoesProgresso fOnIniciarLoteAtualizacoesProgresso;
+  EOnLoteAtualizacoesProgresso fOnFinalizarLoteAtualizacoesProgresso;
+  EOnAnalise fOnAnaliseIniciada;
+  EOnAnalise fOnAnaliseFinalizada;
+  EOnAnalise fOnAnaliseNaoViavelFinalizada;
+  EOnAnalise fOnAnaliseComErroFinalizada;
+  EOnGeraSolucao fOnGeraSolucaoViavelDominada;
+  EOnGeraSolucao fOnGeraSolucaoNaoViavel;
+  EOnCompletaSolucaoParcial fOnCompletaSolucaoParcial;
+
+  TVetorAnaliseSolucao AnaliseSolucao;  // the batch of the last Executar, one record per design
+  TVetorStr ValorSimbolicoIn;           // symbol of each input line ("X1", "K2", ...)
+  TVetorStr ValorRealIn;                // model name of each input line, same order
+  TVetorStr ValorSimbolicoOut;          // symbol of each output line
+  TVetorStr ValorRealOut;               // model name of each output line, same order
+
+  // The operations after the seventeen of TControleGeral, in contract order. Slots 7 and 9 of
+  // the plug-in base answer the special property "Verificar" and hide the two line properties.
+  using TControleGeral::Iniciar;
+  TVetorStr GetResultadoAbaEspecial(const std::string& pIDAba) override;  // 7
+  TCuboStr GetRegrasEdicaoEspecial() override;                            // 9
+  // 18: the solver's own Iniciar, with the same name and argument as slot 3 (which solvers leave
+  // abstract): reads the configuration and creates the model object. Abstract.
+  virtual void IniciarSolver(const TSetupItem& pConfiguracao);
+  virtual void Analisar();                                        // 19: evaluates record 0; abstract
+  virtual void Executar(const TVetorSolucaoItem& pSolucoes);      // 20: prepares the batch, Analisar
+  virtual void EncerrarAnalise();                                 // 21: nothing
+  virtual void StopProcess();                                     // 22: Interrompido := true
+  virtual bool IsRunning();                                       // 23: false
+  virtual void setNumSolver(int pValor);                          // 24
+  virtual void setSlotAnalise(int pValor);                        // 25
+  virtual void setSlotSolver(int pValor);                         // 26
+  virtual int getNumSolver();                                     // 27
+  virtual int getSlotAnalise();                                   // 28
+  virtual int getSlotSolver();                                    // 29
+  virtual bool AntesDeExecutar(const TVetorSolucaoItem& pSolucoes);  // 30: true; Executar ignores it
+
+  // Registers on tool item pID the properties and rule rows every solver shares; Padrao calls
+  // it after AdicionarFerramenta and the solver's own first properties.
+  void ConfigurarSolver(std::string_view pID, std::string_view pIcone, std::string_view pDescricao,
+                        std::string_view pEdicao);
+  // Takes in a configured item: its values into Setup, then its input and output lines.
+  void PrepararSolver(const TSetupItem& pConfiguracao);
+  void DefinirEntradas(const TVetorStr& pLinhas);
+  void DefinirSaidas(const TVetorStr& pLinhas);
+
+  bool Interrompido = false;  // set by StopProcess, cleared by Executar
+
+ protected:
+  // The usual beginning and end of an Analisar on record 0: OnAnaliseIniciada(0); then either
+  // OnAnaliseFinalizada(0) or, for a failed analysis, the record and its design's current model
+  // marked in error and OnAnaliseComErroFinalizada(0).
+  void IniciarAnalise();
+  void ConcluirAnalise(bool pOcorreuErro);
+  void AtualizarLog(const std::string& pTexto);
+
+  int fNumSolver = 0;
+  int fSlotAnalise = 0;
+  int fSlotSolver = 0;
+};
+
+// The value of the design that an input symbol names: "X"n is X[n-1], "V"n is W[n-1] (the final
+// value of relative variable n), "Y"n is Y[n-1] of the current model, "K"n is K[n-1]. The letter
+// is case-sensitive; any other symbol, or a number outside the vector, names no value.
+std::optional<double> ValorEntrada(const TSolucaoItem& pSolucao, std::string_view pSimbolo);
+// The design's current model, or null when Atual is outside Models.
+TSolucaoSolver* ModeloAtual(TSolucaoItem& pSolucao);

@@ -1,0 +1,180 @@
+// The formula solver, loaded from the program folder and driven through the solver contract as
+// the host drives it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/hostcore/PluginHost.h"
+#include "solvers/base/intSolver.h"
+#include "tests/solvers/support/RegistroFerramenta.h"
+
+using solvertest::Linhas;
+
+namespace {
+
+struct TFormula {
+  std::unique_ptr<hostcore::TPlugin> plugin = hostcore::CriarPlugin("Solver\\EvalFormula.dll", {});
+  TDllSolver& solver = dynamic_cast<TDllSolver&>(plugin->Objeto());
+  std::vector<std::string> eventos;
+
+  TFormula() {
+    solver.fOnAnaliseIniciada = [this](int n) { eventos.push_back("iniciada " + std::to_string(n)); };
+    solver.fOnAnaliseFinalizada = [this](int n) { eventos.push_back("finalizada " + std::to_string(n)); };
+    solver.fOnAnaliseComErroFinalizada = [this](int n) { eventos.push_back("erro " + std::to_string(n)); };
+    solver.fOnAtualizarLog = [this](const std::string& linha) { eventos.push_back(linha); };
+  }
+
+  // The tool's item as the property editor leaves it.
+  TSetupItem Item(const std::string& equacao, TVetorStr entradas, TVetorStr saidas) const {
+    TSetupItem item = plugin->Setup().GetItem(0);
+    item.SetPropriedadeValor("Input", TVetorStr{equacao});
+    item.SetPropriedadeValor("Entrada", entradas);
+    item.SetPropriedadeValor("Saida", saidas);
+    return item;
+  }
+
+  TVetorStr Verificar(const TSetupItem& item) const {
+    TSetupGlobal dados;
+    dados.AdicionarItem("Parametro");
+    dados.AdicionarItem(item);
+    return solver.VerificarViabilidade(1, dados);
+  }
+};
+
+TSolucaoItem Design(TVetor x, TVetor w, TVetor k, TVetor y = {}) {
+  TSolucaoItem s;
+  s.X = x;
+  s.V = TVetor{-99, -99};  // never read: the symbol V takes the final value W
+  s.W = w;
+  s.K = k;
+  s.Modelo().Y = y;
+  return s;
+}
+
+}  // namespace
+
+TEST(EvalFormula, RegistersTheFormulaTool) {
+  TFormula f;
+  const TSetupGlobal& setup = f.plugin->Setup();
+  ASSERT_EQ(setup.GetTotalItens(), 1);
+  const TSetupItem& item = setup.Item[0];
+  solvertest::EsperarFerramenta(item, {"EvalAlgebra", "EvalFormula.dll", "Solver", "Disciplina", "Solver", "Solver",
+                                       "Calculadora", "Sim"});
+  solvertest::EsperarPropriedades(item, 8,
+                                  {{"Input", "Equação", itTexto, {"X1"}},
+                                   {"Entrada", "Entrada", itEntradas, {""}},
+                                   {"Saida", "Saida", itSaidas, {""}},
+                                   {"Nivel", "Nivel Hierarquico", itNivel, {"-1"}},
+                                   {"GerenciadorFilaProprio", "Utilizar gerenciador de fila próprio", itReadOnly, {"Não"}},
+                                   {"NumeroAcelerador", "Número do Acelerador", itReadOnly, {"-1"}},
+                                   {"NumeroSaidaSR", "Número da Saída do Acelerador", itReadOnly, {"0"}},
+                                   {"Resultado", "Resultado", itSaidaObrigatoria, {""}}});
+  EXPECT_EQ(item.GetNumeroPropriedades(), 16);
+  solvertest::EsperarRegras(item, 0,
+                            {{"AdicionarFerramenta", "EvalFormula", "Edição do Solver", "25", "25"},
+                             {"AdicionarIcone", "icon"},
+                             {"ConfigurarTipoNos", "ntEntrada", "ntEntrada", "ntSaida", "ntSaida"},
+                             {"ConfigurarTipoLabel", "EvalFormula", "2"},
+                             {"ConfigurarNo", "poEsquerda", "neMultiplo"},
+                             {"ConfigurarNo", "poDireita", "neMultiplo"},
+                             {"ConfigurarNo", "poSuperior", "neMultiplo"},
+                             {"ConfigurarNo", "poInferior", "neMultiplo"},
+                             {"AdicionarLigacaoDestino", "AtributoPassagem", "ligHorizontal"},
+                             {"AdicionarLigacaoDestino", "AtributoMonitorado", "ligHorizontal"},
+                             {"AdicionarLigacaoOrigem", "VariavelComum", "ligHorizontal"},
+                             {"AdicionarLigacaoOrigem", "VariavelRelativa", "ligHorizontal"},
+                             {"AdicionarLigacaoOrigem", "Parametro", "ligHorizontal"},
+                             {"AdicionarLigacaoOrigem", "AtributoPassagem", "ligHorizontal"}});
+}
+
+// What the property grid shows of the tool under its editing rules (a stand-in for the grid:
+// the line properties are edited on the diagram, not in the grid).
+TEST(EvalFormula, TheGridHidesTheLinePropertiesAndTheCheckTabKeepsItsValue) {
+  TFormula f;
+  std::vector<std::string> exibidas =
+      solvertest::PropriedadesExibidas(f.plugin->Setup().Item[0], f.solver.GetRegrasEdicaoEspecial());
+  EXPECT_EQ(std::count(exibidas.begin(), exibidas.end(), "Entrada"), 0);
+  EXPECT_EQ(std::count(exibidas.begin(), exibidas.end(), "Saida"), 0);
+  EXPECT_EQ(std::count(exibidas.begin(), exibidas.end(), "Input"), 1);
+  EXPECT_EQ(Linhas(f.solver.GetResultadoAbaEspecial("Verificar")), std::vector<std::string>{"Verificar"});
+}
+
+TEST(EvalFormula, EvaluatesABatchOneDesignPerCallWithOutputsInOrder) {
+  TFormula f;
+  // "ab" contains "a": the longer name is replaced first, so both are recognised.
+  f.solver.IniciarSolver(f.Item("2*a + ab/c - Yp", {"X1 (a) > a", "V2 > ab", "K1 > c", "Y1 > Yp", "Q1 > unused"},
+                                {"Y2 (primeira) > r", "M1 > s"}));
+  const std::vector<TSolucaoItem> lote = {Design({3}, {0, 8}, {4}, {1}), Design({1}, {0, -2}, {0.5}, {10})};
+  const double esperados[] = {2 * 3 + 8.0 / 4 - 1, 2 * 1 + -2 / 0.5 - 10};
+  for (std::size_t i = 0; i < lote.size(); ++i) {
+    f.eventos.clear();
+    f.solver.Executar(TVetorSolucaoItem{lote[i]});
+    const TAnaliseSolucao& r = f.solver.AnaliseSolucao[0];
+    EXPECT_EQ(Linhas(f.solver.ValorSimbolicoOut), (std::vector<std::string>{"Y2", "M1"}));
+    EXPECT_EQ(std::vector<double>(r.Resultado.begin(), r.Resultado.end()),
+              (std::vector<double>{esperados[i], esperados[i]}));  // every output takes the value
+    EXPECT_FALSE(r.OcorreuErro);
+    EXPECT_EQ(f.eventos, (std::vector<std::string>{"iniciada 0", "finalizada 0"}));
+  }
+}
+
+// A division by zero or a negative base under an exponent below 1 gives the evaluator's stand-in
+// value and a log line; the design is reported in error, the others of the batch are not.
+TEST(EvalFormula, ADesignTheFormulaCannotEvaluateIsMarkedInError) {
+  TFormula f;
+  f.solver.IniciarSolver(f.Item("a/b + c^0.5", {"X1 > a", "X2 > b", "X3 > c"}, {"Y1 > r"}));
+  struct Caso {
+    TVetor x;
+    bool erro;
+  } casos[] = {{{1, 2, 4}, false}, {{1, 0, 4}, true}, {{1, 1, -4}, true}, {{6, 3, 9}, false}};
+  for (const Caso& c : casos) {
+    f.eventos.clear();
+    f.solver.Executar(TVetorSolucaoItem{Design(c.x, {}, {})});
+    const TAnaliseSolucao& r = f.solver.AnaliseSolucao[0];
+    EXPECT_EQ(r.OcorreuErro, c.erro) << c.x[1];
+    EXPECT_EQ(r.Solucao.Modelo().OcorreuErro, c.erro);
+    EXPECT_EQ(f.eventos.back(), c.erro ? "erro 0" : "finalizada 0");
+    EXPECT_EQ(f.eventos.size(), c.erro ? 3u : 2u) << "one log line from the evaluator when it fails";
+  }
+}
+
+TEST(EvalFormula, AnExpressionThatDoesNotCompileFailsEveryDesign) {
+  TFormula f;
+  f.solver.IniciarSolver(f.Item("(a + ", {"X1 > a"}, {"Y1 > r"}));
+  for (int i = 0; i < 2; ++i) {
+    f.eventos.clear();
+    f.solver.Executar(TVetorSolucaoItem{Design({1}, {}, {})});
+    EXPECT_TRUE(f.solver.AnaliseSolucao[0].OcorreuErro);
+    ASSERT_EQ(f.eventos.size(), 3u);
+    EXPECT_EQ(f.eventos[1].rfind("Equação do solver inválida: ", 0), 0u) << f.eventos[1];
+    EXPECT_EQ(f.eventos[2], "erro 0");
+  }
+}
+
+TEST(EvalFormula, ChecksTheExpressionAndEndsWithoutEvaluator) {
+  TFormula f;
+  struct Caso {
+    const char* equacao;
+    TVetorStr entradas;
+    TVetorStr saidas;
+    std::vector<std::string> mensagens;
+  } casos[] = {
+      {"a*a + b", {"X1 > a", "X2 > b"}, {"Y1 > r"}, {}},
+      {"a + 1", {"X1 > a", "X2 > b"}, {"Y1 > r", "Y2 > s"},
+       {"Variável b não encontrada na equação", "O solver permite apenas uma única saída"}},
+      {"y = a + zz", {"X1 > a"}, {"Y1 > r"},
+       {"O sinal de = não é permitido nesse solver. Apenas o lado direito da equação deve ser digitado",
+        "Existem variáveis não definidas na equação", "Existem variáveis não definidas na equação",
+        "Existem variáveis não definidas na equação"}},
+      {"a_1 + 1,5", {"X1 > a_1"}, {"Y1 > r"},
+       {"O caractere _ não é permitido em equações desse solver", "O caractere , não é permitido em equações desse solver",
+        "Vírgula usada como separador decimal ou como separador de milhar"}},
+      {"a", {"X1 > a"}, {}, {"O solver precisa de ao menos uma saída"}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(Linhas(f.Verificar(f.Item(c.equacao, c.entradas, c.saidas))), c.mensagens) << c.equacao;
+  // The check ends with Finalizar: no evaluator is left to run.
+  f.solver.Executar(TVetorSolucaoItem{Design({1}, {}, {})});
+  EXPECT_TRUE(f.solver.AnaliseSolucao[0].OcorreuErro);
+}
