@@ -8,6 +8,7 @@
 
 #include "host/hostcore/PluginHost.h"
 #include "solvers/base/intSolver.h"
+#include "tests/solvers/support/EventosSolver.h"
 #include "tests/solvers/support/RegistroFerramenta.h"
 
 using solvertest::Linhas;
@@ -19,12 +20,7 @@ struct TFormula {
   TDllSolver& solver = dynamic_cast<TDllSolver&>(plugin->Objeto());
   std::vector<std::string> eventos;
 
-  TFormula() {
-    solver.fOnAnaliseIniciada = [this](int n) { eventos.push_back("iniciada " + std::to_string(n)); };
-    solver.fOnAnaliseFinalizada = [this](int n) { eventos.push_back("finalizada " + std::to_string(n)); };
-    solver.fOnAnaliseComErroFinalizada = [this](int n) { eventos.push_back("erro " + std::to_string(n)); };
-    solver.fOnAtualizarLog = [this](const std::string& linha) { eventos.push_back(linha); };
-  }
+  TFormula() { solvertest::GravarEventos(solver, eventos); }
 
   // The tool's item as the property editor leaves it.
   TSetupItem Item(const std::string& equacao, TVetorStr entradas, TVetorStr saidas) const {

@@ -10,6 +10,7 @@
 
 #include "host/hostcore/PluginHost.h"
 #include "solvers/base/intSolver.h"
+#include "tests/solvers/support/EventosSolver.h"
 #include "tests/solvers/support/RegistroFerramenta.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/TestEnvironment.h"
@@ -106,9 +107,7 @@ TEST(EvalNumFree, AnswersMinusOneForEveryOutputAndSaysNoRunTookPlace) {
   std::vector<std::string> eventos;
   {
     TStub stub;
-    stub.solver.fOnAnaliseFinalizada = [&](int n) { eventos.push_back("finalizada " + std::to_string(n)); };
-    stub.solver.fOnAnaliseComErroFinalizada = [&](int n) { eventos.push_back("erro " + std::to_string(n)); };
-    stub.solver.fOnAtualizarLog = [&](const std::string& linha) { eventos.push_back(linha); };
+    solvertest::GravarEventos(stub.solver, eventos);
     TSetupItem item = stub.Dados("Não").GetItem(0);
     item.SetPropriedadeValor("Entrada", TVetorStr{"X1 > comprimento"});
     item.SetPropriedadeValor("Saida", TVetorStr{"Y1 > tensao", "M1 > deslocamento"});
@@ -124,7 +123,8 @@ TEST(EvalNumFree, AnswersMinusOneForEveryOutputAndSaysNoRunTookPlace) {
     stub.solver.Finalizar();
   }
   const std::string semAnalise = "OrcaFlex não foi executado: nenhuma análise foi feita e as saídas receberam o valor -1 ...";
-  EXPECT_EQ(eventos, (std::vector<std::string>{semAnalise, "finalizada 0", semAnalise, "finalizada 0"}));
+  EXPECT_EQ(eventos, (std::vector<std::string>{"iniciada 0", semAnalise, "finalizada 0", "iniciada 0", semAnalise,
+                                               "finalizada 0"}));
   // One box per analysis, then the ten recorded times when the model object ends.
   ASSERT_EQ(alertas.Shown().size(), 3u);
   EXPECT_EQ(alertas.Shown()[0].text, "Tempo gasto: 0.00 segundos");

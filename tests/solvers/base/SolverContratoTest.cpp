@@ -9,6 +9,7 @@
 
 #include "framework/RttiRegistro.h"
 #include "solvers/base/intSolver.h"
+#include "tests/solvers/support/EventosSolver.h"
 
 namespace {
 
@@ -119,10 +120,7 @@ TEST(SolverContrato, AFailedAnalysisMarksTheRecordAndTheCurrentModel) {
   for (bool lancar : {false, true}) {
     TSolverTeste solver;
     std::vector<std::string> eventos;
-    solver.fOnAnaliseIniciada = [&](int n) { eventos.push_back("iniciada " + std::to_string(n)); };
-    solver.fOnAnaliseFinalizada = [&](int n) { eventos.push_back("finalizada " + std::to_string(n)); };
-    solver.fOnAnaliseComErroFinalizada = [&](int n) { eventos.push_back("erro " + std::to_string(n)); };
-    solver.fOnAtualizarLog = [&](const std::string& linha) { eventos.push_back(linha); };
+    solvertest::GravarEventos(solver, eventos);
     solver.falhar = !lancar;
     solver.lancar = lancar;
     solver.Executar(TVetorSolucaoItem{Solucao()});
