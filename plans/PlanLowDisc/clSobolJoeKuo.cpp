@@ -1,0 +1,98 @@
+#include "plans/PlanLowDisc/clSobolJoeKuo.h"
+
+#include <bit>
+#include <charconv>
+#include <utility>
+
+namespace PlanLowDisc {
+
+namespace {
+
+constexpr int kBits = 32;
+
+// Splits one line into its fields at runs of blanks and tabs (a carriage return counts as a
+// blank, so the table may have either line end).
+std::vector<std::string_view> Campos(std::string_view linha) {
+  std::vector<std::string_view> campos;
+  const auto separador = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  std::size_t i = 0;
+  while (i < linha.size()) {
+    while (i < linha.size() && separador(linha[i])) ++i;
+    std::size_t inicio = i;
+    while (i < linha.size() && !separador(linha[i])) ++i;
+    if (i > inicio) campos.push_back(linha.substr(inicio, i - inicio));
+  }
+  return campos;
+}
+
+template <class T>
+bool LerInteiro(std::string_view texto, T& valor) {
+  auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  return erro == std::errc() && fim == texto.data() + texto.size();
+}
+
+// Dimension 1: every m_i is 1.
+TDirecoesSobol DirecoesVanDerCorput() {
+  TDirecoesSobol v{};
+  for (int k = 1; k <= kBits; ++k) v[k - 1] = std::uint32_t{1} << (kBits - k);
+  return v;
+}
+
+// The direction numbers of one table line: m_1 ... m_s as given, the others by the recurrence of
+// the primitive polynomial of degree s with coefficients a; all on 32 bits.
+bool DirecoesDaLinha(const std::vector<std::string_view>& campos, TDirecoesSobol& v) {
+  unsigned s = 0, a = 0;
+  if (!LerInteiro(campos[1], s) || !LerInteiro(campos[2], a)) return false;
+  if (s < 1 || s >= kBits || campos.size() < 3 + s) return false;
+  std::array<std::uint32_t, kBits + 1> m{};  // m[1] ... m[32]
+  for (unsigned i = 1; i <= s; ++i)
+    if (!LerInteiro(campos[2 + i], m[i])) return false;
+  for (unsigned i = s + 1; i <= kBits; ++i) {
+    m[i] = m[i - s] ^ (m[i - s] << s);
+    for (unsigned k = 1; k < s; ++k)
+      if ((a >> (s - 1 - k)) & 1) m[i] ^= m[i - k] << k;
+  }
+  for (int i = 1; i <= kBits; ++i) v[i - 1] = m[i] << (kBits - i);
+  return true;
+}
+
+}  // namespace
+
+std::vector<TDirecoesSobol> LerDirecoesJoeKuo(std::string_view pTabela, int nDimensoes) {
+  if (nDimensoes <= 0) return {};
+  std::vector<TDirecoesSobol> direcoes(static_cast<std::size_t>(nDimensoes));
+  std::vector<bool> lida(direcoes.size(), false);
+  direcoes[0] = DirecoesVanDerCorput();
+  lida[0] = true;
+  while (!pTabela.empty()) {
+    std::size_t fim = pTabela.find('\n');
+    std::string_view linha = pTabela.substr(0, fim);
+    pTabela.remove_prefix(fim == std::string_view::npos ? pTabela.size() : fim + 1);
+    std::vector<std::string_view> campos = Campos(linha);
+    int d = 0;
+    if (campos.size() <= 3 || !LerInteiro(campos[0], d) || d <= 1) continue;
+    if (d > nDimensoes) break;
+    if (DirecoesDaLinha(campos, direcoes[d - 1])) lida[d - 1] = true;
+  }
+  std::size_t completas = 0;
+  while (completas < lida.size() && lida[completas]) ++completas;
+  direcoes.resize(completas);
+  return direcoes;
+}
+
+TSequenciaSobol::TSequenciaSobol(std::vector<TDirecoesSobol> pDirecoes)
+    : direcoes_(std::move(pDirecoes)), ponto_(direcoes_.size(), 0) {}
+
+const std::uint32_t* TSequenciaSobol::Proximo() {
+  if (contador_ >= 0xFFFFFFFFu) return nullptr;
+  ++contador_;
+  // Point b is the xor of the direction numbers of the bits set in the Gray code of b; the Gray
+  // codes of b - 1 and b differ in the lowest set bit of b only, so one xor per dimension
+  // moves from one point to the next.
+  const int bit = std::countr_zero(static_cast<std::uint32_t>(contador_));
+  const std::size_t n = direcoes_.size();
+  for (std::size_t i = 0; i < n; ++i) ponto_[i] ^= direcoes_[i][bit];
+  return ponto_.data();
+}
+
+}  // namespace PlanLowDisc

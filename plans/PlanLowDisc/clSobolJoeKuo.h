@@ -1,0 +1,45 @@
+#pragma once
+// The Sobol low-discrepancy sequence with the direction numbers of Joe and Kuo's published table
+// new-joe-kuo-6.21201 (dimension 1 is the van der Corput sequence, the table gives dimensions 2 to
+// 21201). Coordinates are 32-bit fractions: a value v stands for v / 2^32. The points are those of
+// the unscrambled sequence, in its usual order, from point 1 on (point 0 is all zeros).
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace PlanLowDisc {
+
+// The 32 direction numbers of one dimension, V[k] = m_(k+1) shifted to the top of 32 bits.
+using TDirecoesSobol = std::array<std::uint32_t, 32>;
+
+// The dimensions that the table can give: 1 plus the table's 21200 lines.
+inline constexpr int kMaxDimensoesJoeKuo = 21201;
+
+// The direction numbers of the first nDimensoes dimensions, read from the table's text: a header
+// line, then one line per dimension d from 2 on with d, s (the degree of the primitive
+// polynomial), a (its coefficients) and m_1 ... m_s, separated by runs of blanks or tabs. Lines
+// that are not such a line (the header, blank lines) are skipped; reading stops at the first
+// dimension beyond nDimensoes. The result is shorter than asked when the text holds fewer
+// dimensions (it ends at the first dimension missing).
+std::vector<TDirecoesSobol> LerDirecoesJoeKuo(std::string_view pTabela, int nDimensoes);
+
+class TSequenciaSobol {
+ public:
+  explicit TSequenciaSobol(std::vector<TDirecoesSobol> pDirecoes);
+
+  int Dimensoes() const { return static_cast<int>(direcoes_.size()); }
+  // The next point, one coordinate per dimension; the first call gives point 1. Null after point
+  // 2^32 - 1, where the 32-bit sequence would start again (and always without dimensions).
+  const std::uint32_t* Proximo();
+  // The number of the point Proximo gave last (0 before the first call).
+  std::uint64_t Contador() const { return contador_; }
+
+ private:
+  std::vector<TDirecoesSobol> direcoes_;
+  std::vector<std::uint32_t> ponto_;
+  std::uint64_t contador_ = 0;
+};
+
+}  // namespace PlanLowDisc

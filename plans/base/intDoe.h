@@ -1,0 +1,36 @@
+#pragma once
+// TintDoe: the contract of every experiment-plan plug-in (the libraries of the "DOE" folder).
+// The host registers the plan as a flowchart tool through Padrao, checks its configuration with
+// VerificarViabilidade, and obtains its designs with GerarPontos then GetPontos, or builds a plan
+// from explicit limits with GerarPontosIsolados. Log lines reach the host through OnAtualizarLog.
+//
+// The three operations below come after the seventeen of TControleGeral, in this order; the order
+// is the contract between the host and the plan libraries.
+
+#include <string>
+#include <string_view>
+
+#include "framework/controls/clControleGeral.h"
+#include "optimisers/core/tpOtimizacao.h"
+
+class TintDoe : public TControleGeral {
+  ORV_CLASSE(TintDoe)
+  using EOnAtualizarLog = TEvento<void(const std::string& pTexto)>;
+
+  EOnAtualizarLog fOnAtualizarLog;  // published as OnAtualizarLog
+
+  // 18: builds the plan for plan item pNumItemDoe of the study's settings. Abstract.
+  virtual void GerarPontos(int pNumItemDoe, const TSetupGlobal& pDadosGlobais);
+  // 19: builds a plan of pNumPontos points from explicit limits. Abstract.
+  virtual void GerarPontosIsolados(int pNumPontos, const TVetor& pMinimo, const TVetor& pMaximo,
+                                   const TVetor& pResolucao);
+  // 20: the designs of the last generation. Abstract.
+  virtual TVetorSolucaoItem GetPontos();
+
+ protected:
+  // Adds to the tool item pID, which AdicionarFerramenta created, the plan's output property
+  // "DOE" and the rule rows that place the tool in the flowchart: an output on the right that
+  // links to an interpolation.
+  void ConfigurarDoe(std::string_view pID, std::string_view pIcone, std::string_view pDescricao,
+                     std::string_view pEdicao);
+};
