@@ -37,14 +37,7 @@ class TCustomDllOpt : public TDllOpt {
   }
 
   void Otimizar(const TDisciplina& pDisciplina, bool pResume) override {
-    Otimo = TVetorSolucaoItem();
-    if (!Vertices) return;  // Iniciar creates the engine; without it there is nothing to run
-    try {
-      ExecutarMotor(*Vertices, pDisciplina, pResume);
-    } catch (const std::exception& erro) {
-      // A failure ends the run, logged; it never reaches the caller.
-      Vertices->AtualizarLog(std::string("Algoritmo Vértices interrompido: ") + erro.what());
-    }
+    ExecutarMotorProtegido(Vertices.get(), "Algoritmo Vértices", pDisciplina, pResume);
   }
 
   std::unique_ptr<TVertices> Vertices;

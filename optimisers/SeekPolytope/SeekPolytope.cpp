@@ -39,14 +39,8 @@ class TCustomDllOpt : public TDllOpt {
   }
 
   void Otimizar(const TDisciplina& pDisciplina, bool pResume) override {
-    Otimo = TVetorSolucaoItem();
-    if (!Simplex) return;  // Iniciar creates the engine; without it there is nothing to run
-    try {
-      ExecutarMotor(*Simplex, pDisciplina, pResume, false);
-    } catch (const std::exception& erro) {
-      // An equation the evaluator cannot read ends the run, logged; it never reaches the caller.
-      Simplex->AtualizarLog(std::string("Algoritmo Simplex interrompido: ") + erro.what());
-    }
+    // The simplex takes no settings by name: its equations are read by the engine itself.
+    ExecutarMotorProtegido(Simplex.get(), "Algoritmo Simplex", pDisciplina, pResume, false);
   }
 
   bool OptimizationRequiresDOE() override { return false; }

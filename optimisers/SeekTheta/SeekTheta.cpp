@@ -67,14 +67,7 @@ class TCustomDllOpt : public TDllOpt {
   }
 
   void Otimizar(const TDisciplina& pDisciplina, bool pResume) override {
-    Otimo = TVetorSolucaoItem();
-    if (!MBA) return;  // Iniciar creates the engine; without it there is nothing to run
-    try {
-      ExecutarMotor(*MBA, pDisciplina, pResume);
-    } catch (const std::exception& erro) {
-      // A failure ends the run, logged; it never reaches the caller.
-      MBA->AtualizarLog(std::string("Algoritmo MBA interrompido: ") + erro.what());
-    }
+    ExecutarMotorProtegido(MBA.get(), "Algoritmo MBA", pDisciplina, pResume);
   }
 
   std::unique_ptr<TMBA> MBA;

@@ -33,6 +33,17 @@ void TDllOpt::ExecutarMotor(TOptBase& pMotor, const TDisciplina& pDisciplina, bo
   Otimo = otimo;
 }
 
+void TDllOpt::ExecutarMotorProtegido(TOptBase* pMotor, const std::string& pAlgoritmo, const TDisciplina& pDisciplina,
+                                     bool pResume, bool pTransferirConfiguracao) {
+  Otimo = TVetorSolucaoItem();
+  if (!pMotor) return;
+  try {
+    ExecutarMotor(*pMotor, pDisciplina, pResume, pTransferirConfiguracao);
+  } catch (const std::exception& erro) {
+    pMotor->AtualizarLog(pAlgoritmo + " interrompido: " + erro.what());
+  }
+}
+
 namespace {
 
 struct TConfiguracao {

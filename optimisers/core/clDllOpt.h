@@ -31,6 +31,11 @@ class TDllOpt : public TClasseBaseDLL, public TOptEventos {
   // and its optimum copied into Otimo.
   void ExecutarMotor(TOptBase& pMotor, const TDisciplina& pDisciplina, bool pResume,
                      bool pTransferirConfiguracao = true);
+  // The same run made safe for the caller: Otimo starts empty, nothing runs without an engine
+  // (Iniciar creates it), and a failure inside the run ends it with the log line
+  // "<pAlgoritmo> interrompido: <reason>" instead of reaching the caller.
+  void ExecutarMotorProtegido(TOptBase* pMotor, const std::string& pAlgoritmo, const TDisciplina& pDisciplina,
+                              bool pResume, bool pTransferirConfiguracao = true);
 };
 
 // The base of the genetic optimiser plug-ins: their shared settings and model check.
