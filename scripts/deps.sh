@@ -22,7 +22,7 @@ packages=(
   xvfb xauth
 )
 if [[ "${1:-}" == "bench" ]]; then
-  packages+=(libmuparser-dev libpagmo-dev)
+  packages+=(libmuparser-dev libpagmo-dev libboost-dev)
 fi
 
 missing=()

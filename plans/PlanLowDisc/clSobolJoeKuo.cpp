@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <charconv>
-#include <utility>
 
 namespace PlanLowDisc {
 
@@ -80,8 +79,12 @@ std::vector<TDirecoesSobol> LerDirecoesJoeKuo(std::string_view pTabela, int nDim
   return direcoes;
 }
 
-TSequenciaSobol::TSequenciaSobol(std::vector<TDirecoesSobol> pDirecoes)
-    : direcoes_(std::move(pDirecoes)), ponto_(direcoes_.size(), 0) {}
+TSequenciaSobol::TSequenciaSobol(const std::vector<TDirecoesSobol>& pDirecoes)
+    : porBit_(pDirecoes.size() * kBits), ponto_(pDirecoes.size(), 0) {
+  const std::size_t n = pDirecoes.size();
+  for (std::size_t i = 0; i < n; ++i)
+    for (int k = 0; k < kBits; ++k) porBit_[k * n + i] = pDirecoes[i][k];
+}
 
 const std::uint32_t* TSequenciaSobol::Proximo() {
   if (contador_ >= 0xFFFFFFFFu) return nullptr;
@@ -90,8 +93,9 @@ const std::uint32_t* TSequenciaSobol::Proximo() {
   // codes of b - 1 and b differ in the lowest set bit of b only, so one xor per dimension
   // moves from one point to the next.
   const int bit = std::countr_zero(static_cast<std::uint32_t>(contador_));
-  const std::size_t n = direcoes_.size();
-  for (std::size_t i = 0; i < n; ++i) ponto_[i] ^= direcoes_[i][bit];
+  const std::size_t n = ponto_.size();
+  const std::uint32_t* direcoes = porBit_.data() + bit * n;
+  for (std::size_t i = 0; i < n; ++i) ponto_[i] ^= direcoes[i];
   return ponto_.data();
 }
 

@@ -27,9 +27,9 @@ std::vector<TDirecoesSobol> LerDirecoesJoeKuo(std::string_view pTabela, int nDim
 
 class TSequenciaSobol {
  public:
-  explicit TSequenciaSobol(std::vector<TDirecoesSobol> pDirecoes);
+  explicit TSequenciaSobol(const std::vector<TDirecoesSobol>& pDirecoes);
 
-  int Dimensoes() const { return static_cast<int>(direcoes_.size()); }
+  int Dimensoes() const { return static_cast<int>(ponto_.size()); }
   // The next point, one coordinate per dimension; the first call gives point 1. Null after point
   // 2^32 - 1, where the 32-bit sequence would start again (and always without dimensions).
   const std::uint32_t* Proximo();
@@ -37,7 +37,9 @@ class TSequenciaSobol {
   std::uint64_t Contador() const { return contador_; }
 
  private:
-  std::vector<TDirecoesSobol> direcoes_;
+  // The direction numbers by bit: the k-th number of every dimension side by side, so that a step
+  // runs over contiguous memory.
+  std::vector<std::uint32_t> porBit_;
   std::vector<std::uint32_t> ponto_;
   std::uint64_t contador_ = 0;
 };
