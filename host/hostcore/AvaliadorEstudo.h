@@ -22,6 +22,7 @@ class TAvaliadorEstudo {
 
   explicit TAvaliadorEstudo(const TDisciplina& pDisciplina);
   void AdicionarEtapa(std::unique_ptr<TEtapaAvaliacao> pEtapa);
+  int NumEtapas() const { return static_cast<int>(etapas_.size()); }
   void SetAjusteVariaveis(TAjusteVariaveis pAjuste) { ajuste_ = std::move(pAjuste); }
 
   // Evaluates a batch: one evaluated design per design sent, in the same order.

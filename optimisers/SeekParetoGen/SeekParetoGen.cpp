@@ -32,7 +32,8 @@ TCuboStr TCustomDllOpt::GetRegrasEdicaoEspecial() {
 void TCustomDllOpt::Otimizar(const TDisciplina& pDisciplina, bool pResume) {
   // A run asked before Iniciar gets its engine here, with the settings as registered.
   if (!MOGA) MOGA = std::make_unique<TMOGA>();
-  ExecutarMotor(*MOGA, pDisciplina, pResume);
+  // A failure inside the run ends it with a log line; it never reaches the caller.
+  ExecutarMotorProtegido(MOGA.get(), "Algoritmo MOGA", pDisciplina, pResume);
 }
 
 }  // namespace SeekParetoGen

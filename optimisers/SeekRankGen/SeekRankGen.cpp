@@ -31,7 +31,8 @@ TCuboStr TCustomDllOpt::GetRegrasEdicaoEspecial() {
 void TCustomDllOpt::Otimizar(const TDisciplina& pDisciplina, bool pResume) {
   // A run asked before Iniciar gets its engine here, with the settings as registered.
   if (!NSGA2) NSGA2 = std::make_unique<TNSGA2>();
-  ExecutarMotor(*NSGA2, pDisciplina, pResume);
+  // A failure inside the run ends it with a log line; it never reaches the caller.
+  ExecutarMotorProtegido(NSGA2.get(), "Algoritmo NSGA2", pDisciplina, pResume);
 }
 
 }  // namespace SeekRankGen

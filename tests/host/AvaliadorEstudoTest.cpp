@@ -28,7 +28,7 @@ class TEtapaQueFalha : public TEtapaAvaliacao {
 
 TDisciplina Disciplina() {
   TDisciplina d;
-  d.AdicionarDisciplina(estudo_box::Estudo());
+  d.AdicionarDisciplina(estudo_box::Modelo());
   return d;
 }
 

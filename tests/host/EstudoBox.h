@@ -7,6 +7,7 @@
 
 #include "framework/tpSetup.h"
 #include "host/hostcore/EtapaAvaliacao.h"
+#include "host/hostcore/PluginHost.h"
 
 namespace estudo_box {
 
@@ -18,10 +19,27 @@ inline void Item(TSetupGlobal& s, const char* id, const char* grupo,
   for (const auto& [p, v] : propriedades) s.AdicionarPropriedade(n, p, p, TVetorStr{v}, itTexto);
 }
 
-// The study's items; the procedure runs the optimiser named by `otimizador`.
-inline TSetupGlobal Estudo(const char* otimizador = "SeekTheta") {
+// The item a tool library registers, with some settings changed: a study's items hold every
+// property of their tool, in the order of its registration.
+inline TSetupItem ItemRegistrado(const std::string& biblioteca, const std::string& id,
+                                 std::initializer_list<std::pair<const char*, const char*>> valores = {}) {
+  auto plugin = hostcore::CriarPlugin(biblioteca, hostcore::TRespostasHost());
+  TSetupItem item = plugin->Setup().GetItemTipo(id, 1);
+  for (const auto& [p, v] : valores) item.SetPropriedadeValor(p, TVetorStr{v});
+  return item;
+}
+
+// Settings an engineer gives the modified complex method on Box's problem: complexes of 2n + 2
+// points, five of them, patience along the two active constraints.
+inline TSetupItem SeekThetaBox() {
+  return ItemRegistrado("Otimizador\\SeekTheta.dll", "SeekTheta",
+                        {{"NPontosComplexoPadrao", "Não"}, {"NPontosComplexo", "6"}, {"NComplexosIniciais", "5"},
+                         {"CiclosConvergencia", "1000"}});
+}
+
+// The study's items without a procedure and an optimiser (the tests of the evaluation alone).
+inline TSetupGlobal Modelo() {
   TSetupGlobal s;
-  Item(s, "Otimizacao", "Modelo", {{"NomeDLL", "RunImprove.dll"}, {"FolderDLL", "Processo"}});
   Item(s, "VariavelComum", "Variavel", {{"Descricao", "x1"}, {"Minimo", "0"}, {"Maximo", "6"}, {"Resolucao", "0.0001"}});
   Item(s, "VariavelComum", "Variavel", {{"Descricao", "x2"}, {"Minimo", "0"}, {"Maximo", "3.4641"}, {"Resolucao", "0.0001"}});
   Item(s, "AtributoPassagem", "Atributo", {{"Descricao", "f"}});
@@ -30,7 +48,14 @@ inline TSetupGlobal Estudo(const char* otimizador = "SeekTheta") {
   Item(s, "Objetivo", "Funcao", {{"Descricao", "f"}, {"Sinal", "Maximizar"}, {"NumeroAtributo", "1"}});
   Item(s, "Restricao", "Funcao", {{"Descricao", "x2 - x1/sqrt3"}, {"Sinal", "Menor que"}, {"Limite", "0"}, {"NumeroAtributo", "2"}});
   Item(s, "Restricao", "Funcao", {{"Descricao", "x1 + sqrt3 x2"}, {"Sinal", "Menor que"}, {"Limite", "6"}, {"NumeroAtributo", "3"}});
-  Item(s, otimizador, "Otimizador", {{"NomeDLL", std::string(otimizador) == "SeekTheta" ? "SeekTheta.dll" : "x.dll"}, {"FolderDLL", "Otimizador"}});
+  return s;
+}
+
+// The whole study: the optimisation process and the modified complex optimiser.
+inline TSetupGlobal Estudo() {
+  TSetupGlobal s = Modelo();
+  s.AdicionarItem(ItemRegistrado("Processo\\RunImprove.dll", "Otimizacao"));
+  s.AdicionarItem(SeekThetaBox());
   return s;
 }
 

@@ -1,0 +1,90 @@
+#include "host/hostcore/ExecucaoEstudo.h"
+
+#include "framework/clFileVetorStr.h"
+#include "optimisers/process/intProcesso.h"
+
+namespace hostcore {
+
+TSetupGlobal LerEstudo(const std::string& pArquivo) {
+  TSetupGlobal estudo;
+  try {
+    estudo.ImportFromVetorStr(CarregarVetorStr(pArquivo, true), -1);
+  } catch (const EFOpenError&) {
+    throw EEstudoInvalido("cannot read the study file " + pArquivo);
+  } catch (const EConvertError& erro) {
+    throw EEstudoInvalido("the study file " + pArquivo + " is not a study: " + erro.what());
+  }
+  if (estudo.GetTotalItens() == 0) throw EEstudoInvalido("the study file " + pArquivo + " holds no items");
+  return estudo;
+}
+
+TExecucaoEstudo::TExecucaoEstudo(const TSetupGlobal& pEstudo) {
+  CopiarSetupGlobal(estudo_, pEstudo);
+  disciplina_.AdicionarDisciplina(estudo_);
+  if (disciplina_.Procedimento.GetTotalItens() == 0)
+    throw EEstudoInvalido("the study has no procedure (an \"Otimizacao\" or \"Analises\" item) to run");
+  if (disciplina_.Variaveis.GetTotalItens() == 0) throw EEstudoInvalido("the study has no design variables");
+  avaliador_ = std::make_unique<TAvaliadorEstudo>(disciplina_);
+}
+
+TExecucaoEstudo::~TExecucaoEstudo() = default;
+
+void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
+  CopiarOptStatus(ultimoStatus_, pUltimoStatus);
+  const TSetupItem& procedimento = disciplina_.Procedimento.Item[0];
+  std::unique_ptr<TPlugin> plugin = CriarPlugin(procedimento, TRespostasHost());
+  auto* processo = dynamic_cast<TintProcesso*>(&plugin->Objeto());
+  if (!processo) throw EDllLoadError(CaminhoBiblioteca(procedimento) + " is not a process library");
+
+  processo->fOnChecaPararByUser = [this] { return OnParar && OnParar(); };
+  processo->fOnGetNumAvaliacoesTotais = [this] { return avaliador_->NumAvaliacoesTotais(); };
+  processo->fOnGetNumAvaliacoesUnicas = [this] { return avaliador_->NumAvaliacoesUnicas(); };
+  processo->fOnAtualizarLog = [this](const std::string& linha) {
+    if (OnLog) OnLog(linha);
+  };
+  processo->fOnAdicionarIteracaoLog = [this](const TDadosIteracao& dados) {
+    if (OnIteracao) OnIteracao(dados);
+  };
+  processo->fOnAtualizarOptStatus = [this](const TOptStatus& status) {
+    CopiarOptStatus(ultimoStatus_, status);
+    if (OnStatus) OnStatus(status);
+  };
+  processo->fOnGetLastOptStatus = [this] { return ultimoStatus_; };
+  processo->fOnGetDoe = [] { return TVetorSolucaoItem(); };
+  processo->fOnCalcularNivelInviabilidade = [](const TSolucaoItem& s, bool) { return s.Modelo().NivelInviabilidade; };
+  processo->fOnA_Domina_B = [this](const TSolucaoItem& a, const TSolucaoItem& b) { return DominaSolucao(disciplina_, a, b); };
+  processo->fOnAnalisarPontos = [this](const TVetorSolucaoItem& pontos, double) { return avaliador_->Analisar(pontos); };
+  processo->fOnPlotarBarraProgresso = [this](double valor) {
+    if (OnProgresso) OnProgresso(valor);
+  };
+
+  processo->Iniciar(procedimento);
+  TVetorDisciplina disciplinas{disciplina_};
+  processo->AdicionarDisciplinas(disciplinas);
+  processo->Executar(disciplinas, pResume);
+}
+
+std::vector<TSolucaoItem> TExecucaoEstudo::Otimo() const {
+  // An archive of the designs no other design dominates, kept as the history is walked: each
+  // design is compared with the archive only, which stays small.
+  const std::vector<TSolucaoItem>& todos = avaliador_->Historico();
+  std::vector<const TSolucaoItem*> arquivo;
+  for (const TSolucaoItem& candidato : todos) {
+    bool dominado = false;
+    for (const TSolucaoItem* membro : arquivo)
+      if (DominaSolucao(disciplina_, *membro, candidato) || IsVetorIgual(membro->Modelo().G, candidato.Modelo().G)) {
+        dominado = true;
+        break;
+      }
+    if (dominado) continue;
+    std::erase_if(arquivo, [&](const TSolucaoItem* membro) { return DominaSolucao(disciplina_, candidato, *membro); });
+    arquivo.push_back(&candidato);
+  }
+  // A feasible design dominates every infeasible one, so the archive holds infeasible designs
+  // only when none is feasible: then it holds the least infeasible.
+  std::vector<TSolucaoItem> otimo;
+  for (const TSolucaoItem* membro : arquivo) otimo.push_back(*membro);
+  return otimo;
+}
+
+}  // namespace hostcore

@@ -1,0 +1,59 @@
+#pragma once
+// Runs a study: builds its discipline from the study's items, loads the process plug-in that
+// its procedure item names, answers the process's events with the host's evaluation machinery,
+// and keeps what the run reports.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Exceptions.h"
+#include "host/hostcore/AvaliadorEstudo.h"
+#include "host/hostcore/PluginHost.h"
+#include "monitors/tpTaskJournal.h"
+
+namespace hostcore {
+
+// A study that cannot be run as it stands (no procedure, no objective, ...).
+class EEstudoInvalido : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class TExecucaoEstudo {
+ public:
+  // Raises EEstudoInvalido when the study has no procedure to run.
+  explicit TExecucaoEstudo(const TSetupGlobal& pEstudo);
+  ~TExecucaoEstudo();
+
+  TAvaliadorEstudo& Avaliador() { return *avaliador_; }
+  const TDisciplina& Disciplina() const { return disciplina_; }
+  const TSetupGlobal& Estudo() const { return estudo_; }
+
+  // What the caller is told and asked during the run; each may stay empty.
+  std::function<void(const std::string&)> OnLog;
+  std::function<void(const TDadosIteracao&)> OnIteracao;
+  std::function<void(const TOptStatus&)> OnStatus;
+  std::function<void(double)> OnProgresso;
+  std::function<bool()> OnParar;
+
+  // Runs the procedure; with pResume the optimiser starts from pUltimoStatus. Raises
+  // EDllLoadError when the process library cannot be loaded.
+  void Executar(bool pResume, const TOptStatus& pUltimoStatus);
+  // The best designs evaluated: the feasible ones that no other design dominates, or, when no
+  // design is feasible, the least infeasible one.
+  std::vector<TSolucaoItem> Otimo() const;
+
+ private:
+  TSetupGlobal estudo_;
+  TDisciplina disciplina_;
+  std::unique_ptr<TAvaliadorEstudo> avaliador_;
+  TOptStatus ultimoStatus_;
+};
+
+// Reads a study file: the stored settings text of the study's items. Raises EEstudoInvalido
+// with the reason when the file cannot be read or holds no items.
+TSetupGlobal LerEstudo(const std::string& pArquivo);
+
+}  // namespace hostcore

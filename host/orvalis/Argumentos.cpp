@@ -1,0 +1,63 @@
+#include "host/orvalis/Argumentos.h"
+
+#include <charconv>
+
+#include "platform/Paths.h"
+
+namespace orvalis {
+
+std::optional<TArgumentosRun> LerArgumentosRun(const std::vector<std::string>& argumentos, std::string& erro) {
+  TArgumentosRun run;
+  for (std::size_t i = 0; i < argumentos.size(); ++i) {
+    const std::string& a = argumentos[i];
+    auto valor = [&](const char* opcao) -> const std::string* {
+      if (i + 1 >= argumentos.size()) {
+        erro = std::string(opcao) + " needs a value";
+        return nullptr;
+      }
+      return &argumentos[++i];
+    };
+    if (a == "--out") {
+      const std::string* v = valor("--out");
+      if (!v) return std::nullopt;
+      run.saida = *v;
+    } else if (a == "--seed") {
+      const std::string* v = valor("--seed");
+      if (!v) return std::nullopt;
+      std::uint64_t semente = 0;
+      auto [fim, codigo] = std::from_chars(v->data(), v->data() + v->size(), semente);
+      if (codigo != std::errc() || fim != v->data() + v->size()) {
+        erro = "--seed takes a whole number, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      run.semente = semente;
+    } else if (a == "--resume") {
+      run.retomar = true;
+    } else if (a == "--quiet") {
+      run.silencioso = true;
+    } else if (!a.empty() && a[0] == '-') {
+      erro = "unknown option " + a;
+      return std::nullopt;
+    } else if (run.estudo.empty()) {
+      run.estudo = a;
+    } else {
+      erro = "only one study can be run at a time";
+      return std::nullopt;
+    }
+  }
+  if (run.estudo.empty()) {
+    erro = "no study given";
+    return std::nullopt;
+  }
+  if (run.saida.empty()) run.saida = PastaResultadosPadrao(run.estudo);
+  return run;
+}
+
+std::string PastaResultadosPadrao(const std::string& estudo) {
+  std::string nome = platform::ExtractFileName(estudo);
+  std::size_t ponto = nome.rfind('.');
+  if (ponto != std::string::npos && ponto > 0) nome.erase(ponto);
+  return platform::ExtractFilePath(estudo) + nome + ".results";
+}
+
+}  // namespace orvalis

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of `orvalis run STUDY [--out DIR] [--seed N] [--resume] [--quiet]`.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvalis {
+
+struct TArgumentosRun {
+  std::string estudo;
+  std::string saida;  // empty: "<study name>.results" beside the study
+  std::optional<std::uint64_t> semente;
+  bool retomar = false;
+  bool silencioso = false;
+};
+
+// Reads the arguments after "run"; on a mistake returns nothing and the reason in `erro`.
+std::optional<TArgumentosRun> LerArgumentosRun(const std::vector<std::string>& argumentos, std::string& erro);
+// The folder the results of a study go to by default.
+std::string PastaResultadosPadrao(const std::string& estudo);
+
+inline constexpr const char* kUso =
+    "usage: orvalis run STUDY [--out DIR] [--seed N] [--resume] [--quiet]\n"
+    "  STUDY      a study file: the settings text of the study's items\n"
+    "  --out DIR  where history.csv, optimum.csv and log.txt go (default: STUDY.results beside it)\n"
+    "  --seed N   seed the random draws so that the run can be repeated\n"
+    "  --resume   go on with a run that was stopped, from the status saved in DIR\n"
+    "  --quiet    print only the result\n";
+
+}  // namespace orvalis

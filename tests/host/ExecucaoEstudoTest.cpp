@@ -1,0 +1,81 @@
+// A study run end to end by the host: the optimisation process and the modified complex
+// optimiser loaded from the program folder, designs evaluated by the host's machinery.
+#include "host/hostcore/ExecucaoEstudo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/Random.h"
+#include "tests/host/EstudoBox.h"
+#include "tests/support/AlertResponder.h"
+
+using namespace hostcore;
+
+namespace {
+
+void EsperarOtimoDeBox(const std::vector<TSolucaoItem>& otimo) {
+  ASSERT_EQ(otimo.size(), 1u);
+  EXPECT_TRUE(otimo[0].Modelo().Viavel);
+  EXPECT_NEAR(otimo[0].Modelo().G[0], 1, 1e-3);
+  EXPECT_NEAR(otimo[0].X[0], 3, 2e-2);
+  EXPECT_NEAR(otimo[0].X[1], std::sqrt(3.0), 2e-2);
+}
+
+}  // namespace
+
+TEST(HostRun, ReachesTheOptimumOfBoxsProblem) {
+  FixarSemente(7);
+  int execucoes = 0;
+  TExecucaoEstudo execucao(estudo_box::Estudo());
+  execucao.Avaliador().AdicionarEtapa(std::make_unique<estudo_box::TEtapaBox>(&execucoes));
+  std::vector<std::string> log;
+  execucao.OnLog = [&](const std::string& linha) { log.push_back(linha); };
+  execucao.Executar(false, TOptStatus());
+  EsperarOtimoDeBox(execucao.Otimo());
+  EXPECT_EQ(execucoes, execucao.Avaliador().NumAvaliacoesUnicas());  // no design evaluated twice
+  EXPECT_FALSE(log.empty());
+}
+
+TEST(HostRun, AStoppedRunResumesWithoutEvaluatingAnyDesignAgain) {
+  FixarSemente(11);
+  TOptStatus status;
+  std::vector<TSolucaoItem> avaliados;
+  {
+    TExecucaoEstudo execucao(estudo_box::Estudo());
+    execucao.Avaliador().AdicionarEtapa(std::make_unique<estudo_box::TEtapaBox>());
+    execucao.OnStatus = [&](const TOptStatus& s) { CopiarOptStatus(status, s); };
+    execucao.OnParar = [&] { return execucao.Avaliador().NumAvaliacoesUnicas() >= 150; };
+    execucao.Executar(false, TOptStatus());
+    avaliados = execucao.Avaliador().Historico();
+  }
+  ASSERT_GE(avaliados.size(), 150u);
+  ASSERT_FALSE(status.DadosGerais.Empty());
+
+  int execucoes = 0;
+  TExecucaoEstudo retomada(estudo_box::Estudo());
+  retomada.Avaliador().AdicionarEtapa(std::make_unique<estudo_box::TEtapaBox>(&execucoes));
+  for (const TSolucaoItem& s : avaliados) retomada.Avaliador().Lembrar(s);
+  retomada.Executar(true, status);
+  EsperarOtimoDeBox(retomada.Otimo());
+  // Only designs never seen before were evaluated.
+  EXPECT_EQ(execucoes + static_cast<int>(avaliados.size()), retomada.Avaliador().NumAvaliacoesUnicas());
+}
+
+TEST(HostRun, StudiesThatCannotRunAreRefused) {
+  EXPECT_THROW(TExecucaoEstudo(estudo_box::Modelo()), EEstudoInvalido);  // no procedure
+  TSetupGlobal semVariaveis;
+  semVariaveis.AdicionarItem(estudo_box::ItemRegistrado("Processo\\RunImprove.dll", "Otimizacao"));
+  EXPECT_THROW(TExecucaoEstudo{semVariaveis}, EEstudoInvalido);
+  EXPECT_THROW(LerEstudo("/no/such/study"), EEstudoInvalido);
+
+  TSetupGlobal semOtimizador = estudo_box::Modelo();
+  semOtimizador.AdicionarItem(estudo_box::ItemRegistrado("Processo\\RunImprove.dll", "Otimizacao"));
+  TExecucaoEstudo execucao(semOtimizador);
+  execucao.Avaliador().AdicionarEtapa(std::make_unique<estudo_box::TEtapaBox>());
+  testsupport::Alerts().Clear();
+  for (int i = 0; i < 4; ++i) testsupport::Alerts().Expect();
+  execucao.Executar(false, TOptStatus());  // the process reports the missing optimiser and runs nothing
+  EXPECT_EQ(execucao.Avaliador().NumAvaliacoesUnicas(), 0);
+  testsupport::Alerts().Clear();
+}
