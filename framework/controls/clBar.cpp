@@ -40,19 +40,20 @@ void EmEdicao(TControleBase& controle, const std::function<void()>& lote) {
 
 TClass TBar::ClassInfo() {
   using C = TBar;
-  static const TClassInfo info = rtti::Classe<C, TControleBaseFlutuante>("TBar")
-                                     .Publicar("OnBeforeSelecionarItem", &C::fOnBeforeSelecionarItem)
-                                     .Publicar("OnAfterSelecionarItem", &C::fOnAfterSelecionarItem)
-                                     .Publicar("OnDesenharItemEspecial", &C::fOnDesenharItemEspecial)
-                                     .Publicar("OnCalcularLarguraItemEspecial", &C::fOnCalcularLarguraItemEspecial)
-                                     .Publicar("OnDesenharBar", &C::fOnDesenharBar)
-                                     .Publicar("ID", &C::ID, &C::SetID)
-                                     .Publicar("PermitirSelecao", &C::PermitirSelecao, &C::SetPermitirSelecao)
-                                     .Publicar("Multiplicidade", &C::Multiplicidade, &C::SetMultiplicidade)
-                                     .Publicar("PermitirDrag", &C::PermitirDrag, &C::SetPermitirDrag)
-                                     .Publicar("LinhaCentral_Cor", &C::LinhaCentral_Cor, &C::SetLinhaCentral_Cor)
-                                     .Publicar("LinhaCentral_Solida", &C::LinhaCentral_Solida, &C::SetLinhaCentral_Solida)
-                                     .Montar();
+  static const TClassInfo info =
+      rtti::Classe<C, TControleBaseFlutuante>("TBar")
+          .Publicar("OnBeforeSelecionarItem", &C::fOnBeforeSelecionarItem)
+          .Publicar("OnAfterSelecionarItem", &C::fOnAfterSelecionarItem)
+          .Publicar("OnDesenharItemEspecial", &C::fOnDesenharItemEspecial)
+          .Publicar("OnCalcularLarguraItemEspecial", &C::fOnCalcularLarguraItemEspecial)
+          .Publicar("OnDesenharBar", &C::fOnDesenharBar)
+          .Publicar("ID", &C::ID, &C::SetID)
+          .Publicar("PermitirSelecao", &C::PermitirSelecao, &C::SetPermitirSelecao)
+          .Publicar("Multiplicidade", &C::Multiplicidade, &C::SetMultiplicidade)
+          .Publicar("PermitirDrag", &C::PermitirDrag, &C::SetPermitirDrag)
+          .Publicar("LinhaCentral_Cor", &C::LinhaCentral_Cor, &C::SetLinhaCentral_Cor)
+          .Publicar("LinhaCentral_Solida", &C::LinhaCentral_Solida, &C::SetLinhaCentral_Solida)
+          .Montar();
   return &info;
 }
 
@@ -67,7 +68,9 @@ TBar::TBar(TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura
   Setup.Multiplicidade = false;
   Setup.PermitirDrag = false;
 
-  fOnMouseDown = [this](platform::TObject* s, TMouseButton b, TShiftState sh, int x, int y) { MouseDown(s, b, sh, x, y); };
+  fOnMouseDown = [this](platform::TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    MouseDown(s, b, sh, x, y);
+  };
   fOnMouseMove = [this](platform::TObject* s, TShiftState sh, int x, int y) { MouseMove(s, sh, x, y); };
   fOnDesenharComplemento = [this] { DesenharBar(); };
   fOnBeforeMostrar = [this] { Refresh(); };
@@ -118,10 +121,10 @@ void TBar::ModificarSetupDLL() {
   EmEdicao(*this, [&] {
     const int contagem = ContagemDefinicao();
     for (int i = 1; i <= contagem; ++i) {
-      const int n = ProcurarFerramenta(GetCampoTextoRecurso(nModulo * 100 + i, 0));
-      if (n < 0) continue;
-      Ferramentas[n].Texto = TextoDefinicao(i, 0);
-      Ferramentas[n].TextoInativo = TextoDefinicao(i, 1);
+      if (TFerramenta* f = Localizar(GetCampoTextoRecurso(nModulo * 100 + i, 0))) {
+        f->Texto = TextoDefinicao(i, 0);
+        f->TextoInativo = TextoDefinicao(i, 1);
+      }
     }
   });
 }
@@ -135,6 +138,11 @@ std::string TBar::TextoDefinicao(int i, int nCampo) const { return ExtrairCampo(
 int TBar::ProcurarFerramenta(const std::string& pID) const {
   auto it = std::find_if(Ferramentas.begin(), Ferramentas.end(), [&](const TFerramenta& f) { return f.ID == pID; });
   return it == Ferramentas.end() ? -1 : int(it - Ferramentas.begin());
+}
+
+TBar::TFerramenta* TBar::Localizar(const std::string& pID) {
+  const int n = ProcurarFerramenta(pID);
+  return n < 0 ? nullptr : &Ferramentas[n];
 }
 
 void TBar::AdicionarFerramenta(const std::string& pIDFerramenta, const std::string& pTexto, int pLargura,
@@ -154,19 +162,18 @@ void TBar::AdicionarFerramenta(const std::string& pIDFerramenta, const std::stri
 }
 
 void TBar::ModificarFerramenta(const std::string& pIDFerramenta, const std::string& pTexto) {
-  const int n = ProcurarFerramenta(pIDFerramenta);
-  if (n < 0) return;
-  Ferramentas[n].Texto = pTexto;
-  Arranjar();
+  if (TFerramenta* f = Localizar(pIDFerramenta)) {
+    f->Texto = pTexto;
+    Arranjar();
+  }
 }
 
 void TBar::AdicionarIcone(const std::string& pIDFerramenta, const TBitmap& pIcone) {
-  const int n = ProcurarFerramenta(pIDFerramenta);
-  if (n < 0) return;
-  TFerramenta& f = Ferramentas[n];
-  if (!f.Icone) f.Icone = std::make_unique<TBitmap>();
-  f.Icone->Assign(pIcone);
-  Arranjar();
+  if (TFerramenta* f = Localizar(pIDFerramenta)) {
+    if (!f->Icone) f->Icone = std::make_unique<TBitmap>();
+    f->Icone->Assign(pIcone);
+    Arranjar();
+  }
 }
 
 void TBar::AdicionarIcone(const std::string& pIDItem, const std::string& pIDIcone, LibraryHandle handleDLL) {
@@ -177,51 +184,47 @@ void TBar::AdicionarIcone(const std::string& pIDItem, const std::string& pIDIcon
 }
 
 void TBar::AdicionarTextoInativo(const std::string& pIDFerramenta, const std::string& pTexto) {
-  const int n = ProcurarFerramenta(pIDFerramenta);
-  if (n >= 0) Ferramentas[n].TextoInativo = pTexto;
+  if (TFerramenta* f = Localizar(pIDFerramenta)) f->TextoInativo = pTexto;
 }
 
 void TBar::AtivarFerramenta(const std::string& pIDFerramenta, bool pAtivo) {
-  const int n = ProcurarFerramenta(pIDFerramenta);
-  if (n < 0) return;
-  Ferramentas[n].Ativo = pAtivo;
-  AtualizarTela();
+  if (TFerramenta* f = Localizar(pIDFerramenta)) {
+    f->Ativo = pAtivo;
+    AtualizarTela();
+  }
 }
 
 void TBar::OcultarFerramenta(const std::string& pIDFerramenta, bool pOculto) {
-  const int n = ProcurarFerramenta(pIDFerramenta);
-  if (n < 0) return;
-  Ferramentas[n].Oculto = pOculto;
-  Arranjar();
+  if (TFerramenta* f = Localizar(pIDFerramenta)) {
+    f->Oculto = pOculto;
+    Arranjar();
+  }
 }
 
 void TBar::MarcarErroFerramenta(const std::string& pIDFerramenta, bool pErro) {
-  const int n = ProcurarFerramenta(pIDFerramenta);
-  if (n < 0) return;
-  Ferramentas[n].Erro = pErro;
-  AtualizarTela();
+  if (TFerramenta* f = Localizar(pIDFerramenta)) {
+    f->Erro = pErro;
+    AtualizarTela();
+  }
 }
 
 void TBar::SelecionavelFerramenta(const std::string& pIDFerramenta, bool pSelecionavel) {
-  const int n = ProcurarFerramenta(pIDFerramenta);
-  if (n >= 0) Ferramentas[n].Selecionavel = pSelecionavel;
+  if (TFerramenta* f = Localizar(pIDFerramenta)) f->Selecionavel = pSelecionavel;
 }
 
 void TBar::PermitirDesselecionar(const std::string& pIDFerramenta, bool pPermitirDesselecionar) {
-  const int n = ProcurarFerramenta(pIDFerramenta);
-  if (n >= 0) Ferramentas[n].PermitirDesselecionar = pPermitirDesselecionar;
+  if (TFerramenta* f = Localizar(pIDFerramenta)) f->PermitirDesselecionar = pPermitirDesselecionar;
 }
 
 void TBar::ConfigurarFerramenta(const std::string& pIDFerramenta, int pPosIcone, bool pBordas, TColor pCorBorda,
                                 TColor pCorInterna) {
-  const int n = ProcurarFerramenta(pIDFerramenta);
-  if (n < 0) return;
-  TFerramenta& f = Ferramentas[n];
-  f.PosIcone = pPosIcone;
-  f.Bordas = pBordas;
-  f.CorBorda = pCorBorda;
-  f.CorInterna = pCorInterna;
-  AtualizarTela();
+  if (TFerramenta* f = Localizar(pIDFerramenta)) {
+    f->PosIcone = pPosIcone;
+    f->Bordas = pBordas;
+    f->CorBorda = pCorBorda;
+    f->CorInterna = pCorInterna;
+    AtualizarTela();
+  }
 }
 
 void TBar::LimparConteudo() {

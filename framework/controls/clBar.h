@@ -165,6 +165,8 @@ class TBar : public TControleBaseFlutuante {
   int ContagemDefinicao() const;
   // Field nCampo of tool i's text in the current language, split at "|".
   std::string TextoDefinicao(int i, int nCampo) const;
+  // The tool with that ID, null when none.
+  TFerramenta* Localizar(const std::string& pID);
   bool IndiceValido(int n) const { return n >= 0 && n < int(Ferramentas.size()); }
   void Selecionar(int n, std::optional<bool> pValor);
   void AtualizarTela() { ReDesenhar(); }
@@ -172,8 +174,7 @@ class TBar : public TControleBaseFlutuante {
   // Layout (clBarArranjo.cpp).
   void Arranjar();
   int LarguraComum() const;
-  void ArranjarEmLinhas();
-  void ArranjarEmColunas();
+  void ArranjarEmGrade(bool emLinhas);
   void ArranjarEmLista(int x);
   void AjustarTamanho();
   int ItemNaPosicao(int X, int Y) const;

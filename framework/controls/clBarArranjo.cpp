@@ -31,8 +31,8 @@ void TBar::Arranjar() {
     f.LarguraPlotada = EmGrade(Setup.Orientacao) ? f.LarguraReal : comum;
   }
   switch (Setup.Orientacao) {
-    case TOrientacao::Horizontal: ArranjarEmLinhas(); break;
-    case TOrientacao::Vertical: ArranjarEmColunas(); break;
+    case TOrientacao::Horizontal: ArranjarEmGrade(true); break;
+    case TOrientacao::Vertical: ArranjarEmGrade(false); break;
     case TOrientacao::VerticalAlinhado:
     case TOrientacao::VerticalEspecial: ArranjarEmLista(XUtil() + kRecuoAlinhado); break;
     case TOrientacao::VerticalLista: ArranjarEmLista(XUtil()); break;
@@ -58,36 +58,28 @@ int TBar::LarguraComum() const {
   return maior;
 }
 
-void TBar::ArranjarEmLinhas() {
-  int x = MargemEsquerda(), linha = 0;
+// Rows (Horizontal) or columns (Vertical): tools advance along the main axis and, unless the bar
+// is unlimited, wrap to the next row (column) at the maximum size on that axis. Steps across use
+// the size of the tool being placed, so the tools of one bar are expected to share their size.
+void TBar::ArranjarEmGrade(bool emLinhas) {
+  const int inicio = emLinhas ? MargemEsquerda() : YUtil();
+  const int inicioCruzado = emLinhas ? YUtil() : XUtil();
+  const int margemFinal = emLinhas ? MargemDireita() : MargemInferior();
+  const int maximo = emLinhas ? Setup.MaxDimensaoX : Setup.MaxDimensaoY;
+  int posicao = inicio, faixa = 0;
   auto quebrar = [&](int extra) {
-    if (!Quebra(x, XUtil(), extra, Setup.MaxDimensaoX)) return;
-    ++linha;
-    x = MargemEsquerda();
+    if (!Quebra(posicao, inicio, extra, maximo)) return;
+    ++faixa;
+    posicao = inicio;
   };
   for (TFerramenta& f : Ferramentas) {
     if (f.Oculto) continue;
-    if (!Setup.Ilimitada) quebrar(f.LarguraPlotada + MargemDireita());
-    f.x = x;
-    f.y = YUtil() + linha * (f.AlturaPlotada + kEspaco);
-    x += f.LarguraPlotada + kEspaco;
-    quebrar(0);
-  }
-}
-
-void TBar::ArranjarEmColunas() {
-  int y = YUtil(), coluna = 0;
-  auto quebrar = [&](int extra) {
-    if (!Quebra(y, YUtil(), extra, Setup.MaxDimensaoY)) return;
-    ++coluna;
-    y = YUtil();
-  };
-  for (TFerramenta& f : Ferramentas) {
-    if (f.Oculto) continue;
-    if (!Setup.Ilimitada) quebrar(f.AlturaPlotada + MargemInferior());
-    f.x = XUtil() + coluna * (f.LarguraPlotada + kEspaco);
-    f.y = y;
-    y += f.AlturaPlotada + kEspaco;
+    const int passo = emLinhas ? f.LarguraPlotada : f.AlturaPlotada;
+    const int passoCruzado = emLinhas ? f.AlturaPlotada : f.LarguraPlotada;
+    if (!Setup.Ilimitada) quebrar(passo + margemFinal);
+    (emLinhas ? f.x : f.y) = posicao;
+    (emLinhas ? f.y : f.x) = inicioCruzado + faixa * (passoCruzado + kEspaco);
+    posicao += passo + kEspaco;
     quebrar(0);
   }
 }

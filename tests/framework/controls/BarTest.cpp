@@ -17,7 +17,10 @@ class Bar : public BarFixture {
  protected:
   // n square tools "f1", "f2", ... of the given size.
   void Adicionar(int n, int tamanho = 25) {
-    for (int i = 1; i <= n; ++i) bar->AdicionarFerramenta("f" + std::to_string(i), "Texto " + std::to_string(i), tamanho, tamanho);
+    for (int i = 1; i <= n; ++i) {
+      const std::string numero = std::to_string(i);
+      bar->AdicionarFerramenta("f" + numero, "Texto " + numero, tamanho, tamanho);
+    }
   }
   std::vector<TPoint> Posicoes() const {
     std::vector<TPoint> p;
@@ -39,7 +42,8 @@ TEST_F(Bar, ANewBarIsShownAndLaysEightToolsInOneRowSizingItselfToThem) {
   EXPECT_TRUE(bar->Visivel());
   EXPECT_FALSE(bar->Flutuante);
   EXPECT_EQ(bar->ItemSelecionado, -1);
-  EXPECT_EQ(std::vector<int>({bar->MargemEsquerda(), bar->MargemSuperior(), bar->MargemDireita(), bar->MargemInferior()}),
+  EXPECT_EQ(std::vector<int>({bar->MargemEsquerda(), bar->MargemSuperior(), bar->MargemDireita(),
+                              bar->MargemInferior()}),
             std::vector<int>({2, 2, 4, 2}));
   EXPECT_EQ(bar->Setup.Orientacao, TOrientacao::Horizontal);
   EXPECT_TRUE(bar->Setup.Ilimitada);
@@ -65,7 +69,8 @@ TEST_F(Bar, ANewBarIsShownAndLaysEightToolsInOneRowSizingItselfToThem) {
   EXPECT_TRUE(bar->Setup.AutoTamanhoX);
   bar->TamanhoX(true, 100);
   EXPECT_FALSE(bar->Setup.Ilimitada);
-  EXPECT_EQ(Posicoes(), (std::vector<TPoint>{{2, 2}, {30, 2}, {58, 2}, {2, 30}, {30, 30}, {58, 30}, {2, 58}, {30, 58}}));
+  EXPECT_EQ(Posicoes(),
+            (std::vector<TPoint>{{2, 2}, {30, 2}, {58, 2}, {2, 30}, {30, 30}, {58, 30}, {2, 58}, {30, 58}}));
   EXPECT_EQ(bar->Largura(), 87);
   EXPECT_EQ(bar->Altura(), 85);
 }
@@ -135,8 +140,8 @@ TEST_F(Bar, ClicksRaiseBothEventsAndSelectAsTheBarAndTheToolAllow) {
       esperado.push_back("depois barra " + id);
     }
     EXPECT_EQ(Log(), esperado) << c.nome;
-    EXPECT_EQ(std::vector<bool>({bar->IsFerramentaSelecionada("f1"), bar->IsFerramentaSelecionada("f2")}), c.selecionadas)
-        << c.nome;
+    const std::vector<bool> selecionadas{bar->IsFerramentaSelecionada("f1"), bar->IsFerramentaSelecionada("f2")};
+    EXPECT_EQ(selecionadas, c.selecionadas) << c.nome;
   }
 }
 

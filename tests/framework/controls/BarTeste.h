@@ -25,8 +25,12 @@ class BarFixture : public FormularioTeste {
     FormularioTeste::SetUp();
     bar = std::make_unique<BarTeste>(form.get(), 10, 10, 0, 0);
     bar->SetID("barra");
-    bar->fOnBeforeSelecionarItem = [this](const std::string& b, const std::string& f) { log.push_back("antes " + b + " " + f); };
-    bar->fOnAfterSelecionarItem = [this](const std::string& b, const std::string& f) { log.push_back("depois " + b + " " + f); };
+    bar->fOnBeforeSelecionarItem = [this](const std::string& b, const std::string& f) {
+      log.push_back("antes " + b + " " + f);
+    };
+    bar->fOnAfterSelecionarItem = [this](const std::string& b, const std::string& f) {
+      log.push_back("depois " + b + " " + f);
+    };
   }
   void TearDown() override {
     bar.reset();

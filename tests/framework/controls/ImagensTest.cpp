@@ -204,7 +204,8 @@ TEST_F(Imagens, DesenharLinhaCanetaTakesWidthStyleAndColourFromThePen) {
 
 TEST_F(Imagens, TranslucentRectanglesBlendByOneMinusTheirTransparency) {
   using Preencher = void (*)(TCanvas&, double, int, int, int, int, TColor);
-  for (Preencher preencher : {Preencher(&PreencherRetanguloTransparente), Preencher(&PreencherRetanguloTransparenteDC)}) {
+  for (Preencher preencher :
+       {Preencher(&PreencherRetanguloTransparente), Preencher(&PreencherRetanguloTransparenteDC)}) {
     TBitmap b = Tela(30, 10);
     preencher(*b.Canvas(), 0, 0, 0, 10, 10, clBlack);
     preencher(*b.Canvas(), 0.5, 10, 0, 20, 10, clBlack);
