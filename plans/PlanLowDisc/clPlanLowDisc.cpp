@@ -75,12 +75,12 @@ void TPlanLowDisc::GerarSobol() {
   TIndices indices{{}, n};
   TVetorIntComparer comparador{&indices};
   std::unordered_set<int, TVetorIntComparer, TVetorIntComparer> usados(0, comparador, comparador);
-  Pontos.SetLength(NumPontos);
-  int j = 0;
   std::uint64_t ultimoNovo = 0;
-  while (j < NumPontos) {
+  while (Pontos.Length() < NumPontos) {
     const std::uint32_t* x = sequencia.Proximo();
+    // A search that gives up leaves fewer points than asked for; the container logs how many.
     if (!x || BuscaEsgotada(sequencia.Contador(), ultimoNovo)) break;
+    const int j = Pontos.Length();  // the candidate's row among the indexes
     indices.valores.resize(static_cast<std::size_t>(j + 1) * n);
     std::int64_t* idx = indices.valores.data() + static_cast<std::size_t>(j) * n;
     for (int i = 0; i < n; ++i) {
@@ -93,11 +93,10 @@ void TPlanLowDisc::GerarSobol() {
     linha.SetLength(n);
     for (int i = 0; i < n; ++i)
       linha[i] = std::clamp(Xmin[i] + static_cast<double>(idx[i]) * Xres[i], Xmin[i], std::max(Xmin[i], Xmax[i]));
-    Pontos[j++] = linha;
+    // Rows are added as they are found, so a request far beyond the grid costs no memory.
+    Pontos.Append(linha);
     ultimoNovo = sequencia.Contador();
   }
-  // A search that gave up leaves fewer points than asked for; the container logs how many.
-  Pontos.SetLength(j);
 }
 
 }  // namespace PlanLowDisc

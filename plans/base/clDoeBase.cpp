@@ -51,7 +51,6 @@ void TDoeBase::AtualizarLog(const std::string& pTexto) {
 void TDoeBase::GerarPontos() {
   const std::string tag = " (" + TagID + ")";
   AtualizarLog("Geração de DOE iniciada" + tag);
-  PontosErro = TVetorBool();
   DimensionarVetorBool(PontosErro, false, NumPontos);
   if (fOnExecutarDoe.Assigned()) fOnExecutarDoe();
   ConverterPontos();
