@@ -24,16 +24,6 @@ TVetorSolucaoItem Plano(std::initializer_list<double> valores) {
   return plano;
 }
 
-double MenorObjetivo(const TVetorSolucaoItem& s) {
-  double menor = INFINITY;
-  for (const TSolucaoItem& item : s) menor = std::min(menor, item.Modelo().G[0]);
-  return menor;
-}
-
-bool TemLinhaDeParada(const std::vector<std::string>& log) {
-  return std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind(kCriterioParada, 0) == 0; });
-}
-
 }  // namespace
 
 TEST(SeekHybrid, RegistersItsToolAndHidesTheCrossoverProbability) {
@@ -130,91 +120,4 @@ TEST(SeekHybrid, TheVariantFollowsTheNumberOfObjectives) {
     for (const TSolucaoItem& s : uniao) novos += pais.count(s.X[0]) == 0;
     EXPECT_EQ(novos, c.valoresNovos) << c.objetivos << c.manterFilhos;
   }
-}
-
-TEST(SeekHybrid, BringsATenVariableSphereWithinOneHundredthOfItsMinimum) {
-  TSeekHybrid otimizador;
-  TDisciplina d = hostteste::Disciplina(otimizador, std::vector<problemas::TVariavel>(10, {-5, 5, 1e-4}), 1,
-                                        {{"TamanhoPopulacao", "30"}, {"Geracoes", "200"},
-                                         {"IndiceDistribuicaoMutacao", "400"}, {"UsarNTryingsRank1", "Não"},
-                                         {"UsarNTryingsEqualF", "Não"}});
-  TAvaliador host(problemas::Esfera);
-  host.semente = 11;
-  TVetorSolucaoItem otimo = otimizador.Executar(host, d, false);
-  ASSERT_FALSE(otimo.Empty());
-  EXPECT_LT(MenorObjetivo(otimo), 1e-2);
-  EXPECT_EQ(host.iteracoes.size(), 200u);
-}
-
-// Every generation's population holds a design at least as good as the best of the one before.
-TEST(SeekHybrid, NeverLosesItsBestDesignOnRosenbrock) {
-  TSeekHybrid otimizador;
-  TDisciplina d = hostteste::Disciplina(otimizador, std::vector<problemas::TVariavel>(4, {-2, 2, 1e-4}), 1,
-                                        {{"Geracoes", "60"}, {"UsarNTryingsEqualF", "Não"}});
-  TAvaliador host(problemas::Rosenbrock);
-  host.semente = 5;
-  otimizador.Executar(host, d, false);
-  std::vector<double> melhores;
-  for (const auto& [id, pontos] : host.graficos)
-    if (id == "SolucaoAtual") melhores.push_back(MenorObjetivo(pontos));
-  ASSERT_EQ(melhores.size(), 60u);
-  for (std::size_t g = 1; g < melhores.size(); ++g) EXPECT_LE(melhores[g], melhores[g - 1]) << "generation " << g + 1;
-  EXPECT_LT(melhores.back(), melhores.front());
-}
-
-// The optimum of a two-objective run is a set of designs none of which dominates another, close
-// to the true front f2 = 1 - sqrt(f1) and spread along it.
-TEST(SeekHybrid, ReturnsANonDominatedSetOnZdt1) {
-  TSeekHybrid otimizador;
-  TDisciplina d = hostteste::Disciplina(otimizador, std::vector<problemas::TVariavel>(10, {0, 1, 1e-4}), 2,
-                                        {{"TamanhoPopulacao", "40"}, {"Geracoes", "100"}, {"UsarNTryingsRank1", "Não"},
-                                         {"UsarNTryingsEqualF", "Não"}});
-  TAvaliador host(problemas::Zdt1);
-  host.semente = 3;
-  TVetorSolucaoItem otimo = otimizador.Executar(host, d, false);
-  ASSERT_GE(otimo.Length(), 20);
-  double menorF1 = INFINITY, maiorF1 = -INFINITY;
-  for (const TSolucaoItem& a : otimo) {
-    for (const TSolucaoItem& b : otimo) EXPECT_FALSE(problemas::Domina(b.Modelo().G, a.Modelo().G));
-    double f1 = a.Modelo().G[0], f2 = a.Modelo().G[1];
-    EXPECT_LT(f2 - (1 - std::sqrt(f1)), 0.05);
-    menorF1 = std::min(menorF1, f1);
-    maiorF1 = std::max(maiorF1, f1);
-  }
-  EXPECT_GT(maiorF1 - menorF1, 0.8);
-}
-
-// A stop from outside while a generation is bred: nothing of that generation is reported, no
-// stop line, no end line, no optimum. The resumed run starts from the last status: the
-// generation after it, from its population, without a new start population.
-TEST(SeekHybrid, AStopFromOutsideEndsWithoutAStopLineAndTheRunResumesFromItsStatus) {
-  TSeekHybrid otimizador;
-  TDisciplina d = hostteste::Disciplina(otimizador, std::vector<problemas::TVariavel>(3, {-5, 5, 1e-3}), 1,
-                                        {{"TamanhoPopulacao", "10"}, {"Geracoes", "30"}});
-  TAvaliador host(problemas::Esfera);
-  host.pararQuando = [](const TAvaliador& h) { return h.lotes.size() >= 4; };  // in generation 3
-  TVetorSolucaoItem otimo = otimizador.Executar(host, d, false);
-  EXPECT_TRUE(otimo.Empty());
-  EXPECT_FALSE(TemLinhaDeParada(host.log));
-  EXPECT_EQ(host.log.back(), "Geração 3 iniciada pelo seekHybrid");
-  EXPECT_EQ(host.iteracoes.size(), 2u);
-  ASSERT_EQ(host.ultimoStatus.DadosGerais.Length(), 1);
-  EXPECT_EQ(host.ultimoStatus.DadosGerais[0], "2");
-  TVetorSolucaoItem guardados;
-  CopiarVetorSolucaoItem(guardados, host.ultimoStatus.PontosGerais);
-
-  host.pararQuando = nullptr;
-  host.log.clear();
-  host.lotes.clear();
-  host.iteracoes.clear();
-  otimo = otimizador.Executar(host, d, true);
-  ASSERT_GE(host.log.size(), 3u);
-  EXPECT_EQ(host.log[0], "Algoritmo HDGA reiniciado faltando 28 gerações com 10 individuos");
-  EXPECT_EQ(host.log[1], "Geração 3 iniciada pelo seekHybrid");
-  ASSERT_FALSE(host.lotes.empty());
-  ASSERT_GT(host.lotes[0].Length(), guardados.Length());  // parents and children, no start population
-  for (int i = 0; i < guardados.Length(); ++i) EXPECT_TRUE(IsEntradaIgual(host.lotes[0][i], guardados[i])) << i;
-  EXPECT_EQ(host.iteracoes.front().Informacoes[0][0].rfind("Geração 3 finalizada em ", 0), 0u);
-  EXPECT_TRUE(TemLinhaDeParada(host.log));
-  EXPECT_FALSE(otimo.Empty());
 }

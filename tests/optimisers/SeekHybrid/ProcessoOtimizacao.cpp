@@ -1,0 +1,27 @@
+#include "tests/optimisers/SeekHybrid/ProcessoOtimizacao.h"
+
+namespace hostteste {
+
+TRunImprove::TRunImprove() : plugin_(hostcore::CriarPlugin("Processo\\RunImprove.dll", {})) {}
+
+TintProcesso& TRunImprove::Processo() const { return dynamic_cast<TintProcesso&>(plugin_->Objeto()); }
+
+// The host's side of the process events; the process itself answers the grid and range
+// questions from its copy of the discipline.
+void TRunImprove::Executar(TAvaliador& a, const TDisciplina& pDisciplina, bool pResume) {
+  TintProcesso& p = Processo();
+  LigarEventosComuns(p, a);
+  p.fOnChecaPararByUser = [&a] { return a.Parar(); };
+  p.fOnAnalisarPontos = [&a](const TVetorSolucaoItem& s, double) { return a.Analisar(s); };
+  p.Iniciar(plugin_->Setup().Item[0]);
+  p.AdicionarDisciplinas(TVetorDisciplina{pDisciplina});
+  p.Executar(TVetorDisciplina(), pResume);
+}
+
+TVetorSolucaoItem UltimoGrafico(const TAvaliador& pAvaliador, const std::string& pID) {
+  for (auto g = pAvaliador.graficos.rbegin(); g != pAvaliador.graficos.rend(); ++g)
+    if (g->first == pID) return g->second;
+  return TVetorSolucaoItem();
+}
+
+}  // namespace hostteste
