@@ -18,11 +18,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/dist/orvalis ]; then \
-	  $(BUILD)/dist/orvalis run examples/sample.study; \
-	else \
-	  echo "Built the libraries in $(BUILD)/dist; the orvalis program that runs a study is not part of this build yet."; \
-	fi
+	@$(BUILD)/dist/orvalis run examples/box.study --out $(BUILD)/examples/box.results
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

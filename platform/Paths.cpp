@@ -63,7 +63,9 @@ std::string ProgramFolder() {
 }
 
 void SetProgramFolder(const std::string& folder) {
-  programFolderOverride = folder.empty() ? std::string() : IncludeTrailingSlash(SlashPath(folder));
+  std::error_code ec;
+  std::string absoluto = folder.empty() ? std::string() : fs::absolute(SlashPath(folder), ec).string();
+  programFolderOverride = absoluto.empty() ? std::string() : IncludeTrailingSlash(absoluto);
 }
 
 std::string SlashPath(std::string_view path) {

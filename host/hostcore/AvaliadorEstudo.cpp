@@ -81,6 +81,9 @@ TSolucaoItem TAvaliadorEstudo::Avaliar(const TSolucaoItem& pSolucao) {
   indice_.emplace(Chave(s), historico_.size());
   TSolucaoItem registrada;
   CopiarSolucaoItem(registrada, s);
+  // The record numbers designs in the order of their first evaluation; the design handed back
+  // keeps the number its creator gave it.
+  registrada.ID = static_cast<std::int32_t>(historico_.size()) + 1;
   historico_.push_back(registrada);
   if (OnNovaAvaliacao) OnNovaAvaliacao(registrada);
   return s;

@@ -32,7 +32,7 @@ class TAvaliadorEstudo {
 
   int NumAvaliacoesTotais() const { return totais_; }
   int NumAvaliacoesUnicas() const { return static_cast<int>(historico_.size()); }
-  // Every distinct design evaluated, in the order of its first evaluation.
+  // Every distinct design evaluated, in the order of its first evaluation, numbered from 1.
   const std::vector<TSolucaoItem>& Historico() const { return historico_; }
   // Called with every design evaluated for the first time.
   std::function<void(const TSolucaoItem&)> OnNovaAvaliacao;

@@ -1,6 +1,11 @@
 #include "host/hostcore/ExecucaoEstudo.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "framework/clFileVetorStr.h"
+#include "host/hostcore/AjusteVariaveis.h"
+#include "host/hostcore/EtapaSolver.h"
 #include "optimisers/process/intProcesso.h"
 
 namespace hostcore {
@@ -25,6 +30,24 @@ TExecucaoEstudo::TExecucaoEstudo(const TSetupGlobal& pEstudo) {
     throw EEstudoInvalido("the study has no procedure (an \"Otimizacao\" or \"Analises\" item) to run");
   if (disciplina_.Variaveis.GetTotalItens() == 0) throw EEstudoInvalido("the study has no design variables");
   avaliador_ = std::make_unique<TAvaliadorEstudo>(disciplina_);
+  PrepararModelo();
+}
+
+void TExecucaoEstudo::PrepararModelo() {
+  // The solvers run by their hierarchy level ("Nivel"), lower first; solvers of one level keep
+  // the order of the model.
+  const TSetupGlobal& solvers = disciplina_.Aplicativo;
+  std::vector<int> ordem(static_cast<std::size_t>(solvers.GetTotalItens()));
+  std::iota(ordem.begin(), ordem.end(), 0);
+  std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+    return solvers.Item[a].GetPropriedadeInteiroItem("Nivel", 0) < solvers.Item[b].GetPropriedadeInteiroItem("Nivel", 0);
+  });
+  for (int i : ordem)
+    avaliador_->AdicionarEtapa(std::make_unique<TEtapaSolver>(solvers.Item[i], [this](const std::string& linha) {
+      if (OnLog) OnLog(linha);
+    }));
+  if (disciplina_.Variaveis.GetTotalItensTipo("VariavelRelativa") > 0)
+    avaliador_->SetAjusteVariaveis(TAjusteVariaveisPlugin(disciplina_));
 }
 
 TExecucaoEstudo::~TExecucaoEstudo() = default;

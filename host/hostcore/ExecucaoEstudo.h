@@ -23,7 +23,8 @@ class EEstudoInvalido : public Exception {
 
 class TExecucaoEstudo {
  public:
-  // Raises EEstudoInvalido when the study has no procedure to run.
+  // Loads the study's solvers as the evaluation's steps. Raises EEstudoInvalido when the study
+  // has no procedure to run, EDllLoadError when a solver library cannot be loaded.
   explicit TExecucaoEstudo(const TSetupGlobal& pEstudo);
   ~TExecucaoEstudo();
 
@@ -46,6 +47,8 @@ class TExecucaoEstudo {
   std::vector<TSolucaoItem> Otimo() const;
 
  private:
+  void PrepararModelo();
+
   TSetupGlobal estudo_;
   TDisciplina disciplina_;
   std::unique_ptr<TAvaliadorEstudo> avaliador_;

@@ -1,0 +1,97 @@
+// Writes the example studies. A study holds one settings item per flowchart node, each with every
+// property of its tool in the order the tool's library registers them; the items are therefore
+// taken from the libraries themselves and only the values are set here.
+//
+//   gerar_exemplos <program folder> <examples folder>
+#include <cstdio>
+#include <string>
+
+#include "framework/clFileVetorStr.h"
+#include "host/hostcore/PluginHost.h"
+#include "platform/Paths.h"
+
+namespace {
+
+using TValores = std::initializer_list<std::pair<const char*, std::initializer_list<const char*>>>;
+
+TSetupItem No(const char* biblioteca, const char* ferramenta, TValores valores) {
+  auto plugin = hostcore::CriarPlugin(std::string(biblioteca), hostcore::TRespostasHost());
+  TSetupItem item = plugin->Setup().GetItemTipo(ferramenta, 1);
+  for (const auto& [propriedade, linhas] : valores) {
+    TVetorStr valor;
+    for (const char* linha : linhas) valor.Append(linha);
+    item.SetPropriedadeValor(propriedade, valor);
+  }
+  return item;
+}
+
+TSetupItem Variavel(const char* nome, const char* minimo, const char* maximo, const char* resolucao) {
+  return No("Basico\\Variaveis.dll", "VariavelComum",
+            {{"Descricao", {nome}}, {"Minimo", {minimo}}, {"Maximo", {maximo}}, {"Resolucao", {resolucao}}});
+}
+
+TSetupItem Atributo(const char* nome) { return No("Basico\\CoreElements.dll", "AtributoPassagem", {{"Descricao", {nome}}}); }
+
+TSetupItem Formula(const char* equacao, TValores entradasESaida) {
+  TSetupItem item = No("Solver\\EvalFormula.dll", "EvalAlgebra", entradasESaida);
+  item.SetPropriedadeValor("Input", TVetorStr{equacao});
+  return item;
+}
+
+bool Gravar(const std::string& arquivo, const char* titulo, const TSetupGlobal& estudo) {
+  TVetorStr linhas{std::string("// ") + titulo};
+  AdicionarVetorStrToVetorStr(linhas, estudo.ExportToVetorStr());
+  try {
+    SalvarVetorStr(linhas, arquivo, true);
+  } catch (const std::exception& erro) {
+    std::fprintf(stderr, "%s\n", erro.what());
+    return false;
+  }
+  return true;
+}
+
+// Box's constrained problem: maximise (9 - (x1 - 3)^2) x2^3 / (27 sqrt 3) with
+// 0 <= x2 <= x1 / sqrt 3 and x1 + sqrt 3 x2 <= 6; the optimum is f = 1 at (3, 1.732).
+TSetupGlobal EstudoBox() {
+  TSetupGlobal s;
+  s.AdicionarItem(No("Processo\\RunImprove.dll", "Otimizacao", {}));
+  s.AdicionarItem(Variavel("x1", "0", "6", "0.0001"));
+  s.AdicionarItem(Variavel("x2", "0", "3.4641", "0.0001"));
+  auto formula = [&](const char* equacao, const char* saida) {
+    TSetupItem item = Formula(equacao, {{"Entrada", {"X1>x1", "X2>x2"}}});
+    item.SetPropriedadeValor("Saida", TVetorStr{saida});
+    return item;
+  };
+  s.AdicionarItem(formula("(9 - (x1 - 3)^2) * x2^3 / (27 * 3^0.5)", "Y1>f"));
+  s.AdicionarItem(formula("x2 - x1 / 3^0.5", "Y2>g1"));
+  s.AdicionarItem(formula("x1 + 3^0.5 * x2", "Y3>g2"));
+  for (const char* nome : {"f", "g1", "g2"}) s.AdicionarItem(Atributo(nome));
+  s.AdicionarItem(No("Basico\\CoreElements.dll", "Objetivo",
+                     {{"Descricao", {"f"}}, {"Sinal", {"Maximizar"}}, {"NumeroAtributo", {"1"}}}));
+  s.AdicionarItem(No("Basico\\CoreElements.dll", "Restricao",
+                     {{"Descricao", {"x2 - x1/sqrt(3)"}}, {"Sinal", {"Menor que"}}, {"Limite", {"0"}}, {"NumeroAtributo", {"2"}}}));
+  s.AdicionarItem(No("Basico\\CoreElements.dll", "Restricao",
+                     {{"Descricao", {"x1 + sqrt(3) x2"}}, {"Sinal", {"Menor que"}}, {"Limite", {"6"}}, {"NumeroAtributo", {"3"}}}));
+  s.AdicionarItem(No("Otimizador\\SeekTheta.dll", "SeekTheta",
+                     {{"NPontosComplexoPadrao", {"Não"}}, {"NPontosComplexo", {"6"}}, {"NComplexosIniciais", {"5"}},
+                      {"CiclosConvergencia", {"1000"}}}));
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: gerar_exemplos <program folder> <examples folder>\n");
+    return 2;
+  }
+  platform::SetProgramFolder(argv[1]);
+  std::string pasta = platform::IncludeTrailingSlash(argv[2]);
+  try {
+    bool ok = Gravar(pasta + "box.study", "Box's constrained problem with the modified complex optimiser", EstudoBox());
+    return ok ? 0 : 1;
+  } catch (const std::exception& erro) {
+    std::fprintf(stderr, "gerar_exemplos: %s\n", erro.what());
+    return 1;
+  }
+}

@@ -1,0 +1,110 @@
+// The example studies run through the orvalis program, as `make run` runs them.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
+#include "framework/unitStrings.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+const std::string kExemplos = std::string(ORV_SOURCE_DIR) + "/examples/";
+
+std::unique_ptr<platform::Process> Iniciar(std::vector<std::string> argumentos, platform::Pipe& saida) {
+  platform::ProcessOptions opcoes;
+  opcoes.argv = {testsupport::DistFolder() + "orvalis"};
+  opcoes.argv.insert(opcoes.argv.end(), argumentos.begin(), argumentos.end());
+  opcoes.stdoutFd = saida.WriteFd();
+  opcoes.stderrFd = saida.WriteFd();
+  return platform::Process::Start(opcoes);
+}
+
+int Executar(std::vector<std::string> argumentos, std::string& texto) {
+  platform::Pipe saida;
+  auto processo = Iniciar(std::move(argumentos), saida);
+  if (!processo) return -1;
+  while (!processo->Wait(50)) texto += saida.ReadAvailable();
+  texto += saida.ReadAvailable();
+  return processo->ExitCode();
+}
+
+std::string Ler(const std::string& arquivo) {
+  std::string conteudo;
+  platform::ReadFile(arquivo, conteudo);
+  return conteudo;
+}
+
+// The values of the first design row of a results table, by column name.
+std::map<std::string, double> PrimeiraLinha(const std::string& csv) {
+  std::vector<std::string> linhas;
+  for (const std::string& l : SepararCampos(csv, "\n")) linhas.push_back(l);
+  std::map<std::string, double> valores;
+  if (linhas.size() < 2) return valores;
+  TVetorStr nomes = SepararCampos(linhas[0], ","), numeros = SepararCampos(linhas[1], ",");
+  for (int i = 0; i < nomes.Length() && i < numeros.Length(); ++i) valores[nomes[i]] = std::atof(numeros[i].c_str());
+  return valores;
+}
+
+int Contar(const std::string& texto, const std::string& parte) {
+  int n = 0;
+  for (std::size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(Examples, StudyFilesMatchTheLibrariesRegistrations) {
+  testsupport::ScratchFolder dir;
+  platform::ProcessOptions opcoes;
+  opcoes.argv = {std::string(ORV_TOOLS_DIR) + "/gerar_exemplos", testsupport::DistFolder(), dir.Path()};
+  auto processo = platform::Process::Start(opcoes);
+  ASSERT_TRUE(processo);
+  processo->Wait(60000);
+  ASSERT_EQ(processo->ExitCode(), 0);
+  EXPECT_EQ(Ler(dir.Path() + "box.study"), Ler(kExemplos + "box.study"))
+      << "examples/box.study is out of date: run build/tools/gerar_exemplos build/dist examples";
+}
+
+TEST(Examples, BoxsProblemReachesItsOptimum) {
+  testsupport::ScratchFolder dir;
+  std::string texto;
+  ASSERT_EQ(Executar({"run", kExemplos + "box.study", "--out", dir.Path(), "--seed", "1", "--quiet"}, texto), 0) << texto;
+  std::map<std::string, double> otimo = PrimeiraLinha(Ler(dir.Path() + "optimum.csv"));
+  EXPECT_NEAR(otimo["x1"], 3, 1e-2);
+  EXPECT_NEAR(otimo["x2"], 1.732, 1e-2);
+  EXPECT_NEAR(otimo["f"], 1, 1e-3);
+  EXPECT_GT(Contar(Ler(dir.Path() + "history.csv"), "\n"), 100);
+  EXPECT_NE(Ler(dir.Path() + "log.txt").find("Critério de parada: "), std::string::npos);
+  EXPECT_NE(texto.find("Optimum:"), std::string::npos);
+}
+
+TEST(Examples, AStoppedRunResumesAndLosesNoDesign) {
+  testsupport::ScratchFolder dir;
+  const std::string avaliacoes = dir.Path() + "evaluations.txt";
+  platform::Pipe saida;
+  auto processo = Iniciar({"run", kExemplos + "box.study", "--out", dir.Path(), "--seed", "2", "--quiet"}, saida);
+  ASSERT_TRUE(processo);
+  auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (Contar(Ler(avaliacoes), "<Solucao>") < 200 && processo->IsRunning() && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(processo->IsRunning()) << "the run ended before it could be stopped";
+  ::kill(processo->Pid(), SIGINT);
+  processo->Wait(60000);
+  std::string texto = saida.ReadAvailable();
+  ASSERT_EQ(processo->ExitCode(), 3) << texto;
+  EXPECT_NE(texto.find("--resume"), std::string::npos);
+  const std::string antes = Ler(avaliacoes);
+  const int avaliadosAntes = Contar(antes, "<Solucao>");
+
+  std::string retomada;
+  ASSERT_EQ(Executar({"run", kExemplos + "box.study", "--out", dir.Path(), "--resume", "--quiet"}, retomada), 0) << retomada;
+  const std::string depois = Ler(avaliacoes);
+  EXPECT_EQ(depois.compare(0, antes.size(), antes), 0);  // the designs of the first part are all kept
+  EXPECT_EQ(Contar(Ler(dir.Path() + "history.csv"), "\n") - 1, Contar(depois, "<Solucao>"));
+  EXPECT_GT(Contar(depois, "<Solucao>"), avaliadosAntes);
+  EXPECT_NEAR(PrimeiraLinha(Ler(dir.Path() + "optimum.csv"))["f"], 1, 1e-3);
+}
