@@ -1,0 +1,176 @@
+#include "platform/MemoWindow.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/Bitmap.h"
+#include "platform/QtBridge.h"
+#include "platform/StdCtrls.h"
+
+namespace platform {
+
+namespace {
+
+QPlainTextEdit* Edit(const TMemo& memo) { return static_cast<QPlainTextEdit*>(bridge::WidgetOf(&memo)); }
+
+// The hooks of one memo, kept as a child object of its widget.
+class MemoHooks : public QObject {
+ public:
+  explicit MemoHooks(QPlainTextEdit* edit) : QObject(edit), edit_(edit) {
+    setObjectName(kName);
+    edit->viewport()->installEventFilter(this);
+    auto notify = [this] {
+      if (notice) bridge::Guarded([&] { notice(); });
+    };
+    QObject::connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, this, notify);
+    QObject::connect(edit->horizontalScrollBar(), &QScrollBar::valueChanged, this, notify);
+  }
+
+  static MemoHooks& Of(const TMemo& memo) {
+    QPlainTextEdit* edit = Edit(memo);
+    for (QObject* child : edit->children())
+      if (child->objectName() == kName)
+        if (auto* hooks = dynamic_cast<MemoHooks*>(child)) return *hooks;
+    return *new MemoHooks(edit);
+  }
+
+  std::function<void(TCanvas&)> painter;
+  std::function<void()> notice;
+  bool cutPasteAllowed = true;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (object != edit_->viewport()) return false;
+    if (event->type() == QEvent::Paint && painter) {
+      Paint();
+      return true;
+    }
+    if (event->type() == QEvent::ContextMenu && !cutPasteAllowed) {
+      ShowMenuWithoutCutAndPaste(static_cast<QContextMenuEvent*>(event));
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr const char* kName = "orvalis-memo-hooks";
+
+  void Paint() {
+    QWidget* viewport = edit_->viewport();
+    int w = viewport->width(), h = viewport->height();
+    if (w <= 0 || h <= 0) return;
+    if (!buffer_ || buffer_->Width() != w || buffer_->Height() != h) buffer_ = std::make_unique<TBitmap>(w, h);
+    bridge::Guarded([&] { painter(*buffer_->Canvas()); });
+    QPainter p(viewport);
+    p.drawImage(0, 0, bridge::ReadImage(*buffer_));
+    InvertSelection(p);
+    if (edit_->hasFocus() && edit_->cursorWidth() > 0 && !edit_->isReadOnly()) {
+      QRect caret = edit_->cursorRect();
+      p.fillRect(caret.x(), caret.y(), edit_->cursorWidth(), caret.height(), edit_->palette().text());
+    }
+  }
+
+  // The selected part of every line in view, inverted as the original edit control shows it.
+  void InvertSelection(QPainter& p) {
+    QTextCursor selection = edit_->textCursor();
+    if (!selection.hasSelection()) return;
+    int start = selection.selectionStart(), end = selection.selectionEnd();
+    QTextDocument* doc = edit_->document();
+    p.setCompositionMode(QPainter::CompositionMode_Difference);
+    for (QTextBlock b = doc->findBlock(start); b.isValid() && b.position() <= end; b = b.next()) {
+      int from = std::max(start, b.position());
+      int to = std::min(end, b.position() + b.length() - 1);
+      QTextCursor a(doc), z(doc);
+      a.setPosition(from);
+      z.setPosition(to);
+      QRect ra = edit_->cursorRect(a), rz = edit_->cursorRect(z);
+      if (ra.bottom() < 0) continue;
+      if (ra.top() > edit_->viewport()->height()) break;
+      p.fillRect(QRect(ra.x(), ra.y(), std::max(rz.x() - ra.x(), 0), ra.height()), Qt::white);
+    }
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+
+  void ShowMenuWithoutCutAndPaste(QContextMenuEvent* e) {
+    std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu(e->pos()));
+    for (QAction* action : menu->actions())
+      if (action->objectName() == "edit-cut" || action->objectName() == "edit-paste") menu->removeAction(action);
+    menu->exec(e->globalPos());
+  }
+
+  QPlainTextEdit* edit_;
+  std::unique_ptr<TBitmap> buffer_;
+};
+
+}  // namespace
+
+void UseEditControlLayout(TMemo& memo) { Edit(memo)->document()->setDocumentMargin(0); }
+
+TRect MemoTextArea(const TMemo& memo) {
+  QRect r = Edit(memo)->viewport()->geometry();
+  return Rect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
+}
+
+int MemoLineHeight(const TMemo& memo) {
+  QPlainTextEdit* edit = Edit(memo);
+  return edit->cursorRect(QTextCursor(edit->document()->firstBlock())).height();
+}
+
+int MemoFirstVisibleLine(const TMemo& memo) { return Edit(memo)->cursorForPosition(QPoint(0, 0)).blockNumber(); }
+
+int MemoHorizontalPosition(const TMemo& memo) { return Edit(memo)->horizontalScrollBar()->value(); }
+
+void MemoScrollLines(TMemo& memo, int lines) {
+  QScrollBar* bar = Edit(memo)->verticalScrollBar();
+  bar->setValue(bar->value() + lines);
+}
+
+void MemoScrollPixels(TMemo& memo, int pixels) {
+  QScrollBar* bar = Edit(memo)->horizontalScrollBar();
+  bar->setValue(bar->value() + pixels);
+}
+
+void MemoScrollCaret(TMemo& memo) { Edit(memo)->ensureCursorVisible(); }
+
+bool MemoShowsVerticalScrollBar(const TMemo& memo) {
+  return Edit(memo)->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+}
+
+bool MemoShowsHorizontalScrollBar(const TMemo& memo) {
+  return Edit(memo)->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+}
+
+void SetMemoCaretVisible(TMemo& memo, bool visible) { Edit(memo)->setCursorWidth(visible ? 1 : 0); }
+
+void SetMemoPainter(TMemo& memo, std::function<void(TCanvas&)> painter) {
+  MemoHooks::Of(memo).painter = std::move(painter);
+  Edit(memo)->viewport()->update();
+}
+
+void SetMemoCutPasteAllowed(TMemo& memo, bool allowed) {
+  MemoHooks::Of(memo).cutPasteAllowed = allowed;
+  Edit(memo)->setAcceptDrops(allowed);
+  Edit(memo)->viewport()->setAcceptDrops(allowed);
+}
+
+void SetMemoScrollNotice(TMemo& memo, std::function<void()> notice) { MemoHooks::Of(memo).notice = std::move(notice); }
+
+int VerticalScrollBarWidth() {
+  bridge::EnsureGuiApplication();
+  return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+int HorizontalScrollBarHeight() { return VerticalScrollBarWidth(); }
+
+}  // namespace platform

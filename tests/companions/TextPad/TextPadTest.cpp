@@ -1,0 +1,196 @@
+// TextPad, loaded from the program folder by the text editor's loader and driven through its
+// contract, as the main interface and the solvers' test windows drive it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/clFileVetorStr.h"
+#include "maininterface/intEditor.h"
+#include "platform/Forms.h"
+#include "platform/InputSimulation.h"
+#include "platform/MemoWindow.h"
+#include "platform/Tabs.h"
+#include "tests/diagram/PageScribe/EditorTestSupport.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+
+using namespace platform;
+using namespace tpEditor;
+using editortest::Matiz;
+
+namespace {
+
+std::vector<std::string> Linhas(const TVetorStr& v) {
+  std::vector<std::string> linhas;
+  for (int i = 0; i < v.Length(); ++i) linhas.push_back(v[i]);
+  return linhas;
+}
+
+TVetorStr Texto(std::initializer_list<std::string_view> linhas) {
+  TVetorStr v;
+  ArrayToVetorStr(v, linhas);
+  return v;
+}
+
+class TextPad : public testsupport::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(40, 40, 420, 320);
+    Application->SetMainForm(form.get());
+    testsupport::ShowForm(*form);
+    // As its clients do: an empty rectangle first, placed afterwards.
+    loader = std::make_unique<TEditorDll>(form.get(), 0, 0, 0, 0);
+    loader->DllEditor->Posiciona(10, 10, 400, 300);
+  }
+  void TearDown() override {
+    loader.reset();
+    Application->SetMainForm(nullptr);
+    form.reset();
+    GuiTest::TearDown();
+  }
+  TintEditor& Editor() { return *loader->DllEditor; }
+  // The memo of the tab in front.
+  TMemo& MemoVisivel() {
+    Application->ProcessMessages();
+    std::vector<TMemo*> memos = editortest::Memos(*Editor().Janela(), true);
+    EXPECT_EQ(memos.size(), 1u);
+    return *memos.at(0);
+  }
+  TTabSet& BarraDeAbas() {
+    for (TControl* c : editortest::Descendentes(*Editor().Janela()))
+      if (auto* barra = dynamic_cast<TTabSet*>(c)) return *barra;
+    throw std::logic_error("no tab bar");
+  }
+
+  std::unique_ptr<TForm> form;
+  std::unique_ptr<TEditorDll> loader;
+};
+
+// The solvers' test window: one read-only tab "Log", its words coloured, lines appended.
+TEST_F(TextPad, ALogTabAppendsLinesStaysReadOnlyAndColoursItsWords) {
+  TintEditor& e = Editor();
+  e.NovoArquivo("Log");
+  e.OpcaoSalvar("Log", false);
+  e.setReadOnly("Log", true);
+  e.setScrollBar("Log", sbeRequeridas);
+  e.ConfiguraFonte("Log", "Courier New", 8, 0x808080);
+  e.AdicionaMarcaPalavra("Log", "sucesso", "sucesso", 0x008000);
+  e.AdicionaMarcaPalavra("Log", "erro", "Erro", 0x0000FF);
+  e.ConfiguraFormatacao("Log", ShowColors, true);
+  e.setBordas("Log", false);
+  e.setMargem("Log", 0, 0, 0, 0);
+  e.setCorBorda("Log", 0xC0C0C0);
+  EXPECT_TRUE(e.IsAberto("Log"));
+
+  const std::vector<std::string> log = {"Início da análise ...", "Análise efetuada com sucesso ...",
+                                        "Erro na leitura da célula B2 ..."};
+  for (const std::string& linha : log) e.AdicionarLinha("Log", linha);
+  EXPECT_EQ(Linhas(e.ExportarTexto("Log")), log);
+
+  TMemo& memo = MemoVisivel();
+  TBitmap imagem = testsupport::Snapshot(memo);
+  const int h = MemoLineHeight(memo), w = imagem.Width();
+  auto linha = [&](int k) { return Rect(0, k * h, w, (k + 1) * h); };
+  EXPECT_EQ(editortest::PixelsComMatiz(imagem, linha(0), Matiz::Verde), 0);
+  EXPECT_EQ(editortest::PixelsComMatiz(imagem, linha(0), Matiz::Vermelho), 0);
+  EXPECT_GT(editortest::PixelsComMatiz(imagem, linha(1), Matiz::Verde), 0);
+  EXPECT_EQ(editortest::PixelsComMatiz(imagem, linha(1), Matiz::Vermelho), 0);
+  EXPECT_GT(editortest::PixelsComMatiz(imagem, linha(2), Matiz::Vermelho), 0);
+  EXPECT_EQ(editortest::PixelsComMatiz(imagem, linha(2), Matiz::Verde), 0);
+
+  memo.SetFocus();
+  SimulateText("xyz");
+  EXPECT_EQ(Linhas(e.ExportarTexto("Log")), log);
+
+  e.LimparTexto("Log");
+  EXPECT_EQ(e.ExportarTexto("Log").Length(), 0);
+  e.AdicionarLinha("Log", "depois");
+  EXPECT_EQ(Linhas(e.ExportarTexto("Log")), std::vector<std::string>{"depois"});
+}
+
+TEST_F(TextPad, SeveralTabsOpenAndTheOneInFrontShowsItsOwnText) {
+  TintEditor& e = Editor();
+  e.AbrirArquivo("A", "Texto A", Texto({"a1", "a2"}), false);
+  EXPECT_FALSE(BarraDeAbas().Visible());  // one text needs no bar
+  e.AbrirArquivo("B", "Texto B", Texto({"b1"}), false);
+  e.NovoArquivo("C");
+  EXPECT_TRUE(BarraDeAbas().Visible());
+  EXPECT_EQ(BarraDeAbas().Tabs()->ToVector(), (std::vector<std::string>{"Texto A", "Texto B", "C"}));
+  EXPECT_EQ(MemoVisivel().Lines()->Count(), 0);
+
+  e.SelecionarArquivo("A");
+  EXPECT_EQ(MemoVisivel().Lines()->ToVector(), (std::vector<std::string>{"a1", "a2"}));
+  EXPECT_EQ(BarraDeAbas().TabIndex(), 0);
+  // Clicking a tab brings it to the front.
+  TTabSet& barra = BarraDeAbas();
+  TRect r = barra.TabRect(1);
+  SimulateClick(barra, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  EXPECT_EQ(MemoVisivel().Lines()->ToVector(), std::vector<std::string>{"b1"});
+
+  // Opening again keeps the text unless asked to refresh it.
+  e.AbrirArquivo("A", "Texto A", Texto({"novo"}), false);
+  EXPECT_EQ(Linhas(e.ExportarTexto("A")), (std::vector<std::string>{"a1", "a2"}));
+  e.AbrirArquivo("A", "Texto A", Texto({"novo"}), true);
+  EXPECT_EQ(Linhas(e.ExportarTexto("A")), std::vector<std::string>{"novo"});
+  EXPECT_EQ(MemoVisivel().Lines()->ToVector(), std::vector<std::string>{"novo"});
+
+  e.ManterArquivos(Texto({"C", "A"}));
+  EXPECT_TRUE(e.IsAberto("A"));
+  EXPECT_FALSE(e.IsAberto("B"));
+  EXPECT_TRUE(e.IsAberto("C"));
+  e.LimparAbas();
+  EXPECT_FALSE(e.IsAberto("A"));
+  EXPECT_FALSE(e.IsAberto("C"));
+  EXPECT_TRUE(e.ExportarTexto("A").Length() == 0);
+}
+
+TEST_F(TextPad, TheUserClosesATabByDoubleClickOnlyWhereTheClientAllowsIt) {
+  TintEditor& e = Editor();
+  std::vector<std::string> fechados;
+  e.fOnArquivoFechado = [&](const std::string& id) { fechados.push_back(id); };
+  e.NovoArquivo("Fixo");
+  e.NovoArquivo("Livre");
+  e.OpcaoFechar("Livre", true);
+  Application->ProcessMessages();
+  TTabSet& barra = BarraDeAbas();
+  auto duploClique = [&](int aba) {
+    TRect r = barra.TabRect(aba);
+    SimulateDoubleClick(barra, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    Application->ProcessMessages();
+  };
+  duploClique(0);
+  EXPECT_TRUE(e.IsAberto("Fixo"));
+  EXPECT_TRUE(fechados.empty());
+  duploClique(1);
+  EXPECT_FALSE(e.IsAberto("Livre"));
+  EXPECT_EQ(fechados, std::vector<std::string>{"Livre"});
+}
+
+// A text typed into a file's tab is reported and saved with the file.
+TEST_F(TextPad, AFileTabReportsEditsAndSavesWhatWasTyped) {
+  testsupport::ScratchFolder pasta;
+  const std::string arquivo = pasta.Write("modelo.txt", "linha 1\r\nlinha 2\r\n");
+  TintEditor& e = Editor();
+  std::vector<std::string> editados, gravados;
+  e.fOnTextoModificado = [&](const std::string& id) { editados.push_back(id); };
+  e.fOnArquivoModificado = [&](const std::string& id) { gravados.push_back(id); };
+  e.AbrirArquivo("Entrada", "modelo.txt", arquivo, false);
+  EXPECT_EQ(Linhas(e.ExportarTexto("Entrada")), (std::vector<std::string>{"linha 1", "linha 2"}));
+
+  TMemo& memo = MemoVisivel();
+  memo.SetFocus();
+  memo.SetCaretPos(Point(7, 1));
+  SimulateText("0");
+  EXPECT_FALSE(editados.empty());
+  EXPECT_EQ(editados.front(), "Entrada");
+
+  e.SalvarArquivo("Entrada", false);
+  EXPECT_EQ(gravados, std::vector<std::string>{"Entrada"});
+  EXPECT_EQ(Linhas(CarregarVetorStr(arquivo, false)), (std::vector<std::string>{"linha 1", "linha 20"}));
+}
+
+}  // namespace
