@@ -78,6 +78,23 @@ TSetupGlobal EstudoBox() {
   return s;
 }
 
+// A low-discrepancy plan of 64 designs over a formula model: the analysis evaluates every design
+// of the plan, and the optimum table holds the best of them.
+TSetupGlobal EstudoPlano() {
+  TSetupGlobal s;
+  s.AdicionarItem(No("Basico\\CoreElements.dll", "Analises", {}));
+  s.AdicionarItem(No("DOE\\PlanLowDisc.dll", "PlanLowDisc", {{"NumeroPontos", {"64"}}}));
+  s.AdicionarItem(Variavel("x", "0", "1", "0.01"));
+  s.AdicionarItem(Variavel("y", "0", "1", "0.01"));
+  TSetupItem modelo = Formula("(x - 0.3)^2 + (y - 0.7)^2", {{"Entrada", {"X1>x", "X2>y"}}});
+  modelo.SetPropriedadeValor("Saida", TVetorStr{"Y1>f"});
+  s.AdicionarItem(modelo);
+  s.AdicionarItem(Atributo("f"));
+  s.AdicionarItem(No("Basico\\CoreElements.dll", "Objetivo",
+                     {{"Descricao", {"distance"}}, {"Sinal", {"Minimizar"}}, {"NumeroAtributo", {"1"}}}));
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,7 +105,8 @@ int main(int argc, char** argv) {
   platform::SetProgramFolder(argv[1]);
   std::string pasta = platform::IncludeTrailingSlash(argv[2]);
   try {
-    bool ok = Gravar(pasta + "box.study", "Box's constrained problem with the modified complex optimiser", EstudoBox());
+    bool ok = Gravar(pasta + "box.study", "Box's constrained problem with the modified complex optimiser", EstudoBox()) &&
+              Gravar(pasta + "lowdisc.study", "A low-discrepancy plan of a formula model", EstudoPlano());
     return ok ? 0 : 1;
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "gerar_exemplos: %s\n", erro.what());

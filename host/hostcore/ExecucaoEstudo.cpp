@@ -6,6 +6,7 @@
 #include "framework/clFileVetorStr.h"
 #include "host/hostcore/AjusteVariaveis.h"
 #include "host/hostcore/EtapaSolver.h"
+#include "host/hostcore/PlanoEstudo.h"
 #include "optimisers/process/intProcesso.h"
 
 namespace hostcore {
@@ -52,9 +53,34 @@ void TExecucaoEstudo::PrepararModelo() {
 
 TExecucaoEstudo::~TExecucaoEstudo() = default;
 
+TVetorSolucaoItem TExecucaoEstudo::PontosDoPlano() {
+  int item = IndicePlano(estudo_);
+  if (item < 0) return {};
+  return GerarPlano(estudo_, item, [this](const std::string& linha) {
+    if (OnLog) OnLog(linha);
+  });
+}
+
+void TExecucaoEstudo::ExecutarPlano() {
+  if (IndicePlano(estudo_) < 0) throw EEstudoInvalido("the study's analysis has no experiment plan");
+  TVetorSolucaoItem pontos = PontosDoPlano();
+  // The plan's designs are evaluated one after another, so that a stop asked for takes effect
+  // and the progress can be shown.
+  for (int i = 0; i < pontos.Length(); ++i) {
+    if (OnParar && OnParar()) break;
+    avaliador_->Analisar(TVetorSolucaoItem{pontos[i]});
+    if (OnProgresso) OnProgresso(static_cast<double>(i + 1) / pontos.Length());
+  }
+}
+
 void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
   CopiarOptStatus(ultimoStatus_, pUltimoStatus);
   const TSetupItem& procedimento = disciplina_.Procedimento.Item[0];
+  // An analysis evaluates the designs of the study's plan; the other procedures are processes.
+  if (procedimento.ID == "Analises") {
+    ExecutarPlano();
+    return;
+  }
   std::unique_ptr<TPlugin> plugin = CriarPlugin(procedimento, TRespostasHost());
   auto* processo = dynamic_cast<TintProcesso*>(&plugin->Objeto());
   if (!processo) throw EDllLoadError(CaminhoBiblioteca(procedimento) + " is not a process library");
@@ -73,7 +99,7 @@ void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
     if (OnStatus) OnStatus(status);
   };
   processo->fOnGetLastOptStatus = [this] { return ultimoStatus_; };
-  processo->fOnGetDoe = [] { return TVetorSolucaoItem(); };
+  processo->fOnGetDoe = [this] { return PontosDoPlano(); };
   processo->fOnCalcularNivelInviabilidade = [](const TSolucaoItem& s, bool) { return s.Modelo().NivelInviabilidade; };
   processo->fOnA_Domina_B = [this](const TSolucaoItem& a, const TSolucaoItem& b) { return DominaSolucao(disciplina_, a, b); };
   processo->fOnAnalisarPontos = [this](const TVetorSolucaoItem& pontos, double) { return avaliador_->Analisar(pontos); };

@@ -39,8 +39,9 @@ class TExecucaoEstudo {
   std::function<void(double)> OnProgresso;
   std::function<bool()> OnParar;
 
-  // Runs the procedure; with pResume the optimiser starts from pUltimoStatus. Raises
-  // EDllLoadError when the process library cannot be loaded.
+  // Runs the procedure: an optimisation through its process plug-in (with pResume the optimiser
+  // starts from pUltimoStatus), or an analysis of the study's plan. Raises EDllLoadError when a
+  // library cannot be loaded, EEstudoInvalido when an analysis has no plan.
   void Executar(bool pResume, const TOptStatus& pUltimoStatus);
   // The best designs evaluated: the feasible ones that no other design dominates, or, when no
   // design is feasible, the least infeasible one.
@@ -48,6 +49,10 @@ class TExecucaoEstudo {
 
  private:
   void PrepararModelo();
+  // The designs of the study's plan, empty when it has none.
+  TVetorSolucaoItem PontosDoPlano();
+  // An analysis: every design of the plan evaluated once.
+  void ExecutarPlano();
 
   TSetupGlobal estudo_;
   TDisciplina disciplina_;

@@ -124,11 +124,13 @@ int ComandoRun(const TArgumentosRun& a) {
   TMelhor melhor(execucao->Disciplina(), NomeDoPrimeiroObjetivo(tabela));
   TOptStatus status;
   if (a.retomar) {
-    if (!platform::FileExists(arquivoStatus)) {
-      std::fprintf(stderr, "orvalis: nothing to resume in %s (no saved status)\n", pasta.c_str());
+    // An optimisation resumes from its saved state; an analysis only needs the designs it has
+    // evaluated so far.
+    if (!platform::FileExists(arquivoStatus) && !platform::FileExists(arquivoAvaliacoes)) {
+      std::fprintf(stderr, "orvalis: nothing to resume in %s\n", pasta.c_str());
       return kFalhou;
     }
-    status = hostcore::ImportarOptStatus(CarregarVetorStr(arquivoStatus, true));
+    if (platform::FileExists(arquivoStatus)) status = hostcore::ImportarOptStatus(CarregarVetorStr(arquivoStatus, true));
     if (platform::FileExists(arquivoAvaliacoes))
       for (const TSolucaoItem& s : hostcore::ImportarSolucoes(CarregarVetorStr(arquivoAvaliacoes, true))) {
         avaliador.Lembrar(s);

@@ -65,8 +65,9 @@ TEST(Examples, StudyFilesMatchTheLibrariesRegistrations) {
   ASSERT_TRUE(processo);
   processo->Wait(60000);
   ASSERT_EQ(processo->ExitCode(), 0);
-  EXPECT_EQ(Ler(dir.Path() + "box.study"), Ler(kExemplos + "box.study"))
-      << "examples/box.study is out of date: run build/tools/gerar_exemplos build/dist examples";
+  for (const char* estudo : {"box.study", "lowdisc.study"})
+    EXPECT_EQ(Ler(dir.Path() + estudo), Ler(kExemplos + estudo))
+        << "examples/" << estudo << " is out of date: run build/tools/gerar_exemplos build/dist examples";
 }
 
 TEST(Examples, BoxsProblemReachesItsOptimum) {
@@ -107,4 +108,13 @@ TEST(Examples, AStoppedRunResumesAndLosesNoDesign) {
   EXPECT_EQ(Contar(Ler(dir.Path() + "history.csv"), "\n") - 1, Contar(depois, "<Solucao>"));
   EXPECT_GT(Contar(depois, "<Solucao>"), avaliadosAntes);
   EXPECT_NEAR(PrimeiraLinha(Ler(dir.Path() + "optimum.csv"))["f"], 1, 1e-3);
+}
+
+TEST(Examples, ALowDiscrepancyPlanIsEvaluatedDesignByDesign) {
+  testsupport::ScratchFolder dir;
+  std::string texto;
+  ASSERT_EQ(Executar({"run", kExemplos + "lowdisc.study", "--out", dir.Path(), "--quiet"}, texto), 0) << texto;
+  EXPECT_EQ(Contar(Ler(dir.Path() + "history.csv"), "\n"), 65);  // the header and the plan's 64 designs
+  EXPECT_LT(PrimeiraLinha(Ler(dir.Path() + "optimum.csv"))["distance"], 0.01);
+  EXPECT_NE(Ler(dir.Path() + "log.txt").find("DOE finalizou a geração de 64 pontos"), std::string::npos);
 }

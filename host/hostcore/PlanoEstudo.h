@@ -1,0 +1,19 @@
+#pragma once
+// The designs of a study's experiment plan: the plan plug-in its plan item names is loaded,
+// configured with the item and asked for its points.
+
+#include <functional>
+#include <string>
+
+#include "optimisers/core/tpOtimizacao.h"
+
+namespace hostcore {
+
+// The index in the study of its first plan item (an item of the group "DOE"); -1 when none.
+int IndicePlano(const TSetupGlobal& pEstudo);
+
+// Generates the points of the study's plan item nItem; the plan's log lines go to pLog. Raises
+// EDllLoadError when the plan library cannot be loaded or holds no plan.
+TVetorSolucaoItem GerarPlano(const TSetupGlobal& pEstudo, int nItem, const std::function<void(const std::string&)>& pLog);
+
+}  // namespace hostcore
