@@ -14,19 +14,19 @@ namespace {
 
 using SeekRankGen::TNSGA2;
 
-// An engine on a study of one common variable pMinimo..pMaximo (step 0.1) and two objectives to
-// minimise, with Pareto dominance.
+// An engine on a study of one common variable pMinimo..pMaximo and two objectives to minimise,
+// with Pareto dominance.
 struct TMotor : TNSGA2 {
-  explicit TMotor(int pTamanho, const char* pMinimo = "0", const char* pMaximo = "10") {
+  explicit TMotor(int pTamanho, const char* pMinimo = "0", const char* pMaximo = "10", const char* pResolucao = "0.1") {
     TSetupGlobal s;
-    estudo::Item(s, "VariavelComum", "Variavel", {{"Minimo", pMinimo}, {"Maximo", pMaximo}, {"Resolucao", "0.1"}});
+    estudo::Item(s, "VariavelComum", "Variavel", {{"Minimo", pMinimo}, {"Maximo", pMaximo}, {"Resolucao", pResolucao}});
     for (int n = 0; n < 2; ++n) estudo::Item(s, "Objetivo", "Saida", {{"Sinal", "Minimizar"}});
-    TDisciplina d;
-    d.AdicionarDisciplina(s);
+    disciplina.AdicionarDisciplina(s);
     TamanhoPopulacao = pTamanho;
-    AdicionarDisciplina(d);
+    AdicionarDisciplina(disciplina);
     fOnA_Domina_B = roteiro::DominaPareto;
   }
+  TDisciplina disciplina;
 };
 
 using roteiro::Individuo;
@@ -135,4 +135,42 @@ TEST(Nsga2Engine, SurvivorsAreSortedByRankAndCrowding) {
   EXPECT_EQ(Valores(motor.SelecionarSobreviventes(uniao)), (std::vector<double>{3, 6, 2}));
   motor.TamanhoPopulacao = 20;
   EXPECT_EQ(motor.SelecionarSobreviventes(uniao).Length(), 6);
+}
+
+// Three designs cannot make a population of six distinct ones: breeding stops after
+// MaxNTryingNewGeneration cycles, the last keeping its repeats, with a log line. A stop asked
+// from outside ends it after the cycle in progress, and the union is not evaluated.
+TEST(Nsga2Engine, BreedingIsBoundedAndStopsWhenAskedFromOutside) {
+  RandSeed(12);
+  for (const bool parar : {false, true}) {
+    TMotor motor(6, "0", "2", "1");
+    motor.MaxNTryingNewGeneration = 5;
+    motor.ProbCruzamento = 0.9;
+    motor.ProbMutacao = 1;
+    motor.IndiceDistribuicaoMutacao = 20;
+    int ciclos = 0, lotes = 0;
+    std::vector<std::string> log;
+    motor.fOnAjustarResolucaoVariaveis = [&](const TVetorSolucaoItem& s) {
+      ++ciclos;
+      return motor.disciplina.AjustaEntradasResolucao(s);
+    };
+    motor.fOnChecaPararExterno = [&] { return parar && ciclos >= 1; };
+    motor.fOnAnalisarPontos = [&](const TVetorSolucaoItem& s) {
+      ++lotes;
+      TVetorSolucaoItem avaliados;
+      CopiarVetorSolucaoItem(avaliados, s);
+      for (TSolucaoItem& item : avaliados) item.Modelo().G = TVetor{item.X[0], 2 - item.X[0]};
+      return avaliados;
+    };
+    motor.fOnAtualizarLog = [&](const std::string& t) { log.push_back(t); };
+    const TPopulacao pais{Individuo(0, {0, 2}), Individuo(1, {1, 1}), Individuo(2, {2, 0}), Individuo(1, {1, 1})};
+    const TPopulacao nova = motor.GerarNovaGeracao(pais);
+    EXPECT_EQ(ciclos, parar ? 1 : 5);
+    EXPECT_EQ(lotes, parar ? 0 : 1);
+    EXPECT_EQ(log, parar ? std::vector<std::string>{}
+                         : std::vector<std::string>{"seekRankGen interrompeu geração de filhos únicos após 5 tentativas"});
+    if (!parar) {
+      EXPECT_EQ(nova.Length(), 6);
+    }
+  }
 }

@@ -1,0 +1,23 @@
+#pragma once
+// Studies for the optimiser plug-ins as the host keeps them: the discipline of a study whose
+// optimiser item is the one the plug-in's library registers, with some settings changed; and
+// the objective values of an optimum, for the two-objective measures.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "optimisers/core/tpOtimizacao.h"
+#include "tests/optimisers/SeekHybrid/ProblemasTeste.h"
+
+namespace hostteste {
+
+// The discipline of a study of pVariaveis and nObjetivos objectives to minimise, optimised by
+// the tool that the library pBiblioteca ("Otimizador\\SeekRankGen.dll") registers.
+TDisciplina DisciplinaDoOtimizador(const std::string& pBiblioteca, const std::vector<problemas::TVariavel>& pVariaveis,
+                                   int nObjetivos, std::initializer_list<std::pair<const char*, const char*>> pValores);
+
+// (G[0], G[1]) of each design of the current models.
+std::vector<std::pair<double, double>> DoisObjetivos(const TVetorSolucaoItem& pSolucoes);
+
+}  // namespace hostteste
