@@ -90,11 +90,13 @@ void TMegaTMemo::KeyDown(std::uint16_t& key, TShiftState shift) {
 }
 
 // The character of the key: typed over a selection it is dropped; equal to a block mark, the
-// key can change a block header.
+// key can change a block header. The control characters of shortcuts (Ctrl+C, Ctrl+A, ...) are
+// not typing and pass.
 void TMegaTMemo::KeyPress(char32_t& key) {
   TMemo::KeyPress(key);
   if (fTravado || key == 0) return;
-  if (DadosTemp.TeclaBloqueada) {
+  const bool digitacao = key >= 0x20 || key == U'\r' || key == U'\n' || key == U'\b' || key == U'\t';
+  if (DadosTemp.TeclaBloqueada && digitacao) {
     key = 0;
     return;
   }
