@@ -18,6 +18,8 @@ packages=(
   libreoffice-calc-nogui libreoffice-dev
   # fonts that text is measured with, the same on every machine
   fonts-liberation2 fonts-dejavu-core
+  # the Octave solver and the MATLAB automation server run GNU Octave's console program
+  octave
   # an X server in memory for the tests that show real windows
   xvfb xauth
 )

@@ -11,7 +11,8 @@ std::string_view ServerLibraryOf(std::string_view progID) {
     std::string_view progID, library;
   };
   static constexpr Entry kServers[] = {
-      {"Excel.Application", "lib/libcalcserver.so"},  // LibreOffice Calc through UNO
+      {"Excel.Application", "lib/libcalcserver.so"},            // LibreOffice Calc through UNO
+      {"Matlab.Autoserver.Single", "lib/liboctaveserver.so"},  // GNU Octave's octave-cli
   };
   for (const Entry& e : kServers)
     if (SameName(e.progID, progID)) return e.library;

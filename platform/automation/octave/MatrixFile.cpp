@@ -1,0 +1,48 @@
+#include "MatrixFile.h"
+
+#include <fstream>
+
+#include "OctaveCode.h"
+
+namespace octaveserver {
+
+bool WriteMatrixValues(const std::string& path, const std::vector<double>& values) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(values.size() * sizeof(double)));
+  return static_cast<bool>(file);
+}
+
+bool ReadMatrixFile(const std::string& path, MatrixData& data) {
+  std::ifstream file(path, std::ios::binary);
+  double header[3];
+  if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  if (header[1] < 0 || header[2] < 0 || header[1] * header[2] > 1e9) return false;
+  data.isText = header[0] == 1;
+  data.rows = static_cast<int>(header[1]);
+  data.cols = static_cast<int>(header[2]);
+  data.values.resize(static_cast<std::size_t>(data.rows) * static_cast<std::size_t>(data.cols));
+  return static_cast<bool>(
+      file.read(reinterpret_cast<char*>(data.values.data()), static_cast<std::streamsize>(data.values.size() * sizeof(double))));
+}
+
+// Every call whose result would land in "ans" assigns it to a helper the wrapper clears.
+std::string CodeWritingVariable(const std::string& name, const std::string& path) {
+  // A text goes row by row (its transpose in column order); Octave holds texts as UTF-8 bytes.
+  return "if ischar(" + name + ")\n"
+         "  orv__h = [1 size(" + name + ")]; orv__d = double(" + name + ".');\n"
+         "elseif (isnumeric(" + name + ") || islogical(" + name + ")) && isreal(" + name + ") && ndims(" + name + ") == 2\n"
+         "  orv__h = [0 size(" + name + ")]; orv__d = double(" + name + ");\n"
+         "else\n"
+         "  error('" + name + " is neither a real matrix nor a text');\n"
+         "end\n"
+         "orv__f = fopen(" + QuotedLiteral(path) + ", 'w');\n"
+         "orv__n = fwrite(orv__f, orv__h, 'double') + fwrite(orv__f, orv__d, 'double') + fclose(orv__f);\n";
+}
+
+std::string CodeReadingVariable(const std::string& name, const std::string& path, int rows, int cols) {
+  const std::string r = std::to_string(rows), c = std::to_string(cols);
+  return "orv__f = fopen(" + QuotedLiteral(path) + ", 'r');\n" + name + " = reshape(fread(orv__f, " + r + " * " + c +
+         ", 'double'), " + r + ", " + c + ");\norv__n = fclose(orv__f);\n";
+}
+
+}  // namespace octaveserver

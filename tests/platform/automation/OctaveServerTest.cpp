@@ -1,0 +1,143 @@
+// The "Matlab.Autoserver.Single" server against the real GNU Octave, driven by member name as the
+// MATLAB solver drives it. All tests share one engine (one Octave start), except those that end
+// or restart their own.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/automation/ComObj.h"
+#include "platform/automation/OleErrors.h"
+
+using namespace automation;
+
+namespace {
+
+constexpr const char* kProgID = "Matlab.Autoserver.Single";
+
+std::int32_t CodeOf(const std::function<void()>& call, std::string* message = nullptr) {
+  try {
+    call();
+  } catch (const EOleException& e) {
+    if (message) *message = e.what();
+    return e.ErrorCode();
+  }
+  return 0;
+}
+
+class OctaveServer : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(ProgIDToClassID(kProgID)) << "GNU Octave (octave-cli) is not installed";
+    engine = new Variant(CreateOleObject(kProgID));
+  }
+  static void TearDownTestSuite() {
+    delete engine;
+    engine = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_NE(engine, nullptr);
+    engine->Call("Execute", {"clear all;"});
+  }
+  static Variant* engine;
+};
+Variant* OctaveServer::engine = nullptr;
+
+}  // namespace
+
+TEST_F(OctaveServer, ValuesRoundTripThroughTheBaseWorkspace) {
+  struct Caso {
+    Variant value;
+    Variant expected;
+  } casos[] = {
+      {Variant(3.444), Variant(3.444)},
+      {Variant(0.1 + 0.2), Variant(0.1 + 0.2)},  // no digit lost on the way
+      {Variant(-7), Variant(-7.0)},
+      {Variant(true), Variant(1.0)},
+      {Variant("it's a \"text\""), Variant("it's a \"text\"")},
+      {Variant("two\nlines"), Variant("two\nlines")},
+  };
+  for (const Caso& c : casos) {
+    engine->Call("PutWorkspaceData", {"v", "base", c.value});
+    EXPECT_EQ(engine->Call("GetWorkspaceData", {"v", "base"}), c.expected) << c.value.ToString();
+  }
+}
+
+TEST_F(OctaveServer, ExecuteRunsCodeAndReturnsWhatItPrints) {
+  engine->Call("PutWorkspaceData", {"a", "base", 2.5});
+  EXPECT_EQ(engine->Call("Execute", {"b = a * 4;"}).ToString(), "");
+  EXPECT_EQ(engine->Call("GetWorkspaceData", {"b", "base"}).ToDouble(), 10.0);
+  EXPECT_EQ(engine->Call("Execute", {"disp(b + 1)"}).ToString(), "11\n");
+  // Several lines and quotes in one command.
+  engine->Call("Execute", {"s = 'x''y';\nc = numel(s);"});
+  EXPECT_EQ(engine->Call("GetWorkspaceData", {"c", "base"}).ToDouble(), 3.0);
+}
+
+TEST_F(OctaveServer, AnOctaveErrorIsAnAutomationErrorWithOctavesMessage) {
+  std::string message;
+  EXPECT_EQ(CodeOf([] { engine->Call("Execute", {"error('model:bad', 'the model failed at %d', 7);"}); }, &message),
+            codes::kException);
+  EXPECT_EQ(message, "the model failed at 7");
+  EXPECT_EQ(CodeOf([] { engine->Call("Execute", {"x = = 1"}); }, &message), codes::kException) << "parse error";
+  EXPECT_NE(CodeOf([] { engine->Call("GetWorkspaceData", {"nothere", "base"}); }, &message), 0);
+  EXPECT_NE(message.find("nothere"), std::string::npos) << message;
+  // The engine goes on after errors.
+  EXPECT_EQ(engine->Call("Execute", {"disp(1)"}).ToString(), "1\n");
+}
+
+TEST_F(OctaveServer, MatricesCrossThroughTheScratchFile) {
+  Variant m = Variant::Array(1, 2, 1, 3);
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) m.Set(r, c, Variant(r * 10.0 + c));
+  engine->Call("PutFullMatrix", {"m", "base", m, Variant()});
+  EXPECT_EQ(engine->Call("Execute", {"disp(size(m)); disp(m(2,3))"}).ToString(), "   2   3\n23\n");
+  engine->Call("Execute", {"t = m';"});
+  Variant t = engine->Call("GetFullMatrix", {"t", "base"});
+  ASSERT_EQ(t.HighBound(1), 3);
+  ASSERT_EQ(t.HighBound(2), 2);
+  EXPECT_EQ(t.At(3, 2).ToDouble(), 23.0);
+  EXPECT_EQ(engine->Call("GetWorkspaceData", {"t", "base"}), t);
+  Variant complexo = Variant::Array(1, 2, 1, 3);
+  complexo.Set(1, 1, Variant(1.0));
+  EXPECT_EQ(CodeOf([&] { engine->Call("PutFullMatrix", {"z", "base", m, complexo}); }), codes::kTypeMismatch);
+}
+
+// Names become identifiers of generated code: anything but an identifier is refused before
+// Octave sees it, and so is any workspace other than the base one.
+TEST_F(OctaveServer, NamesThatAreNotIdentifiersAreRefused) {
+  for (const char* name : {"", "1a", "a b", "a;system('true')", "a-b", "x=1", "é"}) {
+    EXPECT_EQ(CodeOf([&] { engine->Call("PutWorkspaceData", {name, "base", 1.0}); }), codes::kFail) << name;
+    EXPECT_EQ(CodeOf([&] { engine->Call("GetWorkspaceData", {name, "base"}); }), codes::kFail) << name;
+  }
+  EXPECT_EQ(CodeOf([] { engine->Call("PutWorkspaceData", {"a", "caller", 1.0}); }), codes::kFail);
+  EXPECT_EQ(engine->Call("Execute", {"disp(numel(who))"}).ToString(), "0\n") << "no helper variable is left behind";
+}
+
+TEST_F(OctaveServer, VisibleIsKept) {
+  engine->Put("Visible", false);
+  EXPECT_FALSE(engine->Get("Visible").ToBool());
+  engine->Put("visible", true);
+  EXPECT_TRUE(engine->Get("Visible").ToBool());
+}
+
+TEST_F(OctaveServer, ACommandThatOverrunsItsTimeoutRestartsOctave) {
+  Variant own = CreateOleObject(kProgID);
+  own.Call("PutWorkspaceData", {"kept", "base", 1.0});
+  own.Put("Timeout", 0.5);
+  const auto start = std::chrono::steady_clock::now();
+  std::string message;
+  EXPECT_EQ(CodeOf([&] { own.Call("Execute", {"pause(30);"}); }, &message), codes::kFail);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_NE(message.find("started again"), std::string::npos) << message;
+  // A fresh Octave answers, with an empty workspace.
+  EXPECT_EQ(own.Call("Execute", {"disp(exist('kept'))"}).ToString(), "0\n");
+}
+
+TEST_F(OctaveServer, QuitEndsTheEngineAndLaterCallsFail) {
+  Variant own = CreateOleObject(kProgID);
+  EXPECT_EQ(GetActiveOleObject(kProgID), own);
+  own.Call("Execute", {"quit force;"});
+  EXPECT_EQ(CodeOf([&] { own.Call("Execute", {"disp(1)"}); }), codes::kDisconnected);
+  EXPECT_EQ(CodeOf([] { GetActiveOleObject(kProgID); }), codes::kUnavailable);
+}
