@@ -1,0 +1,98 @@
+// The Octave solver, tool "EvalNumOpen" of the "Solver" folder: one GNU Octave console program
+// runs for the whole study, and each design is evaluated by assigning its inputs in Octave's
+// workspace, sourcing the user's script and asking for every output (TObjetoOctave).
+//
+// A design fails, with its reason in the solver's log, when Octave is missing or gone, when the
+// script raises an error, or when an output gives no number: it never passes with a stand-in.
+#include <memory>
+
+#include "framework/RttiRegistro.h"
+#include "framework/clPropriedades.h"
+#include "solvers/EvalNumOpen/clObjetoOctave.h"
+#include "solvers/base/intSolver.h"
+
+namespace EvalNumOpen {
+
+class TCustomDllSolver : public TDllSolver {
+  ORV_CLASSE(TCustomDllSolver)
+  void Padrao() override {
+    AdicionarFerramenta("EvalNumOpen", "EvalNumOpen.dll", "Solver", "Disciplina", "Solver", "Solver", "Octave", "Sim");
+    Setup.AdicionarPropriedade("EvalNumOpen", "Executavel", "Executável Octave", TVetorStr{LocalizarOctave()},
+                               itAplicativo);
+    Setup.AdicionarPropriedade("EvalNumOpen", "Input", "Rotina de Cálculo", TVetorStr{""}, itArquivo);
+    Setup.AdicionarPropriedade("EvalNumOpen", "ExibirLog", "Exibir saída original do programa", TVetorStr{"Não"},
+                               itEscolha, TVetorStr{"Sim", "Não"});
+    ConfigurarSolver("EvalNumOpen", "icon", "EvalNumOpen", "Edição do Solver");
+    Setup.AdicionarPropriedade("EvalNumOpen", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
+  }
+
+  void Finalizar() override {
+    if (Octave) Octave->Finalizar(false);
+    Octave.reset();
+    FecharControleGeral();
+  }
+
+  TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
+    TSetupItem item = pDados.GetItem(nItem);
+    PrepararSolver(item);
+    TVetorStr mensagens = TObjetoOctave::VerificarViabilidade(Setup.GetPropriedadeValorItem(item.ID, "Input", 0),
+                                                              ValorRealIn, ValorRealOut);
+    Finalizar();
+    return mensagens;
+  }
+
+  TVetorStr AutoCorrigirParametro(int nItem, int nPropriedade, const TSetupGlobal& pDados) override {
+    if (pDados.GetPropriedadeID(nItem, nPropriedade) == "Executavel") {
+      std::string caminho = LocalizarOctave();
+      if (!caminho.empty()) return TVetorStr{caminho};
+    }
+    return TDllSolver::AutoCorrigirParametro(nItem, nPropriedade, pDados);
+  }
+
+  void IniciarSolver(const TSetupItem& pConfiguracao) override {
+    PrepararSolver(pConfiguracao);
+    if (Octave) Octave->Finalizar(false);
+    Octave = std::make_unique<TObjetoOctave>();
+    // The model object's messages (why Octave could not start) reach the host's log.
+    CopiarEventos(*this, *Octave);
+    const std::string& id = pConfiguracao.ID;
+    Octave->Iniciar(Setup.GetPropriedadeValorItem(id, "Executavel", 0), Setup.GetPropriedadeValorItem(id, "Input", 0),
+                    ValorSimbolicoIn, ValorRealIn, Setup.GetPropriedadeValorItem(id, "ExibirLog", 0) == "Sim", false);
+  }
+
+  // The model object's log reaches the host, so every failed design carries its reason.
+  void Analisar() override {
+    IniciarAnalise();
+    if (AnaliseSolucao.Length() == 0) return;  // only Executar fills the batch
+    TAnaliseSolucao& registro = AnaliseSolucao[0];
+    if (!Octave || !Octave->Iniciado()) {
+      AtualizarLog("O Octave não foi iniciado: a análise não foi feita");
+      ConcluirAnalise(true);
+      return;
+    }
+    CopiarEventos(*this, *Octave);
+    Octave->ColocarEntradas(registro.Solucao, false);
+    if (!Octave->OcorreuErro) Octave->Analisar(false);
+    // A step that failed leaves the outputs unread: they would be the previous design's values.
+    for (int i = 0; i < registro.Resultado.Length() && i < ValorRealOut.Length(); ++i)
+      registro.Resultado[i] = Octave->OcorreuErro ? -1 : Octave->ObterValor(ValorRealOut[i], false);
+    if (TSolucaoSolver* modelo = ModeloAtual(registro.Solucao)) modelo->OcorreuErro = Octave->OcorreuErro;
+    ConcluirAnalise(Octave->OcorreuErro);
+  }
+
+  void StopProcess() override {
+    TDllSolver::StopProcess();
+    if (Octave) Octave->StopProcess();
+  }
+
+  std::unique_ptr<TObjetoOctave> Octave;
+};
+
+TClass TCustomDllSolver::ClassInfo() {
+  static const TClassInfo info = rtti::Classe<TCustomDllSolver, TDllSolver>("TCustomDllSolver").Montar();
+  return &info;
+}
+
+}  // namespace EvalNumOpen
+
+ORV_DLLFUNC(EvalNumOpen::TCustomDllSolver)
