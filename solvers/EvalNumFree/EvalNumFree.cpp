@@ -6,6 +6,7 @@
 
 #include "framework/RttiRegistro.h"
 #include "solvers/EvalNumFree/clObjetoSciLab.h"
+#include "solvers/EvalNumFree/clSciLabSetup.h"
 #include "solvers/base/intSolver.h"
 
 namespace EvalNumFree {
@@ -25,10 +26,26 @@ class TCustomDllSolver : public TDllSolver {
                                itAplicativo);
   }
 
+  ~TCustomDllSolver() override { delete JanelaSetup; }
+
   void Finalizar() override {
     if (SciLab) SciLab->Finalizar(false);
     SciLab.reset();
+    delete JanelaSetup;
+    JanelaSetup = nullptr;
     FecharControleGeral();
+  }
+
+  // The test window, as the editor of the tool's special property.
+  void EditarPropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados, platform::TWinControl* pParente) override {
+    AbrirControleGeral(pParente, 0, 0, 0, 0);
+    delete JanelaSetup;
+    JanelaSetup = new TSciLabSetup(pParente, 0, 0, 0, 0);
+    PrepararJanelaTeste(*JanelaSetup, &JanelaSetup, nItem, pDados);
+  }
+
+  void UpdatePropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados) override {
+    if (JanelaSetup) JanelaSetup->UpdateSetup(pDados.GetItem(nItem));
   }
 
   // "DllExterna" is shown only while "DllInterna" is "Não".
@@ -93,6 +110,7 @@ class TCustomDllSolver : public TDllSolver {
   }
 
   std::unique_ptr<TObjetoSciLab> SciLab;
+  TSciLabSetup* JanelaSetup = nullptr;  // the host reaches it through the address of this field
 };
 
 TClass TCustomDllSolver::ClassInfo() {

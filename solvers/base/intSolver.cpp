@@ -3,8 +3,10 @@
 #include <exception>
 
 #include "framework/RttiRegistro.h"
+#include "framework/clPropriedades.h"
 #include "framework/clRegional.h"
 #include "framework/unitStrings.h"
+#include "solvers/base/clJanelaTeste.h"
 
 TClass TDllSolver::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TDllSolver, TControleGeral>("TDllSolver")
@@ -163,6 +165,17 @@ void TDllSolver::ConcluirAnalise(bool pOcorreuErro) {
     if (TSolucaoSolver* modelo = ModeloAtual(AnaliseSolucao[0].Solucao)) modelo->OcorreuErro = true;
   }
   if (fOnAnaliseComErroFinalizada.Assigned()) fOnAnaliseComErroFinalizada(0);
+}
+
+void TDllSolver::PrepararJanelaTeste(TJanelaTeste& pJanela, void* pCampo, int nItem, const TSetupGlobal& pDados) {
+  CopiarEventos(*this, pJanela);
+  pJanela.AdicionarSetup(pDados.GetItem(nItem));
+  pJanela.SetBordas(false);
+  pJanela.SetMargemEsquerda(15);
+  pJanela.SetMargemSuperior(22);
+  pJanela.SetMargemDireita(15);
+  pJanela.SetMargemInferior(12);
+  AdicionarControleGeral(pCampo, caControle);
 }
 
 void TDllSolver::AtualizarLog(const std::string& pTexto) {

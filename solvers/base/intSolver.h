@@ -18,6 +18,8 @@
 #include "framework/controls/clControleGeral.h"
 #include "optimisers/core/tpOtimizacao.h"
 
+class TJanelaTeste;
+
 class TDllSolver : public TControleGeral {
   ORV_CLASSE(TDllSolver)
   using EOnAtualizarLog = TEvento<void(const std::string& pTexto)>;
@@ -92,6 +94,12 @@ class TDllSolver : public TControleGeral {
   void IniciarAnalise();
   void ConcluirAnalise(bool pOcorreuErro);
   void AtualizarLog(const std::string& pTexto);
+  // Makes the test window that the solver has just created in the parent of its
+  // EditarPropriedadeEspecial its special editor for item nItem of pDados: the window takes the
+  // solver's handlers by name (the host's OnBloquearInteracaoUser among them) and a copy of the
+  // item, loses its borders, gets its margins, and becomes the control that the host moves,
+  // shows and hides through the solver. pCampo is the address of the field holding the window.
+  void PrepararJanelaTeste(TJanelaTeste& pJanela, void* pCampo, int nItem, const TSetupGlobal& pDados);
 
   int fNumSolver = 0;
   int fSlotAnalise = 0;
