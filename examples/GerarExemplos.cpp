@@ -5,6 +5,7 @@
 //   gerar_exemplos <program folder> <examples folder>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "framework/clFileVetorStr.h"
 #include "host/hostcore/PluginHost.h"
@@ -95,6 +96,40 @@ TSetupGlobal EstudoPlano() {
   return s;
 }
 
+// ZDT1, two objectives over 30 variables, with the non-dominated sorting optimiser:
+// f1 = x1, f2 = g (1 - sqrt(x1 / g)) with g = 1 + 9 (x2 + ... + x30) / 29; its front is
+// f2 = 1 - sqrt(f1).
+TSetupGlobal EstudoZdt1() {
+  TSetupGlobal s;
+  s.AdicionarItem(No("Processo\\RunImprove.dll", "Otimizacao", {}));
+  std::vector<std::string> nomes, entradas;
+  for (int i = 1; i <= 30; ++i) {
+    nomes.push_back("x" + std::to_string(i));
+    entradas.push_back("X" + std::to_string(i) + ">" + nomes.back());
+  }
+  for (const std::string& nome : nomes) s.AdicionarItem(Variavel(nome.c_str(), "0", "1", "0.0001"));
+  std::string soma = nomes[1];
+  for (std::size_t i = 2; i < nomes.size(); ++i) soma += " + " + nomes[i];
+  std::string g = "(1 + 9 * (" + soma + ") / 29)";
+  TSetupItem f1 = Formula("x1", {});
+  f1.SetPropriedadeValor("Entrada", TVetorStr{"X1>x1"});
+  f1.SetPropriedadeValor("Saida", TVetorStr{"Y1>f1"});
+  s.AdicionarItem(f1);
+  TSetupItem f2 = Formula((g + " * (1 - (x1 / " + g + ")^0.5)").c_str(), {});
+  TVetorStr linhas;
+  for (const std::string& e : entradas) linhas.Append(e);
+  f2.SetPropriedadeValor("Entrada", linhas);
+  f2.SetPropriedadeValor("Saida", TVetorStr{"Y2>f2"});
+  s.AdicionarItem(f2);
+  for (const char* nome : {"f1", "f2"}) s.AdicionarItem(Atributo(nome));
+  s.AdicionarItem(No("Basico\\CoreElements.dll", "Objetivo",
+                     {{"Descricao", {"f1"}}, {"Sinal", {"Minimizar"}}, {"NumeroAtributo", {"1"}}}));
+  s.AdicionarItem(No("Basico\\CoreElements.dll", "Objetivo",
+                     {{"Descricao", {"f2"}}, {"Sinal", {"Minimizar"}}, {"NumeroAtributo", {"2"}}}));
+  s.AdicionarItem(No("Otimizador\\SeekRankGen.dll", "SeekRankGen", {{"TamanhoPopulacao", {"60"}}, {"Geracoes", {"150"}}}));
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,7 +141,8 @@ int main(int argc, char** argv) {
   std::string pasta = platform::IncludeTrailingSlash(argv[2]);
   try {
     bool ok = Gravar(pasta + "box.study", "Box's constrained problem with the modified complex optimiser", EstudoBox()) &&
-              Gravar(pasta + "lowdisc.study", "A low-discrepancy plan of a formula model", EstudoPlano());
+              Gravar(pasta + "lowdisc.study", "A low-discrepancy plan of a formula model", EstudoPlano()) &&
+              Gravar(pasta + "zdt1.study", "ZDT1, two objectives, with the non-dominated sorting optimiser", EstudoZdt1());
     return ok ? 0 : 1;
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "gerar_exemplos: %s\n", erro.what());

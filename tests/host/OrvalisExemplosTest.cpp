@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "framework/unitStrings.h"
@@ -65,7 +66,7 @@ TEST(Examples, StudyFilesMatchTheLibrariesRegistrations) {
   ASSERT_TRUE(processo);
   processo->Wait(60000);
   ASSERT_EQ(processo->ExitCode(), 0);
-  for (const char* estudo : {"box.study", "lowdisc.study"})
+  for (const char* estudo : {"box.study", "lowdisc.study", "zdt1.study"})
     EXPECT_EQ(Ler(dir.Path() + estudo), Ler(kExemplos + estudo))
         << "examples/" << estudo << " is out of date: run build/tools/gerar_exemplos build/dist examples";
 }
@@ -117,4 +118,27 @@ TEST(Examples, ALowDiscrepancyPlanIsEvaluatedDesignByDesign) {
   EXPECT_EQ(Contar(Ler(dir.Path() + "history.csv"), "\n"), 65);  // the header and the plan's 64 designs
   EXPECT_LT(PrimeiraLinha(Ler(dir.Path() + "optimum.csv"))["distance"], 0.01);
   EXPECT_NE(Ler(dir.Path() + "log.txt").find("DOE finalizou a geração de 64 pontos"), std::string::npos);
+}
+
+TEST(Examples, Zdt1GivesANonDominatedSetNearTheTrueFront) {
+  testsupport::ScratchFolder dir;
+  std::string texto;
+  ASSERT_EQ(Executar({"run", kExemplos + "zdt1.study", "--out", dir.Path(), "--seed", "3", "--quiet"}, texto), 0) << texto;
+  TVetorStr linhas = SepararCampos(Ler(dir.Path() + "optimum.csv"), "\n");
+  TVetorStr colunas = SepararCampos(linhas[0], ",");
+  int f1 = GetIndiceNoVetorStr("f1", colunas), f2 = GetIndiceNoVetorStr("f2", colunas);
+  ASSERT_GE(f1, 0);
+  int projetos = 0;
+  double somaDistancias = 0;
+  for (int i = 1; i < linhas.Length(); ++i) {
+    if (linhas[i].empty()) continue;
+    TVetorStr valores = SepararCampos(linhas[i], ",");
+    double a = std::atof(valores[f1].c_str()), b = std::atof(valores[f2].c_str());
+    double frente = 1 - std::sqrt(a);
+    EXPECT_GE(b, frente - 1e-9);  // no design lies beyond the true front
+    somaDistancias += b - frente;
+    ++projetos;
+  }
+  EXPECT_GE(projetos, 20);
+  EXPECT_LT(somaDistancias / projetos, 0.5);
 }
