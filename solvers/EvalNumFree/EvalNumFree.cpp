@@ -57,20 +57,11 @@ class TCustomDllSolver : public TDllSolver {
   }
 
   TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
-    TSetupItem item = pDados.GetItem(nItem);
-    PrepararSolver(item);
-    TVetorStr mensagens = TObjetoSciLab::VerificarViabilidade(Setup.GetPropriedadeValorItem(item.ID, "Input", 0),
-                                                              ValorRealIn, ValorRealOut);
-    Finalizar();
-    return mensagens;
+    return VerificarModelo(nItem, pDados, TObjetoSciLab::VerificarViabilidade);
   }
 
   TVetorStr AutoCorrigirParametro(int nItem, int nPropriedade, const TSetupGlobal& pDados) override {
-    if (pDados.GetPropriedadeID(nItem, nPropriedade) == "DllExterna") {
-      std::string caminho = LocalizarOrcFxAPI();
-      if (!caminho.empty()) return TVetorStr{caminho};
-    }
-    return TDllSolver::AutoCorrigirParametro(nItem, nPropriedade, pDados);
+    return CorrigirCaminho(nItem, nPropriedade, pDados, "DllExterna", LocalizarOrcFxAPI);
   }
 
   // The external library's path is not checked while the internal one is used.

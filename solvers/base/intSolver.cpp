@@ -151,6 +151,23 @@ void TDllSolver::PrepararSolver(const TSetupItem& pConfiguracao) {
 void TDllSolver::DefinirEntradas(const TVetorStr& pLinhas) { LerLinhas(pLinhas, ValorSimbolicoIn, ValorRealIn); }
 void TDllSolver::DefinirSaidas(const TVetorStr& pLinhas) { LerLinhas(pLinhas, ValorSimbolicoOut, ValorRealOut); }
 
+TVetorStr TDllSolver::VerificarModelo(int nItem, const TSetupGlobal& pDados, const TVerificacaoModelo& pVerificar) {
+  const TSetupItem item = pDados.GetItem(nItem);
+  PrepararSolver(item);
+  TVetorStr mensagens = pVerificar(Setup.GetPropriedadeValorItem(item.ID, "Input", 0), ValorRealIn, ValorRealOut);
+  Finalizar();
+  return mensagens;
+}
+
+TVetorStr TDllSolver::CorrigirCaminho(int nItem, int nPropriedade, const TSetupGlobal& pDados,
+                                      std::string_view pIDCaminho, const std::function<std::string()>& pLocalizar) {
+  if (pDados.GetPropriedadeID(nItem, nPropriedade) == pIDCaminho) {
+    std::string caminho = pLocalizar();
+    if (!caminho.empty()) return TVetorStr{caminho};
+  }
+  return TDllSolver::AutoCorrigirParametro(nItem, nPropriedade, pDados);
+}
+
 void TDllSolver::IniciarAnalise() {
   if (fOnAnaliseIniciada.Assigned()) fOnAnaliseIniciada(0);
 }

@@ -10,6 +10,7 @@
 // says which value of the design an input takes (ValorEntrada), the model name where the model
 // reads it or where an output is found.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,18 @@ class TDllSolver : public TControleGeral {
   // item, loses its borders, gets its margins, and becomes the control that the host moves,
   // shows and hides through the solver. pCampo is the address of the field holding the window.
   void PrepararJanelaTeste(TJanelaTeste& pJanela, void* pCampo, int nItem, const TSetupGlobal& pDados);
+
+  // The model check of a solver whose model is a file or a script named by its setting "Input":
+  // item nItem of pDados is taken in (PrepararSolver), pVerificar checks its "Input" line 0 with
+  // the input and output model names, and the solver ends (Finalizar), so that no model object
+  // stays behind a check.
+  using TVerificacaoModelo =
+      std::function<TVetorStr(const std::string& pModelo, const TVetorStr& pValorRealIn, const TVetorStr& pValorRealOut)>;
+  TVetorStr VerificarModelo(int nItem, const TSetupGlobal& pDados, const TVerificacaoModelo& pVerificar);
+  // AutoCorrigirParametro for a property that holds an external program's path: for the
+  // property pIDCaminho the path pLocalizar finds, when it finds one; otherwise the value as it is.
+  TVetorStr CorrigirCaminho(int nItem, int nPropriedade, const TSetupGlobal& pDados, std::string_view pIDCaminho,
+                            const std::function<std::string()>& pLocalizar);
 
   int fNumSolver = 0;
   int fSlotAnalise = 0;

@@ -14,26 +14,14 @@
 #include "solvers/base/clJanelaTeste.h"
 #include "solvers/base/intSolver.h"
 #include "tests/support/AlertResponder.h"
+#include "tests/solvers/support/FormularioSolver.h"
 #include "tests/support/GuiTestSupport.h"
 
 using namespace platform;
 
 namespace {
 
-class JanelaSciLab : public testsupport::GuiTest {
- protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(40, 40, 600, 300);
-    testsupport::ShowForm(*form);
-  }
-  void TearDown() override {
-    form.reset();
-    GuiTest::TearDown();
-  }
-  std::unique_ptr<TForm> form;
-};
+using JanelaSciLab = solvertest::FormularioSolver;
 
 // The pixels of the picture in which one channel clearly dominates the other two: the coloured
 // words' strokes, whatever the smoothing of their edges.

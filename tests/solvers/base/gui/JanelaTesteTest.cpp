@@ -8,28 +8,17 @@
 #include <stdexcept>
 #include <vector>
 
+#include "framework/Rounding.h"
 #include "maininterface/intEditor.h"
 #include "platform/StdCtrls.h"
+#include "tests/solvers/support/FormularioSolver.h"
 #include "tests/support/GuiTestSupport.h"
 
 using namespace platform;
 
 namespace {
 
-class JanelaTeste : public testsupport::GuiTest {
- protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(40, 40, 520, 320);
-    testsupport::ShowForm(*form);
-  }
-  void TearDown() override {
-    form.reset();
-    GuiTest::TearDown();
-  }
-  std::unique_ptr<TForm> form;
-};
+using JanelaTeste = solvertest::FormularioSolver;
 
 std::vector<std::string> Log(TJanelaTeste& janela) {
   TVetorStr linhas = janela.memoLog->DllEditor->ExportarTexto("Log");
@@ -50,6 +39,7 @@ TEST_F(JanelaTeste, LaysOutTheLogAboveTheButtonAndTheCheckBoxBesideIt) {
   EXPECT_TRUE(janela.optCheck->Visible());
   EXPECT_EQ(janela.optCheck->Left(), 4);
   EXPECT_EQ(janela.optCheck->Width(), 250);
+  EXPECT_EQ(janela.optCheck->Top(), janela.cmdOK->Top() + Round(12.5 - janela.optCheck->Height() / 2.0));
   TintEditor& log = *janela.memoLog->DllEditor;
   EXPECT_EQ(log.Esquerda(), 4);
   EXPECT_EQ(log.Largura(), 492);
