@@ -1,0 +1,57 @@
+#pragma once
+// TObjetoExcel: the model object of the workbook solver. It holds one connection to the
+// spreadsheet application (TExcelOle) with the model workbook open: it writes a design's inputs
+// into the cells the input lines name (one block write per sheet), runs a macro, reads output
+// cells and saves copies of the workbook.
+//
+// A cell reference is "Sheet!B3", or "B3" for a cell of the active sheet.
+
+#include <memory>
+#include <string>
+
+#include "framework/tpMatrix.h"
+#include "solvers/base/clSolverBase.h"
+
+class TExcelOle;
+
+namespace EvalWorkbook {
+
+class TObjetoExcel : public TSolverBase {
+  ORV_CLASSE(TObjetoExcel)
+  TObjetoExcel();
+  ~TObjetoExcel() override;
+
+  // Starts (or, with pUsarExcelAberto, takes the running) application; the wrapper's failures
+  // go to the log, its successes too when pLogarSucesso.
+  void Iniciar(bool pUsarExcelAberto, bool pExibirExcel, bool pLogarSucesso);
+  void Finalizar();  // ends the connection
+  // Keeps the input names, closes the instance's workbooks and opens ArquivoEntrada.
+  void AplicarConfiguracoesIniciais(const TVetorStr& pValorSimbolicoIn, const TVetorStr& pValorRealIn);
+  // Writes the inputs. An automation failure, or an input symbol that names no value of the
+  // design, raises an exception.
+  void ColocarEntradas(const TVetor& X, const TVetor& V, const TVetor& W, const TVetor& Y, const TVetor& K);
+  void RunMacro(const std::string& pMacroName);  // failures raise
+  void SalvarArquivo(const std::string& pFilename);
+  // The number in the cell; Erro -1 (and +INF) when it cannot be read.
+  double ObterValor(const std::string& Referencia, int& Erro);
+  // The installation check: the message when no spreadsheet application can start.
+  static TVetorStr VerificarViabilidade();
+  // The write-and-read test of the configuration: 3.444 into A1 of a new workbook and back.
+  bool Verificar(bool pUsarExcelAberto);
+
+  // Published. The setter keeps the path (slashes, letter case as on disk) when the file
+  // exists, and an empty text when it does not.
+  std::string GetArquivoEntrada() const { return fArquivoEntrada; }
+  void SetArquivoEntrada(std::string pArquivo);
+  std::string fUsarExcelAberto;  // published as UsarExcelAberto; behaviour comes from Iniciar
+  std::string fExibirExcel;      // published as ExibirExcel; behaviour comes from Iniciar
+
+ private:
+  // The sheet a reference names: its text before '!', else the active sheet's name.
+  std::string PlanilhaDe(const std::string& pReferencia);
+
+  std::unique_ptr<TExcelOle> Excel;
+  std::string fArquivoEntrada;
+};
+
+}  // namespace EvalWorkbook

@@ -1,0 +1,155 @@
+// The workbook solver, loaded from the program folder and driven through the solver contract as
+// the host drives it, on a workbook model (modelo.ods, written by modelo_ods.py) in LibreOffice.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/hostcore/PluginHost.h"
+#include "platform/Paths.h"
+#include "solvers/EvalWorkbook/NomeCopia.h"
+#include "solvers/base/intSolver.h"
+#include "tests/solvers/support/EventosSolver.h"
+#include "tests/solvers/support/RegistroFerramenta.h"
+#include "tests/support/TestEnvironment.h"
+
+using solvertest::Linhas;
+
+namespace {
+
+struct TPlanilha {
+  testsupport::ScratchFolder pasta;
+  std::string modelo = pasta.Path() + "modelo.ods";
+  std::unique_ptr<hostcore::TPlugin> plugin = hostcore::CriarPlugin("Solver\\EvalWorkbook.dll", {});
+  TDllSolver& solver = dynamic_cast<TDllSolver&>(plugin->Objeto());
+  std::vector<std::string> eventos;
+
+  TPlanilha() {
+    EXPECT_TRUE(platform::CopyFile(ORV_MODELO_ODS, modelo, false));
+    solvertest::GravarEventos(solver, eventos);
+  }
+  ~TPlanilha() { solver.Finalizar(); }
+
+  void Iniciar(TVetorStr entradas, TVetorStr saidas, const std::string& macro = "", bool salvar = false) {
+    TSetupItem item = plugin->Setup().GetItem(0);
+    item.SetPropriedadeValor("ArquivoEntrada", TVetorStr{modelo});
+    item.SetPropriedadeValor("RunMacro", TVetorStr{macro.empty() ? "Não" : "Sim"});
+    item.SetPropriedadeValor("MacroName", TVetorStr{macro});
+    item.SetPropriedadeValor("SaveFiles", TVetorStr{salvar ? "Sim" : "Não"});
+    item.SetPropriedadeValor("Entrada", entradas);
+    item.SetPropriedadeValor("Saida", saidas);
+    solver.IniciarSolver(item);
+  }
+
+  const TAnaliseSolucao& Executar(int id, TVetor x, TVetor k = {}) {
+    TSolucaoItem s;
+    s.ID = id;
+    s.X = x;
+    s.K = k;
+    eventos.clear();
+    solver.Executar(TVetorSolucaoItem{s});
+    return solver.AnaliseSolucao[0];
+  }
+};
+
+std::vector<double> Valores(const TVetor& v) { return {v.begin(), v.end()}; }
+
+std::string Conteudo(const std::string& arquivo) {
+  std::string texto;
+  platform::ReadFile(arquivo, texto);
+  return texto;
+}
+
+}  // namespace
+
+TEST(EvalWorkbook, RegistersTheWorkbookToolAndHidesTheMacroNameUnlessAMacroRuns) {
+  TPlanilha p;
+  const TSetupItem& item = p.plugin->Setup().Item[0];
+  solvertest::EsperarFerramenta(item, {"EvalWorkbook", "EvalWorkbook.dll", "Solver", "Disciplina", "Solver", "Solver",
+                                       "Excel", "Sim"});
+  solvertest::EsperarPropriedades(
+      item, 8,
+      {{"ArquivoEntrada", "Arquivo", itArquivo, {""}},
+       {"UsarExcelAberto", "Tentar usar instância do excel aberta?", itEscolha, {"Não"}, {"Sim", "Não"}},
+       {"ExibirExcel", "Exibir a instância do excel utilizada?", itEscolha, {"Não"}, {"Sim", "Não"}},
+       {"RunMacro", "Executar macro após as variáveis serem adicionadas?", itEscolha, {"Não"}, {"Sim", "Não"}},
+       {"MacroName", "Qual o nome da macro executada após as variáveis serem adicionadas?", itTexto, {""}},
+       {"SaveFiles", "Salvar o arquivo de cada solução analisada?", itEscolha, {"Não"}, {"Sim", "Não"}},
+       {"Entrada", "Entrada", itEntradas, {""}}});
+  solvertest::EsperarPropriedades(item, item.GetNumeroPropriedades() - 1,
+                                  {{"Verificar", "Verificar", itEspecial, {"Verificar"}}});
+  const TCuboStr regras = p.solver.GetRegrasEdicaoEspecial();
+  ASSERT_EQ(regras.Length(), 3);
+  EXPECT_EQ(Linhas(regras[2][1]), std::vector<std::string>{"MacroName"});
+  EXPECT_EQ(Linhas(regras[2][2]), std::vector<std::string>{"RunMacro"});
+  EXPECT_TRUE(p.solver.VerificarViabilidade(0, p.plugin->Setup()).Length() == 0) << "LibreOffice is installed";
+}
+
+// Inputs on two sheets (one by the active sheet), outputs that are formulas of them, a copy of
+// the workbook saved per design beside the model, which itself stays as it was.
+TEST(EvalWorkbook, EvaluatesABatchOfDesignsAndSavesACopyOfEach) {
+  TPlanilha p;
+  const std::string original = Conteudo(p.modelo);
+  p.Iniciar({"X1 > Entradas!B1", "X2 > B3", "K1 > Calculo ! C1"}, {"Y1 > Calculo!C2", "Y2 > Entradas!B2"}, "", true);
+  struct Caso {
+    int id;
+    TVetor x, k;
+  } casos[] = {{7, {2, 3}, {1}}, {8, {0.5, -4}, {0.25}}};
+  for (const Caso& c : casos) {
+    const TAnaliseSolucao& r = p.Executar(c.id, c.x, c.k);
+    EXPECT_EQ(Valores(r.Resultado), (std::vector<double>{c.x[0] * c.x[1] + c.k[0] + 10 * c.x[0], 10 * c.x[0]}));
+    EXPECT_FALSE(r.OcorreuErro);
+    EXPECT_EQ(p.eventos, (std::vector<std::string>{"iniciada 0", "finalizada 0"}));
+    EXPECT_TRUE(platform::FileExists(p.pasta.Path() + "modelo_" + std::to_string(c.id) + ".ods"));
+  }
+  EXPECT_EQ(Conteudo(p.modelo), original);
+}
+
+TEST(EvalWorkbook, RunsTheMacroBetweenInputsAndOutputsWhenAsked) {
+  for (const std::string macro : {"Dobrar", ""}) {
+    TPlanilha p;
+    p.Iniciar({"X1 > Entradas!B1", "X2 > Entradas!B3"}, {"Y1 > Calculo!C3"}, macro);
+    const TAnaliseSolucao& r = p.Executar(1, {2, 3});
+    EXPECT_EQ(r.Resultado[0], macro.empty() ? 0.0 : 2 * (2 * 3 + 20.0)) << macro;
+    EXPECT_FALSE(r.OcorreuErro);
+  }
+}
+
+// A failing automation call marks the design in error with its message instead of reaching the
+// host; an unreadable output stops the reading.
+TEST(EvalWorkbook, AnAutomationFailureMarksTheDesignInError) {
+  struct Caso {
+    TVetorStr entradas, saidas;
+    std::string macro;
+  } casos[] = {
+      {{"X1 > Falta!A1"}, {"Y1 > Calculo!C2"}, ""},
+      {{"X1 > Entradas!B1"}, {"Y1 > Calculo!C2"}, "NaoExiste"},
+      {{"X7 > Entradas!B1"}, {"Y1 > Calculo!C2"}, ""},
+      {{"X1 > Entradas!B1"}, {"Y1 > Falta!C2", "Y2 > Calculo!C2"}, ""},
+  };
+  for (const Caso& c : casos) {
+    TPlanilha p;
+    p.Iniciar(c.entradas, c.saidas, c.macro);
+    const TAnaliseSolucao& r = p.Executar(1, {2});
+    EXPECT_TRUE(r.OcorreuErro) << c.entradas[0] << " " << c.macro;
+    EXPECT_TRUE(r.Solucao.Modelo().OcorreuErro);
+    ASSERT_EQ(p.eventos.size(), 3u) << c.entradas[0];
+    EXPECT_FALSE(p.eventos[1].empty());
+    EXPECT_EQ(p.eventos.back(), "erro 0");
+    if (c.saidas.Length() == 2) {
+      EXPECT_EQ(r.Resultado[1], 0.0) << "outputs after an unreadable one are not read";
+    }
+  }
+}
+
+TEST(EvalWorkbook, ACopyIsNeverNamedAsTheModel) {
+  struct Caso {
+    const char* modelo;
+    const char* copia;
+  } casos[] = {
+      {"/p/model.xlsx", "/p/model_12.xlsx"}, {"/p/MODEL.XLS", "/p/MODEL_12.XLS"}, {"/p/a.xls.v2/model.ods", "/p/a.xls.v2/model_12.ods"},
+      {"/p/model", "/p/model_12"},           {"C:\\d.x\\book.Xls", "C:\\d.x\\book_12.Xls"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(EvalWorkbook::NomeCopia(c.modelo, 12), c.copia);
+}
