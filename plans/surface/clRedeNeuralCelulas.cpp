@@ -22,7 +22,7 @@ std::string Lista(const char* prefixo, int n) {
 // The sum of the products of a neuron's block: a range in the workbook, the terms in MATLAB.
 std::string GetSomaCelulas(const std::string& coluna, int primeira, int ultima, TDestinoCelulas destino) {
   if (destino == TDestinoCelulas::Planilha)
-    return "SUM(" + coluna + IntToTexto(primeira) + ":" + coluna + IntToTexto(ultima) + ")";
+    return "SUM(" + coluna + IntToTexto(primeira) + ".." + coluna + IntToTexto(ultima) + ")";
   std::string soma = coluna + IntToTexto(primeira);
   for (int r = primeira + 1; r <= ultima; ++r) soma += " + " + coluna + IntToTexto(r);
   return soma;

@@ -48,12 +48,12 @@ TEST(RedeNeuralCelulas, ANetworkOfTwoInputsThreeHiddenNeuronsAndOneOutput) {
   EXPECT_EQ(f.at("B9"), "A6");
   EXPECT_EQ(f.at("C9"), "#" + FloatToTexto(rede.Peso(1, 2, 2)));
   EXPECT_EQ(f.at("D9"), "B9*C9");
-  EXPECT_EQ(f.at("E8"), "SUM(D8:D9)");
+  EXPECT_EQ(f.at("E8"), "SUM(D8..D9)");
   EXPECT_EQ(f.at("F8"), "#" + FloatToTexto(rede.Limiar(2, 2)));
   EXPECT_EQ(f.at("G6"), "1/(1+2.718281^(-1*(E8+F8)))");
   // The output layer in columns H to M, one block in rows 5 to 7 fed by G5 to G7.
   EXPECT_EQ(f.at("H7"), "G7");
-  EXPECT_EQ(f.at("K5"), "SUM(J5:J7)");
+  EXPECT_EQ(f.at("K5"), "SUM(J5..J7)");
   EXPECT_EQ(f.at("M5"), "1/(1+2.718281^(-1*(K5+L5)))");
   EXPECT_EQ(f.at("C2"), "Rt");
   EXPECT_EQ(f.at("D2"), "M5*" + FloatToTexto(rede.MaximoFaixa(2) - rede.MinimoFaixa(2)) + " + " +
@@ -66,7 +66,7 @@ TEST(RedeNeuralCelulas, FourHiddenLayersReachColumnEEAndEightAreRefused) {
   // The sixth layer block (the output layer) in columns Z, AA, BB, CC, DD and EE.
   EXPECT_EQ(f.at("Z4"), "Y4");
   EXPECT_EQ(f.at("BB4"), "Z4*AA4");
-  EXPECT_EQ(f.at("CC4"), "SUM(BB4:BB5)");
+  EXPECT_EQ(f.at("CC4"), "SUM(BB4..BB5)");
   EXPECT_EQ(f.at("EE4"), "1/(1+2.718281^(-1*(CC4+DD4)))");
   EXPECT_EQ(f.at("D2").substr(0, 4), "EE4*");
   EXPECT_NO_THROW(CelulasRede(TObjetoRedeNeural(1, 0, 1, 7, 2), TDestinoCelulas::MatLab));
