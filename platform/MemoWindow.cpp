@@ -9,9 +9,11 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/Bitmap.h"
@@ -117,6 +119,16 @@ class MemoHooks : public QObject {
 
 void UseEditControlLayout(TMemo& memo) { Edit(memo)->document()->setDocumentMargin(0); }
 
+// A final empty line is no line, as in Lines().
+std::vector<std::string> MemoLines(const TMemo& memo) {
+  std::vector<std::string> linhas;
+  QTextDocument* doc = Edit(memo)->document();
+  linhas.reserve(std::size_t(doc->blockCount()));
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) linhas.push_back(b.text().toStdString());
+  if (!linhas.empty() && linhas.back().empty()) linhas.pop_back();
+  return linhas;
+}
+
 TRect MemoTextArea(const TMemo& memo) {
   QRect r = Edit(memo)->viewport()->geometry();
   return Rect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
@@ -125,6 +137,10 @@ TRect MemoTextArea(const TMemo& memo) {
 int MemoLineHeight(const TMemo& memo) {
   QPlainTextEdit* edit = Edit(memo);
   return edit->cursorRect(QTextCursor(edit->document()->firstBlock())).height();
+}
+
+int MemoTextWidth(const TMemo& memo) {
+  return int(std::ceil(Edit(memo)->document()->documentLayout()->documentSize().width()));
 }
 
 int MemoFirstVisibleLine(const TMemo& memo) { return Edit(memo)->cursorForPosition(QPoint(0, 0)).blockNumber(); }

@@ -8,6 +8,8 @@
 // the top-left corner of the text area, without a margin, every line MemoLineHeight pixels high.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -19,10 +21,14 @@ class TMemo;
 // Lays the text out from the top-left corner of the text area, without a margin.
 void UseEditControlLayout(TMemo& memo);
 
+// The memo's lines, as Lines() gives them, read in one pass over the text.
+std::vector<std::string> MemoLines(const TMemo& memo);
 // The memo's client area without its frame and scroll bars, in the memo's client coordinates.
 TRect MemoTextArea(const TMemo& memo);
 // The distance between two lines of the memo's text, in pixels.
 int MemoLineHeight(const TMemo& memo);
+// The width of the widest line as the memo lays it out, in pixels.
+int MemoTextWidth(const TMemo& memo);
 // The first line in view (from 0).
 int MemoFirstVisibleLine(const TMemo& memo);
 // How far the text is scrolled to the left, in pixels.

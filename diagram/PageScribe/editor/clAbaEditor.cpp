@@ -58,7 +58,7 @@ TAbaEditor::~TAbaEditor() {
 }
 
 void TAbaEditor::LigarModelo() {
-  ebTexto.fOnControleToTexto = [this] { return mmTexto->Lines()->ToVector(); };
+  ebTexto.fOnControleToTexto = [this] { return MemoLines(*mmTexto); };
   ebTexto.fOnTextoToControle = [this](const TEdicaoBlocos::TLinhas& t, int l, int c, int d) {
     TextoToControle(t, l, c, d);
   };
@@ -109,17 +109,24 @@ void TAbaEditor::LigarBarra() {
 }
 
 // The view is put back where it was (moved by DeltaScrollV lines) before the caret is placed, so
-// the caret, scrolled into view only when it falls outside, never ends up off screen.
+// the caret, scrolled into view only when it falls outside, never ends up off screen. Lines that
+// only follow the memo's (a line appended) are added to it, not the whole text replaced: a log
+// of thousands of lines grows in linear time.
 void TAbaEditor::TextoToControle(const TEdicaoBlocos::TLinhas& pTextoBase, int Linha, int Coluna, int DeltaScrollV) {
   TMegaTMemo& m = *mmTexto;
   SetMemoCaretVisible(m, false);
   const int primeira = m.GetPrimeiraLinhaVisivel();
-  std::string texto;
-  for (std::size_t i = 0; i < pTextoBase.size(); ++i) {
-    if (i > 0) texto += '\n';
-    texto += pTextoBase[i];
+  const std::vector<std::string> atual = MemoLines(m);
+  if (!atual.empty() && atual.size() <= pTextoBase.size() && std::equal(atual.begin(), atual.end(), pTextoBase.begin())) {
+    for (std::size_t i = atual.size(); i < pTextoBase.size(); ++i) m.Lines()->Add(pTextoBase[i]);
+  } else {
+    std::string texto;
+    for (std::size_t i = 0; i < pTextoBase.size(); ++i) {
+      if (i > 0) texto += '\n';
+      texto += pTextoBase[i];
+    }
+    m.SetText(texto);
   }
-  m.SetText(texto);
   m.PosicionaScroll(primeira + DeltaScrollV - m.GetPrimeiraLinhaVisivel(), 0);
   m.PosicionaCursor(Linha, Coluna);
   m.SetOcultarCaret(m.OcultarCaret());
@@ -145,21 +152,17 @@ void TAbaEditor::AjustarScrollBars() {
     case sbeAmbas: barras = ssBoth; break;
     case sbeRequeridas: {
       const int w = LarguraUtil(), h = AlturaUtil();
-      const bool horizontal = LarguraMaiorLinha() + m.GetMargemEsquerda() > w;
+      const bool horizontal = MemoTextWidth(m) + m.GetMargemEsquerda() > w;
       const int alturaBarra = horizontal ? HorizontalScrollBarHeight() : 0;
       const bool vertical = h - alturaBarra < m.GetMargemSuperior() + m.AlturaLinha * m.Lines()->Count();
       barras = horizontal ? (vertical ? ssBoth : ssHorizontal) : (vertical ? ssVertical : ssNone);
       break;
     }
   }
-  if (!m.Travado()) m.SetScrollBars(barras);
+  // The tab is redrawn when the bars change, which moves the memo's edges.
+  if (m.Travado() || barras == m.ScrollBars()) return;
+  m.SetScrollBars(barras);
   ReDesenhar();
-}
-
-int TAbaEditor::LarguraMaiorLinha() {
-  int maior = 0;
-  for (const std::string& linha : mmTexto->Lines()->ToVector()) maior = std::max(maior, mmTexto->TextWidth(linha));
-  return maior;
 }
 
 // A black line along each side of the useful area, invisible where that side has no border.

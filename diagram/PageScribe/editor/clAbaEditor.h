@@ -105,7 +105,6 @@ class TAbaEditor : public TControleBase {
   void AjustarScrollBars();
   void DesenharMoldura();
   std::string AbreviarCaminho(const std::string& pLinha);
-  int LarguraMaiorLinha();
 
   TEdicaoBlocos ebTexto;
   TSetup Setup;

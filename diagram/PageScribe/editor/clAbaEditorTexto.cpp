@@ -65,7 +65,7 @@ void TAbaEditor::SalvarArquivo(const std::string& pArquivo) {
   }
 }
 
-TVetorStr TAbaEditor::ExportarTexto() { return ParaVetorStr(mmTexto->Lines()->ToVector()); }
+TVetorStr TAbaEditor::ExportarTexto() { return ParaVetorStr(MemoLines(*mmTexto)); }
 
 void TAbaEditor::AdicionaMarcaBloco(const std::string& pID, const std::string& pMarcaI, const std::string& pMarcaF) {
   ebTexto.AddMarcaBloco(pID, pMarcaI, pMarcaF, TEdicaoBlocos::ebExtremos);

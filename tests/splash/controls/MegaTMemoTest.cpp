@@ -20,6 +20,18 @@ using editortest::Matiz;
 
 namespace {
 
+// A hint window class of the client's that keeps the texts it was given.
+class JanelaDica : public THintWindow {
+ public:
+  using THintWindow::THintWindow;
+  void ActivateHint(const TRect& r, const std::string& texto) override {
+    mostradas.push_back(texto);
+    THintWindow::ActivateHint(r, texto);
+  }
+  static inline std::vector<std::string> mostradas;
+};
+THintWindow* NovaJanelaDica(TComponent* dono) { return new JanelaDica(dono); }
+
 class MegaTMemo : public testsupport::GuiTest {
  protected:
   void SetUp() override {
@@ -194,6 +206,21 @@ TEST_F(MegaTMemo, ScrollingMovesTheViewFromWhereItStands) {
   EXPECT_EQ(memo->GetColunaCursor(), 2);
   EXPECT_LE(memo->GetPrimeiraLinhaVisivel(), 90);
   EXPECT_GE(memo->GetUltimaLinhaVisivel(), 90);
+}
+
+// The hint of the line under the mouse goes unchanged to a window of the client's class.
+TEST_F(MegaTMemo, HintsShowInAWindowOfTheClientsClass) {
+  Texto("a\nb\nc");
+  memo->fOnGeraHint = [](int n) { return "entrada " + std::to_string(n); };
+  memo->AddAjudaEspecial(true, NovaJanelaDica);
+  JanelaDica::mostradas.clear();
+  SimulateMouseMove(*memo, 10, memo->AlturaLinha * 2 + 2);
+  testsupport::ProcessEventsFor(800);
+  EXPECT_EQ(JanelaDica::mostradas, std::vector<std::string>{"entrada 2"});
+  memo->AddAjudaEspecial(false, NovaJanelaDica);
+  SimulateMouseMove(*memo, 10, 2);
+  testsupport::ProcessEventsFor(800);
+  EXPECT_EQ(JanelaDica::mostradas.size(), 1u);
 }
 
 }  // namespace
