@@ -55,14 +55,6 @@ std::string LowerCase(std::string texto) {
 
 bool Contem(const std::string& pTexto, std::string_view pParte) { return pTexto.find(pParte) != std::string::npos; }
 
-// A number as Octave prints it with disp under "format long": invariant text, or an infinity.
-std::optional<double> LerNumero(const std::string& pLinha) {
-  if (IsNumero(pLinha)) return TextoToFloat(pLinha);
-  const std::string texto = LowerCase(pLinha);
-  if (texto == "inf" || texto == "+inf") return HUGE_VAL;
-  if (texto == "-inf") return -HUGE_VAL;
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -174,7 +166,7 @@ void TObjetoOctave::LinhaSaida(const std::string& pLinhaBruta) {
     if (marcaResultado) {
       Resultado = -1;
       Falhar("O Octave não retornou valor para " + VariavelSolicitada);
-    } else if (std::optional<double> valor = LerNumero(linha)) {
+    } else if (std::optional<double> valor = LerNumeroPrograma(linha)) {
       Resultado = *valor;
     } else {
       Resultado = -1;

@@ -55,14 +55,6 @@ bool IsNomeParametro(const std::string& nome) {
   return true;
 }
 
-// The number a result file's line holds: invariant text, or an infinity however it is written.
-std::optional<double> LerNumero(const std::string& linha) {
-  if (IsNumero(linha)) return TextoToFloat(linha);
-  const std::string texto = Minusculas(linha);
-  if (texto == "inf" || texto == "+inf") return HUGE_VAL;
-  if (texto == "-inf") return -HUGE_VAL;
-  return std::nullopt;
-}
 
 std::string ComExtensao(const std::string& arquivo, const std::string& extensao) {
   const std::size_t barra = arquivo.find_last_of("/\\");
@@ -238,7 +230,7 @@ double TObjetoAnsys::ObterValor(const std::string& pVariavel, bool pLogarSucesso
     std::string ultima;
     for (const std::string& linha : CarregarVetorStr(arquivo, false))
       if (!Trim(linha).empty()) ultima = Trim(linha);
-    const std::optional<double> valor = LerNumero(ultima);
+    const std::optional<double> valor = LerNumeroPrograma(ultima);
     if (!valor) throw std::runtime_error("O resultado em " + pVariavel + " não é um número: " + ultima);
     if (pLogarSucesso) AtualizarLog("Valor obtido com sucesso ...");
     return *valor;

@@ -1,7 +1,9 @@
 #include "solvers/batch/unitProgramaExterno.h"
 
+#include <cmath>
 #include <stdexcept>
 
+#include "framework/clRegional.h"
 #include "framework/clRegistro.h"
 #include "solvers/base/intSolver.h"
 
@@ -21,4 +23,14 @@ std::optional<double> ValorParaPrograma(const TSolucaoItem& pSolucao, std::strin
   std::optional<double> valor = ValorEntrada(pSolucao, pSimbolo);
   if (!valor) throw std::invalid_argument("O símbolo " + std::string(pSimbolo) + " não indica um valor do projeto");
   return valor;
+}
+
+std::optional<double> LerNumeroPrograma(const std::string& pLinha) {
+  if (IsNumero(pLinha)) return TextoToFloat(pLinha);
+  std::string texto = pLinha;
+  for (char& c : texto)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (texto == "inf" || texto == "+inf") return HUGE_VAL;
+  if (texto == "-inf") return -HUGE_VAL;
+  return std::nullopt;
 }

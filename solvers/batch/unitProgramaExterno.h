@@ -19,3 +19,8 @@ std::string ProgramaAssociado(std::string_view pExtensao);
 // these letters whose number names no element of the design throws std::invalid_argument, so
 // that the program never runs with an input silently left out.
 std::optional<double> ValorParaPrograma(const TSolucaoItem& pSolucao, std::string_view pSimbolo);
+
+// The number a line of the program's answer holds: invariant number text, or an infinity written
+// "Inf", "+Inf" or "-Inf" in any letter case. Nothing for anything else (a text, NaN, a row of
+// several numbers), which must never pass for a result.
+std::optional<double> LerNumeroPrograma(const std::string& pLinha);
