@@ -24,7 +24,7 @@ packages=(
   xvfb xauth
 )
 if [[ "${1:-}" == "bench" ]]; then
-  packages+=(libmuparser-dev libpagmo-dev libboost-dev)
+  packages+=(libmuparser-dev libpagmo-dev libboost-dev libfann-dev)
 fi
 
 missing=()
