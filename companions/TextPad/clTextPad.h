@@ -56,7 +56,8 @@ class TCustomDLLTextPad : public TintEditor {
                             platform::TColor pCor) override;
   void AdicionaMarcaLimites(const std::string& pID, const std::string& pIDMarca, const std::string& pTextoI,
                             const std::string& pTextoF, platform::TColor pCor) override;
-  void AdicionaAjudaEspecial(const std::string& pID, bool pUsarAjuda, platform::THintWindowClass pHintEspecial) override;
+  void AdicionaAjudaEspecial(const std::string& pID, bool pUsarAjuda,
+                             platform::THintWindowClass pHintEspecial) override;
   void setScrollBar(const std::string& pIDAba, tpEditor::TExibirScrollBar pValor) override;
   void setEnabled(const std::string& pIDAba, bool pValor) override;
   void setReadOnly(const std::string& pIDAba, bool pValor) override;

@@ -38,9 +38,11 @@ TMegaTMemo::TMegaTMemo(TComponent* AOwner, TWinControl* pParente, int pLeft, int
   Posiciona(pLeft, pTop, pLargura, pAltura);
 }
 
+// The window outlives this part of the memo: its hooks must not reach the memo any more.
 TMegaTMemo::~TMegaTMemo() {
-  fOnScrollTexto = nullptr;
+  SetMemoScrollNotice(*this, nullptr);
   SetMemoPainter(*this, nullptr);
+  OnChange = nullptr;
 }
 
 void TMegaTMemo::Posiciona(int pLeft, int pTop, int pLargura, int pAltura) {

@@ -117,7 +117,9 @@ void TAbaEditor::TextoToControle(const TEdicaoBlocos::TLinhas& pTextoBase, int L
   SetMemoCaretVisible(m, false);
   const int primeira = m.GetPrimeiraLinhaVisivel();
   const std::vector<std::string> atual = MemoLines(m);
-  if (!atual.empty() && atual.size() <= pTextoBase.size() && std::equal(atual.begin(), atual.end(), pTextoBase.begin())) {
+  const bool soAcrescimo = !atual.empty() && atual.size() <= pTextoBase.size() &&
+                           std::equal(atual.begin(), atual.end(), pTextoBase.begin());
+  if (soAcrescimo) {
     for (std::size_t i = atual.size(); i < pTextoBase.size(); ++i) m.Lines()->Add(pTextoBase[i]);
   } else {
     std::string texto;

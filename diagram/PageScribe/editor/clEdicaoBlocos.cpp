@@ -48,7 +48,8 @@ TEdicaoBlocos::TLinhas TEdicaoBlocos::GeraTexto(TEstiloTexto pEstiloTexto) {
   for (TBloco& bloco : Dados.Blocos) {
     bloco.NLinhaInicial = int(texto.size());
     texto.push_back(bloco.Titulo);
-    if (bloco.Maximizado || pEstiloTexto == etCompleto) texto.insert(texto.end(), bloco.Texto.begin(), bloco.Texto.end());
+    if (bloco.Maximizado || pEstiloTexto == etCompleto)
+      texto.insert(texto.end(), bloco.Texto.begin(), bloco.Texto.end());
   }
   return texto;
 }

@@ -26,12 +26,24 @@ void TintAbaEditor::AbrirTexto(const TVetorStr&) { Abstrata(*this, "AbrirTexto")
 void TintAbaEditor::AbrirArquivo(const std::string&) { Abstrata(*this, "AbrirArquivo"); }
 void TintAbaEditor::SalvarArquivo(const std::string&) { Abstrata(*this, "SalvarArquivo"); }
 TVetorStr TintAbaEditor::ExportarTexto() { Abstrata(*this, "ExportarTexto"); }
-void TintAbaEditor::AdicionaMarcaBloco(const std::string&, const std::string&, const std::string&) { Abstrata(*this, "AdicionaMarcaBloco"); }
-void TintAbaEditor::AdicionaMarcaLinha(const std::string&, const std::string&, TColor) { Abstrata(*this, "AdicionaMarcaLinha"); }
-void TintAbaEditor::AdicionaMarcaLinha(const std::string&, const std::string&, const std::string&, TColor) { Abstrata(*this, "AdicionaMarcaLinha"); }
-void TintAbaEditor::AdicionaMarcaPalavra(const std::string&, const std::string&, TColor) { Abstrata(*this, "AdicionaMarcaPalavra"); }
-void TintAbaEditor::AdicionaMarcaLimites(const std::string&, const std::string&, const std::string&, TColor) { Abstrata(*this, "AdicionaMarcaLimites"); }
-void TintAbaEditor::AdicionaAjudaEspecial(bool, platform::THintWindowClass) { Abstrata(*this, "AdicionaAjudaEspecial"); }
+void TintAbaEditor::AdicionaMarcaBloco(const std::string&, const std::string&, const std::string&) {
+  Abstrata(*this, "AdicionaMarcaBloco");
+}
+void TintAbaEditor::AdicionaMarcaLinha(const std::string&, const std::string&, TColor) {
+  Abstrata(*this, "AdicionaMarcaLinha");
+}
+void TintAbaEditor::AdicionaMarcaLinha(const std::string&, const std::string&, const std::string&, TColor) {
+  Abstrata(*this, "AdicionaMarcaLinha");
+}
+void TintAbaEditor::AdicionaMarcaPalavra(const std::string&, const std::string&, TColor) {
+  Abstrata(*this, "AdicionaMarcaPalavra");
+}
+void TintAbaEditor::AdicionaMarcaLimites(const std::string&, const std::string&, const std::string&, TColor) {
+  Abstrata(*this, "AdicionaMarcaLimites");
+}
+void TintAbaEditor::AdicionaAjudaEspecial(bool, platform::THintWindowClass) {
+  Abstrata(*this, "AdicionaAjudaEspecial");
+}
 void TintAbaEditor::ConfiguraFonte(const std::string&, int, TColor) { Abstrata(*this, "ConfiguraFonte"); }
 void TintAbaEditor::ConfiguraFormatacao(tpEditor::TEditorSetupItem, bool) { Abstrata(*this, "ConfiguraFormatacao"); }
 void TintAbaEditor::setFocus() { Abstrata(*this, "setFocus"); }

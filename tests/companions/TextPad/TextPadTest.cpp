@@ -13,6 +13,7 @@
 #include "platform/MemoWindow.h"
 #include "platform/Tabs.h"
 #include "tests/diagram/PageScribe/EditorTestSupport.h"
+#include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -34,23 +35,17 @@ TVetorStr Texto(std::initializer_list<std::string_view> linhas) {
   return v;
 }
 
-class TextPad : public testsupport::GuiTest {
+class TextPad : public FormularioTeste {
  protected:
   void SetUp() override {
-    GuiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(40, 40, 420, 320);
-    Application->SetMainForm(form.get());
-    testsupport::ShowForm(*form);
+    FormularioTeste::SetUp();
     // As its clients do: an empty rectangle first, placed afterwards.
     loader = std::make_unique<TEditorDll>(form.get(), 0, 0, 0, 0);
-    loader->DllEditor->Posiciona(10, 10, 400, 300);
+    loader->DllEditor->Posiciona(10, 10, 380, 280);
   }
   void TearDown() override {
     loader.reset();
-    Application->SetMainForm(nullptr);
-    form.reset();
-    GuiTest::TearDown();
+    FormularioTeste::TearDown();
   }
   TintEditor& Editor() { return *loader->DllEditor; }
   // The memo of the tab in front.
@@ -66,7 +61,6 @@ class TextPad : public testsupport::GuiTest {
     throw std::logic_error("no tab bar");
   }
 
-  std::unique_ptr<TForm> form;
   std::unique_ptr<TEditorDll> loader;
 };
 

@@ -9,28 +9,23 @@
 
 #include "platform/Forms.h"
 #include "platform/InputSimulation.h"
+#include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/GuiTestSupport.h"
 
 using namespace platform;
 
 namespace {
 
-class BarraExpansivel : public testsupport::GuiTest {
+class BarraExpansivel : public FormularioTeste {
  protected:
   void SetUp() override {
-    GuiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(40, 40, 300, 300);
-    Application->SetMainForm(form.get());
-    testsupport::ShowForm(*form);
+    FormularioTeste::SetUp();
     barra = std::make_unique<TBarraExpansivel>(form.get(), 0, 0, 0, 260);
     barra->ConfiguraFonte("Courier New", 10, clBlack);
   }
   void TearDown() override {
     barra.reset();
-    Application->SetMainForm(nullptr);
-    form.reset();
-    GuiTest::TearDown();
+    FormularioTeste::TearDown();
   }
   int LarguraTexto(const std::string& texto) {
     TBitmap medida(1, 1);
@@ -49,7 +44,6 @@ class BarraExpansivel : public testsupport::GuiTest {
     barra->Atualizar();
   }
 
-  std::unique_ptr<TForm> form;
   std::unique_ptr<TBarraExpansivel> barra;
 };
 

@@ -34,7 +34,9 @@ int PixelsComMatiz(const TBitmap& imagem, const TRect& area, Matiz matiz) {
       if (c < 0) continue;
       const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
       const int canal = matiz == Matiz::Vermelho ? r : matiz == Matiz::Verde ? g : b;
-      const int outros = matiz == Matiz::Vermelho ? std::max(g, b) : matiz == Matiz::Verde ? std::max(r, b) : std::max(r, g);
+      const int outros = matiz == Matiz::Vermelho ? std::max(g, b)
+                         : matiz == Matiz::Verde  ? std::max(r, b)
+                                                  : std::max(r, g);
       if (canal - outros >= 40) ++n;
     }
   return n;

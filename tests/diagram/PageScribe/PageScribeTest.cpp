@@ -15,6 +15,7 @@
 #include "platform/InputSimulation.h"
 #include "platform/MemoWindow.h"
 #include "tests/diagram/PageScribe/EditorTestSupport.h"
+#include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -41,14 +42,10 @@ TVetorStr Texto(const Linhas& linhas) {
 // intro, then block [A] of three lines and block [B] of one.
 const Linhas kTexto = {"intro", "[A]", "a1", "a2", "a3", "[B]", "b1"};
 
-class PageScribe : public testsupport::GuiTest {
+class PageScribe : public FormularioTeste {
  protected:
   void SetUp() override {
-    GuiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(40, 40, 440, 340);
-    Application->SetMainForm(form.get());
-    testsupport::ShowForm(*form);
+    FormularioTeste::SetUp();
     // The usual wrapper: load, create with the default constructor, Iniciar; Finalizar first at
     // the end.
     auto dllfunc = reinterpret_cast<TDllfunc>(biblioteca.CarregarDll(kArquivoPageScribe));
@@ -56,16 +53,14 @@ class PageScribe : public testsupport::GuiTest {
     objeto.reset(dllfunc()->Create());
     editor = dynamic_cast<TintAbaEditor*>(objeto.get());
     ASSERT_NE(editor, nullptr);
-    editor->Iniciar(form.get(), 10, 10, 400, 300);
+    editor->Iniciar(form.get(), 10, 10, 380, 280);
     editor->Mostrar();
     editor->ConfiguraFonte("Courier New", 10, clBlack);
   }
   void TearDown() override {
     if (editor) editor->Finalizar();
     objeto.reset();
-    Application->SetMainForm(nullptr);
-    form.reset();
-    GuiTest::TearDown();
+    FormularioTeste::TearDown();
   }
   void AbrirComBlocos() {
     editor->AbrirTexto(Texto(kTexto));
@@ -98,7 +93,6 @@ class PageScribe : public testsupport::GuiTest {
   }
   Linhas Exportado() { return ParaLinhas(editor->ExportarTexto()); }
 
-  std::unique_ptr<TForm> form;
   TClasseInsideDLL biblioteca;
   std::unique_ptr<::TObject> objeto;
   TintAbaEditor* editor = nullptr;

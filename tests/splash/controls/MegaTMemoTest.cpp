@@ -13,6 +13,7 @@
 #include "platform/InputSimulation.h"
 #include "platform/MemoWindow.h"
 #include "tests/diagram/PageScribe/EditorTestSupport.h"
+#include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/GuiTestSupport.h"
 
 using namespace platform;
@@ -32,22 +33,16 @@ class JanelaDica : public THintWindow {
 };
 THintWindow* NovaJanelaDica(TComponent* dono) { return new JanelaDica(dono); }
 
-class MegaTMemo : public testsupport::GuiTest {
+class MegaTMemo : public FormularioTeste {
  protected:
   void SetUp() override {
-    GuiTest::SetUp();
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(40, 40, 420, 320);
-    Application->SetMainForm(form.get());
-    testsupport::ShowForm(*form);
+    FormularioTeste::SetUp();
     memo = std::make_unique<TMegaTMemo>(nullptr, form.get(), 10, 10, 380, 280);
     memo->ConfiguraSetupCores(true);
   }
   void TearDown() override {
     memo.reset();
-    Application->SetMainForm(nullptr);
-    form.reset();
-    GuiTest::TearDown();
+    FormularioTeste::TearDown();
   }
   void Texto(const std::string& t) {
     memo->SetText(t);
@@ -62,7 +57,6 @@ class MegaTMemo : public testsupport::GuiTest {
     return editortest::PixelsComMatiz(testsupport::Snapshot(*memo), Trecho(k, c0, c1), matiz);
   }
 
-  std::unique_ptr<TForm> form;
   std::unique_ptr<TMegaTMemo> memo;
 };
 
