@@ -1,6 +1,6 @@
 #include "plans/surface/clDllSurface.h"
 
-#include "framework/RttiRegistro.h"
+#include "plans/surface/clSurfaceEventosRegistro.h"
 
 namespace {
 [[noreturn]] void Abstrata(const TObject& objeto, const char* operacao) {
@@ -17,9 +17,9 @@ void TDllSurface::Analisar() { Abstrata(*this, "Analisar"); }
 double TDllSurface::GetResultado(int) { Abstrata(*this, "GetResultado"); }
 
 TClass TDllSurface::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TDllSurface, TClasseBaseDLL>("TDllSurface")
-                                     .Publicar("OnPlotarBarraProgresso", &TDllSurface::fOnPlotarBarraProgresso)
-                                     .Publicar("OnPlotarAderencia", &TDllSurface::fOnPlotarAderencia)
-                                     .Montar();
+  static const TClassInfo info = [] {
+    rtti::Classe<TDllSurface, TClasseBaseDLL> classe("TDllSurface");
+    return PublicarEventosSurface(classe).Montar();
+  }();
   return &info;
 }

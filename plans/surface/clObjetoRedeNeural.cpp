@@ -5,8 +5,8 @@
 
 #include "framework/Random.h"
 #include "framework/Rounding.h"
-#include "framework/RttiRegistro.h"
 #include "framework/clRegional.h"
+#include "plans/surface/clSurfaceEventosRegistro.h"
 
 void VerificarCapacidadeRede(int pNEntradas, int pNSaidas, int pNCamadas_Hiden, int pNNeuronios_Hidden) {
   constexpr int kMaxOcultas = TObjetoRedeNeural::kMaxCamadas - 2;
@@ -271,9 +271,9 @@ void TObjetoRedeNeural::PlotarGrafico() {
 }
 
 TClass TObjetoRedeNeural::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TObjetoRedeNeural, TObject>("TObjetoRedeNeural")
-                                     .Publicar("OnPlotarBarraProgresso", &TObjetoRedeNeural::fOnPlotarBarraProgresso)
-                                     .Publicar("OnPlotarAderencia", &TObjetoRedeNeural::fOnPlotarAderencia)
-                                     .Montar();
+  static const TClassInfo info = [] {
+    rtti::Classe<TObjetoRedeNeural, TObject> classe("TObjetoRedeNeural");
+    return PublicarEventosSurface(classe).Montar();
+  }();
   return &info;
 }
