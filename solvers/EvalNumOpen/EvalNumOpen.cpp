@@ -9,6 +9,7 @@
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 #include "solvers/EvalNumOpen/clObjetoOctave.h"
+#include "solvers/EvalNumOpen/clOctaveSetup.h"
 #include "solvers/base/intSolver.h"
 
 namespace EvalNumOpen {
@@ -26,10 +27,26 @@ class TCustomDllSolver : public TDllSolver {
     Setup.AdicionarPropriedade("EvalNumOpen", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
   }
 
+  ~TCustomDllSolver() override { delete JanelaSetup; }
+
   void Finalizar() override {
     if (Octave) Octave->Finalizar(false);
     Octave.reset();
+    delete JanelaSetup;
+    JanelaSetup = nullptr;
     FecharControleGeral();
+  }
+
+  // The test window, as the editor of the tool's special property.
+  void EditarPropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados, platform::TWinControl* pParente) override {
+    AbrirControleGeral(pParente, 0, 0, 0, 0);
+    delete JanelaSetup;
+    JanelaSetup = new TOctaveSetup(pParente, 0, 0, 0, 0);
+    PrepararJanelaTeste(*JanelaSetup, &JanelaSetup, nItem, pDados);
+  }
+
+  void UpdatePropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados) override {
+    if (JanelaSetup) JanelaSetup->UpdateSetup(pDados.GetItem(nItem));
   }
 
   TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
@@ -86,6 +103,7 @@ class TCustomDllSolver : public TDllSolver {
   }
 
   std::unique_ptr<TObjetoOctave> Octave;
+  TOctaveSetup* JanelaSetup = nullptr;  // the host reaches it through the address of this field
 };
 
 TClass TCustomDllSolver::ClassInfo() {
