@@ -5,6 +5,7 @@
 
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
+#include "solvers/EvalNumPro/clOMatLabOleSetup.h"
 #include "solvers/EvalNumPro/clObjetoMatLab.h"
 #include "solvers/base/intSolver.h"
 
@@ -19,9 +20,26 @@ class TCustomDllSolver : public TDllSolver {
     Setup.AdicionarPropriedade("EvalNumPro", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
   }
 
+  ~TCustomDllSolver() override { delete JanelaSetup; }
+
   void Finalizar() override {
     if (MatLab) MatLab->Finalizar(false);
     MatLab.reset();
+    delete JanelaSetup;
+    JanelaSetup = nullptr;
+    FecharControleGeral();
+  }
+
+  // The test window, as the editor of the tool's special property.
+  void EditarPropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados, platform::TWinControl* pParente) override {
+    AbrirControleGeral(pParente, 0, 0, 0, 0);
+    delete JanelaSetup;
+    JanelaSetup = new TOMatLabOleSetup(pParente, 0, 0, 0, 0);
+    PrepararJanelaTeste(*JanelaSetup, &JanelaSetup, nItem, pDados);
+  }
+
+  void UpdatePropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados) override {
+    if (JanelaSetup) JanelaSetup->UpdateSetup(pDados.GetItem(nItem));
   }
 
   TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
@@ -65,6 +83,7 @@ class TCustomDllSolver : public TDllSolver {
   }
 
   std::unique_ptr<TObjetoMatLab> MatLab;
+  TOMatLabOleSetup* JanelaSetup = nullptr;  // the host reaches it through the address of this field
 };
 
 TClass TCustomDllSolver::ClassInfo() {

@@ -8,6 +8,7 @@
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 #include "solvers/EvalWorkbook/NomeCopia.h"
+#include "solvers/EvalWorkbook/clExcelSetup.h"
 #include "solvers/EvalWorkbook/clObjetoExcel.h"
 #include "solvers/base/intSolver.h"
 
@@ -35,9 +36,26 @@ class TCustomDllSolver : public TDllSolver {
     Setup.AdicionarPropriedade("EvalWorkbook", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
   }
 
+  ~TCustomDllSolver() override { delete JanelaSetup; }
+
   void Finalizar() override {
     if (Excel) Excel->Finalizar();
     Excel.reset();
+    delete JanelaSetup;
+    JanelaSetup = nullptr;
+    FecharControleGeral();
+  }
+
+  // The test window, as the editor of the tool's special property.
+  void EditarPropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados, platform::TWinControl* pParente) override {
+    AbrirControleGeral(pParente, 0, 0, 0, 0);
+    delete JanelaSetup;
+    JanelaSetup = new TExcelSetup(pParente, 0, 0, 0, 0);
+    PrepararJanelaTeste(*JanelaSetup, &JanelaSetup, nItem, pDados);
+  }
+
+  void UpdatePropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados) override {
+    if (JanelaSetup) JanelaSetup->UpdateSetup(pDados.GetItem(nItem));
   }
 
   // "MacroName" is shown only while "RunMacro" is "Sim".
@@ -100,6 +118,7 @@ class TCustomDllSolver : public TDllSolver {
   bool RunMacros = false;
   bool SaveFiles = false;
   std::unique_ptr<TObjetoExcel> Excel;
+  TExcelSetup* JanelaSetup = nullptr;  // the host reaches it through the address of this field
 };
 
 TClass TCustomDllSolver::ClassInfo() {
