@@ -9,6 +9,7 @@
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 #include "framework/clRegional.h"
+#include "solvers/EvalStructural/clAnsysSetup.h"
 #include "solvers/EvalStructural/clObjetoAnsys.h"
 #include "solvers/base/intSolver.h"
 
@@ -40,11 +41,27 @@ class TCustomDllSolver : public TDllSolver {
     Setup.AdicionarPropriedade("EvalStructural", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
   }
 
+  ~TCustomDllSolver() override { delete JanelaSetup; }
+
   void Finalizar() override {
     if (Ansys) Ansys->Finalizar(false);
     Ansys.reset();
     ProcessoAberto = false;
+    delete JanelaSetup;
+    JanelaSetup = nullptr;
     FecharControleGeral();
+  }
+
+  // The test window, as the editor of the tool's special property.
+  void EditarPropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados, platform::TWinControl* pParente) override {
+    AbrirControleGeral(pParente, 0, 0, 0, 0);
+    delete JanelaSetup;
+    JanelaSetup = new TAnsysSetup(pParente, 0, 0, 0, 0);
+    PrepararJanelaTeste(*JanelaSetup, &JanelaSetup, nItem, pDados);
+  }
+
+  void UpdatePropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados) override {
+    if (JanelaSetup) JanelaSetup->UpdateSetup(pDados.GetItem(nItem));
   }
 
   // "LimiteTimeOut" is shown only while "HasTimeOut" is "Sim".
@@ -136,6 +153,7 @@ class TCustomDllSolver : public TDllSolver {
   }
 
   std::unique_ptr<TObjetoAnsys> Ansys;
+  TAnsysSetup* JanelaSetup = nullptr;  // the host reaches it through the address of this field
   bool ProcessoAberto = false;  // setSlotAnalise opened the process folder and read the macro
 };
 

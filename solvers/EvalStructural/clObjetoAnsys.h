@@ -46,6 +46,9 @@ class TObjetoAnsys : public TSolverBase {
   // -1 with OcorreuErro when the file is missing or that line is not a number.
   double ObterValor(const std::string& pVariavel, bool pLogarSucesso);
   void LimparArquivosAposAnalise(const std::string& pManterIn, const std::string& pManterOut);
+  // The self-test of the configured program: it runs a small cantilever-beam macro carried by
+  // this library in the temporary folder "AnsysTest" and expects its maximum stress, 0.0012.
+  bool Verificar();
   static TVetorStr VerificarViabilidade(const std::string& pMacroName, const TVetorStr& pValorRealIn,
                                         const TVetorStr& pValorRealOut);
 

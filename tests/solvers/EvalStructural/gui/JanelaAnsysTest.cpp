@@ -1,0 +1,60 @@
+// The finite-element solver's test window opened as the property grid's special tab opens it, its
+// check run by the button. The test tree's stand-in program runs the beam macro but computes no
+// stresses, so the check must end in an error; a missing program ends in one before any run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/clUseResource.h"
+#include "host/hostcore/PluginHost.h"
+#include "maininterface/intEditor.h"
+#include "platform/InputSimulation.h"
+#include "platform/Paths.h"
+#include "platform/StdCtrls.h"
+#include "solvers/base/clJanelaTeste.h"
+#include "solvers/base/intSolver.h"
+#include "tests/solvers/support/FormularioSolver.h"
+#include "tests/support/GuiTestSupport.h"
+
+using JanelaAnsys = solvertest::FormularioSolver;
+
+namespace {
+
+std::vector<std::string> LogDoTeste(platform::TForm& form, const std::string& executavel) {
+  auto plugin = hostcore::CriarPlugin("Solver\\EvalStructural.dll", {});
+  TDllSolver& solver = dynamic_cast<TDllSolver&>(plugin->Objeto());
+  TSetupGlobal dados = plugin->Setup();
+  dados.SetPropriedadeValor(0, "Executavel", TVetorStr{executavel});
+  solver.EditarPropriedadeEspecial(0, dados.GetPropriedadeIndex("EvalStructural", "Verificar"), dados, &form);
+  solver.Posiciona(0, 0, 600, 300);
+  solver.Mostrar();
+  auto* janela = dynamic_cast<TJanelaTeste*>(solver.ControleAtual());
+  EXPECT_NE(janela, nullptr);
+  if (!janela) return {};
+  EXPECT_EQ(janela->ClassName(), "TAnsysSetup");
+  platform::SimulateClick(*janela->cmdOK, 90, 12);
+  testsupport::ProcessEventsFor(50);
+  TVetorStr linhas = janela->memoLog->DllEditor->ExportarTexto("Log");
+  solver.Finalizar();
+  return {linhas.begin(), linhas.end()};
+}
+
+}  // namespace
+
+TEST_F(JanelaAnsys, TheCheckFailsUnlessTheProgramFindsTheBeamsStress) {
+  const std::string pastaTeste = GetPastaTemporariaPrograma("") + "AnsysTest";
+  EXPECT_EQ(LogDoTeste(*form, ORV_FE_STANDIN),
+            (std::vector<std::string>{"Iniciando teste com solver Ansys ...", "Iniciando Ansys ...",
+                                      "Ansys iniciado com sucesso ...", "Análise efetuada com sucesso ...",
+                                      "Erro ao obter resultado da análise",
+                                      "Arquivo de resultado não encontrado: " + pastaTeste + "/tensao.txt",
+                                      "Erro no valor obtido da análise", "Finalizando Ansys ...",
+                                      "Ansys finalizado com sucesso ..."}));
+  EXPECT_FALSE(platform::DirectoryExists(pastaTeste));  // the test's folder is removed
+
+  EXPECT_EQ(LogDoTeste(*form, "/nao/existe/mapdl"),
+            (std::vector<std::string>{"Iniciando teste com solver Ansys ...", "Iniciando Ansys ...",
+                                      "Erro ao procurar executável do Ansys", "Erro no valor obtido da análise",
+                                      "Finalizando Ansys ...", "Ansys finalizado com sucesso ..."}));
+}
