@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "framework/Random.h"
 #include "framework/clRegional.h"
 #include "host/hostcore/PluginHost.h"
 #include "plans/surface/clDllSurface.h"
@@ -18,7 +19,10 @@ namespace {
 
 class Superficie : public testing::Test {
  protected:
+  // Training starts from random weights, and a few starts of a small network settle in a poor
+  // fit: a fixed sequence keeps the thresholds below meaningful and the tests repeatable.
   void SetUp() override {
+    FixarSemente(20261213);
     plugin_ = hostcore::CriarPlugin("Surface\\LayeredFit.dll", {});
     CopiarSetupItem(registrado_, plugin_->Setup().Item[0]);
   }
