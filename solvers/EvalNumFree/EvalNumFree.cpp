@@ -26,26 +26,14 @@ class TCustomDllSolver : public TDllSolver {
                                itAplicativo);
   }
 
-  ~TCustomDllSolver() override { delete JanelaSetup; }
-
   void Finalizar() override {
     if (SciLab) SciLab->Finalizar(false);
     SciLab.reset();
-    delete JanelaSetup;
-    JanelaSetup = nullptr;
-    FecharControleGeral();
+    FecharJanelaTeste();
   }
 
-  // The test window, as the editor of the tool's special property.
-  void EditarPropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados, platform::TWinControl* pParente) override {
-    AbrirControleGeral(pParente, 0, 0, 0, 0);
-    delete JanelaSetup;
-    JanelaSetup = new TSciLabSetup(pParente, 0, 0, 0, 0);
-    PrepararJanelaTeste(*JanelaSetup, &JanelaSetup, nItem, pDados);
-  }
-
-  void UpdatePropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados) override {
-    if (JanelaSetup) JanelaSetup->UpdateSetup(pDados.GetItem(nItem));
+  TJanelaTeste* CriarJanelaTeste(platform::TWinControl* pParente) override {
+    return new TSciLabSetup(pParente, 0, 0, 0, 0);
   }
 
   // "DllExterna" is shown only while "DllInterna" is "Não".
@@ -101,7 +89,6 @@ class TCustomDllSolver : public TDllSolver {
   }
 
   std::unique_ptr<TObjetoSciLab> SciLab;
-  TSciLabSetup* JanelaSetup = nullptr;  // the host reaches it through the address of this field
 };
 
 TClass TCustomDllSolver::ClassInfo() {

@@ -27,43 +27,22 @@ class TCustomDllSolver : public TDllSolver {
     Setup.AdicionarPropriedade("EvalNumOpen", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
   }
 
-  ~TCustomDllSolver() override { delete JanelaSetup; }
-
   void Finalizar() override {
     if (Octave) Octave->Finalizar(false);
     Octave.reset();
-    delete JanelaSetup;
-    JanelaSetup = nullptr;
-    FecharControleGeral();
+    FecharJanelaTeste();
   }
 
-  // The test window, as the editor of the tool's special property.
-  void EditarPropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados, platform::TWinControl* pParente) override {
-    AbrirControleGeral(pParente, 0, 0, 0, 0);
-    delete JanelaSetup;
-    JanelaSetup = new TOctaveSetup(pParente, 0, 0, 0, 0);
-    PrepararJanelaTeste(*JanelaSetup, &JanelaSetup, nItem, pDados);
-  }
-
-  void UpdatePropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados) override {
-    if (JanelaSetup) JanelaSetup->UpdateSetup(pDados.GetItem(nItem));
+  TJanelaTeste* CriarJanelaTeste(platform::TWinControl* pParente) override {
+    return new TOctaveSetup(pParente, 0, 0, 0, 0);
   }
 
   TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
-    TSetupItem item = pDados.GetItem(nItem);
-    PrepararSolver(item);
-    TVetorStr mensagens = TObjetoOctave::VerificarViabilidade(Setup.GetPropriedadeValorItem(item.ID, "Input", 0),
-                                                              ValorRealIn, ValorRealOut);
-    Finalizar();
-    return mensagens;
+    return VerificarModelo(nItem, pDados, TObjetoOctave::VerificarViabilidade);
   }
 
   TVetorStr AutoCorrigirParametro(int nItem, int nPropriedade, const TSetupGlobal& pDados) override {
-    if (pDados.GetPropriedadeID(nItem, nPropriedade) == "Executavel") {
-      std::string caminho = LocalizarOctave();
-      if (!caminho.empty()) return TVetorStr{caminho};
-    }
-    return TDllSolver::AutoCorrigirParametro(nItem, nPropriedade, pDados);
+    return CorrigirCaminho(nItem, nPropriedade, pDados, "Executavel", LocalizarOctave);
   }
 
   void IniciarSolver(const TSetupItem& pConfiguracao) override {
@@ -103,7 +82,6 @@ class TCustomDllSolver : public TDllSolver {
   }
 
   std::unique_ptr<TObjetoOctave> Octave;
-  TOctaveSetup* JanelaSetup = nullptr;  // the host reaches it through the address of this field
 };
 
 TClass TCustomDllSolver::ClassInfo() {

@@ -20,35 +20,18 @@ class TCustomDllSolver : public TDllSolver {
     Setup.AdicionarPropriedade("EvalNumPro", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
   }
 
-  ~TCustomDllSolver() override { delete JanelaSetup; }
-
   void Finalizar() override {
     if (MatLab) MatLab->Finalizar(false);
     MatLab.reset();
-    delete JanelaSetup;
-    JanelaSetup = nullptr;
-    FecharControleGeral();
+    FecharJanelaTeste();
   }
 
-  // The test window, as the editor of the tool's special property.
-  void EditarPropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados, platform::TWinControl* pParente) override {
-    AbrirControleGeral(pParente, 0, 0, 0, 0);
-    delete JanelaSetup;
-    JanelaSetup = new TOMatLabOleSetup(pParente, 0, 0, 0, 0);
-    PrepararJanelaTeste(*JanelaSetup, &JanelaSetup, nItem, pDados);
-  }
-
-  void UpdatePropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados) override {
-    if (JanelaSetup) JanelaSetup->UpdateSetup(pDados.GetItem(nItem));
+  TJanelaTeste* CriarJanelaTeste(platform::TWinControl* pParente) override {
+    return new TOMatLabOleSetup(pParente, 0, 0, 0, 0);
   }
 
   TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
-    TSetupItem item = pDados.GetItem(nItem);
-    PrepararSolver(item);
-    TVetorStr mensagens = TObjetoMatLab::VerificarViabilidade(Setup.GetPropriedadeValorItem(item.ID, "Input", 0),
-                                                              ValorRealIn, ValorRealOut);
-    Finalizar();
-    return mensagens;
+    return VerificarModelo(nItem, pDados, TObjetoMatLab::VerificarViabilidade);
   }
 
   void IniciarSolver(const TSetupItem& pConfiguracao) override {
@@ -83,7 +66,6 @@ class TCustomDllSolver : public TDllSolver {
   }
 
   std::unique_ptr<TObjetoMatLab> MatLab;
-  TOMatLabOleSetup* JanelaSetup = nullptr;  // the host reaches it through the address of this field
 };
 
 TClass TCustomDllSolver::ClassInfo() {

@@ -41,27 +41,15 @@ class TCustomDllSolver : public TDllSolver {
     Setup.AdicionarPropriedade("EvalStructural", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
   }
 
-  ~TCustomDllSolver() override { delete JanelaSetup; }
-
   void Finalizar() override {
     if (Ansys) Ansys->Finalizar(false);
     Ansys.reset();
     ProcessoAberto = false;
-    delete JanelaSetup;
-    JanelaSetup = nullptr;
-    FecharControleGeral();
+    FecharJanelaTeste();
   }
 
-  // The test window, as the editor of the tool's special property.
-  void EditarPropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados, platform::TWinControl* pParente) override {
-    AbrirControleGeral(pParente, 0, 0, 0, 0);
-    delete JanelaSetup;
-    JanelaSetup = new TAnsysSetup(pParente, 0, 0, 0, 0);
-    PrepararJanelaTeste(*JanelaSetup, &JanelaSetup, nItem, pDados);
-  }
-
-  void UpdatePropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados) override {
-    if (JanelaSetup) JanelaSetup->UpdateSetup(pDados.GetItem(nItem));
+  TJanelaTeste* CriarJanelaTeste(platform::TWinControl* pParente) override {
+    return new TAnsysSetup(pParente, 0, 0, 0, 0);
   }
 
   // "LimiteTimeOut" is shown only while "HasTimeOut" is "Sim".
@@ -73,20 +61,11 @@ class TCustomDllSolver : public TDllSolver {
   }
 
   TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
-    TSetupItem item = pDados.GetItem(nItem);
-    PrepararSolver(item);
-    TVetorStr mensagens = TObjetoAnsys::VerificarViabilidade(
-        Setup.GetPropriedadeValorItem(item.ID, "ArquivoEntrada", 0), ValorRealIn, ValorRealOut);
-    Finalizar();
-    return mensagens;
+    return VerificarModelo(nItem, pDados, TObjetoAnsys::VerificarViabilidade, "ArquivoEntrada");
   }
 
   TVetorStr AutoCorrigirParametro(int nItem, int nPropriedade, const TSetupGlobal& pDados) override {
-    if (pDados.GetPropriedadeID(nItem, nPropriedade) == "Executavel") {
-      std::string caminho = LocalizarAnsys();
-      if (!caminho.empty()) return TVetorStr{caminho};
-    }
-    return TDllSolver::AutoCorrigirParametro(nItem, nPropriedade, pDados);
+    return CorrigirCaminho(nItem, nPropriedade, pDados, "Executavel", LocalizarAnsys);
   }
 
   void IniciarSolver(const TSetupItem& pConfiguracao) override {
@@ -153,7 +132,6 @@ class TCustomDllSolver : public TDllSolver {
   }
 
   std::unique_ptr<TObjetoAnsys> Ansys;
-  TAnsysSetup* JanelaSetup = nullptr;  // the host reaches it through the address of this field
   bool ProcessoAberto = false;  // setSlotAnalise opened the process folder and read the macro
 };
 

@@ -36,26 +36,14 @@ class TCustomDllSolver : public TDllSolver {
     Setup.AdicionarPropriedade("EvalWorkbook", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
   }
 
-  ~TCustomDllSolver() override { delete JanelaSetup; }
-
   void Finalizar() override {
     if (Excel) Excel->Finalizar();
     Excel.reset();
-    delete JanelaSetup;
-    JanelaSetup = nullptr;
-    FecharControleGeral();
+    FecharJanelaTeste();
   }
 
-  // The test window, as the editor of the tool's special property.
-  void EditarPropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados, platform::TWinControl* pParente) override {
-    AbrirControleGeral(pParente, 0, 0, 0, 0);
-    delete JanelaSetup;
-    JanelaSetup = new TExcelSetup(pParente, 0, 0, 0, 0);
-    PrepararJanelaTeste(*JanelaSetup, &JanelaSetup, nItem, pDados);
-  }
-
-  void UpdatePropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados) override {
-    if (JanelaSetup) JanelaSetup->UpdateSetup(pDados.GetItem(nItem));
+  TJanelaTeste* CriarJanelaTeste(platform::TWinControl* pParente) override {
+    return new TExcelSetup(pParente, 0, 0, 0, 0);
   }
 
   // "MacroName" is shown only while "RunMacro" is "Sim".
@@ -118,7 +106,6 @@ class TCustomDllSolver : public TDllSolver {
   bool RunMacros = false;
   bool SaveFiles = false;
   std::unique_ptr<TObjetoExcel> Excel;
-  TExcelSetup* JanelaSetup = nullptr;  // the host reaches it through the address of this field
 };
 
 TClass TCustomDllSolver::ClassInfo() {

@@ -151,10 +151,12 @@ void TDllSolver::PrepararSolver(const TSetupItem& pConfiguracao) {
 void TDllSolver::DefinirEntradas(const TVetorStr& pLinhas) { LerLinhas(pLinhas, ValorSimbolicoIn, ValorRealIn); }
 void TDllSolver::DefinirSaidas(const TVetorStr& pLinhas) { LerLinhas(pLinhas, ValorSimbolicoOut, ValorRealOut); }
 
-TVetorStr TDllSolver::VerificarModelo(int nItem, const TSetupGlobal& pDados, const TVerificacaoModelo& pVerificar) {
+TVetorStr TDllSolver::VerificarModelo(int nItem, const TSetupGlobal& pDados, const TVerificacaoModelo& pVerificar,
+                                      std::string_view pIDModelo) {
   const TSetupItem item = pDados.GetItem(nItem);
   PrepararSolver(item);
-  TVetorStr mensagens = pVerificar(Setup.GetPropriedadeValorItem(item.ID, "Input", 0), ValorRealIn, ValorRealOut);
+  TVetorStr mensagens = pVerificar(Setup.GetPropriedadeValorItem(item.ID, std::string(pIDModelo), 0), ValorRealIn,
+                                   ValorRealOut);
   Finalizar();
   return mensagens;
 }
@@ -184,15 +186,41 @@ void TDllSolver::ConcluirAnalise(bool pOcorreuErro) {
   if (fOnAnaliseComErroFinalizada.Assigned()) fOnAnaliseComErroFinalizada(0);
 }
 
-void TDllSolver::PrepararJanelaTeste(TJanelaTeste& pJanela, void* pCampo, int nItem, const TSetupGlobal& pDados) {
-  CopiarEventos(*this, pJanela);
-  pJanela.AdicionarSetup(pDados.GetItem(nItem));
-  pJanela.SetBordas(false);
-  pJanela.SetMargemEsquerda(15);
-  pJanela.SetMargemSuperior(22);
-  pJanela.SetMargemDireita(15);
-  pJanela.SetMargemInferior(12);
-  AdicionarControleGeral(pCampo, caControle);
+TDllSolver::~TDllSolver() { delete JanelaSetup; }
+
+TJanelaTeste* TDllSolver::CriarJanelaTeste(platform::TWinControl*) { return nullptr; }
+
+// The window takes the solver's handlers by name (the host's OnBloquearInteracaoUser among them)
+// and a copy of the item, loses its borders, gets its margins, and becomes the control that the
+// host moves, shows and hides through the solver.
+void TDllSolver::EditarPropriedadeEspecial(int nItem, int nPropriedade, const TSetupGlobal& pDados,
+                                           platform::TWinControl* pParente) {
+  TJanelaTeste* janela = CriarJanelaTeste(pParente);
+  if (!janela) {
+    TControleGeral::EditarPropriedadeEspecial(nItem, nPropriedade, pDados, pParente);
+    return;
+  }
+  AbrirControleGeral(pParente, 0, 0, 0, 0);
+  delete JanelaSetup;
+  JanelaSetup = janela;
+  CopiarEventos(*this, *JanelaSetup);
+  JanelaSetup->AdicionarSetup(pDados.GetItem(nItem));
+  JanelaSetup->SetBordas(false);
+  JanelaSetup->SetMargemEsquerda(15);
+  JanelaSetup->SetMargemSuperior(22);
+  JanelaSetup->SetMargemDireita(15);
+  JanelaSetup->SetMargemInferior(12);
+  AdicionarControleGeral(&JanelaSetup, caControle);
+}
+
+void TDllSolver::UpdatePropriedadeEspecial(int nItem, int, const TSetupGlobal& pDados) {
+  if (JanelaSetup) JanelaSetup->UpdateSetup(pDados.GetItem(nItem));
+}
+
+void TDllSolver::FecharJanelaTeste() {
+  delete JanelaSetup;
+  JanelaSetup = nullptr;
+  FecharControleGeral();
 }
 
 void TDllSolver::AtualizarLog(const std::string& pTexto) {

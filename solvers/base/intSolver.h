@@ -59,6 +59,12 @@ class TDllSolver : public TControleGeral {
   // The operations after the seventeen of TControleGeral, in contract order. Slots 7 and 9 of
   // the plug-in base answer the special property "Verificar" and hide the two line properties.
   using TControleGeral::Iniciar;
+  ~TDllSolver() override;
+  // 5 and 6: a solver with a test window (CriarJanelaTeste) shows it as the editor of its
+  // special property "Verificar" for item nItem of pDados, and hands it the item as edited since.
+  void EditarPropriedadeEspecial(int nItem, int nPropriedade, const TSetupGlobal& pDados,
+                                 platform::TWinControl* pParente) override;
+  void UpdatePropriedadeEspecial(int nItem, int nPropriedade, const TSetupGlobal& pDados) override;
   TVetorStr GetResultadoAbaEspecial(const std::string& pIDAba) override;  // 7
   TCuboStr GetRegrasEdicaoEspecial() override;                            // 9
   // 18: the solver's own Iniciar, with the same name and argument as slot 3 (which solvers leave
@@ -95,20 +101,19 @@ class TDllSolver : public TControleGeral {
   void IniciarAnalise();
   void ConcluirAnalise(bool pOcorreuErro);
   void AtualizarLog(const std::string& pTexto);
-  // Makes the test window that the solver has just created in the parent of its
-  // EditarPropriedadeEspecial its special editor for item nItem of pDados: the window takes the
-  // solver's handlers by name (the host's OnBloquearInteracaoUser among them) and a copy of the
-  // item, loses its borders, gets its margins, and becomes the control that the host moves,
-  // shows and hides through the solver. pCampo is the address of the field holding the window.
-  void PrepararJanelaTeste(TJanelaTeste& pJanela, void* pCampo, int nItem, const TSetupGlobal& pDados);
+  // The solver's test window, created in pParente; null (the default) for a solver without one.
+  virtual TJanelaTeste* CriarJanelaTeste(platform::TWinControl* pParente);
+  // Frees the test window and lets the host forget it; every solver's Finalizar ends with it.
+  void FecharJanelaTeste();
 
-  // The model check of a solver whose model is a file or a script named by its setting "Input":
-  // item nItem of pDados is taken in (PrepararSolver), pVerificar checks its "Input" line 0 with
-  // the input and output model names, and the solver ends (Finalizar), so that no model object
-  // stays behind a check.
+  // The model check of a solver whose model is a file or a script named by its setting
+  // pIDModelo: item nItem of pDados is taken in (PrepararSolver), pVerificar checks that
+  // setting's line 0 with the input and output model names, and the solver ends (Finalizar), so
+  // that no model object stays behind a check.
   using TVerificacaoModelo =
       std::function<TVetorStr(const std::string& pModelo, const TVetorStr& pValorRealIn, const TVetorStr& pValorRealOut)>;
-  TVetorStr VerificarModelo(int nItem, const TSetupGlobal& pDados, const TVerificacaoModelo& pVerificar);
+  TVetorStr VerificarModelo(int nItem, const TSetupGlobal& pDados, const TVerificacaoModelo& pVerificar,
+                            std::string_view pIDModelo = "Input");
   // AutoCorrigirParametro for a property that holds an external program's path: for the
   // property pIDCaminho the path pLocalizar finds, when it finds one; otherwise the value as it is.
   TVetorStr CorrigirCaminho(int nItem, int nPropriedade, const TSetupGlobal& pDados, std::string_view pIDCaminho,
@@ -117,6 +122,9 @@ class TDllSolver : public TControleGeral {
   int fNumSolver = 0;
   int fSlotAnalise = 0;
   int fSlotSolver = 0;
+
+ private:
+  TJanelaTeste* JanelaSetup = nullptr;  // the host reaches it through the address of this field
 };
 
 // The value of the design that an input symbol names: "X"n is X[n-1], "V"n is W[n-1] (the final
