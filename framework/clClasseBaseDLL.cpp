@@ -43,11 +43,9 @@ TClass TClasseBaseDLL::ClassInfo() {
   return &info;
 }
 
-namespace {
-[[noreturn]] void Abstrata(const TObject& objeto, const char* operacao) {
-  throw EAbstractError("Abstract error: " + objeto.ClassName() + "." + operacao);
+[[noreturn]] void Abstrata(const TObject& pObjeto, std::string_view pOperacao) {
+  throw EAbstractError("Abstract error: " + pObjeto.ClassName() + "." + std::string(pOperacao));
 }
-}  // namespace
 
 void TClasseBaseDLL::Padrao() { Abstrata(*this, "Padrao"); }
 void TClasseBaseDLL::Preparar() { Abstrata(*this, "Preparar"); }

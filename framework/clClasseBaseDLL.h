@@ -25,6 +25,9 @@ class EAbstractError : public Exception {
  public:
   using Exception::Exception;
 };
+// Raises EAbstractError for operation pOperacao of pObjeto's class ("Abstract error: TX.Op"):
+// what every contract's operation does that the plug-in's class leaves out.
+[[noreturn]] void Abstrata(const TObject& pObjeto, std::string_view pOperacao);
 
 // A library that could not be loaded, or that has no Dllfunc.
 class EDllLoadError : public Exception {

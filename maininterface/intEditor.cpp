@@ -14,12 +14,6 @@ TClass TintEditor::ClassInfo() {
   return &info;
 }
 
-namespace {
-[[noreturn]] void Abstrata(const TObject& objeto, const char* operacao) {
-  throw EAbstractError("Abstract error: " + objeto.ClassName() + "." + operacao);
-}
-}  // namespace
-
 void TintEditor::Iniciar(platform::TWinControl*, int, int, int, int) { Abstrata(*this, "Iniciar"); }
 void TintEditor::Finalizar() { Abstrata(*this, "Finalizar"); }
 void TintEditor::SetaIdioma(int) { Abstrata(*this, "SetaIdioma"); }

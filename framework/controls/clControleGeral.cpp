@@ -48,7 +48,7 @@ TClass TControleGeral::ClassInfo() {
 }
 
 void TControleGeral::Iniciar(TWinControl*, int, int, int, int) {
-  throw EAbstractError("Abstract error: " + ClassName() + ".Iniciar");
+  Abstrata(*this, "Iniciar");
 }
 
 void TControleGeral::AbrirControleGeral(TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {

@@ -17,7 +17,7 @@ TClass TDllOptGenetico::ClassInfo() {
 }
 
 void TDllOpt::Otimizar(const TDisciplina&, bool) {
-  throw EAbstractError("Abstract error: " + ClassName() + ".Otimizar");
+  Abstrata(*this, "Otimizar");
 }
 
 bool TDllOpt::OptimizationRequiresDOE() { return true; }

@@ -10,12 +10,6 @@ TClass TintProcesso::ClassInfo() {
   return &info;
 }
 
-namespace {
-[[noreturn]] void Abstrata(const TObject& objeto, const char* operacao) {
-  throw EAbstractError("Abstract error: " + objeto.ClassName() + "." + operacao);
-}
-}  // namespace
-
 void TintProcesso::AdicionarDisciplinas(const TVetorDisciplina&) { Abstrata(*this, "AdicionarDisciplinas"); }
 void TintProcesso::Executar(const TVetorDisciplina&, bool) { Abstrata(*this, "Executar"); }
 bool TintProcesso::OptimizationRequiresDOE() { Abstrata(*this, "OptimizationRequiresDOE"); }

@@ -9,14 +9,14 @@ TClass TintDoe::ClassInfo() {
 }
 
 void TintDoe::GerarPontos(int, const TSetupGlobal&) {
-  throw EAbstractError("Abstract error: " + ClassName() + ".GerarPontos");
+  Abstrata(*this, "GerarPontos");
 }
 
 void TintDoe::GerarPontosIsolados(int, const TVetor&, const TVetor&, const TVetor&) {
-  throw EAbstractError("Abstract error: " + ClassName() + ".GerarPontosIsolados");
+  Abstrata(*this, "GerarPontosIsolados");
 }
 
-TVetorSolucaoItem TintDoe::GetPontos() { throw EAbstractError("Abstract error: " + ClassName() + ".GetPontos"); }
+TVetorSolucaoItem TintDoe::GetPontos() { Abstrata(*this, "GetPontos"); }
 
 void TintDoe::ConfigurarDoe(std::string_view pID, std::string_view pIcone, std::string_view pDescricao,
                             std::string_view pEdicao) {

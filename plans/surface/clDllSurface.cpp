@@ -2,12 +2,6 @@
 
 #include "plans/surface/clSurfaceEventosRegistro.h"
 
-namespace {
-[[noreturn]] void Abstrata(const TObject& objeto, const char* operacao) {
-  throw EAbstractError("Abstract error: " + objeto.ClassName() + "." + operacao);
-}
-}  // namespace
-
 void TDllSurface::AdicionarPar(const TSolucaoItem&) { Abstrata(*this, "AdicionarPar"); }
 void TDllSurface::LimparPontos() { Abstrata(*this, "LimparPontos"); }
 void TDllSurface::AdicionarLimitesExtremos(const TVetor&, const TVetor&) { Abstrata(*this, "AdicionarLimitesExtremos"); }

@@ -91,12 +91,7 @@ void TObjetoMatLab::StopProcess() {
 void TObjetoMatLab::ColocarEntradas(const TVetor& X, const TVetor& V, const TVetor& W, const TVetor& Y,
                                     const TVetor& K, bool pLogarSucesso) {
   OcorreuErro = false;
-  TSolucaoItem valores;  // the vectors as a design, so the symbols read them as the contract says
-  valores.X = X;
-  valores.V = V;
-  valores.W = W;
-  valores.K = K;
-  valores.Modelo().Y = Y;
+  const TSolucaoItem valores = SolucaoDeVetores(X, V, W, Y, K);
   try {
     MatLab.Call("Execute", {"clear all;"});
     for (int i = 0; i < ValorSimbolicoIn.Length(); ++i) {

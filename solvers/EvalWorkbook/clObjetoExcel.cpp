@@ -54,12 +54,7 @@ std::string TObjetoExcel::PlanilhaDe(const std::string& pReferencia) {
 void TObjetoExcel::ColocarEntradas(const TVetor& X, const TVetor& V, const TVetor& W, const TVetor& Y,
                                    const TVetor& K) {
   if (!Excel) throw std::runtime_error("a planilha não foi iniciada");
-  TSolucaoItem valores;  // the vectors as a design, so the symbols read them as the contract says
-  valores.X = X;
-  valores.V = V;
-  valores.W = W;
-  valores.K = K;
-  valores.Modelo().Y = Y;
+  const TSolucaoItem valores = SolucaoDeVetores(X, V, W, Y, K);
   TGlobalSetRangeData grupos;
   for (int i = 0; i < ValorSimbolicoIn.Length(); ++i) {
     const std::string& simbolo = ValorSimbolicoIn[i];

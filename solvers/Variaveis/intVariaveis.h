@@ -18,11 +18,11 @@
 class TDllVariaveis : public TClasseBaseDLL {
   ORV_CLASSE(TDllVariaveis)
   // The operations after the sixteen of the plug-in base, in contract order; abstract here.
-  virtual double GetValorFinalMaximo(int /*nVariavel*/) { Abstrata("GetValorFinalMaximo"); }              // 17
-  virtual double GetValorFinalMinimo(int /*nVariavel*/) { Abstrata("GetValorFinalMinimo"); }              // 18
-  virtual TVetorSolucaoItem AjustarVariaveis(const TVetorSolucaoItem& /*pSolucoes*/) { Abstrata("AjustarVariaveis"); }  // 19
-  virtual void setDisciplina(const TDisciplina& /*pValor*/) { Abstrata("setDisciplina"); }                // 20
-  virtual void setDisciplina(const TSetupGlobal& /*pValor*/) { Abstrata("setDisciplina"); }               // 21
+  virtual double GetValorFinalMaximo(int /*nVariavel*/) { Abstrata(*this, "GetValorFinalMaximo"); }              // 17
+  virtual double GetValorFinalMinimo(int /*nVariavel*/) { Abstrata(*this, "GetValorFinalMinimo"); }              // 18
+  virtual TVetorSolucaoItem AjustarVariaveis(const TVetorSolucaoItem& /*pSolucoes*/) { Abstrata(*this, "AjustarVariaveis"); }  // 19
+  virtual void setDisciplina(const TDisciplina& /*pValor*/) { Abstrata(*this, "setDisciplina"); }                // 20
+  virtual void setDisciplina(const TSetupGlobal& /*pValor*/) { Abstrata(*this, "setDisciplina"); }               // 21
 
   // Registers the four properties and the four rule rows both variable tools share.
   void ConfigurarVariavel(std::string_view pID, std::string_view pIcone, std::string_view pDescricao,
@@ -36,11 +36,6 @@ class TDllVariaveis : public TClasseBaseDLL {
     Setup.AdicionarRegra(pID, TVetorStr{"AdicionarIcone", std::string(pIcone)});
     Setup.AdicionarRegra(pID, TVetorStr{"ConfigurarTipoLabel", descricao, "1"});
     Setup.AdicionarRegra(pID, TVetorStr{"ConfigurarNo", "poDireita", "neMultiplo"});
-  }
-
- private:
-  [[noreturn]] void Abstrata(const char* pOperacao) const {
-    throw EAbstractError("Abstract error: " + ClassName() + "." + pOperacao);
   }
 };
 

@@ -31,10 +31,6 @@ TClass TDllSolver::ClassInfo() {
 
 namespace {
 
-[[noreturn]] void Abstrata(const TObject& objeto, const char* operacao) {
-  throw EAbstractError("Abstract error: " + objeto.ClassName() + "." + operacao);
-}
-
 // One input or output line: "symbol (caption) > model name". The symbol is what stands before
 // the first '>' up to any '('; the model name everything after the first '>' (empty without one).
 void LerLinhas(const TVetorStr& pLinhas, TVetorStr& pSimbolos, TVetorStr& pNomes) {
@@ -225,6 +221,16 @@ void TDllSolver::FecharJanelaTeste() {
 
 void TDllSolver::AtualizarLog(const std::string& pTexto) {
   if (fOnAtualizarLog.Assigned()) fOnAtualizarLog(pTexto);
+}
+
+TSolucaoItem SolucaoDeVetores(const TVetor& X, const TVetor& V, const TVetor& W, const TVetor& Y, const TVetor& K) {
+  TSolucaoItem valores;
+  valores.X = X;
+  valores.V = V;
+  valores.W = W;
+  valores.K = K;
+  valores.Modelo().Y = Y;
+  return valores;
 }
 
 TSolucaoSolver* ModeloAtual(TSolucaoItem& pSolucao) {

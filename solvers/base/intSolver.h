@@ -131,5 +131,8 @@ class TDllSolver : public TControleGeral {
 // value of relative variable n), "Y"n is Y[n-1] of the current model, "K"n is K[n-1]. The letter
 // is case-sensitive; any other symbol, or a number outside the vector, names no value.
 std::optional<double> ValorEntrada(const TSolucaoItem& pSolucao, std::string_view pSimbolo);
+// The vectors a model object is handed as a design (Y as its current model's), so that
+// ValorEntrada reads them as it reads a design.
+TSolucaoItem SolucaoDeVetores(const TVetor& X, const TVetor& V, const TVetor& W, const TVetor& Y, const TVetor& K);
 // The design's current model, or null when Atual is outside Models.
 TSolucaoSolver* ModeloAtual(TSolucaoItem& pSolucao);

@@ -12,12 +12,6 @@ TClass TintAbaEditor::ClassInfo() {
   return &info;
 }
 
-namespace {
-[[noreturn]] void Abstrata(const TObject& objeto, const char* operacao) {
-  throw EAbstractError("Abstract error: " + objeto.ClassName() + "." + operacao);
-}
-}  // namespace
-
 void TintAbaEditor::Posiciona(int, int, int, int) { Abstrata(*this, "Posiciona"); }
 void TintAbaEditor::Mostrar() { Abstrata(*this, "Mostrar"); }
 void TintAbaEditor::LimparTexto() { Abstrata(*this, "LimparTexto"); }
