@@ -4,6 +4,7 @@
 #include "platform/System.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/DialogResponder.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace testsupport {
 
@@ -36,12 +37,17 @@ TBitmap Snapshot(TControl& control) {
   return bitmap;
 }
 
-std::string SavePng(TControl& control, const std::string& name) {
-  std::string folder = IncludeTrailingSlash(::testing::TempDir()) + "orvalis-gui/";
+std::string ScreensFolder() {
+  std::string dist = DistFolder();  // ends in "/"
+  return ExtractFilePath(dist.substr(0, dist.size() - 1)) + "screens/";
+}
+
+std::string SaveScreen(TControl& control, const std::string& library, const std::string& state) {
+  std::string folder = ScreensFolder();
   ForceDirectories(folder);
   TPngImage png;
   png.Assign(Snapshot(control));
-  std::string path = folder + name + ".png";
+  std::string path = folder + library + "-" + state + ".png";
   png.SaveToFile(path);
   return path;
 }

@@ -23,9 +23,13 @@ void ShowForm(platform::TForm& form);
 void ProcessEventsFor(int milliseconds);
 // The control as it paints itself now, with everything on it.
 platform::TBitmap Snapshot(platform::TControl& control);
-// Writes the control's picture as a PNG file below the test output folder and returns its path,
-// so a person can look at what a failing test saw.
-std::string SavePng(platform::TControl& control, const std::string& name);
+// The gallery: writes the control's picture as build/screens/<library>-<state>.png (the folder
+// beside the program folder) and returns its path, so anyone can see each main state of a
+// control without running the program. Pictures are looked at, never compared.
+std::string SaveScreen(platform::TControl& control, const std::string& library,
+                       const std::string& state);
+// The gallery folder (build/screens/), ending in "/".
+std::string ScreensFolder();
 platform::TColor PixelAt(const platform::TBitmap& bitmap, int x, int y);
 
 // Ends the form's modal loop with mrAbort, failing the test, when it runs longer than allowed.

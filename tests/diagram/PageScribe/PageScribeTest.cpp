@@ -177,7 +177,7 @@ TEST_F(PageScribe, TheGutterPaintsFoldedAndExpandedBlocksWithTheLineNumbers) {
   ASSERT_EQ(Exportado(), (Linhas{"intro", "[A]", "[B]", "b1"}));
   TWinControl& barra = Barra();
   TBitmap imagem = testsupport::Snapshot(barra);
-  testsupport::SavePng(barra, "pagescribe-gutter");
+  testsupport::SaveScreen(barra, "PageScribe", "gutter-folded");
   const int h = MemoLineHeight(Memo());
   const TColor fundo = 0x00F4F4F4, linhas = 0x00CC9999;
   const int xc = barra.Width() - 8;

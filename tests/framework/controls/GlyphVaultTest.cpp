@@ -126,7 +126,9 @@ TEST_F(GlyphVault, ABarShowsItsIconsInEachArrangementAndTheHolderDrawsTheSpecial
                         TOrientacao::VerticalLista}) {
     bar->ConfigurarArranjo(o, true);
     const TBitmap pintura = Pintura();
-    testsupport::SavePng(*bar->Janela(), "glyphvault_bar19_" + std::to_string(int(o)));
+    static const char* const kArranjos[] = {"vertical", "horizontal", "vertical-aligned",
+                                            "vertical-list"};
+    testsupport::SaveScreen(*bar->Janela(), "GlyphVault", std::string("bar19-") + kArranjos[int(o)]);
     for (const TBar::TFerramenta& f : bar->Ferramentas) {
       const TPoint origem = OrigemIcone(*bar, f);
       int iguais = 0, opacos = 0;

@@ -91,7 +91,7 @@ TEST_F(TestForm, PaintsWhatWasDrawnIntoTheSnapshot) {
   testsupport::ShowForm(*form);
   ASSERT_TRUE(form->Showing());
   TBitmap shot = testsupport::Snapshot(*form);
-  testsupport::SavePng(*form, "form");
+  testsupport::SaveScreen(*form, "platform", "form");
   EXPECT_EQ(PixelAt(shot, 5, 5), clWhite);                     // the form
   EXPECT_EQ(PixelAt(shot, 10 + 5, 10 + 5), clGreen);           // the panel
   EXPECT_EQ(PixelAt(shot, 10 + 20 + 2, 10 + 20 + 2), clBlue);  // the image

@@ -79,7 +79,7 @@ TEST_F(JanelaSciLab, OpensAsTheSpecialEditorAndRunsItsCheckIntoTheLog) {
   EXPECT_EQ(testsupport::Alerts().Shown()[0].text.rfind("Tempos registrados:\r\n", 0), 0u);
 
   // The log marks "sucesso" in green and "Erro" in red.
-  testsupport::SavePng(*form, "JanelaSciLab");
+  testsupport::SaveScreen(*form, "EvalNumFree", "test-window-log");
   TBitmap imagem = testsupport::Snapshot(*form);
   EXPECT_GT(PixelsDominados(imagem, 1), 20);  // green
   EXPECT_GT(PixelsDominados(imagem, 0), 20);  // red
