@@ -11,15 +11,6 @@ namespace {
 
 const double kInfinito = std::numeric_limits<double>::infinity();
 
-std::vector<double> Chave(const TSolucaoItem& s) {
-  std::vector<double> chave;
-  for (const TVetor* v : {&s.X, &s.V, &s.K}) {
-    chave.push_back(static_cast<double>(v->Length()));  // keeps (1)(2,3) apart from (1,2)(3)
-    chave.insert(chave.end(), v->begin(), v->end());
-  }
-  return chave;
-}
-
 // The (1-based) attribute number of a constraint or an objective: the pass-through attribute
 // whose value it takes.
 int NumeroAtributo(const TSaida& saida) { return saida.Objeto.GetPropriedadeInteiroItem("NumeroAtributo", 0); }
@@ -28,7 +19,36 @@ double ValorAtributo(const TVetor& y, int numero) { return numero >= 1 && numero
 
 }  // namespace
 
-TAvaliadorEstudo::TAvaliadorEstudo(const TDisciplina& pDisciplina) { CopiarDisciplina(disciplina_, pDisciplina); }
+TAvaliadorEstudo::TAvaliadorEstudo(const TDisciplina& pDisciplina) {
+  CopiarDisciplina(disciplina_, pDisciplina);
+  // The grids of the variables, read once: the settings are text, too slow to read per value.
+  for (const auto& [tipo, grades] : {std::pair{"VariavelComum", &gradesX_}, std::pair{"VariavelRelativa", &gradesV_}})
+    for (int i = 0; i < disciplina_.Variaveis.GetTotalItensTipo(tipo); ++i)
+      grades->push_back({disciplina_.PropriedadeVariavel(tipo, i, "Minimo"), disciplina_.PropriedadeVariavel(tipo, i, "Maximo"),
+                         disciplina_.PropriedadeVariavel(tipo, i, "Resolucao")});
+}
+
+std::vector<double> TAvaliadorEstudo::Chave(const TSolucaoItem& s) const {
+  // Designs are matched on the grid the optimisers put them on, so that a design read back from
+  // a saved state whose numbers were rounded to text is still known. Without a grid (resolution
+  // 0) a value is matched as printed with 15 digits, which is how saved states keep it.
+  std::vector<double> chave;
+  auto acrescentar = [&](const TVetor& v, const std::vector<TGrade>* grades) {
+    chave.push_back(static_cast<double>(v.Length()));  // keeps (1)(2,3) apart from (1,2)(3)
+    for (int i = 0; i < v.Length(); ++i) {
+      double x = v[i];
+      if (grades && i < static_cast<int>(grades->size())) {
+        const TGrade& g = (*grades)[static_cast<std::size_t>(i)];
+        x = g.resolucao > 0 ? disciplina_.AjustaEntradaResolucao(x, g.minimo, g.maximo, g.resolucao) : TextoToFloat(FloatToTexto(x));
+      }
+      chave.push_back(x);
+    }
+  };
+  acrescentar(s.X, &gradesX_);
+  acrescentar(s.V, &gradesV_);
+  acrescentar(s.K, nullptr);
+  return chave;
+}
 
 void TAvaliadorEstudo::AdicionarEtapa(std::unique_ptr<TEtapaAvaliacao> pEtapa) { etapas_.push_back(std::move(pEtapa)); }
 

@@ -3,8 +3,8 @@
 // values of their relative variables, then the evaluation steps run in order, passing their
 // outputs downstream; constraints and objectives take the values of the attributes they are
 // linked to; feasibility and the infeasibility level follow. A design evaluated before (same
-// inputs and parameters) is answered from the record of its first evaluation: no model runs
-// twice for the same design.
+// inputs on the variables' grids, same parameters) is answered from the record of its first
+// evaluation: no model runs twice for the same design.
 
 #include <functional>
 #include <map>
@@ -40,12 +40,18 @@ class TAvaliadorEstudo {
   const TDisciplina& Disciplina() const { return disciplina_; }
 
  private:
+  struct TGrade {
+    double minimo, maximo, resolucao;
+  };
+  // The design's identity: its inputs on the variables' grids and its parameters.
+  std::vector<double> Chave(const TSolucaoItem& s) const;
   TSolucaoItem Avaliar(const TSolucaoItem& pSolucao);
   void CalcularSaidas(TSolucaoItem& s) const;
 
   TDisciplina disciplina_;
   std::vector<std::unique_ptr<TEtapaAvaliacao>> etapas_;
   TAjusteVariaveis ajuste_;
+  std::vector<TGrade> gradesX_, gradesV_;
   std::map<std::vector<double>, std::size_t> indice_;  // inputs and parameters -> history position
   std::vector<TSolucaoItem> historico_;
   int totais_ = 0;

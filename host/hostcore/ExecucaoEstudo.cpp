@@ -5,6 +5,7 @@
 
 #include "framework/clFileVetorStr.h"
 #include "host/hostcore/AjusteVariaveis.h"
+#include "host/hostcore/ArquivoOtimo.h"
 #include "host/hostcore/EtapaSolver.h"
 #include "host/hostcore/PlanoEstudo.h"
 #include "optimisers/process/intProcesso.h"
@@ -114,26 +115,9 @@ void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
 }
 
 std::vector<TSolucaoItem> TExecucaoEstudo::Otimo() const {
-  // An archive of the designs no other design dominates, kept as the history is walked: each
-  // design is compared with the archive only, which stays small.
-  const std::vector<TSolucaoItem>& todos = avaliador_->Historico();
-  std::vector<const TSolucaoItem*> arquivo;
-  for (const TSolucaoItem& candidato : todos) {
-    bool dominado = false;
-    for (const TSolucaoItem* membro : arquivo)
-      if (DominaSolucao(disciplina_, *membro, candidato) || IsVetorIgual(membro->Modelo().G, candidato.Modelo().G)) {
-        dominado = true;
-        break;
-      }
-    if (dominado) continue;
-    std::erase_if(arquivo, [&](const TSolucaoItem* membro) { return DominaSolucao(disciplina_, candidato, *membro); });
-    arquivo.push_back(&candidato);
-  }
-  // A feasible design dominates every infeasible one, so the archive holds infeasible designs
-  // only when none is feasible: then it holds the least infeasible.
-  std::vector<TSolucaoItem> otimo;
-  for (const TSolucaoItem* membro : arquivo) otimo.push_back(*membro);
-  return otimo;
+  TArquivoOtimo arquivo(disciplina_);
+  for (const TSolucaoItem& s : avaliador_->Historico()) arquivo.Considerar(s);
+  return arquivo.Otimo();
 }
 
 }  // namespace hostcore

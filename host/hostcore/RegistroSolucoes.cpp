@@ -47,14 +47,24 @@ const char* const kModelos = "Modelos";
 
 void Acrescentar(TVetorStr& destino, const TVetorStr& linhas) { AdicionarVetorStrToVetorStr(destino, linhas); }
 
-// The lines of the consecutive blocks of a tag, each without its tag lines.
-std::vector<TVetorStr> Blocos(TVetorStr linhas, const char* tag) {
+// The lines of the consecutive blocks of a tag, each without its tag lines, in one pass over the
+// lines (a block may hold blocks of the same tag).
+std::vector<TVetorStr> Blocos(const TVetorStr& linhas, const char* tag) {
   std::vector<TVetorStr> blocos;
-  std::string abertura = std::string("<") + tag + ">";
-  while (!linhas.Empty()) {
-    TVetorStr bloco = GetBlocoTag(linhas, tag);
-    if (!bloco.Empty() && bloco[0] == abertura) blocos.push_back(RemoverTagExterna(bloco));
-    linhas = GetAposBlocoTag(linhas, tag);
+  const std::string abertura = std::string("<") + tag + ">", fechamento = std::string("</") + tag + ">";
+  for (int i = 0; i < linhas.Length(); ++i) {
+    if (linhas[i] != abertura) continue;
+    int profundidade = 1, j = i + 1;
+    for (; j < linhas.Length(); ++j) {
+      if (linhas[j] == abertura) ++profundidade;
+      else if (linhas[j] == fechamento && --profundidade == 0) break;
+    }
+    if (j >= linhas.Length()) break;  // a block without its end is not read
+    TVetorStr bloco;
+    bloco.SetLength(j - i - 1);
+    for (int k = i + 1; k < j; ++k) bloco[k - i - 1] = linhas[k];
+    blocos.push_back(std::move(bloco));
+    i = j;
   }
   return blocos;
 }

@@ -20,6 +20,10 @@ std::optional<TArgumentosRun> LerArgumentosRun(const std::vector<std::string>& a
     if (a == "--out") {
       const std::string* v = valor("--out");
       if (!v) return std::nullopt;
+      if (v->empty()) {
+        erro = "--out needs a folder, not an empty text";
+        return std::nullopt;
+      }
       run.saida = *v;
     } else if (a == "--seed") {
       const std::string* v = valor("--seed");

@@ -6,14 +6,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 
 #include "framework/Random.h"
 #include "framework/clFileVetorStr.h"
 #include "framework/clRegional.h"
 #include "host/hostcore/ExecucaoEstudo.h"
-#include "host/hostcore/RegistroSolucoes.h"
+#include "host/hostcore/GravacaoResultados.h"
+#include "host/hostcore/RegistroExecucao.h"
 #include "host/hostcore/TabelaResultados.h"
 #include "platform/Paths.h"
 
@@ -81,10 +81,13 @@ std::string NomeDoPrimeiroObjetivo(const hostcore::TTabelaResultados& tabela) {
   return colunas.size() >= 2 ? colunas[colunas.size() - 2] : std::string();
 }
 
-bool Gravar(const std::string& arquivo, const std::string& conteudo) {
-  if (platform::WriteFileAtomic(arquivo, conteudo)) return true;
-  std::fprintf(stderr, "orvalis: cannot write %s\n", arquivo.c_str());
-  return false;
+// An argument as it is typed in a shell: quoted when it holds anything but plain characters.
+std::string TextoDeComando(const std::string& argumento) {
+  if (!argumento.empty() && argumento.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./+,:=@%") == std::string::npos)
+    return argumento;
+  std::string texto = "'";
+  for (char c : argumento) texto += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return texto + "'";
 }
 
 void ImprimirOtimo(const hostcore::TTabelaResultados& tabela, const std::vector<TSolucaoItem>& otimo) {
@@ -112,65 +115,83 @@ int ComandoRun(const TArgumentosRun& a) {
     std::fprintf(stderr, "orvalis: the study has no solver that this program can run\n");
     return kFalhou;
   }
-  const std::string pasta = platform::IncludeTrailingSlash(a.saida);
-  if (!platform::ForceDirectories(pasta)) {
-    std::fprintf(stderr, "orvalis: cannot create the results folder %s\n", pasta.c_str());
+  std::unique_ptr<hostcore::TGravacaoResultados> gravacao;
+  try {
+    gravacao = std::make_unique<hostcore::TGravacaoResultados>(a.saida, execucao->Disciplina());
+  } catch (const std::exception& erro) {
+    std::fprintf(stderr, "orvalis: %s\n", erro.what());
     return kFalhou;
   }
-  const std::string arquivoStatus = pasta + "status.txt", arquivoAvaliacoes = pasta + "evaluations.txt";
+  const std::string pasta = gravacao->Pasta();
 
   hostcore::TAvaliadorEstudo& avaliador = execucao->Avaliador();
   hostcore::TTabelaResultados tabela(execucao->Disciplina());
   TMelhor melhor(execucao->Disciplina(), NomeDoPrimeiroObjetivo(tabela));
-  TOptStatus status;
-  if (a.retomar) {
-    // An optimisation resumes from its saved state; an analysis only needs the designs it has
-    // evaluated so far.
-    if (!platform::FileExists(arquivoStatus) && !platform::FileExists(arquivoAvaliacoes)) {
-      std::fprintf(stderr, "orvalis: nothing to resume in %s\n", pasta.c_str());
-      return kFalhou;
-    }
-    if (platform::FileExists(arquivoStatus)) status = hostcore::ImportarOptStatus(CarregarVetorStr(arquivoStatus, true));
-    if (platform::FileExists(arquivoAvaliacoes))
-      for (const TSolucaoItem& s : hostcore::ImportarSolucoes(CarregarVetorStr(arquivoAvaliacoes, true))) {
+  // An optimisation resumes from its optimiser's saved state; an analysis only needs the designs
+  // it has evaluated so far.
+  const bool otimizacao = execucao->Disciplina().Procedimento.Item[0].ID != "Analises";
+  hostcore::TRetomada retomada;
+  try {
+    if (a.retomar) {
+      if (!gravacao->TemRegistro()) {
+        std::fprintf(stderr, "orvalis: nothing to resume in %s\n", pasta.c_str());
+        return kFalhou;
+      }
+      retomada = gravacao->Ler(otimizacao, [&](const TSolucaoItem& s) {
         avaliador.Lembrar(s);
         melhor.Considerar(s);
-      }
-  } else {
-    platform::DeleteFile(arquivoStatus);
+      });
+      for (const std::string& aviso : retomada.avisos) std::fprintf(stderr, "orvalis: warning: %s\n", aviso.c_str());
+    }
+    gravacao->Iniciar(a.retomar, avaliador.Historico());
+  } catch (const hostcore::ERegistroInvalido& erro) {
+    std::fprintf(stderr, "orvalis: cannot resume: %s; the files are left as they are\n", erro.what());
+    return kFalhou;
+  } catch (const std::exception& erro) {
+    std::fprintf(stderr, "orvalis: %s\n", erro.what());
+    return kFalhou;
   }
+  if (retomada.concluido) {
+    std::printf("The run in %s is finished; nothing to resume.\n", pasta.c_str());
+    if (!gravacao->Otimo().empty()) ImprimirOtimo(tabela, gravacao->Otimo());
+    return kConcluido;
+  }
+  if (a.retomar && otimizacao && !retomada.temStatus)
+    std::fprintf(stderr, "orvalis: the optimiser saved no state yet; it starts again, reusing the %d designs evaluated\n",
+                 retomada.projetos);
 
-  // Every design is saved as soon as it is evaluated, so a stopped run loses none.
-  std::ofstream avaliacoes(platform::NativePath(arquivoAvaliacoes), a.retomar ? std::ios::app : std::ios::trunc);
-  std::vector<std::string> log;
+  // Every design, log line and state is written as soon as it comes, so a stopped run loses none.
+  // A write that fails stops the run: going on would evaluate designs that cannot be kept.
+  std::string falhaGravacao;
+  auto gravar = [&](const auto& acao) {
+    if (!falhaGravacao.empty()) return;
+    try {
+      acao();
+    } catch (const std::exception& erro) {
+      falhaGravacao = erro.what();
+    }
+  };
   TProgresso progresso(!a.silencioso);
   auto mostrar = [&] { progresso.Mostrar(avaliador.NumAvaliacoesTotais(), avaliador.NumAvaliacoesUnicas(), melhor.Texto()); };
   avaliador.OnNovaAvaliacao = [&](const TSolucaoItem& s) {
-    for (const std::string& linha : hostcore::ExportarSolucao(s)) avaliacoes << linha << '\n';
-    avaliacoes.flush();
+    gravar([&] { gravacao->Projeto(s); });
     melhor.Considerar(s);
     mostrar();
   };
   execucao->OnLog = [&](const std::string& linha) {
-    log.push_back(linha);
+    gravar([&] { gravacao->Log(linha); });
     if (a.silencioso) return;
     progresso.Limpar();
     std::printf("%s\n", linha.c_str());
     std::fflush(stdout);
   };
-  execucao->OnStatus = [&](const TOptStatus& s) {
-    Gravar(arquivoStatus, [&] {
-      std::string texto;
-      for (const std::string& linha : hostcore::ExportarOptStatus(s)) texto += linha + "\n";
-      return texto;
-    }());
-  };
-  execucao->OnParar = [] { return pararPedido != 0; };
+  execucao->OnStatus = [&](const TOptStatus& s) { gravar([&] { gravacao->Status(s); }); };
+  execucao->OnParar = [&] { return pararPedido != 0 || !falhaGravacao.empty(); };
 
   ::signal(SIGINT, AoInterromper);
   int saida = kConcluido;
   try {
-    execucao->Executar(a.retomar, status);
+    execucao->Executar(a.retomar && (!otimizacao || retomada.temStatus), retomada.status);
   } catch (const std::exception& erro) {
     progresso.Limpar();
     std::fprintf(stderr, "orvalis: %s\n", erro.what());
@@ -178,25 +199,33 @@ int ComandoRun(const TArgumentosRun& a) {
   }
   ::signal(SIGINT, SIG_DFL);
   progresso.Limpar();
-  avaliacoes.close();
+  if (!falhaGravacao.empty()) {
+    std::fprintf(stderr, "orvalis: %s; the run stopped\n", falhaGravacao.c_str());
+    return kFalhou;
+  }
 
-  std::vector<TSolucaoItem> otimo = execucao->Otimo();
-  std::string textoLog;
-  for (const std::string& linha : log) textoLog += linha + "\n";
-  bool gravou = Gravar(pasta + "history.csv", tabela.Csv(avaliador.Historico())) &&
-                Gravar(pasta + "optimum.csv", tabela.Csv(otimo)) && Gravar(pasta + "log.txt", textoLog);
   if (saida == kConcluido && pararPedido) {
-    std::fprintf(stderr, "orvalis: the run was stopped; go on with: orvalis run %s --resume\n", a.estudo.c_str());
+    std::fprintf(stderr, "orvalis: the run was stopped; go on with: orvalis run %s --out %s --resume\n",
+                 TextoDeComando(a.estudo).c_str(), TextoDeComando(a.saida).c_str());
     saida = kInterrompido;
   }
   if (saida == kConcluido && avaliador.NumAvaliacoesUnicas() == 0) {
     std::fprintf(stderr, "orvalis: the run evaluated no design\n");
     saida = kFalhou;
   }
+  gravar([&] {
+    if (saida == kConcluido) gravacao->Concluir();
+    else gravacao->GravarOtimo();
+  });
+  if (!falhaGravacao.empty()) {
+    std::fprintf(stderr, "orvalis: %s\n", falhaGravacao.c_str());
+    saida = kFalhou;
+  }
+  const std::vector<TSolucaoItem>& otimo = gravacao->Otimo();
   if (!otimo.empty()) ImprimirOtimo(tabela, otimo);
   std::printf("\n%d evaluations, %d distinct designs; results in %s\n", avaliador.NumAvaliacoesTotais(),
               avaliador.NumAvaliacoesUnicas(), pasta.c_str());
-  return gravou ? saida : kFalhou;
+  return saida;
 }
 
 }  // namespace orvalis

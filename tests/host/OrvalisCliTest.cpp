@@ -37,6 +37,7 @@ TEST(OrvalisCli, UsageMistakesAreExplained) {
       {{"run"}, 2, "no study given"},
       {{"run", "a.study", "--seed", "x"}, 2, "--seed takes a whole number"},
       {{"run", "a.study", "--out"}, 2, "--out needs a value"},
+      {{"run", "a.study", "--out", ""}, 2, "--out needs a folder"},
       {{"run", "/no/such.study"}, 1, "cannot read the study file /no/such.study"},
   };
   for (const Caso& c : casos) {

@@ -91,23 +91,23 @@ TEST(Examples, AStoppedRunResumesAndLosesNoDesign) {
   auto processo = Iniciar({"run", kExemplos + "box.study", "--out", dir.Path(), "--seed", "2", "--quiet"}, saida);
   ASSERT_TRUE(processo);
   auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (Contar(Ler(avaliacoes), "<Solucao>") < 200 && processo->IsRunning() && std::chrono::steady_clock::now() < limite)
+  while (Contar(Ler(avaliacoes), "\nd ") < 200 && processo->IsRunning() && std::chrono::steady_clock::now() < limite)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_TRUE(processo->IsRunning()) << "the run ended before it could be stopped";
   ::kill(processo->Pid(), SIGINT);
   processo->Wait(60000);
   std::string texto = saida.ReadAvailable();
   ASSERT_EQ(processo->ExitCode(), 3) << texto;
-  EXPECT_NE(texto.find("--resume"), std::string::npos);
+  EXPECT_NE(texto.find("--out " + dir.Path() + " --resume"), std::string::npos) << texto;
   const std::string antes = Ler(avaliacoes);
-  const int avaliadosAntes = Contar(antes, "<Solucao>");
+  const int avaliadosAntes = Contar(antes, "\nd ");
 
   std::string retomada;
   ASSERT_EQ(Executar({"run", kExemplos + "box.study", "--out", dir.Path(), "--resume", "--quiet"}, retomada), 0) << retomada;
   const std::string depois = Ler(avaliacoes);
   EXPECT_EQ(depois.compare(0, antes.size(), antes), 0);  // the designs of the first part are all kept
-  EXPECT_EQ(Contar(Ler(dir.Path() + "history.csv"), "\n") - 1, Contar(depois, "<Solucao>"));
-  EXPECT_GT(Contar(depois, "<Solucao>"), avaliadosAntes);
+  EXPECT_EQ(Contar(Ler(dir.Path() + "history.csv"), "\n") - 1, Contar(depois, "\nd "));
+  EXPECT_GT(Contar(depois, "\nd "), avaliadosAntes);
   EXPECT_NEAR(PrimeiraLinha(Ler(dir.Path() + "optimum.csv"))["f"], 1, 1e-3);
 }
 

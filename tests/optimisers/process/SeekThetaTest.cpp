@@ -88,6 +88,30 @@ TEST(SeekTheta, ResumesTheLongSearchFromTheSavedState) {
   EsperarOtimoDeBox(retomada.Otimo);
 }
 
+TEST(SeekTheta, ASavedStateWithNumbersOutOfRangeStartsTheSearchAgain) {
+  THostBox host;
+  host.Preparar(SeekThetaBox());
+  host.Processo().fOnAtualizarOptStatus = [&](const TOptStatus& s) {
+    CopiarOptStatus(host.UltimoStatus, s);
+    if (s.DadosGerais[1] != "-1") host.PararApos = 0;
+  };
+  host.Executar(false);
+  // The cycle count and the complex, as a damaged or forged status file may hold them.
+  const std::pair<const char*, const char*> casos[] = {{"2147483647", "0"}, {"-3", "0"}, {"nan", "0"}, {"1e300", "0"},
+                                                       {"12", "5"}, {"12", "0.5"}};
+  for (const auto& [total, complexo] : casos) {
+    THostBox retomada;
+    retomada.Preparar(SeekThetaBox());
+    CopiarOptStatus(retomada.UltimoStatus, host.UltimoStatus);
+    retomada.UltimoStatus.DadosGerais = TVetorStr{total, complexo};
+    retomada.Executar(true);
+    EXPECT_TRUE(retomada.Registrou("Estado salvo incompleto: a busca inicial recomeça")) << total << " " << complexo;
+    int ciclos = TextoToInt(retomada.UltimoStatus.DadosGerais[0]);
+    EXPECT_GT(ciclos, 0);
+    EXPECT_LT(ciclos, 1000000);
+  }
+}
+
 TEST(SeekTheta, DegenerateSettingsEndTheRunWithAMessage) {
   struct Caso {
     std::pair<const char*, const char*> ajuste;

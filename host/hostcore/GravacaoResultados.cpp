@@ -1,0 +1,153 @@
+#include "host/hostcore/GravacaoResultados.h"
+
+#include <sys/stat.h>
+
+#include <charconv>
+
+#include "host/hostcore/ImpressaoEstudo.h"
+#include "host/hostcore/RegistroExecucao.h"
+#include "host/hostcore/RegistroSolucoes.h"
+
+namespace hostcore {
+
+namespace {
+
+const char* const kRegistro = "evaluations.txt";
+const char* const kStatus = "status.txt";
+const char* const kHistorico = "history.csv";
+const char* const kOtimo = "optimum.csv";
+const char* const kLog = "log.txt";
+const std::string_view kAssinaturaStatus = "orvalis-status 1 ";
+
+// The status file: a first line with the study's fingerprint and a checksum of the rest, then
+// the optimiser's state as text lines.
+std::string TextoStatus(const TOptStatus& status, const std::string& impressao) {
+  std::string corpo;
+  for (const std::string& linha : ExportarOptStatus(status)) corpo += linha + "\n";
+  char soma[16];
+  std::snprintf(soma, sizeof soma, " #%08x\n", SomaVerificacao(corpo));
+  return std::string(kAssinaturaStatus) + impressao + soma + corpo;
+}
+
+TOptStatus LerStatus(const std::string& texto, const std::string& impressao, const std::string& caminho) {
+  std::size_t fim = texto.find('\n');
+  std::string_view cabecalho = std::string_view(texto).substr(0, fim);
+  std::size_t marca = cabecalho.rfind(" #");
+  if (fim == std::string::npos || !cabecalho.starts_with(kAssinaturaStatus) || marca == std::string_view::npos)
+    throw ERegistroInvalido(caminho + " is not a saved state of this program");
+  std::string_view corpo = std::string_view(texto).substr(fim + 1), soma = cabecalho.substr(marca + 2);
+  unsigned valor = 0;
+  auto [p, erro] = std::from_chars(soma.data(), soma.data() + soma.size(), valor, 16);
+  if (erro != std::errc() || p != soma.data() + soma.size() || valor != SomaVerificacao(corpo))
+    throw ERegistroInvalido(caminho + " is damaged (its checksum does not match)");
+  if (cabecalho.substr(kAssinaturaStatus.size(), marca - kAssinaturaStatus.size()) != impressao)
+    throw ERegistroInvalido(caminho + " belongs to another study");
+  TVetorStr linhas;
+  for (std::size_t inicio = 0; inicio < corpo.size();) {
+    std::size_t quebra = corpo.find('\n', inicio);
+    if (quebra == std::string_view::npos) quebra = corpo.size();
+    linhas.Append(std::string(corpo.substr(inicio, quebra - inicio)));
+    inicio = quebra + 1;
+  }
+  return ImportarOptStatus(linhas);
+}
+
+std::uint64_t Tamanho(const std::string& caminho) {
+  struct stat info;
+  return ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
+}
+
+}  // namespace
+
+TGravacaoResultados::TGravacaoResultados(const std::string& pPasta, const TDisciplina& pDisciplina)
+    : pasta_(pPasta), disciplina_(pDisciplina), tabela_(pDisciplina), impressao_(ImpressaoEstudo(pDisciplina)), otimo_(pDisciplina) {}
+
+bool TGravacaoResultados::TemRegistro() const { return pasta_.Existe(kRegistro) || pasta_.Existe(kStatus); }
+
+TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void(const TSolucaoItem&)>& pLembrar) {
+  TRetomada retomada;
+  const std::string caminho = pasta_.Caminho(kRegistro);
+  if (!pasta_.Existe(kRegistro)) throw ERegistroInvalido(caminho + " is missing");
+  std::string texto = pasta_.Ler(kRegistro);
+  TLeituraRegistro leitura;
+  try {
+    // The fingerprint is on the first line: a record of another study is refused before any of
+    // its designs is taken.
+    // An empty record (a run killed as it created it) holds nothing to mix up.
+    std::string_view primeira = std::string_view(texto).substr(0, texto.find('\n') + 1);
+    if (!texto.empty() && LerRegistro(primeira, [](TSolucaoItem&&) {}).impressao != impressao_)
+      throw ERegistroInvalido("it was written by a run of another study");
+    leitura = LerRegistro(texto, [&](TSolucaoItem&& s) {
+      pLembrar(s);
+      otimo_.Considerar(s);
+      ++projetos_;
+    });
+  } catch (const ERegistroInvalido& erro) {
+    throw ERegistroInvalido(caminho + ": " + erro.what());
+  }
+  tamanhoRegistro_ = leitura.tamanhoValido;
+  retomada.projetos = leitura.projetos;
+  retomada.concluido = leitura.concluido;
+  if (leitura.parcialDescartado)
+    retomada.avisos.push_back("the last entry of " + caminho + " was cut short when the run stopped; it is left out");
+  if (pPrecisaEstado && !retomada.concluido) {
+    if (pasta_.Existe(kStatus)) {
+      retomada.status = LerStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus));
+      retomada.temStatus = true;
+    } else if (leitura.estadoSalvo) {
+      throw ERegistroInvalido("the optimiser's saved state " + pasta_.Caminho(kStatus) + " is missing");
+    }
+  }
+  return retomada;
+}
+
+void TGravacaoResultados::Iniciar(bool pRetomar, const std::vector<TSolucaoItem>& pRecuperados) {
+  if (!pRetomar) {
+    pasta_.Apagar(kStatus);
+    tamanhoRegistro_ = 0;
+  }
+  registro_ = pasta_.Anexar(kRegistro, tamanhoRegistro_);
+  if (tamanhoRegistro_ == 0) registro_.Escrever(LinhaCabecalhoRegistro(impressao_));
+  // history.csv is rebuilt from the record, whatever a stopped run left in it.
+  historico_ = pasta_.Anexar(kHistorico, 0);
+  std::string linhas = tabela_.Cabecalho() + "\n";
+  for (const TSolucaoItem& s : pRecuperados) {
+    linhas += tabela_.Linha(s) + "\n";
+    if (linhas.size() > (1u << 20)) {
+      historico_.Escrever(linhas);
+      linhas.clear();
+    }
+  }
+  historico_.Escrever(linhas);
+  tamanhoLog_ = pRetomar ? Tamanho(pasta_.Caminho(kLog)) : 0;
+  log_ = pasta_.Anexar(kLog, tamanhoLog_);
+  GravarOtimo();
+}
+
+void TGravacaoResultados::Projeto(const TSolucaoItem& s) {
+  registro_.Escrever(LinhaProjeto(s));
+  ++projetos_;
+  historico_.Escrever(tabela_.Linha(s) + "\n");
+  if (otimo_.Considerar(s)) otimoMudou_ = true;
+  if (otimoMudou_ && std::chrono::steady_clock::now() - ultimoOtimo_ > std::chrono::seconds(1)) GravarOtimo();
+}
+
+void TGravacaoResultados::Log(const std::string& pLinha) { log_.Escrever(pLinha + "\n"); }
+
+void TGravacaoResultados::Status(const TOptStatus& pStatus) {
+  pasta_.Substituir(kStatus, TextoStatus(pStatus, impressao_));
+  registro_.Escrever(LinhaEstadoSalvo(projetos_));
+}
+
+void TGravacaoResultados::Concluir() {
+  GravarOtimo();
+  registro_.Escrever(LinhaConcluido(projetos_));
+}
+
+void TGravacaoResultados::GravarOtimo() {
+  pasta_.Substituir(kOtimo, tabela_.Csv(otimo_.Otimo()));
+  otimoMudou_ = false;
+  ultimoOtimo_ = std::chrono::steady_clock::now();
+}
+
+}  // namespace hostcore

@@ -1,0 +1,68 @@
+#pragma once
+// What a run leaves in its results folder, written as the run goes so that nothing is lost when
+// it stops, however it stops: the run record (evaluations.txt, every design as it is evaluated),
+// history.csv (one row per design, appended), log.txt (appended), optimum.csv (replaced when the
+// best designs change, at most once a second, and at the end) and status.txt (the optimiser's
+// last resumable state). A resume reads the record and the status back, refusing those of
+// another study or damaged ones before it changes any file.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/hostcore/ArquivoOtimo.h"
+#include "host/hostcore/PastaResultados.h"
+#include "host/hostcore/TabelaResultados.h"
+
+namespace hostcore {
+
+// What an earlier run of the same study left to go on with.
+struct TRetomada {
+  TOptStatus status;
+  bool temStatus = false;  // the optimiser's saved state is in status
+  bool concluido = false;  // the run finished: nothing is left to evaluate
+  int projetos = 0;        // designs recovered
+  std::vector<std::string> avisos;
+};
+
+class TGravacaoResultados {
+ public:
+  // Locks the folder (EPastaResultados when it cannot be used).
+  TGravacaoResultados(const std::string& pPasta, const TDisciplina& pDisciplina);
+
+  const std::string& Pasta() const { return pasta_.Pasta(); }
+  // True when the folder holds something to resume.
+  bool TemRegistro() const;
+  // Reads the record and the status of an earlier run of this study, handing each recorded design
+  // to pLembrar. pPrecisaEstado: an optimisation, whose optimiser state must be there once it was
+  // saved. Raises ERegistroInvalido when they are another study's, damaged or incomplete; no file
+  // is changed then.
+  TRetomada Ler(bool pPrecisaEstado, const std::function<void(const TSolucaoItem&)>& pLembrar);
+  // Starts the files: empty for a new run; for a resume the record keeps its complete entries and
+  // history.csv is rebuilt from pRecuperados, the designs read back.
+  void Iniciar(bool pRetomar, const std::vector<TSolucaoItem>& pRecuperados);
+
+  void Projeto(const TSolucaoItem& pSolucao);
+  void Log(const std::string& pLinha);
+  void Status(const TOptStatus& pStatus);
+  // The run finished: the record says so, and optimum.csv gets its final content.
+  void Concluir();
+  // Writes optimum.csv with the best designs so far.
+  void GravarOtimo();
+  const std::vector<TSolucaoItem>& Otimo() const { return otimo_.Otimo(); }
+
+ private:
+  TPastaResultados pasta_;
+  const TDisciplina& disciplina_;
+  TTabelaResultados tabela_;
+  std::string impressao_;
+  TArquivoOtimo otimo_;
+  TArquivoAnexo registro_, historico_, log_;
+  std::uint64_t tamanhoRegistro_ = 0, tamanhoLog_ = 0;
+  int projetos_ = 0;
+  bool otimoMudou_ = false;
+  std::chrono::steady_clock::time_point ultimoOtimo_;
+};
+
+}  // namespace hostcore

@@ -1,0 +1,190 @@
+#include "host/hostcore/PastaResultados.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <mutex>
+
+#include "platform/Paths.h"
+
+namespace hostcore {
+
+namespace {
+
+const char* const kTrava = ".orvalis.lock";
+
+std::string Motivo(int erro) { return std::strerror(erro); }
+
+[[noreturn]] void Falhar(const std::string& acao, const std::string& caminho, int erro) {
+  throw EPastaResultados("cannot " + acao + " " + caminho + ": " + Motivo(erro));
+}
+
+// The bytes the test hook still lets through; the maximum when the hook is off.
+std::size_t& BytesLivres() {
+  static std::size_t livres = [] {
+    const char* valor = std::getenv("ORVALIS_TEST_DISK_BYTES");
+    if (!valor || !*valor) return std::numeric_limits<std::size_t>::max();
+    return static_cast<std::size_t>(std::strtoull(valor, nullptr, 10));
+  }();
+  return livres;
+}
+
+// Writes all of the text to fd; returns 0 or the errno of the failure.
+int EscreverTudo(int fd, std::string_view texto) {
+  std::size_t permitido = texto.size();
+  bool cheio = !ReservarBytesDisco(permitido);
+  const char* p = texto.data();
+  while (permitido > 0) {
+    ssize_t n = ::write(fd, p, permitido);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
+    p += n;
+    permitido -= static_cast<std::size_t>(n);
+  }
+  return cheio ? ENOSPC : 0;
+}
+
+}  // namespace
+
+bool ReservarBytesDisco(std::size_t& pBytes) {
+  static std::mutex guarda;
+  std::lock_guard<std::mutex> trava(guarda);
+  std::size_t& livres = BytesLivres();
+  if (pBytes <= livres) {
+    if (livres != std::numeric_limits<std::size_t>::max()) livres -= pBytes;
+    return true;
+  }
+  pBytes = livres;
+  livres = 0;
+  return false;
+}
+
+TArquivoAnexo::TArquivoAnexo(TArquivoAnexo&& outro) noexcept : fd_(outro.fd_), caminho_(std::move(outro.caminho_)) {
+  outro.fd_ = -1;
+}
+
+TArquivoAnexo& TArquivoAnexo::operator=(TArquivoAnexo&& outro) noexcept {
+  if (this != &outro) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = outro.fd_;
+    caminho_ = std::move(outro.caminho_);
+    outro.fd_ = -1;
+  }
+  return *this;
+}
+
+TArquivoAnexo::~TArquivoAnexo() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TArquivoAnexo::Escrever(std::string_view texto) {
+  if (fd_ < 0) throw EPastaResultados("cannot write " + caminho_ + ": the file is not open");
+  if (int erro = EscreverTudo(fd_, texto)) Falhar("write", caminho_, erro);
+}
+
+TPastaResultados::TPastaResultados(const std::string& pPasta) : pasta_(platform::IncludeTrailingSlash(pPasta)) {
+  if (!platform::ForceDirectories(pasta_)) Falhar("create the results folder", pasta_, errno);
+  std::string caminho = Caminho(kTrava);
+  trava_ = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (trava_ < 0) Falhar("write in the results folder", pasta_, errno);
+  // The lock belongs to the open file: the system releases it when the process ends, however it
+  // ends, so a killed run never leaves the folder locked.
+  if (::flock(trava_, LOCK_EX | LOCK_NB) != 0) {
+    int erro = errno;
+    char texto[32] = {};
+    ssize_t n = ::pread(trava_, texto, sizeof texto - 1, 0);
+    ::close(trava_);
+    trava_ = -1;
+    if (erro != EWOULDBLOCK) Falhar("lock the results folder", pasta_, erro);
+    long processo = n > 0 ? std::strtol(texto, nullptr, 10) : 0;
+    throw EPastaResultados("results folder in use by process " + std::to_string(processo) + ": " + pasta_);
+  }
+  std::string processo = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(trava_, 0) != 0 || ::pwrite(trava_, processo.data(), processo.size(), 0) != static_cast<ssize_t>(processo.size()))
+    Falhar("write", caminho, errno);
+}
+
+TPastaResultados::~TPastaResultados() {
+  if (trava_ >= 0) ::close(trava_);
+}
+
+bool TPastaResultados::Existe(std::string_view nome) const {
+  struct stat info;
+  return ::lstat(Caminho(nome).c_str(), &info) == 0;
+}
+
+std::string TPastaResultados::Ler(std::string_view nome) const {
+  std::string caminho = Caminho(nome);
+  int fd = ::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ELOOP) throw EPastaResultados(caminho + " is a symbolic link; the run reads no file through a link");
+    Falhar("read", caminho, errno);
+  }
+  std::string conteudo;
+  char bloco[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, bloco, sizeof bloco);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int erro = errno;
+      ::close(fd);
+      Falhar("read", caminho, erro);
+    }
+    if (n == 0) break;
+    conteudo.append(bloco, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return conteudo;
+}
+
+void TPastaResultados::Substituir(std::string_view nome, std::string_view conteudo) {
+  std::string caminho = Caminho(nome);
+  std::string temporario = pasta_ + "." + std::string(nome) + ".XXXXXX";
+  int fd = ::mkstemp(temporario.data());
+  if (fd < 0) Falhar("write", caminho, errno);
+  int erro = EscreverTudo(fd, conteudo);
+  mode_t mascara = ::umask(0);
+  ::umask(mascara);
+  ::fchmod(fd, 0666 & ~mascara);
+  if (::close(fd) != 0 && !erro) erro = errno;
+  // The rename replaces a symbolic link of that name by the file itself: nothing is written
+  // through the link.
+  if (!erro && ::rename(temporario.c_str(), caminho.c_str()) != 0) erro = errno;
+  if (erro) {
+    ::unlink(temporario.c_str());
+    Falhar("write", caminho, erro);
+  }
+}
+
+TArquivoAnexo TPastaResultados::Anexar(std::string_view nome, std::uint64_t pTamanho) {
+  std::string caminho = Caminho(nome);
+  int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == ELOOP) throw EPastaResultados(caminho + " is a symbolic link; the run writes no file through a link");
+    Falhar("write", caminho, errno);
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw EPastaResultados("cannot write " + caminho + ": not a regular file");
+  }
+  if (static_cast<std::uint64_t>(info.st_size) != pTamanho && ::ftruncate(fd, static_cast<off_t>(pTamanho)) != 0) {
+    int erro = errno;
+    ::close(fd);
+    Falhar("write", caminho, erro);
+  }
+  return TArquivoAnexo(fd, caminho);
+}
+
+void TPastaResultados::Apagar(std::string_view nome) {
+  std::string caminho = Caminho(nome);
+  if (::unlink(caminho.c_str()) != 0 && errno != ENOENT) Falhar("delete", caminho, errno);
+}
+
+}  // namespace hostcore

@@ -1,0 +1,75 @@
+#pragma once
+// The results folder of a run: locked while the run uses it, its files written only by the run
+// and never through a symbolic link, and every write checked, so that a write that fails stops
+// the run with the reason instead of losing results without a word.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "framework/Exceptions.h"
+
+namespace hostcore {
+
+// A results file that cannot be read, written or locked; the text says which and why.
+class EPastaResultados : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A file of the folder opened for appending. Each Escrever reaches the operating system before it
+// returns, so a killed program keeps everything written so far.
+class TArquivoAnexo {
+ public:
+  TArquivoAnexo() = default;
+  TArquivoAnexo(int fd, std::string caminho) : fd_(fd), caminho_(std::move(caminho)) {}
+  TArquivoAnexo(TArquivoAnexo&& outro) noexcept;
+  TArquivoAnexo& operator=(TArquivoAnexo&& outro) noexcept;
+  ~TArquivoAnexo();
+  bool Aberto() const { return fd_ >= 0; }
+  // Writes the whole text; raises EPastaResultados when the system takes less.
+  void Escrever(std::string_view texto);
+
+ private:
+  int fd_ = -1;
+  std::string caminho_;
+};
+
+class TPastaResultados {
+ public:
+  // Creates the folder when it is missing and locks it for this process. Raises
+  // EPastaResultados when it cannot be created or written, or when another process holds it
+  // ("results folder in use by process N").
+  explicit TPastaResultados(const std::string& pPasta);
+  ~TPastaResultados();
+  TPastaResultados(const TPastaResultados&) = delete;
+  TPastaResultados& operator=(const TPastaResultados&) = delete;
+
+  // The folder, with a trailing slash.
+  const std::string& Pasta() const { return pasta_; }
+  std::string Caminho(std::string_view nome) const { return pasta_ + std::string(nome); }
+  // True when the folder holds an entry of that name (a symbolic link counts).
+  bool Existe(std::string_view nome) const;
+  // The whole content of a file of the folder; raises EPastaResultados when it cannot be read or
+  // is a symbolic link.
+  std::string Ler(std::string_view nome) const;
+  // Replaces a file whole: a new file written beside it and renamed into place, so a reader sees
+  // the old content or the new, never half of it.
+  void Substituir(std::string_view nome, std::string_view conteudo);
+  // Opens a file for appending, first cutting it to pTamanho bytes (0: empty, created when
+  // missing). A symbolic link is refused.
+  TArquivoAnexo Anexar(std::string_view nome, std::uint64_t pTamanho);
+  void Apagar(std::string_view nome);
+
+ private:
+  std::string pasta_;
+  int trava_ = -1;
+};
+
+// Test hook: when the environment variable ORVALIS_TEST_DISK_BYTES holds a number, the results
+// files of this process behave as a disk with that many bytes free: a write beyond them fails as
+// a full disk does (the part that fits is written). Lets the tests check what a full disk does
+// without a small file system.
+bool ReservarBytesDisco(std::size_t& pBytes);
+
+}  // namespace hostcore

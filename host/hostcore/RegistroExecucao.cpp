@@ -1,0 +1,181 @@
+#include "host/hostcore/RegistroExecucao.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace hostcore {
+
+namespace {
+
+const std::string_view kAssinatura = "orvalis-record 1 ";
+
+constexpr unsigned kErro = 1, kDescartada = 2, kViavel = 4, kOtimo = 8;
+
+void AcrescentarNumero(std::string& linha, double valor) {
+  char texto[32];
+  auto [fim, erro] = std::to_chars(texto, texto + sizeof texto, valor);
+  linha += ' ';
+  linha.append(texto, fim);
+}
+
+void AcrescentarVetor(std::string& linha, const TVetor& v) {
+  linha += ' ';
+  linha += std::to_string(v.Length());
+  for (double x : v) AcrescentarNumero(linha, x);
+}
+
+// Ends a line with its checksum and the line end.
+std::string Fechar(std::string linha) {
+  char soma[16];
+  std::snprintf(soma, sizeof soma, " #%08x\n", SomaVerificacao(linha));
+  return linha + soma;
+}
+
+// Reads the space-separated fields of a line's content, left to right.
+class TCampos {
+ public:
+  explicit TCampos(std::string_view texto) : resto_(texto) {}
+  bool Proximo(std::string_view& campo) {
+    if (resto_.empty()) return false;
+    std::size_t espaco = resto_.find(' ');
+    campo = resto_.substr(0, espaco);
+    resto_ = espaco == std::string_view::npos ? std::string_view() : resto_.substr(espaco + 1);
+    return !campo.empty();
+  }
+  bool Inteiro(long long& valor) {
+    std::string_view campo;
+    if (!Proximo(campo)) return false;
+    auto [fim, erro] = std::from_chars(campo.data(), campo.data() + campo.size(), valor);
+    return erro == std::errc() && fim == campo.data() + campo.size();
+  }
+  bool Numero(double& valor) {
+    std::string_view campo;
+    return Proximo(campo) && LerNumeroExato(campo, valor);
+  }
+  bool Vetor(TVetor& v) {
+    long long n = 0;
+    // A length beyond what the rest of the line can hold is damage, not a reason to allocate.
+    if (!Inteiro(n) || n < 0 || static_cast<std::size_t>(n) > resto_.size()) return false;
+    v.SetLength(static_cast<int>(n));
+    for (double& x : v)
+      if (!Numero(x)) return false;
+    return true;
+  }
+  bool Fim() const { return resto_.empty(); }
+
+ private:
+  std::string_view resto_;
+};
+
+bool LerProjeto(std::string_view conteudo, TSolucaoItem& s) {
+  TCampos campos(conteudo);
+  std::string_view tipo;
+  long long id = 0, bandeiras = 0;
+  TSolucaoSolver& m = s.Modelo();
+  if (!campos.Proximo(tipo) || tipo != "d" || !campos.Inteiro(id) || id < 0 || id > INT32_MAX) return false;
+  s.ID = static_cast<std::int32_t>(id);
+  for (TVetor* v : {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G})
+    if (!campos.Vetor(*v)) return false;
+  if (!campos.Inteiro(bandeiras) || bandeiras < 0 || bandeiras > 15 || !campos.Numero(m.NivelInviabilidade)) return false;
+  m.OcorreuErro = (bandeiras & kErro) != 0;
+  m.Descartada = (bandeiras & kDescartada) != 0;
+  m.Viavel = (bandeiras & kViavel) != 0;
+  m.Otimo = (bandeiras & kOtimo) != 0;
+  return campos.Fim();
+}
+
+// The count of a marker line ("s 12", "end 12").
+bool LerMarca(std::string_view conteudo, std::string_view tipo, long long& n) {
+  TCampos campos(conteudo);
+  std::string_view t;
+  return campos.Proximo(t) && t == tipo && campos.Inteiro(n) && n >= 0 && campos.Fim();
+}
+
+}  // namespace
+
+std::uint32_t SomaVerificacao(std::string_view pTexto) {
+  std::uint32_t soma = 2166136261u;
+  for (unsigned char c : pTexto) {
+    soma ^= c;
+    soma *= 16777619u;
+  }
+  return soma;
+}
+
+std::string NumeroExato(double pValor) {
+  char texto[32];
+  auto [fim, erro] = std::to_chars(texto, texto + sizeof texto, pValor);
+  return std::string(texto, fim);
+}
+
+bool LerNumeroExato(std::string_view pTexto, double& pValor) {
+  auto [fim, erro] = std::from_chars(pTexto.data(), pTexto.data() + pTexto.size(), pValor);
+  return erro == std::errc() && fim == pTexto.data() + pTexto.size();
+}
+
+std::string LinhaCabecalhoRegistro(std::string_view pImpressao) { return Fechar(std::string(kAssinatura) + std::string(pImpressao)); }
+
+std::string LinhaProjeto(const TSolucaoItem& s) {
+  const TSolucaoSolver& m = s.Modelo();
+  std::string linha = "d " + std::to_string(s.ID);
+  for (const TVetor* v : {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G}) AcrescentarVetor(linha, *v);
+  unsigned bandeiras = (m.OcorreuErro ? kErro : 0) | (m.Descartada ? kDescartada : 0) | (m.Viavel ? kViavel : 0) | (m.Otimo ? kOtimo : 0);
+  linha += ' ' + std::to_string(bandeiras);
+  AcrescentarNumero(linha, m.NivelInviabilidade);
+  return Fechar(std::move(linha));
+}
+
+std::string LinhaEstadoSalvo(int pProjetos) { return Fechar("s " + std::to_string(pProjetos)); }
+std::string LinhaConcluido(int pProjetos) { return Fechar("end " + std::to_string(pProjetos)); }
+
+TLeituraRegistro LerRegistro(std::string_view pTexto, const std::function<void(TSolucaoItem&&)>& pProjeto) {
+  TLeituraRegistro leitura;
+  std::size_t inicio = 0;
+  for (int numero = 1; inicio < pTexto.size(); ++numero) {
+    std::size_t fimLinha = pTexto.find('\n', inicio);
+    if (fimLinha == std::string_view::npos) {
+      // A line without its end is the entry being written when the run stopped.
+      leitura.parcialDescartado = true;
+      break;
+    }
+    std::string_view linha = pTexto.substr(inicio, fimLinha - inicio);
+    auto danificada = [&](const char* motivo) {
+      return ERegistroInvalido("line " + std::to_string(numero) + " is damaged (" + motivo + ")");
+    };
+    std::size_t marca = linha.rfind(" #");
+    if (marca == std::string_view::npos) {
+      if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
+      throw danificada("no checksum");
+    }
+    std::string_view conteudo = linha.substr(0, marca), soma = linha.substr(marca + 2);
+    unsigned valor = 0;
+    auto [fim, erro] = std::from_chars(soma.data(), soma.data() + soma.size(), valor, 16);
+    if (erro != std::errc() || fim != soma.data() + soma.size() || soma.size() != 8 || valor != SomaVerificacao(conteudo)) {
+      if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
+      throw danificada("its checksum does not match");
+    }
+    if (numero == 1) {
+      if (conteudo.substr(0, kAssinatura.size()) != kAssinatura) throw ERegistroInvalido("it is not a run record of this program");
+      leitura.impressao = std::string(conteudo.substr(kAssinatura.size()));
+    } else if (conteudo.starts_with("d ")) {
+      TSolucaoItem s;
+      if (!LerProjeto(conteudo, s)) throw danificada("not a design");
+      if (leitura.concluido) throw danificada("a design after the end of the run");
+      ++leitura.projetos;
+      pProjeto(std::move(s));
+    } else {
+      long long n = 0;
+      if (LerMarca(conteudo, "s", n)) leitura.estadoSalvo = true;
+      else if (LerMarca(conteudo, "end", n)) leitura.concluido = true;
+      else throw danificada("unknown entry");
+      if (n != leitura.projetos) throw danificada("its count of designs does not match the designs before it");
+    }
+    inicio = fimLinha + 1;
+    leitura.tamanhoValido = inicio;
+  }
+  if (leitura.impressao.empty() && !pTexto.empty() && leitura.tamanhoValido == 0)
+    throw ERegistroInvalido("it is not a run record of this program");
+  return leitura;
+}
+
+}  // namespace hostcore

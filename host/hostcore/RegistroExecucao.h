@@ -1,0 +1,56 @@
+#pragma once
+// The run record ("evaluations.txt"): a text file the run appends to, one line per entry, so that
+// a run stopped at any instant (kill -9 included) leaves a readable prefix. Each line ends with a
+// checksum of its content; a trailing line without its line end is an entry cut short, dropped on
+// reading. Numbers are the shortest text that reads back to the same double, so a resumed run
+// recognises every design it evaluated.
+//
+//   orvalis-record 1 <study fingerprint>      first line: the format and the study it belongs to
+//   d <id> <n> X... <n> V... <n> W... <n> K... <n> Y... <n> M... <n> R... <n> G... <flags> <level>
+//   s <designs>                               the optimiser's state was saved after that many designs
+//   end <designs>                             the run finished
+// each followed by " #<checksum>".
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "framework/Exceptions.h"
+#include "optimisers/core/tpOtimizacao.h"
+
+namespace hostcore {
+
+// A record that is not this study's, or not a record, or damaged; the text says what is wrong.
+class ERegistroInvalido : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+std::string LinhaCabecalhoRegistro(std::string_view pImpressao);
+std::string LinhaProjeto(const TSolucaoItem& pSolucao);
+std::string LinhaEstadoSalvo(int pProjetos);
+std::string LinhaConcluido(int pProjetos);
+
+struct TLeituraRegistro {
+  std::string impressao;            // the fingerprint of the study that wrote it
+  int projetos = 0;                 // designs read
+  bool estadoSalvo = false;         // the optimiser's state was saved at least once
+  bool concluido = false;           // the run finished
+  bool parcialDescartado = false;   // a last entry cut short was left out
+  std::uint64_t tamanhoValido = 0;  // the bytes of the complete lines
+};
+
+// Reads a record in one pass, handing each design to pProjeto in order. Raises ERegistroInvalido
+// when the text is not a record or a complete line is damaged (with its line number).
+TLeituraRegistro LerRegistro(std::string_view pTexto, const std::function<void(TSolucaoItem&&)>& pProjeto);
+
+// The shortest number text that reads back to the same double ("inf", "-inf", "nan" included),
+// and its reading; false when the text is not a whole number text.
+std::string NumeroExato(double pValor);
+bool LerNumeroExato(std::string_view pTexto, double& pValor);
+
+// A checksum of a text (FNV-1a, 32 bits), for the record's and the status file's lines.
+std::uint32_t SomaVerificacao(std::string_view pTexto);
+
+}  // namespace hostcore
