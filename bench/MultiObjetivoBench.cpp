@@ -1,8 +1,8 @@
-// The two multi-objective genetic optimisers beside pagmo's NSGA-II, each run through the
-// optimisation process and a test host: for ZDT1, ZDT2 and ZDT3 of 30 variables, the
+// The three multi-objective genetic optimisers beside pagmo's NSGA-II, each run through the
+// optimisation process and the tests' host: for ZDT1, ZDT2 and ZDT3 of 30 variables, the
 // hypervolume to (1.1, 1.1) of the non-dominated set each returns for a budget of 25,000
-// evaluated designs, beside the true front's; and the time of 20 generations of a population of
-// 100 on ZDT1, as a ratio to pagmo's.
+// evaluated designs (median of five seeds, and its share of pagmo's median); and the time per
+// generation on ZDT1 at populations of 100 and 1,000, as a ratio to pagmo's.
 #include <benchmark/benchmark.h>
 #include <pagmo/algorithms/nsga2.hpp>
 #include <pagmo/population.hpp>
@@ -23,11 +23,9 @@
 
 namespace {
 
-constexpr int kPopulacao = 100;
-constexpr int kGeracoes = 20;
 constexpr int kVariaveis = 30;
 constexpr int kOrcamento = 25000;  // pagmo: 100 designs, then 249 generations of 100
-constexpr int kExecucoes = 3;
+constexpr int kSementes = 5;
 const pagmo::vector_double kReferencia{1.1, 1.1};
 
 using TValores = std::initializer_list<std::pair<const char*, const char*>>;
@@ -37,7 +35,8 @@ struct TOtimizador {
   const char* biblioteca;
 };
 const TOtimizador kOtimizadores[] = {{"SeekParetoGen", "Otimizador\\SeekParetoGen.dll"},
-                                     {"SeekRankGen", "Otimizador\\SeekRankGen.dll"}};
+                                     {"SeekRankGen", "Otimizador\\SeekRankGen.dll"},
+                                     {"SeekHybrid", "Otimizador\\SeekHybrid.dll"}};
 
 // The optimum as the host sees it, the distinct designs evaluated and the generations run.
 struct TExecucao {
@@ -55,16 +54,16 @@ TExecucao Executar(const char* pBiblioteca, const problemas::TFuncao& pFuncao, T
   return {hostteste::UltimoGrafico(host, "SolucaoOtimaAtual"), host.Unicas(), static_cast<int>(host.iteracoes.size())};
 }
 
-// The settings of the hypervolume runs. The multi-objective optimiser evaluates one design per
-// child, so 249 generations after the start population make the budget; the sorting optimiser
-// re-sends the parents with the children, so it runs until the distinct designs pass the budget
-// less about one generation of children (its default settings). The multi-objective
-// optimiser's mutation probability is shared among the variables and applied per bit: 0.2 inverts
-// about four of a child's 600 bits (the default 1 inverts about twenty).
+// The settings of the hypervolume runs. SeekParetoGen evaluates one design per child, so 249
+// generations after the start population make the budget; its mutation probability is shared
+// among the variables and applied per bit: 0.1 inverts about two of a child's 600 bits (the
+// default 1 inverts about twenty; 0.05, 0.2 and 0.3 measured worse). The other two send the parents again with the children and
+// run with their defaults until the distinct designs pass the budget less about one
+// generation of children.
 TExecucao ExecutarComOrcamento(const TOtimizador& o, const problemas::TFuncao& pFuncao, std::uint64_t semente) {
   if (std::string(o.nome) == "SeekParetoGen")
     return Executar(o.biblioteca, pFuncao,
-                    {{"TamanhoPopulacao", "100"}, {"Geracoes", "249"}, {"ProbMutacao", "0.2"},
+                    {{"TamanhoPopulacao", "100"}, {"Geracoes", "249"}, {"ProbMutacao", "0.1"},
                      {"UsarNTryingsRank1", "Não"}, {"UsarNTryingsEqualF", "Não"}},
                     semente);
   return Executar(o.biblioteca, pFuncao,
@@ -86,83 +85,95 @@ double Hipervolume(const TVetorSolucaoItem& pOtimo) {
   return Hipervolume(pontos);
 }
 
-void Linha(const std::string& nome, const std::vector<double>& v, const std::string& nota) {
-  double media = 0;
-  for (double x : v) media += x;
-  std::printf("  %-16s mean %.4f  min %.4f  max %.4f  %s\n", nome.c_str(), media / v.size(),
-              *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()), nota.c_str());
+double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
-// Mean, smallest and largest hypervolume of a few runs of each, per problem.
+// Per problem, the median, smallest and largest hypervolume of five seeds of each optimiser,
+// and each median as a share of pagmo's.
 void CompararHipervolumes() {
   int zdt = 1;
   for (const problemas::TProblemaZdt& p : problemas::ProblemasZdt()) {
-    std::printf("%s (%d variables), hypervolume to (1.1, 1.1), budget %d evaluated designs, %d runs:\n", p.nome.c_str(),
-                kVariaveis, kOrcamento, kExecucoes);
+    std::printf("%s (%d variables), hypervolume to (1.1, 1.1), budget %d evaluated designs, %d seeds:\n", p.nome.c_str(),
+                kVariaveis, kOrcamento, kSementes);
+    std::vector<double> pagmo;
+    for (unsigned semente = 1; semente <= kSementes; ++semente) {
+      pagmo::population populacao{pagmo::problem{pagmo::zdt(zdt, kVariaveis)}, 100, semente};
+      populacao = pagmo::nsga2((kOrcamento - 100) / 100, 0.95, 10., 0.01, 50., semente).evolve(populacao);
+      pagmo.push_back(Hipervolume(populacao.get_f()));
+    }
+    const double referencia = Mediana(pagmo);
+    auto linha = [referencia](const std::string& nome, const std::vector<double>& v, const std::string& nota) {
+      std::printf("  %-14s median %.4f  min %.4f  max %.4f  %6.1f %% of pagmo  %s\n", nome.c_str(), Mediana(v),
+                  *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()),
+                  100 * Mediana(v) / referencia, nota.c_str());
+    };
     for (const TOtimizador& o : kOtimizadores) {
       std::vector<double> hv;
       int unicas = 0, geracoes = 0;
-      for (unsigned semente = 1; semente <= kExecucoes; ++semente) {
+      for (unsigned semente = 1; semente <= kSementes; ++semente) {
         const TExecucao e = ExecutarComOrcamento(o, p.funcao, semente);
         hv.push_back(Hipervolume(e.otimo));
         unicas = std::max(unicas, e.unicas);
         geracoes = std::max(geracoes, e.geracoes);
       }
-      Linha(o.nome, hv, "(up to " + std::to_string(unicas) + " distinct designs, " + std::to_string(geracoes) +
+      linha(o.nome, hv, "(up to " + std::to_string(unicas) + " distinct designs, " + std::to_string(geracoes) +
                             " generations)");
     }
-    std::vector<double> hv;
-    for (unsigned semente = 1; semente <= kExecucoes; ++semente) {
-      pagmo::population populacao{pagmo::problem{pagmo::zdt(zdt, kVariaveis)}, kPopulacao, semente};
-      populacao = pagmo::nsga2((kOrcamento - kPopulacao) / kPopulacao, 0.95, 10., 0.01, 50., semente).evolve(populacao);
-      hv.push_back(Hipervolume(populacao.get_f()));
-    }
-    Linha("pagmo NSGA-II", hv, "");
-    std::printf("  %-16s %.4f\n\n", "true front", p.hipervolumeFrente);
+    linha("pagmo NSGA-II", pagmo, "");
+    std::printf("  %-14s %.4f\n\n", "true front", p.hipervolumeFrente);
+    std::fflush(stdout);
     ++zdt;
   }
 }
 
-// The time of a run divided by its generations.
-void RegistrarGeracoes(benchmark::State& state) {
-  state.counters["s/generation"] =
-      benchmark::Counter(kGeracoes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-// Runs of 20 generations with the default settings but the stop rules: a run that stops earlier
-// would make the time per generation wrong.
+// Runs of a few generations with the default settings but the stop rules (a run that stops
+// earlier would make the time per generation wrong); the arguments are the population and the
+// generations.
 void Geracoes(benchmark::State& state, const char* pBiblioteca) {
+  const std::string populacao = std::to_string(state.range(0)), geracoes = std::to_string(state.range(1));
   std::uint64_t semente = 1;
   for (auto _ : state) {
     const TExecucao e = Executar(pBiblioteca, problemas::Zdt1,
-                                 {{"TamanhoPopulacao", "100"}, {"Geracoes", "20"}, {"UsarNTryingsRank1", "Não"},
-                                  {"UsarNTryingsEqualF", "Não"}},
+                                 {{"TamanhoPopulacao", populacao.c_str()}, {"Geracoes", geracoes.c_str()},
+                                  {"UsarNTryingsRank1", "Não"}, {"UsarNTryingsEqualF", "Não"}},
                                  semente++);
-    if (e.geracoes != kGeracoes) state.SkipWithError("the run stopped before its 20 generations");
+    if (e.geracoes != state.range(1)) state.SkipWithError("the run stopped before its last generation");
   }
-  RegistrarGeracoes(state);
+  state.counters["s/generation"] = benchmark::Counter(
+      static_cast<double>(state.range(1)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void Zdt1_SeekParetoGen(benchmark::State& state) { Geracoes(state, kOtimizadores[0].biblioteca); }
-void Zdt1_SeekRankGen(benchmark::State& state) { Geracoes(state, kOtimizadores[1].biblioteca); }
-
-void Zdt1_Pagmo(benchmark::State& state) {
+void Pagmo(benchmark::State& state) {
   unsigned semente = 1;
   for (auto _ : state) {
-    pagmo::population populacao{pagmo::problem{pagmo::zdt(1, kVariaveis)}, kPopulacao, semente};
-    benchmark::DoNotOptimize(pagmo::nsga2(kGeracoes, 0.95, 10., 0.01, 50., semente++).evolve(populacao));
+    pagmo::population populacao{pagmo::problem{pagmo::zdt(1, kVariaveis)}, static_cast<pagmo::population::size_type>(state.range(0)), semente};
+    benchmark::DoNotOptimize(
+        pagmo::nsga2(static_cast<unsigned>(state.range(1)), 0.95, 10., 0.01, 50., semente++).evolve(populacao));
   }
-  RegistrarGeracoes(state);
+  state.counters["s/generation"] = benchmark::Counter(
+      static_cast<double>(state.range(1)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Each optimiser and pagmo at a population of 100 (20 generations) and 1,000 (5 generations).
+void Registrar() {
+  const std::pair<int, int> tamanhos[] = {{100, 20}, {1000, 5}};
+  for (const auto& [populacao, geracoes] : tamanhos) {
+    const std::string tarefa = "Pop" + std::to_string(populacao) + "(ZDT1 30)/";
+    for (const TOtimizador& o : kOtimizadores)
+      benchmark::RegisterBenchmark((tarefa + o.nome).c_str(), Geracoes, o.biblioteca)
+          ->Args({populacao, geracoes})
+          ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((tarefa + "pagmo").c_str(), Pagmo)->Args({populacao, geracoes})->Unit(benchmark::kMillisecond);
+  }
 }
 
 }  // namespace
 
-BENCHMARK(Zdt1_SeekParetoGen)->Name("Pop100x20Generations(ZDT1 30)/SeekParetoGen")->Unit(benchmark::kMillisecond);
-BENCHMARK(Zdt1_SeekRankGen)->Name("Pop100x20Generations(ZDT1 30)/SeekRankGen")->Unit(benchmark::kMillisecond);
-BENCHMARK(Zdt1_Pagmo)->Name("Pop100x20Generations(ZDT1 30)/pagmo")->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
   platform::SetProgramFolder(platform::IncludeTrailingSlash(ORV_DIST_DIR));  // the plug-ins' folder
   CompararHipervolumes();
+  Registrar();
   return orvbench::RunWithRatios(argc, argv, "pagmo");
 }

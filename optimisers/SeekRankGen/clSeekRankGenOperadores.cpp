@@ -11,6 +11,10 @@ namespace SeekRankGen {
 namespace {
 
 // Both children of one variable: beta from one fresh draw, spread around the parents' values.
+// A second draw per variable decides which child takes which of the two values. Without it
+// child 1 stays near parent 1 on every variable and child 2 near parent 2, so the crossover
+// never combines the good values of two parents and only perturbs each one: on ZDT1-3 the
+// front stalled at 90, 71 and 91 % of a standard sorting algorithm's hypervolume.
 void CruzarValores(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2) {
   const double expoente = 1 / (kIndiceCruzamento + 1);
   const int n = std::min({pPai1.Length(), pPai2.Length(), pFilho1.Length(), pFilho2.Length()});
@@ -19,6 +23,7 @@ void CruzarValores(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TV
     const double beta = v <= 0.5 ? std::pow(2 * v, expoente) : std::pow(1 / (2 * (1 - v)), expoente);
     pFilho1[i] = ((1 + beta) * pPai1[i] + (1 - beta) * pPai2[i]) / 2;
     pFilho2[i] = ((1 - beta) * pPai1[i] + (1 + beta) * pPai2[i]) / 2;
+    if (Random() < 0.5) std::swap(pFilho1[i], pFilho2[i]);
   }
 }
 
@@ -46,18 +51,24 @@ TPopulacao TNSGA2::CruzamentoSBX(const TPopulacao& pPais) {
   return filhos;
 }
 
-// Every value takes a step delta in (-1, 1), concentrated near 0 by the distribution index, and
-// added as it is: the step does not scale with the variable's range.
+// Each value, with probability 1 / (the number of values), takes a step delta in (-1, 1),
+// concentrated near 0 by the distribution index, and added as it is: the step does not scale
+// with the variable's range. Stepping every value moved nearly every child of a design near the
+// front away from it (30 variables on ZDT2 kept the front near g = 1.1); one value on average
+// is the usual rate of this mutation.
 TIndividuo TNSGA2::MutacaoPolinomial(const TIndividuo& pIndividuo) {
   TIndividuo mutante;
   CopiarIndividuo(mutante, pIndividuo);
   const double expoente = 1 / (IndiceDistribuicaoMutacao + 1);
-  auto passo = [expoente] {
+  const int valores = mutante.Dados.X.Length() + mutante.Dados.V.Length();
+  const double probabilidade = valores > 0 ? 1.0 / valores : 0;
+  auto mutar = [expoente, probabilidade](double& valor) {
+    if (Random() >= probabilidade) return;
     const double u = Random();
-    return u < 0.5 ? std::pow(2 * u, expoente) - 1 : 1 - std::pow(2 * (1 - u), expoente);
+    valor += u < 0.5 ? std::pow(2 * u, expoente) - 1 : 1 - std::pow(2 * (1 - u), expoente);
   };
-  for (double& x : mutante.Dados.X) x += passo();
-  for (double& v : mutante.Dados.V) v += passo();
+  for (double& x : mutante.Dados.X) mutar(x);
+  for (double& v : mutante.Dados.V) mutar(v);
   mutante.Dados.Tag = TagGenetico;
   return mutante;
 }

@@ -90,6 +90,40 @@ TEST(Nsga2Engine, TheCrossoverSpreadsTwoChildrenAroundTheirParents) {
   EXPECT_TRUE(motor.CruzamentoSBX(TPopulacao{Individuo(2, {1, 1})}).Empty());  // no second parent
 }
 
+// Each variable's two values go to either child, so a child combines parent 1's side on one
+// variable with parent 2's side on another: that is what lets the crossover gather the good
+// values of two parents.
+TEST(Nsga2Engine, TheCrossoverMixesTheParentsSidesAcrossVariables) {
+  RandSeed(3);
+  TMotor motor(4);
+  TPopulacao pais{Individuo(0, {1, 1}), Individuo(10, {2, 2})};
+  pais[0].Dados.X = TVetor{0, 0};
+  pais[1].Dados.X = TVetor{10, 10};
+  motor.ProbCruzamento = 1;
+  int misturados = 0;
+  for (int k = 0; k < 50; ++k)
+    for (const TIndividuo& filho : motor.CruzamentoSBX(pais)) misturados += (filho.Dados.X[0] < 5) != (filho.Dados.X[1] < 5);
+  EXPECT_GT(misturados, 25);  // about half of the 100 children
+  EXPECT_LT(misturados, 75);
+}
+
+// Of a design of many values, the mutation steps one value on average, not every one.
+TEST(Nsga2Engine, TheMutationStepsAboutOneValueOfADesign) {
+  RandSeed(9);
+  TMotor motor(10);
+  motor.IndiceDistribuicaoMutacao = 20;
+  TIndividuo pai = Individuo(5, {1, 1});
+  pai.Dados.X = TVetor();
+  for (int i = 0; i < 30; ++i) pai.Dados.X.Append(5);
+  int mudados = 0;
+  for (int k = 0; k < 200; ++k) {
+    const TIndividuo mutante = motor.MutacaoPolinomial(pai);
+    for (double x : mutante.Dados.X) mudados += x != 5;
+    EXPECT_EQ(mutante.Dados.Tag, "seekRankGen");
+  }
+  EXPECT_NEAR(mudados / 200.0, 1, 0.25);
+}
+
 // The step lies in (-1, 1) whatever the variable's range, and is added as it is; the children of
 // a generation are then held to the range.
 TEST(Nsga2Engine, TheMutationStepIgnoresTheRangeAndChildrenStayInsideIt) {
