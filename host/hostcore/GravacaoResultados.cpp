@@ -73,9 +73,10 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void
   try {
     // The fingerprint is on the first line: a record of another study is refused before any of
     // its designs is taken.
-    // An empty record (a run killed as it created it) holds nothing to mix up.
+    // A record without a complete first line (a run stopped as it created it) holds nothing to
+    // mix up.
     std::string_view primeira = std::string_view(texto).substr(0, texto.find('\n') + 1);
-    if (!texto.empty() && LerRegistro(primeira, [](TSolucaoItem&&) {}).impressao != impressao_)
+    if (!primeira.empty() && LerRegistro(primeira, [](TSolucaoItem&&) {}).impressao != impressao_)
       throw ERegistroInvalido("it was written by a run of another study");
     leitura = LerRegistro(texto, [&](TSolucaoItem&& s) {
       pLembrar(s);

@@ -135,6 +135,9 @@ TLeituraRegistro LerRegistro(std::string_view pTexto, const std::function<void(T
     std::size_t fimLinha = pTexto.find('\n', inicio);
     if (fimLinha == std::string_view::npos) {
       // A line without its end is the entry being written when the run stopped.
+      std::string_view resto = pTexto.substr(inicio);
+      if (numero == 1 && !kAssinatura.starts_with(resto.substr(0, kAssinatura.size())))
+        throw ERegistroInvalido("it is not a run record of this program");
       leitura.parcialDescartado = true;
       break;
     }
@@ -161,6 +164,8 @@ TLeituraRegistro LerRegistro(std::string_view pTexto, const std::function<void(T
       TSolucaoItem s;
       if (!LerProjeto(conteudo, s)) throw danificada("not a design");
       if (leitura.concluido) throw danificada("a design after the end of the run");
+      // Designs are numbered in the order they were recorded: a gap is a lost line.
+      if (s.ID != leitura.projetos + 1) throw danificada("a design out of order");
       ++leitura.projetos;
       pProjeto(std::move(s));
     } else {
@@ -173,8 +178,6 @@ TLeituraRegistro LerRegistro(std::string_view pTexto, const std::function<void(T
     inicio = fimLinha + 1;
     leitura.tamanhoValido = inicio;
   }
-  if (leitura.impressao.empty() && !pTexto.empty() && leitura.tamanhoValido == 0)
-    throw ERegistroInvalido("it is not a run record of this program");
   return leitura;
 }
 

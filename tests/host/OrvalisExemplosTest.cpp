@@ -9,35 +9,12 @@
 #include "framework/unitStrings.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "tests/host/ProgramaOrvalis.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
 
-const std::string kExemplos = std::string(ORV_SOURCE_DIR) + "/examples/";
-
-std::unique_ptr<platform::Process> Iniciar(std::vector<std::string> argumentos, platform::Pipe& saida) {
-  platform::ProcessOptions opcoes;
-  opcoes.argv = {testsupport::DistFolder() + "orvalis"};
-  opcoes.argv.insert(opcoes.argv.end(), argumentos.begin(), argumentos.end());
-  opcoes.stdoutFd = saida.WriteFd();
-  opcoes.stderrFd = saida.WriteFd();
-  return platform::Process::Start(opcoes);
-}
-
-int Executar(std::vector<std::string> argumentos, std::string& texto) {
-  platform::Pipe saida;
-  auto processo = Iniciar(std::move(argumentos), saida);
-  if (!processo) return -1;
-  while (!processo->Wait(50)) texto += saida.ReadAvailable();
-  texto += saida.ReadAvailable();
-  return processo->ExitCode();
-}
-
-std::string Ler(const std::string& arquivo) {
-  std::string conteudo;
-  platform::ReadFile(arquivo, conteudo);
-  return conteudo;
-}
+using namespace programa_orvalis;
 
 // The values of the first design row of a results table, by column name.
 std::map<std::string, double> PrimeiraLinha(const std::string& csv) {
@@ -48,12 +25,6 @@ std::map<std::string, double> PrimeiraLinha(const std::string& csv) {
   TVetorStr nomes = SepararCampos(linhas[0], ","), numeros = SepararCampos(linhas[1], ",");
   for (int i = 0; i < nomes.Length() && i < numeros.Length(); ++i) valores[nomes[i]] = std::atof(numeros[i].c_str());
   return valores;
-}
-
-int Contar(const std::string& texto, const std::string& parte) {
-  int n = 0;
-  for (std::size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + 1)) ++n;
-  return n;
 }
 
 }  // namespace

@@ -1,0 +1,271 @@
+// What orvalis run leaves in its results folder when it is killed, when a write fails, when the
+// folder is in use or read-only, and what a resume accepts: no design is lost or evaluated twice,
+// and a record that is not the study's own is refused with the files left as they were.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "framework/clFileVetorStr.h"
+#include "host/hostcore/ExecucaoEstudo.h"
+#include "tests/host/ProgramaOrvalis.h"
+
+namespace {
+
+using namespace programa_orvalis;
+namespace fs = std::filesystem;
+
+// The low-discrepancy example with more designs, so that a run lasts long enough to be stopped.
+std::string PlanoLongo(const testsupport::ScratchFolder& dir, int pontos) {
+  TSetupGlobal estudo = hostcore::LerEstudo(kExemplos + "lowdisc.study");
+  estudo.SetPropriedadeValor("PlanLowDisc", "NumeroPontos", TVetorStr{std::to_string(pontos)});
+  // A finer grid, which holds that many distinct designs.
+  for (int n = 1; n <= 2; ++n) estudo.SetPropriedadeValor("VariavelComum", n, "Resolucao", TVetorStr{"0.0001"});
+  TVetorStr linhas{"// a long plan"};
+  AdicionarVetorStrToVetorStr(linhas, estudo.ExportToVetorStr());
+  std::string arquivo = dir.Path() + "longo.study";
+  SalvarVetorStr(linhas, arquivo, true);
+  return arquivo;
+}
+
+// The design lines of a run record (those a resume reads: complete lines only).
+std::vector<std::string> Projetos(const std::string& registro) {
+  std::vector<std::string> projetos;
+  for (std::size_t inicio = 0, fim; (fim = registro.find('\n', inicio)) != std::string::npos; inicio = fim + 1)
+    if (registro.compare(inicio, 2, "d ") == 0) projetos.push_back(registro.substr(inicio, fim - inicio));
+  return projetos;
+}
+
+// The inputs of a design line: the text after its number up to its third vector (X and V).
+std::string Entradas(const std::string& linha) {
+  std::size_t inicio = linha.find(' ', 2);
+  std::size_t fim = inicio;
+  for (int espacos = 0; fim != std::string::npos && espacos < 6; ++espacos) fim = linha.find(' ', fim + 1);
+  return linha.substr(inicio, fim - inicio);
+}
+
+// Every file of a folder with its content (a link with its target), to tell whether a command
+// changed any of them. The lock file is left out.
+std::map<std::string, std::string> Arquivos(const std::string& pasta) {
+  std::map<std::string, std::string> arquivos;
+  for (const fs::directory_entry& entrada : fs::directory_iterator(pasta)) {
+    std::string nome = entrada.path().filename();
+    if (nome == ".orvalis.lock") continue;
+    arquivos[nome] = entrada.is_symlink() ? "-> " + fs::read_symlink(entrada.path()).string() : Ler(entrada.path());
+  }
+  return arquivos;
+}
+
+void EsperarRegistroSemRepeticoes(const std::string& pasta, int projetosEsperados) {
+  std::vector<std::string> projetos = Projetos(Ler(pasta + "evaluations.txt"));
+  std::set<std::string> entradas;
+  for (const std::string& p : projetos) entradas.insert(Entradas(p));
+  EXPECT_EQ(entradas.size(), projetos.size()) << "a design was evaluated twice";
+  if (projetosEsperados > 0) {
+    EXPECT_EQ(static_cast<int>(projetos.size()), projetosEsperados);
+  }
+  EXPECT_EQ(Contar(Ler(pasta + "history.csv"), "\n") - 1, static_cast<int>(projetos.size()));
+}
+
+// Box's example run to its end, then its last line (the end of the run) taken away: the folder of
+// a run killed just before it finished.
+void RunDeBoxInterrompido(const std::string& pasta) {
+  std::string texto;
+  ASSERT_EQ(Executar({"run", kExemplos + "box.study", "--out", pasta, "--seed", "4", "--quiet"}, texto), 0) << texto;
+  std::string registro = Ler(pasta + "evaluations.txt");
+  registro.erase(registro.rfind("end "));
+  ASSERT_TRUE(platform::WriteFileAtomic(pasta + "evaluations.txt", registro));
+}
+
+}  // namespace
+
+TEST(RunResults, KilledAtRandomMomentsThenResumedLosesAndRepeatsNoDesign) {
+  struct Caso {
+    const char* nome;
+    int projetos;  // designs the whole run evaluates; 0 when the optimiser decides
+  };
+  const Caso casos[] = {{"plan", 20000}, {"optimiser", 0}};
+  std::mt19937 sorteio(11);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    testsupport::ScratchFolder dir;
+    const std::string estudo = c.projetos ? PlanoLongo(dir, c.projetos) : kExemplos + "box.study";
+    const std::string pasta = dir.Path() + "resultados/";
+    bool retomar = false;
+    for (int morte = 0; morte < 4; ++morte) {
+      platform::Pipe saida;
+      std::vector<std::string> argumentos{"run", estudo, "--out", pasta, "--seed", "5", "--quiet"};
+      if (retomar) argumentos.push_back("--resume");
+      const std::size_t antes = Projetos(Ler(pasta + "evaluations.txt")).size();
+      auto processo = Iniciar(argumentos, saida);
+      ASSERT_TRUE(processo);
+      // Killed at a random moment once it evaluates designs again.
+      auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (Projetos(Ler(pasta + "evaluations.txt")).size() <= antes && processo->IsRunning() &&
+             std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 150)(sorteio)));
+      ::kill(processo->Pid(), SIGKILL);
+      processo->Wait(60000);
+      std::string texto = saida.ReadAvailable();
+      // Killed (128 + 9), or ended on its own before the kill.
+      ASSERT_TRUE(processo->ExitCode() == 128 + SIGKILL || processo->ExitCode() == 0) << processo->ExitCode() << texto;
+      retomar = platform::FileExists(pasta + "evaluations.txt");
+      if (!retomar) continue;  // killed before it began
+      for (const char* arquivo : {"history.csv", "optimum.csv", "log.txt"})
+        EXPECT_TRUE(platform::FileExists(pasta + arquivo)) << arquivo << " after kill " << morte;
+    }
+    std::string texto;
+    ASSERT_EQ(Executar({"run", estudo, "--out", pasta, "--seed", "5", "--quiet", "--resume"}, texto), 0) << texto;
+    EsperarRegistroSemRepeticoes(pasta, c.projetos);
+    EXPECT_GT(Contar(Ler(pasta + "optimum.csv"), "\n"), 1);
+  }
+}
+
+TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
+  testsupport::ScratchFolder dir;
+  const std::string modelo = dir.Path() + "modelo/";
+  RunDeBoxInterrompido(modelo);
+  const std::string fora = dir.Write("fora.txt", "a file outside the results folder\n");
+  struct Caso {
+    const char* nome;
+    std::function<void(const std::string& pasta)> estragar;
+    const char* estudo;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"a damaged design", [](const std::string& p) {
+         std::string r = Ler(p + "evaluations.txt");
+         r[r.find("\nd 5 ") + 8] ^= 1;
+         platform::WriteFileAtomic(p + "evaluations.txt", r);
+       }, "box.study", "is damaged (its checksum does not match)"},
+      {"a deleted line", [](const std::string& p) {
+         std::string r = Ler(p + "evaluations.txt");
+         std::size_t linha = r.find("\nd 7 ");
+         r.erase(linha, r.find('\n', linha + 1) - linha);
+         platform::WriteFileAtomic(p + "evaluations.txt", r);
+       }, "box.study", "is damaged (a design out of order)"},
+      {"a missing status", [](const std::string& p) { std::remove((p + "status.txt").c_str()); }, "box.study",
+       "status.txt is missing"},
+      {"a damaged status", [](const std::string& p) {
+         std::string s = Ler(p + "status.txt");
+         s[s.size() / 2] ^= 1;
+         platform::WriteFileAtomic(p + "status.txt", s);
+       }, "box.study", "status.txt is damaged"},
+      {"another study's record", [](const std::string&) {}, "lowdisc.study", "another study"},
+      {"a record of an older format", [](const std::string& p) {
+         platform::WriteFileAtomic(p + "evaluations.txt", "<Solucao>\n<ID>\n1\n</ID>\n</Solucao>\n");
+       }, "box.study", "not a run record"},
+      {"a symbolic link", [&](const std::string& p) {
+         std::remove((p + "evaluations.txt").c_str());
+         fs::create_symlink(fora, p + "evaluations.txt");
+       }, "box.study", "symbolic link"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string pasta = dir.Path() + "caso/";
+    fs::remove_all(pasta);
+    fs::copy(modelo, pasta);
+    c.estragar(pasta);
+    const std::map<std::string, std::string> antes = Arquivos(pasta);
+    std::string texto;
+    EXPECT_EQ(Executar({"run", kExemplos + c.estudo, "--out", pasta, "--quiet", "--resume"}, texto), 1) << texto;
+    EXPECT_NE(texto.find(c.mensagem), std::string::npos) << texto;
+    EXPECT_EQ(Arquivos(pasta), antes);
+  }
+  EXPECT_EQ(Ler(fora), "a file outside the results folder\n");
+}
+
+TEST(RunResults, ANewRunWritesNoFileThroughALink) {
+  testsupport::ScratchFolder dir;
+  const std::string fora = dir.Write("fora.txt", "keep me\n");
+  const std::string pasta = dir.Path() + "resultados/";
+  for (const char* arquivo : {"evaluations.txt", "history.csv", "log.txt"}) {
+    SCOPED_TRACE(arquivo);
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    fs::create_symlink(fora, pasta + arquivo);
+    std::string texto;
+    EXPECT_EQ(Executar({"run", kExemplos + "lowdisc.study", "--out", pasta, "--quiet"}, texto), 1) << texto;
+    EXPECT_NE(texto.find("symbolic link"), std::string::npos) << texto;
+    EXPECT_EQ(Ler(fora), "keep me\n");
+  }
+}
+
+TEST(RunResults, AFullDiskStopsTheRunAtOnceAndTheResumeGoesOn) {
+  // The test hook makes the results files behave as a disk with that many bytes free.
+  for (const char* livres : {"0", "50", "30000"}) {
+    SCOPED_TRACE(livres);
+    testsupport::ScratchFolder dir;
+    const std::string pasta = dir.Path() + "resultados/";
+    ::setenv("ORVALIS_TEST_DISK_BYTES", livres, 1);
+    std::string texto;
+    int status = Executar({"run", kExemplos + "box.study", "--out", pasta, "--seed", "6", "--quiet"}, texto);
+    ::unsetenv("ORVALIS_TEST_DISK_BYTES");
+    EXPECT_EQ(status, 1) << texto;
+    EXPECT_NE(texto.find("No space left on device"), std::string::npos) << texto;
+    EXPECT_EQ(Contar(texto, "cannot write"), 1) << texto;  // said once, and the run stopped
+    std::string retomada;
+    EXPECT_EQ(Executar({"run", kExemplos + "box.study", "--out", pasta, "--seed", "6", "--quiet", "--resume"}, retomada), 0)
+        << retomada;
+    EsperarRegistroSemRepeticoes(pasta, 0);
+  }
+}
+
+TEST(RunResults, AReadOnlyFolderStopsTheRunWithTheReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the administrator writes into read-only folders";
+  testsupport::ScratchFolder dir;
+  const std::string pasta = dir.Path() + "resultados/";
+  fs::create_directories(pasta);
+  ::chmod(pasta.c_str(), 0555);
+  std::string texto;
+  EXPECT_EQ(Executar({"run", kExemplos + "lowdisc.study", "--out", pasta, "--quiet"}, texto), 1) << texto;
+  EXPECT_NE(texto.find("Permission denied"), std::string::npos) << texto;
+  ::chmod(pasta.c_str(), 0755);
+}
+
+TEST(RunResults, ASecondRunIntoAFolderInUseIsRefused) {
+  testsupport::ScratchFolder dir;
+  const std::string estudo = PlanoLongo(dir, 200000);
+  const std::string pasta = dir.Path() + "resultados/";
+  platform::Pipe saida;
+  auto primeiro = Iniciar({"run", estudo, "--out", pasta, "--quiet"}, saida);
+  ASSERT_TRUE(primeiro);
+  auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (Projetos(Ler(pasta + "evaluations.txt")).empty() && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (bool retomar : {false, true}) {
+    std::vector<std::string> argumentos{"run", estudo, "--out", pasta, "--quiet"};
+    if (retomar) argumentos.push_back("--resume");
+    std::string texto;
+    EXPECT_EQ(Executar(argumentos, texto), 1) << texto;
+    EXPECT_NE(texto.find("results folder in use by process " + std::to_string(primeiro->Pid())), std::string::npos) << texto;
+  }
+  ::kill(primeiro->Pid(), SIGINT);
+  primeiro->Wait(60000);
+  EXPECT_EQ(primeiro->ExitCode(), 3) << saida.ReadAvailable();
+  EsperarRegistroSemRepeticoes(pasta, 0);
+}
+
+TEST(RunResults, ResumingAFinishedRunEvaluatesNothing) {
+  testsupport::ScratchFolder dir;
+  const std::string pasta = dir.Path() + "resultados/";
+  for (const char* estudo : {"lowdisc.study", "box.study"}) {
+    SCOPED_TRACE(estudo);
+    std::string texto;
+    ASSERT_EQ(Executar({"run", kExemplos + estudo, "--out", pasta, "--seed", "7", "--quiet"}, texto), 0) << texto;
+    const std::map<std::string, std::string> antes = Arquivos(pasta);
+    std::string retomada;
+    EXPECT_EQ(Executar({"run", kExemplos + estudo, "--out", pasta, "--quiet", "--resume"}, retomada), 0) << retomada;
+    EXPECT_NE(retomada.find("is finished; nothing to resume"), std::string::npos) << retomada;
+    EXPECT_EQ(Arquivos(pasta), antes);
+  }
+}
