@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "diagram/PageScribe/editor/clAbaEditor.h"
+#include "diagram/blockeditor/clAbaEditor.h"
 #include "maininterface/intEditor.h"
 #include "platform/Tabs.h"
 

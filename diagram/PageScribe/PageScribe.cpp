@@ -1,7 +1,7 @@
 // The block editor plug-in: one editor tab (TAbaEditor) driven through TintAbaEditor. Every
 // operation is passed to the tab unchanged.
-#include "diagram/PageScribe/editor/clAbaEditor.h"
-#include "diagram/PageScribe/editor/intAbaEditor.h"
+#include "diagram/blockeditor/clAbaEditor.h"
+#include "diagram/blockeditor/intAbaEditor.h"
 #include "framework/RttiRegistro.h"
 
 using platform::TColor;

@@ -23,7 +23,7 @@
 #include <memory>
 #include <string>
 
-#include "charts/core/tpGrafico.h"
+#include "framework/tpGrafico.h"
 #include "framework/Evento.h"
 #include "framework/clClasseBase.h"
 #include "framework/controls/clMegaTPanel.h"

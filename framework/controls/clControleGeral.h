@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "charts/core/tpGrafico.h"
+#include "framework/tpGrafico.h"
 #include "framework/clClasseBaseDLL.h"
 #include "framework/tpHookTeclado.h"
 #include "platform/Colors.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "charts/core/tpGrafico.h"
+#include "framework/tpGrafico.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 

@@ -1,6 +1,6 @@
 #include "host/hostcore/AjusteVariaveis.h"
 
-#include "solvers/Variaveis/intVariaveis.h"
+#include "solvers/variables/intVariaveis.h"
 
 namespace hostcore {
 

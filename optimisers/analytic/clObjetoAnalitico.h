@@ -20,7 +20,7 @@
 
 #include "framework/tpMatrix.h"
 #include "framework/tpSetup.h"
-#include "solvers/base/clSolverBase.h"
+#include "optimisers/core/clSolverBase.h"
 
 class TObjetoAnalitico : public TSolverBase {
   ORV_CLASSE(TObjetoAnalitico)

@@ -4,7 +4,7 @@
 
 #include "framework/clPropriedades.h"
 #include "solvers/ConsoleBridge/clConsoleBridge.h"
-#include "solvers/ConsoleBridge/intConsoleBridge.h"
+#include "solvers/console/intConsoleBridge.h"
 
 namespace ConsoleBridge {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "framework/Rtti.h"
-#include "solvers/ConsoleBridge/intConsoleBridge.h"
+#include "solvers/console/intConsoleBridge.h"
 
 namespace platform {
 class Pipe;

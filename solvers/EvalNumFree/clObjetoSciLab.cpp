@@ -13,6 +13,8 @@
 #include "platform/Alerts.h"
 #include "platform/Paths.h"
 
+namespace EvalNumFree {
+
 TClass TObjetoSciLab::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TObjetoSciLab, TSolverBase>("TObjetoSciLab").Montar();
   return &info;
@@ -165,3 +167,5 @@ std::string LocalizarOrcFxAPI() {
   }
   return "";
 }
+
+}  // namespace EvalNumFree

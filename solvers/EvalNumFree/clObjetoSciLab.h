@@ -8,7 +8,9 @@
 #include <string>
 
 #include "framework/tpMatrix.h"
-#include "solvers/base/clSolverBase.h"
+#include "optimisers/core/clSolverBase.h"
+
+namespace EvalNumFree {
 
 class TObjetoSciLab : public TSolverBase {
   ORV_CLASSE(TObjetoSciLab)
@@ -45,3 +47,5 @@ std::string LocalizarOrcFxAPI();
 // pPasta/pArquivo when that file exists, otherwise the first found depth-first in the folders
 // below pPasta (symbolic links are not followed); empty when there is none.
 std::string ProcurarArquivoEmPastas(const std::string& pPasta, const std::string& pArquivo);
+
+}  // namespace EvalNumFree

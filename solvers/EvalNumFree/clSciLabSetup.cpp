@@ -3,6 +3,8 @@
 #include "framework/RttiRegistro.h"
 #include "platform/Forms.h"
 
+namespace EvalNumFree {
+
 TClass TSciLabSetup::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TSciLabSetup, TJanelaTeste>("TSciLabSetup").Montar();
   return &info;
@@ -28,3 +30,5 @@ void TSciLabSetup::Testar() {
   SciLab.reset();
   platform::Screen->SetCursor(platform::crDefault);
 }
+
+}  // namespace EvalNumFree

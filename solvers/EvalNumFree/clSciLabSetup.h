@@ -7,6 +7,8 @@
 #include "solvers/EvalNumFree/clObjetoSciLab.h"
 #include "solvers/base/clJanelaTeste.h"
 
+namespace EvalNumFree {
+
 class TSciLabSetup : public TJanelaTeste {
   ORV_CLASSE(TSciLabSetup)
   TSciLabSetup(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
@@ -17,3 +19,5 @@ class TSciLabSetup : public TJanelaTeste {
  private:
   void Testar();
 };
+
+}  // namespace EvalNumFree

@@ -14,7 +14,7 @@
 #include "optimisers/core/clCronometro.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
-#include "solvers/ConsoleBridge/intConsoleBridge.h"
+#include "solvers/console/intConsoleBridge.h"
 #include "solvers/batch/unitProgramaExterno.h"
 
 namespace EvalNumOpen {

@@ -9,7 +9,7 @@
 
 #include "framework/tpMatrix.h"
 #include "platform/automation/Variant.h"
-#include "solvers/base/clSolverBase.h"
+#include "optimisers/core/clSolverBase.h"
 
 namespace EvalNumPro {
 

@@ -13,7 +13,7 @@
 #include "framework/unitStrings.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
-#include "solvers/ConsoleBridge/intConsoleBridge.h"
+#include "solvers/console/intConsoleBridge.h"
 #include "solvers/batch/clFoldersSaida.h"
 #include "solvers/batch/clLargeTextFile.h"
 #include "solvers/batch/unitProgramaExterno.h"

@@ -13,7 +13,7 @@
 
 #include "framework/tpMatrix.h"
 #include "optimisers/core/tpOtimizacao.h"
-#include "solvers/base/clSolverBase.h"
+#include "optimisers/core/clSolverBase.h"
 
 class TConsoleBridgeDll;
 class TintConsoleBridge;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framework/tpMatrix.h"
-#include "solvers/base/clSolverBase.h"
+#include "optimisers/core/clSolverBase.h"
 
 class TExcelOle;
 

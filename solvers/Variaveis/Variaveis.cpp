@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "solvers/Variaveis/clVariaveis.h"
-#include "solvers/Variaveis/intVariaveis.h"
+#include "solvers/variables/intVariaveis.h"
 
 namespace Variaveis {
 

@@ -4,6 +4,8 @@
 
 #include "framework/clRegional.h"
 
+namespace Variaveis {
+
 namespace {
 
 constexpr std::string_view kComum = "VariavelComum";
@@ -94,3 +96,5 @@ TVetorStr VerificarFaixaVariavel(const TSetupItem& pItem) {
   if (resolucao != 0 && ContarCasasDecimais((maximo - minimo) / resolucao) > 0) mensagens.Append(kMsgMaximoForaDaResolucao);
   return mensagens;
 }
+
+}  // namespace Variaveis

@@ -11,6 +11,8 @@
 #include "framework/tpSetup.h"
 #include "optimisers/core/tpOtimizacao.h"
 
+namespace Variaveis {
+
 // "Adição" a + b, "Subtração" a - b, "Multiplicação" a * b, "Divisão" a / b; -1 for a division
 // by 0 and for any other operation text (an empty one included).
 double AplicarOperacao(std::string_view pOperacao, double a, double b);
@@ -54,3 +56,5 @@ inline constexpr const char* kMsgResolucaoMaiorQueFaixa =
     "Diferença entre o máximo valor e o mínimo valor é menor que a resolução da variável";
 inline constexpr const char* kMsgResolucaoZero = "A resolução de uma variável não pode ser zero";
 inline constexpr const char* kMsgMaximoForaDaResolucao = "O máximo valor não respeita a resolução adotada para a variável";
+
+}  // namespace Variaveis

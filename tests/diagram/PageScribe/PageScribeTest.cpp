@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "diagram/PageScribe/editor/intAbaEditor.h"
+#include "diagram/blockeditor/intAbaEditor.h"
 #include "framework/Rounding.h"
 #include "framework/clFileVetorStr.h"
 #include "framework/controls/clMegaTPanel.h"
 #include "platform/Forms.h"
 #include "platform/InputSimulation.h"
 #include "platform/MemoWindow.h"
-#include "tests/diagram/PageScribe/EditorTestSupport.h"
+#include "tests/diagram/blockeditor/EditorTestSupport.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"

@@ -7,7 +7,7 @@
 
 #include "optimisers/core/clCronometro.h"
 #include "platform/System.h"
-#include "solvers/ConsoleBridge/intConsoleBridge.h"
+#include "solvers/console/intConsoleBridge.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "framework/clRegional.h"
 #include "host/hostcore/PluginHost.h"
-#include "solvers/Variaveis/intVariaveis.h"
+#include "solvers/variables/intVariaveis.h"
 #include "tests/solvers/support/RegistroFerramenta.h"
 
 namespace {

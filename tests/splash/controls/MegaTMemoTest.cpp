@@ -12,7 +12,7 @@
 #include "platform/Forms.h"
 #include "platform/InputSimulation.h"
 #include "platform/MemoWindow.h"
-#include "tests/diagram/PageScribe/EditorTestSupport.h"
+#include "tests/diagram/blockeditor/EditorTestSupport.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/GuiTestSupport.h"
 

@@ -1,5 +1,5 @@
 // The font text of the chart model and the type descriptions of its records.
-#include "charts/core/tpGrafico.h"
+#include "framework/tpGrafico.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/diagram/PageScribe/EditorTestSupport.h"
+#include "tests/diagram/blockeditor/EditorTestSupport.h"
 
 #include <algorithm>
 

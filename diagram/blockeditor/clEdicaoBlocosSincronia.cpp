@@ -8,7 +8,7 @@
 // lines are lost, doubled or moved under another header.
 #include <algorithm>
 
-#include "diagram/PageScribe/editor/clEdicaoBlocos.h"
+#include "diagram/blockeditor/clEdicaoBlocos.h"
 #include "platform/Alerts.h"
 
 bool TEdicaoBlocos::SincronizarControle(int pLinhaEditada, int pLinha2) {

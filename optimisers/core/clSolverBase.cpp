@@ -1,4 +1,4 @@
-#include "solvers/base/clSolverBase.h"
+#include "optimisers/core/clSolverBase.h"
 
 #include "framework/RttiRegistro.h"
 

@@ -12,7 +12,7 @@
 #include "framework/Evento.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clClasseBaseDLL.h"
-#include "solvers/ConsoleBridge/tpConsoleBridge.h"
+#include "solvers/console/tpConsoleBridge.h"
 
 namespace console_eventos {
 using EOnAtualizarLog = TEvento<void(const std::string& pID, const std::string& pTexto)>;

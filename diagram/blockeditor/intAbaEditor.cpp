@@ -1,4 +1,4 @@
-#include "diagram/PageScribe/editor/intAbaEditor.h"
+#include "diagram/blockeditor/intAbaEditor.h"
 
 #include "framework/RttiRegistro.h"
 

@@ -1,6 +1,6 @@
 // TAbaEditor: construction, the links between memo, gutter and block model, and the layout.
 // The text operations are in clAbaEditorTexto.cpp.
-#include "diagram/PageScribe/editor/clAbaEditor.h"
+#include "diagram/blockeditor/clAbaEditor.h"
 
 #include "framework/Rounding.h"
 #include "framework/RttiRegistro.h"

@@ -1,6 +1,6 @@
 // TAbaEditor: the text operations: opening, appending, saving and exporting, the marks, the font
 // and the formatting switches.
-#include "diagram/PageScribe/editor/clAbaEditor.h"
+#include "diagram/blockeditor/clAbaEditor.h"
 
 #include "framework/Exceptions.h"
 #include "framework/clFileVetorStr.h"

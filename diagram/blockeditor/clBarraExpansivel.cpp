@@ -1,4 +1,4 @@
-#include "diagram/PageScribe/editor/clBarraExpansivel.h"
+#include "diagram/blockeditor/clBarraExpansivel.h"
 
 #include <algorithm>
 

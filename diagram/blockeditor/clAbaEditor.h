@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "diagram/PageScribe/editor/clBarraExpansivel.h"
-#include "diagram/PageScribe/editor/clEdicaoBlocos.h"
+#include "diagram/blockeditor/clBarraExpansivel.h"
+#include "diagram/blockeditor/clEdicaoBlocos.h"
 #include "framework/controls/clControleBase.h"
 #include "framework/tpMatrix.h"
 #include "maininterface/tpEditor.h"

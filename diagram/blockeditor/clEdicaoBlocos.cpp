@@ -1,7 +1,7 @@
 // TEdicaoBlocos: splitting a text into blocks, generating the compact and complete texts, folding
 // and the questions about blocks and lines. Reading the control back is in
 // clEdicaoBlocosSincronia.cpp.
-#include "diagram/PageScribe/editor/clEdicaoBlocos.h"
+#include "diagram/blockeditor/clEdicaoBlocos.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "charts/core/tpGrafico.h"
+#include "framework/tpGrafico.h"
 
 #include "framework/RttiRegistro.h"
 

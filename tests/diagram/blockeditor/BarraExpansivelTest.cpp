@@ -1,5 +1,5 @@
 // The fold gutter on its own: its width, its boxes, the clicks it reports.
-#include "diagram/PageScribe/editor/clBarraExpansivel.h"
+#include "diagram/blockeditor/clBarraExpansivel.h"
 
 #include <gtest/gtest.h>
 

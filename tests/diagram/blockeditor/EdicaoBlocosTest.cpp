@@ -1,6 +1,6 @@
 // The block text model against a stand-in for the edit control: a list of lines that the model
 // reads back and writes, with the caret and scroll it asks for.
-#include "diagram/PageScribe/editor/clEdicaoBlocos.h"
+#include "diagram/blockeditor/clEdicaoBlocos.h"
 
 #include <gtest/gtest.h>
 
