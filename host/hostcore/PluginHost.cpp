@@ -2,9 +2,28 @@
 
 #include <cstdio>
 
+#include "platform/Library.h"
+#include "platform/Paths.h"
+
 namespace hostcore {
 
+std::string MotivoFalhaCarga(const std::string& caminhoBiblioteca) {
+  std::string erro;
+  std::string completo = platform::ResolveLibraryPath(caminhoBiblioteca, &erro);
+  if (completo.empty()) return erro;
+  if (!platform::FileExists(completo)) return "no such file in the program folder (" + completo + ")";
+  platform::LibraryHandle biblioteca = platform::LoadLibrary(caminhoBiblioteca, &erro);
+  if (!biblioteca) return "cannot be loaded: " + erro;
+  bool temDllfunc = platform::GetProcAddress(biblioteca, "Dllfunc") != nullptr;
+  platform::FreeLibrary(biblioteca);
+  return temDllfunc ? std::string() : "not a plug-in library (it has no Dllfunc)";
+}
+
 TPlugin::TPlugin(const std::string& caminhoBiblioteca) {
+  // The reason is found first, so that a library that cannot be loaded is reported once, with
+  // why, instead of through the loader's bare message.
+  std::string motivo = MotivoFalhaCarga(caminhoBiblioteca);
+  if (!motivo.empty()) throw EDllLoadError(caminhoBiblioteca + ": " + motivo);
   auto dllfunc = reinterpret_cast<TDllfunc>(CarregarDll(caminhoBiblioteca));
   if (!dllfunc) throw EDllLoadError(caminhoBiblioteca + kMsgDllNaoLida);
   TClass classe = dllfunc();
@@ -12,7 +31,7 @@ TPlugin::TPlugin(const std::string& caminhoBiblioteca) {
   objeto_ = dynamic_cast<TClasseBaseDLL*>(objeto);
   if (!objeto_) {
     delete objeto;
-    throw EDllLoadError(caminhoBiblioteca + ": Dllfunc gives no plug-in class");
+    throw EDllLoadError(caminhoBiblioteca + ": not a plug-in library (Dllfunc gives no plug-in class)");
   }
 }
 

@@ -29,8 +29,8 @@ struct TRespostasHost {
 // One plug-in object and the library it came from.
 class TPlugin : public TClasseInsideDLL {
  public:
-  // Loads the library and creates the object; raises EDllLoadError (after the load-failure
-  // message) when the library cannot be loaded or has no Dllfunc.
+  // Loads the library and creates the object; raises EDllLoadError with the reason (see
+  // MotivoFalhaCarga) when the library cannot be loaded or is no plug-in.
   explicit TPlugin(const std::string& caminhoBiblioteca);
   ~TPlugin() override;
   TPlugin(const TPlugin&) = delete;
@@ -44,6 +44,10 @@ class TPlugin : public TClasseInsideDLL {
  private:
   TClasseBaseDLL* objeto_ = nullptr;
 };
+
+// Why the library cannot serve as a plug-in: its path leaves the program folder, the file is
+// missing, the loader refuses it, or it has no Dllfunc; empty when it can be loaded.
+std::string MotivoFalhaCarga(const std::string& caminhoBiblioteca);
 
 // The library path of a tool: "FolderDLL" + "\" + "NomeDLL".
 std::string CaminhoBiblioteca(const TSetupItem& ferramenta);

@@ -15,6 +15,7 @@
 #include "host/hostcore/GravacaoResultados.h"
 #include "host/hostcore/RegistroExecucao.h"
 #include "host/hostcore/TabelaResultados.h"
+#include "host/hostcore/VerificacaoEstudo.h"
 #include "platform/Paths.h"
 
 namespace orvalis {
@@ -105,7 +106,15 @@ int ComandoRun(const TArgumentosRun& a) {
   TSetupGlobal estudo;
   std::unique_ptr<hostcore::TExecucaoEstudo> execucao;
   try {
-    estudo = hostcore::LerEstudo(a.estudo);
+    // The study is checked whole before anything runs or is written: a faulty study ends here,
+    // one line per problem, and the results of an earlier run stay as they were.
+    hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(hostcore::LerEstudo(a.estudo));
+    if (!verificacao.Valido()) {
+      for (const hostcore::TProblemaEstudo& p : verificacao.problemas)
+        std::fprintf(stderr, "%s\n", hostcore::TextoProblema(a.estudo, p).c_str());
+      return kFalhou;
+    }
+    estudo = verificacao.estudo;
     execucao = std::make_unique<hostcore::TExecucaoEstudo>(estudo);
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "orvalis: %s\n", erro.what());

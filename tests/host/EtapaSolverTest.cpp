@@ -56,7 +56,6 @@ TEST(EtapaSolver, RunsTheConfiguredSolverOneDesignAtATime) {
 TEST(EtapaSolver, RefusesALibraryThatIsMissingOrIsNoSolver) {
   TSetupItem ausente = Formula("a", {"X1 > a"}, {"Y1 > r"});
   ausente.SetPropriedadeValor("NomeDLL", TVetorStr{"Ausente.dll"});
-  testsupport::Alerts().Expect();  // the loader's "não foi lida corretamente"
   EXPECT_THROW(TEtapaSolver etapa(ausente), EDllLoadError);
 
   TSetupItem elemento = CriarPlugin("Basico\\CoreElements.dll", {})->Setup().GetItem(0);

@@ -2,6 +2,12 @@
 // clear message and a non-zero status.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "framework/clFileVetorStr.h"
+#include "host/hostcore/ExecucaoEstudo.h"
+#include "host/hostcore/PluginHost.h"
+#include "host/hostcore/VerificacaoEstudo.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "tests/support/TestEnvironment.h"
@@ -56,4 +62,106 @@ TEST(OrvalisCli, AStudyWithoutAProcedureIsRefused) {
   Resultado r = Orvalis({"run", estudo});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.erro.find("no procedure"), std::string::npos) << r.erro;
+}
+
+namespace {
+
+// Box's study as the example generator writes it: 1 Otimizacao, 2 and 3 the variables x1 and
+// x2, 4 to 6 the formulas of f, g1 and g2, 7 to 9 their attributes, 10 the objective, 11 and 12
+// the constraints, 13 the optimiser.
+TSetupGlobal EstudoBox() { return hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/box.study"); }
+
+TSetupItem ItemDe(const char* biblioteca, const char* id) {
+  return hostcore::CriarPlugin(std::string(biblioteca), hostcore::TRespostasHost())->Setup().GetItemTipo(id, 1);
+}
+
+void Ajustar(TSetupGlobal& s, int elemento, const char* ajuste, const std::string& valor) {
+  s.Item[elemento - 1].SetPropriedadeValor(ajuste, TVetorStr{valor});
+}
+
+std::string Aninhada(int niveis) { return std::string(niveis, '(') + "x2 - x1" + std::string(niveis, ')'); }
+
+}  // namespace
+
+// Each mistake a hand-written study can hold is refused before the run: exit status 1, one
+// line naming the element and the setting, no design evaluated, and the results folder of an
+// earlier run left as it was.
+TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
+  using TMudanca = std::function<void(TSetupGlobal&)>;
+  auto formula = [](std::string texto) -> TMudanca { return [texto](TSetupGlobal& s) { Ajustar(s, 5, "Input", texto); }; };
+  auto ajuste = [](int elemento, const char* nome, std::string valor) -> TMudanca {
+    return [=](TSetupGlobal& s) { Ajustar(s, elemento, nome, valor); };
+  };
+  const std::string g1 = "element 5 (EvalAlgebra 'Calculadora'), setting Input: ";
+  const std::string x1 = "element 2 (VariavelComum 'x1'), setting ";
+  struct Caso { const char* oque; TMudanca mudanca; std::string linha; };
+  const Caso casos[] = {
+      {"unknown name", formula("x2 - x1 / 3^0.5 + x3"), "box.study: " + g1 + "unknown name 'x3'"},
+      {"pi", formula("x2 - x1 / pi"), g1 + "unknown name 'pi'"},
+      {"a name of no input", formula("z + x2 - x1"), g1 + "unknown name 'z'"},
+      {"nan", formula("x2 - x1 * nan"), g1 + "unknown name 'nan'"},
+      {"decimal comma", formula("x2 - x1 * 0,5"), g1 + "a comma is not allowed"},
+      {"two points", formula("x2 - x1 * 1..2"), g1 + "'1..2' is not a number"},
+      {"overflowing number", formula("x2 - x1 * 1e309"), g1 + "the number '1e309' is out of range"},
+      {"empty formula", formula(""), g1 + "the formula is empty"},
+      {"missing operand", formula("x2 - x1 +"), g1 + "an operand is missing after '+'"},
+      {"open bracket", formula("((x2 - x1)"), g1 + "'(' has no matching ')'"},
+      {"1 MB formula", formula(std::string(1 << 20, 'x')), g1 + "the formula is 1048576 characters long"},
+      {"deeply nested brackets", formula(Aninhada(1000)), g1 + "brackets are nested deeper than 100 levels"},
+      {"negated names", formula("-x2 + -x1"), g1 + "a minus sign before 'x2' cannot be evaluated"},
+      {"misspelt element", [](TSetupGlobal& s) { s.Item[1].ID = "VariavelComun"; },
+       "element 2 (VariavelComun 'x1'): unknown element 'VariavelComun' in Basico\\Variaveis.dll"},
+      {"no objective", [](TSetupGlobal& s) { s.RemoverItem(9); }, "box.study: no objective"},
+      {"setting given twice", [](TSetupGlobal& s) { s.Item[1].Propriedade.Append(*s.Item[1].Procurar("Minimo")); },
+       x1 + "Minimo: given twice"},
+      {"two variables named alike", ajuste(3, "Descricao", "x1"), "element 3 (VariavelComum 'x1'), setting Descricao: the name 'x1' is taken by element 2"},
+      {"two plans", [](TSetupGlobal& s) { for (int i = 0; i < 2; ++i) s.AdicionarItem(ItemDe("DOE\\PlanLowDisc.dll", "PlanLowDisc")); },
+       "element 15 (PlanLowDisc"},
+      {"two optimisers", [](TSetupGlobal& s) { s.AdicionarItem(s.GetItem(12)); }, "element 14 (SeekTheta"},
+      {"two procedures", [](TSetupGlobal& s) { s.AdicionarItem(s.GetItem(0)); }, "element 14 (Otimizacao"},
+      {"input of no variable", ajuste(5, "Entrada", "X9>x9"), "element 5 (EvalAlgebra 'Calculadora'), setting Entrada: 'X9>x9': the study has no X9"},
+      {"input renamed", [](TSetupGlobal& s) { s.Item[4].SetPropriedadeValor("Entrada", TVetorStr{"X1>nope", "X2>x2"}); },
+       g1 + "unknown name 'x1'"},
+      {"objective of no attribute", ajuste(10, "NumeroAtributo", "7"), "element 10 (Objetivo 'f'), setting NumeroAtributo: '7' names no attribute"},
+      {"missing setting", [](TSetupGlobal& s) { s.Item[10].RemoverPropriedade("Limite"); },
+       "element 11 (Restricao 'x2 - x1/sqrt(3)'), setting Limite: missing"},
+      {"choice outside its list", ajuste(10, "Sinal", "Maximise"), "element 10 (Objetivo 'f'), setting Sinal: 'Maximise' is not one of: Minimizar, Maximizar"},
+      {"bound as text", ajuste(2, "Minimo", "zero"), x1 + "Minimo: 'zero' is not a finite number"},
+      {"empty bound", ajuste(2, "Maximo", ""), x1 + "Maximo: '' is not a finite number"},
+      {"NaN bound", ajuste(2, "Maximo", "nan"), x1 + "Maximo: 'nan' is not a finite number"},
+      {"infinite bound", ajuste(2, "Maximo", "inf"), x1 + "Maximo: 'inf' is not a finite number"},
+      {"huge bound", ajuste(2, "Minimo", "-1e308"), x1 + "Minimo: -1E308 is beyond the bounds"},
+      {"minimum above maximum", ajuste(2, "Minimo", "7"), x1 + "Minimo: the minimum 7 is above the maximum 6"},
+      {"zero resolution", ajuste(2, "Resolucao", "0"), x1 + "Resolucao: the resolution must be above 0"},
+      {"negative resolution", ajuste(2, "Resolucao", "-0.1"), x1 + "Resolucao: the resolution must be above 0"},
+      {"no optimiser", [](TSetupGlobal& s) { s.RemoverItem(12); }, "box.study: no optimiser"},
+      {"a plan in the optimiser's place", [](TSetupGlobal& s) { s.SubstituirItem(12, ItemDe("DOE\\PlanLowDisc.dll", "PlanLowDisc")); },
+       "box.study: no optimiser"},
+      {"missing library", ajuste(13, "NomeDLL", "SeekTeta.dll"), "setting NomeDLL: the library Otimizador\\SeekTeta.dll cannot be used: no such file"},
+      {"library outside the program folder", ajuste(13, "FolderDLL", "../.."), "library path leaves the program folder"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.oque);
+    testsupport::ScratchFolder dir;
+    TSetupGlobal estudo = EstudoBox();
+    c.mudanca(estudo);
+    const std::string arquivo = dir.Path() + "box.study";
+    SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+    const std::string anterior = dir.Write("box.results/history.csv", "id,x1\n1,3\n");
+    Resultado r = Orvalis({"run", arquivo});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.erro.find(c.linha), std::string::npos) << r.erro.substr(0, 2000);
+    EXPECT_EQ(r.saida.find("evaluations"), std::string::npos) << r.saida.substr(0, 2000);
+    std::string conteudo;
+    EXPECT_TRUE(platform::ReadFile(anterior, conteudo));
+    EXPECT_EQ(conteudo, "id,x1\n1,3\n");
+    EXPECT_FALSE(platform::FileExists(dir.Path() + "box.results/evaluations.txt"));
+  }
+}
+
+TEST(OrvalisCli, TheExampleStudiesPassTheCheck) {
+  for (const char* nome : {"box.study", "lowdisc.study", "zdt1.study"}) {
+    hostcore::TVerificacaoEstudo v = hostcore::VerificarEstudo(hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/" + nome));
+    for (const hostcore::TProblemaEstudo& p : v.problemas) ADD_FAILURE() << hostcore::TextoProblema(nome, p);
+  }
 }

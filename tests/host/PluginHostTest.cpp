@@ -73,17 +73,25 @@ TEST(PluginHost, CreatesConfiguresAndReleasesAToolPlugin) {
   EXPECT_FALSE(ToolPluginCarregado());
 }
 
-TEST(PluginHost, ALibraryThatCannotBeLoadedIsReportedOnce) {
-  testsupport::Alerts().Clear();
-  testsupport::Alerts().Expect();
-  EXPECT_THROW(CriarPlugin(Ferramenta("Objetos", "Inexistente.dll"), TRespostasHost()), EDllLoadError);
-  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
-  EXPECT_EQ(testsupport::Alerts().Shown()[0].text,
-            platform::ProgramFolder() + "Objetos/Inexistente.dll não foi lida corretamente");
-  testsupport::Alerts().Clear();
-  // A library without a plug-in class: no message, but the caller learns of it.
-  EXPECT_THROW(CriarPlugin(std::string("Testes\\SampleTexts.dll"), TRespostasHost()), EDllLoadError);
-  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+TEST(PluginHost, ALibraryThatCannotBeLoadedIsReportedOnceWithTheReason) {
+  struct Caso { std::string biblioteca, motivo; };
+  const Caso casos[] = {
+      {"Objetos\\Inexistente.dll", "Objetos\\Inexistente.dll: no such file in the program folder"},
+      {"..\\..\\evil.dll", "library path leaves the program folder"},
+      {"/etc/passwd", "library outside the program folder"},
+      {"Testes\\SampleTexts.dll", "not a plug-in library"},
+  };
+  for (const Caso& c : casos) {
+    testsupport::Alerts().Clear();
+    try {
+      CriarPlugin(c.biblioteca, TRespostasHost());
+      ADD_FAILURE() << c.biblioteca << " was loaded";
+    } catch (const EDllLoadError& erro) {
+      EXPECT_NE(std::string(erro.what()).find(c.motivo), std::string::npos) << erro.what();
+    }
+    // The reason travels with the error; no second message is shown.
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty()) << c.biblioteca;
+  }
 }
 
 TEST(PluginHost, LoaderLoadsOnceAndRefusesPathsOutsideTheProgramFolder) {

@@ -1,0 +1,30 @@
+#pragma once
+// The check of a formula solver's expression before a run: the text is read as the formula
+// language (names, numbers, + - * / ^ @ and brackets) and every problem is described in plain
+// English, naming the offending name, number or character, so that a mistake is refused
+// instead of being read as 0 or failing every design.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/tpMatrix.h"
+
+namespace hostcore {
+
+// The problems of expression pFormula whose inputs have the model names pNomes (the part after
+// '>' of each input line) and the symbols pSimbolos (X1, K2, ...); empty when the expression
+// can be evaluated. The expression is finally compiled as the solver compiles it, so that what
+// passes here also compiles there.
+std::vector<std::string> VerificarFormula(const std::string& pFormula, const TVetorStr& pSimbolos,
+                                          const TVetorStr& pNomes);
+
+// The names an expression uses, in lower case (names are matched without regard to case).
+std::set<std::string> NomesDaFormula(const std::string& pFormula);
+std::string MinusculasFormula(std::string pTexto);
+
+// The longest expression and the deepest bracket nesting a formula may have.
+inline constexpr std::size_t kTamanhoMaximoFormula = 10000;
+inline constexpr int kProfundidadeMaximaFormula = 100;
+
+}  // namespace hostcore
