@@ -1,0 +1,17 @@
+#pragma once
+// What every loader of a visual plug-in does: load the library, create its object, start it.
+
+#include "framework/Rtti.h"
+#include "framework/controls/clControleGeral.h"
+
+// Loads pArquivo (a path below the program folder) into pCarregador, creates the object of the
+// class that its Dllfunc returns and calls its Iniciar with the parent and rectangle. The class
+// must derive from pContrato. A library that cannot be loaded, has no Dllfunc or holds another
+// class is reported with "<path> não foi lida corretamente" and raises EDllLoadError, so no
+// client goes on with a control that is not there. The caller owns the object.
+TControleGeral* IniciarControleGeralDll(TClasseInsideDLL& pCarregador, const char* pArquivo, TClass pContrato,
+                                        platform::TWinControl* pParente, int pLeft, int pTop, int pLargura,
+                                        int pAltura);
+
+// The loaders' destructor: Finalizar, then the object is freed (the library goes with the loader).
+void FinalizarControleGeralDll(TControleGeral*& pObjeto);
