@@ -1,8 +1,7 @@
 #include "bars/contracts/intBarraAbas.h"
 
-#include <memory>
-
 #include "framework/RttiRegistro.h"
+#include "framework/controls/unitControleGeralDll.h"
 
 using platform::TColor;
 
@@ -67,19 +66,12 @@ TClass TBarraAbasDll::ClassInfo() {
 }
 
 TBarraAbasDll::TBarraAbasDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  fDllfunc = reinterpret_cast<TDllGetBarraAbas>(CarregarDll(kArquivoTabStrip));
-  TClass classe = fDllfunc ? fDllfunc() : nullptr;
-  std::unique_ptr<TObject> objeto(classe ? classe->Create() : nullptr);
-  auto* barra = dynamic_cast<TintBarraAbas*>(objeto.get());
-  if (!barra) throw EDllLoadError(std::string(kArquivoTabStrip) + kMsgDllNaoLida);
-  barra->Iniciar(pParente, pLeft, pTop, pLargura, pAltura);
-  objeto.release();
-  DllBarraAbas = barra;
+  DllBarraAbas = static_cast<TintBarraAbas*>(IniciarControleGeralDll(*this, kArquivoTabStrip, TintBarraAbas::ClassInfo(),
+                                                                     pParente, pLeft, pTop, pLargura, pAltura));
 }
 
 TBarraAbasDll::~TBarraAbasDll() {
-  if (!DllBarraAbas) return;
-  DllBarraAbas->Finalizar();
-  delete DllBarraAbas;
+  TControleGeral* objeto = DllBarraAbas;
+  FinalizarControleGeralDll(objeto);
   DllBarraAbas = nullptr;
 }

@@ -102,7 +102,4 @@ class TBarraAbasDll : public TClasseInsideDLL {
   TBarraAbasDll& operator=(const TBarraAbasDll&) = delete;
 
   TintBarraAbas* DllBarraAbas = nullptr;  // the bar's object
-
- private:
-  TDllGetBarraAbas fDllfunc = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "panels/contracts/intGallery.h"
 
 #include "framework/RttiRegistro.h"
-#include "panels/contracts/unitControleGeralDll.h"
+#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintGallery::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TintGallery, TControleGeral>("TintGallery").Montar();

@@ -1,7 +1,7 @@
 #include "panels/contracts/intMosaico.h"
 
 #include "framework/RttiRegistro.h"
-#include "panels/contracts/unitControleGeralDll.h"
+#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintMosaico::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TintMosaico, TControleGeral>("TintMosaico")

@@ -1,7 +1,7 @@
 #include "panels/contracts/intWithTitulo.h"
 
 #include "framework/RttiRegistro.h"
-#include "panels/contracts/unitControleGeralDll.h"
+#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintWithTitulo::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TintWithTitulo, TControleGeral>("TintWithTitulo").Montar();

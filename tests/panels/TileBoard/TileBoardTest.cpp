@@ -11,7 +11,7 @@
 
 #include "framework/controls/clControleBase.h"
 #include "panels/contracts/intMosaico.h"
-#include "panels/contracts/unitControleGeralDll.h"
+#include "framework/controls/unitControleGeralDll.h"
 #include "platform/InputSimulation.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"

@@ -1,4 +1,4 @@
-#include "panels/contracts/unitControleGeralDll.h"
+#include "framework/controls/unitControleGeralDll.h"
 
 #include <memory>
 #include <string>
