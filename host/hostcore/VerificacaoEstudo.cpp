@@ -17,7 +17,7 @@
 #include "optimisers/core/clDllOpt.h"
 #include "optimisers/process/intProcesso.h"
 #include "plans/base/intDoe.h"
-#include "solvers/Variaveis/intVariaveis.h"
+#include "solvers/variables/intVariaveis.h"
 #include "solvers/base/intSolver.h"
 
 namespace hostcore {
