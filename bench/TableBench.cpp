@@ -1,0 +1,182 @@
+// The table's stable sort beside std::stable_sort of the same keys and identifiers (a million
+// numbers, a million texts), and a table of 100,000 rows by 10 columns filled by one call and
+// sorted by a number column and by a text column.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/BenchRatios.h"
+#include "framework/Random.h"
+#include "framework/clRegional.h"
+#include "platform/Forms.h"
+#include "platform/Paths.h"
+#include "table/GridSheet/control/clGridSheet.h"
+#include "table/types/clObjSortTim.h"
+
+namespace {
+
+constexpr int kChaves = 1000000;
+constexpr int kLinhas = 100000;
+
+const std::vector<double>& Numeros() {
+  static const std::vector<double> v = [] {
+    RandSeed(11);
+    std::vector<double> x(kChaves);
+    for (double& d : x) d = Random(100000);  // repeated keys, so stability matters
+    return x;
+  }();
+  return v;
+}
+
+// Upper-cased keys of 4 to 20 characters, as ranking builds them.
+const std::vector<std::string>& Textos() {
+  static const std::vector<std::string> v = [] {
+    RandSeed(12);
+    std::vector<std::string> x(kChaves);
+    for (std::string& s : x) {
+      s = "ITEM " + std::to_string(Random(200000));
+      s.append(static_cast<std::size_t>(Random(10)), 'X');
+    }
+    return x;
+  }();
+  return v;
+}
+
+template <class Vetor, class Valor>
+void SortTim(benchmark::State& state, const std::vector<Valor>& origem, TrkOption opcao) {
+  Vetor chaves;
+  chaves.SetLength(static_cast<int>(origem.size()));
+  TVetorInt id;
+  id.SetLength(chaves.Length());
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(origem.begin(), origem.end(), chaves.begin());
+    for (int k = 0; k < id.Length(); ++k) id[k] = k;
+    state.ResumeTiming();
+    TObjSortTim().Rankear(id, chaves, opcao);
+    benchmark::DoNotOptimize(id.data());
+  }
+}
+
+// The peer: the same keys with their identifiers, stably sorted by key.
+template <class Valor, class Menor>
+void SortStd(benchmark::State& state, const std::vector<Valor>& origem, Menor menor) {
+  std::vector<std::pair<Valor, int>> pares(origem.size());
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (std::size_t k = 0; k < origem.size(); ++k) pares[k] = {origem[k], static_cast<int>(k)};
+    state.ResumeTiming();
+    std::stable_sort(pares.begin(), pares.end(),
+                     [&](const auto& a, const auto& b) { return menor(a.first, b.first); });
+    benchmark::DoNotOptimize(pares.data());
+  }
+}
+
+void NumerosTim(benchmark::State& s) { SortTim<TVetor>(s, Numeros(), rkCrescente); }
+void NumerosStd(benchmark::State& s) { SortStd(s, Numeros(), [](double a, double b) { return a < b; }); }
+void NumerosTimDesc(benchmark::State& s) { SortTim<TVetor>(s, Numeros(), rkDecrescente); }
+void NumerosStdDesc(benchmark::State& s) { SortStd(s, Numeros(), [](double a, double b) { return a > b; }); }
+void TextosTim(benchmark::State& s) { SortTim<TVetorStr>(s, Textos(), rkCrescente); }
+void TextosStd(benchmark::State& s) { SortStd(s, Textos(), MenorPorCodigoUtf16); }
+
+// ---- The table: 10 columns of numbers, integers and texts.
+TMatrizStr LinhasDaTabela() {
+  RandSeed(13);
+  TMatrizStr m;
+  m.SetLength(kLinhas);
+  for (TVetorStr& linha : m) {
+    linha.SetLength(10);
+    for (int c = 0; c < 10; ++c) {
+      switch (c % 3) {
+        case 0: linha[c] = FloatToTexto(Random() * 1000); break;
+        case 1: linha[c] = IntToTexto(Random(5000)); break;
+        default: linha[c] = "nome " + std::to_string(Random(50000)); break;
+      }
+    }
+  }
+  return m;
+}
+
+struct Mesa {
+  platform::TForm form{nullptr};
+  std::unique_ptr<TGridSheet> tabela;
+  Mesa() {
+    form.SetBounds(0, 0, 1000, 700);
+    tabela = std::make_unique<TGridSheet>(&form, 0, 0, 1000, 700);
+    for (int c = 0; c < 10; ++c) {
+      const auto tipo = c % 3 == 0 ? tpGridSheet::tpTab_Numero : c % 3 == 1 ? tpGridSheet::tpTab_Inteiro : tpGridSheet::tpTab_Texto;
+      tabela->AdicionarColuna("C" + std::to_string(c), "Coluna " + std::to_string(c), tpGridSheet::alCentro, true, true, tipo, 3);
+    }
+  }
+};
+
+void PreencherTabela(benchmark::State& state) {
+  const TMatrizStr linhas = LinhasDaTabela();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto mesa = std::make_unique<Mesa>();
+    state.ResumeTiming();
+    mesa->tabela->AdicionarItens(linhas);
+    state.PauseTiming();
+    mesa.reset();
+    state.ResumeTiming();
+  }
+}
+
+// The same with painting suspended by the client, as a batch load does: measuring the cells
+// waits, so this is the data's own cost.
+void PreencherTabelaSuspensa(benchmark::State& state) {
+  const TMatrizStr linhas = LinhasDaTabela();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto mesa = std::make_unique<Mesa>();
+    mesa->tabela->SetEditando(true);
+    state.ResumeTiming();
+    mesa->tabela->AdicionarItens(linhas);
+    state.PauseTiming();
+    mesa.reset();
+    state.ResumeTiming();
+  }
+}
+
+void OrdenarTabela(benchmark::State& state, int coluna) {
+  Mesa mesa;
+  mesa.tabela->AdicionarItens(LinhasDaTabela());
+  bool crescente = true;
+  for (auto _ : state) {
+    mesa.tabela->Indexar(coluna, crescente);
+    crescente = !crescente;
+  }
+}
+void OrdenarPorNumero(benchmark::State& s) { OrdenarTabela(s, 1); }
+void OrdenarPorTexto(benchmark::State& s) { OrdenarTabela(s, 3); }
+
+void Registrar(const char* nome, void (*f)(benchmark::State&)) {
+  benchmark::RegisterBenchmark(nome, f)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::SetProgramFolder(ORV_DIST_DIR);
+  platform::Application->Initialize();
+  Registrar("Numbers1M/TObjSortTim", NumerosTim);
+  Registrar("Numbers1M/std::stable_sort", NumerosStd);
+  Registrar("Numbers1MDescending/TObjSortTim", NumerosTimDesc);
+  Registrar("Numbers1MDescending/std::stable_sort", NumerosStdDesc);
+  Registrar("Texts1M/TObjSortTim", TextosTim);
+  Registrar("Texts1M/std::stable_sort", TextosStd);
+  benchmark::RegisterBenchmark("Table100kx10/Fill", PreencherTabela)->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::RegisterBenchmark("Table100kx10/FillPaintingSuspended", PreencherTabelaSuspensa)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
+  Registrar("Table100kx10/SortNumberColumn", OrdenarPorNumero);
+  Registrar("Table100kx10/SortTextColumn", OrdenarPorTexto);
+  return orvbench::RunWithRatios(argc, argv, "std::stable_sort");
+}

@@ -1,0 +1,205 @@
+// TGridSheet: construction, destruction and the properties whose writing does more than store.
+#include "table/GridSheet/control/clGridSheet.h"
+
+#include "platform/Keys.h"
+
+using namespace tpGridSheet;
+
+TGridSheet::TGridSheet(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
+    : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
+  ConfiguraIdioma("DLLs\\Tabela.dll");
+  InstalarEventosBase();
+
+  // The keys the table answers (the handler that acts on them belongs to the input code).
+  SetHookTecladoAtivado(true);
+  for (int tecla : {platform::VK_INSERT, platform::VK_DELETE, platform::VK_UP, platform::VK_DOWN,
+                    platform::VK_PRIOR, platform::VK_NEXT, platform::VK_HOME, platform::VK_END,
+                    platform::VK_LEFT, platform::VK_RIGHT, platform::VK_ESCAPE})
+    AdicionarTeclaMonitorada(tecla, false);
+  for (int tecla : {67, 99, 86, 118}) AdicionarTeclaMonitorada(tecla, true);  // C, c, V, v
+
+  SetMargem(0);
+  SetBordas(false);
+
+  AdicionarColuna("ID", "ID", alCentro, false, false, tpTab_ID, 0);
+  Colunas[0].Editavel = false;
+  Indexador = {0, true};
+}
+
+TGridSheet::~TGridSheet() {
+  BeforeDestruction();
+  SetEditando(true);
+  Itens = TArrayItem();
+}
+
+void TGridSheet::InstalarEventosBase() {
+  fOnTamanhoModificado = [this] {
+    ConfirmarEdicao();
+    AjustarCapacidadeVertical();
+    AjustarCapacidadeHorizontal();
+    if (fAutoAjustarUltimaColuna) PosicionarColunas();
+    AtualizarItensNaTela();
+  };
+  fOnEditando = [this](bool pValor) { EditandoMudado(pValor); };
+  fOnAtivado = [this](bool pValor) { AtivadoMudado(pValor); };
+}
+
+// Turning painting back on measures what was deferred, then capacities and a repaint.
+void TGridSheet::EditandoMudado(bool pValor) {
+  if (pValor) {
+    ColunasRequerMedicao = TVetorInt();
+    return;
+  }
+  const TVetorInt pendentes = ColunasRequerMedicao;
+  ColunasRequerMedicao = TVetorInt();
+  bool cresceu = false;
+  for (int c : pendentes) {
+    const int antes = ColunaValida(c) ? Colunas[c].LarguraItens : 0;
+    MedirColuna(c);
+    if (ColunaValida(c) && Colunas[c].LarguraItens > antes && Colunas[c].TipoLargura == cltAutoGeral) cresceu = true;
+  }
+  if (cresceu) PosicionarColunas();
+  AjustarCapacidadeVertical();
+  AjustarCapacidadeHorizontal();
+}
+
+void TGridSheet::AtivadoMudado(bool) {
+  DesselecionarAllItens();
+  AtualizarBarraSetup();
+}
+
+bool TGridSheet::ColunaID() const { return Colunas.Length() > 0 && Colunas[0].Tipo == tpTab_ID; }
+
+void TGridSheet::SetColunaID(bool v) {
+  if (v == ColunaID()) return;
+  if (v) {
+    InserirColunaID();
+  } else {
+    Colunas.Delete(0);
+    Indexador.Coluna = -1;
+  }
+  PosicionarColunas();
+}
+
+// The ID column always goes in front, so that every value index stays c - 1; a sort column
+// already set moves on with its column.
+void TGridSheet::InserirColunaID() {
+  const bool tinhaColunas = Colunas.Length() > 0;
+  AdicionarColuna("ID", "ID", alCentro, false, false, tpTab_ID, 0);
+  if (tinhaColunas) {
+    TColuna id = Colunas.Last();
+    Colunas.Delete(Colunas.High());
+    Colunas.Insert(0, id);
+    if (Indexador.Coluna >= 0) ++Indexador.Coluna;
+  }
+  Colunas[0].Editavel = false;
+  PosicionarColunas();
+}
+
+int TGridSheet::LarguraColunasVisiveis() const {
+  for (int c = Colunas.High(); c >= 0; --c)
+    if (ColunaExibida(c)) return Colunas[c].Xf - DeslocamentoHorizontal();
+  return 0;
+}
+
+TVetorStr TGridSheet::ItemDefault() const {
+  TVetorStr copia;
+  CopiarVetorStr(copia, fItemDefault);
+  return copia;
+}
+
+void TGridSheet::SetItemDefault(const TVetorStr& v) { CopiarVetorStr(fItemDefault, v); }
+
+// Permissions of the item bar: stored, then the bar follows them.
+void TGridSheet::SetPermiteAdicionar(bool v) {
+  fPermiteAdicionar = v;
+  AtualizarBarraSetup();
+}
+void TGridSheet::SetPermiteRemover(bool v) {
+  fPermiteRemover = v;
+  AtualizarBarraSetup();
+}
+void TGridSheet::SetPermiteCopiarItem(bool v) {
+  fPermiteCopiarItem = v;
+  AtualizarBarraSetup();
+}
+void TGridSheet::SetPermiteColarItem(bool v) {
+  fPermiteColarItem = v;
+  AtualizarBarraSetup();
+}
+void TGridSheet::SetPermiteFiltroExterno(bool v) {
+  fPermiteFiltroExterno = v;
+  AtualizarBarraSetup();
+}
+
+// Looks that only repaint.
+void TGridSheet::SetExibirLinhasVerticais(bool v) {
+  fExibirLinhasVerticais = v;
+  ReDesenhar();
+}
+void TGridSheet::SetExibirLinhasHorizontais(bool v) {
+  fExibirLinhasHorizontais = v;
+  ReDesenhar();
+}
+void TGridSheet::SetCorLinhaZero(TColor v) {
+  fCorLinhaZero = v;
+  ReDesenhar();
+}
+void TGridSheet::SetCorLinhaUm(TColor v) {
+  fCorLinhaUm = v;
+  ReDesenhar();
+}
+void TGridSheet::SetCorItemSelecionado(TColor v) {
+  fCorItemSelecionado = v;
+  ReDesenhar();
+}
+void TGridSheet::SetCorItemAtivoTexto(TColor v) {
+  fCorItemAtivoTexto = v;
+  ReDesenhar();
+}
+void TGridSheet::SetCorItemInativoTexto(TColor v) {
+  fCorItemInativoTexto = v;
+  ReDesenhar();
+}
+
+// Settings that move columns or rows.
+void TGridSheet::SetExibirSecundarias(bool v) {
+  fExibirSecundarias = v;
+  PosicionarColunas();
+}
+void TGridSheet::SetAutoAjustarUltimaColuna(bool v) {
+  fAutoAjustarUltimaColuna = v;
+  PosicionarColunas();
+}
+void TGridSheet::SetExibirLinhaZero(bool v) {
+  fExibirLinhaZero = v;
+  PosicionarItens(false);
+}
+void TGridSheet::SetExibirLinhaUm(bool v) {
+  fExibirLinhaUm = v;
+  PosicionarItens(false);
+}
+void TGridSheet::SetAlturaLinhaAuto(bool v) {
+  fAlturaLinhaAuto = v;
+  PosicionarItens(false);
+}
+void TGridSheet::SetAlturaLinhaZeroAuto(bool v) {
+  fAlturaLinhaZeroAuto = v;
+  PosicionarItens(false);
+}
+void TGridSheet::SetAlturaLinhaUmAuto(bool v) {
+  fAlturaLinhaUmAuto = v;
+  PosicionarItens(false);
+}
+void TGridSheet::SetAlturaLinhaPadrao(int v) {
+  fAlturaLinhaPadrao = v;
+  PosicionarItens(false);
+}
+void TGridSheet::SetAlturaLinhaZeroPadrao(int v) {
+  fAlturaLinhaZeroPadrao = v;
+  PosicionarItens(false);
+}
+void TGridSheet::SetAlturaLinhaUmPadrao(int v) {
+  fAlturaLinhaUmPadrao = v;
+  PosicionarItens(false);
+}

@@ -1,0 +1,454 @@
+#pragma once
+// TGridSheet: the table control of every result, plan, history, log and error view. Typed
+// columns (an optional ID column, always column 0), items of text cells, selection, sorting by
+// a column with the stable ranking, hiding by filters, drawn on its own canvas. It is customised
+// through events, never by overriding: it adds no virtual operation.
+//
+// Every index argument is checked: outside its array an operation gives the neutral result
+// ("", -1, -1.0, false, empty) and changes nothing. A column ID that no column has shows the
+// programming-error box "Erro de Programação: <ID>" once and gives the neutral result
+// (ExisteColuna never shows it). A cell an item lacks (the item is older than its column, or a
+// column was removed) reads as "" and unmarked; writing it first pads the item's cells.
+//
+// Sources by job: construction and properties (clGridSheet.cpp), columns (…Colunas.cpp), items
+// (…Itens.cpp), cells and look-ups (…Celulas.cpp), selection and sorting (…Selecao.cpp),
+// layout of columns and items (…Layout.cpp), published properties and events (…Rtti.cpp).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/Evento.h"
+#include "framework/controls/clControleBase.h"
+#include "platform/Canvas.h"
+#include "platform/Types.h"
+#include "table/types/tpGridSheet.h"
+
+class TGridSheet : public TControleBase {
+  ORV_CLASSE(TGridSheet)
+
+  using TItem = tpGridSheet::TItem;
+  using TColuna = tpGridSheet::TColuna;
+  using TArrayItem = tpGridSheet::TArrayItem;
+  using TArrayColuna = tpGridSheet::TArrayColuna;
+  using TTabIndexador = tpGridSheet::TTabIndexador;
+  using TGridSheetTipo = tpGridSheet::TGridSheetTipo;
+  using TAlinhamento = tpGridSheet::TAlinhamento;
+  using TcolTipoLargura = tpGridSheet::TcolTipoLargura;
+  using TColor = platform::TColor;
+  using TCanvas = platform::TCanvas;
+  using TRect = platform::TRect;
+
+  using EOnValor = TEvento<void(double pValor)>;
+  using EOnTexto = TEvento<void(const std::string& pTexto)>;
+  using EOnAcao = TEvento<void()>;
+  using EOnItem = TEvento<void(int pnItem)>;
+  using EOnCell = TEvento<void(int pnItem, int pnColuna)>;
+  using EOnCanEditarItem = TEvento<bool(int pnItem, int pnColuna)>;
+  using EOnColunaPlotOptionChange = TEvento<void(const std::string& pIDColuna, int pNewPlotOption)>;
+  using EOnColuna = TEvento<void(int pnColuna)>;
+  using EOnAutoFixErroItem = TEvento<void(int nItem, const std::string& pIDColuna)>;
+  using EOnAutoFixErroColuna = TEvento<void(const std::string& pIDColuna)>;
+  using EOnDesenharArea = TEvento<void(TCanvas* pTela, TRect R, TArrayItem pItens)>;
+  using EOnDesenharColuna = TEvento<void(TCanvas* pTela, TRect R, const std::string& pIDColuna)>;
+  using EOnDesenharLinha = TEvento<void(TCanvas* pTela, TRect R, TArrayItem pItens, int nItem)>;
+  using EOnDesenharCell = TEvento<void(TCanvas* pTela, TRect R, TArrayItem pItens, int nItem, int nColuna)>;
+  using EOnGetAlturaItem = TEvento<int(int pnItem)>;
+  using EOnGetTexto =
+      TEvento<std::string(const std::string& pValor, const std::string& pIDColuna, int pIDItem, int pPlotOpcaoAtual)>;
+  using EOnGetCor = TEvento<TColor(int pnItem, const std::string& pIDColuna)>;
+  using EOnGetHintText = TEvento<std::string(int pnItem, int pnColuna)>;
+  using EOnFiltrarItemExterno = TEvento<bool(int pnItem, bool pStatusAtual)>;
+
+  // Builds the control with the ID column, no items and an ascending sort on column 0.
+  TGridSheet(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
+  ~TGridSheet() override;
+
+  // ---- Events (published as OnX, without the "f").
+  EOnValor fOnAtualizarProgresso;
+  EOnTexto fOnAtualizarStatus;
+  EOnAcao fOnAdicionarItem;        // when assigned, adds the user's item instead of the table
+  EOnItem fOnDeletarItem;          // when assigned, removes the user's item instead of the table
+  EOnItem fOnItemAdicionadoByUser;
+  EOnItem fOnItemDeletadoByUser;
+  EOnItem fOnItemSelecionado;      // before the item's flag is set
+  EOnItem fOnItemDesselecionado;
+  EOnCanEditarItem fOnCanEditarItem;
+  EOnCell fOnCellEditado;
+  EOnItem fOnItemEditado;
+  EOnColunaPlotOptionChange fOnColunaPlotOptionChange;
+  EOnColuna fOnColunaAutoPreenchida;
+  EOnAutoFixErroItem fOnAutoFixErroItem;
+  EOnAutoFixErroColuna fOnAutoFixErroColuna;
+  EOnAcao fOnOutsideMouseDown;
+  EOnAcao fOnOutsideMouseUp;
+  EOnCell fOnCellMouseDown;
+  EOnCell fOnCellMouseMove;
+  EOnCell fOnCellMouseUp;
+  EOnCell fOnCellDblClick;
+  EOnDesenharArea fOnDesenharEspecial;
+  EOnDesenharArea fOnDesenharBarraTitulo;
+  EOnDesenharArea fOnDesenharGrid;
+  EOnDesenharArea fOnDesenharFinalizado;
+  EOnDesenharColuna fOnDesenharColuna;
+  EOnDesenharLinha fOnDesenharItem;
+  EOnDesenharLinha fOnDesenharMarcasErro;
+  EOnDesenharLinha fOnDesenharMarcasCopy;
+  EOnDesenharLinha fOnDesenharBarraSelecionado;
+  EOnDesenharLinha fOnDesenharBarraNaoSelecionado;
+  EOnDesenharLinha fOnDesenharMarcasCopyColuna;
+  EOnDesenharCell fOnDesenharCell;
+  EOnDesenharCell fOnDesenharCellComplemento;
+  EOnGetAlturaItem fOnGetAlturaItem;
+  EOnGetTexto fOnGetPlotTexto;
+  EOnGetTexto fOnGetRealTexto;
+  EOnGetCor fOnGetCorTexto;
+  EOnGetCor fOnGetCorMarcaErro;
+  EOnGetHintText fOnGetHintText;
+  EOnFiltrarItemExterno fOnFiltrarItemExterno;
+  EOnAcao fOnAtivarFiltroExterno;
+
+  // ---- Columns.
+  void AdicionarColuna(const std::string& pIDColuna, const std::string& pTexto, TAlinhamento pAlinhamento,
+                       bool pOcultavel, bool pFiltravel, TGridSheetTipo pTipo, int pPrecisao);
+  void AdicionarColunas(const TArrayColuna& pColunas);
+  void SubstituirColunas(const TArrayColuna& pColunas);
+  void SetColunaEditavel(const std::string& pIDColuna, bool pValor);
+  void SetColunaVisivel(const std::string& pIDColuna, bool pValor);
+  void SetColunaLargura(const std::string& pIDColuna, int pLargura);
+  void SetColunaSecundaria(const std::string& pIDColuna, bool pValor);
+  void SetColunaTipo(const std::string& pIDColuna, TGridSheetTipo pTipo);
+  void SetColunaAlinhamento(const std::string& pIDColuna, TAlinhamento pAlinhamento);
+  void SetColunaTipoLargura(const std::string& pIDColuna, TcolTipoLargura pTipoLargura);
+  void SetColunaFiltravel(const std::string& pIDColuna, bool pValor);
+  void SetColunaTitulo(const std::string& pIDColuna, const std::string& pTexto);
+  void SetColunaCorFundo(const std::string& pIDColuna, TColor pCor);
+  void AdicionarColunaOpcoes(const std::string& pIDColuna, const TVetorStr& pOpcoes);
+  void AtualizarColunaOpcoes(const std::string& pIDColuna, const TVetorStr& pOpcoes);
+  void AdicionarColunaPlotOpcoes(const std::string& pIDColuna, const TVetorStr& pOpcoes);
+  void AtualizarColunaPlotOpcoes(const std::string& pIDColuna, const TVetorStr& pOpcoes);
+  TVetorStr GetColunaOpcoes(const std::string& pIDColuna);
+  TVetorStr GetColunaPlotOpcoes(const std::string& pIDColuna);
+  bool ExisteColuna(const std::string& pIDColuna) const;
+  bool ExisteColunasSecundarias() const;
+  // The value index of the column; for a missing ID the value index of -1 (-2 with an ID column).
+  int GetColunaIndex(const std::string& pIDColuna);
+  int GetColunaIndexByDescricao(const std::string& pTexto);
+  std::string GetColunaID(int n) const;
+  int GetColunaLeft(const std::string& pIDColuna) const;
+  int GetColunaWidth(const std::string& pIDColuna) const;
+  int GetColunaWidth(int n) const;
+  void RemoverColunas();
+  void RemoverColuna(int n);
+  // Copies of the columns and of one column (a default column for an invalid index).
+  TArrayColuna GetColunas() const;
+  TColuna GetColuna(int n) const;
+  int TotalColunas() const { return Colunas.Length(); }
+
+  // ---- Items (each first confirms an open in-place edit).
+  void AdicionarItens(const TMatrizStr& pItem);
+  void AtualizarItens(const TMatrizStr& pItem);
+  void RemoverItens();
+  void RemoverItem(int nItem);
+  void RemoverItemAtual();
+  // What a user's "add" does: OnAdicionarItem, or one item of ItemDefault; then
+  // OnItemAdicionadoByUser.
+  void AdicionarItemByUser();
+  void LimparConteudo();
+
+  // ---- Cells and look-ups. The ID column's text is the item's ID; it has no cell to write.
+  std::string GetCell(int nItem, const std::string& pIDColuna) const;
+  std::string GetCell(int nItem, int nColuna) const;
+  int GetCellInteiro(int nItem, const std::string& pIDColuna) const;
+  int GetCellInteiro(int nItem, int nColuna) const;
+  double GetCellNumero(int nItem, const std::string& pIDColuna) const;
+  double GetCellNumero(int nItem, int nColuna) const;
+  bool GetCellBoolean(int nItem, const std::string& pIDColuna) const;
+  bool GetCellBoolean(int nItem, int nColuna) const;
+  std::string GetCellAtual(const std::string& pIDColuna);
+  int GetCellAtualInteiro(const std::string& pIDColuna);
+  double GetCellAtualNumero(const std::string& pIDColuna);
+  bool GetCellAtualBoolean(const std::string& pIDColuna);
+  void SetCell(int nItem, const std::string& pIDColuna, const std::string& pValor);
+  void SetCell(int nItem, const std::string& pIDColuna, const char* pValor);
+  void SetCell(int nItem, const std::string& pIDColuna, int pValor);
+  void SetCell(int nItem, const std::string& pIDColuna, double pValor);
+  void SetCell(int nItem, const std::string& pIDColuna, bool pValor);
+  void SetCell(int nItem, int nColuna, const std::string& pValor);
+  void SetCell(int nItem, int nColuna, const char* pValor);
+  void SetCell(int nItem, int nColuna, int pValor);
+  void SetCell(int nItem, int nColuna, double pValor);
+  void SetCell(int nItem, int nColuna, bool pValor);
+  void SetCellByID(int pIDItem, const std::string& pIDColuna, const std::string& pValor);
+  void SetCellsInColuna(int nColuna, const std::string& pTexto);
+  void SetCellsInColuna(const std::string& pIDColuna, const std::string& pTexto);
+  void SetCellErro(int nItem, int nColuna, bool pValor);
+  void SetCellErro(int nItem, const std::string& pIDColuna, bool pValor);
+  void SetCellErroByID(int pIDItem, const std::string& pIDColuna, bool pValor);
+  bool ExisteErroNosDados() const;
+  bool ExisteErroNaColuna(int nColuna) const;
+  bool ExisteErroNoItemColuna(int nItem, int nColuna) const;
+  bool ExisteItem(int nItem) const;
+  bool ExisteItemID(int pIDItem) const;
+  int GetItemID(int nItem) const;
+  int GetItemNumero(int pIDItem) const;
+  int GetItemAltura(int nItem) const;
+  // The first item whose cell of column nColuna equals pValor exactly; on the ID column the
+  // item's ID text is compared.
+  int ProcurarItemID(const std::string& pValor, int nColuna) const;
+  int GetFirstItemIndexInColuna(const std::string& pIDColuna, const std::string& pValor);
+  int GetFirstItemIndexInColunaInteiro(const std::string& pIDColuna, int pValor);
+  int GetFirstItemIndexInColunaNumero(const std::string& pIDColuna, double pValor);
+  int GetFirstItemIndexInColunaBoolean(const std::string& pIDColuna, bool pValor);
+  int GetTamanhoDosItens() const;
+  TVetorStr GetItensColuna(const std::string& pIDColuna);
+  TVetorInt GetItensColunaInteiro(const std::string& pIDColuna);
+  TVetor GetItensColunaNumero(const std::string& pIDColuna);
+  TVetorBool GetItensColunaBoolean(const std::string& pIDColuna);
+  TMatrizStr GetItens() const;
+  TMatrizStr GetItensWithID() const;
+  TVetorStr GetItem(int nItem) const;
+  TVetorStr GetItemWithID(int nItem) const;
+  TVetorStr GetItemByID(int pIDItem) const;
+  TVetorStr GetItemByIDWithID(int pIDItem) const;
+  // A copy of one item (a default item for an invalid index) and of every item.
+  TItem GetRegistroItem(int nItem) const;
+  TArrayItem GetRegistrosItens() const;
+  // The text a cell shows: its stored text through OnGetPlotTexto when assigned.
+  std::string GetTextoExibido(int nItem, int nColuna) const;
+
+  // ---- Selection and sorting.
+  int Selecionado() const;
+  void SetSelecionado(int nItem);
+  void DesselecionarAllItens();
+  // Deselects one selected item, as a click on it does while Desselecionavel is on.
+  void DesselecionarItem(int nItem);
+  TVetorInt ItensSelecionados() const;
+  TVetorStr ItemSelecionado() const;
+  void Indexar();
+  void Indexar(int pColunaIndexadora);
+  void Indexar(int pColunaIndexadora, bool pCrescente);
+  void Indexar(const TTabIndexador& pIndexador);
+  TTabIndexador GetIndexador() const { return Indexador; }
+
+  // ---- Layout (see clGridSheetLayout.cpp).
+  void PosicionarColunas();
+  void PosicionarItens(bool pReset);
+
+  // ---- Properties: the getter has the property's name, the setter Set + the name.
+  bool PermiteSelecao() const { return fPermiteSelecao; }
+  void SetPermiteSelecao(bool v) { fPermiteSelecao = v; }
+  bool Multiplicidade() const { return fMultiplicidade; }
+  void SetMultiplicidade(bool v) { fMultiplicidade = v; }
+  bool Desselecionavel() const { return fDesselecionavel; }
+  void SetDesselecionavel(bool v) { fDesselecionavel = v; }
+  bool PermiteQuickEditBoolean() const { return fPermiteQuickEditBoolean; }
+  void SetPermiteQuickEditBoolean(bool v) { fPermiteQuickEditBoolean = v; }
+  bool PermiteAdicionar() const { return fPermiteAdicionar; }
+  void SetPermiteAdicionar(bool v);
+  bool PermiteRemover() const { return fPermiteRemover; }
+  void SetPermiteRemover(bool v);
+  bool PermiteCopiarItem() const { return fPermiteCopiarItem; }
+  void SetPermiteCopiarItem(bool v);
+  bool PermiteColarItem() const { return fPermiteColarItem; }
+  void SetPermiteColarItem(bool v);
+  bool PermiteFiltroExterno() const { return fPermiteFiltroExterno; }
+  void SetPermiteFiltroExterno(bool v);
+  bool PermiteFiltro() const { return fPermiteFiltro; }
+  void SetPermiteFiltro(bool v) { fPermiteFiltro = v; }
+  bool PermiteOcultar() const { return fPermiteOcultar; }
+  void SetPermiteOcultar(bool v) { fPermiteOcultar = v; }
+  bool PermiteRankear() const { return fPermiteRankear; }
+  void SetPermiteRankear(bool v) { fPermiteRankear = v; }
+  bool PermitePreecherColuna() const { return fPermitePreecherColuna; }
+  void SetPermitePreecherColuna(bool v) { fPermitePreecherColuna = v; }
+  bool PermiteRedimensionarColunas() const { return fPermiteRedimensionarColunas; }
+  void SetPermiteRedimensionarColunas(bool v) { fPermiteRedimensionarColunas = v; }
+  bool PermiteCopiarColuna() const { return fPermiteCopiarColuna; }
+  void SetPermiteCopiarColuna(bool v) { fPermiteCopiarColuna = v; }
+  bool PermiteColarColuna() const { return fPermiteColarColuna; }
+  void SetPermiteColarColuna(bool v) { fPermiteColarColuna = v; }
+  bool Editavel() const { return fEditavel; }
+  void SetEditavel(bool v) { fEditavel = v; }
+  bool ExibirLinhasVerticais() const { return fExibirLinhasVerticais; }
+  void SetExibirLinhasVerticais(bool v);
+  bool ExibirLinhasHorizontais() const { return fExibirLinhasHorizontais; }
+  void SetExibirLinhasHorizontais(bool v);
+  bool ExibirSecundarias() const { return fExibirSecundarias; }
+  void SetExibirSecundarias(bool v);
+  bool ExibirLinhaZero() const { return fExibirLinhaZero; }
+  void SetExibirLinhaZero(bool v);
+  bool ExibirLinhaUm() const { return fExibirLinhaUm; }
+  void SetExibirLinhaUm(bool v);
+  bool AlturaLinhaAuto() const { return fAlturaLinhaAuto; }
+  void SetAlturaLinhaAuto(bool v);
+  bool AlturaLinhaZeroAuto() const { return fAlturaLinhaZeroAuto; }
+  void SetAlturaLinhaZeroAuto(bool v);
+  bool AlturaLinhaUmAuto() const { return fAlturaLinhaUmAuto; }
+  void SetAlturaLinhaUmAuto(bool v);
+  int AlturaLinhaPadrao() const { return fAlturaLinhaPadrao; }
+  void SetAlturaLinhaPadrao(int v);
+  int AlturaLinhaZeroPadrao() const { return fAlturaLinhaZeroPadrao; }
+  void SetAlturaLinhaZeroPadrao(int v);
+  int AlturaLinhaUmPadrao() const { return fAlturaLinhaUmPadrao; }
+  void SetAlturaLinhaUmPadrao(int v);
+  TColor CorLinhaZero() const { return fCorLinhaZero; }
+  void SetCorLinhaZero(TColor v);
+  TColor CorLinhaUm() const { return fCorLinhaUm; }
+  void SetCorLinhaUm(TColor v);
+  TColor CorItemSelecionado() const { return fCorItemSelecionado; }
+  void SetCorItemSelecionado(TColor v);
+  TColor CorItemAtivoTexto() const { return fCorItemAtivoTexto; }
+  void SetCorItemAtivoTexto(TColor v);
+  TColor CorItemInativoTexto() const { return fCorItemInativoTexto; }
+  void SetCorItemInativoTexto(TColor v);
+  TColor CorLinhaZeroAtivoTexto() const { return fCorLinhaZeroAtivoTexto; }
+  void SetCorLinhaZeroAtivoTexto(TColor v) { fCorLinhaZeroAtivoTexto = v; }
+  TColor CorLinhaZeroInativoTexto() const { return fCorLinhaZeroInativoTexto; }
+  void SetCorLinhaZeroInativoTexto(TColor v) { fCorLinhaZeroInativoTexto = v; }
+  TColor CorLinhaUmAtivoTexto() const { return fCorLinhaUmAtivoTexto; }
+  void SetCorLinhaUmAtivoTexto(TColor v) { fCorLinhaUmAtivoTexto = v; }
+  TColor CorLinhaUmInativoTexto() const { return fCorLinhaUmInativoTexto; }
+  void SetCorLinhaUmInativoTexto(TColor v) { fCorLinhaUmInativoTexto = v; }
+  TVetorStr ItemDefault() const;
+  void SetItemDefault(const TVetorStr& v);
+  int TotalItens() const { return Itens.Length(); }
+  int TotalItensNaoOcultos() const { return fTotalItensNaoOcultos; }
+  // Right edge on screen of the last shown column; 0 when no column is shown.
+  int LarguraColunasVisiveis() const;
+  bool ColunaID() const;
+  void SetColunaID(bool v);
+  bool AutoAjustarUltimaColuna() const { return fAutoAjustarUltimaColuna; }
+  void SetAutoAjustarUltimaColuna(bool v);
+  bool AutoSelecionarItemInserido() const { return fAutoSelecionarItemInserido; }
+  void SetAutoSelecionarItemInserido(bool v) { fAutoSelecionarItemInserido = v; }
+  bool AutoScrollItemInserido() const { return fAutoScrollItemInserido; }
+  void SetAutoScrollItemInserido(bool v) { fAutoScrollItemInserido = v; }
+  bool AutoSelecionarItemRemovido() const { return fAutoSelecionarItemRemovido; }
+  void SetAutoSelecionarItemRemovido(bool v) { fAutoSelecionarItemRemovido = v; }
+  bool AutoRenumerarID() const { return fAutoRenumerarID; }
+  void SetAutoRenumerarID(bool v) { fAutoRenumerarID = v; }
+  bool EditandoCampo() const { return fEditandoCampo; }
+  bool PosicionarBarraSetup() const { return fPosicionarBarraSetup; }
+  void SetPosicionarBarraSetup(bool v) { fPosicionarBarraSetup = v; }
+  bool ExisteAutoFixErros() const { return fExisteAutoFixErros; }
+  void SetExisteAutoFixErros(bool v) { fExisteAutoFixErros = v; }
+
+  int PrimeiroItemNaoOculto() const { return fPrimeiroItemNaoOculto; }
+  int UltimoItemNaoOculto() const { return fUltimoItemNaoOculto; }
+
+ protected:
+  // The state of the Part's data model; the layout, painting, input and editing code of the
+  // other sources of this library reads and writes it directly.
+  TArrayColuna Colunas;
+  TArrayItem Itens;
+  TTabIndexador Indexador;
+  TVetorInt fItensSelecionados;
+  int fPrimeiroItemNaoOculto = -1;
+  int fUltimoItemNaoOculto = -1;
+  int PrimeiroItemNaTela = -1;
+  int UltimoItemNaTela = -1;
+  int fTotalItensNaoOcultos = 0;
+  int ItemEditado = -1;
+  int ColunaEditada = -1;
+  int ItemCopiado = -1;
+  int ColunaCopiado = -1;
+  int XTemp = 0;
+  bool MovendoDiv = false;
+  TVetorInt ColunasRequerMedicao;
+  bool fEditandoCampo = false;
+  TVetorStr fItemDefault;
+
+  // The value index of column c (c - 1 with an ID column); -1 for the ID column itself.
+  int IndiceValor(int c) const { return ColunaID() ? c - 1 : c; }
+  // The index of the column with that ID, -1 when none (no box).
+  int IndiceColuna(const std::string& pIDColuna) const;
+  // The same, showing the programming-error box for a missing ID.
+  int IndiceColunaOuAlerta(const std::string& pIDColuna) const;
+  // The number of value columns.
+  int TotalColunasValor() const { return ColunaID() ? Colunas.Length() - 1 : Colunas.Length(); }
+  // The stored text of a cell; "" for the ID column's and for a missing cell.
+  const std::string& TextoArmazenado(int nItem, int nColuna) const;
+  // The cell of an existing item's value column, padding the item's cells up to it.
+  tpGridSheet::TTabValor* CelulaParaGravar(int nItem, int nColuna);
+  bool ItemValido(int nItem) const { return nItem >= 0 && nItem < Itens.Length(); }
+  bool ColunaValida(int nColuna) const { return nColuna >= 0 && nColuna < Colunas.Length(); }
+
+  // Layout hooks (clGridSheetLayout.cpp).
+  void MedirTitulo(int nColuna);
+  // Grows the column's measured cell width to fit the item's cell; true when an automatic
+  // width grew (the caller lays the columns out).
+  bool MedirCelula(int nColuna, int nItem);
+  void MedirColuna(int nColuna);
+  void MedirTodasColunas();
+  int AlturaTitulo() const;
+  int AlturaItem(int nItem) const;
+  int LarguraColuna(int nColuna) const;
+  bool ColunaExibida(int nColuna) const;
+  void PosicionarItemAdicionado(int nItem);
+  void AjustarCapacidadeVertical();
+  void AjustarCapacidadeHorizontal();
+  void AtualizarItensNaTela();
+  void ScrollItemNaTela(int nItem);
+  // The item command bar's state after a change of selection or permissions.
+  void AtualizarBarraSetup();
+  // Confirms an open in-place edit before the layout changes.
+  void ConfirmarEdicao();
+  void ReconstruirSelecao();
+  // The first item for which pIgual(item, column) holds, in the column with that ID.
+  int PrimeiroItemNaColuna(const std::string& pIDColuna, const std::function<bool(int, int)>& pIgual) const;
+
+ private:
+  void InstalarEventosBase();
+  void EditandoMudado(bool pValor);
+  void AtivadoMudado(bool pValor);
+  // Adds the ID column as column 0 (moving a set sort column one on).
+  void InserirColunaID();
+  // The column with that ID, or null after the programming-error box.
+  TColuna* ColunaOuAlerta(const std::string& pIDColuna);
+
+  bool fPermiteSelecao = true;
+  bool fMultiplicidade = false;
+  bool fDesselecionavel = false;
+  bool fPermiteQuickEditBoolean = true;
+  bool fPermiteAdicionar = false;
+  bool fPermiteRemover = false;
+  bool fPermiteCopiarItem = true;
+  bool fPermiteColarItem = false;
+  bool fPermiteFiltroExterno = false;
+  bool fPermiteFiltro = false;
+  bool fPermiteOcultar = true;
+  bool fPermiteRankear = true;
+  bool fPermitePreecherColuna = true;
+  bool fPermiteRedimensionarColunas = true;
+  bool fPermiteCopiarColuna = true;
+  bool fPermiteColarColuna = false;
+  bool fEditavel = false;
+  bool fExibirLinhasVerticais = true;
+  bool fExibirLinhasHorizontais = false;
+  bool fExibirSecundarias = false;
+  bool fExibirLinhaZero = true;
+  bool fExibirLinhaUm = false;
+  bool fAlturaLinhaAuto = true;
+  bool fAlturaLinhaZeroAuto = true;
+  bool fAlturaLinhaUmAuto = true;
+  int fAlturaLinhaPadrao = 20;
+  int fAlturaLinhaZeroPadrao = 20;
+  int fAlturaLinhaUmPadrao = 20;
+  TColor fCorLinhaZero = 0x00F4F4F4;
+  TColor fCorLinhaUm = 0x00F4F4F4;
+  TColor fCorItemSelecionado = 0x00F9DCDD;
+  TColor fCorItemAtivoTexto = 0x00000000;
+  TColor fCorItemInativoTexto = 0x00808080;
+  TColor fCorLinhaZeroAtivoTexto = 0x00000000;
+  TColor fCorLinhaZeroInativoTexto = 0x00808080;
+  TColor fCorLinhaUmAtivoTexto = 0x00000000;
+  TColor fCorLinhaUmInativoTexto = 0x00808080;
+  bool fAutoAjustarUltimaColuna = false;
+  bool fAutoSelecionarItemInserido = true;
+  bool fAutoScrollItemInserido = true;
+  bool fAutoSelecionarItemRemovido = true;
+  bool fAutoRenumerarID = true;
+  bool fPosicionarBarraSetup = false;
+  bool fExisteAutoFixErros = false;
+};

@@ -1,0 +1,76 @@
+#include "table/types/clRankearDados.h"
+
+#include "framework/clRegional.h"
+#include "platform/Unicode.h"
+#include "table/types/clObjSortTim.h"
+
+using namespace tpGridSheet;
+
+namespace {
+
+const std::string& TextoDaCelula(const TItem& item, int nValor) {
+  static const std::string vazio;
+  return nValor >= 0 && nValor < item.Valores.Length() ? item.Valores[nValor].Valor : vazio;
+}
+
+TVetorInt Posicoes(int n) {
+  TVetorInt id;
+  id.SetLength(n);
+  for (int k = 0; k < n; ++k) id[k] = k;
+  return id;
+}
+
+void MontarResultado(TArrayItem& pResultado, const TArrayItem& pItens, const TVetorInt& id) {
+  TArrayItem resultado;
+  resultado.SetLength(pItens.Length());
+  for (int k = 0; k < pItens.Length(); ++k) resultado[k] = CopiarRegistroItem(pItens[id[k]]);
+  pResultado = resultado;
+}
+
+void RankearPorNumeros(TArrayItem& pResultado, const TArrayItem& pItens, TVetor chaves, TrkOption opcao) {
+  TVetorInt id = Posicoes(pItens.Length());
+  TObjSortTim().Rankear(id, chaves, opcao);
+  MontarResultado(pResultado, pItens, id);
+}
+
+void RankearPorID(TArrayItem& pResultado, const TArrayItem& pItens, TrkOption opcao) {
+  TVetor chaves;
+  chaves.SetLength(pItens.Length());
+  for (int k = 0; k < pItens.Length(); ++k) chaves[k] = pItens[k].ID;
+  RankearPorNumeros(pResultado, pItens, chaves, opcao);
+}
+
+void RankearPorNumero(TArrayItem& pResultado, const TArrayItem& pItens, int nValor, TrkOption opcao) {
+  TVetor chaves;
+  chaves.SetLength(pItens.Length());
+  for (int k = 0; k < pItens.Length(); ++k) chaves[k] = TextoToFloat(TextoDaCelula(pItens[k], nValor));
+  RankearPorNumeros(pResultado, pItens, chaves, opcao);
+}
+
+void RankearPorTexto(TArrayItem& pResultado, const TArrayItem& pItens, int nValor, TrkOption opcao) {
+  TVetorStr chaves;
+  chaves.SetLength(pItens.Length());
+  for (int k = 0; k < pItens.Length(); ++k)
+    chaves[k] = platform::MaiusculasSimples(TextoDaCelula(pItens[k], nValor));
+  TVetorInt id = Posicoes(pItens.Length());
+  TObjSortTim().Rankear(id, chaves, opcao);
+  MontarResultado(pResultado, pItens, id);
+}
+
+}  // namespace
+
+void RankearItens(TArrayItem& pResultado, TArrayItem pItens, int nValor, TGridSheetTipo pTipo, bool pCrescente) {
+  const TrkOption opcao = pCrescente ? rkCrescente : rkDecrescente;
+  switch (pTipo) {
+    case tpTab_ID:
+      RankearPorID(pResultado, pItens, opcao);
+      break;
+    case tpTab_Numero:
+    case tpTab_Inteiro:
+      RankearPorNumero(pResultado, pItens, nValor, opcao);
+      break;
+    default:
+      RankearPorTexto(pResultado, pItens, nValor, opcao);
+      break;
+  }
+}
