@@ -1,6 +1,7 @@
 #include "host/hostcore/AvaliadorEstudo.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "framework/clRegional.h"
@@ -15,11 +16,23 @@ const double kInfinito = std::numeric_limits<double>::infinity();
 // whose value it takes.
 int NumeroAtributo(const TSaida& saida) { return saida.Objeto.GetPropriedadeInteiroItem("NumeroAtributo", 0); }
 
+// A hash of a design's identity (its exact bits: -0 was made 0 before).
+std::uint64_t Espalhar(const std::vector<double>& chave) {
+  std::uint64_t hash = 1469598103934665603ull;
+  for (double valor : chave) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &valor, sizeof bits);
+    hash = (hash ^ bits) * 1099511628211ull;
+    hash ^= hash >> 29;
+  }
+  return hash;
+}
+
 double ValorAtributo(const TVetor& y, int numero) { return numero >= 1 && numero <= y.Length() ? y[numero - 1] : kInfinito; }
 
 }  // namespace
 
-TAvaliadorEstudo::TAvaliadorEstudo(const TDisciplina& pDisciplina) {
+TAvaliadorEstudo::TAvaliadorEstudo(const TDisciplina& pDisciplina) : tabela_(1024, 0) {
   CopiarDisciplina(disciplina_, pDisciplina);
   // The grids of the variables, read once: the settings are text, too slow to read per value.
   for (const auto& [tipo, grades] : {std::pair{"VariavelComum", &gradesX_}, std::pair{"VariavelRelativa", &gradesV_}})
@@ -28,84 +41,143 @@ TAvaliadorEstudo::TAvaliadorEstudo(const TDisciplina& pDisciplina) {
                          disciplina_.PropriedadeVariavel(tipo, i, "Resolucao")});
 }
 
-std::vector<double> TAvaliadorEstudo::Chave(const TSolucaoItem& s) const {
+
+void TAvaliadorEstudo::AdicionarEtapa(std::unique_ptr<TEtapaAvaliacao> pEtapa) {
+  // The output symbols ("Y1", "M2") are read once: where each result goes.
+  std::vector<TDestino> destinos;
+  for (const std::string& simbolo : pEtapa->SimbolosSaida()) {
+    bool valido = simbolo.size() >= 2 && (simbolo[0] == 'Y' || simbolo[0] == 'M') && IsInteiro(simbolo.substr(1));
+    int n = valido ? TextoToInt(simbolo.substr(1)) - 1 : -1;
+    destinos.push_back(n >= 0 ? TDestino{simbolo[0], n} : TDestino{0, 0});
+  }
+  destinos_.push_back(std::move(destinos));
+  etapas_.push_back(std::move(pEtapa));
+}
+
+void TAvaliadorEstudo::Chave(const TParte (&partes)[3], std::vector<double>& chave) const {
   // Designs are matched on the grid the optimisers put them on, so that a design read back from
   // a saved state whose numbers were rounded to text is still known. Without a grid (resolution
   // 0) a value is matched as printed with 15 digits, which is how saved states keep it.
-  std::vector<double> chave;
-  auto acrescentar = [&](const TVetor& v, const std::vector<TGrade>* grades) {
-    chave.push_back(static_cast<double>(v.Length()));  // keeps (1)(2,3) apart from (1,2)(3)
-    for (int i = 0; i < v.Length(); ++i) {
-      double x = v[i];
-      if (grades && i < static_cast<int>(grades->size())) {
-        const TGrade& g = (*grades)[static_cast<std::size_t>(i)];
-        x = g.resolucao > 0 ? disciplina_.AjustaEntradaResolucao(x, g.minimo, g.maximo, g.resolucao) : TextoToFloat(FloatToTexto(x));
+  chave.clear();
+  const std::vector<TGrade>* grades[3] = {&gradesX_, &gradesV_, nullptr};
+  for (int p = 0; p < 3; ++p) {
+    const TParte& parte = partes[p];
+    chave.push_back(static_cast<double>(parte.n));  // keeps (1)(2,3) apart from (1,2)(3)
+    for (int i = 0; i < parte.n; ++i) {
+      double valor = parte.valores[i];
+      if (grades[p] && i < static_cast<int>(grades[p]->size())) {
+        const TGrade& g = (*grades[p])[static_cast<std::size_t>(i)];
+        valor = g.resolucao > 0 ? disciplina_.AjustaEntradaResolucao(valor, g.minimo, g.maximo, g.resolucao)
+                                : TextoToFloat(FloatToTexto(valor));
       }
-      chave.push_back(x);
+      chave.push_back(valor == 0 ? 0.0 : valor);  // -0 and 0 are one value
     }
-  };
-  acrescentar(s.X, &gradesX_);
-  acrescentar(s.V, &gradesV_);
-  acrescentar(s.K, nullptr);
-  return chave;
+  }
 }
 
-void TAvaliadorEstudo::AdicionarEtapa(std::unique_ptr<TEtapaAvaliacao> pEtapa) { etapas_.push_back(std::move(pEtapa)); }
+void TAvaliadorEstudo::Chave(const TSolucaoItem& s, std::vector<double>& chave) const {
+  auto parte = [](const TVetor& v) { return TParte{v.Length() ? &v[0] : nullptr, v.Length()}; };
+  Chave({parte(s.X), parte(s.V), parte(s.K)}, chave);
+}
+
+void TAvaliadorEstudo::ChaveGuardada(int posicao, std::vector<double>& chave) const {
+  partes_.clear();
+  int n[3];
+  const int quais[3] = {0, 1, 3};  // X, V and K
+  for (int p = 0; p < 3; ++p) n[p] = historico_.AcrescentarParte(posicao, quais[p], partes_);
+  const double* inicio = partes_.data();
+  Chave({TParte{inicio, n[0]}, TParte{inicio + n[0], n[1]}, TParte{inicio + n[0] + n[1], n[2]}}, chave);
+}
+
+int TAvaliadorEstudo::Procurar(const std::vector<double>& chave, std::uint64_t hash, std::size_t& vaga) const {
+  const std::size_t mascara = tabela_.size() - 1;
+  for (std::size_t i = hash & mascara;; i = (i + 1) & mascara) {
+    if (tabela_[i] == 0) {
+      vaga = i;
+      return -1;
+    }
+    int posicao = static_cast<int>(tabela_[i]) - 1;
+    ChaveGuardada(posicao, chaveGuardada_);
+    if (chaveGuardada_ == chave) return posicao;
+  }
+}
+
+void TAvaliadorEstudo::Indexar(std::size_t vaga) {
+  tabela_[vaga] = static_cast<std::uint32_t>(historico_.Tamanho());
+  // The table stays at most half full, so that a search soon reaches a free slot.
+  if (static_cast<std::size_t>(historico_.Tamanho()) * 2 <= tabela_.size()) return;
+  tabela_.assign(tabela_.size() * 2, 0);
+  for (int posicao = 0; posicao < historico_.Tamanho(); ++posicao) {
+    ChaveGuardada(posicao, chave_);
+    std::size_t livre = 0;
+    Procurar(chave_, Espalhar(chave_), livre);
+    tabela_[livre] = static_cast<std::uint32_t>(posicao + 1);
+  }
+}
 
 TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes) {
   TVetorSolucaoItem preparadas = disciplina_.AjustaTamAtributos(disciplina_.AjustaParametros(pSolucoes));
   if (ajuste_) preparadas = ajuste_(preparadas);
   TVetorSolucaoItem avaliadas;
-  for (const TSolucaoItem& s : preparadas) avaliadas.Append(Avaliar(s));
+  avaliadas.SetLength(preparadas.Length());
+  for (int i = 0; i < preparadas.Length(); ++i) avaliadas[i] = Avaliar(preparadas[i]);
+  if (OnLoteAvaliado) OnLoteAvaliado();
   return avaliadas;
 }
 
+
 void TAvaliadorEstudo::Lembrar(const TSolucaoItem& pSolucao) {
-  auto [posicao, nova] = indice_.emplace(Chave(pSolucao), historico_.size());
-  if (!nova) return;
-  TSolucaoItem copia;
-  CopiarSolucaoItem(copia, pSolucao);
-  historico_.push_back(copia);
+  Chave(pSolucao, chave_);
+  std::size_t vaga = 0;
+  if (Procurar(chave_, Espalhar(chave_), vaga) >= 0) return;
+  historico_.Adicionar(pSolucao);
+  Indexar(vaga);
+}
+
+std::vector<TSolucaoItem> TAvaliadorEstudo::Historico() const {
+  std::vector<TSolucaoItem> projetos;
+  projetos.reserve(static_cast<std::size_t>(historico_.Tamanho()));
+  for (int i = 0; i < historico_.Tamanho(); ++i) projetos.push_back(historico_.Projeto(i));
+  return projetos;
 }
 
 TSolucaoItem TAvaliadorEstudo::Avaliar(const TSolucaoItem& pSolucao) {
   ++totais_;
   TSolucaoItem s;
   CopiarSolucaoItem(s, pSolucao);
-  auto conhecida = indice_.find(Chave(s));
-  if (conhecida != indice_.end()) {
+  Chave(s, chave_);
+  std::size_t vaga = 0;
+  int conhecida = Procurar(chave_, Espalhar(chave_), vaga);
+  if (conhecida >= 0) {
     // The design's own identity stays; its results are those of its first evaluation.
-    CopiarVetorSolucaoSolver(s.Models, historico_[conhecida->second].Models);
-    CopiarVetor(s.W, historico_[conhecida->second].W);
+    historico_.CopiarResultados(conhecida, s);
     return s;
   }
   TSolucaoSolver& modelo = s.Modelo();
   bool erro = false;
-  for (const auto& etapa : etapas_) {
+  for (std::size_t e = 0; e < etapas_.size(); ++e) {
     TVetor resultados;
-    if (!etapa->Avaliar(s, resultados)) {
+    if (!etapas_[e]->Avaliar(s, resultados)) {
       erro = true;
       break;
     }
-    TVetorStr simbolos = etapa->SimbolosSaida();
-    for (int i = 0; i < simbolos.Length() && i < resultados.Length(); ++i) {
-      const std::string& simbolo = simbolos[i];
-      if (simbolo.size() < 2 || !IsInteiro(simbolo.substr(1))) continue;
-      int n = TextoToInt(simbolo.substr(1)) - 1;
-      TVetor* destino = simbolo[0] == 'Y' ? &modelo.Y : simbolo[0] == 'M' ? &modelo.M : nullptr;
-      if (destino && n >= 0 && n < destino->Length()) (*destino)[n] = resultados[i];
+    const std::vector<TDestino>& destinos = destinos_[e];
+    for (std::size_t i = 0; i < destinos.size() && i < static_cast<std::size_t>(resultados.Length()); ++i) {
+      TVetor* destino = destinos[i].vetor == 'Y' ? &modelo.Y : destinos[i].vetor == 'M' ? &modelo.M : nullptr;
+      if (destino && destinos[i].indice < destino->Length()) (*destino)[destinos[i].indice] = resultados[static_cast<int>(i)];
     }
   }
   modelo.OcorreuErro = erro;
   CalcularSaidas(s);
-  indice_.emplace(Chave(s), historico_.size());
-  TSolucaoItem registrada;
-  CopiarSolucaoItem(registrada, s);
-  // The record numbers designs in the order of their first evaluation; the design handed back
-  // keeps the number its creator gave it.
-  registrada.ID = static_cast<std::int32_t>(historico_.size()) + 1;
-  historico_.push_back(registrada);
-  if (OnNovaAvaliacao) OnNovaAvaliacao(registrada);
+  historico_.Adicionar(s);
+  Indexar(vaga);
+  if (OnNovaAvaliacao) {
+    // The record numbers designs in the order of their first evaluation; the design handed back
+    // keeps the number its creator gave it.
+    TSolucaoItem registrada = s;
+    registrada.ID = historico_.Tamanho();
+    OnNovaAvaliacao(registrada);
+  }
   return s;
 }
 

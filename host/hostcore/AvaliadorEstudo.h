@@ -7,11 +7,11 @@
 // evaluation: no model runs twice for the same design.
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "host/hostcore/EtapaAvaliacao.h"
+#include "host/hostcore/HistoricoProjetos.h"
 
 namespace hostcore {
 
@@ -31,11 +31,14 @@ class TAvaliadorEstudo {
   void Lembrar(const TSolucaoItem& pSolucao);
 
   int NumAvaliacoesTotais() const { return totais_; }
-  int NumAvaliacoesUnicas() const { return static_cast<int>(historico_.size()); }
+  int NumAvaliacoesUnicas() const { return historico_.Tamanho(); }
   // Every distinct design evaluated, in the order of its first evaluation, numbered from 1.
-  const std::vector<TSolucaoItem>& Historico() const { return historico_; }
-  // Called with every design evaluated for the first time.
+  const THistoricoProjetos& Projetos() const { return historico_; }
+  // The same designs as a list (rebuilt on each call).
+  std::vector<TSolucaoItem> Historico() const;
+  // Called with every design evaluated for the first time, and after each batch.
   std::function<void(const TSolucaoItem&)> OnNovaAvaliacao;
+  std::function<void()> OnLoteAvaliado;
 
   const TDisciplina& Disciplina() const { return disciplina_; }
 
@@ -43,8 +46,23 @@ class TAvaliadorEstudo {
   struct TGrade {
     double minimo, maximo, resolucao;
   };
-  // The design's identity: its inputs on the variables' grids and its parameters.
-  std::vector<double> Chave(const TSolucaoItem& s) const;
+  // Where each output of a step goes: 'Y' or 'M' and the index, or 0 for an output not kept.
+  struct TDestino {
+    char vetor;
+    int indice;
+  };
+  struct TParte {
+    const double* valores;
+    int n;
+  };
+  // The design's identity, into chave: its inputs X and V on the variables' grids and its
+  // parameters K.
+  void Chave(const TParte (&partes)[3], std::vector<double>& chave) const;
+  void Chave(const TSolucaoItem& s, std::vector<double>& chave) const;
+  void ChaveGuardada(int posicao, std::vector<double>& chave) const;
+  // The history position of the design with that identity, or -1 and the free slot of the table.
+  int Procurar(const std::vector<double>& chave, std::uint64_t hash, std::size_t& vaga) const;
+  void Indexar(std::size_t vaga);
   TSolucaoItem Avaliar(const TSolucaoItem& pSolucao);
   void CalcularSaidas(TSolucaoItem& s) const;
 
@@ -52,8 +70,11 @@ class TAvaliadorEstudo {
   std::vector<std::unique_ptr<TEtapaAvaliacao>> etapas_;
   TAjusteVariaveis ajuste_;
   std::vector<TGrade> gradesX_, gradesV_;
-  std::map<std::vector<double>, std::size_t> indice_;  // inputs and parameters -> history position
-  std::vector<TSolucaoItem> historico_;
+  std::vector<std::vector<TDestino>> destinos_;  // per step, read once from its output symbols
+  // The designs by identity: an open-addressing table of history positions + 1 (0: a free slot).
+  std::vector<std::uint32_t> tabela_;
+  mutable std::vector<double> chave_, chaveGuardada_, partes_;
+  THistoricoProjetos historico_;
   int totais_ = 0;
 };
 

@@ -64,13 +64,38 @@ TVetorSolucaoItem TExecucaoEstudo::PontosDoPlano() {
 
 void TExecucaoEstudo::ExecutarPlano() {
   if (IndicePlano(estudo_) < 0) throw EEstudoInvalido("the study's analysis has no experiment plan");
-  TVetorSolucaoItem pontos = PontosDoPlano();
-  // The plan's designs are evaluated one after another, so that a stop asked for takes effect
-  // and the progress can be shown.
-  for (int i = 0; i < pontos.Length(); ++i) {
+  // The plan's designs are kept as their inputs only (a plan may hold millions), and evaluated
+  // in small batches, so that a stop asked for takes effect soon and the progress can be shown.
+  std::vector<double> entradas;
+  std::vector<std::pair<int, int>> tamanhos;  // the lengths of X and V of each design
+  std::string tag;
+  {
+    TVetorSolucaoItem pontos = PontosDoPlano();
+    if (!pontos.Empty()) tag = pontos[0].Tag;
+    tamanhos.reserve(static_cast<std::size_t>(pontos.Length()));
+    for (const TSolucaoItem& p : pontos) {
+      entradas.insert(entradas.end(), p.X.begin(), p.X.end());
+      entradas.insert(entradas.end(), p.V.begin(), p.V.end());
+      tamanhos.emplace_back(p.X.Length(), p.V.Length());
+    }
+  }
+  const std::size_t total = tamanhos.size(), kLote = 256;
+  std::size_t posicao = 0;
+  for (std::size_t inicio = 0; inicio < total; inicio += kLote) {
     if (OnParar && OnParar()) break;
-    avaliador_->Analisar(TVetorSolucaoItem{pontos[i]});
-    if (OnProgresso) OnProgresso(static_cast<double>(i + 1) / pontos.Length());
+    TVetorSolucaoItem lote;
+    lote.SetLength(static_cast<int>(std::min(kLote, total - inicio)));
+    for (int i = 0; i < lote.Length(); ++i) {
+      TSolucaoItem& s = lote[i];
+      const auto [nX, nV] = tamanhos[inicio + static_cast<std::size_t>(i)];
+      s.Tag = tag;
+      s.X.SetLength(nX);
+      for (double& x : s.X) x = entradas[posicao++];
+      s.V.SetLength(nV);
+      for (double& v : s.V) v = entradas[posicao++];
+    }
+    avaliador_->Analisar(lote);
+    if (OnProgresso) OnProgresso(static_cast<double>(inicio + static_cast<std::size_t>(lote.Length())) / static_cast<double>(total));
   }
 }
 
@@ -116,7 +141,8 @@ void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
 
 std::vector<TSolucaoItem> TExecucaoEstudo::Otimo() const {
   TArquivoOtimo arquivo(disciplina_);
-  for (const TSolucaoItem& s : avaliador_->Historico()) arquivo.Considerar(s);
+  const THistoricoProjetos& projetos = avaliador_->Projetos();
+  for (int i = 0; i < projetos.Tamanho(); ++i) arquivo.Considerar(projetos.Projeto(i));
   return arquivo.Otimo();
 }
 

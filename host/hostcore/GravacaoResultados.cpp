@@ -102,7 +102,7 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void
   return retomada;
 }
 
-void TGravacaoResultados::Iniciar(bool pRetomar, const std::vector<TSolucaoItem>& pRecuperados) {
+void TGravacaoResultados::Iniciar(bool pRetomar, const THistoricoProjetos& pRecuperados) {
   if (!pRetomar) {
     pasta_.Apagar(kStatus);
     tamanhoRegistro_ = 0;
@@ -112,30 +112,52 @@ void TGravacaoResultados::Iniciar(bool pRetomar, const std::vector<TSolucaoItem>
   // history.csv is rebuilt from the record, whatever a stopped run left in it.
   historico_ = pasta_.Anexar(kHistorico, 0);
   std::string linhas = tabela_.Cabecalho() + "\n";
-  for (const TSolucaoItem& s : pRecuperados) {
-    linhas += tabela_.Linha(s) + "\n";
+  for (int i = 0; i < pRecuperados.Tamanho(); ++i) {
+    linhas += tabela_.Linha(pRecuperados.Projeto(i)) + "\n";
     if (linhas.size() > (1u << 20)) {
       historico_.Escrever(linhas);
       linhas.clear();
     }
   }
   historico_.Escrever(linhas);
+  ultimoHistorico_ = std::chrono::steady_clock::now();
   tamanhoLog_ = pRetomar ? Tamanho(pasta_.Caminho(kLog)) : 0;
   log_ = pasta_.Anexar(kLog, tamanhoLog_);
   GravarOtimo();
 }
 
 void TGravacaoResultados::Projeto(const TSolucaoItem& s) {
-  registro_.Escrever(LinhaProjeto(s));
+  linhasRegistro_ += LinhaProjeto(s);
   ++projetos_;
-  historico_.Escrever(tabela_.Linha(s) + "\n");
+  // history.csv is a view of the record: its rows go out in blocks, at least once a second; after
+  // a kill the next command on the folder rebuilds it from the record.
+  linhasHistorico_ += tabela_.Linha(s);
+  linhasHistorico_ += '\n';
   if (otimo_.Considerar(s)) otimoMudou_ = true;
-  if (otimoMudou_ && std::chrono::steady_clock::now() - ultimoOtimo_ > std::chrono::seconds(1)) GravarOtimo();
+  const auto agora = std::chrono::steady_clock::now();
+  if (linhasRegistro_.size() >= (1u << 16) || agora - ultimoRegistro_ > std::chrono::milliseconds(20)) Descarregar();
+  if (linhasHistorico_.size() >= (1u << 16) || agora - ultimoHistorico_ > std::chrono::seconds(1)) GravarHistorico();
+  if (otimoMudou_ && agora - ultimoOtimo_ > std::chrono::seconds(1)) GravarOtimo();
+}
+
+void TGravacaoResultados::Descarregar() {
+  if (!linhasRegistro_.empty()) registro_.Escrever(linhasRegistro_);
+  linhasRegistro_.clear();
+  ultimoRegistro_ = std::chrono::steady_clock::now();
+}
+
+void TGravacaoResultados::GravarHistorico() {
+  Descarregar();  // history.csv never runs ahead of the record
+  historico_.Escrever(linhasHistorico_);
+  linhasHistorico_.clear();
+  ultimoHistorico_ = std::chrono::steady_clock::now();
 }
 
 void TGravacaoResultados::Log(const std::string& pLinha) { log_.Escrever(pLinha + "\n"); }
 
 void TGravacaoResultados::Status(const TOptStatus& pStatus) {
+  GravarHistorico();
+  // The state names designs of the record: the record is written first.
   pasta_.Substituir(kStatus, TextoStatus(pStatus, impressao_));
   registro_.Escrever(LinhaEstadoSalvo(projetos_));
 }
@@ -146,6 +168,7 @@ void TGravacaoResultados::Concluir() {
 }
 
 void TGravacaoResultados::GravarOtimo() {
+  GravarHistorico();
   pasta_.Substituir(kOtimo, tabela_.Csv(otimo_.Otimo()));
   otimoMudou_ = false;
   ultimoOtimo_ = std::chrono::steady_clock::now();

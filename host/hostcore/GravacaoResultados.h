@@ -1,9 +1,11 @@
 #pragma once
 // What a run leaves in its results folder, written as the run goes so that nothing is lost when
 // it stops, however it stops: the run record (evaluations.txt, every design as it is evaluated),
-// history.csv (one row per design, appended), log.txt (appended), optimum.csv (replaced when the
-// best designs change, at most once a second, and at the end) and status.txt (the optimiser's
-// last resumable state). A resume reads the record and the status back, refusing those of
+// history.csv (rows appended in blocks, at least once a second), log.txt (appended), optimum.csv
+// (replaced when the best designs change, at most once a second, and at the end) and status.txt
+// (the optimiser's last resumable state). The record's lines reach the system when a batch of
+// designs is evaluated and at least every 20 ms within a batch, so a kill loses at most the
+// designs of the last 20 ms. A resume reads the record and the status back, refusing those of
 // another study or damaged ones before it changes any file.
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "host/hostcore/ArquivoOtimo.h"
+#include "host/hostcore/HistoricoProjetos.h"
 #include "host/hostcore/PastaResultados.h"
 #include "host/hostcore/TabelaResultados.h"
 
@@ -41,18 +44,22 @@ class TGravacaoResultados {
   TRetomada Ler(bool pPrecisaEstado, const std::function<void(const TSolucaoItem&)>& pLembrar);
   // Starts the files: empty for a new run; for a resume the record keeps its complete entries and
   // history.csv is rebuilt from pRecuperados, the designs read back.
-  void Iniciar(bool pRetomar, const std::vector<TSolucaoItem>& pRecuperados);
+  void Iniciar(bool pRetomar, const THistoricoProjetos& pRecuperados);
 
   void Projeto(const TSolucaoItem& pSolucao);
+  // Writes the record's pending lines (the end of a batch of designs).
+  void Descarregar();
   void Log(const std::string& pLinha);
   void Status(const TOptStatus& pStatus);
   // The run finished: the record says so, and optimum.csv gets its final content.
   void Concluir();
-  // Writes optimum.csv with the best designs so far.
+  // Writes optimum.csv with the best designs so far (and history.csv's pending rows).
   void GravarOtimo();
   const std::vector<TSolucaoItem>& Otimo() const { return otimo_.Otimo(); }
 
  private:
+  void GravarHistorico();
+
   TPastaResultados pasta_;
   const TDisciplina& disciplina_;
   TTabelaResultados tabela_;
@@ -62,7 +69,9 @@ class TGravacaoResultados {
   std::uint64_t tamanhoRegistro_ = 0, tamanhoLog_ = 0;
   int projetos_ = 0;
   bool otimoMudou_ = false;
-  std::chrono::steady_clock::time_point ultimoOtimo_;
+  std::string linhasRegistro_, linhasHistorico_;  // lines not yet written
+  std::chrono::steady_clock::time_point ultimoRegistro_;
+  std::chrono::steady_clock::time_point ultimoOtimo_, ultimoHistorico_;
 };
 
 }  // namespace hostcore

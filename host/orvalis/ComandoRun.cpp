@@ -152,7 +152,7 @@ int ComandoRun(const TArgumentosRun& a) {
       });
       for (const std::string& aviso : retomada.avisos) std::fprintf(stderr, "orvalis: warning: %s\n", aviso.c_str());
     }
-    gravacao->Iniciar(a.retomar, avaliador.Historico());
+    gravacao->Iniciar(a.retomar, avaliador.Projetos());
   } catch (const hostcore::ERegistroInvalido& erro) {
     std::fprintf(stderr, "orvalis: cannot resume: %s; the files are left as they are\n", erro.what());
     return kFalhou;
@@ -187,6 +187,7 @@ int ComandoRun(const TArgumentosRun& a) {
     melhor.Considerar(s);
     mostrar();
   };
+  avaliador.OnLoteAvaliado = [&] { gravar([&] { gravacao->Descarregar(); }); };
   execucao->OnLog = [&](const std::string& linha) {
     gravar([&] { gravacao->Log(linha); });
     if (a.silencioso) return;

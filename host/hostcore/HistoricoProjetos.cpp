@@ -1,0 +1,83 @@
+#include "host/hostcore/HistoricoProjetos.h"
+
+#include <algorithm>
+
+namespace hostcore {
+
+namespace {
+
+constexpr std::uint8_t kErro = 1, kDescartada = 2, kViavel = 4, kOtimo = 8;
+
+}  // namespace
+
+void THistoricoProjetos::Adicionar(const TSolucaoItem& s) {
+  const TSolucaoSolver& m = s.Modelo();
+  const TVetor* partes[] = {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G};
+  TLayout layout;
+  for (std::size_t p = 0; p < layout.size(); ++p) layout[p] = static_cast<std::uint32_t>(partes[p]->Length());
+  // Designs of one study nearly always share one layout: the last one is tried first.
+  std::size_t indice = layouts_.size();
+  if (!layout_.empty() && layouts_[layout_.back()] == layout) indice = layout_.back();
+  else indice = static_cast<std::size_t>(std::find(layouts_.begin(), layouts_.end(), layout) - layouts_.begin());
+  if (indice == layouts_.size()) layouts_.push_back(layout);
+  inicio_.push_back(valores_.size());
+  layout_.push_back(static_cast<std::uint32_t>(indice));
+  for (const TVetor* v : partes) valores_.insert(valores_.end(), v->begin(), v->end());
+  valores_.push_back(m.NivelInviabilidade);
+  bandeiras_.push_back(static_cast<std::uint8_t>((m.OcorreuErro ? kErro : 0) | (m.Descartada ? kDescartada : 0) |
+                                                 (m.Viavel ? kViavel : 0) | (m.Otimo ? kOtimo : 0)));
+}
+
+int THistoricoProjetos::AcrescentarParte(int i, int p, std::vector<double>& pDestino) const {
+  const TLayout& layout = layouts_[layout_[static_cast<std::size_t>(i)]];
+  std::uint64_t posicao = inicio_[static_cast<std::size_t>(i)];
+  for (int q = 0; q < p; ++q) posicao += layout[static_cast<std::size_t>(q)];
+  const std::uint32_t n = layout[static_cast<std::size_t>(p)];
+  for (std::uint32_t j = 0; j < n; ++j) pDestino.push_back(valores_[posicao + j]);
+  return static_cast<int>(n);
+}
+
+void THistoricoProjetos::CopiarResultados(int i, TSolucaoItem& s) const {
+  const std::size_t k = static_cast<std::size_t>(i);
+  const TLayout& layout = layouts_[layout_[k]];
+  std::uint64_t posicao = inicio_[k];
+  TSolucaoSolver modelo;
+  TVetor w;
+  TVetor* destinos[] = {nullptr, nullptr, &w, nullptr, &modelo.Y, &modelo.M, &modelo.R, &modelo.G};
+  for (std::size_t p = 0; p < layout.size(); ++p) {
+    if (destinos[p]) {
+      destinos[p]->SetLength(static_cast<int>(layout[p]));
+      for (std::uint32_t j = 0; j < layout[p]; ++j) (*destinos[p])[static_cast<int>(j)] = valores_[posicao + j];
+    }
+    posicao += layout[p];
+  }
+  modelo.NivelInviabilidade = valores_[posicao];
+  std::uint8_t b = bandeiras_[k];
+  modelo.OcorreuErro = (b & kErro) != 0;
+  modelo.Descartada = (b & kDescartada) != 0;
+  modelo.Viavel = (b & kViavel) != 0;
+  modelo.Otimo = (b & kOtimo) != 0;
+  s.Models = TVetorSolucaoSolver{modelo};
+  s.Atual = 0;
+  s.W = w;
+}
+
+TSolucaoItem THistoricoProjetos::Projeto(int i) const {
+  TSolucaoItem s;
+  s.ID = i + 1;
+  const std::size_t k = static_cast<std::size_t>(i);
+  const TLayout& layout = layouts_[layout_[k]];
+  std::uint64_t posicao = inicio_[k];
+  TVetor* entradas[] = {&s.X, &s.V, nullptr, &s.K};
+  for (std::size_t p = 0; p < 4; ++p) {
+    if (entradas[p]) {
+      entradas[p]->SetLength(static_cast<int>(layout[p]));
+      for (std::uint32_t j = 0; j < layout[p]; ++j) (*entradas[p])[static_cast<int>(j)] = valores_[posicao + j];
+    }
+    posicao += layout[p];
+  }
+  CopiarResultados(i, s);
+  return s;
+}
+
+}  // namespace hostcore

@@ -1,0 +1,37 @@
+#pragma once
+// The designs a run has evaluated, kept compactly so that a run of millions of designs fits in
+// memory: each design's numbers (X, V, W, K and its current model's Y, M, R, G and infeasibility
+// level) one after another in chunked storage, the lengths of its vectors as the index of a
+// layout shared by the designs alike, and its flags in a byte. A design is rebuilt on request,
+// numbered by its position from 1. The model's labels and tags are not kept: the host uses none.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "optimisers/core/tpOtimizacao.h"
+
+namespace hostcore {
+
+class THistoricoProjetos {
+ public:
+  int Tamanho() const { return static_cast<int>(inicio_.size()); }
+  void Adicionar(const TSolucaoItem& pSolucao);
+  // Design i (from 0), with ID i + 1.
+  TSolucaoItem Projeto(int i) const;
+  // Gives s the results of design i: its model and its final relative variables W.
+  void CopiarResultados(int i, TSolucaoItem& s) const;
+  // Appends the values of part p of design i (0 X, 1 V, 2 W, 3 K) to pDestino; returns how many.
+  int AcrescentarParte(int i, int p, std::vector<double>& pDestino) const;
+
+ private:
+  using TLayout = std::array<std::uint32_t, 8>;  // lengths of X, V, W, K, Y, M, R, G
+  std::deque<double> valores_;
+  std::deque<std::uint64_t> inicio_;   // where each design's numbers start in valores_
+  std::deque<std::uint32_t> layout_;   // each design's layout
+  std::deque<std::uint8_t> bandeiras_;
+  std::vector<TLayout> layouts_;
+};
+
+}  // namespace hostcore
