@@ -49,12 +49,14 @@ const std::vector<std::string>& Textos() {
 
 template <class Vetor, class Valor>
 void SortTim(benchmark::State& state, const std::vector<Valor>& origem, TrkOption opcao) {
-  Vetor chaves;
-  chaves.SetLength(static_cast<int>(origem.size()));
   TVetorInt id;
-  id.SetLength(chaves.Length());
+  id.SetLength(static_cast<int>(origem.size()));
   for (auto _ : state) {
+    // Fresh keys each run, as the peer's: texts sorted earlier would keep their storage in the
+    // order of the last sort, and scattered storage slows every comparison.
     state.PauseTiming();
+    Vetor chaves;
+    chaves.SetLength(id.Length());
     std::copy(origem.begin(), origem.end(), chaves.begin());
     for (int k = 0; k < id.Length(); ++k) id[k] = k;
     state.ResumeTiming();
@@ -66,10 +68,11 @@ void SortTim(benchmark::State& state, const std::vector<Valor>& origem, TrkOptio
 // The peer: the same keys with their identifiers, stably sorted by key.
 template <class Valor, class Menor>
 void SortStd(benchmark::State& state, const std::vector<Valor>& origem, Menor menor) {
-  std::vector<std::pair<Valor, int>> pares(origem.size());
   for (auto _ : state) {
     state.PauseTiming();
-    for (std::size_t k = 0; k < origem.size(); ++k) pares[k] = {origem[k], static_cast<int>(k)};
+    std::vector<std::pair<Valor, int>> pares;
+    pares.reserve(origem.size());
+    for (std::size_t k = 0; k < origem.size(); ++k) pares.emplace_back(origem[k], static_cast<int>(k));
     state.ResumeTiming();
     std::stable_sort(pares.begin(), pares.end(),
                      [&](const auto& a, const auto& b) { return menor(a.first, b.first); });
@@ -82,7 +85,9 @@ void NumerosStd(benchmark::State& s) { SortStd(s, Numeros(), [](double a, double
 void NumerosTimDesc(benchmark::State& s) { SortTim<TVetor>(s, Numeros(), rkDecrescente); }
 void NumerosStdDesc(benchmark::State& s) { SortStd(s, Numeros(), [](double a, double b) { return a > b; }); }
 void TextosTim(benchmark::State& s) { SortTim<TVetorStr>(s, Textos(), rkCrescente); }
-void TextosStd(benchmark::State& s) { SortStd(s, Textos(), MenorPorCodigoUtf16); }
+void TextosStd(benchmark::State& s) {
+  SortStd(s, Textos(), [](const std::string& a, const std::string& b) { return MenorPorCodigoUtf16(a, b); });
+}
 
 // ---- The table: 10 columns of numbers, integers and texts.
 TMatrizStr LinhasDaTabela() {
@@ -156,8 +161,10 @@ void OrdenarTabela(benchmark::State& state, int coluna) {
 void OrdenarPorNumero(benchmark::State& s) { OrdenarTabela(s, 1); }
 void OrdenarPorTexto(benchmark::State& s) { OrdenarTabela(s, 3); }
 
+// Five runs each: a text sort of a million keys takes about a second, and one run on a busy
+// machine says little.
 void Registrar(const char* nome, void (*f)(benchmark::State&)) {
-  benchmark::RegisterBenchmark(nome, f)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+  benchmark::RegisterBenchmark(nome, f)->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
 }  // namespace
