@@ -207,6 +207,8 @@ void TGridSheet::RemoverColunas() {
     AdicionarColuna("ID", "ID", alCentro, false, false, tpTab_ID, 0);
     Colunas[0].Editavel = false;
   }
+  // The sort column is gone with its column: the ID column sorts, or nothing does.
+  if (!ColunaValida(Indexador.Coluna)) Indexador.Coluna = tinhaID ? 0 : -1;
   PosicionarColunas();
 }
 

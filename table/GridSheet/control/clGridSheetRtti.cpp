@@ -1,5 +1,6 @@
 // TGridSheet: the published properties and events, reached by name (copying a client's
-// handlers with CopiarEventos, settings by name).
+// handlers with CopiarEventos, settings by name). ItemDefault, an array, is set through its
+// setter only: settings copied by name go through their text, which arrays have none of.
 #include "table/GridSheet/control/clGridSheet.h"
 
 #include "framework/RttiRegistro.h"
@@ -86,7 +87,6 @@ TClass TGridSheet::ClassInfo() {
                                      .Publicar("CorLinhaZeroInativoTexto", &C::CorLinhaZeroInativoTexto, &C::SetCorLinhaZeroInativoTexto)
                                      .Publicar("CorLinhaUmAtivoTexto", &C::CorLinhaUmAtivoTexto, &C::SetCorLinhaUmAtivoTexto)
                                      .Publicar("CorLinhaUmInativoTexto", &C::CorLinhaUmInativoTexto, &C::SetCorLinhaUmInativoTexto)
-                                     .Publicar("ItemDefault", &C::ItemDefault, &C::SetItemDefault)
                                      .Publicar("Selecionado", &C::Selecionado, &C::SetSelecionado)
                                      .Publicar("ColunaID", &C::ColunaID, &C::SetColunaID)
                                      .Publicar("AutoAjustarUltimaColuna", &C::AutoAjustarUltimaColuna, &C::SetAutoAjustarUltimaColuna)

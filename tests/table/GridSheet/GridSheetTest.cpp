@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/clPropriedades.h"
 #include "tests/table/GridSheet/TabelaFixture.h"
 
 using namespace tpGridSheet;
@@ -143,6 +144,12 @@ TEST_F(GridSheet, IndexarFlipsTheSortColumnAndStartsANewOneAscending) {
   EXPECT_EQ(Coluna(*tabela, 1), (std::vector<std::string>{"1", "2", "10"}));
   // The selected item stays selected where it went.
   EXPECT_EQ(tabela->GetCell(tabela->Selecionado(), "C"), "a");
+  // Without its columns the table sorts by the ID column again.
+  tabela->Indexar(3, true);
+  tabela->LimparConteudo();
+  EXPECT_EQ(tabela->TotalColunas(), 1);
+  EXPECT_EQ(tabela->TotalItens(), 0);
+  EXPECT_EQ(tabela->GetIndexador().Coluna, 0);
 }
 
 TEST_F(GridSheet, BooleanCellsAreStoredAsTextAndReadLeniently) {
@@ -326,6 +333,27 @@ TEST_F(GridSheet, LookUpsFindTheFirstMatch) {
   tabela->SetCellByID(3, "C", "z");
   EXPECT_EQ(tabela->GetCell(2, "C"), "z");
   EXPECT_EQ(tabela->GetItensWithID()[1][0], "2");
+}
+
+}  // namespace
+
+namespace {
+
+// A client hands its handlers and settings to the table by name, as the plug-in's Preparar does.
+TEST_F(GridSheet, PropertiesAndEventsAreReachedByName) {
+  TGridSheet outra(form.get(), 0, 0, 100, 100);
+  outra.SetMultiplicidade(true);
+  outra.SetCorItemSelecionado(0x00123456);
+  outra.SetAutoRenumerarID(false);
+  int vistos = 0;
+  outra.fOnItemSelecionado = [&](int) { ++vistos; };
+  CopiarPropriedadesPublicadas(outra, *tabela);
+  CopiarEventos(outra, *tabela);
+  EXPECT_TRUE(tabela->Multiplicidade());
+  EXPECT_EQ(tabela->CorItemSelecionado(), 0x00123456);
+  EXPECT_FALSE(tabela->AutoRenumerarID());
+  tabela->AdicionarItens(Linhas({{}}));
+  EXPECT_EQ(vistos, 1);
 }
 
 }  // namespace
