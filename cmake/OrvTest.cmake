@@ -1,11 +1,27 @@
-# orv_add_test(<name> LABELS <label>... SOURCES ... [LIBS ...] [ONE_PROCESS])
+# orv_add_test(<name> LABELS <label>... SOURCES ... [LIBS ...] [PER_TEST])
 #
-# One GoogleTest executable, registered with CTest test by test and labelled (unit, gui, office,
-# octave, integration, slow). Tests run against the program folder in build/dist. ONE_PROCESS
-# registers the whole program as one CTest test, so that its tests share what is costly to set
-# up in one process (a spreadsheet server, for instance).
+# One GoogleTest executable, labelled (unit, gui, office, octave, integration, slow), run against
+# the program folder in build/dist.
+#
+# By default the whole program is one CTest test, run as one process: most of a small test's time
+# is the process start (loading Qt and the shared libraries), and the tests of one program can then
+# share what is costly to set up (a spreadsheet or Octave server, see tests/support/SharedServer.h).
+# Its tests must leave no process-wide state behind that another test of the program depends on.
+#
+# PER_TEST registers the program test by test, each test in its own process, for a program whose
+# tests change process-wide state that cannot be put back.
+set(ORV_TEST_LABELS unit gui office octave integration slow)
+
 function(orv_add_test name)
-  cmake_parse_arguments(T "ONE_PROCESS" "" "LABELS;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "PER_TEST" "" "LABELS;SOURCES;LIBS" ${ARGN})
+  if(T_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "orv_add_test(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
+  endif()
+  foreach(label IN LISTS T_LABELS)
+    if(NOT label IN_LIST ORV_TEST_LABELS)
+      message(FATAL_ERROR "orv_add_test(${name}): unknown label ${label} (labels: ${ORV_TEST_LABELS})")
+    endif()
+  endforeach()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE orv_test_support ${T_LIBS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
@@ -13,12 +29,12 @@ function(orv_add_test name)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH "${ORV_DIST_DIR}/lib")
   set(environment "QT_QPA_PLATFORM=offscreen;ORV_DIST_DIR=${ORV_DIST_DIR}")
-  if(T_ONE_PROCESS)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${environment}")
+  if(T_PER_TEST)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${environment}")
     return()
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${environment}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${environment}")
 endfunction()
