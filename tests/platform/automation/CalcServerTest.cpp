@@ -1,5 +1,6 @@
 // The "Excel.Application" server against the real LibreOffice, driven by member name as the
-// components drive it. Each test starts one server and does its whole scenario on it.
+// components drive it. The scenarios share one server and each works in a new workbook; the tests
+// of the server's own end start their own.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/automation/ComObj.h"
 #include "platform/automation/OleErrors.h"
+#include "tests/support/SharedServer.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace automation;
@@ -49,24 +51,28 @@ int OurSockets() {
   return n;
 }
 
+// WorkBooks.Add, then sheet 1 of the new workbook.
+Variant NewSheetOf(const Variant& excel) {
+  excel.Get("WorkBooks").Call("Add");
+  excel.Get("WorkBooks", {1}).Get("Sheets", {1}).Call("Activate");
+  return excel.Get("WorkBooks", {1}).Get("Sheets", {1});
+}
+
 class CalcServer : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ProgIDToClassID("Excel.Application")) << "LibreOffice is not installed";
-    excel = CreateOleObject("Excel.Application");
+    excel = testsupport::SharedServer("Excel.Application");
     excel.Put("Visible", false);
     excel.Put("DisplayAlerts", false);
+    ASSERT_EQ(excel.Get("WorkBooks").Get("Count").ToInt(), 0) << "a workbook was left open";
   }
+  // Whatever the test opened is closed unsaved, so the next test finds the server as it was.
   void TearDown() override {
-    if (excel.IsObject()) CodeOf([&] { excel.Call("Quit"); });
+    if (excel.IsObject()) CodeOf([&] { excel.Get("WorkBooks").Call("Close"); });
   }
 
-  // WorkBooks.Add, then sheet 1 of the new workbook.
-  Variant NewSheet() {
-    excel.Get("WorkBooks").Call("Add");
-    excel.Get("WorkBooks", {1}).Get("Sheets", {1}).Call("Activate");
-    return excel.Get("WorkBooks", {1}).Get("Sheets", {1});
-  }
+  Variant NewSheet() { return NewSheetOf(excel); }
 
   Variant excel;
   testsupport::ScratchFolder scratch;
@@ -256,7 +262,27 @@ TEST_F(CalcServer, SavesAsXlsxAndReopens) {
   EXPECT_NE(CodeOf([&] { excel.Get("WorkBooks").Call("Open", {scratch.Path() + "missing.xlsx"}); }), 0);
 }
 
-TEST_F(CalcServer, QuitEndsTheServerAndLeavesNothingBehind) {
+// A server of its own, with no shared one running, so that the test sees every server of the
+// program.
+class CalcServerLifetime : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ProgIDToClassID("Excel.Application")) << "LibreOffice is not installed";
+    testsupport::QuitSharedServer("Excel.Application");
+    excel = CreateOleObject("Excel.Application");
+    excel.Put("Visible", false);
+    excel.Put("DisplayAlerts", false);
+  }
+  void TearDown() override {
+    if (excel.IsObject()) CodeOf([&] { excel.Call("Quit"); });
+  }
+
+  Variant NewSheet() { return NewSheetOf(excel); }
+
+  Variant excel;
+};
+
+TEST_F(CalcServerLifetime, QuitEndsTheServerAndLeavesNothingBehind) {
   EXPECT_EQ(GetActiveOleObject("Excel.Application").Object(), excel.Object());
   ASSERT_EQ(OurServers().size(), 1u);
   excel.Call("Quit");
@@ -266,7 +292,7 @@ TEST_F(CalcServer, QuitEndsTheServerAndLeavesNothingBehind) {
   EXPECT_EQ(CodeOf([] { GetActiveOleObject("Excel.Application"); }), codes::kUnavailable);
 }
 
-TEST_F(CalcServer, AKilledServerIsReportedAndLaterCallsFailCleanly) {
+TEST_F(CalcServerLifetime, AKilledServerIsReportedAndLaterCallsFailCleanly) {
   Variant sheet = NewSheet();
   sheet.Get("Range", {"A1"}).Put("Value", 1);
   std::vector<int> servers = OurServers();

@@ -1,5 +1,7 @@
 // The workbook solver, loaded from the program folder and driven through the solver contract as
 // the host drives it, on a workbook model (modelo.ods, written by modelo_ods.py) in LibreOffice.
+// The batch starts its own LibreOffice, as a study does by default; the tables of cases capture
+// the program's shared one ("UsarExcelAberto"), one configuration per case.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,20 +14,25 @@
 #include "solvers/base/intSolver.h"
 #include "tests/solvers/support/EventosSolver.h"
 #include "tests/solvers/support/RegistroFerramenta.h"
+#include "tests/support/SharedServer.h"
 #include "tests/support/TestEnvironment.h"
 
 using solvertest::Linhas;
 
 namespace {
 
+// How the solver gets its LibreOffice: a start of its own, or the program's shared one captured.
+enum class TServidor { Proprio, Compartilhado };
+
 struct TPlanilha {
+  TServidor servidor;
   testsupport::ScratchFolder pasta;
   std::string modelo = pasta.Path() + "modelo.ods";
   std::unique_ptr<hostcore::TPlugin> plugin = hostcore::CriarPlugin("Solver\\EvalWorkbook.dll", {});
   TDllSolver& solver = dynamic_cast<TDllSolver&>(plugin->Objeto());
   std::vector<std::string> eventos;
 
-  TPlanilha() {
+  explicit TPlanilha(TServidor pServidor = TServidor::Proprio) : servidor(pServidor) {
     EXPECT_TRUE(platform::CopyFile(ORV_MODELO_ODS, modelo, false));
     solvertest::GravarEventos(solver, eventos);
   }
@@ -33,6 +40,10 @@ struct TPlanilha {
 
   void Iniciar(TVetorStr entradas, TVetorStr saidas, const std::string& macro = "", bool salvar = false) {
     TSetupItem item = plugin->Setup().GetItem(0);
+    if (servidor == TServidor::Compartilhado) {
+      testsupport::SharedServer("Excel.Application");
+      item.SetPropriedadeValor("UsarExcelAberto", TVetorStr{"Sim"});
+    }
     item.SetPropriedadeValor("ArquivoEntrada", TVetorStr{modelo});
     item.SetPropriedadeValor("RunMacro", TVetorStr{macro.empty() ? "Não" : "Sim"});
     item.SetPropriedadeValor("MacroName", TVetorStr{macro});
@@ -108,7 +119,7 @@ TEST(EvalWorkbook, EvaluatesABatchOfDesignsAndSavesACopyOfEach) {
 
 TEST(EvalWorkbook, RunsTheMacroBetweenInputsAndOutputsWhenAsked) {
   for (const std::string macro : {"Dobrar", ""}) {
-    TPlanilha p;
+    TPlanilha p(TServidor::Compartilhado);
     p.Iniciar({"X1 > Entradas!B1", "X2 > Entradas!B3"}, {"Y1 > Calculo!C3"}, macro);
     const TAnaliseSolucao& r = p.Executar(1, {2, 3});
     EXPECT_EQ(r.Resultado[0], macro.empty() ? 0.0 : 2 * (2 * 3 + 20.0)) << macro;
@@ -129,7 +140,7 @@ TEST(EvalWorkbook, AnAutomationFailureMarksTheDesignInError) {
       {{"X1 > Entradas!B1"}, {"Y1 > Falta!C2", "Y2 > Calculo!C2"}, ""},
   };
   for (const Caso& c : casos) {
-    TPlanilha p;
+    TPlanilha p(TServidor::Compartilhado);
     p.Iniciar(c.entradas, c.saidas, c.macro);
     const TAnaliseSolucao& r = p.Executar(1, {2});
     EXPECT_TRUE(r.OcorreuErro) << c.entradas[0] << " " << c.macro;
