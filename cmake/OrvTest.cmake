@@ -9,7 +9,8 @@
 # Its tests must leave no process-wide state behind that another test of the program depends on.
 #
 # PER_TEST registers the program test by test, each test in its own process, for a program whose
-# tests change process-wide state that cannot be put back.
+# tests change process-wide state that cannot be put back, or whose tests each take seconds (they
+# run other programs): apart they run in parallel, and the process start is small beside them.
 set(ORV_TEST_LABELS unit gui office octave integration slow)
 
 function(orv_add_test name)
