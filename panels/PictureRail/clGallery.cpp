@@ -61,17 +61,25 @@ void TFlecha::RedimensionarMascaras() {
   ReDesenhar();
 }
 
+// Showing takes the picture (OnMostrado); an arrow already showing takes it once and comes back
+// to the front, over the item just shown.
 void TFlecha::Exibir() {
+  if (!Showing()) {
+    Mostrar();
+    return;
+  }
   AtualizarImagem();
-  Mostrar();
+  Janela()->BringToFront();
 }
 
 void TFlecha::AtualizarImagem() {
   if (Editando() || !Showing()) return;
   if (fOnGetNumberCampos && fOnGetJanelaOrigem && fOnGetNumberCampos() != 0) {
+    // Only the part under the arrow is ever shown, so only that part is painted: the picture
+    // keeps the window's coordinates, shifted by the arrow's place.
     if (TWinControl* origem = fOnGetJanelaOrigem()) {
-      imgOrigem->SetSize(origem->ClientWidth(), origem->ClientHeight());
-      origem->PaintTo(*imgOrigem->Canvas(), 0, 0);
+      imgOrigem->SetSize(Largura(), Altura());
+      origem->PaintTo(*imgOrigem->Canvas(), -Esquerda(), -Superior());
     }
   }
   ReDesenhar();
@@ -79,8 +87,8 @@ void TFlecha::AtualizarImagem() {
 
 // What lies under the arrow, with a black disc blended over it.
 void TFlecha::DesenharFundo() {
-  const TRect origem = Rect(Esquerda(), Superior(), Esquerda() + Largura(), Superior() + Altura());
   const TRect destino = Rect(0, 0, Largura(), Altura());
+  const TRect origem = destino;  // the picture holds just the part under the arrow
   Mask1->Canvas()->CopyRect(destino, *imgOrigem->Canvas(), origem);
   Mask2->Canvas()->CopyRect(destino, *imgOrigem->Canvas(), origem);
   Mask1->Canvas()->Ellipse(0, 0, Largura(), Altura());

@@ -26,7 +26,7 @@ class TFlecha : public TControleBase {
   EOnGetNumberCampos fOnGetNumberCampos;  // how many controls the gallery holds
   EOnGetJanelaOrigem fOnGetJanelaOrigem;  // the window whose picture lies under the arrow
   bool MouseInPlot = false;
-  std::unique_ptr<platform::TBitmap> imgOrigem;  // the picture of the window under the arrows
+  std::unique_ptr<platform::TBitmap> imgOrigem;  // the picture of the window under the arrow
   std::unique_ptr<platform::TBitmap> Mask1;      // work images of the arrow's size
   std::unique_ptr<platform::TBitmap> Mask2;
 

@@ -352,10 +352,9 @@ void TMosaico::SplitModificado(TSplitTipo pTipo, const std::string& pID, int pVa
 // which works the same where the window system gives no copy of the screen (off screen,
 // Wayland).
 void TMosaico::IniciarMovimento() {
-  TBitmap imagem;
-  PintarConteudoToBitmap(imagem);
   FakeScreen->Posiciona(0, 0, Largura(), Altura());
-  FakeScreen->Tela()->Draw(0, 0, imagem);
+  // Straight onto the cover's own picture: the cover is hidden, so it is not in it.
+  Janela()->PaintTo(*FakeScreen->Tela(), 0, 0);
   FakeScreen->Mostrar();
 }
 

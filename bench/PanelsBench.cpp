@@ -1,0 +1,94 @@
+// The layout panels' costs that a user feels at once: the start of a bar drag on a large mosaic
+// (the still picture of the whole mosaic taken for the cover) and a step of the gallery (both
+// arrows take a new picture of the item under them). Both should stay within a frame of 60 Hz
+// (16 ms). There is no peer: the times are what they are.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "framework/controls/clControleBase.h"
+#include "panels/contracts/intGallery.h"
+#include "panels/contracts/intMosaico.h"
+#include "platform/Forms.h"
+#include "platform/InputSimulation.h"
+#include "platform/Paths.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kLargura = 1600;
+constexpr int kAltura = 1000;
+
+// A shown form of the benchmark's size holding controls of three colours.
+struct Palco {
+  TForm form{nullptr};
+  TControleBase* paineis[3] = {};
+  Palco() {
+    form.SetBounds(0, 0, kLargura + 20, kAltura + 20);
+    form.Show();
+    const TColor cores[] = {clSkyBlue, clMoneyGreen, clCream};
+    for (int i = 0; i < 3; ++i) {
+      paineis[i] = new TControleBase(&form, 0, 0, 10, 10);
+      paineis[i]->SetCorFundo(cores[i]);
+    }
+  }
+  ~Palco() {
+    for (TControleBase* p : paineis) delete p;
+  }
+};
+
+// Three panes around two bars; each iteration presses on the vertical bar (the cover's picture
+// is taken then) and, untimed, releases it where it was pressed.
+void InicioDoArraste(benchmark::State& state) {
+  Palco palco;
+  TMosaicoDll mosaico(&palco.form, 10, 10, kLargura, kAltura);
+  TintMosaico& m = *mosaico.DllMosaico;
+  m.setEditando(true);
+  m.AdicionarSplitV("V1", 0.5, sbMovel);
+  m.AdicionarSplitH("H1", 0.5, sbMovel);
+  m.LimitarSplit("H1", "V1", "");
+  m.AdicionarCampo("A", &palco.paineis[0], caControle, "", "V1", "", "");
+  m.AdicionarCampo("B", &palco.paineis[1], caControle, "V1", "", "", "H1");
+  m.AdicionarCampo("C", &palco.paineis[2], caControle, "V1", "", "H1", "");
+  m.setEditando(false);
+  m.Mostrar();
+  Application->ProcessMessages();
+  // The bar's centre column in the form: 10 + Round(0.5 * 1598) - 1.
+  const int x = 10 + 799 - 1 + 1, y = 10 + 200;
+  for (auto _ : state) {
+    SimulateMouseDown(palco.form, x, y);
+    state.PauseTiming();
+    SimulateMouseUp(palco.form, x, y);
+    state.ResumeTiming();
+  }
+}
+
+// Three charts-sized items; each iteration steps to the next.
+void PassoDaGaleria(benchmark::State& state) {
+  Palco palco;
+  TGalleryDll galeria(&palco.form, 10, 10, kLargura, kAltura);
+  TintGallery& g = *galeria.DllGallery;
+  g.Mostrar();
+  for (int i = 0; i < 3; ++i) g.AdicionarCampo(std::string(1, char('A' + i)), &palco.paineis[i], caControle);
+  Application->ProcessMessages();
+  for (auto _ : state) {
+    g.MostrarProximo();
+    Application->ProcessMessages();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  SetProgramFolder(IncludeTrailingSlash(ORV_DIST_DIR));
+  Application->Initialize();
+  benchmark::RegisterBenchmark("Mosaic1600x1000/DragStart", InicioDoArraste)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Gallery1600x1000/Step", PassoDaGaleria)->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
