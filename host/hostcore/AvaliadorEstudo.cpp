@@ -159,6 +159,10 @@ TSolucaoItem TAvaliadorEstudo::Avaliar(const TSolucaoItem& pSolucao) {
     TVetor resultados;
     if (!etapas_[e]->Avaliar(s, resultados)) {
       erro = true;
+      if (falhas_++ == 0) {
+        std::string motivo = etapas_[e]->MotivoFalha();
+        primeiraFalha_ = etapas_[e]->Nome() + ": " + (motivo.empty() ? std::string("the evaluation failed") : motivo);
+      }
       break;
     }
     const std::vector<TDestino>& destinos = destinos_[e];

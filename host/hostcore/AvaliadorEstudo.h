@@ -41,6 +41,9 @@ class TAvaliadorEstudo {
   std::function<void()> OnLoteAvaliado;
 
   const TDisciplina& Disciplina() const { return disciplina_; }
+  // How many distinct designs failed, and why the first one did ("<step>: <reason>").
+  int NumFalhas() const { return falhas_; }
+  const std::string& PrimeiraFalha() const { return primeiraFalha_; }
 
  private:
   struct TGrade {
@@ -76,6 +79,8 @@ class TAvaliadorEstudo {
   mutable std::vector<double> chave_, chaveGuardada_, partes_;
   THistoricoProjetos historico_;
   int totais_ = 0;
+  int falhas_ = 0;
+  std::string primeiraFalha_;
 };
 
 // True when design a is better than design b: a feasible design beats an infeasible one, of two

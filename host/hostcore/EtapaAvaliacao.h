@@ -17,6 +17,8 @@ class TEtapaAvaliacao {
   virtual TVetorStr SimbolosSaida() const = 0;
   // Evaluates one design; false when the analysis failed (the results are then not used).
   virtual bool Avaliar(const TSolucaoItem& pSolucao, TVetor& pResultados) = 0;
+  // Why the last evaluation failed, as far as the model said; empty when it did not say.
+  virtual std::string MotivoFalha() const { return {}; }
 };
 
 }  // namespace hostcore

@@ -11,6 +11,7 @@ TEtapaSolver::TEtapaSolver(const TSetupItem& pConfiguracao, TLog pLog)
   solver_ = dynamic_cast<TDllSolver*>(&plugin_->Objeto());
   if (!solver_) throw EDllLoadError(CaminhoBiblioteca(pConfiguracao) + " is not a solver library");
   solver_->fOnAtualizarLog = [this](const std::string& linha) {
+    ultimoLog_ = linha;
     if (log_) log_(linha);
   };
   solver_->fOnAnaliseComErroFinalizada = [this](int) { erroAnunciado_ = true; };
@@ -23,17 +24,27 @@ TVetorStr TEtapaSolver::SimbolosSaida() const { return solver_->ValorSimbolicoOu
 
 bool TEtapaSolver::Avaliar(const TSolucaoItem& pSolucao, TVetor& pResultados) {
   erroAnunciado_ = false;
+  ultimoLog_.clear();
+  motivo_.clear();
+  // The solver's last log line of the evaluation is the best account of a failure it reports.
+  auto falhou = [this](const std::string& padrao) {
+    motivo_ = ultimoLog_.empty() ? padrao : ultimoLog_;
+    return false;
+  };
   try {
     solver_->Executar(TVetorSolucaoItem{pSolucao});
   } catch (const std::exception& erro) {
+    motivo_ = erro.what();
     if (log_) log_(nome_ + ": " + erro.what());
     return false;
   }
-  if (erroAnunciado_ || solver_->AnaliseSolucao.Length() == 0) return false;
+  if (erroAnunciado_ || solver_->AnaliseSolucao.Length() == 0) return falhou("the solver reported an error");
   TAnaliseSolucao& registro = solver_->AnaliseSolucao[0];
   const TSolucaoSolver* modelo = ModeloAtual(registro.Solucao);
-  if (registro.OcorreuErro || (modelo && modelo->OcorreuErro)) return false;
-  if (registro.Resultado.Length() < solver_->ValorSimbolicoOut.Length()) return false;
+  if (registro.OcorreuErro || (modelo && modelo->OcorreuErro)) return falhou("the solver reported an error");
+  if (registro.Resultado.Length() < solver_->ValorSimbolicoOut.Length())
+    return falhou("the solver answered " + std::to_string(registro.Resultado.Length()) + " values for " +
+                  std::to_string(solver_->ValorSimbolicoOut.Length()) + " outputs");
   CopiarVetor(pResultados, registro.Resultado);
   return true;
 }

@@ -31,6 +31,7 @@ class TEtapaSolver : public TEtapaAvaliacao {
   std::string Nome() const override { return nome_; }
   TVetorStr SimbolosSaida() const override;
   bool Avaliar(const TSolucaoItem& pSolucao, TVetor& pResultados) override;
+  std::string MotivoFalha() const override { return motivo_; }
 
   TDllSolver& Solver() const { return *solver_; }
 
@@ -40,6 +41,8 @@ class TEtapaSolver : public TEtapaAvaliacao {
   std::string nome_;
   TLog log_;
   bool erroAnunciado_ = false;  // OnAnaliseComErroFinalizada during the current evaluation
+  std::string ultimoLog_;       // the solver's last log line during the current evaluation
+  std::string motivo_;          // why the last evaluation failed
 };
 
 }  // namespace hostcore

@@ -23,10 +23,15 @@ std::string PastaResultadosPadrao(const std::string& estudo);
 
 inline constexpr const char* kUso =
     "usage: orvalis run STUDY [--out DIR] [--seed N] [--resume] [--quiet]\n"
+    "       orvalis --version\n"
     "  STUDY      a study file: the settings text of the study's items\n"
     "  --out DIR  where history.csv, optimum.csv and log.txt go (default: STUDY.results beside it)\n"
     "  --seed N   seed the random draws so that the run can be repeated\n"
     "  --resume   go on with a run that was stopped, from the status saved in DIR\n"
-    "  --quiet    print only the result\n";
+    "  --quiet    print only the result\n"
+    "The study is checked before it runs; a faulty study ends with status 1 and one line per\n"
+    "problem. Exit status: 0 done, 1 failed (faulty study, or no design could be evaluated),\n"
+    "2 wrong command line, 3 stopped by Ctrl-C (go on with --resume).\n"
+    "The study format: docs/studies.md; the elements and their settings: docs/elements.md.\n";
 
 }  // namespace orvalis

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -99,6 +100,13 @@ void ImprimirOtimo(const hostcore::TTabelaResultados& tabela, const std::vector<
   }
 }
 
+// True when the run evaluated designs and every one of them failed (a resumed run's earlier
+// designs are not looked at again).
+bool TodosFalharam(const hostcore::TAvaliadorEstudo& avaliador, int recuperados) {
+  const int novos = avaliador.NumAvaliacoesUnicas() - recuperados;
+  return novos > 0 && avaliador.NumFalhas() == novos;
+}
+
 }  // namespace
 
 int ComandoRun(const TArgumentosRun& a) {
@@ -151,8 +159,8 @@ int ComandoRun(const TArgumentosRun& a) {
         melhor.Considerar(s);
       });
       for (const std::string& aviso : retomada.avisos) std::fprintf(stderr, "orvalis: warning: %s\n", aviso.c_str());
+      gravacao->Iniciar(true, avaliador.Projetos());
     }
-    gravacao->Iniciar(a.retomar, avaliador.Projetos());
   } catch (const hostcore::ERegistroInvalido& erro) {
     std::fprintf(stderr, "orvalis: cannot resume: %s; the files are left as they are\n", erro.what());
     return kFalhou;
@@ -171,10 +179,21 @@ int ComandoRun(const TArgumentosRun& a) {
 
   // Every design, log line and state is written as soon as it comes, so a stopped run loses none.
   // A write that fails stops the run: going on would evaluate designs that cannot be kept.
+  // A new run starts its files only when it has something to keep: a run that fails before its
+  // first evaluation leaves the results of the previous run as they were. The log lines before
+  // that moment wait.
   std::string falhaGravacao;
+  bool iniciado = a.retomar;
+  std::vector<std::string> logPendente;
   auto gravar = [&](const auto& acao) {
     if (!falhaGravacao.empty()) return;
     try {
+      if (!iniciado) {
+        iniciado = true;
+        gravacao->Iniciar(false, {});
+        for (const std::string& linha : logPendente) gravacao->Log(linha);
+        logPendente.clear();
+      }
       acao();
     } catch (const std::exception& erro) {
       falhaGravacao = erro.what();
@@ -189,7 +208,8 @@ int ComandoRun(const TArgumentosRun& a) {
   };
   avaliador.OnLoteAvaliado = [&] { gravar([&] { gravacao->Descarregar(); }); };
   execucao->OnLog = [&](const std::string& linha) {
-    gravar([&] { gravacao->Log(linha); });
+    if (iniciado) gravar([&] { gravacao->Log(linha); });
+    else logPendente.push_back(linha);
     if (a.silencioso) return;
     progresso.Limpar();
     std::printf("%s\n", linha.c_str());
@@ -222,6 +242,15 @@ int ComandoRun(const TArgumentosRun& a) {
   if (saida == kConcluido && avaliador.NumAvaliacoesUnicas() == 0) {
     std::fprintf(stderr, "orvalis: the run evaluated no design\n");
     saida = kFalhou;
+  }
+  if (saida == kConcluido && TodosFalharam(avaliador, retomada.projetos)) {
+    std::fprintf(stderr, "orvalis: every design failed to evaluate; the first failure: %s\n",
+                 avaliador.PrimeiraFalha().c_str());
+    saida = kFalhou;
+  }
+  if (!iniciado) {
+    // Nothing was evaluated: the folder keeps what an earlier run left.
+    return saida == kConcluido ? kFalhou : saida;
   }
   gravar([&] {
     if (saida == kConcluido) gravacao->Concluir();

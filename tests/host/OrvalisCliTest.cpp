@@ -51,9 +51,15 @@ TEST(OrvalisCli, UsageMistakesAreExplained) {
     EXPECT_EQ(r.status, c.status) << r.erro;
     EXPECT_NE(r.erro.find(c.mensagem), std::string::npos) << r.erro;
   }
-  Resultado ajuda = Orvalis({"--help"});
-  EXPECT_EQ(ajuda.status, 0);
-  EXPECT_NE(ajuda.saida.find("--resume"), std::string::npos);
+  for (std::vector<std::string> pedido : {std::vector<std::string>{"--help"}, {"run", "--help"}}) {
+    Resultado ajuda = Orvalis(pedido);
+    EXPECT_EQ(ajuda.status, 0);
+    EXPECT_NE(ajuda.saida.find("--resume"), std::string::npos);
+    EXPECT_NE(ajuda.saida.find("docs/studies.md"), std::string::npos);
+  }
+  Resultado versao = Orvalis({"--version"});
+  EXPECT_EQ(versao.status, 0);
+  EXPECT_EQ(versao.saida.rfind("orvalis 0.", 0), 0u) << versao.saida;
 }
 
 TEST(OrvalisCli, AStudyWithoutAProcedureIsRefused) {
@@ -164,4 +170,35 @@ TEST(OrvalisCli, TheExampleStudiesPassTheCheck) {
     hostcore::TVerificacaoEstudo v = hostcore::VerificarEstudo(hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/" + nome));
     for (const hostcore::TProblemaEstudo& p : v.problemas) ADD_FAILURE() << hostcore::TextoProblema(nome, p);
   }
+}
+
+// A run in which no design could be evaluated fails, and says why the first one failed.
+TEST(OrvalisCli, ARunWhoseDesignsAllFailEndsWithTheFirstReason) {
+  testsupport::ScratchFolder dir;
+  TSetupGlobal estudo = EstudoBox();
+  Ajustar(estudo, 5, "Input", "x2 - x1 / 0");
+  const std::string arquivo = dir.Path() + "box.study";
+  SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+  Resultado r = Orvalis({"run", arquivo, "--seed", "1", "--quiet"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.erro.find("every design failed to evaluate; the first failure: EvalAlgebra: Divisão por zero ignorada"),
+            std::string::npos)
+      << r.erro;
+}
+
+// A run that ends before its first evaluation writes nothing: the previous run's results stay.
+TEST(OrvalisCli, ARunThatEvaluatesNothingLeavesThePreviousResults) {
+  testsupport::ScratchFolder dir;
+  TSetupGlobal estudo = hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
+  Ajustar(estudo, 2, "NumeroPontos", "0");
+  const std::string arquivo = dir.Path() + "plan.study";
+  SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+  const std::string anterior = dir.Write("plan.results/history.csv", "id,x\n1,3\n");
+  Resultado r = Orvalis({"run", arquivo, "--quiet"});
+  EXPECT_EQ(r.status, 1) << r.erro;
+  EXPECT_NE(r.erro.find("the run evaluated no design"), std::string::npos) << r.erro;
+  std::string conteudo;
+  EXPECT_TRUE(platform::ReadFile(anterior, conteudo));
+  EXPECT_EQ(conteudo, "id,x\n1,3\n");
+  EXPECT_FALSE(platform::FileExists(dir.Path() + "plan.results/evaluations.txt"));
 }
