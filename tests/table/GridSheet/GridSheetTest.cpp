@@ -357,3 +357,35 @@ TEST_F(GridSheet, PropertiesAndEventsAreReachedByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Removing the selected item selects the nearest one before it; a handler may remove instead of
+// the table; with nothing left nothing is selected.
+TEST_F(GridSheet, RemovingTheSelectedItemSelectsTheOneBefore) {
+  ColunasABC();
+  tabela->AdicionarItens(Linhas({{"a"}, {"b"}, {"c"}}));
+  std::vector<int> removidos;
+  tabela->fOnItemDeletadoByUser = [&](int n) { removidos.push_back(n); };
+  tabela->SetSelecionado(2);
+  tabela->RemoverItemAtual();
+  EXPECT_EQ(removidos, (std::vector<int>{2}));
+  EXPECT_EQ(tabela->Selecionado(), 1);
+  tabela->SetSelecionado(0);
+  tabela->RemoverItemAtual();
+  EXPECT_EQ(tabela->Selecionado(), 0);  // nothing before it: the first item
+  EXPECT_EQ(tabela->GetCell(0, "A"), "b");
+
+  int pedidos = 0;
+  tabela->fOnDeletarItem = [&](int) { ++pedidos; };
+  tabela->RemoverItemAtual();
+  EXPECT_EQ(pedidos, 1);
+  EXPECT_EQ(tabela->TotalItens(), 1);  // the handler kept it
+  tabela->fOnDeletarItem = nullptr;
+  tabela->RemoverItemAtual();
+  EXPECT_EQ(tabela->TotalItens(), 0);
+  EXPECT_EQ(tabela->Selecionado(), -1);
+  EXPECT_EQ(tabela->TotalItensNaoOcultos(), 0);
+}
+
+}  // namespace
