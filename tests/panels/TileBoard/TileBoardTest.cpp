@@ -8,9 +8,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "framework/controls/clControleBase.h"
 #include "panels/contracts/intMosaico.h"
+#include "panels/contracts/intWithTitulo.h"
 #include "framework/controls/unitControleGeralDll.h"
 #include "platform/InputSimulation.h"
 #include "tests/framework/controls/FormularioTeste.h"
@@ -65,6 +67,11 @@ class TileBoard : public FormularioTeste {
 };
 
 TEST_F(TileBoard, PanesTakeTheSidesOfAVerticalBar) {
+  mosaico->fOnDesenharSplitEspecial = [](const std::string&, TCanvas* pTela) {
+    pTela->Brush.SetColor(kCorBarra);
+    pTela->FillRect(pTela->ClipRect());
+  };
+  mosaico->Preparar();
   struct Caso {
     double fracao;
     int esquerdaBarra;  // the 3-pixel bar's first column
@@ -79,7 +86,74 @@ TEST_F(TileBoard, PanesTakeTheSidesOfAVerticalBar) {
     EXPECT_EQ(Retangulo(*paineis[0]), (std::array<int, 4>{1, c.esquerdaBarra, 1, 301}));
     EXPECT_EQ(Retangulo(*paineis[1]), (std::array<int, 4>{c.esquerdaBarra + 3, 401, 1, 301}));
     EXPECT_DOUBLE_EQ(mosaico->GetPosicaoSplit("V1"), c.fracao);
+    // The bar: 3 columns from the top to the bottom of the usable area.
+    TBitmap imagem = Imagem();
+    for (auto [x, y, cor] : {std::tuple{c.esquerdaBarra, 1, kCorBarra}, std::tuple{c.esquerdaBarra + 2, 300, kCorBarra},
+                             std::tuple{c.esquerdaBarra, 0, clBlack}, std::tuple{c.esquerdaBarra - 2, 150, kCorA},
+                             std::tuple{c.esquerdaBarra + 4, 150, kCorB}})
+      EXPECT_EQ(testsupport::PixelAt(imagem, x, y), cor) << x << ", " << y;
   }
+}
+
+// mvVisivel shows a pane even of no width, mvOculto hides it, mvAuto shows it only with room.
+TEST_F(TileBoard, APaneShowsByItsVisibilityRule) {
+  // A bar at the right edge: the pane on its right has no width.
+  mosaico->AdicionarSplitV("V1", 1.0, sbMovel);
+  Campo("A", 0, "V1", "");
+  Campo("B", 1, "", "V1");
+  struct Caso {
+    TMosaicoVisivel regra;
+    bool semLargura, comLargura;
+  };
+  for (const Caso c : {Caso{mvVisivel, true, true}, Caso{mvOculto, false, false}, Caso{mvAuto, false, true}}) {
+    SCOPED_TRACE(int(c.regra));
+    mosaico->ConfigurarCampo("A", c.regra);
+    mosaico->ConfigurarCampo("B", c.regra);
+    mosaico->RePosicionarCampos();
+    EXPECT_EQ(paineis[0]->Largura(), 0);
+    EXPECT_EQ(paineis[0]->Visivel(), c.semLargura);
+    EXPECT_EQ(paineis[1]->Visivel(), c.comLargura);
+  }
+}
+
+// Forgetting the panes leaves their controls as they are; adding one again places it again.
+TEST_F(TileBoard, ForgottenPanesKeepTheirControls) {
+  mosaico->AdicionarSplitV("V1", 0.5, sbMovel);
+  Campo("A", 0, "", "V1");
+  mosaico->LimparCampos();
+  mosaico->PosicionarSplit("V1", 0.8);
+  EXPECT_EQ(Retangulo(*paineis[0]), (std::array<int, 4>{1, 198, 1, 301}));
+  EXPECT_TRUE(paineis[0]->Visivel());
+  Campo("A", 0, "", "V1");
+  EXPECT_EQ(Retangulo(*paineis[0]), (std::array<int, 4>{1, 318, 1, 301}));
+}
+
+// A pane may hold another plug-in's object: here a titled frame, which lays its own content out
+// inside the pane's rectangle.
+TEST_F(TileBoard, APaneHoldsAnotherPlugInsObject) {
+  TWithTituloDll moldura(form.get(), 0, 0, 10, 10);
+  moldura.DllWithTitulo->AdicionarCampo(&paineis[2], caControle);
+  mosaico->AdicionarSplitV("V1", 0.5, sbMovel);
+  Campo("A", 0, "", "V1");
+  mosaico->AdicionarCampo("B", &moldura.DllWithTitulo, caControleDll, "V1", "", "", "");
+  TintWithTitulo& frame = *moldura.DllWithTitulo;
+  EXPECT_EQ(frame.getParente(), mosaico->getJanela());
+  EXPECT_EQ((std::array<int, 4>{frame.getEsquerda(), frame.getLargura(), frame.getSuperior(), frame.getAltura()}),
+            (std::array<int, 4>{201, 200, 1, 300}));
+  // The frame's own content fills its usable area.
+  EXPECT_EQ(Retangulo(*paineis[2]), (std::array<int, 4>{1, 199, 1, 299}));
+  mosaico->LimparCampos();
+}
+
+// A double click on a bar reaches the client's OnDblClick, handed over by Preparar.
+TEST_F(TileBoard, ADoubleClickOnABarReachesTheClient) {
+  int cliques = 0;
+  mosaico->fOnDblClick = [&cliques] { ++cliques; };
+  mosaico->Preparar();
+  mosaico->AdicionarSplitV("V1", 0.5, sbMovel);
+  Application->ProcessMessages();
+  SimulateDoubleClick(*form, 209, 160);
+  EXPECT_EQ(cliques, 1);
 }
 
 // The client paints the bars (after Preparar); a horizontal bar bounded on its left by a
