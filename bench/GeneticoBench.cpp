@@ -18,7 +18,7 @@
 
 #include "bench/BenchRatios.h"
 #include "platform/Paths.h"
-#include "tests/optimisers/SeekHybrid/HostOtimizador.h"
+#include "tests/optimisers/support/HostOtimizador.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "bench/BenchRatios.h"
 #include "platform/Paths.h"
-#include "tests/optimisers/SeekHybrid/ProcessoOtimizacao.h"
+#include "tests/optimisers/support/ProcessoOtimizacao.h"
 #include "tests/optimisers/support/EstudoOtimizador.h"
 #include "tests/optimisers/support/ProblemasZdt.h"
 

@@ -13,7 +13,7 @@
 #include "host/hostcore/PluginHost.h"
 #include "optimisers/core/clDllOpt.h"
 #include "platform/Paths.h"
-#include "tests/optimisers/process/ProblemasAnaliticos.h"
+#include "tests/optimisers/support/ProblemasAnaliticos.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "bench/BenchRatios.h"
 #include "framework/Random.h"
-#include "tests/plans/LayeredFit/DadosRede.h"
+#include "tests/plans/support/DadosRede.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "bench/BenchRatios.h"
-#include "plans/PlanLowDisc/clSobolJoeKuo.h"
+#include "plans/sobol/clSobolJoeKuo.h"
 #include "platform/Resources.h"
 #include "platform/ThisModule.h"
 

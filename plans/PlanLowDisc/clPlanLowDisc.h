@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "plans/PlanLowDisc/clSobolJoeKuo.h"
+#include "plans/sobol/clSobolJoeKuo.h"
 #include "plans/base/clDoeBase.h"
 
 namespace PlanLowDisc {

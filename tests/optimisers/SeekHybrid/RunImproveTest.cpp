@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tests/optimisers/SeekHybrid/ProcessoOtimizacao.h"
+#include "tests/optimisers/support/ProcessoOtimizacao.h"
 
 using hostteste::TAvaliador;
 using hostteste::TRunImprove;

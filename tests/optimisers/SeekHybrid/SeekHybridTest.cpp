@@ -7,7 +7,7 @@
 #include <set>
 
 #include "framework/clRegional.h"
-#include "tests/optimisers/SeekHybrid/HostOtimizador.h"
+#include "tests/optimisers/support/HostOtimizador.h"
 
 using hostteste::TAvaliador;
 using hostteste::TSeekHybrid;

@@ -6,7 +6,7 @@
 
 #include "host/hostcore/PluginHost.h"
 #include "optimisers/core/clDllOpt.h"
-#include "tests/optimisers/SeekHybrid/ProcessoOtimizacao.h"
+#include "tests/optimisers/support/ProcessoOtimizacao.h"
 #include "tests/optimisers/support/EstudoOtimizador.h"
 #include "tests/optimisers/support/ProblemasZdt.h"
 

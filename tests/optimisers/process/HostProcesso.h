@@ -10,7 +10,7 @@
 
 #include "host/hostcore/PluginHost.h"
 #include "optimisers/process/intProcesso.h"
-#include "tests/optimisers/process/ProblemasAnaliticos.h"
+#include "tests/optimisers/support/ProblemasAnaliticos.h"
 
 namespace hostteste {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "optimisers/core/tpOtimizacao.h"
-#include "tests/optimisers/SeekHybrid/ProblemasTeste.h"
+#include "tests/optimisers/support/ProblemasTeste.h"
 
 namespace hostteste {
 

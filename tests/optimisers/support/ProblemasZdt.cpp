@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tests/optimisers/SeekHybrid/ProblemasTeste.h"
+#include "tests/optimisers/support/ProblemasTeste.h"
 
 namespace problemas {
 

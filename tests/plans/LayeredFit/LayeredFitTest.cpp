@@ -11,7 +11,7 @@
 #include "host/hostcore/PluginHost.h"
 #include "plans/surface/clDllSurface.h"
 #include "platform/automation/AutomationServer.h"
-#include "tests/plans/LayeredFit/DadosRede.h"
+#include "tests/plans/support/DadosRede.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/RecordingAutomationServer.h"
 

@@ -9,7 +9,7 @@
 #include "plans/surface/clRedeNeuralCelulas.h"
 #include "platform/automation/AutomationServer.h"
 #include "platform/automation/OleErrors.h"
-#include "tests/plans/LayeredFit/DadosRede.h"
+#include "tests/plans/support/DadosRede.h"
 #include "tests/support/RecordingAutomationServer.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/Process.h"
-#include "tests/plans/LayeredFit/DadosRede.h"
+#include "tests/plans/support/DadosRede.h"
 #include "tests/support/TestEnvironment.h"
 
 TEST(RedeNeuralOctave, TheExportedFunctionGivesTheNetworksOutputs) {

@@ -3,7 +3,7 @@
 
 #include "platform/automation/ComObj.h"
 #include "platform/automation/OleErrors.h"
-#include "tests/plans/LayeredFit/DadosRede.h"
+#include "tests/plans/support/DadosRede.h"
 #include "tests/support/TestEnvironment.h"
 
 using automation::Variant;

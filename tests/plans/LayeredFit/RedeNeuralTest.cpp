@@ -8,7 +8,7 @@
 #include "framework/clFileVetorStr.h"
 #include "framework/clRegional.h"
 #include "plans/surface/clObjetoRedeNeural.h"
-#include "tests/plans/LayeredFit/DadosRede.h"
+#include "tests/plans/support/DadosRede.h"
 #include "tests/support/TestEnvironment.h"
 
 using dadosrede::Par;

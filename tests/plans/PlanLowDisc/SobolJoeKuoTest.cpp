@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "plans/PlanLowDisc/clSobolJoeKuo.h"
+#include "plans/sobol/clSobolJoeKuo.h"
 #include "platform/Resources.h"
 #include "platform/ThisModule.h"
 

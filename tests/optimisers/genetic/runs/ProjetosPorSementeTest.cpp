@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/optimisers/SeekHybrid/ProcessoOtimizacao.h"
+#include "tests/optimisers/support/ProcessoOtimizacao.h"
 #include "tests/optimisers/support/EstudoOtimizador.h"
 
 namespace {

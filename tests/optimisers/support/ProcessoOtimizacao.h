@@ -5,7 +5,7 @@
 #include <string>
 
 #include "optimisers/process/intProcesso.h"
-#include "tests/optimisers/SeekHybrid/HostOtimizador.h"
+#include "tests/optimisers/support/HostOtimizador.h"
 
 namespace hostteste {
 

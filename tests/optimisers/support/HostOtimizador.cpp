@@ -1,4 +1,4 @@
-#include "tests/optimisers/SeekHybrid/HostOtimizador.h"
+#include "tests/optimisers/support/HostOtimizador.h"
 
 #include "framework/Random.h"
 

@@ -1,4 +1,4 @@
-#include "tests/optimisers/SeekHybrid/ProblemasTeste.h"
+#include "tests/optimisers/support/ProblemasTeste.h"
 
 #include <cmath>
 

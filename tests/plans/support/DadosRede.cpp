@@ -1,4 +1,4 @@
-#include "tests/plans/LayeredFit/DadosRede.h"
+#include "tests/plans/support/DadosRede.h"
 
 #include <cmath>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "plans/PlanLowDisc/clSobolJoeKuo.h"
+#include "plans/sobol/clSobolJoeKuo.h"
 
 #include <bit>
 #include <charconv>

@@ -13,7 +13,7 @@
 
 #include "host/hostcore/PluginHost.h"
 #include "optimisers/core/clDllOpt.h"
-#include "tests/optimisers/SeekHybrid/ProblemasTeste.h"
+#include "tests/optimisers/support/ProblemasTeste.h"
 
 namespace hostteste {
 

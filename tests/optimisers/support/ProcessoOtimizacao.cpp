@@ -1,4 +1,4 @@
-#include "tests/optimisers/SeekHybrid/ProcessoOtimizacao.h"
+#include "tests/optimisers/support/ProcessoOtimizacao.h"
 
 namespace hostteste {
 
