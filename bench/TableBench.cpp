@@ -158,6 +158,24 @@ void OrdenarTabela(benchmark::State& state, int coluna) {
     crescente = !crescente;
   }
 }
+// One row added per call, as a run's history grows: the call costs the same at 100 rows as at
+// 100,000.
+void AdicionarUmaLinha(benchmark::State& state, int linhasAntes) {
+  Mesa mesa;
+  const TMatrizStr todas = LinhasDaTabela();
+  TMatrizStr antes;
+  for (int k = 0; k < linhasAntes; ++k) antes.Append(todas[k]);
+  mesa.tabela->AdicionarItens(antes);
+  int k = 0;
+  for (auto _ : state) {
+    TMatrizStr uma;
+    uma.Append(todas[k++ % kLinhas]);
+    mesa.tabela->AdicionarItens(uma);
+  }
+}
+void UmaLinhaEm100(benchmark::State& s) { AdicionarUmaLinha(s, 100); }
+void UmaLinhaEm100k(benchmark::State& s) { AdicionarUmaLinha(s, kLinhas); }
+
 void OrdenarPorNumero(benchmark::State& s) { OrdenarTabela(s, 1); }
 void OrdenarPorTexto(benchmark::State& s) { OrdenarTabela(s, 3); }
 
@@ -183,6 +201,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Table100kx10/FillPaintingSuspended", PreencherTabelaSuspensa)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);
+  benchmark::RegisterBenchmark("AppendOneRow/At100", UmaLinhaEm100)->Unit(benchmark::kMicrosecond)->Iterations(200);
+  benchmark::RegisterBenchmark("AppendOneRow/At100k", UmaLinhaEm100k)->Unit(benchmark::kMicrosecond)->Iterations(200);
   Registrar("Table100kx10/SortNumberColumn", OrdenarPorNumero);
   Registrar("Table100kx10/SortTextColumn", OrdenarPorTexto);
   return orvbench::RunWithRatios(argc, argv, "std::stable_sort");

@@ -48,16 +48,21 @@ void TGridSheet::InstalarEventosBase() {
 void TGridSheet::EditandoMudado(bool pValor) {
   if (pValor) {
     ColunasRequerMedicao = TVetorInt();
+    CelulasRequerMedicao.clear();
     return;
   }
-  const TVetorInt pendentes = ColunasRequerMedicao;
+  const TVetorInt colunas = ColunasRequerMedicao;
+  const std::vector<std::pair<int, int>> celulas = std::move(CelulasRequerMedicao);
   ColunasRequerMedicao = TVetorInt();
+  CelulasRequerMedicao.clear();
   bool cresceu = false;
-  for (int c : pendentes) {
+  for (int c : colunas) {
     const int antes = ColunaValida(c) ? Colunas[c].LarguraItens : 0;
     MedirColuna(c);
     if (ColunaValida(c) && Colunas[c].LarguraItens > antes && Colunas[c].TipoLargura == cltAutoGeral) cresceu = true;
   }
+  for (const auto& [c, n] : celulas)
+    if (!ExisteNoVetorInt(c, colunas)) cresceu = MedirCelula(c, n) || cresceu;
   if (cresceu) PosicionarColunas();
   AjustarCapacidadeVertical();
   AjustarCapacidadeHorizontal();

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/Evento.h"
 #include "framework/controls/clControleBase.h"
@@ -355,7 +357,10 @@ class TGridSheet : public TControleBase {
   int ColunaCopiado = -1;
   int XTemp = 0;
   bool MovendoDiv = false;
-  TVetorInt ColunasRequerMedicao;
+  TVetorInt ColunasRequerMedicao;  // columns to measure whole when painting resumes
+  // Cells (column, item) changed while painting was suspended, measured when it resumes: a row
+  // added at a time costs its own cells, not the whole column again.
+  std::vector<std::pair<int, int>> CelulasRequerMedicao;
   bool fEditandoCampo = false;
   TVetorStr fItemDefault;
 

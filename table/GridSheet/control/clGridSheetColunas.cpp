@@ -203,6 +203,7 @@ void TGridSheet::RemoverColunas() {
   const bool tinhaID = ColunaID();
   Colunas = TArrayColuna();
   ColunasRequerMedicao = TVetorInt();
+  CelulasRequerMedicao.clear();
   if (tinhaID) {
     AdicionarColuna("ID", "ID", alCentro, false, false, tpTab_ID, 0);
     Colunas[0].Editavel = false;

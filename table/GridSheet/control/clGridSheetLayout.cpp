@@ -61,7 +61,7 @@ static std::string TextoMedido(const TGridSheet& t, const TColuna& c, int nItem,
 bool TGridSheet::MedirCelula(int nColuna, int nItem) {
   if (!ColunaValida(nColuna)) return false;
   if (Editando()) {
-    AdicionarUnicoVetorInt(ColunasRequerMedicao, nColuna);
+    CelulasRequerMedicao.emplace_back(nColuna, nItem);
     return false;
   }
   TColuna& c = Colunas[nColuna];
@@ -79,6 +79,10 @@ bool TGridSheet::MedirCelula(int nColuna, int nItem) {
 
 void TGridSheet::MedirColuna(int nColuna) {
   if (!ColunaValida(nColuna)) return;
+  if (Editando()) {
+    AdicionarUnicoVetorInt(ColunasRequerMedicao, nColuna);
+    return;
+  }
   if (Colunas[nColuna].Tipo == tpTab_Escolha) {
     MedirCelula(nColuna, -1);
     return;
