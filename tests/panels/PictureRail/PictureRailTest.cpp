@@ -145,6 +145,12 @@ TEST_F(PictureRail, TheArrowsShowTheItemUnderADarkenedDiscWithAWhiteChevron) {
     EXPECT_TRUE(escurecido(testsupport::PixelAt(imagem, c.x + (esquerda ? 22 : 6), c.y + 14)));
     EXPECT_EQ(testsupport::PixelAt(imagem, c.x + (esquerda ? 13 : 14), c.y + 11), clWhite);
   }
+
+  // Under the pointer the disc is darker.
+  const TColor antes = testsupport::PixelAt(imagem, 5 + 22, 186 + 14);
+  MoverPonteiro(*galeria->getJanela(), 5 + 22, 186 + 14);
+  const TColor depois = testsupport::PixelAt(testsupport::Snapshot(*galeria->getJanela()), 5 + 22, 186 + 14);
+  EXPECT_LT(depois & 0xFF, antes & 0xFF);
 }
 
 }  // namespace

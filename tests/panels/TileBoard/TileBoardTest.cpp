@@ -116,6 +116,19 @@ TEST_F(TileBoard, APaneShowsByItsVisibilityRule) {
   }
 }
 
+// Evenly spaced bars move at once; their panes follow at the next layout.
+TEST_F(TileBoard, AutoPlacedBarsAreSpacedEvenly) {
+  mosaico->AdicionarSplitV("V1", 0.1, sbMovel);
+  mosaico->AdicionarSplitV("V2", 0.2, sbMovel);
+  Campo("A", 0, "", "V1");
+  mosaico->AutoPosicionarSplits();
+  EXPECT_DOUBLE_EQ(mosaico->GetPosicaoSplit("V1"), 1.0 / 3);
+  EXPECT_DOUBLE_EQ(mosaico->GetPosicaoSplit("V2"), 2.0 / 3);
+  EXPECT_EQ(paineis[0]->Direita(), 38);
+  mosaico->RePosicionarCampos();
+  EXPECT_EQ(paineis[0]->Direita(), 131);  // Round(400 / 3) - 2
+}
+
 // Forgetting the panes leaves their controls as they are; adding one again places it again.
 TEST_F(TileBoard, ForgottenPanesKeepTheirControls) {
   mosaico->AdicionarSplitV("V1", 0.5, sbMovel);
