@@ -95,6 +95,7 @@ TEST_F(TextPad, ALogTabAppendsLinesStaysReadOnlyAndColoursItsWords) {
   EXPECT_EQ(editortest::PixelsComMatiz(imagem, linha(1), Matiz::Vermelho), 0);
   EXPECT_GT(editortest::PixelsComMatiz(imagem, linha(2), Matiz::Vermelho), 0);
   EXPECT_EQ(editortest::PixelsComMatiz(imagem, linha(2), Matiz::Verde), 0);
+  testsupport::SaveScreen(*e.Janela(), "TextPad", "log-tab");
 
   memo.SetFocus();
   SimulateText("xyz");
@@ -124,6 +125,7 @@ TEST_F(TextPad, SeveralTabsOpenAndTheOneInFrontShowsItsOwnText) {
   TRect r = barra.TabRect(1);
   SimulateClick(barra, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
   EXPECT_EQ(MemoVisivel().Lines()->ToVector(), std::vector<std::string>{"b1"});
+  testsupport::SaveScreen(*e.Janela(), "TextPad", "three-tabs");
 
   // Opening again keeps the text unless asked to refresh it.
   e.AbrirArquivo("A", "Texto A", Texto({"novo"}), false);

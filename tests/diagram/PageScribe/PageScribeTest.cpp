@@ -101,8 +101,10 @@ class PageScribe : public FormularioTeste {
 TEST_F(PageScribe, ATextFoldsFromTheGutterAndIsSavedAndOpenedAgainUnchanged) {
   AbrirComBlocos();
   EXPECT_EQ(Exportado(), kTexto);
+  testsupport::SaveScreen(*form, "PageScribe", "blocks-expanded");
   ClicarNaCaixa(1);  // [A]
   EXPECT_EQ(Exportado(), (Linhas{"intro", "[A]", "[B]", "b1"}));
+  testsupport::SaveScreen(*form, "PageScribe", "blocks-folded");
   ClicarNaCaixa(2);  // [B], now on line 2
   EXPECT_EQ(Exportado(), (Linhas{"intro", "[A]", "[B]"}));
   ClicarNaCaixa(1);
@@ -167,6 +169,7 @@ TEST_F(PageScribe, WordMarksColourTheirWords) {
   EXPECT_EQ(editortest::PixelsComMatiz(imagem, Rect(0, 0, w, h), Matiz::Vermelho), 0);
   EXPECT_GT(editortest::PixelsComMatiz(imagem, Rect(0, h, w, 2 * h), Matiz::Vermelho), 0);
   EXPECT_GT(editortest::PixelsComMatiz(imagem, Rect(0, 2 * h, w, 3 * h), Matiz::Verde), 0);
+  testsupport::SaveScreen(*form, "PageScribe", "word-marks");
 }
 
 // The gutter of intro / [A] (folded, three lines) / [B] / b1: numbers 1, 2, 6, 7 beside the

@@ -97,6 +97,7 @@ TEST_F(ControleBase, PaintsItsBackgroundAndEachBorderLineInItsColour) {
   EXPECT_EQ(testsupport::PixelAt(tela, 99, 25), clPurple);
   EXPECT_EQ(testsupport::PixelAt(tela, 0, 0), clGreen);    // the left line is drawn after the top one
   EXPECT_EQ(testsupport::PixelAt(tela, 99, 49), clPurple);  // and the right one last
+  testsupport::SaveScreen(*c.Janela(), "controls", "base-control-borders");
 
   c.SetMargem(5);
   c.SetBordaSuperior(false);  // the top margin follows the line, whatever it was
@@ -306,6 +307,7 @@ TEST_F(ControleBase, ALockedControlIsVeiledAndIgnoresTheMouse) {
   c.SetTravado(true);
   // White under black at opacity Round(0.7 * 255) = 178: 255 * 77 / 255.
   EXPECT_EQ(testsupport::PixelAt(testsupport::Snapshot(*c.Janela()), 50, 25), RGB(77, 77, 77));
+  testsupport::SaveScreen(*c.Janela(), "controls", "base-control-locked");
   SimulateClick(*c.Janela(), 50, 25);
   EXPECT_EQ(pressionado, 1);
   EXPECT_EQ(desativado, 0);

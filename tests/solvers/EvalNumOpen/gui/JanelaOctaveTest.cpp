@@ -34,5 +34,6 @@ TEST_F(JanelaOctave, ChecksTheConfiguredOctaveIntoTheLog) {
                                       "Análise efetuada com sucesso ...", "Valor obtido com sucesso ...",
                                       "Verificação realizada com sucesso ...", "Finalizando Octave ...",
                                       "Octave finalizado com sucesso ..."}));
+  testsupport::SaveScreen(*form, "EvalNumOpen", "test-window-log");
   solver.Finalizar();
 }

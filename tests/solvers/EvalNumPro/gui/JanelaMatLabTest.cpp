@@ -38,6 +38,7 @@ TEST_F(JanelaMatLab, WritesAVariableToTheServerAndReadsItBack) {
                                       "Valor obtido com sucesso ...", "Finalizando MatLab ...",
                                       "MatLab finalizado com sucesso ...", "Verificação realizada com sucesso ..."}));
   EXPECT_TRUE(janela->cmdOK->Enabled());
+  testsupport::SaveScreen(*form, "EvalNumPro", "test-window-log");
   solver.Finalizar();
   EXPECT_EQ(solver.ControleAtual(), nullptr);
 }

@@ -21,7 +21,10 @@ using JanelaAnsys = solvertest::FormularioSolver;
 
 namespace {
 
-std::vector<std::string> LogDoTeste(platform::TForm& form, const std::string& executavel) {
+// The log of the check run against the given program; the window as it ends is saved in the
+// gallery under `estado` when one is given.
+std::vector<std::string> LogDoTeste(platform::TForm& form, const std::string& executavel,
+                                    const std::string& estado = "") {
   auto plugin = hostcore::CriarPlugin("Solver\\EvalStructural.dll", {});
   TDllSolver& solver = dynamic_cast<TDllSolver&>(plugin->Objeto());
   TSetupGlobal dados = plugin->Setup();
@@ -36,6 +39,7 @@ std::vector<std::string> LogDoTeste(platform::TForm& form, const std::string& ex
   platform::SimulateClick(*janela->cmdOK, 90, 12);
   testsupport::ProcessEventsFor(50);
   TVetorStr linhas = janela->memoLog->DllEditor->ExportarTexto("Log");
+  if (!estado.empty()) testsupport::SaveScreen(form, "EvalStructural", estado);
   solver.Finalizar();
   return {linhas.begin(), linhas.end()};
 }
@@ -44,7 +48,7 @@ std::vector<std::string> LogDoTeste(platform::TForm& form, const std::string& ex
 
 TEST_F(JanelaAnsys, TheCheckFailsUnlessTheProgramFindsTheBeamsStress) {
   const std::string pastaTeste = GetPastaTemporariaPrograma("") + "AnsysTest";
-  EXPECT_EQ(LogDoTeste(*form, ORV_FE_STANDIN),
+  EXPECT_EQ(LogDoTeste(*form, ORV_FE_STANDIN, "test-window-log"),
             (std::vector<std::string>{"Iniciando teste com solver Ansys ...", "Iniciando Ansys ...",
                                       "Ansys iniciado com sucesso ...", "Análise efetuada com sucesso ...",
                                       "Erro ao obter resultado da análise",

@@ -40,6 +40,7 @@ TEST_F(JanelaExcel, WritesACellOfANewWorkbookAndReadsItBack) {
   EXPECT_NE(std::find(log.begin(), log.end(), "Valor recuperado com sucesso ..."), log.end());
   EXPECT_EQ(log.back(), "Verificação realizada com sucesso ...");
   EXPECT_TRUE(janela->cmdOK->Enabled());
+  testsupport::SaveScreen(*form, "EvalWorkbook", "test-window-log");
   solver.Finalizar();
   EXPECT_EQ(solver.ControleAtual(), nullptr);
 }

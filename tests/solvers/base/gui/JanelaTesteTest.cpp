@@ -40,6 +40,7 @@ TEST_F(JanelaTeste, LaysOutTheLogAboveTheButtonAndTheCheckBoxBesideIt) {
   EXPECT_EQ(janela.optCheck->Left(), 4);
   EXPECT_EQ(janela.optCheck->Width(), 250);
   EXPECT_EQ(janela.optCheck->Top(), janela.cmdOK->Top() + Round(12.5 - janela.optCheck->Height() / 2.0));
+  testsupport::SaveScreen(*form, "solverbase", "test-window");
   TintEditor& log = *janela.memoLog->DllEditor;
   EXPECT_EQ(log.Esquerda(), 4);
   EXPECT_EQ(log.Largura(), 492);
@@ -66,6 +67,7 @@ TEST_F(JanelaTeste, AFailingTestIsLoggedAndTheWindowComesBackToRest) {
   EXPECT_TRUE(janela.cmdOK->Enabled());
   EXPECT_EQ(Screen->Cursor(), crDefault);
   EXPECT_EQ(Log(janela), (std::vector<std::string>{"Conexão aberta com sucesso ...", "Erro: modelo ausente"}));
+  testsupport::SaveScreen(*form, "solverbase", "test-window-error");
   janela.LimparLog();
   EXPECT_EQ(Log(janela).size(), 0u);
 }
