@@ -1,14 +1,22 @@
 // The host's own cost: designs per second of an analysis of 20,000 designs through the formula
-// solver (the host's evaluation machinery, the solver plug-in and the plan), and the start-up time
-// of `orvalis run` on the smallest example, a whole run of 64 designs.
+// solver (the host's evaluation machinery, the solver plug-in and the plan), the start-up time of
+// `orvalis run` on the smallest example, a whole run of 64 designs, and whole runs of 10^4, 10^5
+// and 10^6 designs of a 2-variable, 1-output study: designs per second with every file written,
+// peak memory, and the time a resume takes to read the run back.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "framework/clFileVetorStr.h"
 #include "host/hostcore/ExecucaoEstudo.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/TempFolder.h"
+#include <fcntl.h>
 
 namespace {
 
@@ -49,11 +57,81 @@ void InicioDoPrograma() {
               total / vezes * 1000, vezes);
 }
 
+// A whole orvalis run started as its own process: its time from start to end and its peak memory
+// (the largest resident set the system saw).
+struct TMedida {
+  double segundos = 0;
+  double picoMB = 0;
+  int status = -1;
+};
+
+extern "C" char** environ;
+
+TMedida Medir(const std::vector<std::string>& argumentos) {
+  std::vector<char*> argv;
+  for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+  TMedida medida;
+  auto inicio = Relogio::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    struct rusage uso {};
+    ::wait4(pid, &status, 0, &uso);
+    medida.segundos = Segundos(inicio);
+    medida.picoMB = uso.ru_maxrss / 1024.0;
+    medida.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&acoes);
+  return medida;
+}
+
+// The low-discrepancy example with n designs on a grid fine enough to hold them.
+std::string EstudoGrande(int n) {
+  TSetupGlobal estudo = hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
+  estudo.SetPropriedadeValor("PlanLowDisc", "NumeroPontos", TVetorStr{std::to_string(n)});
+  for (int v = 1; v <= 2; ++v) estudo.SetPropriedadeValor("VariavelComum", v, "Resolucao", TVetorStr{"0.0001"});
+  TVetorStr linhas{"// a large plan"};
+  AdicionarVetorStrToVetorStr(linhas, estudo.ExportToVetorStr());
+  std::string arquivo = platform::PrivateTempFolder() + "bench-plano-" + std::to_string(n) + ".study";
+  SalvarVetorStr(linhas, arquivo, true);
+  return arquivo;
+}
+
+void ExecucoesGrandes() {
+  const std::string orvalis = std::string(ORV_DIST_DIR) + "/orvalis";
+  auto executar = [&](int n, bool retomar) {
+    std::vector<std::string> argumentos{orvalis, "run", EstudoGrande(n), "--out",
+                                        platform::PrivateTempFolder() + "bench-plano-" + std::to_string(n), "--quiet"};
+    if (retomar) argumentos.push_back("--resume");
+    return Medir(argumentos);
+  };
+  // The memory of a run of 64 designs: the program and its libraries, not the designs.
+  const TMedida base = executar(64, false);
+  std::printf("orvalis run of a 2-variable, 1-output plan, every file written (64 designs: %.0f MB peak):\n", base.picoMB);
+  for (int n : {10000, 100000, 1000000}) {
+    TMedida run = executar(n, false);
+    TMedida retomada = executar(n, true);
+    std::printf("  %8d designs: %6.2f s, %7.0f designs per second, peak %6.0f MB (%4.0f bytes per design); "
+                "resume of the finished run reads it back in %.2f s%s\n",
+                n, run.segundos, n / run.segundos, run.picoMB, (run.picoMB - base.picoMB) * 1048576.0 / n,
+                retomada.segundos, run.status == 0 && retomada.status == 0 ? "" : " (a run failed)");
+    std::filesystem::remove_all(platform::PrivateTempFolder() + "bench-plano-" + std::to_string(n));
+    std::remove(EstudoGrande(n).c_str());
+  }
+  std::filesystem::remove_all(platform::PrivateTempFolder() + "bench-plano-64");
+}
+
 }  // namespace
 
 int main() {
   platform::SetProgramFolder(ORV_DIST_DIR);
   AnaliseGrande();
   InicioDoPrograma();
+  ExecucoesGrandes();
   return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <charconv>
 
 #include "host/hostcore/ImpressaoEstudo.h"
 #include "host/hostcore/RegistroExecucao.h"
@@ -24,9 +23,7 @@ const std::string_view kAssinaturaStatus = "orvalis-status 1 ";
 std::string TextoStatus(const TOptStatus& status, const std::string& impressao) {
   std::string corpo;
   for (const std::string& linha : ExportarOptStatus(status)) corpo += linha + "\n";
-  char soma[16];
-  std::snprintf(soma, sizeof soma, " #%08x\n", SomaVerificacao(corpo));
-  return std::string(kAssinaturaStatus) + impressao + soma + corpo;
+  return std::string(kAssinaturaStatus) + impressao + TextoSoma(corpo) + "\n" + corpo;
 }
 
 TOptStatus LerStatus(const std::string& texto, const std::string& impressao, const std::string& caminho) {
@@ -35,10 +32,8 @@ TOptStatus LerStatus(const std::string& texto, const std::string& impressao, con
   std::size_t marca = cabecalho.rfind(" #");
   if (fim == std::string::npos || !cabecalho.starts_with(kAssinaturaStatus) || marca == std::string_view::npos)
     throw ERegistroInvalido(caminho + " is not a saved state of this program");
-  std::string_view corpo = std::string_view(texto).substr(fim + 1), soma = cabecalho.substr(marca + 2);
-  unsigned valor = 0;
-  auto [p, erro] = std::from_chars(soma.data(), soma.data() + soma.size(), valor, 16);
-  if (erro != std::errc() || p != soma.data() + soma.size() || valor != SomaVerificacao(corpo))
+  std::string_view corpo = std::string_view(texto).substr(fim + 1);
+  if (!SomaConfere(cabecalho.substr(marca), corpo))
     throw ERegistroInvalido(caminho + " is damaged (its checksum does not match)");
   if (cabecalho.substr(kAssinaturaStatus.size(), marca - kAssinaturaStatus.size()) != impressao)
     throw ERegistroInvalido(caminho + " belongs to another study");

@@ -25,11 +25,7 @@ void AcrescentarVetor(std::string& linha, const TVetor& v) {
 }
 
 // Ends a line with its checksum and the line end.
-std::string Fechar(std::string linha) {
-  char soma[16];
-  std::snprintf(soma, sizeof soma, " #%08x\n", SomaVerificacao(linha));
-  return linha + soma;
-}
+std::string Fechar(std::string linha) { return linha + TextoSoma(linha) + "\n"; }
 
 // Reads the space-separated fields of a line's content, left to right.
 class TCampos {
@@ -102,6 +98,19 @@ std::uint32_t SomaVerificacao(std::string_view pTexto) {
   return soma;
 }
 
+std::string TextoSoma(std::string_view pConteudo) {
+  char soma[16];
+  std::snprintf(soma, sizeof soma, " #%08x", SomaVerificacao(pConteudo));
+  return soma;
+}
+
+bool SomaConfere(std::string_view pTextoSoma, std::string_view pConteudo) {
+  if (pTextoSoma.size() != 10 || !pTextoSoma.starts_with(" #")) return false;
+  unsigned valor = 0;
+  auto [fim, erro] = std::from_chars(pTextoSoma.data() + 2, pTextoSoma.data() + pTextoSoma.size(), valor, 16);
+  return erro == std::errc() && fim == pTextoSoma.data() + pTextoSoma.size() && valor == SomaVerificacao(pConteudo);
+}
+
 std::string NumeroExato(double pValor) {
   char texto[32];
   auto [fim, erro] = std::to_chars(texto, texto + sizeof texto, pValor);
@@ -150,10 +159,8 @@ TLeituraRegistro LerRegistro(std::string_view pTexto, const std::function<void(T
       if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
       throw danificada("no checksum");
     }
-    std::string_view conteudo = linha.substr(0, marca), soma = linha.substr(marca + 2);
-    unsigned valor = 0;
-    auto [fim, erro] = std::from_chars(soma.data(), soma.data() + soma.size(), valor, 16);
-    if (erro != std::errc() || fim != soma.data() + soma.size() || soma.size() != 8 || valor != SomaVerificacao(conteudo)) {
+    std::string_view conteudo = linha.substr(0, marca);
+    if (!SomaConfere(linha.substr(marca), conteudo)) {
       if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
       throw danificada("its checksum does not match");
     }

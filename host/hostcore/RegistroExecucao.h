@@ -50,7 +50,10 @@ TLeituraRegistro LerRegistro(std::string_view pTexto, const std::function<void(T
 std::string NumeroExato(double pValor);
 bool LerNumeroExato(std::string_view pTexto, double& pValor);
 
-// A checksum of a text (FNV-1a, 32 bits), for the record's and the status file's lines.
+// A checksum of a text (FNV-1a, 32 bits), for the record's and the status file's lines: " #" and
+// eight hexadecimal digits, and whether such a text is the checksum of pConteudo.
 std::uint32_t SomaVerificacao(std::string_view pTexto);
+std::string TextoSoma(std::string_view pConteudo);
+bool SomaConfere(std::string_view pTextoSoma, std::string_view pConteudo);
 
 }  // namespace hostcore

@@ -71,16 +71,23 @@ void TDoeBase::GerarPontos() {
 }
 
 void TDoeBase::ConverterPontos() {
+  // The designs are counted first and their vectors sized once: a plan may hold millions.
+  const int n = std::min(NumPontos, Pontos.Length());
+  int validos = 0;
+  for (int i = 0; i < n; ++i)
+    if (!(i < PontosErro.Length() && PontosErro[i])) ++validos;
   SolucaoItens = TVetorSolucaoItem();
-  for (int i = 0; i < NumPontos && i < Pontos.Length(); ++i) {
+  SolucaoItens.SetLength(validos);
+  for (int i = 0, destino = 0; i < n; ++i) {
     if (i < PontosErro.Length() && PontosErro[i]) continue;
     const TVetor& linha = Pontos[i];
     auto valor = [&](int j) { return j < linha.Length() ? linha[j] : -1.0; };
-    TSolucaoItem item;
-    for (int j = 0; j < NumVariaveisX; ++j) item.X.Append(valor(j));
-    for (int k = 0; k < NumVariaveisV; ++k) item.V.Append(valor(NumVariaveisX + k));
+    TSolucaoItem& item = SolucaoItens[destino++];
+    item.X.SetLength(NumVariaveisX);
+    for (int j = 0; j < NumVariaveisX; ++j) item.X[j] = valor(j);
+    item.V.SetLength(NumVariaveisV);
+    for (int k = 0; k < NumVariaveisV; ++k) item.V[k] = valor(NumVariaveisX + k);
     item.Tag = TagID;
-    SolucaoItens.Append(item);
   }
 }
 

@@ -41,6 +41,16 @@ void EsperarOtimoDeBox(const TVetorSolucaoItem& otimo) {
   EXPECT_NEAR(s.X[1], std::sqrt(3.0), 1e-2);
 }
 
+// Runs until the first cycle of the long search (the first state naming a complex), then stops.
+void ExecutarAtePrimeiroCiclo(THostBox& host) {
+  host.Preparar(SeekThetaBox());
+  host.Processo().fOnAtualizarOptStatus = [&](const TOptStatus& s) {
+    CopiarOptStatus(host.UltimoStatus, s);
+    if (s.DadosGerais[1] != "-1") host.PararApos = 0;
+  };
+  host.Executar(false);
+}
+
 }  // namespace
 
 TEST(SeekTheta, ReachesTheOptimumOfBoxsProblem) {
@@ -64,13 +74,7 @@ TEST(SeekTheta, ReachesTheOptimumOfBoxsProblem) {
 
 TEST(SeekTheta, ResumesTheLongSearchFromTheSavedState) {
   THostBox host;
-  host.Preparar(SeekThetaBox());
-  // Interrupt the run after the first cycle of the long search (the first state naming a complex).
-  host.Processo().fOnAtualizarOptStatus = [&](const TOptStatus& s) {
-    CopiarOptStatus(host.UltimoStatus, s);
-    if (s.DadosGerais[1] != "-1") host.PararApos = 0;
-  };
-  host.Executar(false);
+  ExecutarAtePrimeiroCiclo(host);
   ASSERT_EQ(host.UltimoStatus.DadosGerais.Length(), 2);
   EXPECT_GE(TextoToInt(host.UltimoStatus.DadosGerais[1]), 0);
   EXPECT_EQ(host.UltimoStatus.PontosGerais.Length(), 6);
@@ -90,12 +94,7 @@ TEST(SeekTheta, ResumesTheLongSearchFromTheSavedState) {
 
 TEST(SeekTheta, ASavedStateWithNumbersOutOfRangeStartsTheSearchAgain) {
   THostBox host;
-  host.Preparar(SeekThetaBox());
-  host.Processo().fOnAtualizarOptStatus = [&](const TOptStatus& s) {
-    CopiarOptStatus(host.UltimoStatus, s);
-    if (s.DadosGerais[1] != "-1") host.PararApos = 0;
-  };
-  host.Executar(false);
+  ExecutarAtePrimeiroCiclo(host);
   // The cycle count and the complex, as a damaged or forged status file may hold them.
   const std::pair<const char*, const char*> casos[] = {{"2147483647", "0"}, {"-3", "0"}, {"nan", "0"}, {"1e300", "0"},
                                                        {"12", "5"}, {"12", "0.5"}};
