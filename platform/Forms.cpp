@@ -76,6 +76,14 @@ void Forget(TControl& control) {
   if (Application->MainForm() == &control) Application->SetMainForm(nullptr);
 }
 
+// A system key press, as the window system reports it apart from ordinary ones: F10 (which opens
+// the menu bar), the Alt key itself, and any key pressed with Alt held, unless Ctrl is held too
+// (Ctrl+Alt is how AltGr arrives, and types ordinary characters).
+bool IsSystemKey(std::uint16_t vk, Qt::KeyboardModifiers modifiers) {
+  if (vk == VK_F10 || vk == VK_MENU) return true;
+  return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
+}
+
 // Key presses reach the application's message hook before any control: the filter watches the
 // windows, which see each key once, before they hand it to the focused widget.
 class ApplicationEvents : public QObject {
@@ -90,7 +98,7 @@ class ApplicationEvents : public QObject {
     TMsg msg;
     TWinControl* focused = Screen->ActiveControl();
     msg.hwnd = focused ? focused->Handle() : Application->MainFormHandle();
-    msg.message = WM_KEYDOWN;
+    msg.message = IsSystemKey(vk, key->modifiers()) ? WM_SYSKEYDOWN : WM_KEYDOWN;
     msg.wParam = vk;
     msg.lParam = std::intptr_t(key->count()) | (key->isAutoRepeat() ? std::intptr_t(1) << 30 : 0);
     msg.time = GetTickCount();

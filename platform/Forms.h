@@ -118,8 +118,9 @@ class TApplication : public TComponent {
   std::string Title;
   std::string ExeName() const;
 
-  // The message hook: sees every key press (WM_KEYDOWN) before the focused control does;
-  // setting Handled keeps the key from it.
+  // The message hook: sees every key press before the focused control does, as WM_KEYDOWN, or
+  // as WM_SYSKEYDOWN for F10, the Alt key and keys pressed with Alt (without Ctrl); setting
+  // Handled keeps the key from it.
   std::function<void(TMsg& Msg, bool& Handled)> OnMessage;
 
   // A modal window is starting or has ended (the file dialogs and message boxes tell).

@@ -71,6 +71,36 @@ TEST_F(HookTecladoTest, KeysWithAndWithoutCtrlReachTheirOwnLists) {
   EXPECT_TRUE(calls.empty());
 }
 
+// Only plain key presses reach the monitor: F10, the Alt key and keys pressed with Alt arrive as
+// system key presses and are not looked at; with Ctrl and Alt together a key is an ordinary one.
+TEST_F(HookTecladoTest, SystemKeyPressesDoNotReachTheMonitor) {
+  hook->AtivarMonitor(&a, true);
+  hook->AtivarMonitor(&b, true);
+  for (std::uint16_t key : {std::uint16_t(VK_DELETE), std::uint16_t(VK_F10), std::uint16_t(VK_MENU)}) {
+    hook->AdicionarKeyMonitorada(&a, key, false);
+    hook->AdicionarKeyMonitorada(&b, key, true);
+  }
+  struct Press {
+    std::uint16_t key;
+    TShiftState shift;
+    std::vector<Call> expected;
+  };
+  const Press presses[] = {
+      {VK_DELETE, 0, {{&a, VK_DELETE, false}}},
+      {VK_DELETE, ssAlt, {}},
+      {VK_DELETE, ssAlt | ssShift, {}},
+      {VK_F10, 0, {}},
+      {VK_F10, ssShift, {}},
+      {VK_MENU, 0, {}},
+      {VK_DELETE, ssCtrl | ssAlt, {{&b, VK_DELETE, true}}},
+  };
+  for (const Press& p : presses) {
+    calls.clear();
+    SimulateKeyPress(p.key, p.shift);
+    EXPECT_EQ(calls, p.expected) << "key " << p.key << ", shift " << p.shift;
+  }
+}
+
 TEST_F(HookTecladoTest, ATextBoxWithTheFocusKeepsTheKeysUnlessAlwaysProcessed) {
   hook->AtivarMonitor(&a, true);
   hook->AdicionarKeyMonitorada(&a, VK_DELETE, false);
