@@ -63,21 +63,17 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void
   TRetomada retomada;
   const std::string caminho = pasta_.Caminho(kRegistro);
   if (!pasta_.Existe(kRegistro)) throw ERegistroInvalido(caminho + " is missing");
-  std::string texto = pasta_.Ler(kRegistro);
   TLeituraRegistro leitura;
   try {
-    // The fingerprint is on the first line: a record of another study is refused before any of
-    // its designs is taken.
-    // A record without a complete first line (a run stopped as it created it) holds nothing to
-    // mix up.
-    std::string_view primeira = std::string_view(texto).substr(0, texto.find('\n') + 1);
-    if (!primeira.empty() && LerRegistro(primeira, [](TSolucaoItem&&) {}).impressao != impressao_)
-      throw ERegistroInvalido("it was written by a run of another study");
-    leitura = LerRegistro(texto, [&](TSolucaoItem&& s) {
-      pLembrar(s);
-      otimo_.Considerar(s);
-      ++projetos_;
-    });
+    TLeitorRegistro leitor(
+        [&](TSolucaoItem&& s) {
+          pLembrar(s);
+          otimo_.Considerar(s);
+          ++projetos_;
+        },
+        impressao_);
+    std::string resto = pasta_.LerEmBlocos(kRegistro, [&](std::string_view texto) { return leitor.Linhas(texto); });
+    leitura = leitor.Fim(resto);
   } catch (const ERegistroInvalido& erro) {
     throw ERegistroInvalido(caminho + ": " + erro.what());
   }

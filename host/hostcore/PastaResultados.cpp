@@ -119,17 +119,21 @@ bool TPastaResultados::Existe(std::string_view nome) const {
   return ::lstat(Caminho(nome).c_str(), &info) == 0;
 }
 
-std::string TPastaResultados::Ler(std::string_view nome) const {
+std::string TPastaResultados::LerEmBlocos(std::string_view nome,
+                                          const std::function<std::size_t(std::string_view)>& pConsumir) const {
   std::string caminho = Caminho(nome);
   int fd = ::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ELOOP) throw EPastaResultados(caminho + " is a symbolic link; the run reads no file through a link");
     Falhar("read", caminho, errno);
   }
-  std::string conteudo;
-  char bloco[1 << 16];
+  // One buffer of a megabyte, reused: a record of a million designs is 80 MB, and memory that is
+  // touched costs time.
+  std::string bloco(1u << 20, '\0');
+  std::size_t guardados = 0;
   for (;;) {
-    ssize_t n = ::read(fd, bloco, sizeof bloco);
+    if (guardados == bloco.size()) bloco.resize(bloco.size() * 2);  // a line longer than the buffer
+    ssize_t n = ::read(fd, bloco.data() + guardados, bloco.size() - guardados);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int erro = errno;
@@ -137,9 +141,28 @@ std::string TPastaResultados::Ler(std::string_view nome) const {
       Falhar("read", caminho, erro);
     }
     if (n == 0) break;
-    conteudo.append(bloco, static_cast<std::size_t>(n));
+    guardados += static_cast<std::size_t>(n);
+    std::size_t consumidos;
+    try {
+      consumidos = pConsumir(std::string_view(bloco.data(), guardados));
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+    std::memmove(bloco.data(), bloco.data() + consumidos, guardados - consumidos);
+    guardados -= consumidos;
   }
   ::close(fd);
+  bloco.resize(guardados);
+  return bloco;
+}
+
+std::string TPastaResultados::Ler(std::string_view nome) const {
+  std::string conteudo;
+  conteudo += LerEmBlocos(nome, [&](std::string_view texto) {
+    conteudo.append(texto);
+    return texto.size();
+  });
   return conteudo;
 }
 

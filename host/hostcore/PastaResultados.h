@@ -4,6 +4,7 @@
 // the run with the reason instead of losing results without a word.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,9 @@ class TPastaResultados {
   // The whole content of a file of the folder; raises EPastaResultados when it cannot be read or
   // is a symbolic link.
   std::string Ler(std::string_view nome) const;
+  // Reads a file of the folder in blocks: pConsumir gets the text not consumed yet and answers
+  // how much of it it consumed. Returns what is left at the end. Refuses a link as Ler does.
+  std::string LerEmBlocos(std::string_view nome, const std::function<std::size_t(std::string_view)>& pConsumir) const;
   // Replaces a file whole: a new file written beside it and renamed into place, so a reader sees
   // the old content or the new, never half of it.
   void Substituir(std::string_view nome, std::string_view conteudo);

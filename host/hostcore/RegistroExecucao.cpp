@@ -137,55 +137,65 @@ std::string LinhaProjeto(const TSolucaoItem& s) {
 std::string LinhaEstadoSalvo(int pProjetos) { return Fechar("s " + std::to_string(pProjetos)); }
 std::string LinhaConcluido(int pProjetos) { return Fechar("end " + std::to_string(pProjetos)); }
 
-TLeituraRegistro LerRegistro(std::string_view pTexto, const std::function<void(TSolucaoItem&&)>& pProjeto) {
-  TLeituraRegistro leitura;
+TLeitorRegistro::TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, std::string pImpressao)
+    : projeto_(std::move(pProjeto)), impressaoEsperada_(std::move(pImpressao)) {}
+
+std::size_t TLeitorRegistro::Linhas(std::string_view pTexto) {
   std::size_t inicio = 0;
-  for (int numero = 1; inicio < pTexto.size(); ++numero) {
-    std::size_t fimLinha = pTexto.find('\n', inicio);
-    if (fimLinha == std::string_view::npos) {
-      // A line without its end is the entry being written when the run stopped.
-      std::string_view resto = pTexto.substr(inicio);
-      if (numero == 1 && !kAssinatura.starts_with(resto.substr(0, kAssinatura.size())))
-        throw ERegistroInvalido("it is not a run record of this program");
-      leitura.parcialDescartado = true;
-      break;
-    }
-    std::string_view linha = pTexto.substr(inicio, fimLinha - inicio);
-    auto danificada = [&](const char* motivo) {
-      return ERegistroInvalido("line " + std::to_string(numero) + " is damaged (" + motivo + ")");
-    };
-    std::size_t marca = linha.rfind(" #");
-    if (marca == std::string_view::npos) {
-      if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
-      throw danificada("no checksum");
-    }
-    std::string_view conteudo = linha.substr(0, marca);
-    if (!SomaConfere(linha.substr(marca), conteudo)) {
-      if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
-      throw danificada("its checksum does not match");
-    }
-    if (numero == 1) {
-      if (conteudo.substr(0, kAssinatura.size()) != kAssinatura) throw ERegistroInvalido("it is not a run record of this program");
-      leitura.impressao = std::string(conteudo.substr(kAssinatura.size()));
-    } else if (conteudo.starts_with("d ")) {
-      TSolucaoItem s;
-      if (!LerProjeto(conteudo, s)) throw danificada("not a design");
-      if (leitura.concluido) throw danificada("a design after the end of the run");
-      // Designs are numbered in the order they were recorded: a gap is a lost line.
-      if (s.ID != leitura.projetos + 1) throw danificada("a design out of order");
-      ++leitura.projetos;
-      pProjeto(std::move(s));
-    } else {
-      long long n = 0;
-      if (LerMarca(conteudo, "s", n)) leitura.estadoSalvo = true;
-      else if (LerMarca(conteudo, "end", n)) leitura.concluido = true;
-      else throw danificada("unknown entry");
-      if (n != leitura.projetos) throw danificada("its count of designs does not match the designs before it");
-    }
-    inicio = fimLinha + 1;
-    leitura.tamanhoValido = inicio;
+  for (std::size_t fimLinha; (fimLinha = pTexto.find('\n', inicio)) != std::string_view::npos; inicio = fimLinha + 1) {
+    Linha(pTexto.substr(inicio, fimLinha - inicio));
+    leitura_.tamanhoValido += fimLinha + 1 - inicio;
   }
-  return leitura;
+  return inicio;
+}
+
+TLeituraRegistro TLeitorRegistro::Fim(std::string_view pResto) {
+  if (!pResto.empty()) {
+    // A line without its end is the entry being written when the run stopped.
+    if (numero_ == 0 && !kAssinatura.starts_with(pResto.substr(0, kAssinatura.size())))
+      throw ERegistroInvalido("it is not a run record of this program");
+    leitura_.parcialDescartado = true;
+  }
+  return leitura_;
+}
+
+void TLeitorRegistro::Linha(std::string_view linha) {
+  const int numero = ++numero_;
+  auto danificada = [&](const char* motivo) {
+    return ERegistroInvalido("line " + std::to_string(numero) + " is damaged (" + motivo + ")");
+  };
+  std::size_t marca = linha.rfind(" #");
+  std::string_view conteudo = linha.substr(0, marca);
+  if (marca == std::string_view::npos || !SomaConfere(linha.substr(marca), conteudo)) {
+    if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
+    throw danificada(marca == std::string_view::npos ? "no checksum" : "its checksum does not match");
+  }
+  if (numero == 1) {
+    if (!conteudo.starts_with(kAssinatura)) throw ERegistroInvalido("it is not a run record of this program");
+    leitura_.impressao = std::string(conteudo.substr(kAssinatura.size()));
+    // A record of another study is refused before any of its designs is taken.
+    if (!impressaoEsperada_.empty() && leitura_.impressao != impressaoEsperada_)
+      throw ERegistroInvalido("it was written by a run of another study");
+  } else if (conteudo.starts_with("d ")) {
+    TSolucaoItem s;
+    if (!LerProjeto(conteudo, s)) throw danificada("not a design");
+    if (leitura_.concluido) throw danificada("a design after the end of the run");
+    // Designs are numbered in the order they were recorded: a gap is a lost line.
+    if (s.ID != leitura_.projetos + 1) throw danificada("a design out of order");
+    ++leitura_.projetos;
+    projeto_(std::move(s));
+  } else {
+    long long n = 0;
+    if (LerMarca(conteudo, "s", n)) leitura_.estadoSalvo = true;
+    else if (LerMarca(conteudo, "end", n)) leitura_.concluido = true;
+    else throw danificada("unknown entry");
+    if (n != leitura_.projetos) throw danificada("its count of designs does not match the designs before it");
+  }
+}
+
+TLeituraRegistro LerRegistro(std::string_view pTexto, const std::function<void(TSolucaoItem&&)>& pProjeto) {
+  TLeitorRegistro leitor(pProjeto);
+  return leitor.Fim(pTexto.substr(leitor.Linhas(pTexto)));
 }
 
 }  // namespace hostcore

@@ -41,8 +41,26 @@ struct TLeituraRegistro {
   std::uint64_t tamanhoValido = 0;  // the bytes of the complete lines
 };
 
-// Reads a record in one pass, handing each design to pProjeto in order. Raises ERegistroInvalido
-// when the text is not a record or a complete line is damaged (with its line number).
+// Reads a record in one pass, block by block, handing each design to pProjeto in order. Raises
+// ERegistroInvalido when the text is not a record, is another study's (when pImpressao is given)
+// or a complete line is damaged (with its line number).
+class TLeitorRegistro {
+ public:
+  explicit TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, std::string pImpressao = {});
+  // Reads the complete lines of pTexto; returns the bytes read (up to the last line end).
+  std::size_t Linhas(std::string_view pTexto);
+  // The end of the text: pResto, what follows the last line end, is an entry cut short.
+  TLeituraRegistro Fim(std::string_view pResto);
+
+ private:
+  void Linha(std::string_view pLinha);
+  std::function<void(TSolucaoItem&&)> projeto_;
+  std::string impressaoEsperada_;
+  TLeituraRegistro leitura_;
+  int numero_ = 0;
+};
+
+// A whole record text at once.
 TLeituraRegistro LerRegistro(std::string_view pTexto, const std::function<void(TSolucaoItem&&)>& pProjeto);
 
 // The shortest number text that reads back to the same double ("inf", "-inf", "nan" included),
