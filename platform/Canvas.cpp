@@ -274,16 +274,15 @@ struct TCanvas::Impl {
     End();
     TRect area;
     if (!IntersectRect(area, dest, DrawableRect())) return;
-    for (int y = area.Top; y < area.Bottom; ++y) {
-      int sy = sourceOrigin.Y + (y - dest.Top);
-      if (sy < 0 || sy >= source.height()) continue;
+    // The columns and rows that have a source pixel, found once rather than per pixel.
+    const int offsetX = sourceOrigin.X - dest.Left;
+    const int xFrom = std::max(area.Left, -offsetX), xTo = std::min(area.Right, source.width() - offsetX);
+    const int yFrom = std::max(area.Top, dest.Top - sourceOrigin.Y);
+    const int yTo = std::min(area.Bottom, dest.Top - sourceOrigin.Y + source.height());
+    for (int y = yFrom; y < yTo; ++y) {
       auto* d = reinterpret_cast<QRgb*>(image->scanLine(y));
-      auto* s = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-      for (int x = area.Left; x < area.Right; ++x) {
-        int sx = sourceOrigin.X + (x - dest.Left);
-        if (sx < 0 || sx >= source.width()) continue;
-        combine(s[sx], d[x]);
-      }
+      auto* s = reinterpret_cast<const QRgb*>(source.constScanLine(sourceOrigin.Y + (y - dest.Top)));
+      for (int x = xFrom; x < xTo; ++x) combine(s[x + offsetX], d[x]);
     }
   }
 };

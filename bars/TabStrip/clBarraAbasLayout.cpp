@@ -136,15 +136,21 @@ void TBarraAbas::OrganizarAbaInferior(TAba& aba, int& x) {
 
 // The page fills the area beside the strip. It never reaches past the useful area: without a
 // strip (where the right styles would make it one pixel wider) nor with margins (where the
-// bottom styles would make it reach into the strip by the top margin).
+// bottom styles would make it reach into the strip by the top margin). A page already in place
+// is left alone: placing a control paints it, and a selection places every page.
 void TBarraAbas::PosicionarConteudo(TAba& aba) {
+  int x = XUtil(), y = YUtil(), w = LarguraUtil(), h = AlturaUtil();
   if (Superior()) {
-    aba.Controle->Posiciona(XUtil(), PosControle, LarguraUtil(), YUtil() + AlturaUtil() - PosControle);
+    y = PosControle;
+    h = YUtil() + AlturaUtil() - PosControle;
   } else if (Direita()) {
-    aba.Controle->Posiciona(XUtil(), YUtil(), std::min(PosControle - XUtil() + 1, LarguraUtil()), AlturaUtil());
+    w = std::min(PosControle - XUtil() + 1, LarguraUtil());
   } else {
-    aba.Controle->Posiciona(XUtil(), YUtil(), LarguraUtil(), PosControle - YUtil());
+    h = PosControle - YUtil();
   }
+  TControleGeral& pagina = *aba.Controle;
+  if (pagina.getEsquerda() == x && pagina.getSuperior() == y && pagina.getLargura() == w && pagina.getAltura() == h) return;
+  pagina.Posiciona(x, y, w, h);
 }
 
 // The control bar keeps its own size; it sits in the strip, at the far end from the tabs.
