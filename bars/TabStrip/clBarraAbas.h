@@ -139,8 +139,7 @@ class TBarraAbas : public TControleBase {
   // Layout (clBarraAbasLayout.cpp).
   void Organizar();
   void OrganizarAba(TAba& aba, int& pos);
-  void OrganizarAbaSuperior(TAba& aba, int& x);
-  void OrganizarAbaDireita(TAba& aba, int& y);
+  void OrganizarAbaAvancando(TAba& aba, int& pos);
   void OrganizarAbaInferior(TAba& aba, int& x);
   void PosicionarConteudo(TAba& aba);
   void PosicionarBarraControle(TAba& aba);

@@ -14,6 +14,19 @@ namespace {
 int Centrado(int pInicio, int pFim, int pTamanho) { return int(Round((pInicio + pFim) / 2.0 - pTamanho / 2.0)); }
 // Captions are measured and drawn at this size.
 constexpr int kTamanhoFonte = 8;
+
+// A rectangle (a tab, an icon, a caption: each has Xi, Xf, Yi, Yf) seen along the strip: inicio
+// and fim where the tabs follow one another, lado1 and lado2 across the strip's thickness.
+struct TEixos {
+  int& inicio;
+  int& fim;
+  int& lado1;
+  int& lado2;
+};
+template <class R>
+TEixos Eixos(R& r, bool vertical) {
+  return vertical ? TEixos{r.Yi, r.Yf, r.Xi, r.Xf} : TEixos{r.Xi, r.Xf, r.Yi, r.Yf};
+}
 }  // namespace
 
 int TBarraAbas::LarguraTextoAba(const std::string& pTexto) { return Tela()->TextWidth(pTexto); }
@@ -48,61 +61,42 @@ void TBarraAbas::Organizar() {
 }
 
 void TBarraAbas::OrganizarAba(TAba& aba, int& pos) {
-  if (Superior()) OrganizarAbaSuperior(aba, pos);
-  else if (Direita()) OrganizarAbaDireita(aba, pos);
-  else OrganizarAbaInferior(aba, pos);
+  if (Inferior()) OrganizarAbaInferior(aba, pos);
+  else OrganizarAbaAvancando(aba, pos);
 }
 
-// Left to right from x: icons after an 8-pixel indent, 2 apart, then 5 pixels, then the caption.
-void TBarraAbas::OrganizarAbaSuperior(TAba& aba, int& x) {
-  aba.Xi = x;
-  aba.Yi = 1;
-  aba.Yf = AlturaBarraAtual + 1;
-  int cursor = aba.Xi + 8;
+// Top and right styles: the tab runs from pos along the strip (rightwards or downwards): its
+// icons after an 8-pixel indent, 2 apart, then 5 pixels, then the caption (turned to run
+// downwards in the right styles), then 6 pixels to the next tab. Across the strip icons and
+// caption are centred.
+void TBarraAbas::OrganizarAbaAvancando(TAba& aba, int& pos) {
+  const bool vertical = Direita();
+  const TEixos t = Eixos(aba, vertical);
+  t.inicio = pos;
+  t.lado1 = vertical ? PosControle + 1 : 1;
+  t.lado2 = t.lado1 + AlturaBarraAtual;
+  int cursor = t.inicio + 8;
   for (std::size_t k = 0; k < aba.Icones.size(); ++k) {
     TIconeControle& icone = aba.Icones[k];
     if (!icone.Visivel) continue;
-    icone.Xi = cursor;
-    icone.Xf = icone.Xi + icone.IconeAtivo->Width();
-    icone.Yi = Centrado(aba.Yi, aba.Yf, icone.IconeAtivo->Height());
-    icone.Yf = icone.Yi + icone.IconeAtivo->Height();
-    cursor = icone.Xf + (k + 1 < aba.Icones.size() ? 2 : 0);
+    const int w = icone.IconeAtivo->Width(), h = icone.IconeAtivo->Height();
+    const int aoLongo = vertical ? h : w, atraves = vertical ? w : h;
+    const TEixos e = Eixos(icone, vertical);
+    e.inicio = cursor;
+    e.fim = e.inicio + aoLongo;
+    e.lado1 = Centrado(t.lado1, t.lado2, atraves);
+    e.lado2 = e.lado1 + atraves;
+    cursor = e.fim + (k + 1 < aba.Icones.size() ? 2 : 0);
   }
   if (!aba.Icones.empty()) cursor += 5;
-  TTexto& texto = aba.Texto;
-  const int altura = AlturaTextoAba(texto.Texto);
-  texto.Xi = cursor;
-  texto.Xf = texto.Xi + LarguraTextoAba(texto.Texto);
-  texto.Yi = Centrado(aba.Yi, aba.Yf, altura);
-  texto.Yf = texto.Yi + altura;
-  aba.Xf = texto.Xf + 6;
-  x = aba.Xf;
-}
-
-// Top to bottom from y, the same steps turned: the caption runs downwards.
-void TBarraAbas::OrganizarAbaDireita(TAba& aba, int& y) {
-  aba.Xi = PosControle + 1;
-  aba.Xf = aba.Xi + AlturaBarraAtual;
-  aba.Yi = y;
-  int cursor = aba.Yi + 8;
-  for (std::size_t k = 0; k < aba.Icones.size(); ++k) {
-    TIconeControle& icone = aba.Icones[k];
-    if (!icone.Visivel) continue;
-    icone.Xi = Centrado(aba.Xi, aba.Xf, icone.IconeAtivo->Width());
-    icone.Xf = icone.Xi + icone.IconeAtivo->Width();
-    icone.Yi = cursor;
-    icone.Yf = icone.Yi + icone.IconeAtivo->Height();
-    cursor = icone.Yf + (k + 1 < aba.Icones.size() ? 2 : 0);
-  }
-  if (!aba.Icones.empty()) cursor += 5;
-  TTexto& texto = aba.Texto;
-  const int altura = AlturaTextoAba(texto.Texto);
-  texto.Yi = cursor;
-  texto.Yf = texto.Yi + LarguraTextoAba(texto.Texto);
-  texto.Xi = Centrado(aba.Xi, aba.Xf, altura);
-  texto.Xf = texto.Xi + altura;
-  aba.Yf = texto.Yf + 6;
-  y = aba.Yf;
+  const TEixos c = Eixos(aba.Texto, vertical);
+  const int altura = AlturaTextoAba(aba.Texto.Texto);
+  c.inicio = cursor;
+  c.fim = c.inicio + LarguraTextoAba(aba.Texto.Texto);
+  c.lado1 = Centrado(t.lado1, t.lado2, altura);
+  c.lado2 = c.lado1 + altura;
+  t.fim = c.fim + 6;
+  pos = t.fim;
 }
 
 // Right to left from x: the caption 8 pixels in from the tab's right edge, then the icons
