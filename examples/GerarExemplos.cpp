@@ -2,11 +2,15 @@
 // property of its tool in the order the tool's library registers them; the items are therefore
 // taken from the libraries themselves and only the values are set here.
 //
-//   gerar_exemplos <program folder> <examples folder>
+// With a docs folder it writes docs/elements.md as well (CatalogoElementos.h).
+//
+//   gerar_exemplos <program folder> <examples folder> [<docs folder>]
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "examples/CatalogoElementos.h"
 #include "framework/clFileVetorStr.h"
 #include "host/hostcore/PluginHost.h"
 #include "platform/Paths.h"
@@ -130,11 +134,87 @@ TSetupGlobal EstudoZdt1() {
   return s;
 }
 
+// A study of one optimiser over variables named in pVariaveis (all in [pMinimo, pMaximo] at the
+// resolution pResolucao), with one formula per attribute, the objectives and the constraints
+// reading those attributes by number (from 1).
+struct TFormula {
+  const char* nome;
+  const char* equacao;
+  std::vector<const char*> variaveis;  // the variables it reads
+};
+struct TMeta {
+  const char* nome;
+  int atributo;
+  const char* sinal;
+  const char* limite;  // null for an objective
+};
+
+TSetupGlobal EstudoOtimizador(TSetupItem pOtimizador, std::vector<const char*> pVariaveis, const char* pMinimo,
+                              const char* pMaximo, const char* pResolucao, std::vector<TFormula> pFormulas,
+                              std::vector<TMeta> pMetas) {
+  TSetupGlobal s;
+  s.AdicionarItem(No("Processo\\RunImprove.dll", "Otimizacao", {}));
+  for (const char* nome : pVariaveis) s.AdicionarItem(Variavel(nome, pMinimo, pMaximo, pResolucao));
+  for (std::size_t i = 0; i < pFormulas.size(); ++i) {
+    TVetorStr entradas;
+    for (const char* v : pFormulas[i].variaveis) {
+      auto posicao = std::find_if(pVariaveis.begin(), pVariaveis.end(), [&](const char* n) { return std::string(n) == v; });
+      entradas.Append("X" + std::to_string(posicao - pVariaveis.begin() + 1) + ">" + v);
+    }
+    TSetupItem formula = Formula(pFormulas[i].equacao, {});
+    formula.SetPropriedadeValor("Entrada", entradas);
+    formula.SetPropriedadeValor("Saida", TVetorStr{"Y" + std::to_string(i + 1) + ">" + pFormulas[i].nome});
+    s.AdicionarItem(formula);
+  }
+  for (const TFormula& f : pFormulas) s.AdicionarItem(Atributo(f.nome));
+  for (const TMeta& m : pMetas) {
+    std::string atributo = std::to_string(m.atributo);
+    if (m.limite)
+      s.AdicionarItem(No("Basico\\CoreElements.dll", "Restricao",
+                         {{"Descricao", {m.nome}}, {"Sinal", {m.sinal}}, {"Limite", {m.limite}}, {"NumeroAtributo", {atributo.c_str()}}}));
+    else
+      s.AdicionarItem(No("Basico\\CoreElements.dll", "Objetivo",
+                         {{"Descricao", {m.nome}}, {"Sinal", {m.sinal}}, {"NumeroAtributo", {atributo.c_str()}}}));
+  }
+  s.AdicionarItem(pOtimizador);
+  return s;
+}
+
+// The corners method on a bowl: minimise (x - 1)^2 + (y - 2)^2, least 0 at (1, 2).
+TSetupGlobal EstudoCorners() {
+  return EstudoOtimizador(No("Otimizador\\SeekCorners.dll", "SeekCorners", {}), {"x", "y"}, "-5", "5", "0.001",
+                          {{"bowl", "(x - 1)^2 + (y - 2)^2", {"x", "y"}}}, {{"distance", 1, "Minimizar", nullptr}});
+}
+
+// The hybrid genetic optimiser on Rosenbrock's valley: minimise (1 - x)^2 + 100 (y - x^2)^2,
+// least 0 at (1, 1).
+TSetupGlobal EstudoHybrid() {
+  return EstudoOtimizador(No("Otimizador\\SeekHybrid.dll", "SeekHybrid", {}), {"x", "y"}, "-2", "2", "0.0001",
+                          {{"rosenbrock", "(1 - x)^2 + 100 * (y - x^2)^2", {"x", "y"}}},
+                          {{"rosenbrock", 1, "Minimizar", nullptr}});
+}
+
+// The Pareto genetic optimiser on Schaffer's problem: minimise x^2 and (x - 2)^2; the
+// non-dominated designs are those with x in [0, 2].
+TSetupGlobal EstudoParetoGen() {
+  return EstudoOtimizador(No("Otimizador\\SeekParetoGen.dll", "SeekParetoGen", {}), {"x"}, "-5", "5", "0.001",
+                          {{"f1", "x^2", {"x"}}, {"f2", "(x - 2)^2", {"x"}}},
+                          {{"f1", 1, "Minimizar", nullptr}, {"f2", 2, "Minimizar", nullptr}});
+}
+
+// The simplex optimiser on a linear programme: maximise 3x + 2y with x + y <= 4 and
+// x + 3y <= 6; the optimum is 12 at (4, 0).
+TSetupGlobal EstudoPolytope() {
+  return EstudoOtimizador(No("Otimizador\\SeekPolytope.dll", "SeekPolytope", {}), {"x", "y"}, "0", "10", "0.0001",
+                          {{"profit", "3*x + 2*y", {"x", "y"}}, {"c1", "x + y", {"x", "y"}}, {"c2", "x + 3*y", {"x", "y"}}},
+                          {{"profit", 1, "Maximizar", nullptr}, {"x + y", 2, "Menor que", "4"}, {"x + 3y", 3, "Menor que", "6"}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: gerar_exemplos <program folder> <examples folder>\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: gerar_exemplos <program folder> <examples folder> [<docs folder>]\n");
     return 2;
   }
   platform::SetProgramFolder(argv[1]);
@@ -142,7 +222,13 @@ int main(int argc, char** argv) {
   try {
     bool ok = Gravar(pasta + "box.study", "Box's constrained problem with the modified complex optimiser", EstudoBox()) &&
               Gravar(pasta + "lowdisc.study", "A low-discrepancy plan of a formula model", EstudoPlano()) &&
-              Gravar(pasta + "zdt1.study", "ZDT1, two objectives, with the non-dominated sorting optimiser", EstudoZdt1());
+              Gravar(pasta + "zdt1.study", "ZDT1, two objectives, with the non-dominated sorting optimiser", EstudoZdt1()) &&
+              Gravar(pasta + "corners.study", "A bowl with the corners method", EstudoCorners()) &&
+              Gravar(pasta + "hybrid.study", "Rosenbrock's valley with the hybrid genetic optimiser", EstudoHybrid()) &&
+              Gravar(pasta + "paretogen.study", "Schaffer's two objectives with the Pareto genetic optimiser", EstudoParetoGen()) &&
+              Gravar(pasta + "polytope.study", "A linear programme with the simplex optimiser", EstudoPolytope());
+    if (ok && argc == 4)
+      ok = platform::WriteFileAtomic(platform::IncludeTrailingSlash(argv[3]) + "elements.md", CatalogoElementos());
     return ok ? 0 : 1;
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "gerar_exemplos: %s\n", erro.what());

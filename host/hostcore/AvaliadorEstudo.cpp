@@ -203,14 +203,16 @@ void TAvaliadorEstudo::CalcularSaidas(TSolucaoItem& s) const {
   double nivel = 0;
   for (int i = 0; i < disciplina_.Restricao.Length() && i < modelo.R.Length(); ++i) {
     const TSaida& r = disciplina_.Restricao[i];
-    double v = modelo.R[i], excesso = 0;
-    if (r.Sinal == -1) excesso = std::max(0.0, v - r.Limite);
-    else if (r.Sinal == 1) excesso = std::max(0.0, r.Limite - v);
-    else if (r.Sinal == 0 && std::fabs(v - r.Limite) > 0.001) excesso = std::fabs(v - r.Limite);
-    nivel += excesso / std::max(1.0, std::fabs(r.Limite));
+    nivel += ExcessoRestricao(r, modelo.R[i]) / std::max(1.0, std::fabs(r.Limite));
   }
   if (!disciplina_.ChecaRegiaoViavel(s)) nivel = kInfinito;
   modelo.NivelInviabilidade = modelo.Viavel ? 0 : nivel;
+}
+
+double ExcessoRestricao(const TSaida& r, double v) {
+  if (r.Sinal == -1) return std::max(0.0, v - r.Limite);
+  if (r.Sinal == 1) return std::max(0.0, r.Limite - v);
+  return std::fabs(v - r.Limite) > 0.001 ? std::fabs(v - r.Limite) : 0.0;
 }
 
 bool DominaSolucao(const TDisciplina& pDisciplina, const TSolucaoItem& a, const TSolucaoItem& b) {

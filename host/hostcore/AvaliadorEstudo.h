@@ -83,6 +83,10 @@ class TAvaliadorEstudo {
   std::string primeiraFalha_;
 };
 
+// How far value v of a constraint lies beyond its limit: 0 when the constraint is met ("Igual a"
+// within 0.001).
+double ExcessoRestricao(const TSaida& pRestricao, double v);
+
 // True when design a is better than design b: a feasible design beats an infeasible one, of two
 // infeasible designs the less infeasible wins, and of two feasible designs a dominates b when it
 // is no worse in every objective (minimised or maximised by its sign) and better in one.

@@ -55,7 +55,7 @@ std::uint64_t Tamanho(const std::string& caminho) {
 }  // namespace
 
 TGravacaoResultados::TGravacaoResultados(const std::string& pPasta, const TDisciplina& pDisciplina)
-    : pasta_(pPasta), disciplina_(pDisciplina), tabela_(pDisciplina), impressao_(ImpressaoEstudo(pDisciplina)), otimo_(pDisciplina) {}
+    : pasta_(pPasta), disciplina_(pDisciplina), tabela_(pDisciplina), tabelaOtimo_(pDisciplina, true), impressao_(ImpressaoEstudo(pDisciplina)), otimo_(pDisciplina) {}
 
 bool TGravacaoResultados::TemRegistro() const { return pasta_.Existe(kRegistro) || pasta_.Existe(kStatus); }
 
@@ -160,7 +160,7 @@ void TGravacaoResultados::Concluir() {
 
 void TGravacaoResultados::GravarOtimo() {
   GravarHistorico();
-  pasta_.Substituir(kOtimo, tabela_.Csv(otimo_.Otimo()));
+  pasta_.Substituir(kOtimo, tabelaOtimo_.Csv(otimo_.Otimo()));
   otimoMudou_ = false;
   ultimoOtimo_ = std::chrono::steady_clock::now();
 }

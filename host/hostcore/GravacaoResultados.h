@@ -63,6 +63,7 @@ class TGravacaoResultados {
   TPastaResultados pasta_;
   const TDisciplina& disciplina_;
   TTabelaResultados tabela_;
+  TTabelaResultados tabelaOtimo_;  // with each constraint's limit and whether it is met
   std::string impressao_;
   TArquivoOtimo otimo_;
   TArquivoAnexo registro_, historico_, log_;

@@ -1,29 +1,39 @@
 #include "host/hostcore/TabelaResultados.h"
 
+#include <map>
+
 #include "framework/clRegional.h"
+#include "host/hostcore/AvaliadorEstudo.h"
 
 namespace hostcore {
 
 namespace {
 
-// A readable name for each item of a list: its description when the user gave one, otherwise
-// the symbol and the item's number ("X1"). Returns how many there are.
-int Nomes(std::vector<std::string>& colunas, const TSetupGlobal& lista, const std::string& id,
-          const std::string& simbolo, const std::string& descricaoPadrao) {
-  int n = 0;
-  for (const TSetupItem& item : lista.Item) {
-    if (item.ID != id) continue;
-    ++n;
-    std::string descricao = item.ExistePropriedade("Descricao") ? item.GetPropriedadeValorItem("Descricao", 0) : "";
-    colunas.push_back(descricao.empty() || descricao == descricaoPadrao ? simbolo + IntToTexto(n) : descricao);
-  }
-  return n;
-}
+struct TGrupo {
+  const TSetupGlobal TDisciplina::*lista;
+  const char* id;
+  const char* simbolo;
+  const char* descricaoPadrao;
+  const char* papel;
+};
 
-// The vectors of a design in column order: X, V, K and the current model's Y, M, R, G.
-std::vector<const TVetor*> Vetores(const TSolucaoItem& s) {
+// The groups of columns in table order, with the role added to a name two columns share.
+const TGrupo kGrupos[] = {
+    {&TDisciplina::Variaveis, "VariavelComum", "X", "X", "variable"},
+    {&TDisciplina::Variaveis, "VariavelRelativa", "V", "V", "relative variable"},
+    {&TDisciplina::Parametro, "Parametro", "K", "Parametro", "parameter"},
+    {&TDisciplina::AtributoPassagem, "AtributoPassagem", "Y", "Passagem", "attribute"},
+    {&TDisciplina::AtributoMonitorado, "AtributoMonitorado", "M", "Monitorado", "monitored"},
+    {&TDisciplina::AtributoRestricao, "Restricao", "G", "G(x)", "constraint"},
+    {&TDisciplina::AtributoObjetivo, "Objetivo", "F", "F(x)", "objective"},
+};
+constexpr int kRestricoes = 5;
+
+// The vectors of a design in group order: X, V, K and the current model's Y, M, R, G.
+const TVetor* Vetor(const TSolucaoItem& s, int grupo) {
   const TSolucaoSolver& m = s.Modelo();
-  return {&s.X, &s.V, &s.K, &m.Y, &m.M, &m.R, &m.G};
+  const TVetor* vetores[] = {&s.X, &s.V, &s.K, &m.Y, &m.M, &m.R, &m.G};
+  return vetores[grupo];
 }
 
 }  // namespace
@@ -38,25 +48,72 @@ std::string CampoCsv(const std::string& texto) {
   return campo + "\"";
 }
 
-TTabelaResultados::TTabelaResultados(const TDisciplina& d) {
+std::string TextoLimite(const TSaida& r) {
+  return std::string(r.Sinal == -1 ? "<= " : r.Sinal == 1 ? ">= " : "= ") + FloatToTexto(r.Limite);
+}
+
+TTabelaResultados::TTabelaResultados(const TDisciplina& d, bool pComLimites) : restricoes_(d.Restricao) {
+  // A readable name for each element: its description when the user gave one, otherwise the
+  // symbol and the element's number ("X1").
+  struct TNome {
+    std::string nome;
+    int grupo, indice;
+  };
+  std::vector<TNome> nomes;
+  for (int g = 0; g < 7; ++g) {
+    int n = 0;
+    for (const TSetupItem& item : (d.*kGrupos[g].lista).Item) {
+      if (item.ID != kGrupos[g].id) continue;
+      std::string descricao = item.ExistePropriedade("Descricao") ? item.GetPropriedadeValorItem("Descricao", 0) : "";
+      std::string simbolo = kGrupos[g].simbolo + IntToTexto(n + 1);
+      nomes.push_back({descricao.empty() || descricao == kGrupos[g].descricaoPadrao ? simbolo : descricao, g, n});
+      ++n;
+    }
+  }
+  // Names two columns share get their role; names still shared get the role's number too.
+  for (int passo = 0; passo < 2; ++passo) {
+    std::map<std::string, int> usos;
+    for (const TNome& n : nomes) ++usos[n.nome];
+    for (TNome& n : nomes)
+      if (usos[n.nome] > 1)
+        n.nome += passo == 0 ? " (" + std::string(kGrupos[n.grupo].papel) + ")"
+                             : " #" + IntToTexto(n.indice + 1);
+  }
   colunas_.push_back("id");
-  tamanhos_ = {Nomes(colunas_, d.Variaveis, "VariavelComum", "X", "X"),
-               Nomes(colunas_, d.Variaveis, "VariavelRelativa", "V", "V"),
-               Nomes(colunas_, d.Parametro, "Parametro", "K", "Parametro"),
-               Nomes(colunas_, d.AtributoPassagem, "AtributoPassagem", "Y", "Passagem"),
-               Nomes(colunas_, d.AtributoMonitorado, "AtributoMonitorado", "M", "Monitorado"),
-               Nomes(colunas_, d.AtributoRestricao, "Restricao", "G", "G(x)"),
-               Nomes(colunas_, d.AtributoObjetivo, "Objetivo", "F", "F(x)")};
+  for (const TNome& n : nomes) {
+    colunas_.push_back(n.nome);
+    dados_.push_back({n.grupo, n.indice, 0});
+    if (pComLimites && n.grupo == kRestricoes) {
+      colunas_.push_back(n.nome + " limit");
+      dados_.push_back({n.grupo, n.indice, 1});
+      colunas_.push_back(n.nome + " met");
+      dados_.push_back({n.grupo, n.indice, 2});
+    }
+  }
   colunas_.push_back("feasible");
+}
+
+std::string TTabelaResultados::NomeObjetivo(int n) const {
+  for (std::size_t c = 0; c < dados_.size(); ++c)
+    if (dados_[c].grupo == kRestricoes + 1 && dados_[c].indice == n) return colunas_[c + 1];
+  return {};
 }
 
 std::vector<std::pair<std::string, std::string>> TTabelaResultados::Valores(const TSolucaoItem& s) const {
   std::vector<std::pair<std::string, std::string>> valores;
-  std::size_t coluna = 1;
-  std::vector<const TVetor*> vetores = Vetores(s);
-  for (std::size_t g = 0; g < tamanhos_.size(); ++g)
-    for (int i = 0; i < tamanhos_[g]; ++i, ++coluna)
-      valores.emplace_back(colunas_[coluna], i < vetores[g]->Length() ? FloatToTexto((*vetores[g])[i]) : std::string());
+  for (std::size_t c = 0; c < dados_.size(); ++c) {
+    const TColuna& coluna = dados_[c];
+    const TVetor& v = *Vetor(s, coluna.grupo);
+    std::string texto;
+    if (coluna.parte == 1 && coluna.indice < restricoes_.Length()) {
+      texto = TextoLimite(restricoes_[coluna.indice]);
+    } else if (coluna.indice < v.Length()) {
+      double valor = v[coluna.indice];
+      texto = coluna.parte == 2 ? BoolToTexto(ExcessoRestricao(restricoes_[coluna.indice], valor) == 0)
+                                : FloatToTexto(valor);
+    }
+    valores.emplace_back(colunas_[c + 1], texto);
+  }
   return valores;
 }
 
@@ -68,7 +125,7 @@ std::string TTabelaResultados::Cabecalho() const {
 
 std::string TTabelaResultados::Linha(const TSolucaoItem& s) const {
   std::string linha = IntToTexto(s.ID);
-  for (const auto& [coluna, valor] : Valores(s)) linha += "," + valor;
+  for (const auto& [coluna, valor] : Valores(s)) linha += "," + CampoCsv(valor);
   return linha + "," + BoolToTexto(s.Modelo().Viavel);
 }
 

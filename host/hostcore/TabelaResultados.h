@@ -1,7 +1,8 @@
 #pragma once
 // The result tables of a run as CSV text: one row per design with its identity, every input and
 // output by name and whether it is feasible. Numbers are invariant number text ("+INF" and
-// "-INF" for the infinities).
+// "-INF" for the infinities). Column names are unique: where two elements share a name, their
+// role is added ("f (attribute)", "f (objective)").
 
 #include <string>
 #include <vector>
@@ -12,10 +13,14 @@ namespace hostcore {
 
 class TTabelaResultados {
  public:
-  explicit TTabelaResultados(const TDisciplina& pDisciplina);
+  // pComLimites: each constraint's column is followed by its limit ("<= 6") and whether the
+  // design meets it ("<name> met"), as the optimum table shows them.
+  explicit TTabelaResultados(const TDisciplina& pDisciplina, bool pComLimites = false);
   // The column names: "id", the common and relative variables, the parameters, the attributes,
   // the constraints, the objectives, "feasible".
   const std::vector<std::string>& Colunas() const { return colunas_; }
+  // The column name of objective n (from 0), empty when there is none.
+  std::string NomeObjetivo(int n) const;
   std::string Cabecalho() const;
   std::string Linha(const TSolucaoItem& pSolucao) const;
   std::string Csv(const std::vector<TSolucaoItem>& pSolucoes) const;
@@ -23,11 +28,19 @@ class TTabelaResultados {
   std::vector<std::pair<std::string, std::string>> Valores(const TSolucaoItem& pSolucao) const;
 
  private:
+  struct TColuna {
+    int grupo;   // 0 X, 1 V, 2 K, 3 Y, 4 M, 5 constraint (R), 6 objective (G)
+    int indice;  // in its group, from 0
+    int parte;   // 0 the value; for a constraint 1 its limit, 2 whether it is met
+  };
+  TVetorSaida restricoes_;  // the constraints, for their limits
   std::vector<std::string> colunas_;
-  std::vector<int> tamanhos_;  // the number of columns of X, V, K, Y, M, R and G
+  std::vector<TColuna> dados_;  // the columns between "id" and "feasible"
 };
 
 // A CSV field, quoted when it holds a comma, a quote or a line break.
 std::string CampoCsv(const std::string& texto);
+// A constraint's limit as text: "<= 6", ">= 0" or "= 1".
+std::string TextoLimite(const TSaida& pRestricao);
 
 }  // namespace hostcore

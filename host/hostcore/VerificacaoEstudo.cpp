@@ -96,6 +96,7 @@ class TVerificador {
     for (int i = 0; i < estudo_.GetTotalItens(); ++i) Normalizar(i);
     const TSetupGlobal& s = resultado_.estudo;
     Contar();
+    CompletarNumeroSolver();
     VerificarEstrutura();
     for (int i = 0; i < s.GetTotalItens(); ++i) {
       if (!plugins_[i]) continue;
@@ -192,6 +193,7 @@ class TVerificador {
 
   void Contar() {
     const TSetupGlobal& s = resultado_.estudo;
+    int solvers = 0;
     for (int i = 0; i < s.GetTotalItens(); ++i) {
       const std::string& id = Item(i).ID;
       if (id == "VariavelComum") ++nX_;
@@ -199,13 +201,39 @@ class TVerificador {
       else if (id == "Parametro") ++nK_;
       else if (id == "AtributoPassagem") ++nY_;
       else if (id == "AtributoMonitorado") ++nM_;
-      if (!plugins_[i] || Grupo(Item(i)) != "Solver") continue;
+      if (Grupo(Item(i)) != "Solver") continue;
+      ++solvers;
+      if (!plugins_[i]) continue;
       for (const TPropriedade& p : Item(i).Propriedade)
         if (p.Tipo == itSaidas)
           for (const std::string& linha : p.Valor) {
             TLinha l = LerLinha(linha);
             if (l.letra == 'Y') atributosCalculados_.insert(l.numero);
+            if (l.letra == 'Y' || l.letra == 'M') produtores_[{l.letra, l.numero}].push_back(solvers);
           }
+    }
+  }
+
+  // An attribute knows the solver that gives it ("NumeroSolver", from 1 in the study's order of
+  // solvers), which the flowchart writes; in a study written by hand the program fills it in from
+  // the solvers' output lines, and a number given must be that of a solver giving the attribute.
+  void CompletarNumeroSolver() {
+    int nY = 0, nM = 0;
+    for (int i = 0; i < resultado_.estudo.GetTotalItens(); ++i) {
+      const std::string& id = Item(i).ID;
+      if ((id != "AtributoPassagem" && id != "AtributoMonitorado") || !plugins_[i]) continue;
+      const char letra = id == "AtributoPassagem" ? 'Y' : 'M';
+      const int numero = letra == 'Y' ? ++nY : ++nM;
+      const std::vector<int>& produtores = produtores_[{letra, numero}];
+      std::string texto = Valor(Item(i), "NumeroSolver");
+      std::optional<int> dado = LerInteiro(texto);
+      if (dado && *dado == -1) {
+        if (produtores.size() == 1)
+          resultado_.estudo.Item[i].SetPropriedadeValor("NumeroSolver", TVetorStr{std::to_string(produtores[0])});
+      } else if (!dado || std::find(produtores.begin(), produtores.end(), *dado) == produtores.end()) {
+        Problema(i, "NumeroSolver", "'" + texto + "' is not the number of a solver giving " + letra +
+                                        std::to_string(numero) + " (solvers count from 1; -1 lets the program find it)");
+      }
     }
   }
 
@@ -402,6 +430,7 @@ class TVerificador {
   std::vector<bool> temProblema_;
   int nX_ = 0, nV_ = 0, nK_ = 0, nY_ = 0, nM_ = 0;
   std::set<int> atributosCalculados_;
+  std::map<std::pair<char, int>, std::vector<int>> produtores_;  // Y3 -> the solvers giving it
 };
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 #include "framework/Random.h"
 #include "framework/clFileVetorStr.h"
@@ -17,6 +19,7 @@
 #include "host/hostcore/RegistroExecucao.h"
 #include "host/hostcore/TabelaResultados.h"
 #include "host/hostcore/VerificacaoEstudo.h"
+#include "host/orvalis/Resumo.h"
 #include "platform/Paths.h"
 
 namespace orvalis {
@@ -24,6 +27,9 @@ namespace orvalis {
 namespace {
 
 volatile sig_atomic_t pararPedido = 0;
+
+// How the optimisers' log line giving the reason they stopped begins.
+constexpr const char* kCriterioParada = "Critério de parada";
 
 // The first Ctrl-C asks the run to stop cleanly; a second one ends the program at once.
 void AoInterromper(int) {
@@ -78,11 +84,6 @@ class TMelhor {
   double melhor_ = 0;
 };
 
-std::string NomeDoPrimeiroObjetivo(const hostcore::TTabelaResultados& tabela) {
-  const std::vector<std::string>& colunas = tabela.Colunas();
-  return colunas.size() >= 2 ? colunas[colunas.size() - 2] : std::string();
-}
-
 // An argument as it is typed in a shell: quoted when it holds anything but plain characters.
 std::string TextoDeComando(const std::string& argumento) {
   if (!argumento.empty() && argumento.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./+,:=@%") == std::string::npos)
@@ -90,14 +91,6 @@ std::string TextoDeComando(const std::string& argumento) {
   std::string texto = "'";
   for (char c : argumento) texto += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return texto + "'";
-}
-
-void ImprimirOtimo(const hostcore::TTabelaResultados& tabela, const std::vector<TSolucaoItem>& otimo) {
-  std::printf(otimo.size() == 1 ? "\nOptimum:\n" : "\nNon-dominated designs (%zu):\n", otimo.size());
-  for (const TSolucaoItem& s : otimo) {
-    std::printf("  design %d%s\n", s.ID, s.Modelo().Viavel ? "" : " (infeasible)");
-    for (const auto& [nome, valor] : tabela.Valores(s)) std::printf("    %-24s %s\n", nome.c_str(), valor.c_str());
-  }
 }
 
 // True when the run evaluated designs and every one of them failed (a resumed run's earlier
@@ -110,7 +103,10 @@ bool TodosFalharam(const hostcore::TAvaliadorEstudo& avaliador, int recuperados)
 }  // namespace
 
 int ComandoRun(const TArgumentosRun& a) {
-  if (a.semente) FixarSemente(*a.semente);
+  const auto inicio = std::chrono::steady_clock::now();
+  // Every run has a seed, printed in its summary, so that any run can be repeated exactly.
+  const std::uint64_t semente = a.semente ? *a.semente : std::random_device()();
+  FixarSemente(semente);
   TSetupGlobal estudo;
   std::unique_ptr<hostcore::TExecucaoEstudo> execucao;
   try {
@@ -142,8 +138,18 @@ int ComandoRun(const TArgumentosRun& a) {
   const std::string pasta = gravacao->Pasta();
 
   hostcore::TAvaliadorEstudo& avaliador = execucao->Avaliador();
-  hostcore::TTabelaResultados tabela(execucao->Disciplina());
-  TMelhor melhor(execucao->Disciplina(), NomeDoPrimeiroObjetivo(tabela));
+  hostcore::TTabelaResultados tabela(execucao->Disciplina(), true);
+  TMelhor melhor(execucao->Disciplina(), tabela.NomeObjetivo(0));
+  TResumoExecucao resumo;
+  resumo.semente = semente;
+  resumo.pasta = pasta;
+  resumo.linhasMaximas = ::isatty(STDOUT_FILENO) ? 20 : SIZE_MAX;
+  auto imprimirResumo = [&](const std::vector<TSolucaoItem>& otimo) {
+    resumo.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    resumo.avaliacoes = avaliador.NumAvaliacoesTotais();
+    resumo.distintos = avaliador.NumAvaliacoesUnicas();
+    ImprimirResumo(stdout, execucao->Disciplina(), tabela, otimo, resumo);
+  };
   // An optimisation resumes from its optimiser's saved state; an analysis only needs the designs
   // it has evaluated so far.
   const bool otimizacao = execucao->Disciplina().Procedimento.Item[0].ID != "Analises";
@@ -170,7 +176,8 @@ int ComandoRun(const TArgumentosRun& a) {
   }
   if (retomada.concluido) {
     std::printf("The run in %s is finished; nothing to resume.\n", pasta.c_str());
-    if (!gravacao->Otimo().empty()) ImprimirOtimo(tabela, gravacao->Otimo());
+    resumo.motivoParada = "the run had finished before";
+    imprimirResumo(gravacao->Otimo());
     return kConcluido;
   }
   if (a.retomar && otimizacao && !retomada.temStatus)
@@ -208,6 +215,8 @@ int ComandoRun(const TArgumentosRun& a) {
   };
   avaliador.OnLoteAvaliado = [&] { gravar([&] { gravacao->Descarregar(); }); };
   execucao->OnLog = [&](const std::string& linha) {
+    // The optimiser's own account of why it stopped.
+    if (linha.find(kCriterioParada) != std::string::npos) resumo.motivoParada = linha.substr(linha.find(kCriterioParada));
     if (iniciado) gravar([&] { gravacao->Log(linha); });
     else logPendente.push_back(linha);
     if (a.silencioso) return;
@@ -225,6 +234,7 @@ int ComandoRun(const TArgumentosRun& a) {
   } catch (const std::exception& erro) {
     progresso.Limpar();
     std::fprintf(stderr, "orvalis: %s\n", erro.what());
+    resumo.motivoParada = std::string("the run failed: ") + erro.what();
     saida = kFalhou;
   }
   ::signal(SIGINT, SIG_DFL);
@@ -238,6 +248,7 @@ int ComandoRun(const TArgumentosRun& a) {
     std::fprintf(stderr, "orvalis: the run was stopped; go on with: orvalis run %s --out %s --resume\n",
                  TextoDeComando(a.estudo).c_str(), TextoDeComando(a.saida).c_str());
     saida = kInterrompido;
+    resumo.motivoParada = "stopped by Ctrl-C; go on with --resume";
   }
   if (saida == kConcluido && avaliador.NumAvaliacoesUnicas() == 0) {
     std::fprintf(stderr, "orvalis: the run evaluated no design\n");
@@ -246,8 +257,11 @@ int ComandoRun(const TArgumentosRun& a) {
   if (saida == kConcluido && TodosFalharam(avaliador, retomada.projetos)) {
     std::fprintf(stderr, "orvalis: every design failed to evaluate; the first failure: %s\n",
                  avaliador.PrimeiraFalha().c_str());
+    resumo.motivoParada = "every design failed: " + avaliador.PrimeiraFalha();
     saida = kFalhou;
   }
+  if (resumo.motivoParada.empty())
+    resumo.motivoParada = otimizacao ? "the optimiser ended its run" : "every design of the plan was evaluated";
   if (!iniciado) {
     // Nothing was evaluated: the folder keeps what an earlier run left.
     return saida == kConcluido ? kFalhou : saida;
@@ -260,10 +274,7 @@ int ComandoRun(const TArgumentosRun& a) {
     std::fprintf(stderr, "orvalis: %s\n", falhaGravacao.c_str());
     saida = kFalhou;
   }
-  const std::vector<TSolucaoItem>& otimo = gravacao->Otimo();
-  if (!otimo.empty()) ImprimirOtimo(tabela, otimo);
-  std::printf("\n%d evaluations, %d distinct designs; results in %s\n", avaliador.NumAvaliacoesTotais(),
-              avaliador.NumAvaliacoesUnicas(), pasta.c_str());
+  imprimirResumo(gravacao->Otimo());
   return saida;
 }
 

@@ -118,7 +118,9 @@ TEST(HostRecords, DesignsAndStatusRoundTrip) {
 
 TEST(HostRecords, ResultTableNamesItsColumns) {
   TTabelaResultados tabela(Disciplina());
-  EXPECT_EQ(tabela.Cabecalho(), "id,x1,x2,f,g1,g2,x2 - x1/sqrt3,x1 + sqrt3 x2,f,feasible");
+  // The attribute and the objective share the name f: each takes its role.
+  EXPECT_EQ(tabela.Cabecalho(), "id,x1,x2,f (attribute),g1,g2,x2 - x1/sqrt3,x1 + sqrt3 x2,f (objective),feasible");
+  EXPECT_EQ(tabela.NomeObjetivo(0), "f (objective)");
   EXPECT_EQ(CampoCsv("a, \"b\""), "\"a, \"\"b\"\"\"");
   TSolucaoItem s = Projeto(3, 1);
   s.ID = 4;
@@ -127,4 +129,12 @@ TEST(HostRecords, ResultTableNamesItsColumns) {
   s.Modelo().G = TVetor{0.5};
   s.Modelo().Viavel = true;
   EXPECT_EQ(tabela.Linha(s), "4,3,1,0.5,-1,4.7,-1,4.7,0.5,True");
+  // The optimum table: each constraint's limit and whether the design meets it.
+  TTabelaResultados otimo(Disciplina(), true);
+  EXPECT_EQ(otimo.Cabecalho(),
+            "id,x1,x2,f (attribute),g1,g2,x2 - x1/sqrt3,x2 - x1/sqrt3 limit,x2 - x1/sqrt3 met,x1 + sqrt3 x2,"
+            "x1 + sqrt3 x2 limit,x1 + sqrt3 x2 met,f (objective),feasible");
+  EXPECT_EQ(otimo.Linha(s), "4,3,1,0.5,-1,4.7,-1,<= 0,True,4.7,<= 6,True,0.5,True");
+  s.Modelo().R = TVetor{0.25, 4.7};
+  EXPECT_EQ(otimo.Linha(s).substr(0, 30), "4,3,1,0.5,-1,4.7,0.25,<= 0,Fal");
 }

@@ -32,14 +32,53 @@ std::map<std::string, double> PrimeiraLinha(const std::string& csv) {
 TEST(Examples, StudyFilesMatchTheLibrariesRegistrations) {
   testsupport::ScratchFolder dir;
   platform::ProcessOptions opcoes;
-  opcoes.argv = {std::string(ORV_TOOLS_DIR) + "/gerar_exemplos", testsupport::DistFolder(), dir.Path()};
+  opcoes.argv = {std::string(ORV_TOOLS_DIR) + "/gerar_exemplos", testsupport::DistFolder(), dir.Path(), dir.Path()};
   auto processo = platform::Process::Start(opcoes);
   ASSERT_TRUE(processo);
   processo->Wait(60000);
   ASSERT_EQ(processo->ExitCode(), 0);
-  for (const char* estudo : {"box.study", "lowdisc.study", "zdt1.study"})
+  for (const char* estudo : {"box.study", "lowdisc.study", "zdt1.study", "corners.study", "hybrid.study",
+                             "paretogen.study", "polytope.study"})
     EXPECT_EQ(Ler(dir.Path() + estudo), Ler(kExemplos + estudo))
-        << "examples/" << estudo << " is out of date: run build/tools/gerar_exemplos build/dist examples";
+        << "examples/" << estudo << " is out of date: run build/tools/gerar_exemplos build/dist examples docs";
+  const std::string elementos = Ler(dir.Path() + "elements.md");
+  EXPECT_EQ(elementos, Ler(std::string(ORV_SOURCE_DIR) + "/docs/elements.md"))
+      << "docs/elements.md is out of date: run build/tools/gerar_exemplos build/dist examples docs";
+  // Every optimiser, plan and solver of the program folder is listed with its settings.
+  for (const char* ferramenta : {"### SeekTheta", "### SeekRankGen", "### PlanLowDisc", "### EvalAlgebra",
+                                 "### VariavelComum", "### Objetivo", "| NumeroAtributo |"})
+    EXPECT_NE(elementos.find(ferramenta), std::string::npos) << ferramenta;
+}
+
+// Each optimiser's example study reaches its known answer.
+TEST(Examples, EachOptimisersExampleReachesItsKnownAnswer) {
+  struct Caso { const char* estudo; const char* coluna; double valor, tolerancia; };
+  const Caso casos[] = {
+      {"corners.study", "distance", 0, 1e-3},
+      {"hybrid.study", "rosenbrock (objective)", 0, 0.05},
+      {"polytope.study", "profit (objective)", 12, 1e-6},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.estudo);
+    testsupport::ScratchFolder dir;
+    std::string texto;
+    ASSERT_EQ(Executar({"run", kExemplos + c.estudo, "--out", dir.Path(), "--seed", "1", "--quiet"}, texto), 0) << texto;
+    EXPECT_NEAR(PrimeiraLinha(Ler(dir.Path() + "optimum.csv"))[c.coluna], c.valor, c.tolerancia);
+  }
+  // Schaffer's two objectives: every non-dominated design lies on the true front, x in [0, 2].
+  testsupport::ScratchFolder dir;
+  std::string texto;
+  ASSERT_EQ(Executar({"run", kExemplos + "paretogen.study", "--out", dir.Path(), "--seed", "1", "--quiet"}, texto), 0) << texto;
+  TVetorStr linhas = SepararCampos(Ler(dir.Path() + "optimum.csv"), "\n");
+  int projetos = 0;
+  for (int i = 1; i < linhas.Length(); ++i) {
+    if (linhas[i].empty()) continue;
+    double x = std::atof(SepararCampos(linhas[i], ",")[1].c_str());
+    EXPECT_GE(x, -1e-9);
+    EXPECT_LE(x, 2 + 1e-9);
+    ++projetos;
+  }
+  EXPECT_GE(projetos, 5);
 }
 
 TEST(Examples, BoxsProblemReachesItsOptimum) {
@@ -49,10 +88,17 @@ TEST(Examples, BoxsProblemReachesItsOptimum) {
   std::map<std::string, double> otimo = PrimeiraLinha(Ler(dir.Path() + "optimum.csv"));
   EXPECT_NEAR(otimo["x1"], 3, 1e-2);
   EXPECT_NEAR(otimo["x2"], 1.732, 1e-2);
-  EXPECT_NEAR(otimo["f"], 1, 1e-3);
+  EXPECT_NEAR(otimo["f (objective)"], 1, 1e-3);
+  // Each constraint's limit and whether the optimum meets it.
+  EXPECT_EQ(otimo.count("x1 + sqrt(3) x2 met"), 1u);
+  const std::string csv = Ler(dir.Path() + "optimum.csv");
+  EXPECT_NE(csv.find(",<= 6,True,"), std::string::npos) << csv;
   EXPECT_GT(Contar(Ler(dir.Path() + "history.csv"), "\n"), 100);
   EXPECT_NE(Ler(dir.Path() + "log.txt").find("Critério de parada: "), std::string::npos);
-  EXPECT_NE(texto.find("Optimum:"), std::string::npos);
+  // The summary: the optimum, why the run stopped, the seed that repeats it, the counts.
+  for (const char* parte : {"Optimum: design", "  x1 + sqrt(3) x2 limit", "Stopped: Critério de parada: ",
+                            "Seed 1 (repeat the run with --seed 1)", " distinct designs\nResults in "})
+    EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
 }
 
 TEST(Examples, AStoppedRunResumesAndLosesNoDesign) {
@@ -79,7 +125,7 @@ TEST(Examples, AStoppedRunResumesAndLosesNoDesign) {
   EXPECT_EQ(depois.compare(0, antes.size(), antes), 0);  // the designs of the first part are all kept
   EXPECT_EQ(Contar(Ler(dir.Path() + "history.csv"), "\n") - 1, Contar(depois, "\nd "));
   EXPECT_GT(Contar(depois, "\nd "), avaliadosAntes);
-  EXPECT_NEAR(PrimeiraLinha(Ler(dir.Path() + "optimum.csv"))["f"], 1, 1e-3);
+  EXPECT_NEAR(PrimeiraLinha(Ler(dir.Path() + "optimum.csv"))["f (objective)"], 1, 1e-3);
 }
 
 TEST(Examples, ALowDiscrepancyPlanIsEvaluatedDesignByDesign) {
@@ -97,7 +143,7 @@ TEST(Examples, Zdt1GivesANonDominatedSetNearTheTrueFront) {
   ASSERT_EQ(Executar({"run", kExemplos + "zdt1.study", "--out", dir.Path(), "--seed", "3", "--quiet"}, texto), 0) << texto;
   TVetorStr linhas = SepararCampos(Ler(dir.Path() + "optimum.csv"), "\n");
   TVetorStr colunas = SepararCampos(linhas[0], ",");
-  int f1 = GetIndiceNoVetorStr("f1", colunas), f2 = GetIndiceNoVetorStr("f2", colunas);
+  int f1 = GetIndiceNoVetorStr("f1 (objective)", colunas), f2 = GetIndiceNoVetorStr("f2 (objective)", colunas);
   ASSERT_GE(f1, 0);
   int projetos = 0;
   double somaDistancias = 0;
@@ -112,4 +158,7 @@ TEST(Examples, Zdt1GivesANonDominatedSetNearTheTrueFront) {
   }
   EXPECT_GE(projetos, 20);
   EXPECT_LT(somaDistancias / projetos, 0.5);
+  // The summary prints the set as a table sorted by the first objective.
+  EXPECT_NE(texto.find("Non-dominated designs: " + std::to_string(projetos) + ", sorted by f1 (objective)"), std::string::npos)
+      << texto;
 }

@@ -1,0 +1,87 @@
+#include "host/orvalis/Resumo.h"
+
+#include <algorithm>
+
+#include "framework/clRegional.h"
+
+namespace orvalis {
+
+std::string ComMilhares(long long n) {
+  std::string digitos = std::to_string(n < 0 ? -n : n), texto;
+  for (std::size_t i = 0; i < digitos.size(); ++i) {
+    if (i > 0 && (digitos.size() - i) % 3 == 0) texto += ',';
+    texto += digitos[i];
+  }
+  return (n < 0 ? "-" : "") + texto;
+}
+
+namespace {
+
+void ImprimirProjeto(std::FILE* f, const hostcore::TTabelaResultados& tabela, const TSolucaoItem& s) {
+  std::fprintf(f, "\nOptimum: design %d%s\n", s.ID, s.Modelo().Viavel ? "" : " (infeasible: no design met every constraint)");
+  for (const auto& [nome, valor] : tabela.Valores(s)) std::fprintf(f, "  %-28s %s\n", nome.c_str(), valor.c_str());
+}
+
+// The non-dominated set as a table: the design, the objectives and, while the table stays
+// narrow, the variables.
+void ImprimirFrente(std::FILE* f, const TDisciplina& d, const hostcore::TTabelaResultados& tabela,
+                    std::vector<TSolucaoItem> otimo, std::size_t linhasMaximas) {
+  const int objetivos = d.Objetivo.Length();
+  const double sinal = objetivos > 0 ? d.Objetivo[0].Sinal : 1;  // 1 minimise, -1 maximise
+  std::stable_sort(otimo.begin(), otimo.end(), [&](const TSolucaoItem& a, const TSolucaoItem& b) {
+    double va = a.Modelo().G.Empty() ? 0 : a.Modelo().G[0], vb = b.Modelo().G.Empty() ? 0 : b.Modelo().G[0];
+    return sinal * va < sinal * vb;
+  });
+  std::vector<std::string> nomes{"design"};
+  for (int i = 0; i < objetivos; ++i) nomes.push_back(tabela.NomeObjetivo(i));
+  const int variaveis = otimo.front().X.Length();
+  const bool comVariaveis = objetivos + variaveis <= 6;
+  if (comVariaveis)
+    for (const auto& [nome, valor] : tabela.Valores(otimo.front()))
+      if (static_cast<int>(nomes.size()) <= objetivos + variaveis) nomes.push_back(nome);
+  std::fprintf(f, "\nNon-dominated designs: %s, sorted by %s\n", ComMilhares(static_cast<long long>(otimo.size())).c_str(),
+               nomes.size() > 1 ? nomes[1].c_str() : "design");
+  std::string cabecalho;
+  for (const std::string& nome : nomes) {
+    char celula[64];
+    std::snprintf(celula, sizeof celula, "%14.14s ", nome.c_str());
+    cabecalho += celula;
+  }
+  std::fprintf(f, "  %s\n", cabecalho.c_str());
+  const std::size_t linhas = std::min(otimo.size(), linhasMaximas);
+  for (std::size_t r = 0; r < linhas; ++r) {
+    const TSolucaoItem& s = otimo[r];
+    std::string linha;
+    char celula[64];
+    std::snprintf(celula, sizeof celula, "%14d ", s.ID);
+    linha += celula;
+    for (int i = 0; i < objetivos; ++i) {
+      std::snprintf(celula, sizeof celula, "%14.6g ", i < s.Modelo().G.Length() ? s.Modelo().G[i] : 0.0);
+      linha += celula;
+    }
+    if (comVariaveis)
+      for (int i = 0; i < variaveis && i < s.X.Length(); ++i) {
+        std::snprintf(celula, sizeof celula, "%14.6g ", s.X[i]);
+        linha += celula;
+      }
+    std::fprintf(f, "  %s\n", linha.c_str());
+  }
+  if (linhas < otimo.size())
+    std::fprintf(f, "  ... %s more; all %s in optimum.csv\n", ComMilhares(static_cast<long long>(otimo.size() - linhas)).c_str(),
+                 ComMilhares(static_cast<long long>(otimo.size())).c_str());
+}
+
+}  // namespace
+
+void ImprimirResumo(std::FILE* f, const TDisciplina& d, const hostcore::TTabelaResultados& tabela,
+                    const std::vector<TSolucaoItem>& otimo, const TResumoExecucao& r) {
+  if (otimo.size() == 1) ImprimirProjeto(f, tabela, otimo.front());
+  else if (otimo.size() > 1) ImprimirFrente(f, d, tabela, otimo, r.linhasMaximas);
+  std::fprintf(f, "\nStopped: %s\n", r.motivoParada.c_str());
+  std::fprintf(f, "Seed %llu (repeat the run with --seed %llu), %s s, %s evaluations, %s distinct designs\n",
+               static_cast<unsigned long long>(r.semente), static_cast<unsigned long long>(r.semente),
+               FloatToTextoDigitos(r.segundos, 3).c_str(), ComMilhares(r.avaliacoes).c_str(), ComMilhares(r.distintos).c_str());
+  std::fprintf(f, "Results in %s\n", r.pasta.c_str());
+}
+
+}  // namespace orvalis
