@@ -267,6 +267,7 @@ TEST_F(TabStripContrato, EveryOperationOfTheContractActsOnTheBar) {
     EXPECT_TRUE(testsupport::Alerts().Shown().empty());
     testsupport::Alerts().Clear();
   }
+  wrapper.reset();  // before the control bar it may hold
 }
 
 // An unknown ID shows the programming-error box once with that ID and changes nothing.

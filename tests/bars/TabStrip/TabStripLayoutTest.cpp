@@ -187,6 +187,7 @@ TEST_F(TabStripLayout, TheControlBarStaysHiddenWhileItsTabSaysSoAndFollowsTheSty
   }
   Barra().SelecionarAba("A");
   EXPECT_FALSE(barra.Visivel());
+  wrapper.reset();  // the bar goes before the control bar it holds, as a client's would
 }
 
 }  // namespace
