@@ -92,7 +92,7 @@ TEST(RunResults, KilledAtRandomMomentsThenResumedLosesAndRepeatsNoDesign) {
     const char* nome;
     int projetos;  // designs the whole run evaluates; 0 when the optimiser decides
   };
-  const Caso casos[] = {{"plan", 20000}, {"optimiser", 0}};
+  const Caso casos[] = {{"plan", 100000}, {"optimiser", 0}};
   std::mt19937 sorteio(11);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -234,7 +234,7 @@ TEST(RunResults, AReadOnlyFolderStopsTheRunWithTheReason) {
 
 TEST(RunResults, ASecondRunIntoAFolderInUseIsRefused) {
   testsupport::ScratchFolder dir;
-  const std::string estudo = PlanoLongo(dir, 200000);
+  const std::string estudo = PlanoLongo(dir, 20000);
   const std::string pasta = dir.Path() + "resultados/";
   platform::Pipe saida;
   auto primeiro = Iniciar({"run", estudo, "--out", pasta, "--quiet"}, saida);
@@ -242,6 +242,8 @@ TEST(RunResults, ASecondRunIntoAFolderInUseIsRefused) {
   auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (Projetos(Ler(pasta + "evaluations.txt")).empty() && std::chrono::steady_clock::now() < limite)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // Held still, so that it is surely running while the others try.
+  ::kill(primeiro->Pid(), SIGSTOP);
   for (bool retomar : {false, true}) {
     std::vector<std::string> argumentos{"run", estudo, "--out", pasta, "--quiet"};
     if (retomar) argumentos.push_back("--resume");
@@ -250,6 +252,7 @@ TEST(RunResults, ASecondRunIntoAFolderInUseIsRefused) {
     EXPECT_NE(texto.find("results folder in use by process " + std::to_string(primeiro->Pid())), std::string::npos) << texto;
   }
   ::kill(primeiro->Pid(), SIGINT);
+  ::kill(primeiro->Pid(), SIGCONT);
   primeiro->Wait(60000);
   EXPECT_EQ(primeiro->ExitCode(), 3) << saida.ReadAvailable();
   EsperarRegistroSemRepeticoes(pasta, 0);
