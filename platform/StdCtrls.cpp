@@ -174,7 +174,11 @@ void TEdit::SetMaxLength(int value) {
 }
 void TEdit::SetPasswordChar(char32_t value) {
   passwordChar_ = value;
-  Widget<QLineEdit>(this)->setEchoMode(value ? QLineEdit::Password : QLineEdit::Normal);
+  auto* edit = Widget<QLineEdit>(this);
+  edit->setEchoMode(value ? QLineEdit::Password : QLineEdit::Normal);
+  // The hidden text shows as a run of the password character itself, not the style's bullet.
+  edit->setStyleSheet(value ? QString("QLineEdit { lineedit-password-character: %1; }").arg(uint(value))
+                            : QString());
 }
 void TEdit::SetAlignment(TAlignment value) {
   alignment_ = value;

@@ -1,0 +1,58 @@
+#pragma once
+// The fixture of the edit controls' tests: a form shown off screen, an event log, and the
+// decorator's face painted onto a recording canvas.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editcontrols/controls/clSetupControl.h"
+#include "platform/Bitmap.h"
+#include "platform/Forms.h"
+#include "tests/support/GuiTestSupport.h"
+
+class CamposTeste : public testsupport::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    form = std::make_unique<platform::TForm>(nullptr);
+    form->SetBounds(40, 40, 360, 240);
+    form->SetColor(platform::clBtnFace);
+    platform::Application->SetMainForm(form.get());
+    testsupport::ShowForm(*form);
+  }
+  void TearDown() override {
+    platform::Application->SetMainForm(nullptr);
+    form.reset();
+    GuiTest::TearDown();
+  }
+
+  // Places the control on the form (its size after the font has been taken).
+  void Colocar(platform::TControl& c, int left, int top, int width, int height) {
+    c.SetParent(form.get());
+    c.SetBounds(left, top, width, height);
+    c.Show();
+    platform::Application->ProcessMessages();
+  }
+
+  // The face as one repaint draws it, with every drawing call recorded.
+  std::unique_ptr<platform::TBitmap> PintarGravando(TSetupControl& s) {
+    auto bitmap = std::make_unique<platform::TBitmap>(s.Largura(), s.Altura());
+    bitmap->Canvas()->StartRecording();
+    s.PintarFace(*bitmap->Canvas());
+    return bitmap;
+  }
+
+  std::vector<std::string> Log() { return std::exchange(log, {}); }
+
+  std::unique_ptr<platform::TForm> form;
+  std::vector<std::string> log;
+};
+
+// The recorded calls of one kind.
+inline std::vector<platform::TCanvasCall> Chamadas(const platform::TCanvas& canvas, const std::string& nome) {
+  std::vector<platform::TCanvasCall> achadas;
+  for (const auto& c : canvas.Recording())
+    if (c.name == nome) achadas.push_back(c);
+  return achadas;
+}
