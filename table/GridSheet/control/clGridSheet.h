@@ -14,6 +14,7 @@
 // (…Itens.cpp), cells and look-ups (…Celulas.cpp), selection and sorting (…Selecao.cpp),
 // layout of columns and items (…Layout.cpp), published properties and events (…Rtti.cpp).
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "framework/Evento.h"
 #include "framework/controls/clControleBase.h"
 #include "platform/Canvas.h"
+#include "platform/GraphicsObjects.h"
 #include "platform/Types.h"
 #include "table/types/tpGridSheet.h"
 
@@ -385,6 +387,10 @@ class TGridSheet : public TControleBase {
   // width grew (the caller lays the columns out).
   bool MedirCelula(int nColuna, int nItem);
   void MedirColuna(int nColuna);
+  // An upper bound of the text's width on the canvas (the rounded sum of its characters'
+  // advances), so that a cell that cannot widen its column is not measured; -1 for text beyond
+  // printable ASCII, which is always measured.
+  int LimiteLarguraTexto(const std::string& pTexto);
   void MedirTodasColunas();
   int AlturaTitulo() const;
   int AlturaItem(int nItem) const;
@@ -456,4 +462,8 @@ class TGridSheet : public TControleBase {
   bool fAutoRenumerarID = true;
   bool fPosicionarBarraSetup = false;
   bool fExisteAutoFixErros = false;
+  // The advances of the printable ASCII characters in the font they were taken from.
+  std::array<double, 95> fAvancos{};
+  platform::TFont fFonteAvancos;
+  bool fAvancosLidos = false;
 };

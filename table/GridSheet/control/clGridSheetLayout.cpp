@@ -3,8 +3,10 @@
 #include "table/GridSheet/control/clGridSheet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/clRegional.h"
+#include "platform/TextAdvances.h"
 
 using namespace tpGridSheet;
 
@@ -58,6 +60,22 @@ static std::string TextoMedido(const TGridSheet& t, const TColuna& c, int nItem,
   }
 }
 
+int TGridSheet::LimiteLarguraTexto(const std::string& pTexto) {
+  const platform::TFont& fonte = Tela()->Font;
+  if (!fAvancosLidos || !fFonteAvancos.SameAs(fonte)) {
+    fAvancos = platform::AsciiAdvances(fonte);
+    fFonteAvancos = fonte;
+    fAvancosLidos = true;
+  }
+  double soma = 0;
+  for (const char ch : pTexto) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 32 || c > 126) return -1;
+    soma += fAvancos[c - 32];
+  }
+  return static_cast<int>(std::floor(soma + 0.5));
+}
+
 bool TGridSheet::MedirCelula(int nColuna, int nItem) {
   if (!ColunaValida(nColuna)) return false;
   if (Editando()) {
@@ -70,7 +88,12 @@ bool TGridSheet::MedirCelula(int nColuna, int nItem) {
     for (const std::string& opcao : c.Opcoes) largura = std::max(largura, LarguraTexto(opcao));
     largura += kFolgaCelula;
   } else if (ItemValido(nItem)) {
-    largura = LarguraTexto(TextoMedido(*this, c, nItem, nColuna)) + kFolgaCelula;
+    // Most cells of a long column are no wider than the widest so far: the bound tells them
+    // apart without the window system's measurement (about 4 microseconds a text).
+    const std::string texto = TextoMedido(*this, c, nItem, nColuna);
+    const int limite = LimiteLarguraTexto(texto);
+    if (limite >= 0 && limite + kFolgaCelula <= c.LarguraItens) return false;
+    largura = LarguraTexto(texto) + kFolgaCelula;
   }
   if (largura <= c.LarguraItens) return false;
   c.LarguraItens = largura;

@@ -1,6 +1,9 @@
 // The canvas's pixel rules, on bitmaps.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Library.h"
+#include "platform/TextAdvances.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -301,6 +305,26 @@ TEST_F(CanvasTest, WindowsFontNamesMeasureLikeTheirInstalledStandIns) {
   EXPECT_EQ(width("Tahoma"), width("Liberation Sans"));
   EXPECT_EQ(width("Verdana"), width("DejaVu Sans"));
   EXPECT_NE(width("Arial"), width("Verdana"));
+}
+
+// The rounded sum of the characters' advances bounds the measured width from above, and closely:
+// only kerned pairs ("AV", "To", and "11" in the Arial stand-in) come closer.
+TEST_F(CanvasTest, AsciiAdvancesAddUpToTheTextWidth) {
+  for (const char* name : {"Segoe UI", "Verdana", "Courier New"}) {
+    canvas().Font.SetName(name);
+    canvas().Font.SetSize(9);
+    const std::array<double, 95> advances = AsciiAdvances(canvas().Font);
+    for (const std::string text : {"12345.678", "-0.5", "nome 4711", "True", "AV To Wa", "W"}) {
+      double sum = 0;
+      for (char c : text) sum += advances[static_cast<std::size_t>(c - 32)];
+      const int width = canvas().TextWidth(text);
+      const int bound = static_cast<int>(std::floor(sum + 0.5));
+      EXPECT_LE(width, bound) << name << " " << text;
+      if (text.find_first_of("AVTW") == std::string::npos) {
+        EXPECT_GE(width, bound - 1) << name << " " << text;
+      }
+    }
+  }
 }
 
 TEST_F(CanvasTest, FontSizeAndHeightConvertAtNinetySixPixelsPerInch) {

@@ -1,6 +1,7 @@
 // The table control: columns, items, cells, look-ups, selection and sorting, driven off screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -386,6 +387,28 @@ TEST_F(GridSheet, RemovingTheSelectedItemSelectsTheOneBefore) {
   EXPECT_EQ(tabela->TotalItens(), 0);
   EXPECT_EQ(tabela->Selecionado(), -1);
   EXPECT_EQ(tabela->TotalItensNaoOcultos(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The measured cell width is the widest text's, also when most texts are passed over as
+// narrower without measuring them.
+TEST_F(GridSheet, TheColumnsCellWidthIsItsWidestText) {
+  tabela->AdicionarColuna("T", "T", alCentro, true, true, tpTab_Texto, 0);
+  const std::vector<std::string> textos = {"1111", "iiii", "WWW", "11111", "ação ÇÃO", "mmmm", "AVAV", "1"};
+  int maior = 0;
+  for (int volta = 0; volta < 3; ++volta)
+    for (const std::string& t : textos) {
+      tabela->AdicionarItens(Linhas({{t}}));
+      maior = std::max(maior, tabela->LarguraTexto(t) + 12);
+      EXPECT_EQ(tabela->GetColuna(1).LarguraItens, maior) << t;
+    }
+  TMatrizStr todos;
+  for (const std::string& t : textos) todos.Append(TVetorStr{t});
+  tabela->AtualizarItens(todos);  // measured together when painting resumes
+  EXPECT_EQ(tabela->GetColuna(1).LarguraItens, maior);
 }
 
 }  // namespace
