@@ -104,7 +104,7 @@ void TGridSheet::InserirColunaID() {
 int TGridSheet::LarguraColunasVisiveis() const {
   for (int c = Colunas.High(); c >= 0; --c)
     if (ColunaExibida(c)) return Colunas[c].Xf - DeslocamentoHorizontal();
-  return 0;
+  return -1;
 }
 
 TVetorStr TGridSheet::ItemDefault() const {

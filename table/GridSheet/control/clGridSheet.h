@@ -318,7 +318,7 @@ class TGridSheet : public TControleBase {
   void SetItemDefault(const TVetorStr& v);
   int TotalItens() const { return Itens.Length(); }
   int TotalItensNaoOcultos() const { return fTotalItensNaoOcultos; }
-  // Right edge on screen of the last shown column; 0 when no column is shown.
+  // Right edge on screen of the last shown column; -1 when no column is shown.
   int LarguraColunasVisiveis() const;
   bool ColunaID() const;
   void SetColunaID(bool v);

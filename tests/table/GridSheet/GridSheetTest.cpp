@@ -277,11 +277,12 @@ TEST_F(GridSheet, IndexesOutsideTheirArraysGiveTheNeutralResult) {
   EXPECT_EQ(t.GetIndexador().Coluna, 0);
   EXPECT_FALSE(t.ExisteErroNosDados());
   EXPECT_TRUE(Alerts().Shown().empty());
+  EXPECT_EQ(t.LarguraColunasVisiveis(), t.GetColunaLeft("C") + t.GetColunaWidth("C"));
   t.SetColunaVisivel("A", false);
   t.SetColunaVisivel("B", false);
   t.SetColunaVisivel("C", false);
   t.SetColunaVisivel("ID", false);
-  EXPECT_EQ(t.LarguraColunasVisiveis(), 0);
+  EXPECT_EQ(t.LarguraColunasVisiveis(), -1);
 }
 
 TEST_F(GridSheet, TextThatIsNoNumberReadsZero) {
