@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/BenchRatios.h"
@@ -171,9 +172,13 @@ void Registrar() {
 
 }  // namespace
 
+// --timing_only skips the hypervolume table (a minute of runs), for profiling the timed runs.
 int main(int argc, char** argv) {
   platform::SetProgramFolder(platform::IncludeTrailingSlash(ORV_DIST_DIR));  // the plug-ins' folder
-  CompararHipervolumes();
+  const auto fim = std::remove(argv + 1, argv + argc, std::string_view("--timing_only"));
+  const bool tabela = fim == argv + argc;
+  argc = static_cast<int>(fim - argv);
+  if (tabela) CompararHipervolumes();
   Registrar();
   return orvbench::RunWithRatios(argc, argv, "pagmo");
 }

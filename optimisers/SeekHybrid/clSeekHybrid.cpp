@@ -49,19 +49,15 @@ TPopulacao THDGA::GerarNovaGeracao(const TPopulacao& Matriz) {
   // A cycle limit below 1 counts as 1: the regeneration must end even when the design space
   // holds fewer distinct designs than the population size.
   const int ciclos = std::max(1, static_cast<int>(MaxNTryingNewGeneration));
-  TPopulacao uniao;
-  CopiarPopulacao(uniao, Matriz);
+  // Parents of the engine's own last generation are on the grids already.
+  TPopulacao uniao = Matriz;
+  bool naGrade = PopulacaoDaUltimaGeracao();
   int i = 0;
   do {
     ++i;
     TPopulacao pais = SelecionarPais(Matriz);  // always the generation's parents
-    AdicionarPopulacao(uniao, GerarFilhos(pais));
-    TVetorSolucaoItem candidatos = PopulacaoToVetorSolucaoItem(uniao);
-    TVetorSolucaoItem ajustados = fOnAjustarResolucaoVariaveis.Assigned()
-                                      ? fOnAjustarResolucaoVariaveis(candidatos)
-                                      : Disciplina.AjustaEntradasResolucao(candidatos);
-    if (i < ciclos) RemoverEntradasRepetidas(ajustados, ajustados);  // the last cycle keeps repeats
-    uniao = VetorSolucaoItemToPopulacao(ajustados);
+    AcrescentarFilhos(uniao, GerarFilhos(pais), naGrade, i < ciclos);  // the last cycle keeps repeats
+    naGrade = true;
   } while (uniao.Length() < TamanhoPopulacao && i < ciclos);
   if (PararExterno()) return uniao;
   if (i == ciclos)
@@ -73,7 +69,12 @@ TPopulacao THDGA::GerarNovaGeracao(const TPopulacao& Matriz) {
 TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
   TPopulacao distintos;
   RemoverIndividuosRepetidos(distintos, pPopulacao);
-  const TPopulacao candidatos = AvaliarPopulacao(distintos);
+  // The survivors of the engine's last generation, all distinct, keep the ranks that the
+  // reduction counted; only their distances and marks are measured anew.
+  const bool ranksContados = PopulacaoDaUltimaGeracao() && distintos.Length() == pPopulacao.Length();
+  TPopulacao candidatos;
+  CopiarPopulacao(candidatos, distintos);
+  Avaliar(candidatos, !ranksContados);
   // The candidates still in play, by index: taking one out keeps the others' order.
   std::vector<int> restantes(static_cast<std::size_t>(candidatos.Length()));
   for (int i = 0; i < candidatos.Length(); ++i) restantes[static_cast<std::size_t>(i)] = i;
@@ -139,7 +140,7 @@ void THDGA::CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pF
     double y1 = std::min(pPai1[i], pPai2[i]);
     double y2 = std::max(pPai1[i], pPai2[i]);
     const TFaixa faixa = (this->*pFaixa)(i);
-    double r = faixa.resolucao;
+    double r = faixa.Resolucao;
     // Equal values count as within one step, so a variable without a positive resolution never
     // divides by a zero distance between its parents.
     if (r > y2 - y1 || !(y2 > y1)) {
@@ -147,7 +148,7 @@ void THDGA::CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pF
       pFilho2[i] = pUnico(i, pPai1[i], kIndiceCruzamento);
       continue;
     }
-    double a = faixa.minimo, b = faixa.maximo;
+    double a = faixa.Minimo, b = faixa.Maximo;
     double q1 = Espalhamento(1 + (y1 - a) / (y2 - y1));
     pFilho1[i] = ((1 + q1) * y1 + (1 - q1) * y2) / 2;
     double q2 = Espalhamento(1 + (b - y2) / (y2 - y1));
@@ -196,12 +197,12 @@ double THDGA::Perturbar(double pValor, double pMinimo, double pMaximo, double pR
 
 double THDGA::PerturbarX(int nVariavel, double pValor, double pIndice) {
   const TFaixa f = FaixaX(nVariavel);
-  return Perturbar(pValor, f.minimo, f.maximo, f.resolucao, pIndice);
+  return Perturbar(pValor, f.Minimo, f.Maximo, f.Resolucao, pIndice);
 }
 
 double THDGA::PerturbarV(int nVariavel, double pValor, double pIndice) {
   const TFaixa f = FaixaV(nVariavel);
-  return Perturbar(pValor, f.minimo, f.maximo, f.resolucao, pIndice);
+  return Perturbar(pValor, f.Minimo, f.Maximo, f.Resolucao, pIndice);
 }
 
 bool THDGA::MutarValores(TSolucaoItem& pDados, double pProbabilidade) {

@@ -57,7 +57,7 @@ void TMOGA::CalculaTamanhoCromossomos() {
     TXIntArray tamanhos;
     for (int i = 0; i < nVariaveis; ++i) {
       const TFaixa f = faixa(i);
-      tamanhos.Append(TamanhoCromossomo(f.minimo, f.maximo, f.resolucao));
+      tamanhos.Append(TamanhoCromossomo(f.Minimo, f.Maximo, f.Resolucao));
     }
     return tamanhos;
   };
@@ -80,32 +80,32 @@ int Bits(const TVetorInt& pTamanhos, int n, double pMinimo, double pMaximo, doub
 
 TMOGA::TVariavel TMOGA::VariavelX(int n) const {
   const TFaixa f = FaixaX(n);
-  return {f, Bits(Ambiente.XChromLength, n, f.minimo, f.maximo, f.resolucao)};
+  return {f, Bits(Ambiente.XChromLength, n, f.Minimo, f.Maximo, f.Resolucao)};
 }
 
 TMOGA::TVariavel TMOGA::VariavelV(int n) const {
   const TFaixa f = FaixaV(n);
-  return {f, Bits(Ambiente.VChromLength, n, f.minimo, f.maximo, f.resolucao)};
+  return {f, Bits(Ambiente.VChromLength, n, f.Minimo, f.Maximo, f.Resolucao)};
 }
 
 TMOGA::TCromossomo TMOGA::CodificaX(double x, int n) {
   const TVariavel v = VariavelX(n);
-  return Codificar(x, v.faixa.minimo, v.faixa.maximo, v.bits);
+  return Codificar(x, v.faixa.Minimo, v.faixa.Maximo, v.bits);
 }
 
 TMOGA::TCromossomo TMOGA::CodificaV(double x, int n) {
   const TVariavel v = VariavelV(n);
-  return Codificar(x, v.faixa.minimo, v.faixa.maximo, v.bits);
+  return Codificar(x, v.faixa.Minimo, v.faixa.Maximo, v.bits);
 }
 
 double TMOGA::DeCodificaX(const TCromossomo& Cromo, int n) {
   const TVariavel v = VariavelX(n);
-  return Decodificar(Cromo, v.faixa.minimo, v.faixa.maximo, v.faixa.resolucao, v.bits);
+  return Decodificar(Cromo, v.faixa.Minimo, v.faixa.Maximo, v.faixa.Resolucao, v.bits);
 }
 
 double TMOGA::DeCodificaV(const TCromossomo& Cromo, int n) {
   const TVariavel v = VariavelV(n);
-  return Decodificar(Cromo, v.faixa.minimo, v.faixa.maximo, v.faixa.resolucao, v.bits);
+  return Decodificar(Cromo, v.faixa.Minimo, v.faixa.Maximo, v.faixa.Resolucao, v.bits);
 }
 
 void TMOGA::CruzamentoX(double xPar1, double xPar2, double& xChild1, double& xChild2, int n) {
@@ -120,8 +120,8 @@ void TMOGA::CruzamentoV(double xPar1, double xPar2, double& xChild1, double& xCh
 // every copied bit is inverted with the per-variable mutation probability, one trial per bit
 // and child. Without crossover (the cut at L) the children are mutated copies of the parents.
 void TMOGA::Cruzar(double xPar1, double xPar2, double& xChild1, double& xChild2, const TVariavel& v) {
-  const TCromossomo c1 = Codificar(xPar1, v.faixa.minimo, v.faixa.maximo, v.bits);
-  const TCromossomo c2 = Codificar(xPar2, v.faixa.minimo, v.faixa.maximo, v.bits);
+  const TCromossomo c1 = Codificar(xPar1, v.faixa.Minimo, v.faixa.Maximo, v.bits);
+  const TCromossomo c2 = Codificar(xPar2, v.faixa.Minimo, v.faixa.Maximo, v.bits);
   const int corte = Sortear(ProbCruzamento) ? 1 + Random(v.bits - 1) : v.bits;  // L = 1: the cut is 1
   TCromossomo filho1{}, filho2{};
   for (int i = 0; i < v.bits; ++i) {
@@ -131,8 +131,8 @@ void TMOGA::Cruzar(double xPar1, double xPar2, double& xChild1, double& xChild2,
     filho1[b] = Sortear(ProbMutacaoPerVariavel) ? !bit1 : bit1;
     filho2[b] = Sortear(ProbMutacaoPerVariavel) ? !bit2 : bit2;
   }
-  xChild1 = Decodificar(filho1, v.faixa.minimo, v.faixa.maximo, v.faixa.resolucao, v.bits);
-  xChild2 = Decodificar(filho2, v.faixa.minimo, v.faixa.maximo, v.faixa.resolucao, v.bits);
+  xChild1 = Decodificar(filho1, v.faixa.Minimo, v.faixa.Maximo, v.faixa.Resolucao, v.bits);
+  xChild2 = Decodificar(filho2, v.faixa.Minimo, v.faixa.Maximo, v.faixa.Resolucao, v.bits);
 }
 
 }  // namespace SeekParetoGen

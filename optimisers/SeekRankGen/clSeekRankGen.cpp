@@ -52,8 +52,9 @@ TPopulacao TNSGA2::GerarPopulacaoInicial(int Tamanho) { return PopulacaoInicial(
 // The stop asked from outside is polled after every cycle.
 TPopulacao TNSGA2::GerarNovaGeracao(const TPopulacao& Matriz) {
   const int ciclos = std::max(1, static_cast<int>(MaxNTryingNewGeneration));
-  TPopulacao uniao;
-  CopiarPopulacao(uniao, Matriz);
+  // Parents of the engine's own last generation are on the grids already.
+  TPopulacao uniao = Matriz;
+  bool naGrade = PopulacaoDaUltimaGeracao();
   int i = 0;
   bool parar = false;
   do {
@@ -66,13 +67,8 @@ TPopulacao TNSGA2::GerarNovaGeracao(const TPopulacao& Matriz) {
       EncerrarExecucao();
       return CalcularRanks(Matriz);
     }
-    AdicionarPopulacao(uniao, GerarDescendentes(pais));
-    TVetorSolucaoItem candidatos = PopulacaoToVetorSolucaoItem(uniao);
-    TVetorSolucaoItem ajustados = fOnAjustarResolucaoVariaveis.Assigned()
-                                      ? fOnAjustarResolucaoVariaveis(candidatos)
-                                      : Disciplina.AjustaEntradasResolucao(candidatos);
-    if (i < ciclos) RemoverEntradasRepetidas(ajustados, ajustados);
-    uniao = VetorSolucaoItemToPopulacao(ajustados);
+    AcrescentarFilhos(uniao, GerarDescendentes(pais), naGrade, i < ciclos);  // the last cycle keeps repeats
+    naGrade = true;
     parar = PararExterno();
   } while (!parar && uniao.Length() < TamanhoPopulacao && i < ciclos);
   if (parar) return uniao;  // not evaluated: the driver ends the run
@@ -87,7 +83,8 @@ TPopulacao TNSGA2::GerarNovaGeracao(const TPopulacao& Matriz) {
 // on a tie. No member wins twice; a loser may be drawn again.
 TPopulacao TNSGA2::SelecionarPorTorneio(const TPopulacao& pPopulacao) {
   std::vector<int> tomados(static_cast<std::size_t>(pPopulacao.Length() / 2), -1);
-  const TPopulacao q = CalcularCrowding(CalcularRanks(pPopulacao));
+  // The survivors of the last generation keep the ranks that the reduction counted.
+  const TPopulacao q = CalcularCrowding(PopulacaoDaUltimaGeracao() ? pPopulacao : CalcularRanks(pPopulacao));
   auto livre = [&tomados](int candidato, int outro) {
     return candidato != outro && std::find(tomados.begin(), tomados.end(), candidato) == tomados.end();
   };

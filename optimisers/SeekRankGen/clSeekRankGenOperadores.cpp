@@ -79,7 +79,7 @@ TIndividuo TNSGA2::MutacaoPolinomial(const TIndividuo& pIndividuo) {
 // set is ever sent for evaluation.
 void TNSGA2::ManterNasFaixas(TSolucaoItem& pDados) const {
   auto manter = [](double& valor, const TFaixa& f) {
-    if (f.minimo <= f.maximo) valor = std::clamp(valor, f.minimo, f.maximo);
+    if (f.Minimo <= f.Maximo) valor = std::clamp(valor, f.Minimo, f.Maximo);
   };
   for (int i = 0; i < pDados.X.Length(); ++i) manter(pDados.X[i], FaixaX(i));
   for (int i = 0; i < pDados.V.Length(); ++i) manter(pDados.V[i], FaixaV(i));

@@ -99,6 +99,22 @@ double TDisciplina::PropriedadeVariavel(std::string_view pTipoVariavel, int nVar
   return Variaveis.Item[indice].GetPropriedadeNumeroItem(pPropriedade, 0);
 }
 
+std::vector<TDisciplina::TGradeVariavel> TDisciplina::GradesVariaveis(std::string_view pTipoVariavel) const {
+  std::vector<TGradeVariavel> grades;
+  for (const TSetupItem& item : Variaveis.Item)
+    if (item.ID == pTipoVariavel)
+      grades.push_back({item.GetPropriedadeNumeroItem("Minimo", 0), item.GetPropriedadeNumeroItem("Maximo", 0),
+                        item.GetPropriedadeNumeroItem("Resolucao", 0)});
+  return grades;
+}
+
+TDisciplina::TGradeVariavel TDisciplina::GradeVariavel(const std::vector<TGradeVariavel>& pGrades,
+                                                       std::string_view pTipoVariavel, int nVariavel) const {
+  if (nVariavel >= 0 && nVariavel < static_cast<int>(pGrades.size())) return pGrades[static_cast<std::size_t>(nVariavel)];
+  return {PropriedadeVariavel(pTipoVariavel, nVariavel, "Minimo"), PropriedadeVariavel(pTipoVariavel, nVariavel, "Maximo"),
+          PropriedadeVariavel(pTipoVariavel, nVariavel, "Resolucao")};
+}
+
 namespace {
 double PropriedadeXVWK(const TDisciplina& d, int nVariavel, TVariavelTipo pTipo, std::string_view propriedade) {
   switch (pTipo) {
@@ -141,8 +157,10 @@ bool TDisciplina::IsPontoViavel(const TSolucaoItem& pSolucao) const {
 
 bool TDisciplina::ChecaRegiaoViavel(const TSolucaoItem& pSolucao) const {
   auto dentro = [&](const TVetor& valores, const char* tipo) {
+    const std::vector<TGradeVariavel> grades = GradesVariaveis(tipo);
     for (int i = 0; i < valores.Length(); ++i) {
-      double a = PropriedadeVariavel(tipo, i, "Minimo"), b = PropriedadeVariavel(tipo, i, "Maximo");
+      const TGradeVariavel g = GradeVariavel(grades, tipo, i);
+      double a = g.Minimo, b = g.Maximo;
       double x = valores[i];
       if (x < a - GetToleranciaRelativa(1e-6, a, x)) return false;
       if (x > b + GetToleranciaRelativa(1e-6, x, b)) return false;
@@ -190,16 +208,32 @@ TVetorSolucaoItem ParaCada(const TVetorSolucaoItem& itens, Ajuste ajuste) {
 }
 }  // namespace
 
-TSolucaoItem TDisciplina::AjustaEntradasResolucao(const TSolucaoItem& pSolucao) const {
+namespace {
+// A copy of the design with every input on its variable's grid, the grids read before.
+TSolucaoItem NaGrade(const TDisciplina& d, const TSolucaoItem& pSolucao,
+                     const std::vector<TDisciplina::TGradeVariavel>& pComuns,
+                     const std::vector<TDisciplina::TGradeVariavel>& pRelativas) {
   TSolucaoItem s;
   CopiarSolucaoItem(s, pSolucao);
-  for (int i = 0; i < s.X.Length(); ++i) s.X[i] = AjustaEntradaResolucao(s.X[i], kComum, i);
-  for (int i = 0; i < s.V.Length(); ++i) s.V[i] = AjustaEntradaResolucao(s.V[i], kRelativa, i);
+  auto ajustar = [&d](TVetor& valores, const std::vector<TDisciplina::TGradeVariavel>& grades, const char* tipo) {
+    for (int i = 0; i < valores.Length(); ++i) {
+      const TDisciplina::TGradeVariavel g = d.GradeVariavel(grades, tipo, i);
+      valores[i] = d.AjustaEntradaResolucao(valores[i], g.Minimo, g.Maximo, g.Resolucao);
+    }
+  };
+  ajustar(s.X, pComuns, kComum);
+  ajustar(s.V, pRelativas, kRelativa);
   return s;
+}
+}  // namespace
+
+TSolucaoItem TDisciplina::AjustaEntradasResolucao(const TSolucaoItem& pSolucao) const {
+  return NaGrade(*this, pSolucao, GradesVariaveis(kComum), GradesVariaveis(kRelativa));
 }
 
 TVetorSolucaoItem TDisciplina::AjustaEntradasResolucao(const TVetorSolucaoItem& pSolucao) const {
-  return ParaCada(pSolucao, [this](const TSolucaoItem& s) { return AjustaEntradasResolucao(s); });
+  const std::vector<TGradeVariavel> comuns = GradesVariaveis(kComum), relativas = GradesVariaveis(kRelativa);
+  return ParaCada(pSolucao, [&](const TSolucaoItem& s) { return NaGrade(*this, s, comuns, relativas); });
 }
 
 TSolucaoItem TDisciplina::AjustaParametros(const TSolucaoItem& pSolucao) const {

@@ -1,8 +1,11 @@
 // Copies, comparisons, distances and flattening of the optimisation records.
 #include "optimisers/core/tpOtimizacao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 #include "framework/clRegional.h"
 
@@ -115,28 +118,102 @@ void RemoverSolucaoItem(TVetorSolucaoItem& pVetor, int nIndice) {
 }
 
 namespace {
-template <class Igual>
-void RemoverRepetidas(TVetorSolucaoItem& pDestino, const TVetorSolucaoItem& pOrigem, Igual igual) {
-  TVetorSolucaoItem unicos;
-  for (const TSolucaoItem& item : pOrigem) {
-    bool repetido = false;
-    for (const TSolucaoItem& visto : unicos)
-      if (igual(item, visto)) {
-        repetido = true;
+
+// What the search for equal designs needs of a design: the sum of its values, the sum of their
+// sizes, their number, and whether all are finite.
+struct TResumoValores {
+  double soma = 0, absoluta = 0;
+  int valores = 0;
+  bool finito = true;
+};
+
+TResumoValores Resumir(const TSolucaoItem& s, bool pComTodos) {
+  TResumoValores r;
+  auto somar = [&r](const TVetor& v) {
+    for (double x : v) {
+      r.soma += x;
+      r.absoluta += std::fabs(x);
+      ++r.valores;
+      r.finito = r.finito && std::isfinite(x);
+    }
+  };
+  somar(s.X);
+  somar(s.V);
+  if (pComTodos) {
+    somar(s.W);
+    somar(s.K);
+  }
+  return r;
+}
+
+}  // namespace
+
+// Two designs of n values that are equal value by value within 1e-8 have sums less than
+// n x 1e-8 apart, plus what rounding adds to each sum (at most n x machine epsilon x the sum of
+// the sizes). With buckets of that width on the sum, equal designs fall into the same or
+// neighbouring buckets, so each design is compared only with the kept designs of three buckets.
+// Designs with an infinite or undefined value are compared with each other, one by one.
+std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolucaoItem&(int)>& pSolucao,
+                                  bool pComTodos) {
+  auto igual = pComTodos ? IsSolucaoIgual : IsEntradaIgual;
+  std::vector<TResumoValores> resumos(static_cast<std::size_t>(std::max(nSolucoes, 0)));
+  int valores = 0;
+  double absoluta = 0;
+  for (int i = 0; i < nSolucoes; ++i) {
+    TResumoValores& r = resumos[static_cast<std::size_t>(i)] = Resumir(pSolucao(i), pComTodos);
+    valores = std::max(valores, r.valores);
+    if (r.finito) absoluta = std::max(absoluta, r.absoluta);
+  }
+  double largura = valores * 1e-8 * (1 + 1e-6) + 4 * valores * std::numeric_limits<double>::epsilon() * absoluta;
+  if (!(largura > 0)) largura = 1;  // designs without values: all in one bucket
+  std::unordered_map<double, std::vector<int>> baldes;
+  std::vector<int> especiais, distintos;
+  auto repetido = [&](const std::vector<int>& mantidos, int i) {
+    for (int k : mantidos)
+      if (igual(pSolucao(i), pSolucao(k))) return true;
+    return false;
+  };
+  for (int i = 0; i < nSolucoes; ++i) {
+    const TResumoValores& r = resumos[static_cast<std::size_t>(i)];
+    if (!r.finito) {
+      if (repetido(especiais, i)) continue;
+      especiais.push_back(i);
+      distintos.push_back(i);
+      continue;
+    }
+    const double balde = std::floor(r.soma / largura) + 0.0;
+    bool achou = false;
+    // Far from 0 the buckets are wider than 1 apart: the next representable keys are looked at too.
+    for (double vizinho : {balde, balde - 1, balde + 1, std::nextafter(balde, -HUGE_VAL), std::nextafter(balde, HUGE_VAL)}) {
+      auto k = baldes.find(vizinho);
+      if (k != baldes.end() && repetido(k->second, i)) {
+        achou = true;
         break;
       }
-    if (!repetido) AdicionarSolucaoItem(unicos, item);
+    }
+    if (achou) continue;
+    baldes[balde].push_back(i);
+    distintos.push_back(i);
   }
+  return distintos;
+}
+
+namespace {
+void RemoverRepetidas(TVetorSolucaoItem& pDestino, const TVetorSolucaoItem& pOrigem, bool pComTodos) {
+  const TVetorSolucaoItem origem = pOrigem;  // held: destination and origin may be one vector
+  TVetorSolucaoItem unicos;
+  for (int i : IndicesDistintos(origem.Length(), [&origem](int k) -> const TSolucaoItem& { return origem[k]; }, pComTodos))
+    AdicionarSolucaoItem(unicos, origem[i]);
   pDestino = unicos;
 }
 }  // namespace
 
 void RemoverSolucoesRepetidas(TVetorSolucaoItem& pDestino, const TVetorSolucaoItem& pOrigem) {
-  RemoverRepetidas(pDestino, pOrigem, IsSolucaoIgual);
+  RemoverRepetidas(pDestino, pOrigem, true);
 }
 
 void RemoverEntradasRepetidas(TVetorSolucaoItem& pDestino, const TVetorSolucaoItem& pOrigem) {
-  RemoverRepetidas(pDestino, pOrigem, IsEntradaIgual);
+  RemoverRepetidas(pDestino, pOrigem, false);
 }
 
 bool IsSolucaoIgual(const TSolucaoItem& a, const TSolucaoItem& b) {
@@ -162,9 +239,11 @@ bool ExisteEntrada(const TSolucaoItem& pItem, const TVetorSolucaoItem& pVetor) {
 double DistanciaEntradas(const TDisciplina& pDisciplina, const TSolucaoItem& a, const TSolucaoItem& b) {
   double soma = 0;
   auto somar = [&](const TVetor& va, const TVetor& vb, const char* tipo) {
+    const std::vector<TDisciplina::TGradeVariavel> grades = pDisciplina.GradesVariaveis(tipo);
     for (int i = 0; i < va.Length(); ++i) {
-      double m = pDisciplina.PropriedadeVariavel(tipo, i, "Minimo");
-      double M = pDisciplina.PropriedadeVariavel(tipo, i, "Maximo");
+      const TDisciplina::TGradeVariavel g = pDisciplina.GradeVariavel(grades, tipo, i);
+      double m = g.Minimo;
+      double M = g.Maximo;
       if (M - m > 0) {
         double d = (va[i] - m) / (M - m) - (vb[i] - m) / (M - m);
         soma += d * d;

@@ -5,8 +5,10 @@
 // that copy, compare and measure them. Every Copiar routine makes an independent deep copy.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/tpMatrix.h"
 #include "framework/tpSetup.h"
@@ -90,6 +92,17 @@ struct TDisciplina {
   // "Minimo", "Maximo" or "Resolucao" (line 0, as number) of the (n+1)-th variable of a kind;
   // 0, after the not-found warning, when there is no such variable.
   double PropriedadeVariavel(std::string_view pTipoVariavel, int nVariavel, std::string_view pPropriedade) const;
+
+  struct TGradeVariavel {
+    double Minimo, Maximo, Resolucao;
+  };
+  // The range and grid step of every variable of a kind, in order: read once for a batch of
+  // designs, since each reading parses the settings' text.
+  std::vector<TGradeVariavel> GradesVariaveis(std::string_view pTipoVariavel) const;
+  // The grid of value n of a kind from grades read before; a value without its variable reads
+  // it as PropriedadeVariavel does (0, with the warning).
+  TGradeVariavel GradeVariavel(const std::vector<TGradeVariavel>& pGrades, std::string_view pTipoVariavel,
+                               int nVariavel) const;
 };
 using TVetorDisciplina = TArray<TDisciplina>;
 
@@ -132,6 +145,12 @@ void LimparOptStatus(TOptStatus& pOptStatus);
 void AdicionarSolucaoItem(TVetorSolucaoItem& pVetor, const TSolucaoItem& pItem);
 void AdicionarVetorSolucaoItem(TVetorSolucaoItem& pVetor, const TVetorSolucaoItem& pItens);
 void RemoverSolucaoItem(TVetorSolucaoItem& pVetor, int nIndice);
+// The indices, in order, of the designs that no earlier kept design equals (IsEntradaIgual, or
+// IsSolucaoIgual when pComTodos): the first of equal designs is kept. The same answer as
+// comparing every pair, found in about linear time: designs are compared only when the sums of
+// their values lie close enough for every value to be equal within 1e-8.
+std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolucaoItem&(int)>& pSolucao,
+                                  bool pComTodos);
 void RemoverSolucoesRepetidas(TVetorSolucaoItem& pDestino, const TVetorSolucaoItem& pOrigem);
 void RemoverEntradasRepetidas(TVetorSolucaoItem& pDestino, const TVetorSolucaoItem& pOrigem);
 bool IsSolucaoIgual(const TSolucaoItem& a, const TSolucaoItem& b);

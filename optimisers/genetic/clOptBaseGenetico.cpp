@@ -62,29 +62,14 @@ void TOptBaseGenetico::AdicionarDisciplina(const TDisciplina& pDisciplina) {
   // Without variables there is nothing to mutate: the share is 0 rather than a division by zero.
   int variaveis = Disciplina.Variaveis.GetTotalItens();
   ProbMutacaoPerVariavel = variaveis > 0 ? ProbMutacao / variaveis : 0;
-  auto ler = [this](const char* tipo) {
-    std::vector<TFaixa> faixas;
-    for (int i = 0; i < Disciplina.Variaveis.GetTotalItensTipo(tipo); ++i)
-      faixas.push_back({Disciplina.PropriedadeVariavel(tipo, i, "Minimo"),
-                        Disciplina.PropriedadeVariavel(tipo, i, "Maximo"),
-                        Disciplina.PropriedadeVariavel(tipo, i, "Resolucao")});
-    return faixas;
-  };
-  faixasX_ = ler(kComum);
-  faixasV_ = ler(kRelativa);
+  faixasX_ = Disciplina.GradesVariaveis(kComum);
+  faixasV_ = Disciplina.GradesVariaveis(kRelativa);
 }
 
-TOptBaseGenetico::TFaixa TOptBaseGenetico::Faixa(const std::vector<TFaixa>& pFaixas, const char* pTipoVariavel,
-                                                 int n) const {
-  if (n >= 0 && n < static_cast<int>(pFaixas.size())) return pFaixas[static_cast<std::size_t>(n)];
-  // A value without its variable: the discipline's look-up, with its warning.
-  return {Disciplina.PropriedadeVariavel(pTipoVariavel, n, "Minimo"),
-          Disciplina.PropriedadeVariavel(pTipoVariavel, n, "Maximo"),
-          Disciplina.PropriedadeVariavel(pTipoVariavel, n, "Resolucao")};
+TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaX(int n) const { return Disciplina.GradeVariavel(faixasX_, kComum, n); }
+TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaV(int n) const {
+  return Disciplina.GradeVariavel(faixasV_, kRelativa, n);
 }
-
-TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaX(int n) const { return Faixa(faixasX_, kComum, n); }
-TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaV(int n) const { return Faixa(faixasV_, kRelativa, n); }
 
 // The same sum as the discipline's DistanciaEntradas: variables without a positive range add
 // nothing.
@@ -93,7 +78,7 @@ double TOptBaseGenetico::DistanciaEntradasFaixas(const TSolucaoItem& a, const TS
   auto somar = [&soma](const TVetor& va, const TVetor& vb, const std::vector<TFaixa>& faixas) {
     int n = std::min({va.Length(), vb.Length(), static_cast<int>(faixas.size())});
     for (int i = 0; i < n; ++i) {
-      double m = faixas[static_cast<std::size_t>(i)].minimo, M = faixas[static_cast<std::size_t>(i)].maximo;
+      double m = faixas[static_cast<std::size_t>(i)].Minimo, M = faixas[static_cast<std::size_t>(i)].Maximo;
       if (M - m > 0) {
         double d = (va[i] - m) / (M - m) - (vb[i] - m) / (M - m);
         soma += d * d;
@@ -106,12 +91,14 @@ double TOptBaseGenetico::DistanciaEntradasFaixas(const TSolucaoItem& a, const TS
 }
 
 void TOptBaseGenetico::MetodoOtimizacao() {
+  populacaoPropria_ = false;
   if (fOnIniciar.Assigned()) fOnIniciar();
   CopiarPopulacao(Populacao, fOnGerarPopulacaoInicial(TamanhoPopulacao));
   ExecutarGeracoes();
 }
 
 void TOptBaseGenetico::MetodoResume() {
+  populacaoPropria_ = false;
   if (!LastOptStatus.DadosGerais.Empty()) {
     Generation = TextoToInt(LastOptStatus.DadosGerais[0]);
     Populacao = VetorSolucaoItemToPopulacao(LastOptStatus.PontosGerais);
@@ -127,6 +114,7 @@ void TOptBaseGenetico::ExecutarGeracoes() {
     ++Generation;
     AtualizarLog("Geração " + IntToTexto(Generation) + " iniciada pelo " + TagGenetico);
     CopiarPopulacao(Populacao, fOnGerarNovaGeracao(Populacao));
+    populacaoPropria_ = true;
     // A stop from outside ends the run at once: nothing of this generation is reported, the
     // optimum is not rebuilt and the engine's end is not called.
     if (PararExterno()) return;

@@ -89,14 +89,21 @@ class TOptBaseGenetico : public TOptBase {
                         std::vector<int>& pInferior, std::vector<int>& pSuperior);
   // True when the caller asks the run to stop now.
   bool PararExterno();
+  // True while the population handed to the breeding is the one that the engine's last
+  // generation returned (not a start or restored one): its designs are on the variables' grids
+  // and its ranks are the dominance counts within it, since a reduction that keeps the best
+  // ranks keeps every dominator of a design it keeps (dominance is transitive).
+  bool PopulacaoDaUltimaGeracao() const { return populacaoPropria_; }
+  // Appends the children to the union and puts the new designs on the variables' grids: only
+  // the children when the union is on them already (pUniaoNaGrade), otherwise the whole union in
+  // one call. With pSemRepetidos, every design whose inputs equal an earlier one's is dropped.
+  void AcrescentarFilhos(TPopulacao& pUniao, const TPopulacao& pFilhos, bool pUniaoNaGrade, bool pSemRepetidos);
   // Ends the run after the generation in progress, for an engine that cannot breed on: that
   // generation is still reported, the optimum built and the engine's end called. The engine logs
   // the reason itself; the stop test adds no line of its own.
   void EncerrarExecucao() { encerrar_ = true; }
 
-  struct TFaixa {
-    double minimo, maximo, resolucao;
-  };
+  using TFaixa = TDisciplina::TGradeVariavel;
   // "Minimo", "Maximo" and "Resolucao" of the (n+1)-th common (relative) variable, read once
   // when the discipline is added (the operators ask for them for every value they touch).
   TFaixa FaixaX(int n) const;
@@ -111,6 +118,9 @@ class TOptBaseGenetico : public TOptBase {
   double ProbMutacaoPerVariavel = 0;  // ProbMutacao shared among the variables
 
  private:
+  // A copy of the population with every design put on the variables' grids (the caller's grid
+  // event, or the discipline's grid without one).
+  TPopulacao NaGrade(const TPopulacao& pPopulacao);
   void ExecutarGeracoes();
   void EnviarGraficos();
   void EnviarIteracao(double pPorcentagem);
@@ -119,13 +129,13 @@ class TOptBaseGenetico : public TOptBase {
   bool CriterioOtimoConstante();
   bool FrenteMantida();
   bool MelhorMantido();
-  TFaixa Faixa(const std::vector<TFaixa>& pFaixas, const char* pTipoVariavel, int n) const;
   // DistanciaEntradas of the discipline, from the ranges read once.
   double DistanciaEntradasFaixas(const TSolucaoItem& a, const TSolucaoItem& b) const;
 
   std::int32_t nOcurOfRank1 = 0;
   std::int32_t nOcurOfEqualF = 0;
   bool encerrar_ = false;  // set by EncerrarExecucao, cleared when a discipline is added
+  bool populacaoPropria_ = false;  // see PopulacaoDaUltimaGeracao
   std::vector<TFaixa> faixasX_, faixasV_;
 };
 

@@ -27,19 +27,36 @@ TPopulacao TOptBaseGenetico::PopulacaoInicial(int nTamanho, const std::string& p
   return VetorSolucaoItemToPopulacao(GetPontosIniciais(nTamanho, pTexto));
 }
 
+TPopulacao TOptBaseGenetico::NaGrade(const TPopulacao& pPopulacao) {
+  const TVetorSolucaoItem projetos = PopulacaoToVetorSolucaoItem(pPopulacao);
+  return VetorSolucaoItemToPopulacao(fOnAjustarResolucaoVariaveis.Assigned() ? fOnAjustarResolucaoVariaveis(projetos)
+                                                                            : Disciplina.AjustaEntradasResolucao(projetos));
+}
+
+void TOptBaseGenetico::AcrescentarFilhos(TPopulacao& pUniao, const TPopulacao& pFilhos, bool pUniaoNaGrade,
+                                         bool pSemRepetidos) {
+  if (pUniaoNaGrade) {
+    AdicionarPopulacao(pUniao, NaGrade(pFilhos));
+  } else {
+    AdicionarPopulacao(pUniao, pFilhos);
+    pUniao = NaGrade(pUniao);
+  }
+  if (pSemRepetidos) RemoverEntradasRepetidas(pUniao);
+}
+
 int TOptBaseGenetico::SortearIndividuo(const TPopulacao& pPopulacao) {
   return pPopulacao.Empty() ? -1 : Random(pPopulacao.Length());
 }
 
+// The outside stop is polled once per individual, before its count: polling before every
+// comparison asked the caller N x N times per ranking. A stop gives the individuals not yet
+// counted rank 1.
 TPopulacao TOptBaseGenetico::CalcularRanks(const TPopulacao& pPopulacao) {
   for (int k = 0; k < pPopulacao.Length(); ++k) {
     int dominantes = 0;
     if (!PararExterno()) {
-      for (int i = 0; i < pPopulacao.Length(); ++i) {
-        if (i == k) continue;
-        if (PararExterno()) break;
-        if (fOnA_Domina_B(pPopulacao[i].Dados, pPopulacao[k].Dados)) ++dominantes;
-      }
+      for (int i = 0; i < pPopulacao.Length(); ++i)
+        if (i != k && fOnA_Domina_B(pPopulacao[i].Dados, pPopulacao[k].Dados)) ++dominantes;
     }
     pPopulacao[k].Rank = 1 + dominantes;
   }

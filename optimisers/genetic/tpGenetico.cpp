@@ -1,5 +1,7 @@
 #include "optimisers/genetic/tpGenetico.h"
 
+#include <vector>
+
 void CopiarIndividuo(TIndividuo& pDestino, const TIndividuo& pOrigem) {
   CopiarSolucaoItem(pDestino.Dados, pOrigem.Dados);
   pDestino.Rank = pOrigem.Rank;
@@ -49,10 +51,22 @@ bool ExisteIndividuo(const TIndividuo& pIndividuo, const TPopulacao& pPopulacao)
 }
 
 void RemoverIndividuosRepetidos(TPopulacao& pDestino, const TPopulacao& pOrigem) {
+  const TPopulacao origem = pOrigem;  // held: destination and origin may be one population
   TPopulacao unicos;
-  for (const TIndividuo& individuo : pOrigem)
-    if (!ExisteIndividuo(individuo, unicos)) AdicionarIndividuo(unicos, individuo);
+  for (int i : IndicesDistintos(origem.Length(), [&origem](int k) -> const TSolucaoItem& { return origem[k].Dados; }, true))
+    AdicionarIndividuo(unicos, origem[i]);
   pDestino = unicos;
+}
+
+void RemoverEntradasRepetidas(TPopulacao& pPopulacao) {
+  const std::vector<int> distintos = IndicesDistintos(
+      pPopulacao.Length(), [&pPopulacao](int k) -> const TSolucaoItem& { return pPopulacao[k].Dados; }, false);
+  if (static_cast<int>(distintos.size()) == pPopulacao.Length()) return;
+  TPopulacao unicos;
+  unicos.SetLength(static_cast<int>(distintos.size()));
+  // Plain copies, not moves: the block may be shared with another population.
+  for (std::size_t k = 0; k < distintos.size(); ++k) unicos[static_cast<int>(k)] = pPopulacao[distintos[k]];
+  pPopulacao = unicos;
 }
 
 TPopulacao VetorSolucaoItemToPopulacao(const TVetorSolucaoItem& pSolucoes) {

@@ -35,6 +35,8 @@ bool ExisteIndividuo(const TIndividuo& pIndividuo, const TPopulacao& pPopulacao)
 // pDestino := the individuals of pOrigem in order without repeats, the first of equals kept;
 // both may be the same population.
 void RemoverIndividuosRepetidos(TPopulacao& pDestino, const TPopulacao& pOrigem);
+// Drops, in place, every individual whose inputs (X and V) equal an earlier kept one's.
+void RemoverEntradasRepetidas(TPopulacao& pPopulacao);
 // One new individual per design (Delta, CrowIndex and Rank 0).
 TPopulacao VetorSolucaoItemToPopulacao(const TVetorSolucaoItem& pSolucoes);
 TVetorSolucaoItem PopulacaoToVetorSolucaoItem(const TPopulacao& pPopulacao);

@@ -64,6 +64,27 @@ TEST(Designs, RepeatsAreRemovedKeepingTheFirst) {
   EXPECT_EQ(w.Length(), 1);
 }
 
+// The bucketed search keeps exactly the designs that comparing every pair keeps, also where
+// equality within 1e-8 does not follow the bits: values a hair apart, -0 and 0, large values,
+// infinite values (of either sign, as the value test has it) and undefined ones, designs of other lengths, and chains of near designs (a near b,
+// b near c, a not near c: c stays only when b was dropped).
+TEST(Designs, DistinctDesignsAreThoseOfTheAllPairsTest) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const TVetorSolucaoItem v{Ponto({0.1, 0.2}), Ponto({0.1 + 4e-9, 0.2 - 4e-9}), Ponto({-0.0, 0}), Ponto({0, 0}),
+                            Ponto({1e12, 5}), Ponto({1e12 + 1e-4, 5}), Ponto({1e12, 5 + 9e-9}), Ponto({kInf, 1}),
+                            Ponto({kInf, 1}), Ponto({-kInf, 1}), Ponto({nan, 1}), Ponto({nan, 1}), Ponto({0.1, 0.2, 0}),
+                            Ponto({3, 0}), Ponto({3 + 6e-9, 0}), Ponto({3 + 1.2e-8, 0}), Ponto({3 + 1.8e-8, 0}),
+                            Ponto({}), Ponto({})};
+  std::vector<int> todosOsPares;
+  for (int i = 0; i < v.Length(); ++i) {
+    bool repetido = false;
+    for (int k : todosOsPares) repetido = repetido || IsEntradaIgual(v[i], v[k]);
+    if (!repetido) todosOsPares.push_back(i);
+  }
+  EXPECT_EQ(IndicesDistintos(v.Length(), [&v](int i) -> const TSolucaoItem& { return v[i]; }, false), todosOsPares);
+  EXPECT_EQ(todosOsPares, (std::vector<int>{0, 2, 4, 5, 7, 10, 11, 12, 13, 15, 17}));
+}
+
 TEST(Designs, ObjectiveDistances) {
   struct Caso { double a, b, distancia; };
   const Caso casos[] = {{kInf, kInf, 0}, {-kInf, -kInf, 0}, {kInf, -kInf, kInf}, {3, kInf, kInf}, {3, -1, 4}};

@@ -192,13 +192,15 @@ TEST(GeneticDriver, RanksCountTheDesignsThatDominate) {
   EXPECT_EQ(copia[2].Rank, 4);
   EXPECT_FALSE(copia[0].Dados.X.SameBlock(p[0].Dados.X));
 
-  // A stop before an individual's count gives it rank 1; during it, the count reached so far.
+  // The stop is polled once per individual, before its count: a stop gives the individuals not
+  // yet counted rank 1.
   int polls = 0;
-  m.fOnChecaPararExterno = [&] { return ++polls > 3; };
+  m.fOnChecaPararExterno = [&] { return ++polls > 2; };
   m.CalcularRanks(p);
-  EXPECT_EQ(p[0].Rank, 1);  // compared with individuals 1 and 2 (no dominator) before the stop
-  EXPECT_EQ(p[1].Rank, 1);
-  EXPECT_EQ(p[2].Rank, 1);
+  EXPECT_EQ(polls, 5);
+  ranks.clear();
+  for (const TIndividuo& i : p) ranks.push_back(i.Rank);
+  EXPECT_EQ(ranks, (std::vector<int>{1, 3, 1, 1, 1}));
 }
 
 TEST(GeneticDriver, LimitsBestAndNeighboursOnAnObjective) {
