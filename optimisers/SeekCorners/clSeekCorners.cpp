@@ -1,8 +1,11 @@
 #include "optimisers/SeekCorners/clSeekCorners.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "framework/RttiRegistro.h"
+#include "framework/NumeroSalvo.h"
 #include "framework/clRegional.h"
 #include "optimisers/busca/unitBusca.h"
 
@@ -85,13 +88,20 @@ void TVertices::Executar() {
 
 void TVertices::ExecutarResume() {
   AtualizarLog("Algoritmo Vértices reiniciado com " + IntToTexto(nVertices_) + " vertices");
-  if (LastOptStatus.DadosGerais.Length() < 3 || LastOptStatus.PontosEspeciais.Length() < 1) {
+  // The numbers come from a file: an iteration count that is not a whole number, is negative or
+  // would overflow as the run goes on, or a box that is not a fraction of the ranges, is not
+  // resumed either.
+  const TVetorStr& dados = LastOptStatus.DadosGerais;
+  std::optional<int> iteracao =
+      dados.Length() < 3 ? std::nullopt : TextoToIntNoIntervalo(dados[0], 0, std::numeric_limits<std::int32_t>::max() / 2);
+  const double box = dados.Length() < 3 ? 0 : TextoToFloat(dados[1]);
+  if (!iteracao || !(box > 0 && box <= 1) || LastOptStatus.PontosEspeciais.Length() < 1) {
     // No usable saved state (a host that kept none): the run starts again from the centre.
     AtualizarLog("Estado salvo incompleto: a otimização recomeça do início");
     return Executar();
   }
-  Iteracao = TextoToInt(LastOptStatus.DadosGerais[0]);
-  TamanhoBOX = TextoToFloat(LastOptStatus.DadosGerais[1]);
+  Iteracao = *iteracao;
+  TamanhoBOX = box;
   CoefReducaoBox = TextoToFloat(LastOptStatus.DadosGerais[2]);
   if (std::string impedimento = ImpedimentoExecucao(); !impedimento.empty()) return AtualizarLog(impedimento);
   CopiarSolucaoItem(OtimoIteracao, LastOptStatus.PontosEspeciais[0]);

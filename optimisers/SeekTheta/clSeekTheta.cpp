@@ -1,7 +1,6 @@
 #include "optimisers/SeekTheta/clSeekTheta.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "framework/Random.h"
 #include "framework/Rounding.h"
 #include "framework/RttiRegistro.h"
+#include "framework/NumeroSalvo.h"
 #include "framework/clRegional.h"
 #include "optimisers/busca/unitBusca.h"
 
@@ -112,20 +112,6 @@ void TMBA::MetodoBoxModResume() {
   AtualizarLog("Algoritmo MBA encerrado após " + IntToTexto(NCiclosTotal) + " iterações");
 }
 
-namespace {
-
-// A whole number written in a saved state, when it is one between pMinimo and pMaximo.
-std::optional<int> InteiroSalvo(const std::string& pTexto, int pMinimo, int pMaximo) {
-  double valor = 0;
-  auto [fim, erro] = std::from_chars(pTexto.data(), pTexto.data() + pTexto.size(), valor);
-  if (erro != std::errc() || fim != pTexto.data() + pTexto.size() || !(valor >= pMinimo && valor <= pMaximo) ||
-      valor != std::floor(valor))
-    return std::nullopt;
-  return static_cast<int>(valor);
-}
-
-}  // namespace
-
 bool TMBA::RestaurarEstado() {
   // A state that names a complex must carry its points and centroid, and the complex must be one
   // of this run's; anything else is not resumed but started again.
@@ -133,8 +119,8 @@ bool TMBA::RestaurarEstado() {
   // The numbers come from a file: a count that is not a whole number, is negative or is so large
   // that the cycles to come would overflow it is not resumed either.
   if (s.DadosGerais.Length() < 2) return false;
-  std::optional<int> lidoTotal = InteiroSalvo(s.DadosGerais[0], 0, std::numeric_limits<std::int32_t>::max() / 2);
-  std::optional<int> lidoComplexo = InteiroSalvo(s.DadosGerais[1], -1, fNComplexosIniciais - 1);
+  std::optional<int> lidoTotal = TextoToIntNoIntervalo(s.DadosGerais[0], 0, std::numeric_limits<std::int32_t>::max() / 2);
+  std::optional<int> lidoComplexo = TextoToIntNoIntervalo(s.DadosGerais[1], -1, fNComplexosIniciais - 1);
   if (!lidoTotal || !lidoComplexo) return false;
   int total = *lidoTotal, complexo = *lidoComplexo;
   if (complexo != -1 && (s.PontosGerais.Length() < 2 || s.PontosEspeciais.Length() < 1)) return false;

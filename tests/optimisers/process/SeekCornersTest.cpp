@@ -76,6 +76,24 @@ TEST(SeekCorners, ShrinksItsBoxToTheOptimumOfABoundedProblem) {
   EXPECT_EQ(host.UltimoStatus.PontosGerais.Length(), 4);
 }
 
+TEST(SeekCorners, ASavedStateWithNumbersOutOfRangeStartsAgain) {
+  THostVertices host(problemas::Quadratica(2));
+  host.Executar(false);
+  // The iteration, the box and the ratio, as a damaged or forged status file may hold them.
+  const std::vector<std::string> casos[] = {{"2147483647", "0.5", "0.9"}, {"-4", "0.5", "0.9"}, {"nan", "0.5", "0.9"},
+                                            {"3", "1e300", "0.9"}, {"3", "-1", "0.9"}, {"3", "nan", "0.9"}};
+  for (const std::vector<std::string>& dados : casos) {
+    THostVertices retomada(problemas::Quadratica(2));
+    CopiarOptStatus(retomada.UltimoStatus, host.UltimoStatus);
+    retomada.UltimoStatus.DadosGerais = TVetorStr{dados[0], dados[1], dados[2]};
+    retomada.Executar(true);
+    EXPECT_TRUE(retomada.Registrou("Estado salvo incompleto: a otimização recomeça do início")) << dados[0] << " " << dados[1];
+    const int iteracoes = TextoToInt(retomada.UltimoStatus.DadosGerais[0]);
+    EXPECT_GT(iteracoes, 0);
+    EXPECT_LT(iteracoes, 100000);
+  }
+}
+
 TEST(SeekCorners, RefusesStudiesItCannotFinish) {
   auto plugin = hostcore::CriarPlugin("Otimizador\\SeekCorners.dll", hostcore::TRespostasHost());
   TSetupGlobal estudo = problemas::Quadratica(13).Estudo;
