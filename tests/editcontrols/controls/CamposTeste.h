@@ -8,6 +8,7 @@
 
 #include "editcontrols/controls/clSetupControl.h"
 #include "platform/Bitmap.h"
+#include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
 #include "tests/support/GuiTestSupport.h"
 
@@ -22,6 +23,7 @@ class CamposTeste : public testsupport::GuiTest {
     testsupport::ShowForm(*form);
   }
   void TearDown() override {
+    paineis.clear();
     platform::Application->SetMainForm(nullptr);
     form.reset();
     GuiTest::TearDown();
@@ -35,6 +37,17 @@ class CamposTeste : public testsupport::GuiTest {
     platform::Application->ProcessMessages();
   }
 
+  // A drop list fills its parent window: it gets a panel of the wanted size as its parent.
+  void ColocarEmPainel(platform::TControl& c, int left, int top, int width, int height) {
+    auto painel = std::make_unique<platform::TPanel>(nullptr);
+    Colocar(*painel, left, top, width, height);
+    c.SetParent(painel.get());
+    c.SetBounds(0, 0, width, height);
+    c.Show();
+    platform::Application->ProcessMessages();
+    paineis.push_back(std::move(painel));
+  }
+
   // The face as one repaint draws it, with every drawing call recorded.
   std::unique_ptr<platform::TBitmap> PintarGravando(TSetupControl& s) {
     auto bitmap = std::make_unique<platform::TBitmap>(s.Largura(), s.Altura());
@@ -46,6 +59,7 @@ class CamposTeste : public testsupport::GuiTest {
   std::vector<std::string> Log() { return std::exchange(log, {}); }
 
   std::unique_ptr<platform::TForm> form;
+  std::vector<std::unique_ptr<platform::TPanel>> paineis;  // outlive the test's controls
   std::vector<std::string> log;
 };
 
