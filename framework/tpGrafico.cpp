@@ -1,83 +1,70 @@
+// The chart model's font text: writing it from a font and applying it to one.
 #include "framework/tpGrafico.h"
 
-#include "framework/RttiRegistro.h"
+#include "framework/Exceptions.h"
+#include "framework/clRegional.h"
+
+namespace {
+
+struct PalavraEstilo {
+  platform::TFontStyles estilo;
+  const char* curta;   // as GetTextoFonte writes and AplicarTextoFonte finds it
+  const char* longa;   // as ExtrairFonte writes it
+};
+
+const PalavraEstilo kPalavras[] = {{platform::fsBold, "Bold", "fsBold"},
+                                   {platform::fsItalic, "Italic", "fsItalic"},
+                                   {platform::fsUnderline, "Underline", "fsUnderline"},
+                                   {platform::fsStrikeOut, "Strikeout", "fsStrikeout"}};
+
+// The style words of the font in their fixed order, joined by the separator.
+std::string EstilosDaFonte(const platform::TFont& pFonte, bool pCurtas, const char* pSeparador) {
+  std::string estilos;
+  for (const PalavraEstilo& p : kPalavras) {
+    if (!(pFonte.Style() & p.estilo)) continue;
+    if (!estilos.empty()) estilos += pSeparador;
+    estilos += pCurtas ? p.curta : p.longa;
+  }
+  return estilos;
+}
+
+// The text before the first ";", removed together with the ";". Without a ";" the part is
+// empty and the text stays as it is.
+std::string TirarParte(std::string& texto) {
+  std::size_t fim = texto.find(';');
+  if (fim == std::string::npos) return {};
+  std::string parte = texto.substr(0, fim);
+  texto.erase(0, fim + 1);
+  return parte;
+}
+
+int LerInteiro(const std::string& texto) {
+  if (!IsInteiro(texto)) throw EConvertError("'" + texto + "' is not a valid integer value");
+  return TextoToInt(texto);
+}
+
+}  // namespace
 
 TFonte GerarFonte(int pTamanho, const std::string& pNome, const std::string& pEstilos, platform::TColor pCor) {
   return pNome + ";" + std::to_string(pTamanho) + ";" + std::to_string(pCor) + ";" + pEstilos;
 }
 
 TFonte ExtrairFonte(const platform::TFont& pFonte) {
-  struct Palavra {
-    platform::TFontStyles estilo;
-    const char* texto;
-  };
-  static const Palavra palavras[] = {{platform::fsBold, "fsBold"},
-                                     {platform::fsItalic, "fsItalic"},
-                                     {platform::fsUnderline, "fsUnderline"},
-                                     {platform::fsStrikeOut, "fsStrikeout"}};
-  std::string estilos;
-  for (const Palavra& p : palavras) {
-    if (!(pFonte.Style() & p.estilo)) continue;
-    if (!estilos.empty()) estilos += ' ';
-    estilos += p.texto;
-  }
-  return GerarFonte(pFonte.Size(), pFonte.Name(), estilos, pFonte.Color());
+  return GerarFonte(pFonte.Size(), pFonte.Name(), EstilosDaFonte(pFonte, false, " "), pFonte.Color());
 }
 
-const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TMarcaStyle>) {
-  static const rtti::TTypeInfo tipo = rtti::Enumeracao<TMarcaStyle>(
-      "tpGrafico.TMarcaStyle", {"msQuadrado", "msCirculo", "msCruz", "msLosango", "msTrianguloUp", "msTrianguloDown"});
-  return &tipo;
+TFonte GetTextoFonte(const platform::TFont& pFonte) {
+  return GerarFonte(pFonte.Size(), pFonte.Name(), EstilosDaFonte(pFonte, true, ""), pFonte.Color());
 }
 
-const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TPenWidth>) {
-  static const rtti::TTypeInfo tipo =
-      rtti::Enumeracao<TPenWidth>("tpGrafico.TPenWidth", {"pw1", "pw2", "pw3", "pw4", "pw5"});
-  return &tipo;
+// "fsBold", "[fsBold]" and "Bold" all contain "Bold", so the three writers' texts read alike.
+void AplicarTextoFonte(const std::string& pTexto, platform::TFont& pFonte) {
+  std::string resto = pTexto;
+  pFonte.SetName(TirarParte(resto));
+  pFonte.SetSize(LerInteiro(TirarParte(resto)));
+  pFonte.SetColor(LerInteiro(TirarParte(resto)));
+  platform::TFontStyles estilos = pFonte.Style();
+  for (const PalavraEstilo& p : kPalavras)
+    if (resto.find(p.curta) != std::string::npos) estilos |= p.estilo;
+  pFonte.SetStyle(estilos);
 }
-
-const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TMarca>) {
-  static const rtti::TTypeInfo tipo = rtti::Registro<TMarca>("tpGrafico.TMarca")
-                                          .Campo("Tipo", &TMarca::Tipo)
-                                          .Campo("Estilo", &TMarca::Estilo)
-                                          .Campo("CorBorda", &TMarca::CorBorda)
-                                          .Campo("CorFundo", &TMarca::CorFundo)
-                                          .Campo("Tamanho", &TMarca::Tamanho)
-                                          .Campo("Plotar", &TMarca::Plotar)
-                                          .Montar();
-  return &tipo;
-}
-
-const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TCaneta>) {
-  static const rtti::TTypeInfo tipo = rtti::Registro<TCaneta>("tpGrafico.TCaneta")
-                                          .Campo("Espessura", &TCaneta::Espessura)
-                                          .Campo("Estilo", &TCaneta::Estilo)
-                                          .Campo("Cor", &TCaneta::Cor)
-                                          .Montar();
-  return &tipo;
-}
-
-namespace rtti {
-
-const TTypeInfo* TypeInfoOf(Tag<platform::TPenStyle>) {
-  static const TTypeInfo tipo = Enumeracao<platform::TPenStyle>(
-      "platform.TPenStyle", {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame"});
-  return &tipo;
-}
-
-const TTypeInfo* TypeInfoOf(Tag<platform::TBrushStyle>) {
-  static const TTypeInfo tipo =
-      Enumeracao<platform::TBrushStyle>("platform.TBrushStyle", {"bsSolid", "bsClear", "bsHorizontal", "bsVertical",
-                                                                 "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross"});
-  return &tipo;
-}
-
-}  // namespace rtti
-
-namespace {
-const rtti::TRegistroTipo registros[] = {
-    rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TMarcaStyle>{})), rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TPenWidth>{})),
-    rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TMarca>{})), rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TCaneta>{})),
-    rtti::TRegistroTipo(rtti::TypeInfoOf(rtti::Tag<platform::TPenStyle>{})),
-    rtti::TRegistroTipo(rtti::TypeInfoOf(rtti::Tag<platform::TBrushStyle>{}))};
-}  // namespace
