@@ -38,10 +38,26 @@ void FixAllocatorThresholds() {
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
 }
 
+// Every benchmark runs a while untimed before it is timed, unless the command line says
+// otherwise: the first runs meet a cold heap and cold caches (a first copy of a million strings
+// on fresh pages measured anywhere from 1 to 21 times its later runs).
+std::vector<char*> WithWarmUp(int argc, char** argv) {
+  static char warmUp[] = "--benchmark_min_warmup_time=0.2";
+  std::vector<char*> args(argv, argv + argc);
+  bool given = false;
+  for (int i = 1; i < argc; ++i) given = given || std::string(argv[i]).rfind("--benchmark_min_warmup_time", 0) == 0;
+  if (!given) args.insert(args.begin() + 1, warmUp);
+  args.push_back(nullptr);
+  return args;
+}
+
 }  // namespace
 
 int RunWithRatios(int argc, char** argv, const char* peerSubject) {
   FixAllocatorThresholds();
+  std::vector<char*> args = WithWarmUp(argc, argv);
+  argc = static_cast<int>(args.size()) - 1;
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RecordingReporter reporter;

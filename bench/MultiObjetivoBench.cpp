@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/BenchRatios.h"
+#include "host/hostcore/PluginHost.h"
 #include "platform/Paths.h"
 #include "tests/optimisers/support/ProcessoOtimizacao.h"
 #include "tests/optimisers/support/EstudoOtimizador.h"
@@ -131,16 +132,23 @@ void CompararHipervolumes() {
 
 // Runs of a few generations with the default settings but the stop rules (a run that stops
 // earlier would make the time per generation wrong); the arguments are the population and the
-// generations.
+// generations. The study, the process and the optimiser's library are made and loaded before
+// the timing, as a host holds them: loading and unloading libraries is no part of a generation.
 void Geracoes(benchmark::State& state, const char* pBiblioteca) {
   const std::string populacao = std::to_string(state.range(0)), geracoes = std::to_string(state.range(1));
+  const TDisciplina d = hostteste::DisciplinaDoOtimizador(
+      pBiblioteca, std::vector<problemas::TVariavel>(kVariaveis, {0, 1, 1e-6}), 2,
+      {{"TamanhoPopulacao", populacao.c_str()}, {"Geracoes", geracoes.c_str()}, {"UsarNTryingsRank1", "Não"},
+       {"UsarNTryingsEqualF", "Não"}});
+  const auto carregado = hostcore::CriarPlugin(pBiblioteca, {});  // the process's load then finds it loaded
+  hostteste::TRunImprove processo;
   std::uint64_t semente = 1;
   for (auto _ : state) {
-    const TExecucao e = Executar(pBiblioteca, problemas::Zdt1,
-                                 {{"TamanhoPopulacao", populacao.c_str()}, {"Geracoes", geracoes.c_str()},
-                                  {"UsarNTryingsRank1", "Não"}, {"UsarNTryingsEqualF", "Não"}},
-                                 semente++);
-    if (e.geracoes != state.range(1)) state.SkipWithError("the run stopped before its last generation");
+    hostteste::TAvaliador host(problemas::Zdt1);
+    host.semente = semente++;
+    processo.Executar(host, d, false);
+    if (static_cast<int>(host.iteracoes.size()) != state.range(1))
+      state.SkipWithError("the run stopped before its last generation");
   }
   state.counters["s/generation"] = benchmark::Counter(
       static_cast<double>(state.range(1)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
