@@ -59,6 +59,7 @@ class THDGA : public TOptBaseGenetico {
  private:
   void Avaliar(TPopulacao& pPopulacao, bool pContarRanks);
   TPopulacao ReduzirUmObjetivo(const TPopulacao& pPopulacao, int nTamanho);
+  TPopulacao RemoverDominados(const TPopulacao& pPopulacao, int nTamanho);
   void CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2,
                        TFaixa (TOptBaseGenetico::*pFaixa)(int) const, const EOnCruzamento_X_Unique& pUnico);
 };

@@ -1,6 +1,7 @@
 // The ranking, distances and marks of the hybrid engine, the worst individual and the elitist
 // reduction of parents and children back to the population size.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -77,6 +78,7 @@ TPopulacao THDGA::ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho) {
   RemoverIndividuosRepetidos(reduzida, pPopulacao);
   Avaliar(reduzida, true);  // reduzida is this call's own: evaluated and shortened in place
   if (Disciplina.IsMonoObjetive()) return ReduzirUmObjetivo(reduzida, nTamanho);
+  reduzida = RemoverDominados(reduzida, nTamanho);
   while (reduzida.Length() > nTamanho) {
     int pior = IndicePior(reduzida);
     if (pior < 0) break;
@@ -89,6 +91,33 @@ TPopulacao THDGA::ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho) {
     if (daFrente) Avaliar(reduzida, false);
   }
   return reduzida;
+}
+
+// While a dominated individual is left, IndicePior names the first individual of the largest
+// rank with the largest distance, and nothing is evaluated between such removals (see the
+// reduction above): the individuals removed one by one are the first ones in the order of rank
+// (largest first), distance (largest first) and position. They are found in that order at once,
+// up to the dominated ones or the number to remove, and the rest kept in theirs. A distance that
+// is not a number has no place in that order (nor has an unranked individual), so the removal
+// then goes one by one as before.
+TPopulacao THDGA::RemoverDominados(const TPopulacao& p, int nTamanho) {
+  const int excesso = p.Length() - std::max(nTamanho, 0);
+  if (excesso <= 0) return p;
+  std::vector<int> dominados;
+  for (int i = 0; i < p.Length(); ++i) {
+    if (std::isnan(p[i].Delta) || p[i].Rank < 1) return p;  // unordered, or not ranked
+    if (p[i].Rank != 1) dominados.push_back(i);
+  }
+  std::stable_sort(dominados.begin(), dominados.end(), [&p](int a, int b) {
+    return p[a].Rank > p[b].Rank || (p[a].Rank == p[b].Rank && p[a].Delta > p[b].Delta);
+  });
+  const std::size_t remover = std::min(dominados.size(), static_cast<std::size_t>(excesso));
+  std::vector<bool> removido(static_cast<std::size_t>(p.Length()), false);
+  for (std::size_t k = 0; k < remover; ++k) removido[static_cast<std::size_t>(dominados[k])] = true;
+  TPopulacao mantidos;
+  for (int i = 0; i < p.Length(); ++i)
+    if (!removido[static_cast<std::size_t>(i)]) mantidos.Append(p[i]);
+  return mantidos;
 }
 
 // With one objective nothing is evaluated between removals and every individual has the same
