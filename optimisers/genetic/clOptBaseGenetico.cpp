@@ -110,10 +110,12 @@ void TOptBaseGenetico::MetodoResume() {
 
 void TOptBaseGenetico::ExecutarGeracoes() {
   do {
-    CopiarPopulacao(PopulacaoAnterior, Populacao);
+    // The individuals' own marks are copied; their designs are shared, since nothing writes
+    // into a member's design in place.
+    PopulacaoAnterior = Populacao.Clone();
     ++Generation;
     AtualizarLog("Geração " + IntToTexto(Generation) + " iniciada pelo " + TagGenetico);
-    CopiarPopulacao(Populacao, fOnGerarNovaGeracao(Populacao));
+    TomarPopulacao(Populacao, fOnGerarNovaGeracao(Populacao));
     populacaoPropria_ = true;
     // A stop from outside ends the run at once: nothing of this generation is reported, the
     // optimum is not rebuilt and the engine's end is not called.

@@ -76,6 +76,20 @@ TPopulacao VetorSolucaoItemToPopulacao(const TVetorSolucaoItem& pSolucoes) {
   return populacao;
 }
 
+TPopulacao VetorSolucaoItemToPopulacao(TVetorSolucaoItem&& pSolucoes) {
+  if (pSolucoes.RefCount() > 1) return VetorSolucaoItemToPopulacao(static_cast<const TVetorSolucaoItem&>(pSolucoes));
+  TPopulacao populacao;
+  populacao.SetLength(pSolucoes.Length());
+  for (int i = 0; i < pSolucoes.Length(); ++i) populacao[i].Dados = std::move(pSolucoes[i]);
+  pSolucoes = TVetorSolucaoItem();
+  return populacao;
+}
+
+void TomarPopulacao(TPopulacao& pDestino, TPopulacao&& pOrigem) {
+  if (pOrigem.RefCount() > 1) CopiarPopulacao(pDestino, pOrigem);
+  else pDestino = std::move(pOrigem);
+}
+
 TVetorSolucaoItem PopulacaoToVetorSolucaoItem(const TPopulacao& pPopulacao) {
   TVetorSolucaoItem solucoes;
   solucoes.SetLength(pPopulacao.Length());

@@ -39,4 +39,12 @@ void RemoverIndividuosRepetidos(TPopulacao& pDestino, const TPopulacao& pOrigem)
 void RemoverEntradasRepetidas(TPopulacao& pPopulacao);
 // One new individual per design (Delta, CrowIndex and Rank 0).
 TPopulacao VetorSolucaoItemToPopulacao(const TVetorSolucaoItem& pSolucoes);
+// The same for a vector handed over by value (an evaluation's answer): when no other handle holds
+// its block, the designs are moved into the individuals instead of copied. The engines never
+// write into a member's inputs or results in place (they breed from copies), so nothing else
+// sees the designs change.
+TPopulacao VetorSolucaoItemToPopulacao(TVetorSolucaoItem&& pSolucoes);
+// pDestino := a population handed back by value: its block when no other handle holds it, an
+// independent copy otherwise.
+void TomarPopulacao(TPopulacao& pDestino, TPopulacao&& pOrigem);
 TVetorSolucaoItem PopulacaoToVetorSolucaoItem(const TPopulacao& pPopulacao);
