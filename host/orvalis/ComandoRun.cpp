@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <random>
 
 #include "framework/Random.h"
@@ -19,7 +20,9 @@
 #include "host/hostcore/RegistroExecucao.h"
 #include "host/hostcore/TabelaResultados.h"
 #include "host/hostcore/VerificacaoEstudo.h"
+#include "host/orvalis/LimiteMemoria.h"
 #include "host/orvalis/Resumo.h"
+#include "host/orvalis/VigiaInterrupcao.h"
 #include "platform/Paths.h"
 
 namespace orvalis {
@@ -104,6 +107,8 @@ bool TodosFalharam(const hostcore::TAvaliadorEstudo& avaliador, int recuperados)
 
 int ComandoRun(const TArgumentosRun& a) {
   const auto inicio = std::chrono::steady_clock::now();
+  const std::uint64_t limiteMemoria = LimitarMemoria();
+  bool semMemoria = false;
   // Every run has a seed, printed in its summary, so that any run can be repeated exactly.
   const std::uint64_t semente = a.semente ? *a.semente : std::random_device()();
   FixarSemente(semente);
@@ -215,6 +220,8 @@ int ComandoRun(const TArgumentosRun& a) {
   };
   avaliador.OnLoteAvaliado = [&] { gravar([&] { gravacao->Descarregar(); }); };
   execucao->OnLog = [&](const std::string& linha) {
+    // An allocation that failed inside a plug-in reaches the log as the failure's reason.
+    if (linha.find("bad_alloc") != std::string::npos) semMemoria = true;
     // The optimiser's own account of why it stopped.
     if (linha.find(kCriterioParada) != std::string::npos) resumo.motivoParada = linha.substr(linha.find(kCriterioParada));
     if (iniciado) gravar([&] { gravacao->Log(linha); });
@@ -230,11 +237,16 @@ int ComandoRun(const TArgumentosRun& a) {
   ::signal(SIGINT, AoInterromper);
   int saida = kConcluido;
   try {
+    TVigiaInterrupcao vigia(pararPedido,
+                            "\norvalis: stopped by Ctrl-C in a phase that cannot stop cleanly; go on with: orvalis run " +
+                                TextoDeComando(a.estudo) + " --out " + TextoDeComando(a.saida) + " --resume\n",
+                            kInterrompido);
     execucao->Executar(a.retomar && (!otimizacao || retomada.temStatus), retomada.status);
   } catch (const std::exception& erro) {
     progresso.Limpar();
     std::fprintf(stderr, "orvalis: %s\n", erro.what());
     resumo.motivoParada = std::string("the run failed: ") + erro.what();
+    if (dynamic_cast<const std::bad_alloc*>(&erro)) semMemoria = true;
     saida = kFalhou;
   }
   ::signal(SIGINT, SIG_DFL);
@@ -249,6 +261,12 @@ int ComandoRun(const TArgumentosRun& a) {
                  TextoDeComando(a.estudo).c_str(), TextoDeComando(a.saida).c_str());
     saida = kInterrompido;
     resumo.motivoParada = "stopped by Ctrl-C; go on with --resume";
+  }
+  if (semMemoria) {
+    std::fprintf(stderr, "orvalis: the run ran out of memory (the limit is %s MB, three quarters of this machine's): the study is too large\n",
+                 ComMilhares(static_cast<long long>(limiteMemoria >> 20)).c_str());
+    resumo.motivoParada = "out of memory";
+    if (saida == kConcluido) saida = kFalhou;
   }
   if (saida == kConcluido && avaliador.NumAvaliacoesUnicas() == 0) {
     std::fprintf(stderr, "orvalis: the run evaluated no design\n");

@@ -122,11 +122,13 @@ TSolucaoItem TOptBase::GerarPontoAleatorio(const std::string& pTag) {
   TSolucaoItem ponto;
   auto sortear = [&](const char* tipo) {
     TVetor valores;
-    int total = Disciplina.Variaveis.GetTotalItensTipo(tipo);
-    for (int i = 0; i < total; ++i) {
-      double a = Disciplina.PropriedadeVariavel(tipo, i, "Minimo");
-      double b = Disciplina.PropriedadeVariavel(tipo, i, "Maximo");
-      double r = Disciplina.PropriedadeVariavel(tipo, i, "Resolucao");
+    // The ranges read in one pass: looking each variable up by its number would cost a pass
+    // over the list per value (10^8 comparisons per point at 10,000 variables).
+    const std::vector<TDisciplina::TGradeVariavel> grades = Disciplina.GradesVariaveis(tipo);
+    for (int i = 0; i < static_cast<int>(grades.size()); ++i) {
+      double a = grades[static_cast<std::size_t>(i)].Minimo;
+      double b = grades[static_cast<std::size_t>(i)].Maximo;
+      double r = grades[static_cast<std::size_t>(i)].Resolucao;
       if (!(r > 0)) {
         // Without a step there is no grid to draw from: the variable keeps its minimum, as the
         // count of combinations counts it as one level.

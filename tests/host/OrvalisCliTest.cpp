@@ -2,7 +2,11 @@
 // clear message and a non-zero status.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "framework/clFileVetorStr.h"
 #include "host/hostcore/ExecucaoEstudo.h"
@@ -10,6 +14,7 @@
 #include "host/hostcore/VerificacaoEstudo.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "tests/host/ProgramaOrvalis.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -201,4 +206,45 @@ TEST(OrvalisCli, ARunThatEvaluatesNothingLeavesThePreviousResults) {
   EXPECT_TRUE(platform::ReadFile(anterior, conteudo));
   EXPECT_EQ(conteudo, "id,x\n1,3\n");
   EXPECT_FALSE(platform::FileExists(dir.Path() + "plan.results/evaluations.txt"));
+}
+
+namespace {
+
+// Box's study whose optimiser builds a million points per complex before its first design.
+std::string EstudoEnorme(const testsupport::ScratchFolder& dir) {
+  TSetupGlobal estudo = EstudoBox();
+  Ajustar(estudo, 13, "NPontosComplexo", "1000000");
+  const std::string arquivo = dir.Path() + "enorme.study";
+  SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+  return arquivo;
+}
+
+}  // namespace
+
+// Ctrl-C ends the run within a second also in a phase that never looks at it: here the
+// optimiser making its start points.
+TEST(OrvalisCli, CtrlCIsHonouredWithinASecondInEveryPhase) {
+  testsupport::ScratchFolder dir;
+  platform::Pipe saida;
+  auto processo = programa_orvalis::Iniciar({"run", EstudoEnorme(dir), "--quiet", "--seed", "1"}, saida);
+  ASSERT_TRUE(processo);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  ASSERT_TRUE(processo->IsRunning()) << saida.ReadAvailable();
+  const auto pedido = std::chrono::steady_clock::now();
+  ::kill(processo->Pid(), SIGINT);
+  processo->Wait(10000);
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - pedido).count();
+  EXPECT_LT(segundos, 1.0);
+  EXPECT_EQ(processo->ExitCode(), 3);
+  EXPECT_NE(saida.ReadAvailable().find("stopped by Ctrl-C"), std::string::npos);
+}
+
+// A study too large for the memory ends with the reason instead of exhausting the machine.
+TEST(OrvalisCli, AStudyTooLargeForTheMemoryEndsWithTheReason) {
+  testsupport::ScratchFolder dir;
+  ::setenv("ORVALIS_TEST_MEMORY_BYTES", "900000000", 1);
+  Resultado r = Orvalis({"run", EstudoEnorme(dir), "--quiet", "--seed", "1"});
+  ::unsetenv("ORVALIS_TEST_MEMORY_BYTES");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.erro.find("the run ran out of memory (the limit is 858 MB"), std::string::npos) << r.erro;
 }
