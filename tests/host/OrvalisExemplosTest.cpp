@@ -162,3 +162,29 @@ TEST(Examples, Zdt1GivesANonDominatedSetNearTheTrueFront) {
   EXPECT_NE(texto.find("Non-dominated designs: " + std::to_string(projetos) + ", sorted by f1 (objective)"), std::string::npos)
       << texto;
 }
+
+// On a terminal a non-dominated set shows its first 20 designs and says where the rest is.
+TEST(Examples, OnATerminalANonDominatedSetShowsTwentyRows) {
+  testsupport::ScratchFolder dir;
+  platform::Pipe saida;
+  platform::ProcessOptions opcoes;
+  // script(1) gives the program a terminal as its standard output.
+  opcoes.argv = {"/usr/bin/script", "-qec",
+                 testsupport::DistFolder() + "orvalis run " + kExemplos + "zdt1.study --out " + dir.Path() +
+                     " --seed 3 --quiet",
+                 "/dev/null"};
+  opcoes.stdoutFd = saida.WriteFd();
+  auto processo = platform::Process::Start(opcoes);
+  ASSERT_TRUE(processo);
+  std::string texto;
+  while (!processo->Wait(50)) texto += saida.ReadAvailable();
+  texto += saida.ReadAvailable();
+  ASSERT_EQ(processo->ExitCode(), 0) << texto;
+  const int total = Contar(Ler(dir.Path() + "optimum.csv"), "\n") - 1;
+  ASSERT_GT(total, 20);
+  const std::size_t inicio = texto.find("Non-dominated designs: ");
+  const std::size_t resto = texto.find("  ... " + std::to_string(total - 20) + " more; all " + std::to_string(total) + " in optimum.csv");
+  ASSERT_NE(inicio, std::string::npos) << texto;
+  ASSERT_NE(resto, std::string::npos) << texto;
+  EXPECT_EQ(Contar(texto.substr(inicio, resto - inicio), "\n"), 22);  // the title, the header, 20 designs
+}
