@@ -163,4 +163,38 @@ TEST_F(MegaTEditTest, PasswordEyeMasksAndShowsTheValue) {
   EXPECT_EQ(TextoPintado(*face->Canvas()), "");
 }
 
+TEST_F(MegaTEditTest, ClicksOnlyFocusWhenAskedTo) {
+  TMegaTEdit edit(nullptr), outro(nullptr);
+  Colocar(edit, 10, 10, 120, 23);
+  Colocar(outro, 10, 40, 120, 23);
+  edit.SetText("abcdef");
+  edit.SetAllowMouseOnlyToFocus(true);
+  outro.SetFocus();
+  Application->ProcessMessages();
+  SimulateClick(edit, 30, 10);
+  Application->ProcessMessages();
+  EXPECT_TRUE(edit.Focused());
+  EXPECT_EQ(edit.SelStart(), 0);
+  SimulateDoubleClick(edit, 30, 10);
+  EXPECT_EQ(edit.SelLength(), 0);
+}
+
+TEST_F(MegaTEditTest, DelayedChangeCountsEveryKeyAndReportsItTwice) {
+  TMegaTEdit edit(nullptr);
+  Colocar(edit, 10, 10, 120, 23);
+  edit.SetText("ab");
+  edit.SetupControl->SetDelayChange(true);
+  int modificado = 0;
+  std::vector<int> teclas;
+  edit.fOnModificado = [&modificado] { ++modificado; };
+  edit.SetupControl->fOnKeyDown = [&teclas](int k) { teclas.push_back(k); };
+  edit.SetFocus();
+  Application->ProcessMessages();
+  SimulateKeyPress(VK_LEFT);
+  EXPECT_EQ(modificado, 0);
+  testsupport::ProcessEventsFor(30);
+  EXPECT_EQ(modificado, 1);
+  EXPECT_EQ(teclas, (std::vector<int>{VK_LEFT, VK_LEFT}));
+}
+
 }  // namespace

@@ -207,4 +207,43 @@ TEST_F(SetupControlTest, TabMovesOnAndEnterOrEscapeMakeNoCharacter) {
   EXPECT_TRUE(a.Focused());
 }
 
+TEST_F(SetupControlTest, LockedControlIgnoresWheelAndPointerAndHintsOnlyWhenAlways) {
+  TMegaTEdit edit(nullptr);
+  Colocar(edit, 10, 10, 100, 23);
+  TSetupControl& s = *edit.SetupControl;
+  int rodas = 0;
+  s.fOnMouseWheelUp = [&rodas] { ++rodas; };
+  SimulateMouseWheel(edit, 20, 10, 120);
+  EXPECT_EQ(rodas, 1);
+  s.SetTravado(true);
+  SimulateMouseWheel(edit, 20, 10, 120);
+  EXPECT_EQ(rodas, 1);
+  THookMessage entrada;
+  entrada.Kind = hkMouseEnter;
+  s.evWindowProc(entrada);
+  EXPECT_FALSE(s.MouseInControl());
+
+  struct Caso {
+    THintStyle estilo;
+    bool travado;
+    bool permitido;  // the owner's test for hstOnlyOverMark
+    bool suprimido;
+  };
+  const Caso casos[] = {
+      {hstNone, false, true, true},          {hstAlways, true, false, false},
+      {hstOnlyOverMark, false, false, true}, {hstOnlyOverMark, false, true, false},
+      {hstOnlyOverMark, true, true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << int(c.estilo) << c.travado << c.permitido);
+    s.SetTravado(c.travado);
+    s.SetHintStyle(c.estilo);
+    s.fOnHintShow = [&c] { return c.permitido; };
+    THookMessage dica;
+    dica.Kind = hkHintQuery;
+    s.evWindowProc(dica);
+    EXPECT_EQ(dica.HintSuppressed, c.suprimido);
+  }
+}
+
 }  // namespace
