@@ -207,6 +207,29 @@ TEST_F(SetupControlTest, TabMovesOnAndEnterOrEscapeMakeNoCharacter) {
   EXPECT_TRUE(a.Focused());
 }
 
+TEST_F(SetupControlTest, ClickBoxShowsItsPanelTextAndTheDotsButton) {
+  TPanelWithText painel(nullptr);
+  Colocar(painel, 10, 10, 100, 23);
+  TSetupControl s(&painel);
+  s.SetStyle(scClickBox);
+  painel.SetText("#FF0000");
+  EXPECT_EQ(s.Texto(), "#FF0000");
+  EXPECT_EQ(s.InternalRect(), Rect(5, 1, 81, 22));
+  auto face = PintarGravando(s);
+  std::vector<std::vector<int>> pontos;
+  for (const auto& c : Chamadas(*face->Canvas(), "Ellipse")) pontos.push_back(c.args);
+  // Round(23 / 2 - 1) = 10 and Round(23 / 2 + 1) = 12, halves to even.
+  EXPECT_EQ(pontos, (std::vector<std::vector<int>>{{88, 10, 90, 12}, {92, 10, 94, 12}, {96, 10, 98, 12}}));
+  EXPECT_EQ(Chamadas(*face->Canvas(), "TextRect").at(0).text, "#FF0000");
+
+  std::vector<std::string> rodas;
+  painel.fOnMouseWheelUp = [&rodas] { rodas.push_back("up"); };
+  painel.fOnMouseWheelDown = [&rodas] { rodas.push_back("down"); };
+  s.fOnMouseWheelDown = [&rodas] { rodas.push_back("decorator down"); };
+  SimulateMouseWheel(painel, 20, 10, -120);
+  EXPECT_EQ(rodas, std::vector<std::string>{"decorator down"});
+}
+
 TEST_F(SetupControlTest, LockedControlIgnoresWheelAndPointerAndHintsOnlyWhenAlways) {
   TMegaTEdit edit(nullptr);
   Colocar(edit, 10, 10, 100, 23);
