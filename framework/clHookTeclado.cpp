@@ -1,9 +1,18 @@
 #include "framework/clHookTeclado.h"
 
+#include "framework/RttiRegistro.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 
 using namespace tpHookTeclado;
+
+TClass THookTeclado::ClassInfo() {
+  static const TClassInfo info = rtti::Classe<THookTeclado, ::TObject>("THookTeclado")
+                                     .Publicar("OnTeclaMonitoradaPressionada", &THookTeclado::OnTeclaMonitoradaPressionada)
+                                     .Publicar("HookTecladoProcess", &THookTeclado::HookTecladoProcess)
+                                     .Montar();
+  return &info;
+}
 
 namespace {
 const char kNome[] = "HookTeclado";

@@ -9,12 +9,14 @@
 #include <cstdint>
 
 #include "framework/Evento.h"
+#include "framework/Rtti.h"
 #include "framework/tpHookTeclado.h"
 #include "platform/Classes.h"
 #include "platform/Messages.h"
 
-class THookTeclado : public platform::TComponent {
- public:
+// Also a TObject of the type registry, so its published event and property are reached by name.
+class THookTeclado : public platform::TComponent, public ::TObject {
+  ORV_CLASSE(THookTeclado)
   using EOnTeclaMonitoradaPressionada = TEvento<void(void* pControle, int pVK_Key, bool pCtrl)>;
 
   // Owned by the application object, named "HookTeclado"; becomes the application's message
@@ -32,9 +34,9 @@ class THookTeclado : public platform::TComponent {
   // The application's message hook. Handled is never set: every key still reaches its window.
   void ProcessaApplicationMessage(platform::TMsg& Msg, bool& Handled);
 
-  EOnTeclaMonitoradaPressionada OnTeclaMonitoradaPressionada;
+  EOnTeclaMonitoradaPressionada OnTeclaMonitoradaPressionada;  // published
   tpHookTeclado::TVetorMonitorTeclado Monitores;  // one entry per control, in registration order
-  tpHookTeclado::THookTecladoProcess HookTecladoProcess = tpHookTeclado::hkpNotTextBoxFocused;
+  tpHookTeclado::THookTecladoProcess HookTecladoProcess = tpHookTeclado::hkpNotTextBoxFocused;  // published
 
  private:
   int IndiceMonitor(void* pControle);

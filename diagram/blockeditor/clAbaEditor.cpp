@@ -9,6 +9,15 @@
 using namespace platform;
 using namespace tpEditor;
 
+namespace platform {
+// The window's border style as the type of a published property ("Forms.TBorderStyle").
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TFormBorderStyle>) {
+  static const rtti::TTypeInfo tipo = rtti::Enumeracao<TFormBorderStyle>(
+      "Forms.TBorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"});
+  return &tipo;
+}
+}  // namespace platform
+
 TClass TAbaEditor::ClassInfo() {
   using C = TAbaEditor;
   static const TClassInfo info = rtti::Classe<C, TControleBase>("TAbaEditor")
@@ -20,6 +29,7 @@ TClass TAbaEditor::ClassInfo() {
                                      .Publicar("ScrollBar", &C::ScrollBar, &C::SetScrollBar)
                                      .Publicar("Enabled", &C::Enabled, &C::SetEnabled)
                                      .Publicar("propReadOnly", &C::propReadOnly, &C::SetpropReadOnly)
+                                     .Publicar("BorderStyle", &C::BorderStyle, &C::SetBorderStyle)
                                      .Montar();
   return &info;
 }

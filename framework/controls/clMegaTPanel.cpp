@@ -1,6 +1,28 @@
 #include "framework/controls/clMegaTPanel.h"
 
+#include "framework/RttiRegistro.h"
+
 using namespace platform;
+
+TClass TMegaTPanel::ClassInfo() {
+  using C = TMegaTPanel;
+  static const TClassInfo info = rtti::Classe<C, ::TObject>("TMegaTPanel")
+                                     .Publicar("OnEnter", &C::fOnEnter)
+                                     .Publicar("OnExit", &C::fOnExit)
+                                     .Publicar("OnGotFocus", &C::fOnGotFocus)
+                                     .Publicar("OnLostFocus", &C::fOnLostFocus)
+                                     .Publicar("OnMouseEnter", &C::fOnMouseEnter)
+                                     .Publicar("OnMouseLeave", &C::fOnMouseLeave)
+                                     .Publicar("OnMouseWheelUp", &C::fOnMouseWheelUp)
+                                     .Publicar("OnMouseWheelDown", &C::fOnMouseWheelDown)
+                                     .Publicar("OnTamanhoModificado", &C::fOnTamanhoModificado)
+                                     .Publicar("OnPosicaoModificada", &C::fOnPosicaoModificada)
+                                     .Publicar("OnTimer", &C::fOnTimer)
+                                     .Publicar("Moveable", &C::fMoveable)
+                                     .Publicar("Sizeable", &C::fSizeable)
+                                     .Montar();
+  return &info;
+}
 
 namespace {
 template <class E>

@@ -5,10 +5,13 @@
 // is sized by its edges and moved by a ring just inside them.
 
 #include "framework/Evento.h"
+#include "framework/Rtti.h"
 #include "platform/ExtCtrls.h"
 
-class TMegaTPanel : public platform::TPanel {
- public:
+// Also a TObject of the type registry, so its published events and properties are reached by
+// name (a control's window events are copied onto it that way).
+class TMegaTPanel : public platform::TPanel, public ::TObject {
+  ORV_CLASSE(TMegaTPanel)
   using EOnEnter = TEvento<void()>;
   using EOnExit = TEvento<void()>;
   using EOnGotFocus = TEvento<void()>;
@@ -23,6 +26,7 @@ class TMegaTPanel : public platform::TPanel {
 
   explicit TMegaTPanel(platform::TComponent* owner);
 
+  // Published as Moveable, Sizeable and On... (the field names without "f").
   bool fMoveable = false;  // kept for the control; the window itself does nothing with it
   bool fSizeable = false;  // the edges size the window and the ring inside them moves it
   EOnEnter fOnEnter;

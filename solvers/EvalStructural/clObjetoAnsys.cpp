@@ -21,7 +21,13 @@
 namespace EvalStructural {
 
 TClass TObjetoAnsys::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TObjetoAnsys, TSolverBase>("TObjetoAnsys").Montar();
+  using C = TObjetoAnsys;
+  static const TClassInfo info = rtti::Classe<C, TSolverBase>("TObjetoAnsys")
+                                     .Publicar("Instancia", &C::Instancia, &C::SetInstancia)
+                                     .Publicar("ApagarProcessosAnteriores", &C::ApagarProcessosAnteriores,
+                                               &C::SetApagarProcessosAnteriores)
+                                     .Publicar("TimeOut", &C::TimeOut)
+                                     .Montar();
   return &info;
 }
 

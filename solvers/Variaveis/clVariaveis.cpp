@@ -2,9 +2,23 @@
 
 #include <algorithm>
 
+#include "framework/RttiRegistro.h"
 #include "framework/clRegional.h"
 
+// The discipline as the type of a published property: an object value, copied whole.
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TDisciplina>) {
+  static const rtti::TTypeInfo tipo = rtti::detalhe::Base<TDisciplina>("tpOtimizacao.TDisciplina", rtti::TTypeKind::tkClass);
+  return &tipo;
+}
+
 namespace Variaveis {
+
+TClass TObjetoVariaveis::ClassInfo() {
+  using C = TObjetoVariaveis;
+  static const TClassInfo info =
+      rtti::Classe<C, TObject>("TObjetoVariaveis").Publicar("Disciplina", &C::Disciplina, &C::SetDisciplina).Montar();
+  return &info;
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "framework/Rtti.h"
 #include "framework/tpMatrix.h"
 #include "framework/tpSetup.h"
 #include "optimisers/core/tpOtimizacao.h"
@@ -17,8 +18,9 @@ namespace Variaveis {
 // by 0 and for any other operation text (an empty one included).
 double AplicarOperacao(std::string_view pOperacao, double a, double b);
 
-class TObjetoVariaveis {
- public:
+// Publishes Disciplina (read and written through the two operations below).
+class TObjetoVariaveis : public TObject {
+  ORV_CLASSE(TObjetoVariaveis)
   const TDisciplina& Disciplina() const { return fDisciplina; }
   // Keeps a copy of the discipline and its largest relative-variable level.
   void SetDisciplina(const TDisciplina& pValor);

@@ -6,9 +6,37 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/RttiRegistro.h"
 #include "framework/clRegional.h"
 #include "framework/unitFolders.h"
 #include "platform/Paths.h"
+
+TClass TFoldersSaida::ClassInfo() {
+  using C = TFoldersSaida;
+  static const TClassInfo info = rtti::Classe<C, TObject>("TFoldersSaida")
+                                     .Publicar("Instancia", &C::Instancia)
+                                     .Publicar("Processo", &C::Processo)
+                                     .Publicar("Grupo", &C::Grupo)
+                                     .Publicar("Iteracao", &C::Iteracao)
+                                     .Publicar("PrefixoIteracao", &C::PrefixoIteracao)
+                                     .Publicar("PrefixoGrupo", &C::PrefixoGrupo)
+                                     .Publicar("PrefixoProcesso", &C::PrefixoProcesso)
+                                     .Publicar("FormatIteracao", &C::FormatIteracao)
+                                     .Publicar("FormatGrupo", &C::FormatGrupo)
+                                     .Publicar("FormatProcesso", &C::FormatProcesso)
+                                     .Publicar("FolderBase", &C::FolderBase)
+                                     .Publicar("FolderLabelGrupo", &C::FolderLabelGrupo)
+                                     .Publicar("FolderLabelProcesso", &C::FolderLabelProcesso)
+                                     .Publicar("ApagarProcessosAnteriores", &C::ApagarProcessosAnteriores)
+                                     .Publicar("ApagarIteracoesAnteriores", &C::ApagarIteracoesAnteriores)
+                                     .Publicar("UmFilePorIteracao", &C::UmFilePorIteracao)
+                                     .Publicar("UmFolderPorProcesso", &C::UmFolderPorProcesso)
+                                     .Publicar("UmFolderPorIteracao", &C::UmFolderPorIteracao)
+                                     .Publicar("DadosAgrupados", &C::DadosAgrupados)
+                                     .Publicar("FileBase", &C::FileBase, &C::SetFileBase)
+                                     .Montar();
+  return &info;
+}
 
 std::string FormatarNumero(int pNumero, std::string_view pFormato) {
   std::size_t digitos = static_cast<std::size_t>(std::count(pFormato.begin(), pFormato.end(), '0'));

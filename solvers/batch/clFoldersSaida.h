@@ -7,8 +7,12 @@
 #include <string>
 #include <string_view>
 
-class TFoldersSaida {
- public:
+#include "framework/Rtti.h"
+
+// Its settings are published under the names of the fields below (FileBase through its setter),
+// so they are copied and transferred by name.
+class TFoldersSaida : public TObject {
+  ORV_CLASSE(TFoldersSaida)
   TFoldersSaida() = default;
 
   void ResetarProcesso() { Processo = 0; }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/clHookTeclado.h"
+#include "framework/clPropriedades.h"
+#include "framework/controls/clMegaTPanel.h"
 #include "framework/controls/clControleBase.h"
 #include "platform/InputSimulation.h"
 #include "tests/framework/controls/FormularioTeste.h"
@@ -92,6 +94,27 @@ TEST_F(ControleBaseMouse, ASizeableControlTakesItsNewSizeFromTheMouse) {
 
   c.Posiciona(0, 0, 90, 70);  // placing by program is no resize by mouse
   EXPECT_EQ(Log(), (std::vector<std::string>{"TamanhoModificado", "AjustarCapacidade"}));
+}
+
+// The window's events and its two flags are published: copied by name onto another window.
+TEST_F(ControleBaseMouse, TheWindowsEventsAndFlagsAreCopiedByName) {
+  TMegaTPanel origem(form.get()), destino(form.get());
+  int ticks = 0, entradas = 0;
+  origem.fOnTimer = [&] { ++ticks; };
+  origem.fOnMouseEnter = [&] { ++entradas; };
+  origem.fSizeable = true;
+  origem.fMoveable = true;
+  CopiarEventos(origem, destino);
+  CopiarPropriedadesPublicadas(origem, destino);
+  EXPECT_TRUE(destino.fSizeable);
+  EXPECT_TRUE(destino.fMoveable);
+  ASSERT_TRUE(destino.fOnTimer.Assigned());
+  ASSERT_TRUE(destino.fOnMouseEnter.Assigned());
+  destino.fOnTimer();
+  destino.fOnMouseEnter();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(entradas, 1);
+  EXPECT_EQ(destino.ClassType()->TodasPropriedades().size(), 13u);
 }
 
 TEST_F(ControleBaseMouse, TheMouseEnteringAndLeavingIsKept) {

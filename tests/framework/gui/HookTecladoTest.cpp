@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/clPropriedades.h"
 #include "platform/Forms.h"
 #include "platform/InputSimulation.h"
 #include "platform/StdCtrls.h"
@@ -99,6 +100,18 @@ TEST_F(HookTecladoTest, SystemKeyPressesDoNotReachTheMonitor) {
     SimulateKeyPress(p.key, p.shift);
     EXPECT_EQ(calls, p.expected) << "key " << p.key << ", shift " << p.shift;
   }
+}
+
+// The handler and the rule are published: copying events and settings by name reaches them.
+TEST_F(HookTecladoTest, ItsHandlerAndRuleAreCopiedByName) {
+  hook->HookTecladoProcess = hkpAlways;
+  THookTeclado outro;
+  CopiarPropriedadesPublicadas(*hook, outro);
+  CopiarEventos(*hook, outro);
+  EXPECT_EQ(outro.HookTecladoProcess, hkpAlways);
+  ASSERT_TRUE(outro.OnTeclaMonitoradaPressionada.Assigned());
+  outro.OnTeclaMonitoradaPressionada(&a, VK_F2, false);
+  EXPECT_EQ(calls, (std::vector<Call>{{&a, VK_F2, false}}));
 }
 
 TEST_F(HookTecladoTest, ATextBoxWithTheFocusKeepsTheKeysUnlessAlwaysProcessed) {

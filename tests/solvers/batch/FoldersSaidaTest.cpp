@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/clPropriedades.h"
 #include "platform/Paths.h"
 #include "solvers/batch/clLargeTextFile.h"
 #include "tests/support/TestEnvironment.h"
@@ -91,4 +92,28 @@ TEST(LargeTextFile, BlocksInAndOut) {
   TLargeTextFile aberto;
   aberto.Importar(TVetorStr{"a", "<A> =", "b"});
   EXPECT_EQ(linhas(aberto.ExportarSemObjeto("A")), (std::vector<std::string>{"a"}));
+}
+
+// The settings are published, so a solver copies them onto another object by name.
+TEST(NumberedFolders, SettingsAreCopiedByName) {
+  TFoldersSaida a, b;
+  a.SetFileBase("/m/Viga.mac");
+  a.Instancia = 3;
+  a.Processo = 4;
+  a.FormatIteracao = "000";
+  a.FolderLabelProcesso = "Rodada";
+  a.ApagarProcessosAnteriores = true;
+  a.UmFolderPorIteracao = false;
+  a.DadosAgrupados = true;
+  CopiarPropriedadesPublicadas(a, b);
+  EXPECT_EQ(b.FileBase(), "/m/Viga.mac");
+  EXPECT_EQ(b.Filename(), "Viga");  // written through the setter
+  EXPECT_EQ(b.Instancia, 3);
+  EXPECT_EQ(b.Processo, 4);
+  EXPECT_EQ(b.FormatIteracao, "000");
+  EXPECT_EQ(b.FolderLabelProcesso, "Rodada");
+  EXPECT_TRUE(b.ApagarProcessosAnteriores);
+  EXPECT_FALSE(b.UmFolderPorIteracao);
+  EXPECT_TRUE(b.DadosAgrupados);
+  EXPECT_EQ(b.ClassType()->TodasPropriedades().size(), 20u);
 }
