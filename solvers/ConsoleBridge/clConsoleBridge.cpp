@@ -185,12 +185,14 @@ void TObjetoConsoleBridge::ExecutarApp(const std::string& pExecutavel, const std
       Relatar(motivo);
       return;
     }
-    if (AguardarProcessoTerminar) {
-      std::uint64_t inicio = platform::GetTickCount64();
-      while (Continuar() && app_->IsRunning() && !PassouTimeOut(inicio, true)) AguardarResultado(true);
-    }
-    // The first output is awaited with the time-out too, so a silent program cannot hang the run.
-    if (AguardarSaidaInicial) AguardarResultado(true);
+    // The wait for the end and the wait for the first output share one time-out from the start:
+    // a silent program raises OnTimeOut once, after TimeOut seconds, and is then left running
+    // (the output wait is timed too, so a silent program cannot hang the run).
+    const std::uint64_t inicio = platform::GetTickCount64();
+    bool expirou = false;
+    if (AguardarProcessoTerminar)
+      while (!expirou && Continuar() && app_->IsRunning()) expirou = AguardarResultadoDesde(inicio, true);
+    if (AguardarSaidaInicial && !expirou) AguardarResultadoDesde(inicio, true);
     if (!Interrompido) RelatarFim();
     if (fMonitorarSaida) ckMonitor_->SetEnabled(true);
     if (fComunicarEncerramento) ckRun_->SetEnabled(true);
@@ -205,11 +207,17 @@ void TObjetoConsoleBridge::ExecutarApp(const std::string& pExecutavel, const std
 }
 
 void TObjetoConsoleBridge::AguardarResultado(bool pHasTimeOut) {
-  std::uint64_t inicio = platform::GetTickCount64();
-  while (Continuar() && saida_->Available() == 0 && erro_->Available() == 0 && !PassouTimeOut(inicio, pHasTimeOut) &&
-         app_ && app_->IsRunning())
+  AguardarResultadoDesde(platform::GetTickCount64(), pHasTimeOut);
+}
+
+bool TObjetoConsoleBridge::AguardarResultadoDesde(std::uint64_t inicio, bool pHasTimeOut) {
+  bool expirou = false;
+  while (Continuar() && saida_->Available() == 0 && erro_->Available() == 0 && app_ && app_->IsRunning()) {
+    if ((expirou = PassouTimeOut(inicio, pHasTimeOut))) break;
     AguardarTempo(100);
+  }
   LerPipes();
+  return expirou;
 }
 
 void TObjetoConsoleBridge::AguardarEncerramentoApp() {

@@ -74,6 +74,8 @@ class TObjetoConsoleBridge : public TObject, public TConsoleEventos {
  private:
   bool Continuar();
   bool PassouTimeOut(std::uint64_t inicio, bool pHasTimeOut);
+  // One wait for output from the given start time; true when it ended by the time-out.
+  bool AguardarResultadoDesde(std::uint64_t inicio, bool pHasTimeOut);
   void LerPipes();
   void LinhaSaida(const std::string& linha);
   void LinhaErro(const std::string& linha);

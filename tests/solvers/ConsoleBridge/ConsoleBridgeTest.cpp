@@ -83,16 +83,29 @@ TEST_F(ConsoleRunner, TalksToAProgramThatWaitsForCommands) {
   EXPECT_FALSE(r->IsRunning());
 }
 
+// The start's waits (for the end, for the first output) share one time-out: a silent program
+// raises OnTimeOut once, after the time-out's whole seconds (more than 1 s: 2 s), and the run goes
+// on with the program left running.
 TEST_F(ConsoleRunner, ASilentProgramThatNeverEndsIsStoppedByTheTimeOut) {
-  r->setTimeOut(1);
-  auto inicio = std::chrono::steady_clock::now();
-  r->ExecutarApp("/bin/sleep", "60");
-  auto duracao = std::chrono::steady_clock::now() - inicio;
-  EXPECT_GE(reg.timeouts, 1);
-  EXPECT_LT(duracao, std::chrono::seconds(10));
-  EXPECT_TRUE(r->IsRunning());
-  r->TerminarApp(true);
-  EXPECT_FALSE(r->IsRunning());
+  struct Caso {
+    bool aguardarTermino, aguardarSaida;
+  };
+  for (Caso caso : {Caso{true, true}, Caso{false, true}}) {
+    SCOPED_TRACE(caso.aguardarTermino ? "both waits" : "the output wait");
+    reg.timeouts = 0;
+    r->setTimeOut(1);
+    r->setAguardarProcessoTerminar(caso.aguardarTermino);
+    r->setAguardarSaidaInicial(caso.aguardarSaida);
+    auto inicio = std::chrono::steady_clock::now();
+    r->ExecutarApp("/bin/sleep", "60");
+    auto duracao = std::chrono::steady_clock::now() - inicio;
+    EXPECT_EQ(reg.timeouts, 1);
+    EXPECT_GE(duracao, std::chrono::milliseconds(1900));
+    EXPECT_LT(duracao, std::chrono::milliseconds(4500));
+    EXPECT_TRUE(r->IsRunning());
+    r->TerminarApp(true);
+    EXPECT_FALSE(r->IsRunning());
+  }
 }
 
 TEST_F(ConsoleRunner, ACrashIsReportedAndTheEndIsTold) {
