@@ -7,21 +7,22 @@
 
 #include "optimisers/SeekHybrid/clSeekHybrid_Mono.h"
 #include "optimisers/SeekHybrid/clSeekHybrid_Multi.h"
-#include "optimisers/core/clDllOpt.h"
+#include "optimisers/genetic/clDllOptGeneticoBase.h"
 
 namespace SeekHybrid {
 
-class TCustomDllOpt : public TDllOptGenetico {
+// The crossover probability is hidden: this optimiser does not use it. A failure inside a run
+// reaches the caller.
+class TCustomDllOpt : public TDllOptGeneticoBase {
   ORV_CLASSE(TCustomDllOpt)
-  void Padrao() override;
-  void Iniciar(const TSetupItem& pConfiguracao) override;
-  void Finalizar() override;
-  // The genetic display rules, and the crossover probability hidden: this optimiser does not
-  // use it.
-  TCuboStr GetRegrasEdicaoEspecial() override;
-  void Otimizar(const TDisciplina& pDisciplina, bool pResume) override;
+  TCustomDllOpt();
 
  protected:
+  void CriarMotores() override;
+  void LiberarMotores() override;
+  bool MotoresCriados() const override { return HDGA_Mono && HDGA_Multi; }
+  TOptBaseGenetico& Motor(const TDisciplina& pDisciplina) override;
+
   std::unique_ptr<THDGA_Mono> HDGA_Mono;    // created by Iniciar, freed by Finalizar
   std::unique_ptr<THDGA_Multi> HDGA_Multi;
 };

@@ -5,21 +5,23 @@
 #include <memory>
 
 #include "optimisers/SeekParetoGen/clSeekParetoGen.h"
-#include "optimisers/core/clDllOpt.h"
+#include "optimisers/genetic/clDllOptGeneticoBase.h"
 
 namespace SeekParetoGen {
 
-class TCustomDllOpt : public TDllOptGenetico {
+// The two settings this optimiser does not use are hidden: the mutation's distribution index
+// and keeping pre-mutation children. A failure inside a run ends it with the log line
+// "Algoritmo MOGA interrompido: <reason>".
+class TCustomDllOpt : public TDllOptGeneticoBase {
   ORV_CLASSE(TCustomDllOpt)
-  void Padrao() override;
-  void Iniciar(const TSetupItem& pConfiguracao) override;
-  void Finalizar() override;
-  // The genetic display rules, and the two settings this optimiser does not use hidden: the
-  // mutation's distribution index and keeping pre-mutation children.
-  TCuboStr GetRegrasEdicaoEspecial() override;
-  void Otimizar(const TDisciplina& pDisciplina, bool pResume) override;
+  TCustomDllOpt();
 
  protected:
+  void CriarMotores() override { MOGA = std::make_unique<TMOGA>(); }
+  void LiberarMotores() override { MOGA.reset(); }
+  bool MotoresCriados() const override { return MOGA != nullptr; }
+  TOptBaseGenetico& Motor(const TDisciplina&) override { return *MOGA; }
+
   std::unique_ptr<TMOGA> MOGA;  // created by Iniciar, freed by Finalizar
 };
 

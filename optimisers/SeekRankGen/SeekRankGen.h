@@ -5,21 +5,22 @@
 #include <memory>
 
 #include "optimisers/SeekRankGen/clSeekRankGen.h"
-#include "optimisers/core/clDllOpt.h"
+#include "optimisers/genetic/clDllOptGeneticoBase.h"
 
 namespace SeekRankGen {
 
-class TCustomDllOpt : public TDllOptGenetico {
+// Keeping pre-mutation children is hidden: this optimiser does not use it. A failure inside a
+// run ends it with the log line "Algoritmo NSGA2 interrompido: <reason>".
+class TCustomDllOpt : public TDllOptGeneticoBase {
   ORV_CLASSE(TCustomDllOpt)
-  void Padrao() override;
-  void Iniciar(const TSetupItem& pConfiguracao) override;
-  void Finalizar() override;
-  // The genetic display rules, and keeping pre-mutation children hidden: this optimiser does
-  // not use it.
-  TCuboStr GetRegrasEdicaoEspecial() override;
-  void Otimizar(const TDisciplina& pDisciplina, bool pResume) override;
+  TCustomDllOpt();
 
  protected:
+  void CriarMotores() override { NSGA2 = std::make_unique<TNSGA2>(); }
+  void LiberarMotores() override { NSGA2.reset(); }
+  bool MotoresCriados() const override { return NSGA2 != nullptr; }
+  TOptBaseGenetico& Motor(const TDisciplina&) override { return *NSGA2; }
+
   std::unique_ptr<TNSGA2> NSGA2;  // created by Iniciar, freed by Finalizar
 };
 
