@@ -58,6 +58,24 @@ TEST_F(MegaTEditTest, ValorShowsItsFirstElementAndTypingMakesItTheText) {
   EXPECT_EQ(edit.Text(), "ax");
 }
 
+TEST_F(MegaTEditTest, EditingAndClipboardKeysWorkAsInAnyLineEdit) {
+  TMegaTEdit edit(nullptr);
+  Colocar(edit, 10, 10, 160, 23);
+  edit.SetFocus();
+  Application->ProcessMessages();
+  SimulateText("abc");
+  SimulateKeyPress(VK_HOME);
+  SimulateKeyPress(VK_RIGHT, ssShift);
+  EXPECT_EQ(edit.SelText(), "a");
+  SimulateKeyPress('A', ssCtrl);
+  SimulateKeyPress('C', ssCtrl);
+  SimulateKeyPress(VK_END);
+  SimulateKeyPress('V', ssCtrl);
+  SimulateKeyPress(VK_BACK);
+  EXPECT_EQ(edit.Text(), "abcab");
+  EXPECT_EQ(Itens(edit.Valor()), std::vector<std::string>{"abcab"});
+}
+
 TEST_F(MegaTEditTest, LeavingAndComingBackKeepsTheCaret) {
   TMegaTEdit edit(nullptr), outro(nullptr);
   Colocar(edit, 10, 10, 120, 23);
