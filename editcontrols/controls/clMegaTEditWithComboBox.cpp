@@ -1,6 +1,7 @@
 #include "editcontrols/controls/clMegaTEditWithComboBox.h"
 
 #include "framework/Rounding.h"
+#include "framework/Utf8.h"
 
 using namespace platform;
 
@@ -145,7 +146,8 @@ void TMegaTEditWithComboBox::NonClientMouseDown(TMouseButton Button, TShiftState
   Visivel_()->NonClientMouseDown(Button, Shift, X, Y);
 }
 
-void TMegaTEditWithComboBox::GoToTextEnd() { EditBox->SetSelStart(int(EditBox->Text().size())); }
+// The caret counts characters, not bytes.
+void TMegaTEditWithComboBox::GoToTextEnd() { EditBox->SetSelStart(int(ContarCaracteres(EditBox->Text()))); }
 bool TMegaTEditWithComboBox::CanFocus() const { return ControleVisivel()->CanFocus(); }
 bool TMegaTEditWithComboBox::GetIsFocused() const { return ControleVisivel()->Focused(); }
 void TMegaTEditWithComboBox::setFocus() { ControleVisivel()->SetFocus(); }

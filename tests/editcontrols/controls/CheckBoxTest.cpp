@@ -73,6 +73,11 @@ TEST_F(CheckBoxTest, SpaceTogglesOnReleaseUnlessLocked) {
   SimulateKeyUp(VK_SPACE);
   EXPECT_TRUE(caixa.Checked());
   EXPECT_EQ(caixa.Valor(), "True");
+  SimulateMouseDown(caixa, 20, 10);
+  EXPECT_TRUE(caixa.Checked());
+  SimulateMouseUp(caixa, 20, 10);
+  EXPECT_FALSE(caixa.Checked());
+  SimulateClick(caixa, 20, 10);
   caixa.SetupControl->SetTravado(true);
   SimulateKeyPress(VK_SPACE);
   SimulateClick(caixa, 20, 10);

@@ -49,6 +49,13 @@ TEST_F(ListasTest, OptionsSwitchBetweenEditAndListKeepingBoth) {
   SimulateText("livre");
   EXPECT_EQ(Itens(caixa.Valor()), std::vector<std::string>{"livre"});
 
+  caixa.EditBox->SetSelStart(0);
+  caixa.GoToTextEnd();
+  SimulateText("ção");
+  EXPECT_EQ(caixa.EditBox->Text(), "livreção");
+  caixa.GoToTextEnd();
+  EXPECT_EQ(caixa.EditBox->SelStart(), 8);
+
   caixa.SetOpcoes(TVetorStr{"A", "B"});
   EXPECT_FALSE(caixa.IsEditBox);
   EXPECT_TRUE(caixa.ComboBox->Visible());
@@ -58,11 +65,11 @@ TEST_F(ListasTest, OptionsSwitchBetweenEditAndListKeepingBoth) {
   EXPECT_TRUE(caixa.IsEditBox);
   EXPECT_TRUE(caixa.EditBox->Visible());
   EXPECT_FALSE(caixa.ComboBox->Visible());
-  EXPECT_EQ(caixa.EditBox->Text(), "livre");
+  EXPECT_EQ(caixa.EditBox->Text(), "livreção");
 
   // An empty value changes nothing.
   caixa.SetValor(TVetorStr());
-  EXPECT_EQ(Itens(caixa.Valor()), std::vector<std::string>{"livre"});
+  EXPECT_EQ(Itens(caixa.Valor()), std::vector<std::string>{"livreção"});
 }
 
 TEST_F(ListasTest, UserPicksByKeysAndTheValueFollows) {
