@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -195,7 +196,7 @@ int ComandoRun(const TArgumentosRun& a) {
   // first evaluation leaves the results of the previous run as they were. The log lines before
   // that moment wait.
   std::string falhaGravacao;
-  bool iniciado = a.retomar;
+  std::atomic<bool> iniciado = a.retomar;  // read by the Ctrl-C watch too
   std::vector<std::string> logPendente;
   auto gravar = [&](const auto& acao) {
     if (!falhaGravacao.empty()) return;
@@ -237,10 +238,11 @@ int ComandoRun(const TArgumentosRun& a) {
   ::signal(SIGINT, AoInterromper);
   int saida = kConcluido;
   try {
-    TVigiaInterrupcao vigia(pararPedido,
-                            "\norvalis: stopped by Ctrl-C in a phase that cannot stop cleanly; go on with: orvalis run " +
-                                TextoDeComando(a.estudo) + " --out " + TextoDeComando(a.saida) + " --resume\n",
-                            kInterrompido);
+    const std::string retomar = "\norvalis: stopped by Ctrl-C in a phase that cannot stop cleanly; go on with: orvalis run " +
+                                TextoDeComando(a.estudo) + " --out " + TextoDeComando(a.saida) + " --resume\n";
+    TVigiaInterrupcao vigia(pararPedido, [&] {
+      return iniciado ? retomar : std::string("\norvalis: stopped by Ctrl-C before the first design; nothing was written\n");
+    }, kInterrompido);
     execucao->Executar(a.retomar && (!otimizacao || retomada.temStatus), retomada.status);
   } catch (const std::exception& erro) {
     progresso.Limpar();

@@ -6,7 +6,8 @@
 
 namespace orvalis {
 
-TVigiaInterrupcao::TVigiaInterrupcao(const volatile sig_atomic_t& pPedido, std::string pMensagem, int pSaida)
+TVigiaInterrupcao::TVigiaInterrupcao(const volatile sig_atomic_t& pPedido, std::function<std::string()> pMensagem,
+                                     int pSaida)
     : thread_([this, &pPedido, mensagem = std::move(pMensagem), pSaida] {
         using Relogio = std::chrono::steady_clock;
         Relogio::time_point pedido{};
@@ -19,8 +20,9 @@ TVigiaInterrupcao::TVigiaInterrupcao(const volatile sig_atomic_t& pPedido, std::
             pedido = Relogio::now();
           } else if (Relogio::now() - pedido > std::chrono::milliseconds(800) && !fim_) {
             // The run did not reach a point where it looks at the request: end the program here,
-            // without running the rest of it (write(2) and _exit(2) only).
-            ssize_t escrito = ::write(STDERR_FILENO, mensagem.data(), mensagem.size());
+            // without running the rest of it: no destructors, no further writes.
+            const std::string texto = mensagem();
+            ssize_t escrito = ::write(STDERR_FILENO, texto.data(), texto.size());
             (void)escrito;
             ::_exit(pSaida);
           }

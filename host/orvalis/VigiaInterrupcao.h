@@ -8,6 +8,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -15,8 +16,9 @@ namespace orvalis {
 
 class TVigiaInterrupcao {
  public:
-  // pPedido: set by the Ctrl-C handler. pMensagem is printed when the run is ended.
-  TVigiaInterrupcao(const volatile sig_atomic_t& pPedido, std::string pMensagem, int pSaida);
+  // pPedido: set by the Ctrl-C handler. pMensagem gives what is printed when the run is ended;
+  // it runs on the watch's thread.
+  TVigiaInterrupcao(const volatile sig_atomic_t& pPedido, std::function<std::string()> pMensagem, int pSaida);
   // The run stopped by itself: the watch ends.
   ~TVigiaInterrupcao();
   TVigiaInterrupcao(const TVigiaInterrupcao&) = delete;

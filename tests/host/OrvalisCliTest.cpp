@@ -236,7 +236,7 @@ TEST(OrvalisCli, CtrlCIsHonouredWithinASecondInEveryPhase) {
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - pedido).count();
   EXPECT_LT(segundos, 1.0);
   EXPECT_EQ(processo->ExitCode(), 3);
-  EXPECT_NE(saida.ReadAvailable().find("stopped by Ctrl-C"), std::string::npos);
+  EXPECT_NE(saida.ReadAvailable().find("stopped by Ctrl-C before the first design; nothing was written"), std::string::npos);
 }
 
 // A study too large for the memory ends with the reason instead of exhausting the machine.
