@@ -119,6 +119,7 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
       {"open bracket", formula("((x2 - x1)"), g1 + "'(' has no matching ')'"},
       {"1 MB formula", formula(std::string(1 << 20, 'x')), g1 + "the formula is 1048576 characters long"},
       {"deeply nested brackets", formula(Aninhada(1000)), g1 + "brackets are nested deeper than 100 levels"},
+      {"10,000 nested brackets", formula(Aninhada(10000)), g1 + "the formula is 20007 characters long"},
       {"negated names", formula("-x2 + -x1"), g1 + "a minus sign before 'x2' cannot be evaluated"},
       {"misspelt element", [](TSetupGlobal& s) { s.Item[1].ID = "VariavelComun"; },
        "element 2 (VariavelComun 'x1'): unknown element 'VariavelComun' in Basico\\Variaveis.dll"},
