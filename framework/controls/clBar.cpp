@@ -235,6 +235,16 @@ int TBar::ContaFerramentasVisiveis() const {
   return int(std::count_if(Ferramentas.begin(), Ferramentas.end(), [](const TFerramenta& f) { return !f.Oculto; }));
 }
 
+bool TBar::IsFerramentaVisivel(const std::string& pIDFerramenta) const {
+  const int n = ProcurarFerramenta(pIDFerramenta);
+  return n >= 0 && !Ferramentas[n].Oculto;
+}
+
+bool TBar::IsFerramentaAtiva(const std::string& pIDFerramenta) const {
+  const int n = ProcurarFerramenta(pIDFerramenta);
+  return n >= 0 && Ferramentas[n].Ativo;
+}
+
 bool TBar::IsFerramentaSelecionada(const std::string& pIDFerramenta) const {
   const int n = ProcurarFerramenta(pIDFerramenta);
   return n >= 0 && Ferramentas[n].Selecionada;

@@ -113,6 +113,9 @@ class TBar : public TControleBaseFlutuante {
 
   void LimparConteudo();
   int ContaFerramentasVisiveis() const;
+  // Whether the tool with that ID is shown and whether it is enabled; false for an unknown ID.
+  bool IsFerramentaVisivel(const std::string& pIDFerramenta) const;
+  bool IsFerramentaAtiva(const std::string& pIDFerramenta) const;
   bool IsFerramentaSelecionada(const std::string& pIDFerramenta) const;
 
   // Raises OnBeforeSelecionarItem, selects when the bar and the tool allow it (a second click

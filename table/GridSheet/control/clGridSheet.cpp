@@ -20,28 +20,69 @@ TGridSheet::TGridSheet(platform::TWinControl* pParente, int pLeft, int pTop, int
 
   SetMargem(0);
   SetBordas(false);
+  // Titles and cells are measured and drawn in "Segoe UI" 9.
+  Tela()->Font.SetName("Segoe UI");
+  Tela()->Font.SetSize(9);
+  Tela()->Font.SetStyle(0);
 
   AdicionarColuna("ID", "ID", alCentro, false, false, tpTab_ID, 0);
   Colunas[0].Editavel = false;
   Indexador = {0, true};
+  CriarBarras();
+  AtualizarBarraSetup();
 }
 
 TGridSheet::~TGridSheet() {
   BeforeDestruction();
   SetEditando(true);
+  fBarraComandoColuna.reset();
+  fBarraSetup.reset();
   Itens = TArrayItem();
 }
 
 void TGridSheet::InstalarEventosBase() {
-  fOnTamanhoModificado = [this] {
-    ConfirmarEdicao();
-    AjustarCapacidadeVertical();
-    AjustarCapacidadeHorizontal();
-    if (fAutoAjustarUltimaColuna) PosicionarColunas();
-    AtualizarItensNaTela();
+  fOnTamanhoModificado = [this] { TamanhoMudado(); };
+  fOnBeforeMostrar = [this] {
+    if (fBarraSetup && fBarraSetup->Visivel()) {
+      fBarraSetup->Refresh();
+      fBarraSetup->Mostrar();
+    }
   };
   fOnEditando = [this](bool pValor) { EditandoMudado(pValor); };
+  fOnDesenharComplemento = [this] { Desenhar(); };
+  // Scrolling: one repaint at the end, after the range of items on screen follows the offset.
+  fOnDeslocadoVertical = [this](int) {
+    const bool atualizava = UpdateTela();
+    SetUpdateTela(false);
+    ConfirmarEdicao();
+    AtualizarItensNaTela();
+    SetUpdateTela(atualizava);
+  };
+  fOnDeslocadoHorizontal = [this](int) {
+    const bool atualizava = UpdateTela();
+    SetUpdateTela(false);
+    ConfirmarEdicao();
+    SetUpdateTela(atualizava);
+  };
+  fOnMouseDown = [this](platform::TObject*, platform::TMouseButton b, platform::TShiftState s, int x, int y) {
+    MouseDown(b, s, x, y);
+  };
+  fOnMouseMove = [this](platform::TObject*, platform::TShiftState s, int x, int y) { MouseMove(s, x, y); };
+  fOnMouseUp = [this](platform::TObject*, platform::TMouseButton b, platform::TShiftState s, int x, int y) {
+    MouseUp(b, s, x, y);
+  };
+  fOnMouseLeave = [this] { MouseLeave(); };
+  fOnTeclaMonitoradaPressionada = [this](int pTecla, bool pCtrl) { TeclaPressionada(pTecla, pCtrl); };
   fOnAtivado = [this](bool pValor) { AtivadoMudado(pValor); };
+}
+
+void TGridSheet::TamanhoMudado() {
+  ConfirmarEdicao();
+  AjustarCapacidadeVertical();
+  AjustarCapacidadeHorizontal();
+  PosicionarBarraItens();
+  if (fAutoAjustarUltimaColuna) PosicionarColunas();
+  AtualizarItensNaTela();
 }
 
 // Turning painting back on measures what was deferred, then capacities and a repaint.

@@ -17,11 +17,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/Evento.h"
+#include "framework/controls/clBar.h"
 #include "framework/controls/clControleBase.h"
 #include "platform/Canvas.h"
 #include "platform/GraphicsObjects.h"
@@ -238,6 +240,30 @@ class TGridSheet : public TControleBase {
   // ---- Layout (see clGridSheetLayout.cpp).
   void PosicionarColunas();
   void PosicionarItens(bool pReset);
+  // Rectangles in the control's client coordinates: a cell, an item across the client width, a
+  // column over the client height, and the body (the client area below the title rows).
+  TRect GetCellScreenRect(int nItem, int nColuna) const;
+  TRect GetItemScreenRect(int nItem) const;
+  TRect GetColunaScreenRect(int nColuna) const;
+  TRect GetScreenRect() const;
+  int AlturaLinhaZero() const;
+  int AlturaLinhaUm() const;
+  int AlturaTitulo() const;
+  // The first and last items fully on screen (-1 when none); they bound painting and paging.
+  int PrimeiroNaTela() const { return PrimeiroItemNaTela; }
+  int UltimoNaTela() const { return UltimoItemNaTela; }
+  // Moves the view so that the item or the column is fully on screen.
+  void ScrollItemNaTela(int nItem);
+  void ScrollColunaNaTela(int nColuna);
+
+  // ---- Input (clGridSheetMouse.cpp, clGridSheetTeclado.cpp): hit tests in client coordinates.
+  int ColunaNaPosicao(int x) const;
+  int ItemNaPosicao(int y) const;
+  int DivisorNaPosicao(int x, int y) const;
+  // The next plot option of a column with two or more, raising OnColunaPlotOptionChange.
+  void AlternarPlotOpcao(int nColuna);
+  // What a monitored key does (the keyboard hook calls it through OnTeclaMonitoradaPressionada).
+  void TeclaPressionada(int pVK_Key, bool pCtrl);
 
   // ---- Properties: the getter has the property's name, the setter Set + the name.
   bool PermiteSelecao() const { return fPermiteSelecao; }
@@ -318,6 +344,9 @@ class TGridSheet : public TControleBase {
   void SetItemDefault(const TVetorStr& v);
   int TotalItens() const { return Itens.Length(); }
   int TotalItensNaoOcultos() const { return fTotalItensNaoOcultos; }
+  // The column command bar (a pop-up at a right click) and the item command bar.
+  TBar* BarraComandoColuna() const { return fBarraComandoColuna.get(); }
+  TBar* BarraSetup() const { return fBarraSetup.get(); }
   // Right edge on screen of the last shown column; -1 when no column is shown.
   int LarguraColunasVisiveis() const;
   bool ColunaID() const;
@@ -392,7 +421,6 @@ class TGridSheet : public TControleBase {
   // printable ASCII, which is always measured.
   int LimiteLarguraTexto(const std::string& pTexto);
   void MedirTodasColunas();
-  int AlturaTitulo() const;
   int AlturaItem(int nItem) const;
   int LarguraColuna(int nColuna) const;
   bool ColunaExibida(int nColuna) const;
@@ -400,16 +428,73 @@ class TGridSheet : public TControleBase {
   void AjustarCapacidadeVertical();
   void AjustarCapacidadeHorizontal();
   void AtualizarItensNaTela();
-  void ScrollItemNaTela(int nItem);
+  // The first item not hidden, from index n on, before index nFim; -1 when none.
+  int ProximoNaoOculto(int n, int nFim) const;
+  int AnteriorNaoOculto(int n) const;
+  // The first item not hidden for which pAbaixo holds, pAbaixo being false then true along the
+  // items not hidden (their positions grow with the index); -1 when none. Bisection.
+  int PrimeiroNaoOcultoCom(const std::function<bool(const TItem&)>& pAbaixo) const;
+  TRect AreaCliente() const;
   // The item command bar's state after a change of selection or permissions.
   void AtualizarBarraSetup();
-  // Confirms an open in-place edit before the layout changes.
+  // Confirms an open in-place edit before the layout changes; cancels it.
   void ConfirmarEdicao();
+  void CancelarEdicao();
+  // The commands of the in-place edit, the filter window and the clipboard.
+  void EditarCelula(int nItem, int nColuna);
+  void AbrirFiltro(int nColuna);
+  void PreencherColuna(int nColuna, int nItem, bool pSoAbaixo);
+  void CopiarColuna(int nColuna);
+  void ColarColuna(int nColuna);
+  void CopiarItemSelecionado();
+  void ColarItemSelecionado();
+  // The tools of the column bar that apply to a right click on the column and item (-1: none).
+  TVetorStr FerramentasColuna(int nColuna, int nItem) const;
+  // A value column that the user may edit: the table and the column are editable.
+  bool ColunaEditavel(int nColuna) const;
   void ReconstruirSelecao();
   // The first item for which pIgual(item, column) holds, in the column with that ID.
   int PrimeiroItemNaColuna(const std::string& pIDColuna, const std::function<bool(int, int)>& pIgual) const;
 
  private:
+  // Painting (clGridSheetPintura.cpp).
+  void Desenhar();
+  void DesenharFundoColunas(TCanvas& tela, const TRect& area);
+  void DesenharItens(TCanvas& tela, const TRect& area);
+  void DesenharCelula(TCanvas& tela, const TRect& r, int nItem, int nColuna);
+  void DesenharMarcasErro(TCanvas& tela, int nItem);
+  void DesenharTitulos(TCanvas& tela);
+  void DesenharGrade(TCanvas& tela, const TRect& area);
+  void DesenharMarcaCopia(TCanvas& tela, const TRect& r);
+  // The first painted item (the first whose bottom lies below the body top) and where painting
+  // stops; -1 when no item is on screen.
+  int PrimeiroItemPintado() const;
+  // Mouse handlers (clGridSheetMouse.cpp).
+  void MouseDown(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+  void MouseMove(platform::TShiftState Shift, int X, int Y);
+  void MouseUp(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+  void MouseLeave();
+  void ExibirBarraColuna(int X, int Y);
+  void OcultarBarraColuna();
+  // Command bars (clGridSheetBarras.cpp).
+  void CriarBarras();
+  void ExecutarComandoColuna(const std::string& pID);
+  void ExecutarComandoItem(const std::string& pID);
+  void PosicionarBarraItens();
+  // What a change of size does: capacities, the item bar's place, the last column, the range.
+  void TamanhoMudado();
+  int fColunaAgarrada = -1;      // the column whose divider the last press grabbed
+  void DesenharGuia(int x);
+  // Navigation keys (clGridSheetTeclado.cpp).
+  bool SelecaoUnica() const;
+  void SelecionarNavegando(int nItem);
+  void TeclaVertical(int pVK_Key);
+  void TeclaHorizontal(bool pDireita);
+
+  std::unique_ptr<TBar> fBarraComandoColuna;
+  std::unique_ptr<TBar> fBarraSetup;
+  int fXGuia = -1;               // where the divider's guide line is drawn, -1 when none
+  bool fCursorDivisor = false;   // the split cursor is showing
   void InstalarEventosBase();
   void EditandoMudado(bool pValor);
   void AtivadoMudado(bool pValor);

@@ -9,6 +9,7 @@
 #include "platform/TextAdvances.h"
 
 using namespace tpGridSheet;
+using platform::TRect;
 
 namespace {
 // Space a title or a cell keeps around its text, in pixels.
@@ -120,29 +121,35 @@ void TGridSheet::MedirTodasColunas() {
   }
 }
 
-int TGridSheet::AlturaTitulo() const {
-  int linhaZero = 0, linhaUm = 0;
-  if (fExibirLinhaZero) {
-    if (!fAlturaLinhaZeroAuto) linhaZero = fAlturaLinhaZeroPadrao;
-    else
-      for (const TColuna& c : Colunas) linhaZero = std::max(linhaZero, AlturaTexto(c.Texto) + 4);
-  }
-  if (fExibirLinhaUm) {
-    if (!fAlturaLinhaUmAuto) linhaUm = fAlturaLinhaUmPadrao;
-    else
-      for (const TColuna& c : Colunas)
-        if (c.PlotOpcoes.Length() > 0 && c.PlotOpcaoAtual >= 0 && c.PlotOpcaoAtual < c.PlotOpcoes.Length())
-          linhaUm = std::max(linhaUm, AlturaTexto(c.PlotOpcoes[c.PlotOpcaoAtual]) + 4);
-  }
-  return linhaZero + linhaUm;
+int TGridSheet::AlturaLinhaZero() const {
+  if (!fExibirLinhaZero) return 0;
+  if (!fAlturaLinhaZeroAuto) return fAlturaLinhaZeroPadrao;
+  int altura = 0;
+  for (const TColuna& c : Colunas) altura = std::max(altura, AlturaTexto(c.Texto) + 4);
+  return altura;
 }
 
+int TGridSheet::AlturaLinhaUm() const {
+  if (!fExibirLinhaUm) return 0;
+  if (!fAlturaLinhaUmAuto) return fAlturaLinhaUmPadrao;
+  int altura = 0;
+  for (const TColuna& c : Colunas)
+    if (c.PlotOpcaoAtual >= 0 && c.PlotOpcaoAtual < c.PlotOpcoes.Length())
+      altura = std::max(altura, AlturaTexto(c.PlotOpcoes[c.PlotOpcaoAtual]) + 4);
+  return altura;
+}
+
+int TGridSheet::AlturaTitulo() const { return AlturaLinhaZero() + AlturaLinhaUm(); }
+
+// With AlturaLinhaAuto on an item has the standard height; otherwise its tallest shown text
+// (the ID too) plus 4. A text's height is the font's line height whatever the text.
 int TGridSheet::AlturaItem(int nItem) const {
   if (fOnGetAlturaItem) return fOnGetAlturaItem(nItem);
   if (fAlturaLinhaAuto) return fAlturaLinhaPadrao;
-  int altura = 0;
+  int altura = ColunaID() ? AlturaTexto(IntToTexto(GetItemID(nItem))) + 4 : 0;
   for (int c = 0; c < Colunas.Length(); ++c)
-    if (ColunaExibida(c)) altura = std::max(altura, AlturaTexto(GetCell(nItem, c)) + 4);
+    if (!Colunas[c].Ocultada && Colunas[c].Tipo != tpTab_ID)
+      altura = std::max(altura, AlturaTexto(GetTextoExibido(nItem, c)) + 4);
   return altura;
 }
 
@@ -195,8 +202,18 @@ void TGridSheet::PosicionarItemAdicionado(int nItem) {
 void TGridSheet::AjustarCapacidadeVertical() {
   if (Editando()) return;
   SetCapacidadeVertical(ItemValido(fUltimoItemNaoOculto) ? Itens[fUltimoItemNaoOculto].Yf : YUtil() + AlturaTitulo());
-  SetSmallVerticalChange(std::max(fAlturaLinhaPadrao, 1));
-  const int pagina = fAlturaLinhaPadrao > 0 ? (AlturaUtil() - AlturaTitulo()) / fAlturaLinhaPadrao : 0;
+  int passo = fAlturaLinhaPadrao;
+  int pagina = 0;
+  if (fAlturaLinhaAuto) {
+    pagina = fAlturaLinhaPadrao > 0 ? (AlturaUtil() - AlturaTitulo()) / fAlturaLinhaPadrao : 0;
+  } else {
+    // The smallest text height of a shown item, from the client height down: every text of the
+    // font has the same height, so one measurement stands for all of them.
+    passo = AlturaUtil();
+    if (fTotalItensNaoOcultos > 0) passo = std::min(passo, AlturaTexto(""));
+    pagina = Itens.Length() > 0 ? AlturaItem(0) : 0;
+  }
+  SetSmallVerticalChange(std::max(passo, 1));
   SetLargeVerticalChange(SmallVerticalChange() * std::max(pagina, 1));
 }
 
@@ -210,25 +227,106 @@ void TGridSheet::AjustarCapacidadeHorizontal() {
   SetLargeHorizontalChange(CapacidadeHorizontal() / 10);
 }
 
-// The items on screen bound the painting: here the items not hidden.
+int TGridSheet::ProximoNaoOculto(int n, int nFim) const {
+  for (n = std::max(n, 0); n < std::min(nFim, Itens.Length()); ++n)
+    if (!Itens[n].Oculto) return n;
+  return -1;
+}
+
+int TGridSheet::AnteriorNaoOculto(int n) const {
+  for (n = std::min(n, Itens.Length() - 1); n >= 0; --n)
+    if (!Itens[n].Oculto) return n;
+  return -1;
+}
+
+// Hidden items keep stale positions, so each probe moves on to the next item not hidden; the
+// walks over hidden items add up to at most one pass over the array.
+int TGridSheet::PrimeiroNaoOcultoCom(const std::function<bool(const TItem&)>& pAbaixo) const {
+  int lo = 0, hi = Itens.Length(), achado = -1;
+  while (lo < hi) {
+    const int meio = lo + (hi - lo) / 2;
+    const int m = ProximoNaoOculto(meio, hi);
+    if (m < 0) {
+      hi = meio;
+    } else if (pAbaixo(Itens[m])) {
+      achado = m;
+      hi = meio;
+    } else {
+      lo = m + 1;
+    }
+  }
+  return achado;
+}
+
+// The items fully on screen, found from the offset by bisection (also without a vertical bar,
+// where a table scrolled by keys still shows only part of its items).
 void TGridSheet::AtualizarItensNaTela() {
-  PrimeiroItemNaTela = fPrimeiroItemNaoOculto;
-  UltimoItemNaTela = fUltimoItemNaoOculto;
+  const TRect corpo = GetScreenRect();
+  const int dy = DeslocamentoVertical();
+  PrimeiroItemNaTela = PrimeiroNaoOcultoCom([&](const TItem& i) { return i.Yi - dy >= corpo.Top; });
+  const int alemDaBase = PrimeiroNaoOcultoCom([&](const TItem& i) { return i.Yf - dy > corpo.Bottom; });
+  UltimoItemNaTela = alemDaBase < 0 ? fUltimoItemNaoOculto : AnteriorNaoOculto(alemDaBase - 1);
+  if (PrimeiroItemNaTela < 0 || UltimoItemNaTela < PrimeiroItemNaTela) PrimeiroItemNaTela = UltimoItemNaTela = -1;
 }
 
 void TGridSheet::ScrollItemNaTela(int nItem) {
   if (!ItemValido(nItem) || Itens[nItem].Oculto) return;
-  const int topoCorpo = YUtil() + AlturaTitulo();
-  const int baseCorpo = YUtil() + AlturaUtil();
+  const TRect corpo = GetScreenRect();
   const int topo = Itens[nItem].Yi - DeslocamentoVertical();
   const int base = Itens[nItem].Yf - DeslocamentoVertical();
-  if (topo < topoCorpo) SetDeslocamentoVertical(Itens[nItem].Yi - topoCorpo);
-  else if (base > baseCorpo) SetDeslocamentoVertical(Itens[nItem].Yf - baseCorpo);
+  if (topo < corpo.Top) SetDeslocamentoVertical(Itens[nItem].Yi - YUtil() - AlturaTitulo());
+  else if (base > corpo.Bottom) SetDeslocamentoVertical(Itens[nItem].Yf - corpo.Bottom);
   AtualizarItensNaTela();
 }
 
-// The item command bar is not part of the table yet: nothing follows the selection.
-void TGridSheet::AtualizarBarraSetup() {}
+void TGridSheet::ScrollColunaNaTela(int nColuna) {
+  if (!ColunaExibida(nColuna)) return;
+  int antes = 0;
+  for (int c = 0; c < nColuna; ++c)
+    if (ColunaExibida(c)) antes += Colunas[c].Xf - Colunas[c].Xi;
+  const int direita = std::max(XUtil() + LarguraUtil(), 0);
+  const int largura = Colunas[nColuna].Xf - Colunas[nColuna].Xi;
+  if (Colunas[nColuna].Xi - DeslocamentoHorizontal() < XUtil()) SetDeslocamentoHorizontal(antes);
+  else if (Colunas[nColuna].Xf - DeslocamentoHorizontal() > direita)
+    SetDeslocamentoHorizontal(antes + largura + XUtil() - direita);
+  ReDesenhar();
+}
 
-// No in-place edit box yet: there is never an open edit to confirm.
+TRect TGridSheet::AreaCliente() const {
+  return {XUtil(), YUtil(), XUtil() + LarguraUtil(), YUtil() + AlturaUtil()};
+}
+
+TRect TGridSheet::GetScreenRect() const {
+  const int base = std::max(YUtil() + AlturaUtil(), 0);
+  return {XUtil(), std::min(YUtil() + AlturaTitulo(), YUtil() + AlturaUtil()), std::max(XUtil() + LarguraUtil(), 0), base};
+}
+
+TRect TGridSheet::GetCellScreenRect(int nItem, int nColuna) const {
+  if (!ItemValido(nItem) || !ColunaValida(nColuna)) return {};
+  const int dx = DeslocamentoHorizontal(), dy = DeslocamentoVertical();
+  return {Colunas[nColuna].Xi - dx, Itens[nItem].Yi - dy, Colunas[nColuna].Xf - dx, Itens[nItem].Yf - dy};
+}
+
+TRect TGridSheet::GetItemScreenRect(int nItem) const {
+  if (!ItemValido(nItem)) return {};
+  const int dy = DeslocamentoVertical();
+  return {XUtil(), Itens[nItem].Yi - dy, XUtil() + LarguraUtil(), Itens[nItem].Yf - dy};
+}
+
+TRect TGridSheet::GetColunaScreenRect(int nColuna) const {
+  if (!ColunaValida(nColuna)) return {};
+  const int dx = DeslocamentoHorizontal();
+  return {Colunas[nColuna].Xi - dx, YUtil(), Colunas[nColuna].Xf - dx, YUtil() + AlturaUtil()};
+}
+
+// The in-place edit box, the filter window and the clipboard commands join the table here; until
+// they exist there is never an open edit, and their tools and keys do nothing.
 void TGridSheet::ConfirmarEdicao() {}
+void TGridSheet::CancelarEdicao() {}
+void TGridSheet::EditarCelula(int, int) {}
+void TGridSheet::AbrirFiltro(int) {}
+void TGridSheet::PreencherColuna(int, int, bool) {}
+void TGridSheet::CopiarColuna(int) {}
+void TGridSheet::ColarColuna(int) {}
+void TGridSheet::CopiarItemSelecionado() {}
+void TGridSheet::ColarItemSelecionado() {}

@@ -1,0 +1,182 @@
+// TGridSheet: the two command bars. The column bar pops up at a right click with the tools that
+// apply to the clicked column (and item); the item bar sits at the right of title row 0 with the
+// tools the table's permissions allow, enabled while they can act.
+#include "table/GridSheet/control/clGridSheet.h"
+
+#include <algorithm>
+
+#include "framework/Rounding.h"
+#include "framework/controls/clBar.h"
+#include "platform/Clipboard.h"
+
+using namespace tpGridSheet;
+
+namespace {
+constexpr const char* kArquivoBarras = "DLLs\\GlyphVault.DLL";
+constexpr int kBarraColuna = 18;
+constexpr int kBarraItem = 19;
+const char* const kFerramentasColuna[] = {"optExibirColuna", "optOcultarColuna", "optDelDecimal", "optAddDecimal",
+                                          "optFiltro",       "optCopiarColuna",  "optCopiarDown", "optFixErro",
+                                          "optFixErroColuna", "optCopyToExcel",  "optPasteFromExcel"};
+const char* const kFerramentasItem[] = {"optAdicionar", "optDeletar", "optCopiar", "optColar", "optFiltro"};
+}  // namespace
+
+void TGridSheet::CriarBarras() {
+  fBarraComandoColuna = std::make_unique<TBar>(Janela(), 0, 0, 0, 0);
+  TBar& coluna = *fBarraComandoColuna;
+  coluna.SetEditando(true);
+  coluna.Flutuante = true;
+  coluna.SetPermitirSelecao(false);
+  coluna.SetBordas(true);
+  coluna.SetMargem(1);
+  coluna.SetCorFundo(0x00F5F5F5);
+  coluna.SetCorBorda(platform::clGray);
+  coluna.AdicionarSetupDLL(kArquivoBarras, kBarraColuna);
+  coluna.fOnBeforeSelecionarItem = [this](const std::string&, const std::string& pIDItem) {
+    ExecutarComandoColuna(pIDItem);
+  };
+  coluna.SetEditando(false);
+  coluna.Ocultar();
+
+  fBarraSetup = std::make_unique<TBar>(Janela(), 0, 0, 0, 0);
+  TBar& item = *fBarraSetup;
+  item.SetEditando(true);
+  item.SetPermitirSelecao(false);
+  item.SetMargem(1);
+  item.SetCorFundo(0x00F4F4F4);
+  item.SetCorBorda(0x00F4F4F4);
+  item.AdicionarSetupDLL(kArquivoBarras, kBarraItem);
+  item.fOnBeforeSelecionarItem = [this](const std::string&, const std::string& pIDItem) {
+    ExecutarComandoItem(pIDItem);
+  };
+  item.SetEditando(false);
+  item.Ocultar();
+}
+
+void TGridSheet::OcultarBarraColuna() {
+  if (fBarraComandoColuna && fBarraComandoColuna->Visivel()) fBarraComandoColuna->Ocultar();
+}
+
+bool TGridSheet::ColunaEditavel(int nColuna) const {
+  return ColunaValida(nColuna) && Colunas[nColuna].Tipo != tpTab_ID && fEditavel && Colunas[nColuna].Editavel;
+}
+
+TVetorStr TGridSheet::FerramentasColuna(int nColuna, int nItem) const {
+  TVetorStr f;
+  bool algumaOculta = false;
+  for (const TColuna& c : Colunas) algumaOculta = algumaOculta || c.Ocultada;
+  if (algumaOculta && fPermiteOcultar) AdicionarStrToVetorStr(f, "optExibirColuna");
+  if (!ColunaValida(nColuna)) return f;
+  const TColuna& c = Colunas[nColuna];
+  if (c.Tipo == tpTab_Numero) {
+    AdicionarStrToVetorStr(f, "optDelDecimal");
+    AdicionarStrToVetorStr(f, "optAddDecimal");
+  }
+  if (c.Ocultavel && fPermiteOcultar) AdicionarStrToVetorStr(f, "optOcultarColuna");
+  if (c.Filtravel && fPermiteFiltro) AdicionarStrToVetorStr(f, "optFiltro");
+  if (ExisteErroNaColuna(nColuna) && fOnAutoFixErroColuna) AdicionarStrToVetorStr(f, "optFixErroColuna");
+  if (fPermiteCopiarColuna) AdicionarStrToVetorStr(f, "optCopyToExcel");
+  if (ColunaEditavel(nColuna) && fPermiteColarColuna) AdicionarStrToVetorStr(f, "optPasteFromExcel");
+  if (ItemValido(nItem)) {
+    if (ExisteErroNoItemColuna(nItem, nColuna) && fOnAutoFixErroItem) AdicionarStrToVetorStr(f, "optFixErro");
+    if (ColunaEditavel(nColuna) && fPermitePreecherColuna) {
+      AdicionarStrToVetorStr(f, "optCopiarColuna");
+      AdicionarStrToVetorStr(f, "optCopiarDown");
+    }
+  }
+  return f;
+}
+
+void TGridSheet::ExibirBarraColuna(int X, int Y) {
+  TBar& barra = *fBarraComandoColuna;
+  const TVetorStr visiveis = FerramentasColuna(ColunaEditada, ItemEditado);
+  barra.SetEditando(true);
+  for (const char* id : kFerramentasColuna) {
+    barra.OcultarFerramenta(id, !ExisteNoVetorStr(id, visiveis));
+    barra.AtivarFerramenta(id, true);
+  }
+  // Pasting needs more than one line on the clipboard.
+  const std::string texto = platform::Clipboard()->AsText();
+  barra.AtivarFerramenta("optPasteFromExcel", std::count(texto.begin(), texto.end(), '\n') >= 1 &&
+                                                  texto.find('\n') + 1 < texto.size());
+  barra.SetEditando(false);
+  if (visiveis.Length() == 0) return;
+  barra.Exibir(X, Y, XUtil(), XUtil() + LarguraUtil(), YUtil(), YUtil() + AlturaUtil());
+}
+
+void TGridSheet::ExecutarComandoColuna(const std::string& pID) {
+  OcultarBarraColuna();
+  const int c = ColunaEditada;
+  if (pID == "optExibirColuna") {
+    for (TColuna& coluna : Colunas) coluna.Ocultada = false;
+    PosicionarColunas();
+    PosicionarItens(false);
+    return;
+  }
+  if (!ColunaValida(c)) return;
+  TColuna& coluna = Colunas[c];
+  if (pID == "optOcultarColuna") {
+    coluna.Ocultada = true;
+    PosicionarColunas();
+    PosicionarItens(false);
+  } else if (pID == "optDelDecimal" || pID == "optAddDecimal") {
+    if (pID == "optAddDecimal") ++coluna.Precisao;
+    else if (coluna.Precisao > 0) --coluna.Precisao;
+    MedirColuna(c);
+    PosicionarColunas();
+  } else if (pID == "optFiltro") {
+    AbrirFiltro(c);
+  } else if (pID == "optCopiarColuna" || pID == "optCopiarDown") {
+    PreencherColuna(c, ItemEditado, pID == "optCopiarDown");
+    MedirColuna(c);
+    PosicionarColunas();
+  } else if (pID == "optFixErro") {
+    if (fOnAutoFixErroItem) fOnAutoFixErroItem(ItemEditado, coluna.ID);
+    MedirColuna(c);
+  } else if (pID == "optFixErroColuna") {
+    if (fOnAutoFixErroColuna) fOnAutoFixErroColuna(coluna.ID);
+    MedirColuna(c);
+  } else if (pID == "optCopyToExcel") {
+    CopiarColuna(c);
+  } else if (pID == "optPasteFromExcel") {
+    ColarColuna(c);
+    MedirColuna(c);
+    PosicionarColunas();
+  }
+}
+
+void TGridSheet::ExecutarComandoItem(const std::string& pID) {
+  if (pID == "optAdicionar") AdicionarItemByUser();
+  else if (pID == "optDeletar") RemoverItemAtual();
+  else if (pID == "optCopiar") CopiarItemSelecionado();
+  else if (pID == "optColar") ColarItemSelecionado();
+  else if (pID == "optFiltro" && fOnAtivarFiltroExterno) fOnAtivarFiltroExterno();
+  Refresh();
+}
+
+void TGridSheet::AtualizarBarraSetup() {
+  if (!fBarraSetup) return;
+  TBar& barra = *fBarraSetup;
+  const bool selecionado = fItensSelecionados.Length() > 0 && Ativado();
+  const bool mostra[] = {fPermiteAdicionar, fPermiteRemover, fPermiteCopiarItem, fPermiteColarItem,
+                         fPermiteFiltroExterno};
+  const bool ativo[] = {Ativado(), selecionado, selecionado, selecionado, Ativado()};
+  barra.SetEditando(true);
+  bool alguma = false;
+  for (int k = 0; k < 5; ++k) {
+    barra.OcultarFerramenta(kFerramentasItem[k], !mostra[k]);
+    barra.AtivarFerramenta(kFerramentasItem[k], ativo[k]);
+    alguma = alguma || mostra[k];
+  }
+  barra.SetEditando(false);
+  if (alguma && Visivel()) barra.Mostrar();
+  else if (!alguma) barra.Ocultar();
+  TamanhoMudado();
+}
+
+void TGridSheet::PosicionarBarraItens() {
+  if (!fBarraSetup) return;
+  const int x = XUtil() + LarguraUtil() - fBarraSetup->Largura() - 1;
+  const int y = YUtil() + static_cast<int>(Round(AlturaLinhaZero() / 2.0 - fBarraSetup->Altura() / 2.0));
+  fBarraSetup->Posiciona(x, y, -1, -1);
+}
