@@ -67,13 +67,11 @@ TPopulacao THDGA::GerarNovaGeracao(const TPopulacao& Matriz) {
 }
 
 TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
-  TPopulacao distintos;
-  RemoverIndividuosRepetidos(distintos, pPopulacao);
+  // The candidates share their designs with the parents: they are only ranked and measured.
+  TPopulacao candidatos = IndividuosDistintos(pPopulacao);
   // The survivors of the engine's last generation, all distinct, keep the ranks that the
   // reduction counted; only their distances and marks are measured anew.
-  const bool ranksContados = PopulacaoDaUltimaGeracao() && distintos.Length() == pPopulacao.Length();
-  TPopulacao candidatos;
-  CopiarPopulacao(candidatos, distintos);
+  const bool ranksContados = PopulacaoDaUltimaGeracao() && candidatos.Length() == pPopulacao.Length();
   Avaliar(candidatos, !ranksContados);
   // The candidates still in play, by index: taking one out keeps the others' order.
   std::vector<int> restantes(static_cast<std::size_t>(candidatos.Length()));

@@ -74,9 +74,9 @@ int THDGA::IndicePior(const TPopulacao& p) {
 
 TPopulacao THDGA::ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho) {
   if (PararExterno()) return pPopulacao;
-  TPopulacao reduzida;
-  RemoverIndividuosRepetidos(reduzida, pPopulacao);
-  Avaliar(reduzida, true);  // reduzida is this call's own: evaluated and shortened in place
+  // reduzida is this call's own (its designs shared with the union): evaluated and shortened in place.
+  TPopulacao reduzida = IndividuosDistintos(pPopulacao);
+  Avaliar(reduzida, true);
   if (Disciplina.IsMonoObjetive()) return ReduzirUmObjetivo(reduzida, nTamanho);
   reduzida = RemoverDominados(reduzida, nTamanho);
   while (reduzida.Length() > nTamanho) {

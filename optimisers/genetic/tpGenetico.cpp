@@ -58,6 +58,15 @@ void RemoverIndividuosRepetidos(TPopulacao& pDestino, const TPopulacao& pOrigem)
   pDestino = unicos;
 }
 
+TPopulacao IndividuosDistintos(const TPopulacao& pPopulacao) {
+  const std::vector<int> distintos = IndicesDistintos(
+      pPopulacao.Length(), [&pPopulacao](int k) -> const TSolucaoItem& { return pPopulacao[k].Dados; }, true);
+  TPopulacao unicos;
+  unicos.SetLength(static_cast<int>(distintos.size()));
+  for (std::size_t k = 0; k < distintos.size(); ++k) unicos[static_cast<int>(k)] = pPopulacao[distintos[k]];
+  return unicos;
+}
+
 void RemoverEntradasRepetidas(TPopulacao& pPopulacao) {
   const std::vector<int> distintos = IndicesDistintos(
       pPopulacao.Length(), [&pPopulacao](int k) -> const TSolucaoItem& { return pPopulacao[k].Dados; }, false);

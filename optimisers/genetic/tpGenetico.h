@@ -35,6 +35,10 @@ bool ExisteIndividuo(const TIndividuo& pIndividuo, const TPopulacao& pPopulacao)
 // pDestino := the individuals of pOrigem in order without repeats, the first of equals kept;
 // both may be the same population.
 void RemoverIndividuosRepetidos(TPopulacao& pDestino, const TPopulacao& pOrigem);
+// The individuals of the population without repeats (IsIndividuoIgual, the first kept), as new
+// individuals that share their designs with the population's: for an engine's own working
+// copies, where nothing writes into a design in place.
+TPopulacao IndividuosDistintos(const TPopulacao& pPopulacao);
 // Drops, in place, every individual whose inputs (X and V) equal an earlier kept one's.
 void RemoverEntradasRepetidas(TPopulacao& pPopulacao);
 // One new individual per design (Delta, CrowIndex and Rank 0).
