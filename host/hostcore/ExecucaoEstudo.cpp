@@ -54,7 +54,7 @@ void TExecucaoEstudo::PrepararModelo() {
 
 TExecucaoEstudo::~TExecucaoEstudo() = default;
 
-TVetorSolucaoItem TExecucaoEstudo::PontosDoPlano() {
+TPontosPlano TExecucaoEstudo::PontosDoPlano() {
   int item = IndicePlano(estudo_);
   if (item < 0) return {};
   return GerarPlano(estudo_, item, [this](const std::string& linha) {
@@ -64,36 +64,15 @@ TVetorSolucaoItem TExecucaoEstudo::PontosDoPlano() {
 
 void TExecucaoEstudo::ExecutarPlano() {
   if (IndicePlano(estudo_) < 0) throw EEstudoInvalido("the study's analysis has no experiment plan");
-  // The plan's designs are kept as their inputs only (a plan may hold millions), and evaluated
+  // The plan's designs are taken as their inputs only (a plan may hold millions), and evaluated
   // in small batches, so that a stop asked for takes effect soon and the progress can be shown.
-  std::vector<double> entradas;
-  std::vector<std::pair<int, int>> tamanhos;  // the lengths of X and V of each design
-  std::string tag;
-  {
-    TVetorSolucaoItem pontos = PontosDoPlano();
-    if (!pontos.Empty()) tag = pontos[0].Tag;
-    tamanhos.reserve(static_cast<std::size_t>(pontos.Length()));
-    for (const TSolucaoItem& p : pontos) {
-      entradas.insert(entradas.end(), p.X.begin(), p.X.end());
-      entradas.insert(entradas.end(), p.V.begin(), p.V.end());
-      tamanhos.emplace_back(p.X.Length(), p.V.Length());
-    }
-  }
-  const std::size_t total = tamanhos.size(), kLote = 256;
-  std::size_t posicao = 0;
+  const TPontosPlano pontos = PontosDoPlano();
+  const std::size_t total = pontos.Quantidade, kLote = 256;
   for (std::size_t inicio = 0; inicio < total; inicio += kLote) {
     if (OnParar && OnParar()) break;
     TVetorSolucaoItem lote;
     lote.SetLength(static_cast<int>(std::min(kLote, total - inicio)));
-    for (int i = 0; i < lote.Length(); ++i) {
-      TSolucaoItem& s = lote[i];
-      const auto [nX, nV] = tamanhos[inicio + static_cast<std::size_t>(i)];
-      s.Tag = tag;
-      s.X.SetLength(nX);
-      for (double& x : s.X) x = entradas[posicao++];
-      s.V.SetLength(nV);
-      for (double& v : s.V) v = entradas[posicao++];
-    }
+    for (int i = 0; i < lote.Length(); ++i) PreencherProjeto(lote[i], pontos, inicio + static_cast<std::size_t>(i));
     avaliador_->Analisar(lote);
     if (OnProgresso) OnProgresso(static_cast<double>(inicio + static_cast<std::size_t>(lote.Length())) / static_cast<double>(total));
   }
@@ -125,7 +104,7 @@ void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
     if (OnStatus) OnStatus(status);
   };
   processo->fOnGetLastOptStatus = [this] { return ultimoStatus_; };
-  processo->fOnGetDoe = [this] { return PontosDoPlano(); };
+  processo->fOnGetDoe = [this] { return ParaSolucoes(PontosDoPlano()); };
   processo->fOnCalcularNivelInviabilidade = [](const TSolucaoItem& s, bool) { return s.Modelo().NivelInviabilidade; };
   processo->fOnA_Domina_B = [this](const TSolucaoItem& a, const TSolucaoItem& b) { return DominaSolucao(disciplina_, a, b); };
   processo->fOnAnalisarPontos = [this](const TVetorSolucaoItem& pontos, double) { return avaliador_->Analisar(pontos); };

@@ -12,6 +12,7 @@
 #include "host/hostcore/AvaliadorEstudo.h"
 #include "host/hostcore/PluginHost.h"
 #include "monitors/tpTaskJournal.h"
+#include "plans/base/PontosPlano.h"
 
 namespace hostcore {
 
@@ -50,7 +51,7 @@ class TExecucaoEstudo {
  private:
   void PrepararModelo();
   // The designs of the study's plan, empty when it has none.
-  TVetorSolucaoItem PontosDoPlano();
+  TPontosPlano PontosDoPlano();
   // An analysis: every design of the plan evaluated once.
   void ExecutarPlano();
 

@@ -13,7 +13,7 @@ int IndicePlano(const TSetupGlobal& pEstudo) {
   return -1;
 }
 
-TVetorSolucaoItem GerarPlano(const TSetupGlobal& pEstudo, int nItem,
+TPontosPlano GerarPlano(const TSetupGlobal& pEstudo, int nItem,
                              const std::function<void(const std::string&)>& pLog) {
   const TSetupItem& item = pEstudo.Item[nItem];
   std::unique_ptr<TPlugin> plugin = CriarPlugin(item, TRespostasHost());
@@ -24,7 +24,7 @@ TVetorSolucaoItem GerarPlano(const TSetupGlobal& pEstudo, int nItem,
   };
   plano->Iniciar(item);
   plano->GerarPontos(nItem, pEstudo);
-  return plano->GetPontos();
+  return plano->TomarPontos();
 }
 
 }  // namespace hostcore

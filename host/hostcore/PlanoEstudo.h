@@ -1,11 +1,12 @@
 #pragma once
 // The designs of a study's experiment plan: the plan plug-in its plan item names is loaded,
-// configured with the item and asked for its points.
+// configured with the item and asked for its points, which it hands over as inputs only.
 
 #include <functional>
 #include <string>
 
 #include "optimisers/core/tpOtimizacao.h"
+#include "plans/base/PontosPlano.h"
 
 namespace hostcore {
 
@@ -14,6 +15,6 @@ int IndicePlano(const TSetupGlobal& pEstudo);
 
 // Generates the points of the study's plan item nItem; the plan's log lines go to pLog. Raises
 // EDllLoadError when the plan library cannot be loaded or holds no plan.
-TVetorSolucaoItem GerarPlano(const TSetupGlobal& pEstudo, int nItem, const std::function<void(const std::string&)>& pLog);
+TPontosPlano GerarPlano(const TSetupGlobal& pEstudo, int nItem, const std::function<void(const std::string&)>& pLog);
 
 }  // namespace hostcore

@@ -1,5 +1,7 @@
 #include "plans/base/clDllDoeGerador.h"
 
+#include <utility>
+
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 
@@ -51,9 +53,13 @@ void TDllDoeGerador::Gerar(TDoeBase& pPlano) {
 }
 
 TVetorSolucaoItem TDllDoeGerador::GetPontos() {
-  TVetorSolucaoItem pontos;
-  if (TDoeBase* plano = Plano(false)) CopiarVetorSolucaoItem(pontos, plano->SolucaoItens);
-  return pontos;
+  TDoeBase* plano = Plano(false);
+  return plano ? ParaSolucoes(plano->Projetos) : TVetorSolucaoItem();
+}
+
+TPontosPlano TDllDoeGerador::TomarPontos() {
+  TDoeBase* plano = Plano(false);
+  return plano ? std::exchange(plano->Projetos, TPontosPlano()) : TPontosPlano();
 }
 
 TVetorStr TDllDoeGerador::VerificarViabilidade(int nItem, const TSetupGlobal& pDados) {

@@ -28,6 +28,8 @@ class TDllDoeGerador : public TintDoe {
                            const TVetor& pResolucao) override;
   // A copy of the designs of the last generation; none before the first.
   TVetorSolucaoItem GetPontos() override;
+  // The designs of the last generation, handed over; none before the first.
+  TPontosPlano TomarPontos() override;
   TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override;
 
  protected:

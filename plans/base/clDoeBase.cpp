@@ -63,7 +63,7 @@ void TDoeBase::GerarPontos() {
   }
   // The count is always the number of designs made: a generator may have found fewer points than
   // asked for without discarding any, and then the log must not claim the number asked for.
-  const int gerados = SolucaoItens.Length();
+  const auto gerados = static_cast<int>(Projetos.Quantidade);
   if (descartou || gerados < NumPontos)
     AtualizarLog("DOE foi capaz de gerar apenas " + IntToTexto(gerados) + " pontos" + tag);
   else
@@ -71,24 +71,24 @@ void TDoeBase::GerarPontos() {
 }
 
 void TDoeBase::ConverterPontos() {
-  // The designs are counted first and their vectors sized once: a plan may hold millions.
+  // The designs are counted first and their values sized once: a plan may hold millions. The raw
+  // rows are freed once read, so that the plan holds its points once.
   const int n = std::min(NumPontos, Pontos.Length());
   int validos = 0;
   for (int i = 0; i < n; ++i)
     if (!(i < PontosErro.Length() && PontosErro[i])) ++validos;
-  SolucaoItens = TVetorSolucaoItem();
-  SolucaoItens.SetLength(validos);
-  for (int i = 0, destino = 0; i < n; ++i) {
+  Projetos = TPontosPlano{NumVariaveisX, NumVariaveisV, TagID, 0, {}};
+  const std::size_t largura = Projetos.Largura();
+  Projetos.Valores.reserve(static_cast<std::size_t>(validos) * largura);
+  for (int i = 0; i < n; ++i) {
     if (i < PontosErro.Length() && PontosErro[i]) continue;
     const TVetor& linha = Pontos[i];
-    auto valor = [&](int j) { return j < linha.Length() ? linha[j] : -1.0; };
-    TSolucaoItem& item = SolucaoItens[destino++];
-    item.X.SetLength(NumVariaveisX);
-    for (int j = 0; j < NumVariaveisX; ++j) item.X[j] = valor(j);
-    item.V.SetLength(NumVariaveisV);
-    for (int k = 0; k < NumVariaveisV; ++k) item.V[k] = valor(NumVariaveisX + k);
-    item.Tag = TagID;
+    // A short row's missing values are -1.
+    for (std::size_t j = 0; j < largura; ++j)
+      Projetos.Valores.push_back(static_cast<int>(j) < linha.Length() ? linha[static_cast<int>(j)] : -1.0);
   }
+  Projetos.Quantidade = static_cast<std::size_t>(validos);
+  Pontos = TMatriz();
 }
 
 std::int64_t NumeroNiveisGrade(double pMinimo, double pMaximo, double pResolucao) {

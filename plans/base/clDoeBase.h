@@ -2,8 +2,8 @@
 // The container of an experiment plan: the limits of the study's variables, the raw points that
 // the plan's generator fills, the per-point discard flags, and the designs made from the points.
 // A generator plan assigns its own generator to OnExecutarDoe; GerarPontos runs it, turns the
-// raw points into designs (common variables into X, relative ones into V, the plan's tool ID in
-// Tag) and writes the log lines of the generation.
+// raw points into designs (common variables then relative ones, the plan's tool ID as Tag), kept
+// as their inputs only, frees the raw points and writes the log lines of the generation.
 //
 // Variables are ordered as the designs hold them: the common variables first, in the order of
 // their items in the study, then the relative ones.
@@ -16,6 +16,7 @@
 #include "framework/tpMatrix.h"
 #include "framework/tpSetup.h"
 #include "optimisers/core/tpOtimizacao.h"
+#include "plans/base/PontosPlano.h"
 
 class TDoeBase : public TObject {
   ORV_CLASSE(TDoeBase)
@@ -30,8 +31,8 @@ class TDoeBase : public TObject {
   EOnAtualizarLog fOnAtualizarLog;  // published as OnAtualizarLog
   EOnExecutarDoe fOnExecutarDoe;    // published as OnExecutarDoe: the plan's generator
 
-  TVetorSolucaoItem SolucaoItens;  // the designs of the last generation
-  TMatriz Pontos;                  // raw points: one row per point, one value per variable
+  TPontosPlano Projetos;           // the designs of the last generation
+  TMatriz Pontos;                  // raw points: one row per point, one value per variable; freed once converted
   TVetorBool PontosErro;           // one flag per requested point; true discards the point
   std::int32_t NumPontos = 0;      // the number of points asked for
   std::int32_t NumVariaveisX = 0;  // common variables
@@ -47,7 +48,7 @@ class TDoeBase : public TObject {
   // Explicit limits (copies); the number of points and the counts of variables stay.
   void AdicionarLimites(const TVetor& pMinimo, const TVetor& pMaximo, const TVetor& pResolucao);
 
-  // Runs the generator, converts its points into SolucaoItens and logs the generation.
+  // Runs the generator, converts its points into Projetos and logs the generation.
   void GerarPontos();
 
   // The number of variables the limits describe: explicit limit vectors of different lengths

@@ -1,10 +1,11 @@
 #pragma once
 // TintDoe: the contract of every experiment-plan plug-in (the libraries of the "DOE" folder).
 // The host registers the plan as a flowchart tool through Padrao, checks its configuration with
-// VerificarViabilidade, and obtains its designs with GerarPontos then GetPontos, or builds a plan
-// from explicit limits with GerarPontosIsolados. Log lines reach the host through OnAtualizarLog.
+// VerificarViabilidade, and obtains its designs with GerarPontos then GetPontos (or TomarPontos,
+// which hands them over as inputs only), or builds a plan from explicit limits with
+// GerarPontosIsolados. Log lines reach the host through OnAtualizarLog.
 //
-// The three operations below come after the seventeen of TControleGeral, in this order; the order
+// The four operations below come after the seventeen of TControleGeral, in this order; the order
 // is the contract between the host and the plan libraries.
 
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "framework/controls/clControleGeral.h"
 #include "optimisers/core/tpOtimizacao.h"
+#include "plans/base/PontosPlano.h"
 
 class TintDoe : public TControleGeral {
   ORV_CLASSE(TintDoe)
@@ -26,6 +28,11 @@ class TintDoe : public TControleGeral {
                                    const TVetor& pResolucao);
   // 20: the designs of the last generation. Abstract.
   virtual TVetorSolucaoItem GetPontos();
+  // 21: the designs of the last generation as their inputs only, handed over: the plan keeps
+  // none of them (GetPontos then gives none) until it generates again. A host that only
+  // evaluates the designs takes them this way, so that a plan of millions is held once, compactly.
+  // Abstract.
+  virtual TPontosPlano TomarPontos();
 
  protected:
   // Adds to the tool item pID, which AdicionarFerramenta created, the plan's output property

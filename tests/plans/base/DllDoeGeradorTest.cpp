@@ -96,6 +96,19 @@ TEST(PlanosGeradores, HandOutGridDesignsTaggedWithTheTool) {
     TVetorSolucaoItem copia = plano.Doe().GetPontos();
     copia[0].X[0] = 99;
     EXPECT_NE(plano.Doe().GetPontos()[0].X[0], 99);
+    // TomarPontos hands over the same designs as inputs only; the plan keeps none of them.
+    const TVetorSolucaoItem antes = plano.Doe().GetPontos();
+    const TPontosPlano tomados = plano.Doe().TomarPontos();
+    EXPECT_EQ(tomados.Tag, nome);
+    ASSERT_EQ(tomados.Quantidade, 12u);
+    ASSERT_EQ(tomados.Largura(), 3u);
+    for (int i = 0; i < antes.Length(); ++i) {
+      const double* valores = tomados.Projeto(static_cast<std::size_t>(i));
+      EXPECT_EQ((std::vector<double>(valores, valores + 3)),
+                (std::vector<double>{antes[i].X[0], antes[i].X[1], antes[i].V[0]}));
+    }
+    EXPECT_TRUE(plano.Doe().GetPontos().Empty());
+    EXPECT_EQ(plano.Doe().TomarPontos().Quantidade, 0u);
   }
 }
 

@@ -65,7 +65,7 @@ TEST(DoeBase, LogsTheGenerationAndTheDesignsItMade) {
     doe.NumVariaveisX = 1;
     doe.GerarPontos();
     std::vector<double> designs;
-    for (const TSolucaoItem& s : doe.SolucaoItens) designs.push_back(s.X[0]);
+    for (const TSolucaoItem& s : ParaSolucoes(doe.Projetos)) designs.push_back(s.X[0]);
     EXPECT_EQ(designs, c.designs);
     EXPECT_EQ(doe.log, c.log);
   }
@@ -78,14 +78,16 @@ TEST(DoeBase, SplitsEachRowIntoCommonAndRelativeValues) {
   doe.NumVariaveisX = 3;
   doe.NumVariaveisV = 2;
   doe.GerarPontos();
-  ASSERT_EQ(doe.SolucaoItens.Length(), 2);
-  const TSolucaoItem& cheio = doe.SolucaoItens[0];
+  EXPECT_TRUE(doe.Pontos.Empty());  // the raw rows are freed once converted
+  const TVetorSolucaoItem designs = ParaSolucoes(doe.Projetos);
+  ASSERT_EQ(designs.Length(), 2);
+  const TSolucaoItem& cheio = designs[0];
   EXPECT_EQ(std::vector<double>(cheio.X.begin(), cheio.X.end()), (std::vector<double>{1, 2, 3}));
   EXPECT_EQ(std::vector<double>(cheio.V.begin(), cheio.V.end()), (std::vector<double>{4, 5}));
   EXPECT_EQ(cheio.Tag, "PlanTeste");
   EXPECT_EQ(cheio.Models.Length(), 1);
   EXPECT_TRUE(cheio.W.Empty());
-  const TSolucaoItem& curto = doe.SolucaoItens[1];  // a short row: the missing values are -1
+  const TSolucaoItem& curto = designs[1];  // a short row: the missing values are -1
   EXPECT_EQ(std::vector<double>(curto.V.begin(), curto.V.end()), (std::vector<double>{-1, -1}));
   EXPECT_TRUE(doe.log.empty());
 }
