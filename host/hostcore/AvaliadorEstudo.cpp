@@ -198,14 +198,15 @@ void TAvaliadorEstudo::CalcularSaidas(TSolucaoItem& s) const {
     modelo.R[i] = ValorAtributo(modelo.Y, NumeroAtributo(disciplina_.Restricao[i]));
   for (int i = 0; i < disciplina_.Objetivo.Length() && i < modelo.G.Length(); ++i)
     modelo.G[i] = ValorAtributo(modelo.Y, NumeroAtributo(disciplina_.Objetivo[i]));
-  modelo.Viavel = disciplina_.ChecaRegiaoViavel(s) && disciplina_.ChecaRestricoes(s);
+  const bool naRegiao = disciplina_.ChecaRegiaoViavel(s);
+  modelo.Viavel = naRegiao && disciplina_.ChecaRestricoes(s);
   // The infeasibility level: the sum of the constraint violations, each relative to its limit.
   double nivel = 0;
   for (int i = 0; i < disciplina_.Restricao.Length() && i < modelo.R.Length(); ++i) {
     const TSaida& r = disciplina_.Restricao[i];
     nivel += ExcessoRestricao(r, modelo.R[i]) / std::max(1.0, std::fabs(r.Limite));
   }
-  if (!disciplina_.ChecaRegiaoViavel(s)) nivel = kInfinito;
+  if (!naRegiao) nivel = kInfinito;
   modelo.NivelInviabilidade = modelo.Viavel ? 0 : nivel;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 
 #include "framework/Rounding.h"
 #include "platform/Resources.h"
@@ -15,28 +15,52 @@ namespace PlanLowDisc {
 namespace {
 
 // The grid indexes of the points found so far, one row of nVariaveis integers per point, and the
-// candidate being tested in the row after them. The set of rows taken compares and hashes the
-// rows' contents.
+// candidate being tested in the row after them; and the set of rows taken, an open-addressing
+// table of row numbers (plus 1, 0 is free) that compares and hashes the rows' contents. A plan of
+// a million points holds its set in 8 MB with no allocation per point.
 struct TIndices {
   std::vector<std::int64_t> valores;
   int nVariaveis = 0;
-  const std::int64_t* Linha(int n) const { return valores.data() + static_cast<std::size_t>(n) * nVariaveis; }
-};
+  std::vector<std::int32_t> tabela = std::vector<std::int32_t>(1024, 0);
+  int nLinhas = 0;
 
-struct TVetorIntComparer {
-  const TIndices* indices;
-  std::size_t operator()(int linha) const {
-    const std::int64_t* v = indices->Linha(linha);
+  const std::int64_t* Linha(int n) const { return valores.data() + static_cast<std::size_t>(n) * nVariaveis; }
+
+  std::size_t Hash(int linha) const {
+    const std::int64_t* v = Linha(linha);
     std::uint32_t h = 0x811C9DC5u;
-    for (int i = 0; i < indices->nVariaveis; ++i) {
+    for (int i = 0; i < nVariaveis; ++i) {
       const auto valor = static_cast<std::uint64_t>(v[i]);
       h = std::rotl(h ^ static_cast<std::uint32_t>(valor ^ (valor >> 32)), 13);
       h ^= static_cast<std::uint32_t>(i);
     }
-    return (h ^ static_cast<std::uint32_t>(indices->nVariaveis)) & 0x7FFFFFFFu;
+    // The bits are mixed once more (the middle of a product), as the table takes its slot from
+    // the low bits.
+    const std::uint64_t misturado = std::uint64_t{h ^ static_cast<std::uint32_t>(nVariaveis)} * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(misturado >> 24);
   }
-  bool operator()(int a, int b) const {
-    return std::equal(indices->Linha(a), indices->Linha(a) + indices->nVariaveis, indices->Linha(b));
+
+  // The free slot for row linha, or -1 when an equal row is in the table.
+  std::ptrdiff_t Vaga(int linha) const {
+    const std::size_t mascara = tabela.size() - 1;
+    for (std::size_t i = Hash(linha) & mascara;; i = (i + 1) & mascara) {
+      if (tabela[i] == 0) return static_cast<std::ptrdiff_t>(i);
+      if (std::equal(Linha(linha), Linha(linha) + nVariaveis, Linha(tabela[i] - 1))) return -1;
+    }
+  }
+
+  // Adds row linha (the candidate) unless an equal row is taken; whether it was added.
+  bool Inserir(int linha) {
+    const std::ptrdiff_t vaga = Vaga(linha);
+    if (vaga < 0) return false;
+    tabela[static_cast<std::size_t>(vaga)] = linha + 1;
+    ++nLinhas;
+    // The table stays at most half full, so that a search soon reaches a free slot.
+    if (static_cast<std::size_t>(nLinhas) * 2 > tabela.size()) {
+      tabela.assign(tabela.size() * 2, 0);
+      for (int j = 0; j < nLinhas; ++j) tabela[static_cast<std::size_t>(Vaga(j))] = j + 1;
+    }
+    return true;
   }
 };
 
@@ -72,9 +96,8 @@ void TPlanLowDisc::GerarSobol() {
   for (int i = 0; i < n; ++i) niveis[i] = NumeroNiveisGrade(Xmin[i], Xmax[i], Xres[i]);
 
   TSequenciaSobol sequencia(JoeKuoTable);
-  TIndices indices{{}, n};
-  TVetorIntComparer comparador{&indices};
-  std::unordered_set<int, TVetorIntComparer, TVetorIntComparer> usados(0, comparador, comparador);
+  TIndices indices;
+  indices.nVariaveis = n;
   std::uint64_t ultimoNovo = 0;
   while (Pontos.Length() < NumPontos) {
     const std::uint32_t* x = sequencia.Proximo();
@@ -88,7 +111,7 @@ void TPlanLowDisc::GerarSobol() {
       const auto k = static_cast<std::int64_t>(std::floor(u * static_cast<double>(niveis[i]) / 10000.0));
       idx[i] = std::clamp<std::int64_t>(k, 0, niveis[i] - 1);
     }
-    if (!usados.insert(j).second) continue;
+    if (!indices.Inserir(j)) continue;
     TVetor linha;
     linha.SetLength(n);
     for (int i = 0; i < n; ++i)
