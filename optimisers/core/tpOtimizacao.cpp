@@ -166,17 +166,23 @@ std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolu
   }
   double largura = valores * 1e-8 * (1 + 1e-6) + 4 * valores * std::numeric_limits<double>::epsilon() * absoluta;
   if (!(largura > 0)) largura = 1;  // designs without values: all in one bucket
-  std::unordered_map<double, std::vector<int>> baldes;
+  // Each bucket's kept designs as a chain: the bucket holds the last one, each the one before.
+  std::unordered_map<double, int> ultimo;
+  ultimo.reserve(static_cast<std::size_t>(std::max(nSolucoes, 0)));
+  std::vector<int> anterior(static_cast<std::size_t>(std::max(nSolucoes, 0)), -1);
   std::vector<int> especiais, distintos;
-  auto repetido = [&](const std::vector<int>& mantidos, int i) {
-    for (int k : mantidos)
-      if (igual(pSolucao(i), pSolucao(k))) return true;
+  auto repetidoNoBalde = [&](double balde, int i) {
+    auto k = ultimo.find(balde);
+    for (int j = k == ultimo.end() ? -1 : k->second; j >= 0; j = anterior[static_cast<std::size_t>(j)])
+      if (igual(pSolucao(i), pSolucao(j))) return true;
     return false;
   };
   for (int i = 0; i < nSolucoes; ++i) {
     const TResumoValores& r = resumos[static_cast<std::size_t>(i)];
     if (!r.finito) {
-      if (repetido(especiais, i)) continue;
+      bool repetido = false;
+      for (int k : especiais) repetido = repetido || igual(pSolucao(i), pSolucao(k));
+      if (repetido) continue;
       especiais.push_back(i);
       distintos.push_back(i);
       continue;
@@ -184,15 +190,17 @@ std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolu
     const double balde = std::floor(r.soma / largura) + 0.0;
     bool achou = false;
     // Far from 0 the buckets are wider than 1 apart: the next representable keys are looked at too.
-    for (double vizinho : {balde, balde - 1, balde + 1, std::nextafter(balde, -HUGE_VAL), std::nextafter(balde, HUGE_VAL)}) {
-      auto k = baldes.find(vizinho);
-      if (k != baldes.end() && repetido(k->second, i)) {
+    for (double vizinho : {balde, balde - 1, balde + 1, std::nextafter(balde, -HUGE_VAL), std::nextafter(balde, HUGE_VAL)})
+      if (repetidoNoBalde(vizinho, i)) {
         achou = true;
         break;
       }
-    }
     if (achou) continue;
-    baldes[balde].push_back(i);
+    auto [k, novo] = ultimo.try_emplace(balde, i);
+    if (!novo) {
+      anterior[static_cast<std::size_t>(i)] = k->second;
+      k->second = i;
+    }
     distintos.push_back(i);
   }
   return distintos;
