@@ -43,7 +43,7 @@ TGridSheet::~TGridSheet() {
 void TGridSheet::InstalarEventosBase() {
   fOnTamanhoModificado = [this] { TamanhoMudado(); };
   fOnBeforeMostrar = [this] {
-    if (fBarraSetup && fBarraSetup->Visivel()) {
+    if (fBarraSetup && BarraSetupExibida()) {
       fBarraSetup->Refresh();
       fBarraSetup->Mostrar();
     }

@@ -481,6 +481,10 @@ class TGridSheet : public TControleBase {
   void ExecutarComandoColuna(const std::string& pID);
   void ExecutarComandoItem(const std::string& pID);
   void PosicionarBarraItens();
+  // The item bar shows while one of its five permissions is on.
+  bool BarraSetupExibida() const {
+    return fPermiteAdicionar || fPermiteRemover || fPermiteCopiarItem || fPermiteColarItem || fPermiteFiltroExterno;
+  }
   // What a change of size does: capacities, the item bar's place, the last column, the range.
   void TamanhoMudado();
   int fColunaAgarrada = -1;      // the column whose divider the last press grabbed

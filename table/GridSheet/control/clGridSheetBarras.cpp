@@ -169,8 +169,10 @@ void TGridSheet::AtualizarBarraSetup() {
     alguma = alguma || mostra[k];
   }
   barra.SetEditando(false);
-  if (alguma && Visivel()) barra.Mostrar();
-  else if (!alguma) barra.Ocultar();
+  if (alguma != barra.Visivel()) {
+    if (alguma) barra.Mostrar();
+    else barra.Ocultar();
+  }
   TamanhoMudado();
 }
 
