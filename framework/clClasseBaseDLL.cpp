@@ -3,6 +3,7 @@
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 #include "framework/clRegional.h"
+#include "framework/unitCarregarDll.h"
 #include "framework/unitSistema.h"
 #include "platform/Alerts.h"
 #include "platform/Library.h"
@@ -29,6 +30,17 @@ void* TClasseInsideDLL::CarregarDll(std::string_view pArquivo) {
     ArquivoDLL = reinterpret_cast<std::uintptr_t>(biblioteca);
   }
   return platform::GetProcAddress(reinterpret_cast<platform::LibraryHandle>(ArquivoDLL), "Dllfunc");
+}
+
+TClass CarregarClasseDll(TClasseInsideDLL& pCarregador, std::string_view pArquivo, TClass pContrato) {
+  auto dllfunc = reinterpret_cast<TDllfunc>(pCarregador.CarregarDll(pArquivo));
+  bool carregada = pCarregador.ArquivoDLL != 0;
+  TClass classe = dllfunc ? dllfunc() : nullptr;
+  if (classe && classe->InheritsFrom(pContrato)) return classe;
+  std::string mensagem = ResolverCaminho(pArquivo) + kMsgDllNaoLida;
+  // The loader has already said so when the library itself could not be read.
+  if (carregada) platform::ShowMessage(mensagem);
+  throw EDllLoadError(mensagem);
 }
 
 // The plug-in base.

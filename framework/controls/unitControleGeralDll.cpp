@@ -3,21 +3,19 @@
 #include <memory>
 #include <string>
 
+#include "framework/unitCarregarDll.h"
 #include "framework/unitSistema.h"
 #include "platform/Alerts.h"
 
 TControleGeral* IniciarControleGeralDll(TClasseInsideDLL& pCarregador, const char* pArquivo, TClass pContrato,
                                         platform::TWinControl* pParente, int pLeft, int pTop, int pLargura,
                                         int pAltura) {
-  auto dllfunc = reinterpret_cast<TDllfunc>(pCarregador.CarregarDll(pArquivo));
-  bool carregada = pCarregador.ArquivoDLL != 0;
-  TClass classe = dllfunc ? dllfunc() : nullptr;
-  std::unique_ptr<TObject> objeto(classe && classe->InheritsFrom(pContrato) ? classe->Create() : nullptr);
+  TClass classe = CarregarClasseDll(pCarregador, pArquivo, pContrato);
+  std::unique_ptr<TObject> objeto(classe->Create());
   auto* controle = dynamic_cast<TControleGeral*>(objeto.get());
   if (!controle) {
     std::string mensagem = ResolverCaminho(pArquivo) + kMsgDllNaoLida;
-    // The loader has already said so when the library itself could not be read.
-    if (carregada) platform::ShowMessage(mensagem);
+    platform::ShowMessage(mensagem);
     throw EDllLoadError(mensagem);
   }
   controle->Iniciar(pParente, pLeft, pTop, pLargura, pAltura);

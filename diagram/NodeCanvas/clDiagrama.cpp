@@ -1,0 +1,526 @@
+#include "diagram/NodeCanvas/clDiagrama.h"
+
+#include <algorithm>
+
+#include "framework/RttiRegistro.h"
+#include "platform/Bitmap.h"
+
+namespace NodeCanvas {
+
+TClass TDiagrama::ClassInfo() {
+  static const TClassInfo info = rtti::Classe<TDiagrama, TControleBase>("NodeCanvas.TDiagrama").Montar();
+  return &info;
+}
+
+TDiagrama::TDiagrama(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
+    : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
+  fOnTamanhoModificado = [this] { ReDesenhar(); };
+  fOnEditando = [this](bool pEditando) { AoEditar(pEditando); };
+  SetSmallVerticalChange(1);
+  SetSmallHorizontalChange(1);
+  SetLargeVerticalChange(50);
+  SetLargeHorizontalChange(50);
+  SetMargem(0);
+  SetBordas(false);
+  SetDeslocamentoVertical(0);
+  SetDeslocamentoHorizontal(0);
+  SetCapacidadeHorizontal(Largura());
+  SetCapacidadeVertical(Altura());
+  ConfiguracaoGeral(true, true, true);
+  DadosTemp.CEntradaTemp = -1;
+  Mostrar();
+}
+
+TDiagrama::~TDiagrama() {
+  // The icons belong to the types; the last type's first, as they were made.
+  for (int i = Dados.Tipos.High(); i >= 0; --i) {
+    delete Dados.Tipos[i].Icone;
+    Dados.Tipos[i].Icone = nullptr;
+  }
+}
+
+void TDiagrama::SetBloqueado(bool pValor) {
+  if (pValor == fBloqueado) return;
+  fBloqueado = pValor;
+  ReDesenhar();
+}
+
+void TDiagrama::AoEditar(bool pEditando) {
+  if (pEditando) return;
+  AjustarDimensoesMaximas();
+  if (fOnModeloModificado.Assigned()) fOnModeloModificado();
+  ReDesenhar();
+}
+
+void TDiagrama::RepintarForaDaEdicao() {
+  if (!Editando()) ReDesenhar();
+}
+
+// Life and state.
+
+void TDiagrama::IniciarVerificacaoErro() { verificandoErros_ = true; }
+
+void TDiagrama::FinalizarVerificacaoErro() {
+  verificandoErros_ = false;
+  ReDesenhar();
+}
+
+void TDiagrama::IniciarEdicaoLonga() {
+  if (fOnIniciarProcessoLongo.Assigned()) fOnIniciarProcessoLongo();
+  if (fOnIniciarEdicaoLonga.Assigned()) fOnIniciarEdicaoLonga();
+  SetEditando(true);
+}
+
+void TDiagrama::FinalizarEdicaoLonga() {
+  SetEditando(false);
+  if (fOnPararEdicaoLonga.Assigned()) fOnPararEdicaoLonga();
+  if (fOnPararProcessoLongo.Assigned()) fOnPararProcessoLongo();
+}
+
+void TDiagrama::LimparConteudo() {
+  LimparVetorLigacao(Dados.Ligacoes);
+  LimparVetorControle(Dados.Controles);
+  ReDesenhar();
+}
+
+void TDiagrama::DesmarcarControlesErro() {
+  for (TControle& c : Dados.Controles) c.Erro = false;
+  ReDesenhar();
+}
+
+void TDiagrama::MarcarControleErro(int nItem) {
+  if (!ControleValido(nItem)) return;
+  Dados.Controles[nItem].Erro = true;
+  ReDesenhar();
+}
+
+TVetorControle TDiagrama::GetControles() const {
+  TVetorControle copia;
+  CopiarVetorControle(copia, Dados.Controles);
+  return copia;
+}
+
+TVetorLigacao TDiagrama::GetLigacoes() const {
+  TVetorLigacao copia;
+  CopiarVetorLigacao(copia, Dados.Ligacoes);
+  return copia;
+}
+
+void TDiagrama::SetHistoricoAcao(const THistoricoAcao& pHistoricoAcao) {
+  CopiarVetorControle(Dados.Controles, pHistoricoAcao.Controles);
+  CopiarVetorLigacao(Dados.Ligacoes, pHistoricoAcao.Ligacoes);
+  ReDesenhar();
+}
+
+// Tool types, groups and groupings.
+
+void TDiagrama::AdicionarAgrupamento(const std::string& pIDAgrupamento) {
+  if (ProcurarAgrupamento(pIDAgrupamento, false) < 0) Dados.Agrupamentos.Append(TGrupo{pIDAgrupamento});
+}
+
+void TDiagrama::AdicionarGrupo(const std::string& pIDGrupo) {
+  if (ProcurarGrupo(pIDGrupo, false) < 0) Dados.Grupos.Append(TGrupo{pIDGrupo});
+}
+
+void TDiagrama::AdicionarFerramenta(const std::string& pIDAgrupamento, const std::string& pIDGrupo,
+                                    const std::string& pID, const std::string& pTituloEdicao, int pLargura,
+                                    int pAltura) {
+  int n = ProcurarTipo(pID, false);
+  if (n < 0) {
+    Dados.Tipos.Append(TTipo());
+    n = Dados.Tipos.High();
+  } else {
+    // Re-initialised in place: the number, the Multiplo flags and the icon object stay.
+    TTipo antigo = Dados.Tipos[n];
+    TTipo novo;
+    novo.NoEsquerda.Multiplo = antigo.NoEsquerda.Multiplo;
+    novo.NoSuperior.Multiplo = antigo.NoSuperior.Multiplo;
+    novo.NoDireita.Multiplo = antigo.NoDireita.Multiplo;
+    novo.NoInferior.Multiplo = antigo.NoInferior.Multiplo;
+    novo.Icone = antigo.Icone;
+    Dados.Tipos[n] = novo;
+  }
+  TTipo& tipo = Dados.Tipos[n];
+  tipo.ID = pID;
+  tipo.Agrupamento = pIDAgrupamento;
+  tipo.Grupo = pIDGrupo;
+  tipo.TituloEdicao = pTituloEdicao;
+  tipo.LarguraPadrao = pLargura;
+  tipo.AlturaPadrao = pAltura;
+  ConfigurarTipoNos(pID, ntInativo, ntInativo, ntInativo, ntSaida);
+  ConfigurarTipoLabel(pID, "", 1);
+  ConfigurarTipoDesenho(pID, 0xD7D7EF, 0xC3C3FF);
+  AdicionarIcone(pID, nullptr, poVazio);
+}
+
+void TDiagrama::ModificarFerramenta(const std::string& pIDFerramenta, const std::string& pTituloEdicao) {
+  int n = ProcurarTipo(pIDFerramenta, true);
+  if (n >= 0) Dados.Tipos[n].TituloEdicao = pTituloEdicao;
+}
+
+void TDiagrama::AdicionarIcone(const std::string& pID, const platform::TBitmap* pIcone, TIconePos pIconePos) {
+  int n = ProcurarTipo(pID, true);
+  if (n < 0) return;
+  TTipo& tipo = Dados.Tipos[n];
+  if (!tipo.Icone) tipo.Icone = new platform::TBitmap();
+  if (pIcone)
+    tipo.Icone->Assign(*pIcone);
+  else
+    tipo.Icone->Assign(platform::TBitmap());
+  tipo.IconePos = pIconePos;
+}
+
+void TDiagrama::ConfigurarTipoNos(const std::string& pID, TNoTipo pEsquerda, TNoTipo pSuperior, TNoTipo pDireita,
+                                  TNoTipo pInferior) {
+  int n = ProcurarTipo(pID, true);
+  if (n < 0) return;
+  TTipo& tipo = Dados.Tipos[n];
+  tipo.NoEsquerda.Tipo = pEsquerda;
+  tipo.NoSuperior.Tipo = pSuperior;
+  tipo.NoDireita.Tipo = pDireita;
+  tipo.NoInferior.Tipo = pInferior;
+  for (TNo* no : {&tipo.NoEsquerda, &tipo.NoSuperior, &tipo.NoDireita, &tipo.NoInferior}) no->Visivel = true;
+}
+
+void TDiagrama::ConfigurarTipoLabel(const std::string& pID, const std::string& pNomePadrao, int pPosNomePadrao) {
+  int n = ProcurarTipo(pID, true);
+  if (n < 0) return;
+  Dados.Tipos[n].NomePadrao = pNomePadrao;
+  Dados.Tipos[n].PosNomePadrao = pPosNomePadrao;
+}
+
+void TDiagrama::ModificarTipoLabel(const std::string& pID, const std::string& pNomePadrao) {
+  int n = ProcurarTipo(pID, true);
+  if (n < 0) return;
+  // Only this type's nodes: a node of another type that happens to carry the same name keeps it.
+  for (TControle& c : Dados.Controles)
+    if (c.Ferramenta == n && c.Nome == Dados.Tipos[n].NomePadrao) c.Nome = pNomePadrao;
+  Dados.Tipos[n].NomePadrao = pNomePadrao;
+  ReDesenhar();
+}
+
+void TDiagrama::ConfigurarTipoDesenho(const std::string& pID, platform::TColor pCorBase, platform::TColor pCorBorda) {
+  int n = ProcurarTipo(pID, true);
+  if (n < 0) return;
+  Dados.Tipos[n].CorBase = pCorBase;
+  Dados.Tipos[n].CorBorda = pCorBorda;
+  ReDesenhar();
+}
+
+void TDiagrama::ConfigurarNo(const std::string& pID, TNoPos pNo, TNoEstilo pMultiplo) {
+  int n = ProcurarTipo(pID, true);
+  if (n < 0) return;
+  TTipo& tipo = Dados.Tipos[n];
+  TNo* no = pNo == tpDiagrama::poSuperior   ? &tipo.NoSuperior
+            : pNo == tpDiagrama::poDireita  ? &tipo.NoDireita
+            : pNo == tpDiagrama::poInferior ? &tipo.NoInferior
+            : pNo == tpDiagrama::poEsquerda ? &tipo.NoEsquerda
+                                            : nullptr;
+  if (no) no->Multiplo = (pMultiplo == neMultiplo);
+}
+
+// Look-ups and counts.
+
+namespace {
+
+int Procurar(const TArray<TGrupo>& pLista, const std::string& pID) {
+  for (int i = 0; i < pLista.Length(); ++i)
+    if (pLista[i].ID == pID) return i;
+  return -1;
+}
+
+}  // namespace
+
+int TDiagrama::ProcurarTipo(const std::string& pID, bool RelatarErro) const {
+  for (int i = 0; i < Dados.Tipos.Length(); ++i)
+    if (Dados.Tipos[i].ID == pID) return i;
+  if (RelatarErro) AlertarErroProgramacao(pID);
+  return -1;
+}
+
+int TDiagrama::ProcurarGrupo(const std::string& pID, bool RelatarErro) const {
+  int n = Procurar(Dados.Grupos, pID);
+  if (n < 0 && RelatarErro) AlertarErroProgramacao(pID);
+  return n;
+}
+
+int TDiagrama::ProcurarAgrupamento(const std::string& pID, bool RelatarErro) const {
+  int n = Procurar(Dados.Agrupamentos, pID);
+  if (n < 0 && RelatarErro) AlertarErroProgramacao(pID);
+  return n;
+}
+
+bool TDiagrama::ExisteGrupo(const std::string& pIDGrupo) const { return Procurar(Dados.Grupos, pIDGrupo) >= 0; }
+
+bool TDiagrama::ExisteAgrupamento(const std::string& pIDAgrupamento) const {
+  return Procurar(Dados.Agrupamentos, pIDAgrupamento) >= 0;
+}
+
+int TDiagrama::ContaControles() const { return Dados.Controles.Length(); }
+
+int TDiagrama::ContaControleTipo(const std::string& pID) const {
+  int n = ProcurarTipo(pID, true);
+  if (n < 0) return 0;
+  return int(std::count_if(Dados.Controles.begin(), Dados.Controles.end(),
+                           [n](const TControle& c) { return c.Ferramenta == n; }));
+}
+
+int TDiagrama::ContaControleGrupo(const std::string& pID) const {
+  int total = 0;
+  for (int i = 0; i < Dados.Controles.Length(); ++i)
+    if (ControleDoGrupo(i, pID)) ++total;
+  return total;
+}
+
+int TDiagrama::ContaLigacoesEntrando(int nItem) const {
+  return int(std::count_if(Dados.Ligacoes.begin(), Dados.Ligacoes.end(),
+                           [nItem](const TLigacao& l) { return l.Destino == nItem; }));
+}
+
+int TDiagrama::ContaLigacoesSaindo(int nItem) const {
+  return int(std::count_if(Dados.Ligacoes.begin(), Dados.Ligacoes.end(),
+                           [nItem](const TLigacao& l) { return l.Origem == nItem; }));
+}
+
+int TDiagrama::GetNumItemTipo(const std::string& pID, int nItem) const {
+  int n = ProcurarTipo(pID, true);
+  if (n < 0) return -1;
+  int contagem = 0;
+  for (int i = 0; i < Dados.Controles.Length(); ++i)
+    if (Dados.Controles[i].Ferramenta == n && ++contagem == nItem) return i;
+  return -1;
+}
+
+int TDiagrama::GetNumItemGrupo(const std::string& pID, int nItem) const {
+  int contagem = 0;
+  for (int i = 0; i < Dados.Controles.Length(); ++i)
+    if (ControleDoGrupo(i, pID) && ++contagem == nItem) return i;
+  return -1;
+}
+
+int TDiagrama::GetIndexControle(int nControle) const {
+  if (!ControleValido(nControle)) return 0;
+  int tipo = Dados.Controles[nControle].Ferramenta;
+  int contagem = 0;
+  for (int i = 0; i <= nControle; ++i)
+    if (Dados.Controles[i].Ferramenta == tipo) ++contagem;
+  return contagem;
+}
+
+bool TDiagrama::ProcurarLigacaoExistente(int ControleOrigem, int ControleDestino) const {
+  return std::any_of(Dados.Ligacoes.begin(), Dados.Ligacoes.end(), [&](const TLigacao& l) {
+    return l.Origem == ControleOrigem && l.Destino == ControleDestino;
+  });
+}
+
+namespace {
+
+// The first link, in link order, that pLiga accepts; what pFim gives of it, or -1.
+template <class Liga, class Fim>
+int PrimeiraLigacao(const TVetorLigacao& pLigacoes, Liga pLiga, Fim pFim) {
+  for (const TLigacao& l : pLigacoes)
+    if (pLiga(l)) return pFim(l);
+  return -1;
+}
+
+}  // namespace
+
+int TDiagrama::ProcurarLigacaoOrigemTipo(int ControleVerificado, const std::string& TipoOrigem) const {
+  int n = ProcurarTipo(TipoOrigem, true);
+  if (n < 0) return -1;
+  return PrimeiraLigacao(
+      Dados.Ligacoes,
+      [&](const TLigacao& l) {
+        return l.Destino == ControleVerificado && ControleValido(l.Origem) && Dados.Controles[l.Origem].Ferramenta == n;
+      },
+      [](const TLigacao& l) { return l.Origem; });
+}
+
+int TDiagrama::ProcurarLigacaoDestinoTipo(int ControleVerificado, const std::string& TipoDestino) const {
+  int n = ProcurarTipo(TipoDestino, true);
+  if (n < 0) return -1;
+  return PrimeiraLigacao(
+      Dados.Ligacoes,
+      [&](const TLigacao& l) {
+        return l.Origem == ControleVerificado && ControleValido(l.Destino) &&
+               Dados.Controles[l.Destino].Ferramenta == n;
+      },
+      [](const TLigacao& l) { return l.Destino; });
+}
+
+bool TDiagrama::ControleDoGrupo(int n, const std::string& pGrupo) const {
+  return ControleValido(n) && TipoValido(Dados.Controles[n].Ferramenta) &&
+         Dados.Tipos[Dados.Controles[n].Ferramenta].Grupo == pGrupo;
+}
+
+int TDiagrama::ProcurarLigacaoOrigemGrupo(int ControleVerificado, const std::string& GrupoOrigem) const {
+  return PrimeiraLigacao(
+      Dados.Ligacoes,
+      [&](const TLigacao& l) { return l.Destino == ControleVerificado && ControleDoGrupo(l.Origem, GrupoOrigem); },
+      [](const TLigacao& l) { return l.Origem; });
+}
+
+int TDiagrama::ProcurarLigacaoDestinoGrupo(int ControleVerificado, const std::string& GrupoDestino) const {
+  return PrimeiraLigacao(
+      Dados.Ligacoes,
+      [&](const TLigacao& l) { return l.Origem == ControleVerificado && ControleDoGrupo(l.Destino, GrupoDestino); },
+      [](const TLigacao& l) { return l.Destino; });
+}
+
+namespace {
+
+// The first k from 1 to pTotal whose k-th node (pEnesimo) is linked with pControle: from it when
+// pEntrando, to it otherwise; -1.
+template <class Enesimo>
+int PrimeiraOcorrenciaLigada(const TDiagrama& d, int pControle, int pTotal, bool pEntrando, Enesimo pEnesimo) {
+  for (int k = 1; k <= pTotal; ++k) {
+    int outro = pEnesimo(k);
+    if (pEntrando ? d.ProcurarLigacaoExistente(outro, pControle) : d.ProcurarLigacaoExistente(pControle, outro))
+      return k;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int TDiagrama::ProcurarLigacaoOrigemPosNoTipo(int ControleVerificado, const std::string& TipoOrigem) const {
+  if (ProcurarTipo(TipoOrigem, true) < 0) return -1;
+  return PrimeiraOcorrenciaLigada(*this, ControleVerificado, ContaControleTipo(TipoOrigem), true,
+                                  [&](int k) { return GetNumItemTipo(TipoOrigem, k); });
+}
+
+int TDiagrama::ProcurarLigacaoDestinoPosNoTipo(int ControleVerificado, const std::string& TipoDestino) const {
+  if (ProcurarTipo(TipoDestino, true) < 0) return -1;
+  return PrimeiraOcorrenciaLigada(*this, ControleVerificado, ContaControleTipo(TipoDestino), false,
+                                  [&](int k) { return GetNumItemTipo(TipoDestino, k); });
+}
+
+int TDiagrama::ProcurarLigacaoOrigemPosNoGrupo(int ControleVerificado, const std::string& GrupoOrigem) const {
+  if (ProcurarGrupo(GrupoOrigem, true) < 0) return -1;
+  return PrimeiraOcorrenciaLigada(*this, ControleVerificado, ContaControleGrupo(GrupoOrigem), true,
+                                  [&](int k) { return GetNumItemGrupo(GrupoOrigem, k); });
+}
+
+int TDiagrama::ProcurarLigacaoDestinoPosNoGrupo(int ControleVerificado, const std::string& GrupoDestino) const {
+  if (ProcurarGrupo(GrupoDestino, true) < 0) return -1;
+  return PrimeiraOcorrenciaLigada(*this, ControleVerificado, ContaControleGrupo(GrupoDestino), false,
+                                  [&](int k) { return GetNumItemGrupo(GrupoDestino, k); });
+}
+
+// Content.
+
+void TDiagrama::AdicionarControleAtivo(int pX, int pY) {
+  int n = DadosTemp.TipoControleSelecionado;
+  // No registered type to take the node's size, name and label from: nothing is added.
+  if (!TipoValido(n)) return;
+  const TTipo& tipo = Dados.Tipos[n];
+  TControle c;
+  c.x = pX;
+  c.y = pY;
+  c.Ferramenta = n;
+  c.Largura = tipo.LarguraPadrao;
+  c.Altura = tipo.AlturaPadrao;
+  c.Nome = tipo.NomePadrao;
+  c.PosNome = tipo.PosNomePadrao;
+  Dados.Controles.Append(std::move(c));
+  if (fOnControleAdicionado.Assigned()) fOnControleAdicionado(tipo.ID, pX, pY);
+  RepintarForaDaEdicao();
+}
+
+void TDiagrama::AdicionarControle(const std::string& pID, int pX, int pY) {
+  DadosTemp.TipoControleSelecionado = ProcurarTipo(pID, true);
+  AdicionarControleAtivo(pX, pY);
+}
+
+void TDiagrama::InserirControle(const TControle& pControle) {
+  AdicionarElementoVetorControle(Dados.Controles, pControle);
+  if (fOnControleAdicionado.Assigned()) {
+    int tipo = pControle.Ferramenta;
+    fOnControleAdicionado(TipoValido(tipo) ? Dados.Tipos[tipo].ID : std::string(), pControle.x, pControle.y);
+  }
+  RepintarForaDaEdicao();
+}
+
+void TDiagrama::AdicionarLigacao(int pOrigem, int pDestino, int pNoSaida, int pNoEntrada) {
+  if (!ControleValido(pOrigem) || !ControleValido(pDestino)) return;
+  if (pOrigem != pDestino) Dados.Controles[pDestino].Marcado = false;
+  if (!LigacaoPermitida(pOrigem, pDestino, pNoSaida, pNoEntrada)) return;
+  TLigacao l;
+  l.Origem = pOrigem;
+  l.Destino = pDestino;
+  l.NoSaida = pNoSaida;
+  l.NoEntrada = pNoEntrada;
+  Dados.Ligacoes.Append(std::move(l));
+  if (Editando()) return;
+  if (fOnLigacaoAdicionada.Assigned()) fOnLigacaoAdicionada(pOrigem, pDestino, pNoSaida, pNoEntrada);
+  ReDesenhar();
+}
+
+void TDiagrama::InserirLigacao(const TLigacao& pLigacao) {
+  AdicionarLigacao(pLigacao.Origem, pLigacao.Destino, pLigacao.NoSaida, pLigacao.NoEntrada);
+}
+
+void TDiagrama::RemoverLigacao(int n) {
+  if (n < 0 || n >= Dados.Ligacoes.Length()) return;
+  RemoverElementoVetorLigacao(Dados.Ligacoes, n);
+  if (Editando()) return;
+  if (fOnLigacaoRemovida.Assigned()) fOnLigacaoRemovida(n);
+  ReDesenhar();
+}
+
+void TDiagrama::RemoverControle(int n) {
+  if (!ControleValido(n)) return;
+  for (int i = Dados.Ligacoes.High(); i >= 0; --i)
+    if (Dados.Ligacoes[i].Origem == n || Dados.Ligacoes[i].Destino == n) RemoverLigacao(i);
+  for (TLigacao& l : Dados.Ligacoes) {
+    if (l.Origem > n) --l.Origem;
+    if (l.Destino > n) --l.Destino;
+  }
+  RemoverElementoVetorControle(Dados.Controles, n);
+  if (fOnControleRemovido.Assigned()) fOnControleRemovido(n);
+  RepintarForaDaEdicao();
+}
+
+void TDiagrama::RedirecionarLigacoes(int nDe, int nPara) {
+  for (TLigacao& l : Dados.Ligacoes) {
+    if (l.Origem == nDe) l.Origem = nPara;
+    if (l.Destino == nDe) l.Destino = nPara;
+  }
+}
+
+void TDiagrama::RemoverLigacoesInvalidas() {
+  for (int i = Dados.Ligacoes.High(); i >= 0; --i) {
+    const TLigacao& l = Dados.Ligacoes[i];
+    bool valida = l.Origem != l.Destino && ControleValido(l.Origem) && ControleValido(l.Destino) &&
+                  LigacaoPermitidaTipos(Dados.Controles[l.Origem].Ferramenta, Dados.Controles[l.Destino].Ferramenta,
+                                        l.NoSaida, l.NoEntrada);
+    if (!valida) RemoverLigacao(i);
+  }
+}
+
+void TDiagrama::DesmarcarTodosItens() {
+  for (TControle& c : Dados.Controles) c.Marcado = false;
+  for (TLigacao& l : Dados.Ligacoes) l.Marcado = false;
+  ReDesenhar();
+}
+
+// Canvas size.
+
+void TDiagrama::AjustarDimensoesMaximas() {
+  if (Editando() || !fAutoAjusteDimensoesMaximas) return;
+  int w = CapacidadeHorizontal();
+  int h = CapacidadeVertical();
+  for (const TControle& c : Dados.Controles) {
+    w = std::max(w, c.x + c.Largura + 50);
+    h = std::max(h, c.y + c.Altura + 50);
+  }
+  if (h > CapacidadeVertical() || w > CapacidadeHorizontal()) ConfiguraAreaTotal(w, h);
+}
+
+void TDiagrama::ConfiguraAreaTotal(int pLarguraTotal, int pAlturaTotal) {
+  SetCapacidadeVertical(pAlturaTotal);
+  SetCapacidadeHorizontal(pLarguraTotal);
+  if (fOnMudancaAreaTotal.Assigned()) fOnMudancaAreaTotal(pLarguraTotal, pAlturaTotal);
+}
+
+}  // namespace NodeCanvas

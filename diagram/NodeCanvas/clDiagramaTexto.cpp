@@ -1,0 +1,150 @@
+// The diagram's text form (what a project keeps of it) and its command verbs.
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "diagram/NodeCanvas/clDiagrama.h"
+#include "framework/Exceptions.h"
+
+namespace NodeCanvas {
+
+namespace {
+
+// Reads the lines of a text form one value at a time, naming the line (from 1) in every error.
+class TLeitorTexto {
+ public:
+  explicit TLeitorTexto(const TVetorStr& pTexto) : texto_(pTexto) {}
+
+  // The next line that is not a comment ("//" at its start).
+  const std::string& Valor() {
+    const std::string* linha = &Linha();
+    while (linha->starts_with("//")) linha = &Linha();
+    return *linha;
+  }
+  // The next line as it stands: a name may begin with "//".
+  const std::string& Linha() {
+    if (cursor_ >= texto_.Length())
+      throw EConvertError("line " + std::to_string(cursor_ + 1) + ": the text ends before the diagram does");
+    return texto_[cursor_++];
+  }
+  int Inteiro() {
+    const std::string& linha = Valor();
+    int valor = 0;
+    const char* fim = linha.data() + linha.size();
+    auto [resto, erro] = std::from_chars(linha.data(), fim, valor);
+    if (linha.empty() || erro != std::errc() || resto != fim)
+      throw EConvertError("line " + std::to_string(cursor_) + ": '" + linha + "' is not a valid integer value");
+    return valor;
+  }
+  int LinhaAtual() const { return cursor_; }
+
+ private:
+  const TVetorStr& texto_;
+  int cursor_ = 0;
+};
+
+// An integer read from element 0 of row nLinha of a verb.
+int InteiroDoComando(const TMatrizStr& pComando, int nLinha) {
+  if (nLinha >= pComando.Length() || pComando[nLinha].Length() == 0)
+    throw EConvertError("row " + std::to_string(nLinha) + " of '" + pComando[0][0] + "' is missing");
+  TVetorStr linha{pComando[nLinha][0]};
+  return TLeitorTexto(linha).Inteiro();
+}
+
+}  // namespace
+
+TVetorStr TDiagrama::FluxoToTexto() const {
+  TVetorStr texto;
+  texto.SetLength(2 + 7 * Dados.Controles.Length() + 4 * Dados.Ligacoes.Length());
+  int i = 0;
+  texto[i++] = std::to_string(Dados.Controles.Length());
+  for (const TControle& c : Dados.Controles) {
+    texto[i++] = std::to_string(c.x);
+    texto[i++] = std::to_string(c.y);
+    texto[i++] = TipoValido(c.Ferramenta) ? Dados.Tipos[c.Ferramenta].ID : std::string();
+    texto[i++] = std::to_string(c.Largura);
+    texto[i++] = std::to_string(c.Altura);
+    texto[i++] = std::to_string(c.PosNome);
+    texto[i++] = c.Nome;
+  }
+  texto[i++] = std::to_string(Dados.Ligacoes.Length());
+  for (const TLigacao& l : Dados.Ligacoes) {
+    texto[i++] = std::to_string(l.Origem);
+    texto[i++] = std::to_string(l.Destino);
+    texto[i++] = std::to_string(l.NoSaida);
+    texto[i++] = std::to_string(l.NoEntrada);
+  }
+  return texto;
+}
+
+void TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
+  SetEditando(true);
+  try {
+    TLeitorTexto leitor(pTexto);
+    int nControles = leitor.Inteiro();
+    // The number each node of the text gets in the diagram; -1 for a node that was skipped.
+    std::vector<int> numeros;
+    numeros.reserve(std::size_t(std::max(nControles, 0)));
+    int pulados = 0;
+    for (int k = 0; k < nControles; ++k) {
+      TControle c;
+      c.x = leitor.Inteiro();
+      c.y = leitor.Inteiro();
+      c.Ferramenta = ProcurarTipo(leitor.Valor(), true);
+      c.Largura = leitor.Inteiro();
+      c.Altura = leitor.Inteiro();
+      c.PosNome = leitor.Inteiro();
+      c.Nome = leitor.Linha();
+      if (c.Ferramenta < 0) {
+        numeros.push_back(-1);
+        ++pulados;
+        continue;
+      }
+      // Numbers stand as in the text, less the nodes skipped before.
+      numeros.push_back(k - pulados);
+      InserirControle(c);
+    }
+    int nLigacoes = leitor.Inteiro();
+    for (int k = 0; k < nLigacoes; ++k) {
+      int pontas[2];
+      for (int& ponta : pontas) {
+        ponta = leitor.Inteiro();
+        if (ponta < 0 || ponta >= nControles)
+          throw EConvertError("line " + std::to_string(leitor.LinhaAtual()) + ": a link to node " +
+                              std::to_string(ponta) + " of a text of " + std::to_string(nControles) + " nodes");
+      }
+      int saida = leitor.Inteiro();
+      int entrada = leitor.Inteiro();
+      int origem = numeros[std::size_t(pontas[0])];
+      int destino = numeros[std::size_t(pontas[1])];
+      if (origem >= 0 && destino >= 0) AdicionarLigacao(origem, destino, saida, entrada);
+    }
+  } catch (...) {
+    SetEditando(false);
+    throw;
+  }
+  SetEditando(false);
+}
+
+void TDiagrama::ProcessaComando(const TMatrizStr& pComando) {
+  if (pComando.Length() == 0 || pComando[0].Length() == 0) return;
+  const std::string& verbo = pComando[0][0];
+  if (verbo == "AdicionarControle") {
+    if (pComando.Length() < 2 || pComando[1].Length() == 0)
+      throw EConvertError("row 1 of 'AdicionarControle' is missing");
+    std::string id = pComando[1][0];
+    int x = InteiroDoComando(pComando, 2);
+    int y = InteiroDoComando(pComando, 3);
+    AdicionarControle(id, x, y);
+  } else if (verbo == "AdicionarLigacao") {
+    int origem = InteiroDoComando(pComando, 1);
+    int destino = InteiroDoComando(pComando, 2);
+    int saida = InteiroDoComando(pComando, 3);
+    int entrada = InteiroDoComando(pComando, 4);
+    AdicionarLigacao(origem, destino, saida, entrada);
+  } else if (verbo == "DesmarcarTodosItens") {
+    DesmarcarTodosItens();
+  }
+}
+
+}  // namespace NodeCanvas

@@ -1,0 +1,133 @@
+// The diagram's model: tool types, nodes, links, the link rules, and numbers outside the lists.
+#include <gtest/gtest.h>
+
+#include "tests/diagram/NodeCanvas/DiagramaTeste.h"
+
+namespace {
+
+using DiagramaModelo = DiagramaTeste;
+using Lista = std::vector<std::string>;
+
+TEST_F(DiagramaModelo, RemovingANodeRemovesItsLinksLastFirstThenRenumbersTheOthers) {
+  diagrama->ConfiguracaoGeral(true, true, true);  // every port takes several links
+  Inserir(0, 100, 100, 45, 45, 1, "A");
+  Inserir(1, 200, 100, 60, 45, 1, "B");
+  Inserir(1, 300, 100, 60, 45, 1, "C");
+  diagrama->AdicionarLigacao(0, 1, 2, 4);
+  diagrama->AdicionarLigacao(1, 2, 2, 4);
+  diagrama->AdicionarLigacao(0, 2, 2, 4);
+  ASSERT_EQ(Ligacoes(), (Lista{"0>1:2/4", "1>2:2/4", "0>2:2/4"}));
+  Log();
+  diagrama->RemoverControle(1);
+  EXPECT_EQ(Log(), (Lista{"LigacaoRemovida(1)", "LigacaoRemovida(0)", "ControleRemovido(1)"}));
+  EXPECT_EQ(diagrama->ContaControles(), 2);
+  EXPECT_EQ(diagrama->Dados.Controles[1].Nome, "C");
+  EXPECT_EQ(Ligacoes(), (Lista{"0>1:2/4"}));
+}
+
+TEST_F(DiagramaModelo, RegisteringATypeAgainReinitialisesItInPlace) {
+  diagrama->ConfigurarNo("Solver", tpDiagrama::poDireita, neMultiplo);
+  diagrama->ConfigurarTipoLabel("Solver", "S", 5);
+  diagrama->AdicionarFerramenta("Outro", "Entrada", "Solver", "Novo título", 80, 30);
+  ASSERT_EQ(diagrama->Dados.Tipos.Length(), 2);
+  const TTipo& t = diagrama->Dados.Tipos[1];
+  EXPECT_EQ(t.Agrupamento, "Outro");
+  EXPECT_EQ(t.Grupo, "Entrada");
+  EXPECT_EQ(t.TituloEdicao, "Novo título");
+  EXPECT_EQ(t.LarguraPadrao, 80);
+  EXPECT_EQ(t.NomePadrao, "");
+  EXPECT_EQ(t.PosNomePadrao, 1);
+  EXPECT_EQ(t.NoEsquerda.Tipo, ntInativo);
+  EXPECT_EQ(t.NoInferior.Tipo, ntSaida);
+  EXPECT_EQ(t.CorBase, 0xD7D7EF);
+  EXPECT_TRUE(t.NoDireita.Multiplo);  // set before, kept
+  EXPECT_FALSE(t.NoEsquerda.Multiplo);
+}
+
+TEST_F(DiagramaModelo, RenamingATypesDefaultNameRenamesOnlyNodesOfThatType) {
+  Inserir(0, 100, 100, 45, 45, 1, "");
+  Inserir(1, 200, 100, 60, 45, 1, "");
+  Inserir(1, 300, 100, 60, 45, 1, "meu");
+  diagrama->ModificarTipoLabel("Solver", "Solver");
+  EXPECT_EQ(diagrama->Dados.Controles[0].Nome, "");
+  EXPECT_EQ(diagrama->Dados.Controles[1].Nome, "Solver");
+  EXPECT_EQ(diagrama->Dados.Controles[2].Nome, "meu");
+  EXPECT_EQ(diagrama->Dados.Tipos[1].NomePadrao, "Solver");
+}
+
+TEST_F(DiagramaModelo, CountsAndOccurrencesFollowNodeOrder) {
+  Inserir(0, 100, 100, 45, 45, 1, "");
+  Inserir(1, 200, 100, 60, 45, 1, "");
+  Inserir(0, 300, 100, 45, 45, 1, "");
+  EXPECT_EQ(diagrama->GetNumItemTipo("Parametro", 2), 2);
+  EXPECT_EQ(diagrama->GetNumItemTipo("Solver", 2), -1);
+  EXPECT_EQ(diagrama->GetIndexControle(2), 2);
+  EXPECT_EQ(diagrama->ContaControleGrupo("Entrada"), 2);
+  EXPECT_EQ(diagrama->GetNumItemGrupo("Disciplina", 1), 1);
+}
+
+TEST_F(DiagramaModelo, UnregisteredToolsAndNumbersOutsideTheListsChangeNothing) {
+  Inserir(0, 100, 100, 45, 45, 1, "A");
+  Inserir(1, 200, 100, 60, 45, 1, "B");
+  diagrama->AdicionarLigacao(0, 1, 2, 4);
+  Log();
+  testsupport::Alerts().Expect();
+  diagrama->AdicionarControle("Nada", 10, 10);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Erro de Programação: Nada");
+  EXPECT_EQ(diagrama->DadosTemp.TipoControleSelecionado, -1);
+  diagrama->AdicionarControleAtivo(20, 20);  // a drop while no type is active
+  diagrama->RemoverControle(2);
+  diagrama->RemoverControle(-1);
+  diagrama->RemoverLigacao(1);
+  diagrama->MarcarControleErro(5);
+  diagrama->AdicionarLigacao(0, 7, 2, 4);
+  diagrama->AdicionarLigacao(-3, 1, 2, 4);
+  EXPECT_EQ(diagrama->GetIndexControle(9), 0);
+  EXPECT_EQ(diagrama->ContaControles(), 2);
+  EXPECT_EQ(Ligacoes(), (Lista{"0>1:2/4"}));
+  EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(DiagramaModelo, LinksFollowThePortKindsOrientationRulesAndSinglePorts) {
+  diagrama->ConfiguracaoGeral(false, false, false);
+  diagrama->AdicionarFerramenta("Modelo", "G", "A", "A", 40, 40);
+  diagrama->ConfigurarTipoNos("A", ntGeral, ntGeral, ntGeral, ntGeral);
+  diagrama->AdicionarFerramenta("Modelo", "G", "B", "B", 40, 40);
+  diagrama->ConfigurarTipoNos("B", ntGeral, ntGeral, ntGeral, ntGeral);
+  diagrama->AdicionarLigacaoPermitida("A", "B", ligVertical);
+  diagrama->AdicionarLigacaoPermitida("B", "A", TDirecao(kForaDaEnumeracao));
+  int a = diagrama->ProcurarTipo("A", false);
+  int b = diagrama->ProcurarTipo("B", false);
+  Inserir(a, 100, 100, 40, 40, 1, "a0");
+  Inserir(b, 100, 300, 40, 40, 1, "b1");
+  Inserir(a, 300, 100, 40, 40, 1, "a2");
+  struct Caso {
+    int origem, destino, saida, entrada;
+    bool aceita;
+    const char* porque;
+  };
+  const Caso casos[] = {
+      {0, 1, 3, 4, false, "bottom to left is orthogonal"},
+      {0, 1, 2, 4, false, "right to left, but the rule is vertical"},
+      {0, 1, 3, 1, true, "bottom to top under a vertical rule"},
+      {0, 1, 3, 1, false, "the same link again"},
+      {2, 1, 3, 1, false, "the single top port of b1 already has a link in"},
+      {0, 1, 1, 3, true, "the same nodes through other ports"},
+      {1, 0, 3, 1, false, "the B to A rule has a direction outside the names"},
+      {0, 2, 3, 1, false, "no rule from A to A"},
+      {0, 0, 3, 1, false, "a node to itself"},
+      {0, 1, -1, 1, false, "no out port"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.porque);
+    int antes = diagrama->Dados.Ligacoes.Length();
+    diagrama->AdicionarLigacao(c.origem, c.destino, c.saida, c.entrada);
+    EXPECT_EQ(diagrama->Dados.Ligacoes.Length() - antes, c.aceita ? 1 : 0);
+  }
+  diagrama->ConfigurarNo("B", tpDiagrama::poSuperior, neMultiplo);
+  diagrama->AdicionarLigacao(2, 1, 3, 1);
+  EXPECT_EQ(diagrama->Dados.Ligacoes.Length(), 3) << "a port that takes several links";
+}
+
+}  // namespace

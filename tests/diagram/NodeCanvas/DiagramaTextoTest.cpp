@@ -1,0 +1,128 @@
+// The diagram's text form and its verbs, with the faults a damaged or hand-made text can carry.
+#include <gtest/gtest.h>
+
+#include "framework/Exceptions.h"
+#include "tests/diagram/NodeCanvas/DiagramaTeste.h"
+
+namespace {
+
+using DiagramaTexto = DiagramaTeste;
+using Lista = std::vector<std::string>;
+
+Lista Linhas(const TVetorStr& v) { return Lista(v.begin(), v.end()); }
+TVetorStr Texto(const Lista& l) {
+  TVetorStr v;
+  for (const std::string& s : l) v.Append(s);
+  return v;
+}
+
+const Lista kDoisNos = {"2",   "120", "80", "Parametro", "45", "45", "1", "K", "300", "80",
+                        "Solver", "60", "45", "5",       "",   "1",  "0", "1", "2",   "4"};
+
+TEST_F(DiagramaTexto, WritesNodesThenLinksAndReadsThemBack) {
+  Inserir(0, 120, 80, 45, 45, 1, "K");
+  Inserir(1, 300, 80, 60, 45, 5, "");
+  diagrama->AdicionarLigacao(0, 1, 2, 4);
+  EXPECT_EQ(Linhas(diagrama->FluxoToTexto()), kDoisNos);
+
+  diagrama->LimparConteudo();
+  Log();
+  diagrama->TextoToFluxo(Texto(kDoisNos));
+  EXPECT_EQ(Linhas(diagrama->FluxoToTexto()), kDoisNos);
+  // Inside the pass no link event; its end raises one model change.
+  EXPECT_EQ(Log(), (Lista{"ControleAdicionado(Parametro,120,80)", "ControleAdicionado(Solver,300,80)",
+                          "ModeloModificado"}));
+  EXPECT_FALSE(diagrama->Editando());
+}
+
+TEST_F(DiagramaTexto, AnEmptyDiagramIsTwoZerosAndReadingThemOnlyEndsThePass) {
+  EXPECT_EQ(Linhas(diagrama->FluxoToTexto()), (Lista{"0", "0"}));
+  diagrama->TextoToFluxo(Texto({"// a comment", "0", "// another", "0"}));
+  EXPECT_EQ(diagrama->ContaControles(), 0);
+  EXPECT_EQ(Log(), (Lista{"ModeloModificado"}));
+}
+
+TEST_F(DiagramaTexto, BadInputEndsWithAClearErrorOrAMendedResult) {
+  struct Caso {
+    const char* porque;
+    Lista texto;
+    const char* erro;  // the start of the error's text; null when the read succeeds
+    int nos;
+    Lista ligacoes;
+    int avisos;
+  };
+  const Caso casos[] = {
+      {"the text ends early", {"2", "120", "80", "Parametro", "45", "45", "1", "K", "300"}, "line 10: the text ends", 1,
+       {}, 0},
+      {"a line that is no integer", {"1", "x", "80", "Parametro", "45", "45", "1", "K", "0"}, "line 2: 'x'", 0, {}, 0},
+      {"a link to node 9 of 3",
+       {"3", "1", "1", "Parametro", "45", "45", "1", "", "2", "2", "Solver", "60", "45", "1", "", "3", "3", "Solver",
+        "60", "45", "1", "", "1", "0", "9", "2", "4"},
+       "line 25: a link to node 9",
+       3,
+       {},
+       0},
+      {"a node of an unknown tool goes with its links; later ends are renumbered",
+       {"3", "1", "1", "Parametro", "45", "45", "1", "", "2", "2", "Nada", "60", "45", "1", "", "3", "3", "Solver",
+        "60", "45", "1", "", "2", "0", "1", "2", "4", "0", "2", "2", "4"},
+       nullptr,
+       2,
+       {"0>1:2/4"},
+       1},
+      {"a name that starts like a comment is a name",
+       {"1", "5", "6", "Parametro", "45", "45", "1", "//a", "0"},
+       nullptr,
+       1,
+       {},
+       0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.porque);
+    diagrama->LimparConteudo();
+    testsupport::Alerts().Clear();
+    for (int i = 0; i < c.avisos; ++i) testsupport::Alerts().Expect();
+    if (c.erro) {
+      try {
+        diagrama->TextoToFluxo(Texto(c.texto));
+        ADD_FAILURE() << "no error";
+      } catch (const EConvertError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with(c.erro)) << e.what();
+      }
+    } else {
+      diagrama->TextoToFluxo(Texto(c.texto));
+    }
+    EXPECT_EQ(diagrama->ContaControles(), c.nos);
+    EXPECT_EQ(Ligacoes(), c.ligacoes);
+    EXPECT_EQ(int(testsupport::Alerts().Shown().size()), c.avisos);
+    // The read's pass is closed, so the next one closes normally.
+    EXPECT_FALSE(diagrama->Editando());
+    Log();
+    diagrama->IniciarEdicaoLonga();
+    diagrama->FinalizarEdicaoLonga();
+    EXPECT_EQ(Log(), (Lista{"ModeloModificado"}));
+  }
+  EXPECT_EQ(diagrama->Dados.Controles[0].Nome, "//a");
+}
+
+TEST_F(DiagramaTexto, VerbsAddNodesAndLinksAndClearMarks) {
+  auto comando = [](const Lista& linhas) {
+    TMatrizStr m;
+    for (const std::string& s : linhas) m.Append(TVetorStr{s});
+    return m;
+  };
+  diagrama->ProcessaComando(comando({"AdicionarControle", "Parametro", "100", "200"}));
+  diagrama->ProcessaComando(comando({"AdicionarControle", "Solver", "300", "200"}));
+  EXPECT_EQ(diagrama->DadosTemp.TipoControleSelecionado, 1);
+  diagrama->Dados.Controles[0].Marcado = true;
+  diagrama->ProcessaComando(comando({"AdicionarLigacao", "0", "1", "2", "4"}));
+  diagrama->ProcessaComando(comando({"DesmarcarTodosItens"}));
+  diagrama->ProcessaComando(comando({"OutroVerbo", "x"}));
+  EXPECT_EQ(Log(), (Lista{"ControleAdicionado(Parametro,100,200)", "ControleAdicionado(Solver,300,200)",
+                          "LigacaoAdicionada(0,1,2,4)"}));
+  EXPECT_FALSE(diagrama->Dados.Controles[0].Marcado);
+  EXPECT_THROW(diagrama->ProcessaComando(comando({"AdicionarLigacao", "0", "1", "2"})), EConvertError);
+  EXPECT_THROW(diagrama->ProcessaComando(comando({"AdicionarControle", "Solver", "3x", "2"})), EConvertError);
+  EXPECT_EQ(diagrama->ContaControles(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The diagram and flowchart types: names read as enumeration values, list edits that rebuild
+// the list, deep copies and comparisons.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flowchart/types/tpFluxograma.h"
+
+namespace {
+
+TEST(DiagramTypes, NamesReadIgnoringCaseAndUnknownNamesGive255) {
+  struct Caso {
+    const char* texto;
+    int noTipo, direcao, noPos, noEstilo;
+  };
+  const std::string longo(256, 'a');
+  const Caso casos[] = {
+      {"LIGAMBAS", 255, ligAmbas, 255, 255},
+      {"ntgeral", ntGeral, 255, 255, 255},
+      {"poEsquerda", 255, 255, tpDiagrama::poEsquerda, 255},
+      {"Direita", 255, 255, 255, 255},  // a side without its prefix
+      {"neUnica", 255, 255, 255, neUnica},
+      {"", 255, 255, 255, 255},
+      {" ntSaida", 255, 255, 255, 255},  // not trimmed
+      {longo.c_str(), 255, 255, 255, 255},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(int(TextoToNoTipo(c.texto)), c.noTipo);
+    EXPECT_EQ(int(TextoToDirecao(c.texto)), c.direcao);
+    EXPECT_EQ(int(TextoToNoPos(c.texto)), c.noPos);
+    EXPECT_EQ(int(TextoToNoEstilo(c.texto)), c.noEstilo);
+  }
+}
+
+THistoricoAcao Snapshot(const std::string& nome) {
+  THistoricoAcao h;
+  TControle c;
+  c.Nome = nome;
+  AdicionarElementoVetorControle(h.Controles, c);
+  return h;
+}
+
+std::string Nomes(const TVetorHistoricoAcao& v) {
+  std::string r;
+  for (const THistoricoAcao& h : v) r += h.Controles[0].Nome;
+  return r;
+}
+
+TEST(DiagramTypes, SnapshotsInsertBeforeTheIndexOrAppendPastTheEnd) {
+  TVetorHistoricoAcao pilha;
+  InserirHistoricoAcao(pilha, Snapshot("a"), 0);
+  EXPECT_EQ(Nomes(pilha), "a");
+  InserirHistoricoAcao(pilha, Snapshot("b"), 0);
+  EXPECT_EQ(Nomes(pilha), "ba");
+  InserirHistoricoAcao(pilha, Snapshot("c"), 7);
+  EXPECT_EQ(Nomes(pilha), "bac");
+  RemoverHistoricoAcao(pilha, 5);
+  EXPECT_EQ(Nomes(pilha), "bac");
+  RemoverHistoricoAcao(pilha, 1);
+  EXPECT_EQ(Nomes(pilha), "bc");
+}
+
+TEST(DiagramTypes, CopiesAreDeepAndComparisonsSeeEveryField) {
+  THistoricoAcao origem = Snapshot("K");
+  TLigacao l;
+  l.Po = TVetorPonto{{1, 2}, {3, 4}};
+  AdicionarElementoVetorLigacao(origem.Ligacoes, l);
+  THistoricoAcao copia;
+  CopiarHistoricoAcao(copia, origem);
+  EXPECT_TRUE(CompararHistoricoAcao(copia, origem));
+  origem.Controles[0].x = 50;
+  origem.Ligacoes[0].Po[1].y = 9;
+  EXPECT_EQ(copia.Controles[0].x, 0);
+  EXPECT_EQ(copia.Ligacoes[0].Po[1].y, 4);
+  EXPECT_FALSE(CompararVetorLigacao(copia.Ligacoes, origem.Ligacoes));
+  THistoricoAcao outra;
+  CopiarHistoricoAcao(outra, copia);
+  outra.Controles[0].Erro = true;
+  EXPECT_FALSE(CompararHistoricoAcao(outra, copia));
+
+  TVetorControle nos;
+  AdicionarElementoVetorControle(nos, TControle());
+  RemoverElementoVetorControle(nos, 0);
+  EXPECT_EQ(nos.Length(), 0);
+}
+
+}  // namespace
