@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "framework/clRegional.h"
 
@@ -16,8 +17,9 @@ const double kInfinito = std::numeric_limits<double>::infinity();
 // whose value it takes.
 int NumeroAtributo(const TSaida& saida) { return saida.Objeto.GetPropriedadeInteiroItem("NumeroAtributo", 0); }
 
-// A hash of a design's identity (its exact bits: -0 was made 0 before).
-std::uint64_t Espalhar(const std::vector<double>& chave) {
+// A hash of a design's identity (its exact bits: -0 was made 0 before): the high half of a
+// 64-bit hash, the better mixed one.
+std::uint32_t Espalhar(const std::vector<double>& chave) {
   std::uint64_t hash = 1469598103934665603ull;
   for (double valor : chave) {
     std::uint64_t bits;
@@ -25,7 +27,7 @@ std::uint64_t Espalhar(const std::vector<double>& chave) {
     hash = (hash ^ bits) * 1099511628211ull;
     hash ^= hash >> 29;
   }
-  return hash;
+  return static_cast<std::uint32_t>(hash >> 32);
 }
 
 double ValorAtributo(const TVetor& y, int numero) { return numero >= 1 && numero <= y.Length() ? y[numero - 1] : kInfinito; }
@@ -89,30 +91,34 @@ void TAvaliadorEstudo::ChaveGuardada(int posicao, std::vector<double>& chave) co
   Chave({TParte{inicio, n[0]}, TParte{inicio + n[0], n[1]}, TParte{inicio + n[0] + n[1], n[2]}}, chave);
 }
 
-int TAvaliadorEstudo::Procurar(const std::vector<double>& chave, std::uint64_t hash, std::size_t& vaga) const {
+int TAvaliadorEstudo::Procurar(const std::vector<double>& chave, std::uint32_t pHash, std::size_t& vaga) const {
   const std::size_t mascara = tabela_.size() - 1;
-  for (std::size_t i = hash & mascara;; i = (i + 1) & mascara) {
-    if (tabela_[i] == 0) {
+  for (std::size_t i = pHash & mascara;; i = (i + 1) & mascara) {
+    const std::uint64_t entrada = tabela_[i];
+    if (entrada == 0) {
       vaga = i;
       return -1;
     }
-    int posicao = static_cast<int>(tabela_[i]) - 1;
+    if (static_cast<std::uint32_t>(entrada >> 32) != pHash) continue;
+    int posicao = static_cast<int>(static_cast<std::uint32_t>(entrada)) - 1;
     ChaveGuardada(posicao, chaveGuardada_);
     if (chaveGuardada_ == chave) return posicao;
   }
 }
 
-void TAvaliadorEstudo::Indexar(std::size_t vaga) {
-  tabela_[vaga] = static_cast<std::uint32_t>(historico_.Tamanho());
+void TAvaliadorEstudo::Indexar(std::size_t vaga, std::uint32_t pHash) {
+  tabela_[vaga] = (std::uint64_t{pHash} << 32) | static_cast<std::uint32_t>(historico_.Tamanho());
   // The table stays at most half full, so that a search soon reaches a free slot.
   if (static_cast<std::size_t>(historico_.Tamanho()) * 2 <= tabela_.size()) return;
-  tabela_.assign(tabela_.size() * 2, 0);
-  for (int posicao = 0; posicao < historico_.Tamanho(); ++posicao) {
-    ChaveGuardada(posicao, chave_);
-    std::size_t livre = 0;
-    Procurar(chave_, Espalhar(chave_), livre);
-    tabela_[livre] = static_cast<std::uint32_t>(posicao + 1);
+  std::vector<std::uint64_t> maior(tabela_.size() * 2, 0);
+  const std::size_t mascara = maior.size() - 1;
+  for (std::uint64_t entrada : tabela_) {
+    if (entrada == 0) continue;
+    std::size_t i = (entrada >> 32) & mascara;
+    while (maior[i] != 0) i = (i + 1) & mascara;
+    maior[i] = entrada;
   }
+  tabela_ = std::move(maior);
 }
 
 TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes) {
@@ -129,9 +135,10 @@ TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes)
 void TAvaliadorEstudo::Lembrar(const TSolucaoItem& pSolucao) {
   Chave(pSolucao, chave_);
   std::size_t vaga = 0;
-  if (Procurar(chave_, Espalhar(chave_), vaga) >= 0) return;
+  const std::uint32_t hash = Espalhar(chave_);
+  if (Procurar(chave_, hash, vaga) >= 0) return;
   historico_.Adicionar(pSolucao);
-  Indexar(vaga);
+  Indexar(vaga, hash);
 }
 
 std::vector<TSolucaoItem> TAvaliadorEstudo::Historico() const {
@@ -147,7 +154,8 @@ TSolucaoItem TAvaliadorEstudo::Avaliar(const TSolucaoItem& pSolucao) {
   CopiarSolucaoItem(s, pSolucao);
   Chave(s, chave_);
   std::size_t vaga = 0;
-  int conhecida = Procurar(chave_, Espalhar(chave_), vaga);
+  const std::uint32_t hash = Espalhar(chave_);
+  int conhecida = Procurar(chave_, hash, vaga);
   if (conhecida >= 0) {
     // The design's own identity stays; its results are those of its first evaluation.
     historico_.CopiarResultados(conhecida, s);
@@ -174,7 +182,7 @@ TSolucaoItem TAvaliadorEstudo::Avaliar(const TSolucaoItem& pSolucao) {
   modelo.OcorreuErro = erro;
   CalcularSaidas(s);
   historico_.Adicionar(s);
-  Indexar(vaga);
+  Indexar(vaga, hash);
   if (OnNovaAvaliacao) {
     // The record numbers designs in the order of their first evaluation; the design handed back
     // keeps the number its creator gave it.

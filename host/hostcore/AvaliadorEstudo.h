@@ -63,9 +63,11 @@ class TAvaliadorEstudo {
   void Chave(const TParte (&partes)[3], std::vector<double>& chave) const;
   void Chave(const TSolucaoItem& s, std::vector<double>& chave) const;
   void ChaveGuardada(int posicao, std::vector<double>& chave) const;
-  // The history position of the design with that identity, or -1 and the free slot of the table.
-  int Procurar(const std::vector<double>& chave, std::uint64_t hash, std::size_t& vaga) const;
-  void Indexar(std::size_t vaga);
+  // The history position of the design with that identity (whose hash is pHash, see Espalhar),
+  // or -1 and the free slot of the table.
+  int Procurar(const std::vector<double>& chave, std::uint32_t pHash, std::size_t& vaga) const;
+  // Puts the design last added to the history, of hash pHash, into the free slot vaga.
+  void Indexar(std::size_t vaga, std::uint32_t pHash);
   TSolucaoItem Avaliar(const TSolucaoItem& pSolucao);
   void CalcularSaidas(TSolucaoItem& s) const;
 
@@ -74,8 +76,10 @@ class TAvaliadorEstudo {
   TAjusteVariaveis ajuste_;
   std::vector<TGrade> gradesX_, gradesV_;
   std::vector<std::vector<TDestino>> destinos_;  // per step, read once from its output symbols
-  // The designs by identity: an open-addressing table of history positions + 1 (0: a free slot).
-  std::vector<std::uint32_t> tabela_;
+  // The designs by identity: an open-addressing table whose slots hold a design's hash in the
+  // high 32 bits and its history position + 1 in the low ones (0: a free slot). With the hash at
+  // hand, a search reads back only the designs of the same hash and a growing table none.
+  std::vector<std::uint64_t> tabela_;
   mutable std::vector<double> chave_, chaveGuardada_, partes_;
   THistoricoProjetos historico_;
   int totais_ = 0;

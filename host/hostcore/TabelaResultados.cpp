@@ -99,21 +99,18 @@ std::string TTabelaResultados::NomeObjetivo(int n) const {
   return {};
 }
 
+std::string TTabelaResultados::Texto(const TSolucaoItem& s, std::size_t c) const {
+  const TColuna& coluna = dados_[c];
+  const TVetor& v = *Vetor(s, coluna.grupo);
+  if (coluna.parte == 1 && coluna.indice < restricoes_.Length()) return TextoLimite(restricoes_[coluna.indice]);
+  if (coluna.indice >= v.Length()) return {};
+  double valor = v[coluna.indice];
+  return coluna.parte == 2 ? BoolToTexto(ExcessoRestricao(restricoes_[coluna.indice], valor) == 0) : FloatToTexto(valor);
+}
+
 std::vector<std::pair<std::string, std::string>> TTabelaResultados::Valores(const TSolucaoItem& s) const {
   std::vector<std::pair<std::string, std::string>> valores;
-  for (std::size_t c = 0; c < dados_.size(); ++c) {
-    const TColuna& coluna = dados_[c];
-    const TVetor& v = *Vetor(s, coluna.grupo);
-    std::string texto;
-    if (coluna.parte == 1 && coluna.indice < restricoes_.Length()) {
-      texto = TextoLimite(restricoes_[coluna.indice]);
-    } else if (coluna.indice < v.Length()) {
-      double valor = v[coluna.indice];
-      texto = coluna.parte == 2 ? BoolToTexto(ExcessoRestricao(restricoes_[coluna.indice], valor) == 0)
-                                : FloatToTexto(valor);
-    }
-    valores.emplace_back(colunas_[c + 1], texto);
-  }
+  for (std::size_t c = 0; c < dados_.size(); ++c) valores.emplace_back(colunas_[c + 1], Texto(s, c));
   return valores;
 }
 
@@ -124,9 +121,16 @@ std::string TTabelaResultados::Cabecalho() const {
 }
 
 std::string TTabelaResultados::Linha(const TSolucaoItem& s) const {
+  // Written for every design of a run: the values go straight into the line, without their
+  // column names.
   std::string linha = IntToTexto(s.ID);
-  for (const auto& [coluna, valor] : Valores(s)) linha += "," + CampoCsv(valor);
-  return linha + "," + BoolToTexto(s.Modelo().Viavel);
+  for (std::size_t c = 0; c < dados_.size(); ++c) {
+    linha += ',';
+    linha += CampoCsv(Texto(s, c));
+  }
+  linha += ',';
+  linha += BoolToTexto(s.Modelo().Viavel);
+  return linha;
 }
 
 std::string TTabelaResultados::Csv(const std::vector<TSolucaoItem>& pSolucoes) const {

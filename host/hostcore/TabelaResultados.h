@@ -33,6 +33,9 @@ class TTabelaResultados {
     int indice;  // in its group, from 0
     int parte;   // 0 the value; for a constraint 1 its limit, 2 whether it is met
   };
+  // The text of the design's value in column c of dados_.
+  std::string Texto(const TSolucaoItem& s, std::size_t c) const;
+
   TVetorSaida restricoes_;  // the constraints, for their limits
   std::vector<std::string> colunas_;
   std::vector<TColuna> dados_;  // the columns between "id" and "feasible"

@@ -234,7 +234,8 @@ TEST(RunResults, AReadOnlyFolderStopsTheRunWithTheReason) {
 
 TEST(RunResults, ASecondRunIntoAFolderInUseIsRefused) {
   testsupport::ScratchFolder dir;
-  const std::string estudo = PlanoLongo(dir, 20000);
+  // Long enough (seconds) that the first run is surely still going when it is held still.
+  const std::string estudo = PlanoLongo(dir, 200000);
   const std::string pasta = dir.Path() + "resultados/";
   platform::Pipe saida;
   auto primeiro = Iniciar({"run", estudo, "--out", pasta, "--quiet"}, saida);
