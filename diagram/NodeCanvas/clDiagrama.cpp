@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "diagram/NodeCanvas/clIndiceLigacoes.h"
 #include "framework/RttiRegistro.h"
 #include "platform/Bitmap.h"
 
@@ -78,6 +79,7 @@ void TDiagrama::FinalizarEdicaoLonga() {
 }
 
 void TDiagrama::LimparConteudo() {
+  indice_.reset();
   LimparVetorLigacao(Dados.Ligacoes);
   LimparVetorControle(Dados.Controles);
   ReDesenhar();
@@ -107,6 +109,7 @@ TVetorLigacao TDiagrama::GetLigacoes() const {
 }
 
 void TDiagrama::SetHistoricoAcao(const THistoricoAcao& pHistoricoAcao) {
+  indice_.reset();
   CopiarVetorControle(Dados.Controles, pHistoricoAcao.Controles);
   CopiarVetorLigacao(Dados.Ligacoes, pHistoricoAcao.Ligacoes);
   ReDesenhar();
@@ -450,6 +453,7 @@ void TDiagrama::AdicionarLigacao(int pOrigem, int pDestino, int pNoSaida, int pN
   l.Destino = pDestino;
   l.NoSaida = pNoSaida;
   l.NoEntrada = pNoEntrada;
+  if (indice_) indice_->Adicionar(l);
   Dados.Ligacoes.Append(std::move(l));
   if (Editando()) return;
   if (fOnLigacaoAdicionada.Assigned()) fOnLigacaoAdicionada(pOrigem, pDestino, pNoSaida, pNoEntrada);
@@ -462,6 +466,7 @@ void TDiagrama::InserirLigacao(const TLigacao& pLigacao) {
 
 void TDiagrama::RemoverLigacao(int n) {
   if (n < 0 || n >= Dados.Ligacoes.Length()) return;
+  indice_.reset();
   RemoverElementoVetorLigacao(Dados.Ligacoes, n);
   if (Editando()) return;
   if (fOnLigacaoRemovida.Assigned()) fOnLigacaoRemovida(n);
@@ -470,6 +475,7 @@ void TDiagrama::RemoverLigacao(int n) {
 
 void TDiagrama::RemoverControle(int n) {
   if (!ControleValido(n)) return;
+  indice_.reset();
   for (int i = Dados.Ligacoes.High(); i >= 0; --i)
     if (Dados.Ligacoes[i].Origem == n || Dados.Ligacoes[i].Destino == n) RemoverLigacao(i);
   for (TLigacao& l : Dados.Ligacoes) {
@@ -482,6 +488,7 @@ void TDiagrama::RemoverControle(int n) {
 }
 
 void TDiagrama::RedirecionarLigacoes(int nDe, int nPara) {
+  indice_.reset();
   for (TLigacao& l : Dados.Ligacoes) {
     if (l.Origem == nDe) l.Origem = nPara;
     if (l.Destino == nDe) l.Destino = nPara;

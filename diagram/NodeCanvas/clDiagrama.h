@@ -8,6 +8,7 @@
 // every operation. While Editando (an editing pass) nothing is painted and no link event is
 // raised; closing a pass fits the canvas to the nodes and raises OnModeloModificado once.
 
+#include <memory>
 #include <string>
 
 #include "flowchart/types/tpDiagrama.h"
@@ -15,6 +16,10 @@
 #include "framework/Evento.h"
 #include "framework/controls/clControleBase.h"
 #include "framework/tpMatrix.h"
+
+namespace NodeCanvas {
+class TIndiceLigacoes;
+}
 
 namespace NodeCanvas {
 
@@ -187,6 +192,9 @@ class TDiagrama : public TControleBase {
   void RepintarForaDaEdicao();
 
   TSetup setup_;
+  // The links by ends and ports while a text is read; null otherwise (any removal or
+  // replacement of links drops it).
+  std::unique_ptr<TIndiceLigacoes> indice_;
   bool fBloqueado = false;
   bool fAutoAjusteDimensoesMaximas = true;
   bool verificandoErros_ = false;

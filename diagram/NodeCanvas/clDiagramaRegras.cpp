@@ -1,5 +1,6 @@
 // The rules that decide whether a link may join two ports, and their registration.
 #include "diagram/NodeCanvas/clDiagrama.h"
+#include "diagram/NodeCanvas/clIndiceLigacoes.h"
 
 namespace NodeCanvas {
 
@@ -60,6 +61,9 @@ bool TDiagrama::LigacaoPermitidaControles(int pOrigem, int pDestino, int pNoSaid
   const TNo* entrada = NoDoTipo(Dados.Controles[pDestino].Ferramenta, pNoEntrada);
   bool saidaUnica = saida && !saida->Multiplo;
   bool entradaUnica = entrada && !entrada->Multiplo;
+  if (indice_)
+    return !indice_->Existe(pOrigem, pDestino, pNoSaida, pNoEntrada) &&
+           !(saidaUnica && indice_->SaiPor(pOrigem, pNoSaida)) && !(entradaUnica && indice_->EntraPor(pDestino, pNoEntrada));
   for (const TLigacao& l : Dados.Ligacoes) {
     bool saiPorta = l.Origem == pOrigem && l.NoSaida == pNoSaida;
     bool entraPorta = l.Destino == pDestino && l.NoEntrada == pNoEntrada;

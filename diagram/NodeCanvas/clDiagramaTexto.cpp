@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "diagram/NodeCanvas/clDiagrama.h"
+#include "diagram/NodeCanvas/clIndiceLigacoes.h"
 #include "framework/Exceptions.h"
 
 namespace NodeCanvas {
@@ -105,6 +106,7 @@ void TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
       InserirControle(c);
     }
     int nLigacoes = leitor.Inteiro();
+    indice_ = std::make_unique<TIndiceLigacoes>(Dados.Ligacoes);
     for (int k = 0; k < nLigacoes; ++k) {
       int pontas[2];
       for (int& ponta : pontas) {
@@ -120,9 +122,11 @@ void TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
       if (origem >= 0 && destino >= 0) AdicionarLigacao(origem, destino, saida, entrada);
     }
   } catch (...) {
+    indice_.reset();
     SetEditando(false);
     throw;
   }
+  indice_.reset();
   SetEditando(false);
 }
 
