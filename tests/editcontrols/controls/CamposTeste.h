@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editcontrols/controls/clMegaTComboBox.h"
 #include "editcontrols/controls/clSetupControl.h"
 #include "platform/Bitmap.h"
 #include "platform/ExtCtrls.h"
@@ -69,4 +70,26 @@ inline std::vector<platform::TCanvasCall> Chamadas(const platform::TCanvas& canv
   for (const auto& c : canvas.Recording())
     if (c.name == nome) achadas.push_back(c);
   return achadas;
+}
+
+// The closed face and the open rows as the decorator draws them, one under the other.
+inline void PintarListaAberta(TMegaTComboBox& lista, platform::TCanvas& destino) {
+  TSetupControl& s = *lista.SetupControl;
+  platform::TBitmap face(s.Largura(), s.Altura());
+  s.PintarFace(*face.Canvas());
+  destino.Draw(0, 0, face);
+  int y = s.Altura();
+  for (int i = 0; i < lista.Items()->Count(); ++i, y += lista.ItemHeight()) {
+    platform::TBitmap linha(s.Largura(), lista.ItemHeight());
+    platform::THookMessage m;
+    m.Kind = platform::hkDrawItem;
+    m.Item = i;
+    m.ItemState = i == lista.ItemIndex() ? platform::odSelected : 0u;
+    m.Canvas = linha.Canvas();
+    m.ItemRect = platform::Rect(0, 0, linha.Width(), linha.Height());
+    s.evWindowProc(m);
+    destino.Draw(0, y, linha);
+  }
+  destino.Brush.SetColor(s.CorBordaAtivo());
+  destino.FrameRect(platform::Rect(0, s.Altura() - 1, s.Largura(), y));
 }

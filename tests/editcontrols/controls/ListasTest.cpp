@@ -16,28 +16,6 @@ class ListasTest : public CamposTeste {};
 
 std::vector<std::string> Itens(const TVetorStr& v) { return {v.begin(), v.end()}; }
 
-// The closed face and the open rows as the decorator draws them, one under the other.
-void PintarListaAberta(TMegaTComboBox& lista, TCanvas& destino) {
-  TSetupControl& s = *lista.SetupControl;
-  TBitmap face(s.Largura(), s.Altura());
-  s.PintarFace(*face.Canvas());
-  destino.Draw(0, 0, face);
-  int y = s.Altura();
-  for (int i = 0; i < lista.Items()->Count(); ++i, y += lista.ItemHeight()) {
-    TBitmap linha(s.Largura(), lista.ItemHeight());
-    THookMessage m;
-    m.Kind = hkDrawItem;
-    m.Item = i;
-    m.ItemState = i == lista.ItemIndex() ? odSelected : 0u;
-    m.Canvas = linha.Canvas();
-    m.ItemRect = Rect(0, 0, linha.Width(), linha.Height());
-    s.evWindowProc(m);
-    destino.Draw(0, y, linha);
-  }
-  destino.Brush.SetColor(s.CorBordaAtivo());
-  destino.FrameRect(Rect(0, s.Altura() - 1, s.Largura(), y));
-}
-
 TEST_F(ListasTest, OptionsSwitchBetweenEditAndListKeepingBoth) {
   TMegaTEditWithComboBox caixa(form.get(), 10, 10, 140, 23);
   caixa.Mostrar();
