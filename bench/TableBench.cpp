@@ -14,6 +14,7 @@
 #include "framework/Random.h"
 #include "framework/clRegional.h"
 #include "platform/Forms.h"
+#include "platform/Keys.h"
 #include "platform/Paths.h"
 #include "table/GridSheet/control/clGridSheet.h"
 #include "table/types/clObjSortTim.h"
@@ -176,6 +177,49 @@ void AdicionarUmaLinha(benchmark::State& state, int linhasAntes) {
 void UmaLinhaEm100(benchmark::State& s) { AdicionarUmaLinha(s, 100); }
 void UmaLinhaEm100k(benchmark::State& s) { AdicionarUmaLinha(s, kLinhas); }
 
+// The screen of 1000 x 700 repainted, the table shown and scrolled to its middle: painting
+// visits only the rows on screen, so 100,000 rows cost as 1,000.
+struct MesaNaTela : Mesa {
+  explicit MesaNaTela(int linhas) {
+    form.Show();
+    tabela->Mostrar();
+    const TMatrizStr todas = LinhasDaTabela();
+    TMatrizStr parte;
+    for (int k = 0; k < linhas; ++k) parte.Append(todas[k]);
+    tabela->AdicionarItens(parte);
+    tabela->DesselecionarAllItens();
+    tabela->SetDeslocamentoVertical(tabela->DeslocamentoVerticalMax() / 2);
+  }
+};
+
+void Repintar(benchmark::State& state, int linhas) {
+  MesaNaTela mesa(linhas);
+  for (auto _ : state) mesa.tabela->Refresh();
+}
+void Repintar1k(benchmark::State& s) { Repintar(s, 1000); }
+void Repintar100k(benchmark::State& s) { Repintar(s, kLinhas); }
+
+// Page Down (then Page Up, to stay in the middle) with its repaint, as the key does it.
+void PaginaAbaixo(benchmark::State& state) {
+  MesaNaTela mesa(kLinhas);
+  int k = 0;
+  for (auto _ : state) mesa.tabela->TeclaPressionada(k++ % 2 ? platform::VK_PRIOR : platform::VK_NEXT, false);
+}
+
+// One row appended to a shown table, with the one repaint the call ends with.
+void AdicionarNaTela(benchmark::State& state, int linhasAntes) {
+  MesaNaTela mesa(linhasAntes);
+  const TMatrizStr todas = LinhasDaTabela();
+  int k = 0;
+  for (auto _ : state) {
+    TMatrizStr uma;
+    uma.Append(todas[k++ % kLinhas]);
+    mesa.tabela->AdicionarItens(uma);
+  }
+}
+void NaTelaEm100(benchmark::State& s) { AdicionarNaTela(s, 100); }
+void NaTelaEm100k(benchmark::State& s) { AdicionarNaTela(s, kLinhas); }
+
 void OrdenarPorNumero(benchmark::State& s) { OrdenarTabela(s, 1); }
 void OrdenarPorTexto(benchmark::State& s) { OrdenarTabela(s, 3); }
 
@@ -203,6 +247,11 @@ int main(int argc, char** argv) {
       ->Iterations(3);
   benchmark::RegisterBenchmark("AppendOneRow/At100", UmaLinhaEm100)->Unit(benchmark::kMicrosecond)->Iterations(200);
   benchmark::RegisterBenchmark("AppendOneRow/At100k", UmaLinhaEm100k)->Unit(benchmark::kMicrosecond)->Iterations(200);
+  benchmark::RegisterBenchmark("Repaint1000x700/Rows1k", Repintar1k)->Unit(benchmark::kMillisecond)->Iterations(50);
+  benchmark::RegisterBenchmark("Repaint1000x700/Rows100kMiddle", Repintar100k)->Unit(benchmark::kMillisecond)->Iterations(50);
+  benchmark::RegisterBenchmark("Repaint1000x700/PageDownAt100k", PaginaAbaixo)->Unit(benchmark::kMillisecond)->Iterations(50);
+  benchmark::RegisterBenchmark("AppendOneRowShown/At100", NaTelaEm100)->Unit(benchmark::kMicrosecond)->Iterations(200);
+  benchmark::RegisterBenchmark("AppendOneRowShown/At100k", NaTelaEm100k)->Unit(benchmark::kMicrosecond)->Iterations(200);
   Registrar("Table100kx10/SortNumberColumn", OrdenarPorNumero);
   Registrar("Table100kx10/SortTextColumn", OrdenarPorTexto);
   return orvbench::RunWithRatios(argc, argv, "std::stable_sort");

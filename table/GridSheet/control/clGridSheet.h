@@ -466,8 +466,7 @@ class TGridSheet : public TControleBase {
   void DesenharTitulos(TCanvas& tela);
   void DesenharGrade(TCanvas& tela, const TRect& area);
   void DesenharMarcaCopia(TCanvas& tela, const TRect& r);
-  // The first painted item (the first whose bottom lies below the body top) and where painting
-  // stops; -1 when no item is on screen.
+  // The first painted item (the first whose bottom lies below the body top); -1 when none.
   int PrimeiroItemPintado() const;
   // Mouse handlers (clGridSheetMouse.cpp).
   void MouseDown(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
@@ -487,6 +486,7 @@ class TGridSheet : public TControleBase {
   }
   // What a change of size does: capacities, the item bar's place, the last column, the range.
   void TamanhoMudado();
+  unsigned fEstadoBarraSetup = ~0u;  // the item bar's shown and enabled tools, as last set
   int fColunaAgarrada = -1;      // the column whose divider the last press grabbed
   void DesenharGuia(int x);
   // Navigation keys (clGridSheetTeclado.cpp).
@@ -497,6 +497,7 @@ class TGridSheet : public TControleBase {
 
   std::unique_ptr<TBar> fBarraComandoColuna;
   std::unique_ptr<TBar> fBarraSetup;
+  TRect fCorpoPintado;           // the body rectangle of the repaint under way
   int fXGuia = -1;               // where the divider's guide line is drawn, -1 when none
   bool fCursorDivisor = false;   // the split cursor is showing
   void InstalarEventosBase();

@@ -154,6 +154,8 @@ void TGridSheet::ExecutarComandoItem(const std::string& pID) {
   Refresh();
 }
 
+// Called at every change of selection, so the bar is touched only when its state changes (an
+// item added at a time selects each one).
 void TGridSheet::AtualizarBarraSetup() {
   if (!fBarraSetup) return;
   TBar& barra = *fBarraSetup;
@@ -161,16 +163,18 @@ void TGridSheet::AtualizarBarraSetup() {
   const bool mostra[] = {fPermiteAdicionar, fPermiteRemover, fPermiteCopiarItem, fPermiteColarItem,
                          fPermiteFiltroExterno};
   const bool ativo[] = {Ativado(), selecionado, selecionado, selecionado, Ativado()};
+  unsigned estado = 0;
+  for (int k = 0; k < 5; ++k) estado |= (mostra[k] ? 1u : 0u) << k | (ativo[k] ? 1u : 0u) << (k + 5);
+  if (estado == fEstadoBarraSetup) return;
+  fEstadoBarraSetup = estado;
   barra.SetEditando(true);
-  bool alguma = false;
   for (int k = 0; k < 5; ++k) {
     barra.OcultarFerramenta(kFerramentasItem[k], !mostra[k]);
     barra.AtivarFerramenta(kFerramentasItem[k], ativo[k]);
-    alguma = alguma || mostra[k];
   }
   barra.SetEditando(false);
-  if (alguma != barra.Visivel()) {
-    if (alguma) barra.Mostrar();
+  if (BarraSetupExibida() != barra.Visivel()) {
+    if (BarraSetupExibida()) barra.Mostrar();
     else barra.Ocultar();
   }
   TamanhoMudado();

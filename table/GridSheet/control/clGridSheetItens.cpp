@@ -4,8 +4,12 @@
 using namespace tpGridSheet;
 
 // Rows longer than the value columns are cut, shorter ones padded with empty cells.
+// Screen updating is suspended throughout, so measuring, selecting and scrolling to the new item
+// end in one repaint.
 void TGridSheet::AdicionarItens(const TMatrizStr& pItem) {
   ConfirmarEdicao();
+  const bool atualizava = UpdateTela();
+  SetUpdateTela(false);
   const bool editandoAntes = Editando();
   SetEditando(true);
   const int nValores = TotalColunasValor();
@@ -27,10 +31,12 @@ void TGridSheet::AdicionarItens(const TMatrizStr& pItem) {
   }
   if (cresceu) PosicionarColunas();
   SetEditando(editandoAntes);
-  if (Itens.Length() == 0) return;
-  if (fAutoSelecionarItemInserido) SetSelecionado(Itens.High());
-  if (fAutoScrollItemInserido) ScrollItemNaTela(Itens.High());
-  else AtualizarItensNaTela();
+  if (Itens.Length() > 0) {
+    if (fAutoSelecionarItemInserido) SetSelecionado(Itens.High());
+    if (fAutoScrollItemInserido) ScrollItemNaTela(Itens.High());
+    else AtualizarItensNaTela();
+  }
+  SetUpdateTela(atualizava);
 }
 
 void TGridSheet::AtualizarItens(const TMatrizStr& pItem) {

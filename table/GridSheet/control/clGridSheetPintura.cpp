@@ -100,7 +100,7 @@ void RetanguloPontilhado(TCanvas& tela, const TRect& r, TColor cor) {
 }  // namespace
 
 int TGridSheet::PrimeiroItemPintado() const {
-  const int topo = GetScreenRect().Top + DeslocamentoVertical();
+  const int topo = fCorpoPintado.Top + DeslocamentoVertical();
   return PrimeiroNaoOcultoCom([&](const TItem& i) { return i.Yf > topo; });
 }
 
@@ -108,6 +108,8 @@ void TGridSheet::Desenhar() {
   if (Editando() || LarguraUtil() <= 0 || AlturaUtil() <= 0) return;
   TCanvas& tela = *Tela();
   const TRect area = AreaCliente();
+  // The body is measured once a repaint: its top needs the titles' text heights.
+  fCorpoPintado = GetScreenRect();
   if (fOnDesenharEspecial) {
     fOnDesenharEspecial(&tela, area, Itens);
     return;
@@ -144,7 +146,7 @@ void TGridSheet::DesenharFundoColunas(TCanvas& tela, const TRect& area) {
 }
 
 void TGridSheet::DesenharItens(TCanvas& tela, const TRect& area) {
-  const TRect corpo = GetScreenRect();
+  const TRect& corpo = fCorpoPintado;
   for (int n = PrimeiroItemPintado(); n >= 0 && n < Itens.Length(); ++n) {
     const TItem& item = Itens[n];
     if (item.Oculto) continue;
@@ -203,8 +205,7 @@ void TGridSheet::DesenharCelula(TCanvas& tela, const TRect& r, int nItem, int nC
     default:
       texto = GetCell(nItem, nColuna);
   }
-  const TRect corpo = GetScreenRect();
-  EscreverTexto(tela, r, texto, c.Alinhamento, cor, corpo.Top + 1, corpo.Bottom - 1);
+  EscreverTexto(tela, r, texto, c.Alinhamento, cor, fCorpoPintado.Top + 1, fCorpoPintado.Bottom - 1);
 }
 
 void TGridSheet::DesenharMarcasErro(TCanvas& tela, int nItem) {
