@@ -54,6 +54,22 @@ TEST_F(GridSheetEntrada, ClicksNearAColumnsEdgeHitNoColumn) {
   EXPECT_EQ(tabela->Selecionado(), 1);
 }
 
+TEST_F(GridSheetEntrada, ASecondClickDeselectsWhenAllowedAndAClickOutsideIsReported) {
+  tabela->AdicionarItens(Linhas(3));
+  tabela->SetDesselecionavel(true);
+  std::vector<int> desselecionados;
+  int fora = 0;
+  tabela->fOnItemDesselecionado = [&](int n) { desselecionados.push_back(n); };
+  tabela->fOnOutsideMouseDown = [&] { ++fora; };
+  SimulateClick(Imagem(), XMeio(3), YMeio(1));
+  EXPECT_EQ(tabela->Selecionado(), 1);
+  SimulateClick(Imagem(), XMeio(3), YMeio(1));
+  EXPECT_EQ(tabela->Selecionado(), -1);
+  EXPECT_EQ(desselecionados, std::vector<int>{1});
+  SimulateClick(Imagem(), XMeio(3), 250);  // below the last item
+  EXPECT_EQ(fora, 1);
+}
+
 TEST_F(GridSheetEntrada, DividersAreDraggedAndDoubleClickedBack) {
   tabela->AdicionarItens(Linhas(3));
   const TRect r = tabela->GetColunaScreenRect(1);
