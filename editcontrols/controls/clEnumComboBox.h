@@ -2,8 +2,9 @@
 // The enumeration lists: drop lists whose rows are the value names of one enumeration type in
 // ordinal order (a row's index is its value's ordinal), whose value is the chosen name.
 // TEnumComboBoxEx takes its type from the owner (Classe) and shows the names as text; the
-// subclasses fix a chart enumeration, fill their rows when created and draw each value: the
-// line style as a line, the plot filter and the regression kind as words.
+// subclasses fix a chart enumeration, fill their rows when created and draw each value: as a
+// small picture (line style and width, fill, marker, legend position, plot kind) or as a word
+// (plot filter, regression kind).
 
 #include <string>
 
@@ -39,13 +40,70 @@ class TEnumComboBoxEx : public TMegaTComboBox {
   const rtti::TTypeInfo* fClasse = nullptr;
 };
 
-class TLineStyleComboBox : public TEnumComboBoxEx {
- public:
-  // The platform's pen styles psSolid .. psDashDotDot, each drawn as a grey line.
-  explicit TLineStyleComboBox(platform::TComponent* owner);
+// A list whose values show as small pictures: face and rows draw the value's ordinal.
+class TEnumDesenhoComboBox : public TEnumComboBoxEx {
+ protected:
+  TEnumDesenhoComboBox(platform::TComponent* owner, const rtti::TTypeInfo* pClasse, int pPrimeiro, int pUltimo,
+                       const std::string& pPadrao);
+  // R: the row or the face's content rectangle, its background already filled.
+  virtual void Desenhar(platform::TCanvas& pDC, platform::TRect R, int pOrdinal) = 0;
 
  private:
-  void Desenhar(platform::TCanvas& pDC, platform::TRect R, const std::string& pNome);
+  void DesenharNome(platform::TCanvas& pDC, platform::TRect R, const std::string& pNome);
+};
+
+// The platform's pen styles psSolid .. psDashDotDot, each a grey line of that style.
+class TLineStyleComboBox : public TEnumDesenhoComboBox {
+ public:
+  explicit TLineStyleComboBox(platform::TComponent* owner);
+
+ protected:
+  void Desenhar(platform::TCanvas& pDC, platform::TRect R, int pOrdinal) override;
+};
+
+// The platform's brush styles, each a small rectangle filled with it.
+class TFillStyleComboBox : public TEnumDesenhoComboBox {
+ public:
+  explicit TFillStyleComboBox(platform::TComponent* owner);
+
+ protected:
+  void Desenhar(platform::TCanvas& pDC, platform::TRect R, int pOrdinal) override;
+};
+
+// The chart's marker shapes, each a 10-pixel marker.
+class TMarcaStyleComboBox : public TEnumDesenhoComboBox {
+ public:
+  explicit TMarcaStyleComboBox(platform::TComponent* owner);
+
+ protected:
+  void Desenhar(platform::TCanvas& pDC, platform::TRect R, int pOrdinal) override;
+};
+
+// The chart's line widths, each a grey line of that width.
+class TLineWidthComboBox : public TEnumDesenhoComboBox {
+ public:
+  explicit TLineWidthComboBox(platform::TComponent* owner);
+
+ protected:
+  void Desenhar(platform::TCanvas& pDC, platform::TRect R, int pOrdinal) override;
+};
+
+// The legend's positions, each a page with the legend in its place.
+class TLegendaPositionComboBox : public TEnumDesenhoComboBox {
+ public:
+  explicit TLegendaPositionComboBox(platform::TComponent* owner);
+
+ protected:
+  void Desenhar(platform::TCanvas& pDC, platform::TRect R, int pOrdinal) override;
+};
+
+// The plot kinds, each five squares: which of the points are shown in full.
+class TPlotTipoComboBox : public TEnumDesenhoComboBox {
+ public:
+  explicit TPlotTipoComboBox(platform::TComponent* owner);
+
+ protected:
+  void Desenhar(platform::TCanvas& pDC, platform::TRect R, int pOrdinal) override;
 };
 
 // A list whose values show as words, one for each ordinal.

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "editcontrols/controls/clEnumComboBox.h"
 #include "framework/clPropriedades.h"
 #include "framework/tpCurveFit.h"
+#include "framework/tpGrafico.h"
 #include "platform/ExtCtrls.h"
 #include "platform/InputSimulation.h"
 #include "tests/editcontrols/controls/CamposTeste.h"
@@ -114,6 +118,83 @@ TEST_F(EnumListasTest, OpenListsDrawLinesAndWords) {
   EXPECT_EQ(testsupport::PixelAt(imagem, 60, meio), TColor(0x808080));
   EXPECT_EQ(testsupport::PixelAt(imagem, 60, meio + 3), estilos.SetupControl->CorFundoFocused());
   testsupport::SaveScreen(aberta, "FieldKit", "enum-open");
+}
+
+TEST_F(EnumListasTest, PictureListsHoldTheirEnumerationAndDefault) {
+  struct Caso {
+    std::function<std::unique_ptr<TEnumComboBoxEx>()> criar;
+    int linhas;
+    std::string padrao, ultima;
+  };
+  const Caso casos[] = {
+      {[] { return std::make_unique<TFillStyleComboBox>(nullptr); }, 8, "bsSolid", "bsDiagCross"},
+      {[] { return std::make_unique<TMarcaStyleComboBox>(nullptr); }, 6, "msQuadrado", "msTrianguloDown"},
+      {[] { return std::make_unique<TLineWidthComboBox>(nullptr); }, 5, "pw1", "pw5"},
+      {[] { return std::make_unique<TLegendaPositionComboBox>(nullptr); }, 7, "poInferior", "poBottomRight"},
+      {[] { return std::make_unique<TPlotTipoComboBox>(nullptr); }, 3, "ptAcumulativo", "ptHistorico"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.padrao);
+    auto lista = c.criar();
+    EXPECT_EQ(lista->Items()->Count(), c.linhas);
+    EXPECT_EQ(lista->Valor(), c.padrao);
+    EXPECT_EQ(lista->ItemIndex(), 0);
+    lista->SetValor(c.ultima);
+    EXPECT_EQ(lista->ItemIndex(), c.linhas - 1);
+  }
+}
+
+// One open row of the list drawn on a recording canvas of 100 x 20.
+std::unique_ptr<TBitmap> Linha(TEnumComboBoxEx& lista, int pLinha) {
+  auto b = std::make_unique<TBitmap>(100, 20);
+  b->Canvas()->StartRecording();
+  THookMessage m;
+  m.Kind = hkDrawItem;
+  m.Item = pLinha;
+  m.Canvas = b->Canvas();
+  m.ItemRect = Rect(0, 0, 100, 20);
+  lista.SetupControl->evWindowProc(m);
+  return b;
+}
+
+TEST_F(EnumListasTest, LegendAndPlotKindPicturesAreDrawnAroundTheRowCentre) {
+  // Row 3..97 x 0..20 (the decorator moves the edges in by 3): centre (50, 10).
+  TLegendaPositionComboBox legenda(nullptr);
+  auto b = Linha(legenda, poEsquerda);
+  auto caixas = Chamadas(*b->Canvas(), "Rectangle");
+  ASSERT_EQ(caixas.size(), 2u);
+  EXPECT_EQ(caixas[0].args, (std::vector<int>{48, 5, 55, 15}));
+  EXPECT_EQ(caixas[1].args, (std::vector<int>{45, 5, 47, 15}));
+  EXPECT_EQ(testsupport::PixelAt(*b, 46, 10), clBlack);
+
+  TPlotTipoComboBox tipo(nullptr);
+  b = Linha(tipo, ptHistorico);
+  const TColor esperadas[] = {TColor(0xC0C0C0), TColor(0xC0C0C0), TColor(0x808080), TColor(0x808080), clBlack};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(testsupport::PixelAt(*b, 50 - 17 + 8 * i, 10), esperadas[i]) << i;
+}
+
+TEST_F(EnumListasTest, PictureListsOpenForTheGallery) {
+  TFillStyleComboBox fill(nullptr);
+  TMarcaStyleComboBox marca(nullptr);
+  TLineWidthComboBox largura(nullptr);
+  TLegendaPositionComboBox legenda(nullptr);
+  TPlotTipoComboBox tipo(nullptr);
+  TEnumComboBoxEx* listas[] = {&fill, &marca, &largura, &legenda, &tipo};
+  int altura = 23 + 8 * 17;
+  TImage aberta(nullptr);
+  aberta.SetAutoSize(true);
+  aberta.Picture()->Bitmap()->SetSize(5 * 90, altura);
+  TCanvas& tela = *aberta.Picture()->Bitmap()->Canvas();
+  tela.Brush.SetColor(clBtnFace);
+  tela.FillRect(Rect(0, 0, 5 * 90, altura));
+  for (int i = 0; i < 5; ++i) {
+    ColocarEmPainel(*listas[i], 10 + 90 * i, 10, 80, 23);
+    TBitmap b(80, 23 + listas[i]->Items()->Count() * 17);
+    PintarListaAberta(*listas[i], *b.Canvas());
+    tela.Draw(90 * i, 0, b);
+  }
+  Colocar(aberta, 0, 40, 5 * 90, altura);
+  testsupport::SaveScreen(aberta, "FieldKit", "enum-pictures");
 }
 
 }  // namespace
