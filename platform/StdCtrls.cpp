@@ -577,11 +577,36 @@ void TScrollBar::SetLargeChange(int value) {
   if (pageSize_ == 0) Widget<QScrollBar>(this)->setPageStep(value);
 }
 
+bool TScrollBar::ScrollByKey(std::uint16_t key) {
+  int last = Widget<QScrollBar>(this)->maximum();
+  switch (key) {
+    case VK_LEFT: case VK_UP: SetPosition(Position() - SmallChange()); return true;
+    case VK_RIGHT: case VK_DOWN: SetPosition(Position() + SmallChange()); return true;
+    case VK_PRIOR: SetPosition(Position() - LargeChange()); return true;
+    case VK_NEXT: SetPosition(Position() + LargeChange()); return true;
+    case VK_HOME: SetPosition(min_); return true;
+    case VK_END: SetPosition(last); return true;
+    default: return false;
+  }
+}
+
+void TScrollBar::KeyDown(std::uint16_t& key, TShiftState shift) {
+  TWinControl::KeyDown(key, shift);
+  if (key != 0 && ScrollByKey(key)) key = 0;
+}
+
 void TScrollBar::ApplyRange() {
   auto* bar = Widget<QScrollBar>(this);
   int last = pageSize_ > 0 ? std::max(min_, max_ - pageSize_ + 1) : max_;
   bar->setRange(min_, last);
   if (pageSize_ > 0) bar->setPageStep(pageSize_);
+}
+
+TTextEntryKind TextEntryKindOf(const TControl* control) {
+  if (dynamic_cast<const TEdit*>(control)) return TTextEntryKind::Edit;
+  if (dynamic_cast<const TMemo*>(control)) return TTextEntryKind::Memo;
+  if (dynamic_cast<const TComboBox*>(control)) return TTextEntryKind::ComboBox;
+  return TTextEntryKind::None;
 }
 
 }  // namespace platform

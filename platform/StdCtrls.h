@@ -220,6 +220,14 @@ class TScrollBar : public TWinControl {
   TNotifyEvent OnChange;
   TScrollEvent OnScroll;
 
+ protected:
+  // The bar's own handling of a key: Left/Up and Right/Down move it by SmallChange, Page Up and
+  // Page Down by LargeChange, Home and End to Min and to the last position. True for those keys.
+  bool ScrollByKey(std::uint16_t key);
+  // OnKeyDown sees the key first; a key it leaves goes to ScrollByKey. The window system's own
+  // key handling of the bar never runs, so a derived bar decides alone what a key does.
+  void KeyDown(std::uint16_t& key, TShiftState shift) override;
+
  private:
   void ApplyRange();
   TScrollBarKind kind_ = sbHorizontal;
@@ -227,5 +235,9 @@ class TScrollBar : public TWinControl {
   int max_ = 100;
   int pageSize_ = 0;
 };
+
+// The kind of text entry a control is, for code that must not take the focus away from typing.
+enum class TTextEntryKind { None, Edit, Memo, ComboBox };
+TTextEntryKind TextEntryKindOf(const TControl* control);
 
 }  // namespace platform

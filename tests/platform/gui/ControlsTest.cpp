@@ -250,6 +250,37 @@ TEST_F(Controls, ScrollAndTrackBarsKeepTheirPositionInRange) {
   EXPECT_EQ(track->Position(), 20);
 }
 
+// Arrows by SmallChange, page keys by LargeChange, Home and End to the ends, once per key; a
+// handler that takes the key keeps it from the bar.
+TEST_F(Controls, AFocusedScrollBarMovesByItsStepsOnKeys) {
+  auto* bar = Add<TScrollBar>(0, 0, 150, 17);
+  bar->SetParams(50, 0, 100);
+  bar->SetSmallChange(2);
+  bar->SetLargeChange(10);
+  testsupport::ShowForm(*form);
+  bar->SetFocus();
+  Application->ProcessMessages();
+  ASSERT_TRUE(bar->Focused());
+  struct Caso { std::uint16_t tecla; int posicao; };
+  for (Caso caso : {Caso{VK_RIGHT, 52}, Caso{VK_UP, 50}, Caso{VK_NEXT, 60}, Caso{VK_PRIOR, 50},
+                    Caso{VK_END, 100}, Caso{VK_HOME, 0}}) {
+    SCOPED_TRACE(caso.tecla);
+    SimulateKeyPress(caso.tecla);
+    EXPECT_EQ(bar->Position(), caso.posicao);
+  }
+  bar->OnKeyDown = [](TObject*, std::uint16_t& key, TShiftState) { key = 0; };
+  SimulateKeyPress(VK_END);
+  EXPECT_EQ(bar->Position(), 0);
+}
+
+TEST_F(Controls, TheKindOfTextEntryOfAControl) {
+  EXPECT_EQ(TextEntryKindOf(Add<TEdit>(0, 0, 50, 20)), TTextEntryKind::Edit);
+  EXPECT_EQ(TextEntryKindOf(Add<TMemo>(0, 0, 50, 50)), TTextEntryKind::Memo);
+  EXPECT_EQ(TextEntryKindOf(Add<TComboBox>(0, 0, 50, 20)), TTextEntryKind::ComboBox);
+  EXPECT_EQ(TextEntryKindOf(Add<TScrollBar>(0, 0, 50, 17)), TTextEntryKind::None);
+  EXPECT_EQ(TextEntryKindOf(nullptr), TTextEntryKind::None);
+}
+
 TEST_F(Controls, ATabSetAsksBeforeChanging) {
   auto* tabs = Add<TTabSet>(0, 0, 300, 24);
   tabs->Tabs()->Add("Entrada");
