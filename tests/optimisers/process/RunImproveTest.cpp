@@ -3,10 +3,12 @@
 
 #include "platform/Paths.h"
 #include "platform/System.h"
-#include "tests/optimisers/process/HostProcesso.h"
+#include "tests/optimisers/support/EstudoOtimizador.h"
+#include "tests/optimisers/support/ProcessoOtimizacao.h"
 #include "tests/support/AlertResponder.h"
 
-using hostteste::THostProcesso;
+using hostteste::TAvaliador;
+using hostteste::TRunImprove;
 
 namespace {
 
@@ -43,22 +45,24 @@ TEST(RunImprove, RegistersTheOptimisationTool) {
 }
 
 TEST(RunImprove, RunsEachDisciplinesOptimiserUntilTheHostStops) {
-  THostProcesso host(problemas::Quadratica(2));
-  host.Preparar(TVetorDisciplina{Quadratica(SeekCorners()), Quadratica(SeekCorners())});
-  EXPECT_TRUE(host.Processo().OptimizationRequiresDOE());
-  host.Executar(false);
+  TAvaliador host(problemas::Quadratica(2));
+  TRunImprove processo;
+  processo.Preparar(host, TVetorDisciplina{Quadratica(SeekCorners()), Quadratica(SeekCorners())});
+  EXPECT_TRUE(processo.Processo().OptimizationRequiresDOE());
+  processo.Executar(false);
   EXPECT_EQ(host.ContarLinhas("Algoritmo Vértices iniciado com 4 vertices"), 2);
   EXPECT_EQ(host.ContarLinhas("Algoritmo Vértices encerrado após "), 2);
-  EXPECT_EQ(std::count(host.Log.begin(), host.Log.end(), ""), 2);  // each discipline's run opens with one
+  EXPECT_EQ(std::count(host.log.begin(), host.log.end(), ""), 2);  // each discipline's run opens with one
 
   // A stop asked during the first discipline ends it (no stop reason) and the second never starts.
-  THostProcesso parado(problemas::Quadratica(2));
-  parado.Preparar(TVetorDisciplina{Quadratica(SeekCorners()), Quadratica(SeekCorners())});
-  parado.PararApos = 9;
-  parado.Executar(false);
+  TAvaliador parado(problemas::Quadratica(2));
+  parado.pararQuando = [](const TAvaliador& a) { return a.avaliacoes >= 9; };
+  TRunImprove processoParado;
+  processoParado.Preparar(parado, TVetorDisciplina{Quadratica(SeekCorners()), Quadratica(SeekCorners())});
+  processoParado.Executar(false);
   EXPECT_EQ(parado.ContarLinhas("Algoritmo Vértices iniciado"), 1);
   EXPECT_EQ(parado.ContarLinhas("Critério de parada: "), 0);
-  EXPECT_EQ(parado.Avaliador.Totais, 9);
+  EXPECT_EQ(parado.avaliacoes, 9);
 }
 
 TEST(RunImprove, LoadsOptimisersOnlyFromTheOptimiserFolder) {
@@ -76,27 +80,30 @@ TEST(RunImprove, LoadsOptimisersOnlyFromTheOptimiserFolder) {
   for (const Caso& c : casos) {
     testsupport::Alerts().Clear();
     testsupport::Alerts().Expect();
-    THostProcesso host(problemas::Quadratica(2));
-    host.Preparar(TVetorDisciplina{Quadratica(Otimizador(c.folder, c.nome)), Quadratica(SeekCorners())});
+    TAvaliador host(problemas::Quadratica(2));
+    TRunImprove processo;
+    processo.Preparar(host, TVetorDisciplina{Quadratica(Otimizador(c.folder, c.nome)), Quadratica(SeekCorners())});
     std::string mensagem = platform::SlashPath(platform::ProgramFolder() + c.caminho) + " não foi lida corretamente";
     ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u) << c.nome;
     EXPECT_EQ(testsupport::Alerts().Shown()[0].text, mensagem);
-    host.Executar(false);
+    processo.Executar(false);
     // The discipline is skipped with its message; the next one runs.
-    ASSERT_GE(host.Log.size(), 3u);
-    EXPECT_EQ(host.Log[0], "");
-    EXPECT_EQ(host.Log[1], mensagem);
-    EXPECT_EQ(host.Log[2], "");
+    ASSERT_GE(host.log.size(), 3u);
+    EXPECT_EQ(host.log[0], "");
+    EXPECT_EQ(host.log[1], mensagem);
+    EXPECT_EQ(host.log[2], "");
     EXPECT_EQ(host.ContarLinhas("Algoritmo Vértices iniciado"), 1);
   }
 }
 
 TEST(RunImprove, ReportsAHostThatCannotEvaluate) {
-  THostProcesso host(problemas::Quadratica(2));
-  host.Preparar(TVetorDisciplina{Quadratica(SeekCorners())}, true);
+  TAvaliador host(problemas::Quadratica(2));
+  TRunImprove processo;
+  processo.Preparar(host, TVetorDisciplina{Quadratica(SeekCorners())});
+  processo.Processo().fOnAnalisarPontos = nullptr;
   testsupport::Alerts().Clear();
   testsupport::Alerts().Expect();
-  host.Executar(false);
+  processo.Executar(false);
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
   EXPECT_EQ(testsupport::Alerts().Shown()[0].text,
             "O processo de otimização não pode avaliar pontos: o evento OnAnalisarPontos não foi atribuído");

@@ -1,9 +1,10 @@
 // The vertices optimiser run by the optimisation process against a test host.
 #include <gtest/gtest.h>
 
-#include "tests/optimisers/process/HostProcesso.h"
+#include "tests/optimisers/support/EstudoOtimizador.h"
+#include "tests/optimisers/support/ProcessoOtimizacao.h"
 
-using hostteste::THostProcesso;
+using hostteste::TAvaliador;
 
 namespace {
 
@@ -11,16 +12,17 @@ TSetupItem SeekCorners(std::initializer_list<std::pair<const char*, const char*>
   return hostteste::ItemOtimizador("Otimizador\\SeekCorners.dll", valores);
 }
 
-// A host that keeps the optimum the optimiser shows last.
-struct THostVertices : THostProcesso {
-  explicit THostVertices(const problemas::TProblemaAnalitico& p, const TSetupItem& otimizador = SeekCorners())
-      : THostProcesso(p) {
-    Preparar(TVetorDisciplina{hostteste::Disciplina(p, otimizador)});
-    Processo().fOnPlotarGrafico = [this](const std::string& id, const TVetorSolucaoItem& s) {
-      if (id == "SolucaoOtimaAtual") CopiarVetorSolucaoItem(Otimo, s);
-    };
+// A run of the vertices optimiser on p through the optimisation process: the host, the process
+// prepared with the problem's discipline, and the optimum the optimiser shows last.
+struct TRodadaVertices {
+  explicit TRodadaVertices(const problemas::TProblemaAnalitico& p, const TSetupItem& otimizador = SeekCorners())
+      : host(p) {
+    processo.Preparar(host, TVetorDisciplina{hostteste::Disciplina(p, otimizador)});
   }
-  TVetorSolucaoItem Otimo;
+  void Executar(bool pResume) { processo.Executar(pResume); }
+  TVetorSolucaoItem Otimo() const { return hostteste::UltimoGrafico(host, "SolucaoOtimaAtual"); }
+  TAvaliador host;
+  hostteste::TRunImprove processo;
 };
 
 // Minimise (x1 - 5)^2 + (x2 - 2)^2 on [0, 10] x [0, 4]: the centre of the ranges is the optimum.
@@ -42,53 +44,57 @@ std::vector<std::vector<double>> Entradas(const TVetorSolucaoItem& lote) {
 }  // namespace
 
 TEST(SeekCorners, EvaluatesTheCornersOfTheBoxAndShrinksIt) {
-  THostVertices host(CentroOtimo());
-  host.Executar(false);
-  ASSERT_GE(host.Lotes.size(), 3u);
-  EXPECT_EQ(Entradas(host.Lotes[0]), (std::vector<std::vector<double>>{{5, 2}}));
-  EXPECT_EQ(Entradas(host.Lotes[1]), (std::vector<std::vector<double>>{{0, 0}, {0, 4}, {10, 0}, {10, 4}}));
+  TRodadaVertices rodada(CentroOtimo());
+  rodada.Executar(false);
+  ASSERT_GE(rodada.host.lotes.size(), 3u);
+  EXPECT_EQ(Entradas(rodada.host.lotes[0]), (std::vector<std::vector<double>>{{5, 2}}));
+  EXPECT_EQ(Entradas(rodada.host.lotes[1]), (std::vector<std::vector<double>>{{0, 0}, {0, 4}, {10, 0}, {10, 4}}));
   // No corner improved on the centre: the box is 0.9 of the ranges.
-  std::vector<std::vector<double>> segundo = Entradas(host.Lotes[2]);
+  std::vector<std::vector<double>> segundo = Entradas(rodada.host.lotes[2]);
   const double esperado[4][2] = {{0.5, 0.2}, {0.5, 3.8}, {9.5, 0.2}, {9.5, 3.8}};
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i < 2; ++i) EXPECT_NEAR(segundo[k][i], esperado[k][i], 1e-12) << k << "," << i;
-  EXPECT_EQ(host.Lotes[1][0].Tag, "SeekCorners");
-  EXPECT_EQ(host.Log[1], "Algoritmo Vértices iniciado com 4 vertices");
-  EXPECT_EQ(hostteste::Textos(host.UltimaIteracao.PontosLabel),
+  EXPECT_EQ(rodada.host.lotes[1][0].Tag, "SeekCorners");
+  EXPECT_EQ(rodada.host.log[1], "Algoritmo Vértices iniciado com 4 vertices");
+  ASSERT_FALSE(rodada.host.iteracoes.empty());
+  EXPECT_EQ(hostteste::Textos(rodada.host.iteracoes.back().PontosLabel),
             (std::vector<std::string>{"Ótimo", "Vértice 1", "Vértice 2", "Vértice 3", "Vértice 4"}));
-  ASSERT_EQ(host.Otimo.Length(), 1);
-  EXPECT_EQ(host.Otimo[0].X[0], 5);
-  EXPECT_EQ(host.Otimo[0].X[1], 2);
+  const TVetorSolucaoItem otimo = rodada.Otimo();
+  ASSERT_EQ(otimo.Length(), 1);
+  EXPECT_EQ(otimo[0].X[0], 5);
+  EXPECT_EQ(otimo[0].X[1], 2);
 }
 
 TEST(SeekCorners, ShrinksItsBoxToTheOptimumOfABoundedProblem) {
-  THostVertices host(problemas::Quadratica(2));
-  host.Executar(false);
-  ASSERT_EQ(host.Otimo.Length(), 1);
-  EXPECT_NEAR(host.Otimo[0].X[0], problemas::CentroQuadratica(0), 1e-3);
-  EXPECT_NEAR(host.Otimo[0].X[1], problemas::CentroQuadratica(1), 1e-3);
-  ASSERT_GE(host.Log.size(), 2u);
-  EXPECT_EQ(host.Log[host.Log.size() - 2],
+  TRodadaVertices rodada(problemas::Quadratica(2));
+  rodada.Executar(false);
+  const TVetorSolucaoItem otimo = rodada.Otimo();
+  ASSERT_EQ(otimo.Length(), 1);
+  EXPECT_NEAR(otimo[0].X[0], problemas::CentroQuadratica(0), 1e-3);
+  EXPECT_NEAR(otimo[0].X[1], problemas::CentroQuadratica(1), 1e-3);
+  ASSERT_GE(rodada.host.log.size(), 2u);
+  EXPECT_EQ(rodada.host.log[rodada.host.log.size() - 2],
             "Critério de parada: Tamanho do box atingiu o limite de resolução das variáveis");
   // The resume state carries the iteration, the box size and the ratio.
-  EXPECT_EQ(host.UltimoStatus.DadosGerais.Length(), 3);
-  EXPECT_EQ(host.UltimoStatus.DadosGerais[2], "0.9");
-  EXPECT_EQ(host.UltimoStatus.PontosGerais.Length(), 4);
+  EXPECT_EQ(rodada.host.ultimoStatus.DadosGerais.Length(), 3);
+  EXPECT_EQ(rodada.host.ultimoStatus.DadosGerais[2], "0.9");
+  EXPECT_EQ(rodada.host.ultimoStatus.PontosGerais.Length(), 4);
 }
 
 TEST(SeekCorners, ASavedStateWithNumbersOutOfRangeStartsAgain) {
-  THostVertices host(problemas::Quadratica(2));
-  host.Executar(false);
+  TRodadaVertices rodada(problemas::Quadratica(2));
+  rodada.Executar(false);
   // The iteration, the box and the ratio, as a damaged or forged status file may hold them.
   const std::vector<std::string> casos[] = {{"2147483647", "0.5", "0.9"}, {"-4", "0.5", "0.9"}, {"nan", "0.5", "0.9"},
-                                            {"3", "1e300", "0.9"}, {"3", "-1", "0.9"}, {"3", "nan", "0.9"}};
+                                            {"3", "1e300", "0.9"},        {"3", "-1", "0.9"},   {"3", "nan", "0.9"}};
   for (const std::vector<std::string>& dados : casos) {
-    THostVertices retomada(problemas::Quadratica(2));
-    CopiarOptStatus(retomada.UltimoStatus, host.UltimoStatus);
-    retomada.UltimoStatus.DadosGerais = TVetorStr{dados[0], dados[1], dados[2]};
+    TRodadaVertices retomada(problemas::Quadratica(2));
+    CopiarOptStatus(retomada.host.ultimoStatus, rodada.host.ultimoStatus);
+    retomada.host.ultimoStatus.DadosGerais = TVetorStr{dados[0], dados[1], dados[2]};
     retomada.Executar(true);
-    EXPECT_TRUE(retomada.Registrou("Estado salvo incompleto: a otimização recomeça do início")) << dados[0] << " " << dados[1];
-    const int iteracoes = TextoToInt(retomada.UltimoStatus.DadosGerais[0]);
+    EXPECT_TRUE(retomada.host.Registrou("Estado salvo incompleto: a otimização recomeça do início"))
+        << dados[0] << " " << dados[1];
+    const int iteracoes = TextoToInt(retomada.host.ultimoStatus.DadosGerais[0]);
     EXPECT_GT(iteracoes, 0);
     EXPECT_LT(iteracoes, 100000);
   }
@@ -109,8 +115,8 @@ TEST(SeekCorners, RefusesStudiesItCannotFinish) {
                 "A razão de redução do tamanho do box deve ser maior que 0 e menor que 1"}));
 
   // A run with a ratio that would never shrink the box ends before evaluating anything.
-  THostVertices host(problemas::Quadratica(2), SeekCorners({{"CoefReducaoBox", "1"}}));
-  host.Executar(false);
-  EXPECT_TRUE(host.Registrou("A razão de redução do tamanho do box deve ser maior que 0 e menor que 1"));
-  EXPECT_TRUE(host.Lotes.empty());
+  TRodadaVertices rodada(problemas::Quadratica(2), SeekCorners({{"CoefReducaoBox", "1"}}));
+  rodada.Executar(false);
+  EXPECT_TRUE(rodada.host.Registrou("A razão de redução do tamanho do box deve ser maior que 0 e menor que 1"));
+  EXPECT_TRUE(rodada.host.lotes.empty());
 }

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tests/optimisers/process/HostProcesso.h"
+#include "tests/optimisers/support/EstudoOtimizador.h"
+#include "tests/optimisers/support/ProcessoOtimizacao.h"
 
-using hostteste::THostProcesso;
+using hostteste::TAvaliador;
 
 namespace {
 
@@ -20,16 +21,17 @@ TSetupItem SeekThetaBox() {
                                                                  {"CiclosConvergencia", "1000"}});
 }
 
-// A host running Box's problem, keeping the optimum that the optimiser shows last.
-struct THostBox : THostProcesso {
-  THostBox() : THostProcesso(problemas::Box()) {}
+// A run of Box's problem through the optimisation process: the host, the process, and the
+// optimum that the optimiser shows last.
+struct TRodadaBox {
+  TRodadaBox() : host(problemas::Box()) {}
   void Preparar(const TSetupItem& otimizador) {
-    THostProcesso::Preparar(TVetorDisciplina{hostteste::Disciplina(problemas::Box(), otimizador)});
-    Processo().fOnPlotarGrafico = [this](const std::string& id, const TVetorSolucaoItem& s) {
-      if (id == "SolucaoOtimaAtual") CopiarVetorSolucaoItem(Otimo, s);
-    };
+    processo.Preparar(host, TVetorDisciplina{hostteste::Disciplina(problemas::Box(), otimizador)});
   }
-  TVetorSolucaoItem Otimo;
+  void Executar(bool pResume) { processo.Executar(pResume); }
+  TVetorSolucaoItem Otimo() const { return hostteste::UltimoGrafico(host, "SolucaoOtimaAtual"); }
+  TAvaliador host;
+  hostteste::TRunImprove processo;
 };
 
 void EsperarOtimoDeBox(const TVetorSolucaoItem& otimo) {
@@ -42,70 +44,73 @@ void EsperarOtimoDeBox(const TVetorSolucaoItem& otimo) {
 }
 
 // Runs until the first cycle of the long search (the first state naming a complex), then stops.
-void ExecutarAtePrimeiroCiclo(THostBox& host) {
-  host.Preparar(SeekThetaBox());
-  host.Processo().fOnAtualizarOptStatus = [&](const TOptStatus& s) {
-    CopiarOptStatus(host.UltimoStatus, s);
-    if (s.DadosGerais[1] != "-1") host.PararApos = 0;
+void ExecutarAtePrimeiroCiclo(TRodadaBox& rodada) {
+  rodada.Preparar(SeekThetaBox());
+  rodada.processo.Processo().fOnAtualizarOptStatus = [&host = rodada.host](const TOptStatus& s) {
+    CopiarOptStatus(host.ultimoStatus, s);
+    if (s.DadosGerais[1] != "-1") host.pararQuando = [](const TAvaliador&) { return true; };
   };
-  host.Executar(false);
+  rodada.Executar(false);
 }
 
 }  // namespace
 
 TEST(SeekTheta, ReachesTheOptimumOfBoxsProblem) {
-  THostBox host;
-  host.Preparar(SeekThetaBox());
-  host.Executar(false);
-  EsperarOtimoDeBox(host.Otimo);
-  EXPECT_EQ(host.Log.front(), "");
-  EXPECT_EQ(host.Log[1], "Algoritmo MBA iniciado com 5 complexos com 6 pontos");
-  EXPECT_TRUE(host.Registrou("Iniciando a otimização do complexo mais promissor"));
+  TRodadaBox rodada;
+  rodada.Preparar(SeekThetaBox());
+  rodada.Executar(false);
+  EsperarOtimoDeBox(rodada.Otimo());
+  EXPECT_EQ(rodada.host.log.front(), "");
+  EXPECT_EQ(rodada.host.log[1], "Algoritmo MBA iniciado com 5 complexos com 6 pontos");
+  EXPECT_TRUE(rodada.host.Registrou("Iniciando a otimização do complexo mais promissor"));
   // Only the long search says why it stopped.
-  EXPECT_EQ(host.ContarLinhas("Critério de parada: "), 1);
-  EXPECT_EQ(host.Log.back().rfind("Algoritmo MBA encerrado após ", 0), 0u);
+  EXPECT_EQ(rodada.host.ContarLinhas("Critério de parada: "), 1);
+  EXPECT_EQ(rodada.host.log.back().rfind("Algoritmo MBA encerrado após ", 0), 0u);
   // The start pool in one batch, then one design per request.
-  EXPECT_EQ(host.Lotes.front().Length(), 30);
-  EXPECT_TRUE(std::all_of(host.Lotes.begin() + 1, host.Lotes.end(),
-                          [](const TVetorSolucaoItem& lote) { return lote.Length() == 1 && lote[0].Tag == "seekTheta"; }));
-  EXPECT_EQ(hostteste::Textos(host.UltimaIteracao.PontosLabel),
+  EXPECT_EQ(rodada.host.lotes.front().Length(), 30);
+  EXPECT_TRUE(std::all_of(rodada.host.lotes.begin() + 1, rodada.host.lotes.end(), [](const TVetorSolucaoItem& lote) {
+    return lote.Length() == 1 && lote[0].Tag == "seekTheta";
+  }));
+  ASSERT_FALSE(rodada.host.iteracoes.empty());
+  EXPECT_EQ(hostteste::Textos(rodada.host.iteracoes.back().PontosLabel),
             (std::vector<std::string>{"Centróide", "Ponto 1", "Ponto 2", "Ponto 3", "Ponto 4", "Ponto 5", "Ponto 6"}));
 }
 
 TEST(SeekTheta, ResumesTheLongSearchFromTheSavedState) {
-  THostBox host;
-  ExecutarAtePrimeiroCiclo(host);
-  ASSERT_EQ(host.UltimoStatus.DadosGerais.Length(), 2);
-  EXPECT_GE(TextoToInt(host.UltimoStatus.DadosGerais[1]), 0);
-  EXPECT_EQ(host.UltimoStatus.PontosGerais.Length(), 6);
-  EXPECT_EQ(host.UltimoStatus.PontosEspeciais.Length(), 1);
-  EXPECT_EQ(host.ContarLinhas("Critério de parada: "), 0);  // a stop from outside gives no reason
+  TRodadaBox rodada;
+  ExecutarAtePrimeiroCiclo(rodada);
+  ASSERT_EQ(rodada.host.ultimoStatus.DadosGerais.Length(), 2);
+  EXPECT_GE(TextoToInt(rodada.host.ultimoStatus.DadosGerais[1]), 0);
+  EXPECT_EQ(rodada.host.ultimoStatus.PontosGerais.Length(), 6);
+  EXPECT_EQ(rodada.host.ultimoStatus.PontosEspeciais.Length(), 1);
+  EXPECT_EQ(rodada.host.ContarLinhas("Critério de parada: "), 0);  // a stop from outside gives no reason
 
-  THostBox retomada;
+  TRodadaBox retomada;
   retomada.Preparar(SeekThetaBox());
-  retomada.UltimoStatus = host.UltimoStatus;
+  retomada.host.ultimoStatus = rodada.host.ultimoStatus;
   retomada.Executar(true);
-  EXPECT_TRUE(retomada.Registrou("Algoritmo MBA reiniciado"));
-  EXPECT_FALSE(retomada.Registrou("Busca inicial ao longo de 5 complexos iniciada"));
-  EXPECT_EQ(retomada.Lotes.front().Length(), 1);  // no new start pool
-  EXPECT_GT(TextoToInt(retomada.UltimoStatus.DadosGerais[0]), TextoToInt(host.UltimoStatus.DadosGerais[0]));
-  EsperarOtimoDeBox(retomada.Otimo);
+  EXPECT_TRUE(retomada.host.Registrou("Algoritmo MBA reiniciado"));
+  EXPECT_FALSE(retomada.host.Registrou("Busca inicial ao longo de 5 complexos iniciada"));
+  EXPECT_EQ(retomada.host.lotes.front().Length(), 1);  // no new start pool
+  EXPECT_GT(TextoToInt(retomada.host.ultimoStatus.DadosGerais[0]), TextoToInt(rodada.host.ultimoStatus.DadosGerais[0]));
+  EsperarOtimoDeBox(retomada.Otimo());
 }
 
 TEST(SeekTheta, ASavedStateWithNumbersOutOfRangeStartsTheSearchAgain) {
-  THostBox host;
-  ExecutarAtePrimeiroCiclo(host);
+  TRodadaBox rodada;
+  ExecutarAtePrimeiroCiclo(rodada);
   // The cycle count and the complex, as a damaged or forged status file may hold them.
-  const std::pair<const char*, const char*> casos[] = {{"2147483647", "0"}, {"-3", "0"}, {"nan", "0"}, {"1e300", "0"},
-                                                       {"12", "5"}, {"12", "0.5"}};
+  const std::pair<const char*, const char*> casos[] = {{"2147483647", "0"}, {"-3", "0"}, {"nan", "0"},
+                                                       {"1e300", "0"},      {"12", "5"}, {"12", "0.5"}};
   for (const auto& [total, complexo] : casos) {
-    THostBox retomada;
+    TRodadaBox retomada;
     retomada.Preparar(SeekThetaBox());
-    CopiarOptStatus(retomada.UltimoStatus, host.UltimoStatus);
-    retomada.UltimoStatus.DadosGerais = TVetorStr{total, complexo};
+    CopiarOptStatus(retomada.host.ultimoStatus, rodada.host.ultimoStatus);
+    retomada.host.ultimoStatus.DadosGerais = TVetorStr{total, complexo};
     retomada.Executar(true);
-    EXPECT_TRUE(retomada.Registrou("Estado salvo incompleto: a busca inicial recomeça")) << total << " " << complexo;
-    int ciclos = TextoToInt(retomada.UltimoStatus.DadosGerais[0]);
+    EXPECT_TRUE(retomada.host.Registrou("Estado salvo incompleto: a busca inicial recomeça"))
+        << total << " " << complexo;
+    int ciclos = TextoToInt(retomada.host.ultimoStatus.DadosGerais[0]);
     EXPECT_GT(ciclos, 0);
     EXPECT_LT(ciclos, 1000000);
   }
@@ -118,20 +123,23 @@ TEST(SeekTheta, DegenerateSettingsEndTheRunWithAMessage) {
     int lotes;  // evaluation requests made
   };
   const Caso casos[] = {
-      {{"NComplexosIniciais", "0"}, "Algoritmo MBA precisa de pelo menos um complexo inicial (NComplexosIniciais = 0)", 0},
+      {{"NComplexosIniciais", "0"},
+       "Algoritmo MBA precisa de pelo menos um complexo inicial (NComplexosIniciais = 0)",
+       0},
       {{"NPontosComplexo", "1.0"}, "Algoritmo MBA precisa de pelo menos dois pontos por complexo (1 em uso)", 0},
       // Without attempts to complete the plan the start pool stays empty.
       {{"MaxNTryingNewSinglePoints", "0"},
-       "Algoritmo MBA encerrado: a busca inicial recebeu 0 pontos iniciais dos 9 necessários", 1},
+       "Algoritmo MBA encerrado: a busca inicial recebeu 0 pontos iniciais dos 9 necessários",
+       1},
   };
   for (const Caso& c : casos) {
-    THostBox host;
-    host.Preparar(hostteste::ItemOtimizador("Otimizador\\SeekTheta.dll",
-                                            {{"NPontosComplexoPadrao", "Não"}, {"NPontosComplexo", "3"}, c.ajuste}));
-    host.Executar(false);
-    EXPECT_TRUE(host.Registrou(c.mensagem)) << c.mensagem;
-    EXPECT_EQ(static_cast<int>(host.Lotes.size()), c.lotes) << c.mensagem;
-    EXPECT_EQ(host.Otimo.Length(), 0);
+    TRodadaBox rodada;
+    rodada.Preparar(hostteste::ItemOtimizador("Otimizador\\SeekTheta.dll",
+                                              {{"NPontosComplexoPadrao", "Não"}, {"NPontosComplexo", "3"}, c.ajuste}));
+    rodada.Executar(false);
+    EXPECT_TRUE(rodada.host.Registrou(c.mensagem)) << c.mensagem;
+    EXPECT_EQ(static_cast<int>(rodada.host.lotes.size()), c.lotes) << c.mensagem;
+    EXPECT_EQ(rodada.Otimo().Length(), 0);
   }
 }
 
@@ -143,9 +151,10 @@ TEST(SeekTheta, ModelCheck) {
   estudo::Item(estudo, "Objetivo", "Saida", {{"Sinal", "Minimizar"}});
   estudo.AdicionarItem(plugin->Setup().GetItem(0));
   TVetorStr mensagens = plugin->Objeto().VerificarViabilidade(3, estudo);
-  EXPECT_EQ(hostteste::Textos(mensagens), (std::vector<std::string>{"Algoritmo MBA não permitido para problemas multiobjetivo",
-                                  "O número de pontos iniciais definidos para o algoritmo MBA é maior do que o "
-                                  "número de combinações existentes no espaço de variáveis"}));
+  EXPECT_EQ(hostteste::Textos(mensagens),
+            (std::vector<std::string>{"Algoritmo MBA não permitido para problemas multiobjetivo",
+                                      "O número de pontos iniciais definidos para o algoritmo MBA é maior do que o "
+                                      "número de combinações existentes no espaço de variáveis"}));
   TCuboStr regras = plugin->Objeto().GetRegrasEdicaoEspecial();
   ASSERT_EQ(regras.Length(), 5);
   EXPECT_EQ(regras[0][1][0], "NPontosComplexo");

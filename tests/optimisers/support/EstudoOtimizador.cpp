@@ -4,12 +4,25 @@
 
 namespace hostteste {
 
-TDisciplina DisciplinaDoOtimizador(const std::string& pBiblioteca, const std::vector<problemas::TVariavel>& pVariaveis,
-                                   int nObjetivos, std::initializer_list<std::pair<const char*, const char*>> pValores) {
+TSetupItem ItemOtimizador(const std::string& pBiblioteca,
+                          std::initializer_list<std::pair<const char*, const char*>> pValores) {
   const auto otimizador = hostcore::CriarPlugin(pBiblioteca, {});
+  return problemas::Configurar(otimizador->Setup().Item[0], pValores);
+}
+
+TDisciplina Disciplina(const problemas::TProblemaAnalitico& pProblema, const TSetupItem& pOtimizador) {
+  TSetupGlobal estudo = pProblema.Estudo;
+  estudo.AdicionarItem(pOtimizador);
   TDisciplina d;
-  d.AdicionarDisciplina(
-      problemas::Estudo(pVariaveis, nObjetivos, problemas::Configurar(otimizador->Setup().Item[0], pValores)));
+  d.AdicionarDisciplina(estudo);
+  return d;
+}
+
+TDisciplina DisciplinaDoOtimizador(const std::string& pBiblioteca, const std::vector<problemas::TVariavel>& pVariaveis,
+                                   int nObjetivos,
+                                   std::initializer_list<std::pair<const char*, const char*>> pValores) {
+  TDisciplina d;
+  d.AdicionarDisciplina(problemas::Estudo(pVariaveis, nObjetivos, ItemOtimizador(pBiblioteca, pValores)));
   return d;
 }
 

@@ -1,25 +1,44 @@
 #include "tests/optimisers/support/HostOtimizador.h"
 
+#include <algorithm>
+
 #include "framework/Random.h"
 
 namespace hostteste {
 
 TVetorSolucaoItem TAvaliador::Analisar(const TVetorSolucaoItem& pSolucoes) {
-  lotes.push_back(pSolucoes);
+  TVetorSolucaoItem lote;  // the optimiser goes on changing its own designs
+  CopiarVetorSolucaoItem(lote, pSolucoes);
+  lotes.push_back(lote);
   TVetorSolucaoItem avaliados;
-  CopiarVetorSolucaoItem(avaliados, pSolucoes);
+  if (analitico_) {
+    avaliados = analitico_->Avaliar(pSolucoes);
+  } else {
+    CopiarVetorSolucaoItem(avaliados, pSolucoes);
+    for (TSolucaoItem& s : avaliados) {
+      s.Modelo().G = funcao_(s.X);
+      s.Modelo().Viavel = true;
+    }
+  }
   for (TSolucaoItem& s : avaliados) {
     ++avaliacoes;
     distintos_.insert(std::vector<double>(s.X.begin(), s.X.end()));
     s.ID = proximoID_++;
-    s.Modelo().G = funcao_(s.X);
-    s.Modelo().Viavel = true;
   }
   return avaliados;
 }
 
 bool TAvaliador::Domina(const TSolucaoItem& a, const TSolucaoItem& b) const {
-  return problemas::Domina(a.Modelo().G, b.Modelo().G);
+  return analitico_ ? analitico_->Domina(a, b) : problemas::Domina(a.Modelo().G, b.Modelo().G);
+}
+
+bool TAvaliador::Registrou(const std::string& pTexto) const {
+  return std::find(log.begin(), log.end(), pTexto) != log.end();
+}
+
+int TAvaliador::ContarLinhas(const std::string& pInicio) const {
+  return static_cast<int>(
+      std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(pInicio, 0) == 0; }));
 }
 
 TVetorSolucaoItem TAvaliador::Doe() {

@@ -1,7 +1,8 @@
 #pragma once
 // The caller's side of an optimiser run, as the optimisation process and the host answer it
-// together: designs evaluated by a test function, dominance, evaluation counts, a stop rule, and
-// a record of everything the optimiser reports.
+// together: designs evaluated by a test function or by an analytic problem with constraints,
+// dominance, feasibility, evaluation counts, a stop rule, and a record of everything the
+// optimiser reports.
 
 #include <cstdint>
 #include <functional>
@@ -13,22 +14,31 @@
 
 #include "host/hostcore/PluginHost.h"
 #include "optimisers/core/clDllOpt.h"
+#include "tests/optimisers/support/ProblemasAnaliticos.h"
 #include "tests/optimisers/support/ProblemasTeste.h"
 
 namespace hostteste {
 
 class TAvaliador {
  public:
+  // Every design feasible, every objective minimised.
   explicit TAvaliador(problemas::TFuncao pFuncao) : funcao_(std::move(pFuncao)) {}
+  // The problem's constraints and objective sign decide feasibility and dominance.
+  explicit TAvaliador(const problemas::TProblemaAnalitico& pProblema) : analitico_(pProblema) {}
 
   // The answers to the optimiser's questions.
   TVetorSolucaoItem Analisar(const TVetorSolucaoItem& pSolucoes);
   bool Domina(const TSolucaoItem& a, const TSolucaoItem& b) const;
+  double Inviabilidade(const TSolucaoItem& s) const { return analitico_ ? analitico_->Inviabilidade(s) : 0; }
   bool Parar() { return pararQuando && pararQuando(*this); }
   // The plan's designs; the first call of a run seeds the generator when a seed is set (the
   // engine seeds it from the clock as the run starts, just before).
   TVetorSolucaoItem Doe();
   int Unicas() const { return static_cast<int>(distintos_.size()); }
+  // True when a line of the log equals pTexto.
+  bool Registrou(const std::string& pTexto) const;
+  // The number of log lines that begin with pInicio.
+  int ContarLinhas(const std::string& pInicio) const;
 
   // What the test sets up.
   TVetorSolucaoItem plano;
@@ -40,21 +50,21 @@ class TAvaliador {
   std::vector<TDadosIteracao> iteracoes;
   TOptStatus ultimoStatus;
   std::vector<std::pair<std::string, TVetorSolucaoItem>> graficos;
-  std::vector<TVetorSolucaoItem> lotes;    // every batch sent for evaluation
+  std::vector<TVetorSolucaoItem> lotes;    // every batch sent for evaluation, as sent
   std::vector<TVetorSolucaoItem> ajustes;  // every batch sent to the variables' grids
   std::vector<double> progresso;
   int avaliacoes = 0;
 
  private:
   problemas::TFuncao funcao_;
+  std::optional<problemas::TAvaliador> analitico_;
   std::set<std::vector<double>> distintos_;
   int proximoID_ = 1;
 };
 
 // Binds the events that an optimiser and the optimisation process share by name and kind to
 // the evaluator.
-template <class C>
-void LigarEventosComuns(C& o, TAvaliador& a) {
+template <class C> void LigarEventosComuns(C& o, TAvaliador& a) {
   o.fOnGetNumAvaliacoesTotais = [&a] { return a.avaliacoes; };
   o.fOnGetNumAvaliacoesUnicas = [&a] { return a.Unicas(); };
   o.fOnAtualizarLog = [&a](const std::string& t) { a.log.push_back(t); };
@@ -65,10 +75,14 @@ void LigarEventosComuns(C& o, TAvaliador& a) {
   };
   o.fOnGetLastOptStatus = [&a] { return a.ultimoStatus; };
   o.fOnGetDoe = [&a] { return a.Doe(); };
-  o.fOnCalcularNivelInviabilidade = [](const TSolucaoItem&, bool) { return 0.0; };
+  o.fOnCalcularNivelInviabilidade = [&a](const TSolucaoItem& s, bool) { return a.Inviabilidade(s); };
   o.fOnA_Domina_B = [&a](const TSolucaoItem& x, const TSolucaoItem& y) { return a.Domina(x, y); };
   o.fOnPlotarBarraProgresso = [&a](double p) { a.progresso.push_back(p); };
-  o.fOnPlotarGrafico = [&a](const std::string& id, const TVetorSolucaoItem& s) { a.graficos.emplace_back(id, s); };
+  o.fOnPlotarGrafico = [&a](const std::string& id, const TVetorSolucaoItem& s) {
+    TVetorSolucaoItem copia;  // the optimiser goes on changing its own designs
+    CopiarVetorSolucaoItem(copia, s);
+    a.graficos.emplace_back(id, copia);
+  };
 }
 
 // Binds an optimiser's events as the optimisation process binds them: the discipline answers

@@ -17,11 +17,11 @@
 namespace problemas {
 
 // The analytic model: the constraint values R and the objective value of the inputs X.
-using TFuncao = std::function<void(const TVetor& X, TVetor& R, double& G)>;
+using TModeloAnalitico = std::function<void(const TVetor& X, TVetor& R, double& G)>;
 
 struct TProblemaAnalitico {
   TSetupGlobal Estudo;
-  TFuncao Funcao;
+  TModeloAnalitico Funcao;
 };
 
 inline void Variavel(TSetupGlobal& s, double minimo, double maximo, double resolucao) {
@@ -112,7 +112,7 @@ class TAvaliador {
   int Totais = 0;
 
  private:
-  TFuncao funcao_;
+  TModeloAnalitico funcao_;
   std::set<std::vector<double>> distintos_;
 };
 
