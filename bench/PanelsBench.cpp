@@ -1,6 +1,7 @@
 // The layout panels' costs that a user feels at once: the start of a bar drag on a large mosaic
-// (the still picture of the whole mosaic taken for the cover) and a step of the gallery (both
-// arrows take a new picture of the item under them). Both should stay within a frame of 60 Hz
+// (the still picture of the whole mosaic taken for the cover), a step of the gallery (both
+// arrows take a new picture of the item under them) and a wheel notch in the scroll panel (bar,
+// content offset and the content's repaint). Both should stay within a frame of 60 Hz
 // (16 ms). There is no peer: the times are what they are.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "framework/controls/clControleBase.h"
 #include "panels/contracts/intGallery.h"
 #include "panels/contracts/intMosaico.h"
+#include "panels/contracts/intScrollPanel.h"
 #include "platform/Forms.h"
 #include "platform/InputSimulation.h"
 #include "platform/Paths.h"
@@ -79,6 +81,27 @@ void PassoDaGaleria(benchmark::State& state) {
   }
 }
 
+// A content 100,000 pixels high; each iteration turns the wheel one notch over it, down and, on
+// the way back from the end, up.
+void NotchDoScrollPanel(benchmark::State& state) {
+  Palco palco;
+  TScrollPanelDll painel(&palco.form, 10, 10, kLargura, kAltura);
+  TintScrollPanel& p = *painel.DllScrollPanel;
+  TControleBase* conteudo = palco.paineis[0];
+  p.AdicionarCampo(&conteudo, caControle);
+  p.Mostrar();
+  conteudo->SetCapacidadeVertical(100000);
+  conteudo->SetLargeVerticalChange(kAltura / 2);
+  Application->ProcessMessages();
+  int sentido = -120;
+  for (auto _ : state) {
+    SimulateMouseWheel(*conteudo->Janela(), 100, 100, sentido);
+    Application->ProcessMessages();
+    if (conteudo->DeslocamentoVertical() == conteudo->DeslocamentoVerticalMax()) sentido = 120;
+    if (conteudo->DeslocamentoVertical() == 0) sentido = -120;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +110,7 @@ int main(int argc, char** argv) {
   Application->Initialize();
   benchmark::RegisterBenchmark("Mosaic1600x1000/DragStart", InicioDoArraste)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Gallery1600x1000/Step", PassoDaGaleria)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ScrollPanel1600x1000/WheelNotch", NotchDoScrollPanel)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
