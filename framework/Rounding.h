@@ -19,3 +19,12 @@ inline std::int64_t Round(double x) { return ClampToInt64(std::nearbyint(x)); }
 inline std::int64_t Trunc(double x) { return ClampToInt64(std::trunc(x)); }
 // Round half to even without leaving double precision.
 inline double RoundToEven(double x) { return std::nearbyint(x); }
+// A computed coordinate as a pixel: rounded half to even, NaN taken as 0, and held inside the
+// int range (converting a double beyond it is undefined behaviour).
+inline int RoundToInt(double x) {
+  if (std::isnan(x)) return 0;
+  const double r = std::nearbyint(x);
+  if (r >= 2147483647.0) return std::numeric_limits<int>::max();
+  if (r <= -2147483648.0) return std::numeric_limits<int>::min();
+  return static_cast<int>(r);
+}

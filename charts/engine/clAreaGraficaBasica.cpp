@@ -1,0 +1,150 @@
+// TAreaGraficaBasica: construction, pens, pixels of points, lines and marks.
+#include "charts/engine/clAreaGraficaBasica.h"
+
+#include "framework/controls/unitImagens.h"
+
+using namespace platform;
+
+TAreaGraficaBasica::TAreaGraficaBasica(TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
+    : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
+  AreaLimitada = false;
+}
+
+TAreaGraficaBasica::~TAreaGraficaBasica() {
+  BeforeDestruction();
+  if (ClipRgnAllowable) DesativarRecorte();
+}
+
+void TAreaGraficaBasica::SetCaneta(const TCaneta& pCaneta) {
+  TCanvas& tela = *Tela();
+  tela.Brush.SetStyle(bsClear);
+  tela.Pen.SetWidth(static_cast<int>(pCaneta.Espessura) + 1);
+  tela.Pen.SetStyle(pCaneta.Estilo);
+  tela.Pen.SetColor(pCaneta.Cor);
+}
+
+TCaneta TAreaGraficaBasica::GetCaneta() const {
+  const TPen& pen = Tela()->Pen;
+  TCaneta c;
+  c.Espessura = static_cast<TPenWidth>(std::min(std::max(pen.Width() - 1, 0), static_cast<int>(pw5)));
+  c.Estilo = pen.Style();
+  c.Cor = pen.Color();
+  return c;
+}
+
+int TAreaGraficaBasica::Pixel(const EOnPixel& evento, const TVetor& P, bool pAdimensional) const {
+  if (!fOnGeraPonto.Assigned() || !fOnX.Assigned() || !fOnY.Assigned()) return 0;
+  return evento(fOnGeraPonto(P, pAdimensional));
+}
+
+int TAreaGraficaBasica::GetX(const TVetor& P) const { return Pixel(fOnX, P, false); }
+int TAreaGraficaBasica::GetY(const TVetor& P) const { return Pixel(fOnY, P, false); }
+int TAreaGraficaBasica::GetXAdimensional(const TVetor& P) const { return Pixel(fOnX, P, true); }
+int TAreaGraficaBasica::GetYAdimensional(const TVetor& P) const { return Pixel(fOnY, P, true); }
+
+int TAreaGraficaBasica::DescontarDeslocamentoHorizontal(int x) const { return x - DeslocamentoHorizontal(); }
+
+TRect TAreaGraficaBasica::GetAllowableArea() const {
+  if (fOnGetAllowableArea.Assigned()) return fOnGetAllowableArea();
+  return Rect(XUtil(), YUtil(), XUtil() + LarguraUtil(), YUtil() + AlturaUtil());
+}
+
+bool TAreaGraficaBasica::PontoDentroRetangulo(int x, int y, const TRect& r) {
+  return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
+}
+
+bool TAreaGraficaBasica::PontoForaRetangulo(int x, int y, const TRect& r) { return !PontoDentroRetangulo(x, y, r); }
+
+bool TAreaGraficaBasica::PontoNaArea(int x, int y) const { return PontoDentroRetangulo(x, y, GetAllowableArea()); }
+
+void TAreaGraficaBasica::Linha(int x1, int y1, int x2, int y2) {
+  Tela()->MoveTo(x1, y1);
+  Tela()->LineTo(x2, y2);
+}
+
+void TAreaGraficaBasica::LinhaCaneta(int x1, int y1, int x2, int y2, const TCaneta& pCaneta) {
+  SetCaneta(pCaneta);
+  Linha(x1, y1, x2, y2);
+}
+
+void TAreaGraficaBasica::LinhaDados(const TVetor& P1, const TVetor& P2) { Linha(GetX(P1), GetY(P1), GetX(P2), GetY(P2)); }
+
+void TAreaGraficaBasica::LinhaAdimensional(const TVetor& P1, const TVetor& P2) {
+  Linha(GetXAdimensional(P1), GetYAdimensional(P1), GetXAdimensional(P2), GetYAdimensional(P2));
+}
+
+void TAreaGraficaBasica::LinhaAdimensionalCaneta(const TVetor& P1, const TVetor& P2, const TCaneta& pCaneta) {
+  SetCaneta(pCaneta);
+  LinhaAdimensional(P1, P2);
+}
+
+void TAreaGraficaBasica::RetanguloAdimensional(const TVetor& P1, const TVetor& P2, const TCaneta& pCaneta,
+                                               TColor pCor) {
+  SetCaneta(pCaneta);
+  Tela()->Brush.SetStyle(bsSolid);
+  Tela()->Brush.SetColor(pCor);
+  Tela()->Rectangle(GetXAdimensional(P1), GetYAdimensional(P1), GetXAdimensional(P2), GetYAdimensional(P2));
+}
+
+void TAreaGraficaBasica::PlotarLinha(const TVetor& P1, const TVetor& P2, const TCaneta& pCaneta) {
+  if (fOnPlotarLinha.Assigned() && fOnPlotarLinha(P1, P2, pCaneta)) return;
+  SetCaneta(pCaneta);
+  LinhaDados(P1, P2);
+}
+
+void TAreaGraficaBasica::PlotarPolilinha(const TMatriz& pontos, const TCaneta& pCaneta) {
+  for (int i = 1; i < pontos.Length(); ++i) PlotarLinha(pontos[i], pontos[i - 1], pCaneta);
+}
+
+void TAreaGraficaBasica::LinhaRecortadaArea(int x1, int y1, int x2, int y2) {
+  LinhaRecortada(x1, y1, x2, y2, GetAllowableArea());
+}
+
+void TAreaGraficaBasica::PlotarLinhaDadosRecortada(const TVetor& P1, const TVetor& P2, const TRect& r) {
+  LinhaRecortada(GetX(P1), GetY(P1), GetX(P2), GetY(P2), r);
+}
+
+void TAreaGraficaBasica::PlotarLinhaArea(const TVetor& P1, const TVetor& P2, const TRect& r, const TCaneta& pCaneta) {
+  if (fOnPlotarLinha.Assigned() && fOnPlotarLinha(P1, P2, pCaneta)) return;
+  SetCaneta(pCaneta);
+  PlotarLinhaDadosRecortada(P1, P2, r);
+}
+
+void TAreaGraficaBasica::PlotarPolilinhaArea(const TMatriz& pontos, const TCaneta& pCaneta) {
+  if (pontos.Length() < 2) return;
+  const TRect r = GetAllowableArea();
+  for (int i = 1; i < pontos.Length(); ++i) PlotarLinhaArea(pontos[i], pontos[i - 1], r, pCaneta);
+}
+
+void TAreaGraficaBasica::DesenharMarcaDados(const TVetor& P, const TMarca& pMarca) {
+  DesenharMarca(*Tela(), GetX(P), GetY(P), pMarca);
+}
+
+void TAreaGraficaBasica::PlotarPonto(const TVetor& P, const TMarca& pMarca, const TCaneta& pCaneta) {
+  if (fOnPlotarPonto.Assigned() && fOnPlotarPonto(P, pMarca, pCaneta)) return;
+  DesenharMarcaDados(P, pMarca);
+}
+
+void TAreaGraficaBasica::PlotarPontos(const TMatriz& pontos, const TMarca& pMarca, const TCaneta& pCaneta) {
+  for (const TVetor& P : pontos) PlotarPonto(P, pMarca, pCaneta);
+}
+
+void TAreaGraficaBasica::PlotarPontoArea(const TVetor& P, const TRect& r, const TMarca& pMarca,
+                                         const TCaneta& pCaneta) {
+  if (PontoDentroRetangulo(GetX(P), GetY(P), r)) PlotarPonto(P, pMarca, pCaneta);
+}
+
+void TAreaGraficaBasica::PlotarPontosArea(const TMatriz& pontos, const TMarca& pMarca, const TCaneta& pCaneta) {
+  const TRect r = GetAllowableArea();
+  for (const TVetor& P : pontos) PlotarPontoArea(P, r, pMarca, pCaneta);
+}
+
+void TAreaGraficaBasica::AtivarRecorte(const TRect& r) {
+  Tela()->SetClipRect(r);
+  ClipRgnAllowable = true;
+}
+
+void TAreaGraficaBasica::DesativarRecorte() {
+  Tela()->RemoveClipRect();
+  ClipRgnAllowable = false;
+}

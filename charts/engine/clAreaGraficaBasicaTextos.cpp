@@ -1,0 +1,184 @@
+// TAreaGraficaBasica: tick label texts and measures, turned, segment, radial and wrapped texts.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "charts/engine/clAreaGraficaBasica.h"
+#include "framework/Rounding.h"
+#include "framework/Utf8.h"
+#include "framework/clRegional.h"
+#include "framework/controls/unitImagens.h"
+
+using namespace platform;
+
+namespace {
+
+int Sinal(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+// The order of magnitude of a tick step: the least e with |x| <= 10^e, the powers in double
+// precision so that a decimal step such as 0.1 is of its own order (-1) and gets 2 decimals.
+int OrdemDoPasso(double x) {
+  const double a = std::fabs(x);
+  if (a == 0 || !std::isfinite(a)) return 0;
+  int e = 0;
+  if (a > 1) {
+    while (a > std::pow(10.0, e) && e < 400) ++e;
+  } else {
+    while (std::pow(10.0, e) > a && e > -400) --e;
+  }
+  return e;
+}
+
+// Lines of at most nCaracteres characters, broken at blanks; a word longer than that stands on
+// a line of its own.
+std::vector<std::string> QuebrarLinhas(const std::string& texto, int nCaracteres) {
+  std::vector<std::string> linhas;
+  std::string linha;
+  std::size_t inicio = 0;
+  while (inicio <= texto.size()) {
+    std::size_t fim = texto.find(' ', inicio);
+    if (fim == std::string::npos) fim = texto.size();
+    const std::string palavra = texto.substr(inicio, fim - inicio);
+    if (!linha.empty() && static_cast<int>(ContarCaracteres(linha) + 1 + ContarCaracteres(palavra)) > nCaracteres) {
+      linhas.push_back(linha);
+      linha.clear();
+    }
+    if (!linha.empty()) linha += ' ';
+    linha += palavra;
+    inicio = fim + 1;
+  }
+  linhas.push_back(linha);
+  return linhas;
+}
+
+}  // namespace
+
+int TAreaGraficaBasica::GetAlturaTexto(const std::string& pTexto, const TFonte& pFonte) {
+  SetFonte(pFonte);
+  return Tela()->TextHeight(pTexto);
+}
+
+int TAreaGraficaBasica::GetLarguraTexto(const std::string& pTexto, const TFonte& pFonte) {
+  SetFonte(pFonte);
+  return Tela()->TextWidth(pTexto);
+}
+
+int TAreaGraficaBasica::GetCasasDecimais(int e) {
+  if (e > 3) return 0;
+  if (e >= 2) return 1;
+  if (e < -1) return -e + 1;
+  return 2;
+}
+
+// A step that is not positive has no ticks, so nothing divides by it.
+int TAreaGraficaBasica::GetUltimaMarcaMaior(const TEixo& pEixo) {
+  const double passo = GetEscalaValor(pEixo.MarcasMaior);
+  if (!(passo > 0)) return -1;
+  return static_cast<int>(std::min<double>(Trunc(100 / passo), kMaximoMarcas));
+}
+
+std::string TAreaGraficaBasica::GetTextoValorEixo(const TEixo& pEixo, int i) {
+  const double s = GetEscalaValor(pEixo.MarcasMaior);
+  if (pEixo.Adimensional) return FloatToTextoDigitos(i * s / 100, 2);
+  const double passo = s / 100 * GetEixoAmplitude(pEixo);
+  return FloatToTextoDigitos(GetEixoMinimo(pEixo) + i * passo, GetCasasDecimais(OrdemDoPasso(passo)));
+}
+
+int TAreaGraficaBasica::GetLarguraValoresEixo(const TEixo& pEixo) {
+  int maior = 0;
+  const int ultima = GetUltimaMarcaMaior(pEixo);
+  if (ultima < 0) return 0;
+  SetFonte(pEixo.Valores.Fonte);
+  for (int i = 0; i <= ultima; ++i) maior = std::max(maior, Tela()->TextWidth(GetTextoValorEixo(pEixo, i)));
+  return maior;
+}
+
+int TAreaGraficaBasica::GetAlturaValoresEixo(const TEixo& pEixo) {
+  int maior = 0;
+  const int ultima = GetUltimaMarcaMaior(pEixo);
+  if (ultima < 0) return 0;
+  SetFonte(pEixo.Valores.Fonte);
+  for (int i = 0; i <= ultima; ++i) maior = std::max(maior, Tela()->TextHeight(GetTextoValorEixo(pEixo, i)));
+  return maior;
+}
+
+void TAreaGraficaBasica::TextoRotacionado(const std::string& pTexto, const TFonte& pFonte, int x, int y,
+                                          int pAngulo) {
+  TCanvas& tela = *Tela();
+  tela.Brush.SetStyle(bsClear);
+  SetFonte(pFonte);
+  if (pAngulo == 0) {
+    tela.TextOut(x, y, pTexto);
+    return;
+  }
+  const int anterior = tela.Font.Orientation();
+  tela.Font.SetOrientation(pAngulo * 10);
+  tela.TextOut(x, y, pTexto);
+  tela.Font.SetOrientation(anterior);
+}
+
+// The sizes are those of the font in force before the call, as the placement has always used.
+void TAreaGraficaBasica::TextoSegmento(int x1, int y1, int x2, int y2, int pDistancia, const std::string& pTexto,
+                                       const TFonte& pFonte) {
+  const double W = Tela()->TextWidth(pTexto), Ht = Tela()->TextHeight(pTexto);
+  const double Hc = Altura();
+  const double d = pDistancia;
+  const double t = CalcularAngulo(x1, Hc - y1, x2, Hc - y2);
+  const double h = (x1 != x2 && y1 != y2) ? -1 / ((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1)) : 0;
+  const double l = std::sqrt(d * d / (h * h + 1)) * Sinal(d);
+  const double xm = (static_cast<double>(x1) + x2) / 2, ym = (static_cast<double>(y1) + y2) / 2;
+  int xt, yt;
+  if (y1 != y2) {
+    xt = RoundToInt(l + xm);
+    yt = RoundToInt(h * (xt - xm) + ym);
+  } else {
+    xt = RoundToInt(xm);
+    yt = RoundToInt(ym + d);
+  }
+  if (h != 0) {
+    xt -= RoundToInt(W / 2 * std::cos(t) + Ht / 2 * std::sin(t) * Sinal(d));
+    yt += RoundToInt(W / 2 * std::sin(t) - Ht / 2 * std::cos(t) * Sinal(d));
+  }
+  if (x1 == x2) {
+    xt -= RoundToInt(Ht / 2);
+    yt += RoundToInt(W / 2);
+  }
+  if (y1 == y2) {
+    xt -= RoundToInt(W / 2);
+    yt -= RoundToInt(Ht / 2);
+  }
+  TextoRotacionado(pTexto, pFonte, xt, yt, RoundToInt(t * 180 / std::numbers::pi));
+}
+
+void TAreaGraficaBasica::TextoSegmentoAdimensional(const TVetor& P1, const TVetor& P2, int pDistancia,
+                                                   const std::string& pTexto, const TFonte& pFonte) {
+  TextoSegmento(GetXAdimensional(P1), GetYAdimensional(P1), GetXAdimensional(P2), GetYAdimensional(P2), pDistancia,
+                pTexto, pFonte);
+}
+
+void TAreaGraficaBasica::TextoRadial(int x1, int y1, int x2, int y2, const std::string& pTexto,
+                                     const TFonte& pFonte) {
+  const double W = Tela()->TextWidth(pTexto), Ht = Tela()->TextHeight(pTexto);
+  // The angle with y pointing up, as the placement below reads it, so the text lands beyond the
+  // end of a radius pointing up as well as down.
+  const double t = CalcularAngulo(x1, -static_cast<double>(y1), x2, -static_cast<double>(y2));
+  const double R = std::hypot(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
+  const double a = Ht / 2 * std::sin(t), b = W / 2 * std::cos(t);
+  const int e = RoundToInt(R + std::sqrt(a * a + b * b));
+  const int xt = RoundToInt(x1 + e * std::cos(t) - W / 2);
+  const int yt = RoundToInt(y1 - e * std::sin(t) - Ht / 2);
+  TextoRotacionado(pTexto, pFonte, xt, yt, 0);
+}
+
+void TAreaGraficaBasica::TextoMultilinha(const TVetor& P, const std::string& pTexto, int pLargura) {
+  const std::vector<std::string> linhas = QuebrarLinhas(pTexto, pLargura);
+  const double n = static_cast<double>(linhas.size());
+  const int x = GetX(P), y = GetY(P);
+  TCanvas& tela = *Tela();
+  for (std::size_t k = 0; k < linhas.size(); ++k) {
+    const double altura = tela.TextHeight(linhas[k]);
+    tela.TextOut(x - RoundToInt(tela.TextWidth(linhas[k]) / 2.0),
+                 y + RoundToInt(altura * static_cast<double>(k)) - RoundToInt(altura * n / 2), linhas[k]);
+  }
+}

@@ -1,0 +1,294 @@
+// The plot canvas on a form off screen: clipped lines, tick labels, arrow heads, placed texts
+// and the drawing hooks, checked on the recording canvas; the gallery picture shows them drawn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "charts/engine/clAreaGraficaBasica.h"
+#include "framework/controls/unitImagens.h"
+#include "platform/Forms.h"
+#include "tests/support/GuiTestSupport.h"
+
+using namespace platform;
+
+namespace {
+
+// A canvas whose data rows are pixels already: (x, y) in elements 0 and 1.
+class AreaPixels : public TAreaGraficaBasica {
+ public:
+  AreaPixels(TWinControl* parente, int largura, int altura) : TAreaGraficaBasica(parente, 0, 0, largura, altura) {
+    fOnGeraPonto = [](TVetor P, bool) { return P; };
+    fOnX = [](TVetor v) { return static_cast<int>(v[0]); };
+    fOnY = [](TVetor v) { return static_cast<int>(v[1]); };
+  }
+};
+
+class AreaGraficaBasica : public testsupport::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(40, 40, 420, 320);
+    testsupport::ShowForm(*form);
+    area = std::make_unique<AreaPixels>(form.get(), 400, 300);
+  }
+  void TearDown() override {
+    area.reset();
+    form.reset();
+    GuiTest::TearDown();
+  }
+  // The calls recorded while the action draws.
+  template <class F>
+  std::vector<TCanvasCall> Gravar(F acao) {
+    TCanvas& tela = *area->Tela();
+    tela.ClearRecording();
+    tela.StartRecording();
+    acao();
+    tela.StopRecording();
+    return tela.Recording();
+  }
+
+  std::unique_ptr<TForm> form;
+  std::unique_ptr<AreaPixels> area;
+};
+
+TEST_F(AreaGraficaBasica, ClippedLinesDrawOnlyThePartInsideTheRectangle) {
+  struct Caso {
+    int x1, y1, x2, y2;
+    std::vector<int> desenhado;  // x1, y1, x2, y2 of the line drawn; empty: nothing
+  };
+  const TRect r = Rect(0, 0, 100, 100);
+  const Caso casos[] = {
+      {50, 50, 150, 50, {50, 50, 100, 50}},
+      {-10, -10, -5, 200, {}},
+      {-50, 50, 150, 50, {0, 50, 100, 50}},
+      {150, 50, -50, 50, {100, 50, 0, 50}},
+      {20, 30, 70, 80, {20, 30, 70, 80}},
+      {-50, -50, 50, 50, {0, 0, 50, 50}},
+      {50, -20, 50, 250, {50, 0, 50, 100}},
+      {-40, 60, 60, -40, {0, 20, 20, 0}},
+      {120, 0, 200, 80, {}},
+  };
+  for (const Caso& caso : casos) {
+    auto chamadas = Gravar([&] { area->LinhaRecortada(caso.x1, caso.y1, caso.x2, caso.y2, r); });
+    std::vector<int> desenhado;
+    if (chamadas.size() == 2 && chamadas[0].name == "MoveTo" && chamadas[1].name == "LineTo") {
+      desenhado = chamadas[0].args;
+      desenhado.insert(desenhado.end(), chamadas[1].args.begin(), chamadas[1].args.end());
+    } else {
+      EXPECT_TRUE(chamadas.empty());
+    }
+    EXPECT_EQ(desenhado, caso.desenhado) << caso.x1 << "," << caso.y1 << " " << caso.x2 << "," << caso.y2;
+  }
+  EXPECT_TRUE(TAreaGraficaBasica::PontoDentroRetangulo(100, 100, r));
+  EXPECT_TRUE(TAreaGraficaBasica::PontoDentroRetangulo(0, 0, r));
+  EXPECT_FALSE(TAreaGraficaBasica::PontoDentroRetangulo(101, 100, r));
+}
+
+TEST_F(AreaGraficaBasica, SegmentCrossingAndDistances) {
+  EXPECT_TRUE(TAreaGraficaBasica::SegmentosSeCruzam(TVetor{0, 0}, TVetor{10, 10}, TVetor{0, 10}, TVetor{10, 0}));
+  EXPECT_FALSE(TAreaGraficaBasica::SegmentosSeCruzam(TVetor{0, 0}, TVetor{1, 1}, TVetor{2, 2}, TVetor{3, 3}));
+  EXPECT_TRUE(TAreaGraficaBasica::SegmentosSeCruzam(TVetor{0, 0}, TVetor{2, 2}, TVetor{1, 1}, TVetor{3, 3}));
+  EXPECT_TRUE(TAreaGraficaBasica::SegmentosSeCruzam(TVetor{-5, 5}, TVetor{5, 5}, TVetor{0, 0}, TVetor{0, 10}));
+  EXPECT_FALSE(TAreaGraficaBasica::SegmentosSeCruzam(TVetor{1, 5}, TVetor{5, 5}, TVetor{0, 0}, TVetor{0, 10}));
+  double m = 0, c = 0;
+  TAreaGraficaBasica::RetaPorDoisPontos(TVetor{1, 3}, TVetor{3, 7}, m, c);
+  EXPECT_EQ(m, 2);
+  EXPECT_EQ(c, 1);
+  EXPECT_DOUBLE_EQ(TAreaGraficaBasica::DistanciaPontoLinha(0, 4, 0, 0, 4, 4), std::sqrt(8.0));
+  EXPECT_DOUBLE_EQ(TAreaGraficaBasica::DistanciaPontoLinha(7, 4, 2, 0, 2, 9), 5);
+  EXPECT_TRUE(TAreaGraficaBasica::PontoNaCaixaSegmento(2, 2, 4, 0, 0, 4));
+  EXPECT_FALSE(TAreaGraficaBasica::PontoNaCaixaSegmento(5, 2, 4, 0, 0, 4));
+}
+
+TEST_F(AreaGraficaBasica, TickLabelTexts) {
+  struct Casas {
+    int ordem, casas;
+  };
+  for (Casas caso : {Casas{4, 0}, Casas{3, 1}, Casas{2, 1}, Casas{1, 2}, Casas{0, 2}, Casas{-1, 2}, Casas{-3, 4}})
+    EXPECT_EQ(TAreaGraficaBasica::GetCasasDecimais(caso.ordem), caso.casas) << caso.ordem;
+
+  TEixo eixo = GerarEixo("X", "X", "", 0, 1, false, false, false);
+  ASSERT_EQ(TAreaGraficaBasica::GetUltimaMarcaMaior(eixo), 10);
+  std::vector<std::string> textos;
+  for (int i = 0; i <= 10; ++i) textos.push_back(TAreaGraficaBasica::GetTextoValorEixo(eixo, i));
+  EXPECT_EQ(textos, (std::vector<std::string>{"0.00", "0.10", "0.20", "0.30", "0.40", "0.50", "0.60", "0.70",
+                                              "0.80", "0.90", "1.00"}));
+  eixo.vMin = -500;
+  eixo.vMax = 1500;
+  eixo.MarcasMaior = "25;1;100;1";
+  EXPECT_EQ(TAreaGraficaBasica::GetTextoValorEixo(eixo, 1), "0.0");
+  EXPECT_EQ(TAreaGraficaBasica::GetTextoValorEixo(eixo, 4), "1500.0");
+  eixo.Adimensional = true;
+  EXPECT_EQ(TAreaGraficaBasica::GetTextoValorEixo(eixo, 3), "0.75");
+
+  // The widest label sets the axis's label width.
+  eixo.Adimensional = false;
+  area->SetFonte(eixo.Valores.Fonte);
+  EXPECT_EQ(area->GetLarguraValoresEixo(eixo), area->Tela()->TextWidth("1500.0"));
+  EXPECT_EQ(area->GetAlturaValoresEixo(eixo), area->Tela()->TextHeight("1500.0"));
+
+  // A step that is not positive has no ticks and no label size.
+  for (const char* passo : {"0;1;100;1", "-10;1;100;1", ""}) {
+    eixo.MarcasMaior = passo;
+    EXPECT_EQ(TAreaGraficaBasica::GetUltimaMarcaMaior(eixo), -1) << passo;
+    EXPECT_EQ(area->GetLarguraValoresEixo(eixo), 0) << passo;
+    EXPECT_EQ(area->GetAlturaValoresEixo(eixo), 0) << passo;
+  }
+  eixo.MarcasMaior = "1e-12;1;100;1";
+  EXPECT_EQ(TAreaGraficaBasica::GetUltimaMarcaMaior(eixo), TAreaGraficaBasica::kMaximoMarcas);
+}
+
+TEST_F(AreaGraficaBasica, ArrowHeads) {
+  struct Caso {
+    TVetor p1, p2;
+    double comprimento, largura;
+    bool cheia;
+    std::vector<int> triangulo;
+  };
+  const Caso casos[] = {
+      {TVetor{0, 0, 0}, TVetor{0, 10, 0}, 9, 3, true, {10, 0, 1, 3, 1, -3}},
+      {TVetor{0, 50, 10}, TVetor{0, 50, 60}, 10, 4, false, {50, 60, 46, 50, 54, 50}},
+      {TVetor{0, 10, 0}, TVetor{0, 0, 0}, -5, 2, true, {0, 0, 5, 2, 5, -2}},  // beyond the end, pointing back
+      {TVetor{0, 0, 0}, TVetor{0, 30, 40}, 10, 5, true, {30, 40, 28, 29, 20, 35}},
+  };
+  for (const Caso& caso : casos) {
+    auto chamadas =
+        Gravar([&] { area->DesenharPontaSeta(caso.p1, caso.p2, caso.comprimento, caso.largura, caso.cheia); });
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].name, "Polygon");
+    EXPECT_EQ(chamadas[0].args, caso.triangulo);
+    EXPECT_EQ(chamadas[0].brushStyle, caso.cheia ? bsSolid : bsClear);
+    EXPECT_EQ(chamadas[0].brushColor, clBlack);
+  }
+}
+
+TEST_F(AreaGraficaBasica, PlacedTextsLandWhereTheirGeometrySays) {
+  const TFonte fonte = "Arial;10;0;";
+  area->SetFonte(fonte);  // the placement measures with the font in force before the call
+  TCanvas& tela = *area->Tela();
+  const std::string texto = "Texto";
+  const int W = tela.TextWidth(texto), H = tela.TextHeight(texto);
+  auto arred = [](double x) { return static_cast<int>(std::nearbyint(x)); };
+
+  auto horizontal = Gravar([&] { area->TextoSegmento(10, 50, 110, 50, 20, texto, fonte); });
+  ASSERT_EQ(horizontal.back().name, "TextOut");
+  EXPECT_EQ(horizontal.back().args, (std::vector<int>{60 - arred(W / 2.0), 70 - arred(H / 2.0)}));
+
+  auto vertical = Gravar([&] { area->TextoSegmento(50, 10, 50, 110, 20, texto, fonte); });
+  EXPECT_EQ(vertical.back().args, (std::vector<int>{70 - arred(H / 2.0), 60 + arred(W / 2.0)}));
+
+  auto radial = Gravar([&] { area->TextoRadial(100, 100, 150, 100, texto, fonte); });
+  const int e = arred(50 + W / 2.0);
+  EXPECT_EQ(radial.back().args, (std::vector<int>{arred(100 + e - W / 2.0), arred(100 - H / 2.0)}));
+
+  const int e2 = arred(40 + H / 2.0);
+  auto abaixo = Gravar([&] { area->TextoRadial(100, 100, 100, 140, texto, fonte); });  // straight down
+  EXPECT_EQ(abaixo.back().args, (std::vector<int>{arred(100 - W / 2.0), arred(100 + e2 - H / 2.0)}));
+  auto acima = Gravar([&] { area->TextoRadial(100, 100, 100, 60, texto, fonte); });  // straight up
+  EXPECT_EQ(acima.back().args, (std::vector<int>{arred(100 - W / 2.0), arred(100 - e2 - H / 2.0)}));
+
+  auto linhas = Gravar([&] { area->TextoMultilinha(TVetor{200, 150}, "alpha beta gamma", 10); });
+  ASSERT_EQ(linhas.size(), 2u);
+  const int h1 = tela.TextHeight("alpha beta");
+  EXPECT_EQ(linhas[0].text, "alpha beta");
+  EXPECT_EQ(linhas[0].args, (std::vector<int>{200 - arred(tela.TextWidth("alpha beta") / 2.0), 150 - h1}));
+  EXPECT_EQ(linhas[1].text, "gamma");
+  EXPECT_EQ(linhas[1].args, (std::vector<int>{200 - arred(tela.TextWidth("gamma") / 2.0), 150}));
+}
+
+TEST_F(AreaGraficaBasica, DrawingHooksAndTheAllowedArea) {
+  int pedidos = 0;
+  area->fOnGetAllowableArea = [&] {
+    ++pedidos;
+    return Rect(0, 0, 100, 100);
+  };
+  const TMarca marca = GerarMarca(true, bsSolid, clBlack, clRed, msQuadrado, 6);
+  const TCaneta caneta = GerarCaneta(clBlue, pw2, psSolid);
+  TMatriz pontos{TVetor{10, 10}, TVetor{50, 150}, TVetor{90, 90}};
+
+  auto marcas = Gravar([&] { area->PlotarPontosArea(pontos, marca, caneta); });
+  EXPECT_EQ(pedidos, 1);  // taken once per call
+  EXPECT_FALSE(marcas.empty());
+  auto linhas = Gravar([&] { area->PlotarPolilinhaArea(pontos, caneta); });
+  EXPECT_EQ(pedidos, 2);
+  ASSERT_EQ(linhas.size(), 4u);  // two clipped segments
+  EXPECT_EQ(linhas[1].penWidth, 2);
+  EXPECT_EQ(linhas[1].penColor, clBlue);
+  EXPECT_EQ(area->GetCaneta().Espessura, pw2);
+
+  std::vector<double> tratados;
+  area->fOnPlotarPonto = [&](TVetor P, TMarca, TCaneta) {
+    tratados.push_back(P[0]);
+    return true;
+  };
+  area->fOnPlotarLinha = [&](TVetor, TVetor, TCaneta) { return true; };
+  EXPECT_TRUE(Gravar([&] { area->PlotarPontos(pontos, marca, caneta); }).empty());
+  EXPECT_EQ(tratados, (std::vector<double>{10, 50, 90}));
+  EXPECT_TRUE(Gravar([&] { area->PlotarPolilinha(pontos, caneta); }).empty());
+
+  // Without the conversion events every pixel is 0.
+  TAreaGraficaBasica crua(form.get(), 0, 0, 50, 50);
+  EXPECT_EQ(crua.GetX(TVetor{30, 40}), 0);
+  EXPECT_EQ(crua.GetYAdimensional(TVetor{0.5, 0.5}), 0);
+  EXPECT_EQ(crua.GetAllowableArea(), Rect(crua.XUtil(), crua.YUtil(), crua.XUtil() + crua.LarguraUtil(),
+                                          crua.YUtil() + crua.AlturaUtil()));
+}
+
+// Coordinates beyond the int range or not numbers reach the canvas as bounded pixels.
+TEST_F(AreaGraficaBasica, ComputedPixelsAreBounded) {
+  auto seta = Gravar([&] { area->DesenharPontaSeta(TVetor{0, 0, 0}, TVetor{0, 1e300, std::nan("")}, 5, 1e300, true); });
+  ASSERT_EQ(seta.size(), 1u);
+  EXPECT_EQ(seta[0].args[0], std::numeric_limits<int>::max());
+  EXPECT_EQ(seta[0].args[1], 0);
+  auto linha = Gravar([&] { area->LinhaRecortada(-2147483647, 10, 2147483647, 20, Rect(0, 0, 100, 100)); });
+  ASSERT_EQ(linha.size(), 2u);
+  EXPECT_EQ(linha[0].args[0], 0);
+  EXPECT_EQ(linha[1].args[0], 100);
+}
+
+TEST_F(AreaGraficaBasica, GalleryPicture) {
+  const TRect quadro = Rect(20, 20, 180, 140);
+  area->SetCorFundo(clWhite);
+  area->fOnDesenharComplemento = [&] {
+    TCanvas& tela = *area->Tela();
+    area->LinhaCaneta(quadro.Left, quadro.Top, quadro.Right, quadro.Top, GerarCaneta(clSilver, pw1, psDot));
+    area->LinhaCaneta(quadro.Left, quadro.Bottom, quadro.Right, quadro.Bottom, GerarCaneta(clSilver, pw1, psDot));
+    area->LinhaCaneta(quadro.Left, quadro.Top, quadro.Left, quadro.Bottom, GerarCaneta(clSilver, pw1, psDot));
+    area->LinhaCaneta(quadro.Right, quadro.Top, quadro.Right, quadro.Bottom, GerarCaneta(clSilver, pw1, psDot));
+    area->SetCaneta(GerarCaneta(clBlue, pw2, psSolid));
+    area->LinhaRecortada(0, 80, 300, 80, quadro);
+    area->LinhaRecortada(0, 0, 220, 200, quadro);
+    area->SetCaneta(GerarCaneta(clRed, pw2, psSolid));
+    area->LinhaRecortada(100, -20, 140, 260, quadro);
+    area->LinhaRecortada(190, 0, 300, 100, quadro);  // wholly outside: nothing
+    const TMarcaStyle tipos[] = {msQuadrado, msCirculo, msCruz, msLosango, msTrianguloUp, msTrianguloDown};
+    for (int i = 0; i < 6; ++i)
+      area->DesenharMarcaDados(TVetor{30.0 + 28 * i, 180},
+                               GerarMarca(true, bsSolid, clBlack, i % 2 ? clRed : clLime, tipos[i], 10));
+    area->SetCaneta(GerarCaneta(clBlack, pw1, psSolid));
+    tela.MoveTo(220, 40);
+    tela.LineTo(330, 40);
+    area->DesenharPontaSeta(TVetor{0, 220, 40}, TVetor{0, 330, 40}, 12, 5, true);
+    tela.MoveTo(220, 70);
+    tela.LineTo(330, 110);
+    area->DesenharPontaSeta(TVetor{0, 220, 70}, TVetor{0, 330, 110}, 12, 5, false);
+    area->SetFonte("Arial;9;0;");
+    area->TextoRotacionado("0 graus", "Arial;9;0;", 220, 150, 0);
+    area->TextoRotacionado("45 graus", "Arial;9;8388608;", 240, 250, 45);
+    area->TextoRotacionado("90 graus", "Arial;9;128;[fsBold]", 350, 280, 90);
+    area->TextoSegmento(220, 200, 380, 140, 12, "ao longo", "Arial;9;32768;");
+  };
+  area->Mostrar();
+  TBitmap imagem = testsupport::Snapshot(*area->Janela());
+  EXPECT_EQ(testsupport::PixelAt(imagem, 100, 80), clBlue);   // the clipped line inside
+  EXPECT_NE(testsupport::PixelAt(imagem, 10, 80), clBlue);    // and not outside
+  EXPECT_NE(testsupport::PixelAt(imagem, 250, 80), clBlue);
+  EXPECT_EQ(testsupport::PixelAt(imagem, 326, 40), clBlack);  // the filled head
+  testsupport::SaveScreen(*area->Janela(), "chartengine", "canvas");
+}
+
+}  // namespace
