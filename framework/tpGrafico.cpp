@@ -57,14 +57,23 @@ TFonte GetTextoFonte(const platform::TFont& pFonte) {
   return GerarFonte(pFonte.Size(), pFonte.Name(), EstilosDaFonte(pFonte, true, ""), pFonte.Color());
 }
 
+namespace {
 // "fsBold", "[fsBold]" and "Bold" all contain "Bold", so the three writers' texts read alike.
-void AplicarTextoFonte(const std::string& pTexto, platform::TFont& pFonte) {
+// The styles are set only once the size and colour were read.
+void LerTextoFonte(const std::string& pTexto, platform::TFont& pFonte, bool pSomarEstilos) {
   std::string resto = pTexto;
   pFonte.SetName(TirarParte(resto));
   pFonte.SetSize(LerInteiro(TirarParte(resto)));
   pFonte.SetColor(LerInteiro(TirarParte(resto)));
-  platform::TFontStyles estilos = pFonte.Style();
+  platform::TFontStyles estilos = pSomarEstilos ? pFonte.Style() : 0;
   for (const PalavraEstilo& p : kPalavras)
     if (resto.find(p.curta) != std::string::npos) estilos |= p.estilo;
   pFonte.SetStyle(estilos);
+}
+}  // namespace
+
+void AplicarTextoFonte(const std::string& pTexto, platform::TFont& pFonte) { LerTextoFonte(pTexto, pFonte, true); }
+
+void SubstituirTextoFonte(const std::string& pTexto, platform::TFont& pFonte) {
+  LerTextoFonte(pTexto, pFonte, false);
 }

@@ -344,6 +344,8 @@ TFonte GetTextoFonte(const platform::TFont& pFonte);
 // the rest is added (a style the font has stays). A size or colour that is not a decimal integer
 // (a missing field is empty) raises EConvertError; what was applied before it stays applied.
 void AplicarTextoFonte(const std::string& pTexto, platform::TFont& pFonte);
+// The same, but the style words found replace the font's styles (the control's font setter).
+void SubstituirTextoFonte(const std::string& pTexto, platform::TFont& pFonte);
 
 // Type descriptions, found by argument-dependent lookup.
 const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TBotaoEsquerdoInteracao>);

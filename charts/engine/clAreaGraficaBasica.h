@@ -116,5 +116,7 @@ class TAreaGraficaBasica : public TControleBase {
 
  private:
   int Pixel(const EOnPixel& evento, const TVetor& P, bool pAdimensional) const;
+  // The largest width or height of the axis's tick labels in its label font.
+  int MedirValoresEixo(const TEixo& pEixo, int (platform::TCanvas::*pMedida)(const std::string&));
   bool ClipRgnAllowable = false;  // a clip rectangle is selected
 };

@@ -85,21 +85,16 @@ std::string TAreaGraficaBasica::GetTextoValorEixo(const TEixo& pEixo, int i) {
   return FloatToTextoDigitos(GetEixoMinimo(pEixo) + i * passo, GetCasasDecimais(OrdemDoPasso(passo)));
 }
 
-int TAreaGraficaBasica::GetLarguraValoresEixo(const TEixo& pEixo) {
-  int maior = 0;
-  const int ultima = GetUltimaMarcaMaior(pEixo);
-  if (ultima < 0) return 0;
-  SetFonte(pEixo.Valores.Fonte);
-  for (int i = 0; i <= ultima; ++i) maior = std::max(maior, Tela()->TextWidth(GetTextoValorEixo(pEixo, i)));
-  return maior;
-}
+int TAreaGraficaBasica::GetLarguraValoresEixo(const TEixo& pEixo) { return MedirValoresEixo(pEixo, &TCanvas::TextWidth); }
 
-int TAreaGraficaBasica::GetAlturaValoresEixo(const TEixo& pEixo) {
-  int maior = 0;
+int TAreaGraficaBasica::GetAlturaValoresEixo(const TEixo& pEixo) { return MedirValoresEixo(pEixo, &TCanvas::TextHeight); }
+
+int TAreaGraficaBasica::MedirValoresEixo(const TEixo& pEixo, int (TCanvas::*pMedida)(const std::string&)) {
   const int ultima = GetUltimaMarcaMaior(pEixo);
   if (ultima < 0) return 0;
   SetFonte(pEixo.Valores.Fonte);
-  for (int i = 0; i <= ultima; ++i) maior = std::max(maior, Tela()->TextHeight(GetTextoValorEixo(pEixo, i)));
+  int maior = 0;
+  for (int i = 0; i <= ultima; ++i) maior = std::max(maior, (Tela()->*pMedida)(GetTextoValorEixo(pEixo, i)));
   return maior;
 }
 

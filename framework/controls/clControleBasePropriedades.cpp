@@ -13,21 +13,6 @@ using namespace platform;
 namespace {
 // The offset kept inside [0, capacity - useful size].
 int OffsetLimitado(int valor, int capacidade, int util) { return std::max(std::min(valor, capacidade - util), 0); }
-
-// The text before the first ";", removed from the text together with the ";". Without a ";"
-// the part is empty and the text stays as it is.
-std::string TirarParte(std::string& texto) {
-  std::size_t fim = texto.find(';');
-  if (fim == std::string::npos) return {};
-  std::string parte = texto.substr(0, fim);
-  texto.erase(0, fim + 1);
-  return parte;
-}
-
-int LerInteiro(const std::string& texto) {
-  if (!IsInteiro(texto)) throw EConvertError("'" + texto + "' is not a valid integer value");
-  return TextoToInt(texto);
-}
 }  // namespace
 
 void TControleBase::SetParente(TWinControl* pValor) {
@@ -214,17 +199,7 @@ void TControleBase::SetLargeHorizontalChange(int pValor) { AplicarPassoScroll(fL
 void TControleBase::SetFonte(const TFonte& pValor) {
   if (pValor == SetupBase.Fonte) return;
   SetupBase.Fonte = pValor;
-  TFont& fonte = cvTela->Font;
-  std::string resto = pValor;
-  fonte.SetName(TirarParte(resto));
-  fonte.SetSize(LerInteiro(TirarParte(resto)));
-  fonte.SetColor(LerInteiro(TirarParte(resto)));
-  TFontStyles estilos = 0;
-  if (resto.find("Bold") != std::string::npos) estilos |= fsBold;
-  if (resto.find("Italic") != std::string::npos) estilos |= fsItalic;
-  if (resto.find("Underline") != std::string::npos) estilos |= fsUnderline;
-  if (resto.find("Strikeout") != std::string::npos) estilos |= fsStrikeOut;
-  fonte.SetStyle(estilos);
+  SubstituirTextoFonte(pValor, cvTela->Font);
   if (!Encerrando) Disparar(fOnFonteMudada);
 }
 

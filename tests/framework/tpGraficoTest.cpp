@@ -124,6 +124,11 @@ TEST(tpGrafico, AplicarTextoFonteReadsEveryWriterAndOnlyAddsStyles) {
     EXPECT_EQ(fonte.Color(), 0) << caso.texto;
     EXPECT_EQ(fonte.Style(), caso.depois) << caso.texto;
   }
+  // The control's font setter reads the same text, but its styles replace the font's.
+  TFont fonte;
+  fonte.SetStyle(fsItalic);
+  SubstituirTextoFonte("Arial;10;0;[fsBold]", fonte);
+  EXPECT_EQ(fonte.Style(), fsBold);
 }
 
 TEST(tpGrafico, AplicarTextoFonteRefusesANonNumericSizeOrColourKeepingWhatWasApplied) {
