@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/tpMatrix.h"
 
@@ -128,6 +130,20 @@ struct TSetupItem {
 };
 using TVetorSetupItem = TArray<TSetupItem>;
 
+// One property of a tool as a row of its registration table: ID, description, kind, default
+// value (one line) and, for a choice, its options (none: the option list of one empty line).
+struct TPropriedadeFerramenta {
+  TPropriedadeFerramenta(std::string pID, std::string pDescricao, TInfoTipo pTipo, std::string pPadrao,
+                         TVetorStr pOpcoes = {})
+      : ID(std::move(pID)), Descricao(std::move(pDescricao)), Tipo(pTipo), Padrao(std::move(pPadrao)),
+        Opcoes(std::move(pOpcoes)) {}
+  std::string ID;
+  std::string Descricao;
+  TInfoTipo Tipo;
+  std::string Padrao;
+  TVetorStr Opcoes;
+};
+
 struct TSetupGlobal {
   TVetorSetupItem Item;
 
@@ -147,6 +163,8 @@ struct TSetupGlobal {
                             const TVetorStr& pValorPadrao, TInfoTipo pTipo);
   void AdicionarPropriedade(int nItem, std::string_view pIDPropriedade, std::string_view pDescricao,
                             const TVetorStr& pValorPadrao, TInfoTipo pTipo, const TVetorStr& pOpcoes);
+  // Adds the rows' properties to the first item with ID pID, in the rows' order.
+  void AdicionarPropriedades(std::string_view pID, const std::vector<TPropriedadeFerramenta>& pLinhas);
   void RemoverItems();
   void RemoverItem(int nItem);
   void RemoverItem(std::string_view pID, int nOcorrencia);

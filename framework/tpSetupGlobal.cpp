@@ -146,6 +146,15 @@ void TSetupGlobal::AdicionarPropriedade(int nItem, std::string_view pIDProprieda
     Item[nItem].AdicionarPropriedade(pIDPropriedade, pDescricao, pValorPadrao, pTipo, pOpcoes);
 }
 
+void TSetupGlobal::AdicionarPropriedades(std::string_view pID, const std::vector<TPropriedadeFerramenta>& pLinhas) {
+  for (const TPropriedadeFerramenta& p : pLinhas) {
+    if (p.Opcoes.Length() > 0)
+      AdicionarPropriedade(pID, p.ID, p.Descricao, TVetorStr{p.Padrao}, p.Tipo, p.Opcoes);
+    else
+      AdicionarPropriedade(pID, p.ID, p.Descricao, TVetorStr{p.Padrao}, p.Tipo);
+  }
+}
+
 void TSetupGlobal::RemoverItems() { Item.SetLength(0); }
 
 void TSetupGlobal::RemoverItem(int nItem) {

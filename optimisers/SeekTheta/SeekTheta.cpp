@@ -13,22 +13,18 @@ class TCustomDllOpt : public TDllOpt {
   void Padrao() override {
     AdicionarFerramenta("SeekTheta", "SeekTheta.dll", "Otimizador", "Estrutura", "Otimizador", "Otimizador", "MBA",
                         "Sim");
-    Setup.AdicionarPropriedade("SeekTheta", "NPontosComplexoPadrao", "Utilizar número padrão de pontos no complexo",
-                               TVetorStr{"Sim"}, itEscolha, TVetorStr{"Sim", "Não"});
-    struct TConfiguracao {
-      const char* id;
-      const char* descricao;
-      TInfoTipo tipo;
-      const char* padrao;
-    };
-    for (const TConfiguracao& c : {TConfiguracao{"NPontosComplexo", "Número de pontos complexos iniciais", itInteiro, "5"},
-                                   {"NComplexosIniciais", "Número de complexos iniciais", itReal, "3"},
-                                   {"CiclosConvergencia", "Numero de ciclos de convergência", itReal, "100"},
-                                   {"MaxContracoes", "Número máximo de contrações", itReal, "10"},
-                                   {"CiclosAvaliacao", "Ciclos de avaliação", itReal, "100"},
-                                   {"MaxCiclos", "Número máximo de ciclos", itReal, "100000"},
-                                   {"SolucaoAtual", "Solução Atual", itSaidaGrafica, "SolucaoAtual"}})
-      Setup.AdicionarPropriedade("SeekTheta", c.id, c.descricao, TVetorStr{c.padrao}, c.tipo);
+    Setup.AdicionarPropriedades(
+        "SeekTheta",
+        {
+            {"NPontosComplexoPadrao", "Utilizar número padrão de pontos no complexo", itEscolha, "Sim", {"Sim", "Não"}},
+            {"NPontosComplexo", "Número de pontos complexos iniciais", itInteiro, "5"},
+            {"NComplexosIniciais", "Número de complexos iniciais", itReal, "3"},
+            {"CiclosConvergencia", "Numero de ciclos de convergência", itReal, "100"},
+            {"MaxContracoes", "Número máximo de contrações", itReal, "10"},
+            {"CiclosAvaliacao", "Ciclos de avaliação", itReal, "100"},
+            {"MaxCiclos", "Número máximo de ciclos", itReal, "100000"},
+            {"SolucaoAtual", "Solução Atual", itSaidaGrafica, "SolucaoAtual"},
+        });
     ConfigurarOtimizador("SeekTheta", "icon", "Box Modificado", "Edição do Otimizador");
   }
 

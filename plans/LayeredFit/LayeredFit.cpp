@@ -19,25 +19,20 @@ class TCustomDllSurface : public TDllSurface {
   void Padrao() override {
     AdicionarFerramenta(kFerramenta, "LayeredFit.dll", "Surface", "Disciplina", "Acelerador", "Acelerador",
                         "Redes Neurais", "Sim");
-    struct TConfiguracao {
-      const char* id;
-      const char* descricao;
-      const char* padrao;
-      TInfoTipo tipo;
-    };
-    for (const TConfiguracao& c : {TConfiguracao{"ProbabilidadeUso", "Probabilidade de uso", "1", itInteiro},
-                                   {"NumeroEntradas", "Número de Entradas", "1", itInteiro},
-                                   {"NumeroSaidas", "Número de Saídas", "1", itInteiro},
-                                   {"NumeroCamadas", "Número de Camadas", "2", itInteiro},
-                                   {"NumeroNeuroniosPorCamada", "Número de Neurônios por Camada", "8", itInteiro},
-                                   {"LimiteCiclosTreinamento", "Limite de Ciclos de Treinamento", "10000", itInteiro},
-                                   {"LimiteErroMaximo", "Limite de Erro Máximo", "0.001", itReal},
-                                   {"ExportExcel", "Arquivo para Exportar para Excel", "", itTexto}})
-      Setup.AdicionarPropriedade(kFerramenta, c.id, c.descricao, TVetorStr{c.padrao}, c.tipo);
-    Setup.AdicionarPropriedade(kFerramenta, "ResetarConstantes", "Resetar Constantes?", TVetorStr{"Sim"}, itEscolha,
-                               TVetorStr{"Sim", "Não"});
-    Setup.AdicionarPropriedade(kFerramenta, "AderenciaSuperficie", "Aderência da Superfície",
-                               TVetorStr{"AderenciaSuperficie"}, itSaidaGrafica);
+    Setup.AdicionarPropriedades(
+        kFerramenta,
+        {
+            {"ProbabilidadeUso", "Probabilidade de uso", itInteiro, "1"},
+            {"NumeroEntradas", "Número de Entradas", itInteiro, "1"},
+            {"NumeroSaidas", "Número de Saídas", itInteiro, "1"},
+            {"NumeroCamadas", "Número de Camadas", itInteiro, "2"},
+            {"NumeroNeuroniosPorCamada", "Número de Neurônios por Camada", itInteiro, "8"},
+            {"LimiteCiclosTreinamento", "Limite de Ciclos de Treinamento", itInteiro, "10000"},
+            {"LimiteErroMaximo", "Limite de Erro Máximo", itReal, "0.001"},
+            {"ExportExcel", "Arquivo para Exportar para Excel", itTexto, ""},
+            {"ResetarConstantes", "Resetar Constantes?", itEscolha, "Sim", {"Sim", "Não"}},
+            {"AderenciaSuperficie", "Aderência da Superfície", itSaidaGrafica, "AderenciaSuperficie"},
+        });
     Setup.AdicionarRegra(kFerramenta, TVetorStr{"AdicionarFerramenta", "Rede Neural", "Edição do Acelerador", "25", "25"});
     Setup.AdicionarRegra(kFerramenta, TVetorStr{"AdicionarIcone", "icon"});
     Setup.AdicionarRegra(kFerramenta, TVetorStr{"ConfigurarTipoNos", "ntInativo", "ntInativo", "ntInativo", "ntSaida"});

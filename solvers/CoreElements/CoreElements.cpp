@@ -11,14 +11,6 @@ namespace CoreElements {
 
 namespace {
 
-struct TPropriedadeElemento {
-  const char* id;
-  const char* descricao;
-  TInfoTipo tipo;
-  const char* padrao;
-  TVetorStr opcoes;  // empty: no choice list
-};
-
 struct TElemento {
   const char* id;
   const char* classe;
@@ -26,7 +18,7 @@ struct TElemento {
   const char* agrupamento;
   const char* descricao;
   const char* intercambiavel;
-  std::vector<TPropriedadeElemento> propriedades;
+  std::vector<TPropriedadeFerramenta> propriedades;
   std::vector<TVetorStr> regras;
 };
 
@@ -84,10 +76,7 @@ class TCustomDllSolver : public TClasseBaseDLL {
     for (const TElemento& e : elementos) {
       AdicionarFerramenta(e.id, "CoreElements.dll", "Basico", e.classe, e.grupo, e.agrupamento, e.descricao,
                           e.intercambiavel);
-      for (const TPropriedadeElemento& p : e.propriedades) {
-        if (p.opcoes.Length() > 0) Setup.AdicionarPropriedade(e.id, p.id, p.descricao, TVetorStr{p.padrao}, p.tipo, p.opcoes);
-        else Setup.AdicionarPropriedade(e.id, p.id, p.descricao, TVetorStr{p.padrao}, p.tipo);
-      }
+      Setup.AdicionarPropriedades(e.id, e.propriedades);
       for (const TVetorStr& regra : e.regras) Setup.AdicionarRegra(e.id, regra);
     }
   }

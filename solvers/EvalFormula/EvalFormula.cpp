@@ -20,9 +20,9 @@ class TCustomDllSolver : public TDllSolver {
   void Padrao() override {
     AdicionarFerramenta("EvalAlgebra", "EvalFormula.dll", "Solver", "Disciplina", "Solver", "Solver", "Calculadora",
                         "Sim");
-    Setup.AdicionarPropriedade("EvalAlgebra", "Input", "Equação", TVetorStr{"X1"}, itTexto);
+    Setup.AdicionarPropriedades("EvalAlgebra", {{"Input", "Equação", itTexto, "X1"}});
     ConfigurarSolver("EvalAlgebra", "icon", "EvalFormula", "Edição do Solver");
-    Setup.AdicionarPropriedade("EvalAlgebra", "Resultado", "Resultado", TVetorStr{""}, itSaidaObrigatoria);
+    Setup.AdicionarPropriedades("EvalAlgebra", {{"Resultado", "Resultado", itSaidaObrigatoria, ""}});
   }
 
   void Finalizar() override { Analitico.reset(); }

@@ -18,12 +18,13 @@ class TCustomDllSolver : public TDllSolver {
   ORV_CLASSE(TCustomDllSolver)
   void Padrao() override {
     AdicionarFerramenta("EvalNumFree", "EvalNumFree.dll", "Solver", "Disciplina", "Solver", "Solver", "SciLab", "Sim");
-    Setup.AdicionarPropriedade("EvalNumFree", "Input", "Modelo de simulação", TVetorStr{""}, itArquivo);
+    Setup.AdicionarPropriedades("EvalNumFree", {{"Input", "Modelo de simulação", itArquivo, ""}});
     ConfigurarSolver("EvalNumFree", "icon", "EvalNumFree", "Edição do Solver");
-    Setup.AdicionarPropriedade("EvalNumFree", "DllInterna", "Utilizar versão do OrcaFlex interna", TVetorStr{"Sim"},
-                               itEscolha, TVetorStr{"Sim", "Não"});
-    Setup.AdicionarPropriedade("EvalNumFree", "DllExterna", "Dll do OrcaFlex 32 bits", TVetorStr{LocalizarOrcFxAPI()},
-                               itAplicativo);
+    Setup.AdicionarPropriedades("EvalNumFree",
+                                {
+                                    {"DllInterna", "Utilizar versão do OrcaFlex interna", itEscolha, "Sim", {"Sim", "Não"}},
+                                    {"DllExterna", "Dll do OrcaFlex 32 bits", itAplicativo, LocalizarOrcFxAPI()},
+                                });
   }
 
   void Finalizar() override {

@@ -18,13 +18,14 @@ class TCustomDllSolver : public TDllSolver {
   ORV_CLASSE(TCustomDllSolver)
   void Padrao() override {
     AdicionarFerramenta("EvalNumOpen", "EvalNumOpen.dll", "Solver", "Disciplina", "Solver", "Solver", "Octave", "Sim");
-    Setup.AdicionarPropriedade("EvalNumOpen", "Executavel", "Executável Octave", TVetorStr{LocalizarOctave()},
-                               itAplicativo);
-    Setup.AdicionarPropriedade("EvalNumOpen", "Input", "Rotina de Cálculo", TVetorStr{""}, itArquivo);
-    Setup.AdicionarPropriedade("EvalNumOpen", "ExibirLog", "Exibir saída original do programa", TVetorStr{"Não"},
-                               itEscolha, TVetorStr{"Sim", "Não"});
+    Setup.AdicionarPropriedades("EvalNumOpen",
+                                {
+                                    {"Executavel", "Executável Octave", itAplicativo, LocalizarOctave()},
+                                    {"Input", "Rotina de Cálculo", itArquivo, ""},
+                                    {"ExibirLog", "Exibir saída original do programa", itEscolha, "Não", {"Sim", "Não"}},
+                                });
     ConfigurarSolver("EvalNumOpen", "icon", "EvalNumOpen", "Edição do Solver");
-    Setup.AdicionarPropriedade("EvalNumOpen", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
+    Setup.AdicionarPropriedades("EvalNumOpen", {{"Verificar", "Verificar", itEspecial, "Verificar"}});
   }
 
   void Finalizar() override {

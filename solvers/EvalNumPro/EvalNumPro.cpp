@@ -15,9 +15,9 @@ class TCustomDllSolver : public TDllSolver {
   ORV_CLASSE(TCustomDllSolver)
   void Padrao() override {
     AdicionarFerramenta("EvalNumPro", "EvalNumPro.dll", "Solver", "Disciplina", "Solver", "Solver", "MatLab", "Sim");
-    Setup.AdicionarPropriedade("EvalNumPro", "Input", "Arquivo", TVetorStr{""}, itArquivo);
+    Setup.AdicionarPropriedades("EvalNumPro", {{"Input", "Arquivo", itArquivo, ""}});
     ConfigurarSolver("EvalNumPro", "icon", "EvalNumPro", "Edição do Solver");
-    Setup.AdicionarPropriedade("EvalNumPro", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
+    Setup.AdicionarPropriedades("EvalNumPro", {{"Verificar", "Verificar", itEspecial, "Verificar"}});
   }
 
   void Finalizar() override {

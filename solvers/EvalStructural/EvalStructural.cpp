@@ -21,24 +21,20 @@ class TCustomDllSolver : public TDllSolver {
     const TVetorStr simNao{"Sim", "Não"};
     AdicionarFerramenta("EvalStructural", "EvalStructural.dll", "Solver", "Disciplina", "Solver", "Solver", "Ansys",
                         "Sim");
-    Setup.AdicionarPropriedade("EvalStructural", "Executavel", "Executável Ansys", TVetorStr{LocalizarAnsys()},
-                               itAplicativo);
-    Setup.AdicionarPropriedade("EvalStructural", "ArquivoEntrada", "Rotina de Cálculo", TVetorStr{""}, itArquivo);
-    Setup.AdicionarPropriedade("EvalStructural", "ExibirLog", "Exibir saída original do programa", TVetorStr{"Não"},
-                               itEscolha, simNao);
-    Setup.AdicionarPropriedade("EvalStructural", "DeletarProcessos", "Remover processos de otimização anteriores",
-                               TVetorStr{"Não"}, itEscolha, simNao);
-    Setup.AdicionarPropriedade("EvalStructural", "ManterIn", "Manter as macros de entrada a cada iteração",
-                               TVetorStr{"Sim"}, itEscolha, simNao);
-    Setup.AdicionarPropriedade("EvalStructural", "ManterOut", "Manter arquivos de resultados a cada iteração",
-                               TVetorStr{"Não"}, itEscolha, simNao);
-    Setup.AdicionarPropriedade("EvalStructural", "HasTimeOut",
-                               "Definir um limite de tempo para interromper uma simulação", TVetorStr{"Não"}, itEscolha,
-                               simNao);
-    Setup.AdicionarPropriedade("EvalStructural", "LimiteTimeOut", "Limite de tempo para interromper uma simulação [s]",
-                               TVetorStr{"0"}, itInteiro);
+    Setup.AdicionarPropriedades(
+        "EvalStructural",
+        {
+            {"Executavel", "Executável Ansys", itAplicativo, LocalizarAnsys()},
+            {"ArquivoEntrada", "Rotina de Cálculo", itArquivo, ""},
+            {"ExibirLog", "Exibir saída original do programa", itEscolha, "Não", simNao},
+            {"DeletarProcessos", "Remover processos de otimização anteriores", itEscolha, "Não", simNao},
+            {"ManterIn", "Manter as macros de entrada a cada iteração", itEscolha, "Sim", simNao},
+            {"ManterOut", "Manter arquivos de resultados a cada iteração", itEscolha, "Não", simNao},
+            {"HasTimeOut", "Definir um limite de tempo para interromper uma simulação", itEscolha, "Não", simNao},
+            {"LimiteTimeOut", "Limite de tempo para interromper uma simulação [s]", itInteiro, "0"},
+        });
     ConfigurarSolver("EvalStructural", "icon", "EvalStructural", "Edição do Solver");
-    Setup.AdicionarPropriedade("EvalStructural", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
+    Setup.AdicionarPropriedades("EvalStructural", {{"Verificar", "Verificar", itEspecial, "Verificar"}});
   }
 
   void Finalizar() override {

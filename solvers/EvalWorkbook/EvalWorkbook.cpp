@@ -20,20 +20,18 @@ class TCustomDllSolver : public TDllSolver {
     AdicionarFerramenta("EvalWorkbook", "EvalWorkbook.dll", "Solver", "Disciplina", "Solver", "Solver", "Excel",
                         "Sim");
     const TVetorStr simNao{"Sim", "Não"};
-    Setup.AdicionarPropriedade("EvalWorkbook", "ArquivoEntrada", "Arquivo", TVetorStr{""}, itArquivo);
-    Setup.AdicionarPropriedade("EvalWorkbook", "UsarExcelAberto", "Tentar usar instância do excel aberta?",
-                               TVetorStr{"Não"}, itEscolha, simNao);
-    Setup.AdicionarPropriedade("EvalWorkbook", "ExibirExcel", "Exibir a instância do excel utilizada?",
-                               TVetorStr{"Não"}, itEscolha, simNao);
-    Setup.AdicionarPropriedade("EvalWorkbook", "RunMacro", "Executar macro após as variáveis serem adicionadas?",
-                               TVetorStr{"Não"}, itEscolha, simNao);
-    Setup.AdicionarPropriedade("EvalWorkbook", "MacroName",
-                               "Qual o nome da macro executada após as variáveis serem adicionadas?", TVetorStr{""},
-                               itTexto);
-    Setup.AdicionarPropriedade("EvalWorkbook", "SaveFiles", "Salvar o arquivo de cada solução analisada?",
-                               TVetorStr{"Não"}, itEscolha, simNao);
+    Setup.AdicionarPropriedades(
+        "EvalWorkbook",
+        {
+            {"ArquivoEntrada", "Arquivo", itArquivo, ""},
+            {"UsarExcelAberto", "Tentar usar instância do excel aberta?", itEscolha, "Não", simNao},
+            {"ExibirExcel", "Exibir a instância do excel utilizada?", itEscolha, "Não", simNao},
+            {"RunMacro", "Executar macro após as variáveis serem adicionadas?", itEscolha, "Não", simNao},
+            {"MacroName", "Qual o nome da macro executada após as variáveis serem adicionadas?", itTexto, ""},
+            {"SaveFiles", "Salvar o arquivo de cada solução analisada?", itEscolha, "Não", simNao},
+        });
     ConfigurarSolver("EvalWorkbook", "icon", "EvalWorkbook", "Edição do Solver");
-    Setup.AdicionarPropriedade("EvalWorkbook", "Verificar", "Verificar", TVetorStr{"Verificar"}, itEspecial);
+    Setup.AdicionarPropriedades("EvalWorkbook", {{"Verificar", "Verificar", itEspecial, "Verificar"}});
   }
 
   void Finalizar() override {

@@ -17,9 +17,12 @@ class TCustomDllVariaveis : public TDllVariaveis {
 
     AdicionarFerramenta("VariavelRelativa", "Variaveis.dll", "Basico", "Disciplina", "Variavel", "Entrada", "V", "Sim");
     ConfigurarVariavel("VariavelRelativa", "icoVariavelRelativa", "Variavel Relativa", "Edição da Variavel Relativa");
-    Setup.AdicionarPropriedade("VariavelRelativa", "Operacao", "Operação", TVetorStr{""}, itEscolha,
-                               TVetorStr{"Adição", "Subtração", "Multiplicação", "Divisão"});
-    Setup.AdicionarPropriedade("VariavelRelativa", "NumeroVariavel", "Numero da Variável", TVetorStr{"-1"}, itReadOnly);
+    Setup.AdicionarPropriedades(
+        "VariavelRelativa",
+        {
+            {"Operacao", "Operação", itEscolha, "", {"Adição", "Subtração", "Multiplicação", "Divisão"}},
+            {"NumeroVariavel", "Numero da Variável", itReadOnly, "-1"},
+        });
     Setup.AdicionarRegra("VariavelRelativa", TVetorStr{"ConfigurarTipoNos", "ntEntrada", "ntInativo", "ntSaida", "ntInativo"});
     Setup.AdicionarRegra("VariavelRelativa", TVetorStr{"AdicionarLigacaoOrigem", "VariavelComum", "ligHorizontal"});
     Setup.AdicionarRegra("VariavelRelativa", TVetorStr{"AdicionarLigacaoOrigem", "VariavelRelativa", "ligHorizontal"});

@@ -101,22 +101,14 @@ bool TDllSolver::AntesDeExecutar(const TVetorSolucaoItem&) { return true; }
 
 void TDllSolver::ConfigurarSolver(std::string_view pID, std::string_view pIcone, std::string_view pDescricao,
                                   std::string_view pEdicao) {
-  struct TPropriedadeSolver {
-    const char* id;
-    const char* descricao;
-    TInfoTipo tipo;
-    const char* padrao;
-  };
-  const TPropriedadeSolver propriedades[] = {
-      {"Entrada", "Entrada", itEntradas, ""},
-      {"Saida", "Saida", itSaidas, ""},
-      {"Nivel", "Nivel Hierarquico", itNivel, "-1"},
-      {"GerenciadorFilaProprio", "Utilizar gerenciador de fila próprio", itReadOnly, "Não"},
-      {"NumeroAcelerador", "Número do Acelerador", itReadOnly, "-1"},
-      {"NumeroSaidaSR", "Número da Saída do Acelerador", itReadOnly, "0"},
-  };
-  for (const TPropriedadeSolver& p : propriedades)
-    Setup.AdicionarPropriedade(pID, p.id, p.descricao, TVetorStr{p.padrao}, p.tipo);
+  Setup.AdicionarPropriedades(pID, {
+                                       {"Entrada", "Entrada", itEntradas, ""},
+                                       {"Saida", "Saida", itSaidas, ""},
+                                       {"Nivel", "Nivel Hierarquico", itNivel, "-1"},
+                                       {"GerenciadorFilaProprio", "Utilizar gerenciador de fila próprio", itReadOnly, "Não"},
+                                       {"NumeroAcelerador", "Número do Acelerador", itReadOnly, "-1"},
+                                       {"NumeroSaidaSR", "Número da Saída do Acelerador", itReadOnly, "0"},
+                                   });
 
   const std::string descricao(pDescricao);
   const TVetorStr regras[] = {

@@ -57,6 +57,26 @@ TEST_F(SettingsTest, NewPropertiesStartFromTheirDefault) {
   EXPECT_EQ(item.GetPropriedadeValorPadraoItem("x", 0), "1");  // value and default are apart
 }
 
+// A registration table: each row one property of the item, in order, with its options when it
+// has them and the option list of one empty line when it has none.
+TEST_F(SettingsTest, ARegistrationTableAddsItsRowsInOrder) {
+  TSetupGlobal s;
+  s.AdicionarItem("Ferramenta");
+  s.AdicionarPropriedades("Ferramenta", {{"Arquivo", "Arquivo", itArquivo, ""},
+                                         {"Exibir", "Exibir?", itEscolha, "Não", V({"Sim", "Não"})},
+                                         {"Limite", "Limite [s]", itInteiro, "0"}});
+  const TSetupItem& item = s.GetItem(0);
+  ASSERT_EQ(item.Propriedade.Length(), 3);
+  EXPECT_EQ(item.Propriedade[1].ID, "Exibir");
+  EXPECT_EQ(item.Propriedade[1].Descricao, "Exibir?");
+  EXPECT_EQ(item.Propriedade[1].Tipo, itEscolha);
+  EXPECT_EQ(Lines(item.GetPropriedadeValor("Exibir")), std::vector<std::string>{"Não"});
+  EXPECT_EQ(Lines(item.GetPropriedadeOpcoes("Exibir")), (std::vector<std::string>{"Sim", "Não"}));
+  EXPECT_EQ(Lines(item.GetPropriedadeOpcoes("Limite")), std::vector<std::string>{""});
+  EXPECT_EQ(item.GetPropriedadeValorPadraoItem("Limite", 0), "0");
+  EXPECT_EQ(item.Propriedade[2].ID, "Limite");
+}
+
 TEST_F(SettingsTest, BooleanPropertiesNeedSimThenNao) {
   TSetupItem item;
   item.AdicionarPropriedade("a", "", V({"Sim"}), itEscolha, V({"Sim", "Não"}));
