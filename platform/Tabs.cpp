@@ -65,9 +65,18 @@ void TTabSet::Paint() {
   canvas.Font.Assign(Font);
   for (int i = 0; i < tabs_->Count(); ++i) {
     TRect r = TabRect(i);
-    canvas.Brush.SetColor(i == tabIndex_ ? selectedColor_ : unselectedColor_);
+    const bool selected = i == tabIndex_;
+    // The tab in front stands full height and open at the bottom, joining the page under it;
+    // the others sit two pixels lower behind the line that closes the bar.
+    if (!selected) r.Top += 2;
+    canvas.Brush.SetColor(selected ? selectedColor_ : unselectedColor_);
     canvas.Pen.SetColor(clBtnShadow);
     canvas.Rectangle(r);
+    if (selected) {
+      canvas.Pen.SetColor(selectedColor_);
+      canvas.MoveTo(r.Left + 1, r.Bottom - 1);
+      canvas.LineTo(r.Right - 1, r.Bottom - 1);
+    }
     canvas.Brush.SetStyle(bsClear);
     int y = (r.Top + r.Bottom - canvas.TextHeight(tabs_->Get(i))) / 2;
     canvas.TextRect(r, r.Left + kTabPadding, y, tabs_->Get(i));

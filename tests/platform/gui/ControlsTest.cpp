@@ -302,6 +302,26 @@ TEST_F(Controls, ATabSetAsksBeforeChanging) {
   EXPECT_EQ(tabs->ItemAtPos({second.Right + 50, 5}), -1);
 }
 
+// The tab in front joins the page under it: its bottom row has its own colour, while a tab
+// behind it stands lower and is closed by the shadow line.
+TEST_F(Controls, TheSelectedTabStandsInFrontOpenAtTheBottom) {
+  auto* tabs = Add<TTabSet>(0, 0, 300, 24);
+  tabs->Tabs()->Add("Entrada");
+  tabs->Tabs()->Add("Resultados");
+  tabs->SetSelectedColor(clYellow);
+  tabs->SetUnselectedColor(clWhite);
+  tabs->SetBackgroundColor(clGray);
+  tabs->SetTabIndex(0);
+  testsupport::ShowForm(*form);
+  const TBitmap shot = testsupport::Snapshot(*tabs);
+  const TRect front = tabs->TabRect(0), behind = tabs->TabRect(1);
+  const int xFront = (front.Left + front.Right) / 2, xBehind = (behind.Left + behind.Right) / 2;
+  EXPECT_EQ(testsupport::PixelAt(shot, xFront, front.Bottom - 1), clYellow);
+  EXPECT_EQ(testsupport::PixelAt(shot, xFront, 0), ColorToRGB(clBtnShadow));
+  EXPECT_EQ(testsupport::PixelAt(shot, xBehind, behind.Bottom - 1), ColorToRGB(clBtnShadow));
+  EXPECT_EQ(testsupport::PixelAt(shot, xBehind, 0), clGray);
+}
+
 TEST_F(Controls, DragAndDropBetweenControls) {
   auto* source = Add<TPanel>(0, 0, 50, 50);
   auto* target = Add<TPanel>(100, 0, 50, 50);
