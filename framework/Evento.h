@@ -16,3 +16,7 @@ class TEvento<R(Args...)> : public std::function<R(Args...)> {
   using std::function<R(Args...)>::operator=;
   bool Assigned() const { return static_cast<bool>(*this); }
 };
+
+// An event bundle is one list of rows X(type, name), in its contract order. Passing
+// ORV_CAMPO_EVENTO as X declares the bundle's fields, f<name> of each row.
+#define ORV_CAMPO_EVENTO(Tipo, Nome) Tipo f##Nome;

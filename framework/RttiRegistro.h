@@ -174,3 +174,7 @@ const TTypeInfo* TypeInfoOf(Tag<C*>) {
 }
 
 }  // namespace rtti
+
+// Passed as X to an event bundle's list (see framework/Evento.h): publishes the field f<name> of
+// class C as the property "<name>" on the rtti::Classe named classe.
+#define ORV_PUBLICAR_EVENTO(Tipo, Nome) classe.Publicar(#Nome, &C::f##Nome);

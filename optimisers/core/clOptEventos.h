@@ -27,21 +27,27 @@ using EOnPlotarBarraProgresso = TEvento<void(double Valor)>;
 using EOnPlotarGrafico = TEvento<void(const std::string& pID, const TVetorSolucaoItem& pSolucoes)>;
 }  // namespace opt_eventos
 
-// The fifteen event fields, in their contract order, shared by TDllOpt and TOptBase.
+// The fifteen optimiser events, in their contract order, as rows X(type, name): each row is the
+// field f<name> and the published property "<name>". The fields, the publisher
+// (clOptEventosRegistro.h) and every walk over the events come from this one list.
+#define ORV_EVENTOS_OTIMIZADOR(X)                                    \
+  X(opt_eventos::EOnChecaPararExterno, OnChecaPararExterno)           \
+  X(opt_eventos::EOnGetNumAvaliacoesTotais, OnGetNumAvaliacoesTotais) \
+  X(opt_eventos::EOnGetNumAvaliacoesUnicas, OnGetNumAvaliacoesUnicas) \
+  X(opt_eventos::EOnAtualizarLog, OnAtualizarLog)                     \
+  X(opt_eventos::EOnAdicionarIteracaoLog, OnAdicionarIteracaoLog)     \
+  X(opt_eventos::EOnAtualizarOptStatus, OnAtualizarOptStatus)         \
+  X(opt_eventos::EOnGetLastOptStatus, OnGetLastOptStatus)             \
+  X(opt_eventos::EOnGetDoe, OnGetDoe)                                 \
+  X(opt_eventos::EOnAjustarResolucaoVariaveis, OnAjustarResolucaoVariaveis) \
+  X(opt_eventos::EOnAnalisarPontos, OnAnalisarPontos)                 \
+  X(opt_eventos::EOnChecaRegiaoViavel, OnChecaRegiaoViavel)           \
+  X(opt_eventos::EOnCalcularNivelInviabilidade, OnCalcularNivelInviabilidade) \
+  X(opt_eventos::EOnA_Domina_B, OnA_Domina_B)                         \
+  X(opt_eventos::EOnPlotarBarraProgresso, OnPlotarBarraProgresso)     \
+  X(opt_eventos::EOnPlotarGrafico, OnPlotarGrafico)
+
+// The event fields shared by TDllOpt and TOptBase.
 struct TOptEventos {
-  opt_eventos::EOnChecaPararExterno fOnChecaPararExterno;
-  opt_eventos::EOnGetNumAvaliacoesTotais fOnGetNumAvaliacoesTotais;
-  opt_eventos::EOnGetNumAvaliacoesUnicas fOnGetNumAvaliacoesUnicas;
-  opt_eventos::EOnAtualizarLog fOnAtualizarLog;
-  opt_eventos::EOnAdicionarIteracaoLog fOnAdicionarIteracaoLog;
-  opt_eventos::EOnAtualizarOptStatus fOnAtualizarOptStatus;
-  opt_eventos::EOnGetLastOptStatus fOnGetLastOptStatus;
-  opt_eventos::EOnGetDoe fOnGetDoe;
-  opt_eventos::EOnAjustarResolucaoVariaveis fOnAjustarResolucaoVariaveis;
-  opt_eventos::EOnAnalisarPontos fOnAnalisarPontos;
-  opt_eventos::EOnChecaRegiaoViavel fOnChecaRegiaoViavel;
-  opt_eventos::EOnCalcularNivelInviabilidade fOnCalcularNivelInviabilidade;
-  opt_eventos::EOnA_Domina_B fOnA_Domina_B;
-  opt_eventos::EOnPlotarBarraProgresso fOnPlotarBarraProgresso;
-  opt_eventos::EOnPlotarGrafico fOnPlotarGrafico;
+  ORV_EVENTOS_OTIMIZADOR(ORV_CAMPO_EVENTO)
 };

@@ -31,27 +31,31 @@ using EOnAtualizaConsumoMemoria = TEvento<void()>;
 using EOnTraducao = TEvento<std::string(int n)>;
 }  // namespace processo_eventos
 
-// The seventeen event fields of the process contract, in their contract order. The process
-// plug-ins and their engines hold the same fields, published under the same names, so that the
-// host's handlers travel from one to the next with CopiarEventos.
+// The seventeen process events, in their contract order, as rows X(type, name): each row is the
+// field f<name> and the published property "<name>". The process plug-ins and their engines
+// hold the same fields, published under the same names, so that the host's handlers travel
+// from one to the next with CopiarEventos.
+#define ORV_EVENTOS_PROCESSO(X)                                                        \
+  X(processo_eventos::EOnChecaPararByUser, OnChecaPararByUser)                         \
+  X(processo_eventos::EOnGetNumAvaliacoesTotais, OnGetNumAvaliacoesTotais)             \
+  X(processo_eventos::EOnGetNumAvaliacoesUnicas, OnGetNumAvaliacoesUnicas)             \
+  X(processo_eventos::EOnAtualizarLog, OnAtualizarLog)                                 \
+  X(processo_eventos::EOnAdicionarIteracaoLog, OnAdicionarIteracaoLog)                 \
+  X(processo_eventos::EOnAtualizarOptStatus, OnAtualizarOptStatus)                     \
+  X(processo_eventos::EOnGetLastOptStatus, OnGetLastOptStatus)                         \
+  X(processo_eventos::EOnGetDoe, OnGetDoe)                                             \
+  X(processo_eventos::EOnCalcularNivelInviabilidade, OnCalcularNivelInviabilidade)     \
+  X(processo_eventos::EOnA_Domina_B, OnA_Domina_B)                                     \
+  X(processo_eventos::EOnAnalisarPontos, OnAnalisarPontos)                             \
+  X(processo_eventos::EOnAdaptarSuperficie, OnAdaptarSuperficie)                       \
+  X(processo_eventos::EOnVerificarAderencia, OnVerificarAderencia)                     \
+  X(processo_eventos::EOnTraducao, OnTraducao)                                         \
+  X(processo_eventos::EOnAtualizaConsumoMemoria, OnAtualizaConsumoMemoria)             \
+  X(processo_eventos::EOnPlotarBarraProgresso, OnPlotarBarraProgresso)                 \
+  X(processo_eventos::EOnPlotarGrafico, OnPlotarGrafico)
+
 struct TProcessoEventos {
-  processo_eventos::EOnChecaPararByUser fOnChecaPararByUser;
-  processo_eventos::EOnGetNumAvaliacoesTotais fOnGetNumAvaliacoesTotais;
-  processo_eventos::EOnGetNumAvaliacoesUnicas fOnGetNumAvaliacoesUnicas;
-  processo_eventos::EOnAtualizarLog fOnAtualizarLog;
-  processo_eventos::EOnAdicionarIteracaoLog fOnAdicionarIteracaoLog;
-  processo_eventos::EOnAtualizarOptStatus fOnAtualizarOptStatus;
-  processo_eventos::EOnGetLastOptStatus fOnGetLastOptStatus;
-  processo_eventos::EOnGetDoe fOnGetDoe;
-  processo_eventos::EOnCalcularNivelInviabilidade fOnCalcularNivelInviabilidade;
-  processo_eventos::EOnA_Domina_B fOnA_Domina_B;
-  processo_eventos::EOnAnalisarPontos fOnAnalisarPontos;
-  processo_eventos::EOnAdaptarSuperficie fOnAdaptarSuperficie;
-  processo_eventos::EOnVerificarAderencia fOnVerificarAderencia;
-  processo_eventos::EOnTraducao fOnTraducao;
-  processo_eventos::EOnAtualizaConsumoMemoria fOnAtualizaConsumoMemoria;
-  processo_eventos::EOnPlotarBarraProgresso fOnPlotarBarraProgresso;
-  processo_eventos::EOnPlotarGrafico fOnPlotarGrafico;
+  ORV_EVENTOS_PROCESSO(ORV_CAMPO_EVENTO)
 };
 
 // The class that a process plug-in's Dllfunc returns derives from this one.

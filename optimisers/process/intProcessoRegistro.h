@@ -2,6 +2,8 @@
 // Publishes the process events of a class that holds them (the process plug-ins and their
 // engines) under their property names.
 
+#include <string_view>
+
 #include "framework/RttiRegistro.h"
 #include "optimisers/process/intProcesso.h"
 
@@ -9,21 +11,9 @@
 // discipline carries every event but OnAtualizaConsumoMemoria (pConsumoMemoria false).
 template <class C, class P>
 rtti::Classe<C, P>& PublicarEventosProcesso(rtti::Classe<C, P>& classe, bool pConsumoMemoria = true) {
-  classe.Publicar("OnChecaPararByUser", &C::fOnChecaPararByUser)
-      .Publicar("OnGetNumAvaliacoesTotais", &C::fOnGetNumAvaliacoesTotais)
-      .Publicar("OnGetNumAvaliacoesUnicas", &C::fOnGetNumAvaliacoesUnicas)
-      .Publicar("OnAtualizarLog", &C::fOnAtualizarLog)
-      .Publicar("OnAdicionarIteracaoLog", &C::fOnAdicionarIteracaoLog)
-      .Publicar("OnAtualizarOptStatus", &C::fOnAtualizarOptStatus)
-      .Publicar("OnGetLastOptStatus", &C::fOnGetLastOptStatus)
-      .Publicar("OnGetDoe", &C::fOnGetDoe)
-      .Publicar("OnCalcularNivelInviabilidade", &C::fOnCalcularNivelInviabilidade)
-      .Publicar("OnA_Domina_B", &C::fOnA_Domina_B)
-      .Publicar("OnAnalisarPontos", &C::fOnAnalisarPontos)
-      .Publicar("OnAdaptarSuperficie", &C::fOnAdaptarSuperficie)
-      .Publicar("OnVerificarAderencia", &C::fOnVerificarAderencia)
-      .Publicar("OnTraducao", &C::fOnTraducao);
-  if (pConsumoMemoria) classe.Publicar("OnAtualizaConsumoMemoria", &C::fOnAtualizaConsumoMemoria);
-  return classe.Publicar("OnPlotarBarraProgresso", &C::fOnPlotarBarraProgresso)
-      .Publicar("OnPlotarGrafico", &C::fOnPlotarGrafico);
+#define ORV_PUBLICAR_EVENTO_PROCESSO(Tipo, Nome) \
+  if (pConsumoMemoria || std::string_view(#Nome) != "OnAtualizaConsumoMemoria") ORV_PUBLICAR_EVENTO(Tipo, Nome)
+  ORV_EVENTOS_PROCESSO(ORV_PUBLICAR_EVENTO_PROCESSO)
+#undef ORV_PUBLICAR_EVENTO_PROCESSO
+  return classe;
 }

@@ -9,23 +9,12 @@
 #include "solvers/base/clJanelaTeste.h"
 
 TClass TDllSolver::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TDllSolver, TControleGeral>("TDllSolver")
-                                     .Publicar("OnAtualizarLog", &TDllSolver::fOnAtualizarLog)
-                                     .Publicar("OnAtualizarLogSpecial", &TDllSolver::fOnAtualizarLogSpecial)
-                                     .Publicar("OnAtualizarStatusInternet", &TDllSolver::fOnAtualizarStatusInternet)
-                                     .Publicar("OnAtualizarProgresso", &TDllSolver::fOnAtualizarProgresso)
-                                     .Publicar("OnIniciarLoteAtualizacoesProgresso",
-                                               &TDllSolver::fOnIniciarLoteAtualizacoesProgresso)
-                                     .Publicar("OnFinalizarLoteAtualizacoesProgresso",
-                                               &TDllSolver::fOnFinalizarLoteAtualizacoesProgresso)
-                                     .Publicar("OnAnaliseIniciada", &TDllSolver::fOnAnaliseIniciada)
-                                     .Publicar("OnAnaliseFinalizada", &TDllSolver::fOnAnaliseFinalizada)
-                                     .Publicar("OnAnaliseNaoViavelFinalizada", &TDllSolver::fOnAnaliseNaoViavelFinalizada)
-                                     .Publicar("OnAnaliseComErroFinalizada", &TDllSolver::fOnAnaliseComErroFinalizada)
-                                     .Publicar("OnGeraSolucaoViavelDominada", &TDllSolver::fOnGeraSolucaoViavelDominada)
-                                     .Publicar("OnGeraSolucaoNaoViavel", &TDllSolver::fOnGeraSolucaoNaoViavel)
-                                     .Publicar("OnCompletaSolucaoParcial", &TDllSolver::fOnCompletaSolucaoParcial)
-                                     .Montar();
+  static const TClassInfo info = [] {
+    using C = TDllSolver;
+    rtti::Classe<C, TControleGeral> classe("TDllSolver");
+    ORV_EVENTOS_SOLVER(ORV_PUBLICAR_EVENTO)
+    return classe.Montar();
+  }();
   return &info;
 }
 

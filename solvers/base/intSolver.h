@@ -34,21 +34,24 @@ class TDllSolver : public TControleGeral {
   using EOnCompletaSolucaoParcial = TEvento<TSolucaoItem(int pnSolver, const TSolucaoItem& pSolucao,
                                                          const TVetor& pResultado, const TVetorBool& pIsAtual)>;
 
-  // The events, published under their names without the "f". Of these, the solvers raise only
-  // OnAtualizarLog and the three analysis events; the others keep their place in the contract.
-  EOnAtualizarLog fOnAtualizarLog;
-  EOnAtualizarLogSpecial fOnAtualizarLogSpecial;
-  EOnAtualizarStatusInternet fOnAtualizarStatusInternet;
-  EOnAtualizarProgresso fOnAtualizarProgresso;
-  EOnLoteAtualizacoesProgresso fOnIniciarLoteAtualizacoesProgresso;
-  EOnLoteAtualizacoesProgresso fOnFinalizarLoteAtualizacoesProgresso;
-  EOnAnalise fOnAnaliseIniciada;
-  EOnAnalise fOnAnaliseFinalizada;
-  EOnAnalise fOnAnaliseNaoViavelFinalizada;
-  EOnAnalise fOnAnaliseComErroFinalizada;
-  EOnGeraSolucao fOnGeraSolucaoViavelDominada;
-  EOnGeraSolucao fOnGeraSolucaoNaoViavel;
-  EOnCompletaSolucaoParcial fOnCompletaSolucaoParcial;
+  // The events, in contract order, as rows X(type, name): each row is the field f<name> and the
+  // published property "<name>". Of these, the solvers raise only OnAtualizarLog and the three
+  // analysis events; the others keep their place in the contract.
+#define ORV_EVENTOS_SOLVER(X)                                                   \
+  X(EOnAtualizarLog, OnAtualizarLog)                                            \
+  X(EOnAtualizarLogSpecial, OnAtualizarLogSpecial)                              \
+  X(EOnAtualizarStatusInternet, OnAtualizarStatusInternet)                      \
+  X(EOnAtualizarProgresso, OnAtualizarProgresso)                                \
+  X(EOnLoteAtualizacoesProgresso, OnIniciarLoteAtualizacoesProgresso)           \
+  X(EOnLoteAtualizacoesProgresso, OnFinalizarLoteAtualizacoesProgresso)         \
+  X(EOnAnalise, OnAnaliseIniciada)                                              \
+  X(EOnAnalise, OnAnaliseFinalizada)                                            \
+  X(EOnAnalise, OnAnaliseNaoViavelFinalizada)                                   \
+  X(EOnAnalise, OnAnaliseComErroFinalizada)                                     \
+  X(EOnGeraSolucao, OnGeraSolucaoViavelDominada)                                \
+  X(EOnGeraSolucao, OnGeraSolucaoNaoViavel)                                     \
+  X(EOnCompletaSolucaoParcial, OnCompletaSolucaoParcial)
+  ORV_EVENTOS_SOLVER(ORV_CAMPO_EVENTO)
 
   TVetorAnaliseSolucao AnaliseSolucao;  // the batch of the last Executar, one record per design
   TVetorStr ValorSimbolicoIn;           // symbol of each input line ("X1", "K2", ...)
