@@ -4,6 +4,7 @@
 // target.
 
 #include <functional>
+#include <utility>
 
 template <class Assinatura>
 class TEvento;
@@ -16,6 +17,17 @@ class TEvento<R(Args...)> : public std::function<R(Args...)> {
   using std::function<R(Args...)>::operator=;
   bool Assigned() const { return static_cast<bool>(*this); }
 };
+
+// Binds pDestino to the handler that pOrigem holds when pDestino fires (not when bound), so a
+// forwarder set up before its source gets handlers still reaches them. While pOrigem is empty
+// the call does nothing and answers R() (no value, 0, false or an empty record).
+template <class R, class... Args>
+void RepassarEvento(TEvento<R(Args...)>& pDestino, const TEvento<R(Args...)>& pOrigem) {
+  pDestino = [&pOrigem](Args... pArgs) -> R {
+    if (pOrigem.Assigned()) return pOrigem(std::forward<Args>(pArgs)...);
+    return R();
+  };
+}
 
 // An event bundle is one list of rows X(type, name), in its contract order. Passing
 // ORV_CAMPO_EVENTO as X declares the bundle's fields, f<name> of each row.

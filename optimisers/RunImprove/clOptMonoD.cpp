@@ -33,24 +33,27 @@ TOptMonoD::TOptMonoD(const TDisciplina& pDisciplina) {
 
 TOptMonoD::~TOptMonoD() { OptAlgoritmo.reset(); }
 
+// The optimiser events that the process carries under the same name and type: each reaches the
+// process's handler as it stands when the optimiser raises it.
+#define ORV_EVENTOS_REPASSADOS(X)                                                                  \
+  X(OnAtualizarLog) X(OnAdicionarIteracaoLog) X(OnAtualizarOptStatus) X(OnCalcularNivelInviabilidade) \
+  X(OnA_Domina_B) X(OnPlotarBarraProgresso) X(OnPlotarGrafico)
+#define ORV_REPASSAR_EVENTO(Nome) RepassarEvento(o.f##Nome, f##Nome);
+
 void TOptMonoD::LigarEventos(TDllOpt& o) {
+  ORV_EVENTOS_REPASSADOS(ORV_REPASSAR_EVENTO)
   o.fOnChecaPararExterno = [this] { return ChecaPararOtimizacao(); };
   o.fOnGetNumAvaliacoesTotais = [this] { return GetNumAvaliacoesTotais(); };
   o.fOnGetNumAvaliacoesUnicas = [this] { return GetNumAvaliacoesUnicas(); };
-  o.fOnAtualizarLog = [this](const std::string& t) { inAtualizarLog(t); };
-  o.fOnAdicionarIteracaoLog = [this](const TDadosIteracao& d) { inAdicionarIteracaoLog(d); };
-  o.fOnAtualizarOptStatus = [this](const TOptStatus& s) { inAtualizarOptStatus(s); };
   o.fOnGetLastOptStatus = [this] { return inGetLastOptStatus(); };
   o.fOnGetDoe = [this] { return inGetDoe(); };
+  o.fOnAnalisarPontos = [this](const TVetorSolucaoItem& s) { return inAnalisarPontos(s); };
   // Two events are answered by this run's own copy of the discipline, without the host.
   o.fOnAjustarResolucaoVariaveis = [this](const TVetorSolucaoItem& s) { return Disciplina.AjustaEntradasResolucao(s); };
-  o.fOnAnalisarPontos = [this](const TVetorSolucaoItem& s) { return inAnalisarPontos(s); };
   o.fOnChecaRegiaoViavel = [this](const TSolucaoItem& s) { return Disciplina.ChecaRegiaoViavel(s); };
-  o.fOnCalcularNivelInviabilidade = [this](const TSolucaoItem& s, bool i) { return inCalcularNivelInviabilidade(s, i); };
-  o.fOnA_Domina_B = [this](const TSolucaoItem& a, const TSolucaoItem& b) { return inA_Domina_B(a, b); };
-  o.fOnPlotarBarraProgresso = [this](double v) { inPlotarBarraProgresso(v); };
-  o.fOnPlotarGrafico = [this](const std::string& id, const TVetorSolucaoItem& s) { inPlotarGrafico(id, s); };
 }
+#undef ORV_REPASSAR_EVENTO
+#undef ORV_EVENTOS_REPASSADOS
 
 void TOptMonoD::Otimizar(bool pResume) {
   Cronometro.Iniciar();
@@ -94,14 +97,6 @@ void TOptMonoD::inAtualizarLog(const std::string& pTexto) {
   if (fOnAtualizarLog.Assigned()) fOnAtualizarLog(pTexto);
 }
 
-void TOptMonoD::inAdicionarIteracaoLog(const TDadosIteracao& pDadosIteracao) {
-  if (fOnAdicionarIteracaoLog.Assigned()) fOnAdicionarIteracaoLog(pDadosIteracao);
-}
-
-void TOptMonoD::inAtualizarOptStatus(const TOptStatus& pOptStatus) {
-  if (fOnAtualizarOptStatus.Assigned()) fOnAtualizarOptStatus(pOptStatus);
-}
-
 TOptStatus TOptMonoD::inGetLastOptStatus() {
   TOptStatus status;
   if (fOnGetLastOptStatus.Assigned()) CopiarOptStatus(status, fOnGetLastOptStatus());
@@ -112,14 +107,6 @@ TVetorSolucaoItem TOptMonoD::inGetDoe() {
   TVetorSolucaoItem plano;
   if (fOnGetDoe.Assigned()) CopiarVetorSolucaoItem(plano, fOnGetDoe());
   return plano;
-}
-
-double TOptMonoD::inCalcularNivelInviabilidade(const TSolucaoItem& pSolucao, bool pIncludeInfinity) {
-  return fOnCalcularNivelInviabilidade.Assigned() ? fOnCalcularNivelInviabilidade(pSolucao, pIncludeInfinity) : 0;
-}
-
-bool TOptMonoD::inA_Domina_B(const TSolucaoItem& pIndividuoA, const TSolucaoItem& pIndividuoB) {
-  return fOnA_Domina_B.Assigned() && fOnA_Domina_B(pIndividuoA, pIndividuoB);
 }
 
 TVetorSolucaoItem TOptMonoD::inAnalisarPontos(const TVetorSolucaoItem& pSolucoes) {
@@ -133,14 +120,6 @@ TVetorSolucaoItem TOptMonoD::inAnalisarPontos(const TVetorSolucaoItem& pSolucoes
     for (TSolucaoItem& s : avaliados) s.Modelo().OcorreuErro = true;
   }
   return avaliados;
-}
-
-void TOptMonoD::inPlotarBarraProgresso(double Valor) {
-  if (fOnPlotarBarraProgresso.Assigned()) fOnPlotarBarraProgresso(Valor);
-}
-
-void TOptMonoD::inPlotarGrafico(const std::string& pID, const TVetorSolucaoItem& pSolucoes) {
-  if (fOnPlotarGrafico.Assigned()) fOnPlotarGrafico(pID, pSolucoes);
 }
 
 }  // namespace RunImprove

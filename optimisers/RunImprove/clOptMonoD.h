@@ -31,20 +31,15 @@ class TOptMonoD : public TObject, public TProcessoEventos {
   // The optimiser's answer; false without an optimiser (nothing will run).
   bool OptimizationRequiresDOE();
 
-  // The forwarders bound to the optimiser's events.
+  // The forwarders bound to the optimiser's events that need more than the process's event of
+  // the same name: another name, an answer of their own where the host gave none, or a copy.
   bool ChecaPararOtimizacao();
   int GetNumAvaliacoesTotais();
   int GetNumAvaliacoesUnicas();
   void inAtualizarLog(const std::string& pTexto);
-  void inAdicionarIteracaoLog(const TDadosIteracao& pDadosIteracao);
-  void inAtualizarOptStatus(const TOptStatus& pOptStatus);
   TOptStatus inGetLastOptStatus();
   TVetorSolucaoItem inGetDoe();
-  double inCalcularNivelInviabilidade(const TSolucaoItem& pSolucao, bool pIncludeInfinity);
-  bool inA_Domina_B(const TSolucaoItem& pIndividuoA, const TSolucaoItem& pIndividuoB);
   TVetorSolucaoItem inAnalisarPontos(const TVetorSolucaoItem& pSolucoes);
-  void inPlotarBarraProgresso(double Valor);
-  void inPlotarGrafico(const std::string& pID, const TVetorSolucaoItem& pSolucoes);
 
   TDisciplina Disciplina;
   TCronometro Cronometro{"Otimizacao"};

@@ -135,3 +135,14 @@ TEST(PluginBase, EventsAreCopiedByNameAndKind) {
   CopiarPropriedadesPublicadas(botao, painel);
   EXPECT_EQ(painel.Caption, "OK");
 }
+
+TEST(PluginBase, AForwardedEventReachesTheSourcesHandlerWhenItFires) {
+  TEvento<int(int)> origem;
+  TEvento<int(int)> destino;
+  RepassarEvento(destino, origem);
+  EXPECT_EQ(destino(5), 0);  // no handler yet: nothing happens, the empty answer comes back
+  origem = [](int x) { return 2 * x; };  // set after the binding
+  EXPECT_EQ(destino(5), 10);
+  origem = nullptr;
+  EXPECT_EQ(destino(5), 0);
+}
