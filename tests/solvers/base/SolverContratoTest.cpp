@@ -157,3 +157,16 @@ TEST(SolverContrato, AbstractSlotsRaiseAndDefaultsAnswer) {
   EXPECT_EQ(solver.GetResultadoAbaEspecial("Verificar")[0], "Verificar");
   EXPECT_EQ(solver.GetResultadoAbaEspecial("Entrada").Length(), 0);
 }
+
+// Hosts and plug-ins meet the solver's events by name, so they stay exactly these, in contract
+// order.
+TEST(SolverContrato, PublishesItsThirteenEventsInContractOrder) {
+  const std::vector<std::string> eventos = {
+      "OnAtualizarLog", "OnAtualizarLogSpecial", "OnAtualizarStatusInternet", "OnAtualizarProgresso",
+      "OnIniciarLoteAtualizacoesProgresso", "OnFinalizarLoteAtualizacoesProgresso", "OnAnaliseIniciada",
+      "OnAnaliseFinalizada", "OnAnaliseNaoViavelFinalizada", "OnAnaliseComErroFinalizada",
+      "OnGeraSolucaoViavelDominada", "OnGeraSolucaoNaoViavel", "OnCompletaSolucaoParcial"};
+  std::vector<std::string> publicados;
+  for (const TPropInfo& p : TDllSolver::ClassInfo()->Propriedades) publicados.push_back(p.Nome);
+  EXPECT_EQ(publicados, eventos);
+}
