@@ -18,7 +18,7 @@ TVigiaInterrupcao::TVigiaInterrupcao(const volatile sig_atomic_t& pPedido, std::
           if (!visto) {
             visto = true;
             pedido = Relogio::now();
-          } else if (Relogio::now() - pedido > std::chrono::milliseconds(800) && !fim_) {
+          } else if (Relogio::now() - pedido > std::chrono::milliseconds(500) && !fim_) {
             // The run did not reach a point where it looks at the request: end the program here,
             // without running the rest of it: no destructors, no further writes.
             const std::string texto = mensagem();

@@ -2,7 +2,7 @@
 // Ctrl-C is honoured within a second in every phase of a run. The first Ctrl-C asks the run to
 // stop; the optimisers and the evaluation look at that request between designs. A phase that
 // does not look (a plan or the start points being made, one long evaluation) is ended by this
-// watch 0.8 s later: it prints why and ends the program with the stopped status. What was
+// watch 0.5 s later: it prints why and ends the program with the stopped status. What was
 // written stays resumable, as after a kill: the run record drops an entry cut short.
 
 #include <signal.h>
