@@ -110,8 +110,12 @@ TEST(Examples, AStoppedRunResumesAndLosesNoDesign) {
   auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (Contar(Ler(avaliacoes), "\nd ") < 200 && processo->IsRunning() && std::chrono::steady_clock::now() < limite)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // Held still while it is checked and interrupted, so the run cannot end in between (Box's
+  // study runs for a fraction of a second).
+  ::kill(processo->Pid(), SIGSTOP);
   ASSERT_TRUE(processo->IsRunning()) << "the run ended before it could be stopped";
   ::kill(processo->Pid(), SIGINT);
+  ::kill(processo->Pid(), SIGCONT);
   processo->Wait(60000);
   std::string texto = saida.ReadAvailable();
   ASSERT_EQ(processo->ExitCode(), 3) << texto;
