@@ -51,18 +51,30 @@ std::vector<char*> WithWarmUp(int argc, char** argv) {
   return args;
 }
 
-}  // namespace
-
-int RunWithRatios(int argc, char** argv, const char* peerSubject) {
+// Runs the registered benchmarks through the reporter with fixed allocator thresholds and the
+// warm-up; false when the command line holds an argument nobody knows.
+bool RunSpecified(int argc, char** argv, benchmark::BenchmarkReporter& reporter) {
   FixAllocatorThresholds();
   std::vector<char*> args = WithWarmUp(argc, argv);
   argc = static_cast<int>(args.size()) - 1;
   argv = args.data();
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RecordingReporter reporter;
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  return true;
+}
+
+}  // namespace
+
+int Run(int argc, char** argv) {
+  benchmark::ConsoleReporter reporter;
+  return RunSpecified(argc, argv, reporter) ? 0 : 1;
+}
+
+int RunWithRatios(int argc, char** argv, const char* peerSubject) {
+  RecordingReporter reporter;
+  if (!RunSpecified(argc, argv, reporter)) return 1;
 
   std::map<std::string, double> peerSeconds;
   for (const auto& [name, seconds] : reporter.Seconds()) {

@@ -7,4 +7,8 @@ namespace orvbench {
 
 int RunWithRatios(int argc, char** argv, const char* peerSubject);
 
+// The main of a benchmark program without a peer: the usual report, with the same warm-up and
+// allocator settings as RunWithRatios.
+int Run(int argc, char** argv);
+
 }  // namespace orvbench

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchRatios.h"
+#include "bench/OffscreenApplication.h"
 #include "diagram/NodeCanvas/clDiagrama.h"
 #include "platform/Forms.h"
 #include "platform/Paths.h"
@@ -70,11 +72,6 @@ BENCHMARK(BM_TextoToFluxo)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  SetProgramFolder(IncludeTrailingSlash(ORV_DIST_DIR));
-  Application->Initialize();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  orvbench::StartOffscreenApplication();
+  return orvbench::Run(argc, argv);
 }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/BenchRatios.h"
+#include "bench/OffscreenApplication.h"
 #include "editcontrols/controls/clMegaTComboBox.h"
 #include "editcontrols/controls/clMegaTEdit.h"
 #include "platform/Bitmap.h"
@@ -65,13 +67,8 @@ void RecarregarLista(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  SetProgramFolder(IncludeTrailingSlash(ORV_DIST_DIR));
-  Application->Initialize();
+  orvbench::StartOffscreenApplication();
   benchmark::RegisterBenchmark("DecoratedEdit/Repaint", RepintarEdit)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("ChoiceList10000/RefillAndRepaint", RecarregarLista)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return orvbench::Run(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/BenchRatios.h"
 #include "framework/Random.h"
 #include "host/hostcore/PluginHost.h"
 #include "optimisers/core/clDllOpt.h"
@@ -84,8 +85,5 @@ int main(int argc, char** argv) {
   const char* nomes[] = {"SeekTheta/Box", "SeekTheta/Quadratic5", "SeekCorners/Box", "SeekCorners/Quadratic5"};
   for (int i = 0; i < 4; ++i)
     benchmark::RegisterBenchmark(nomes[i], Otimizar, kCasos[i])->Unit(benchmark::kMillisecond)->Iterations(20);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return orvbench::Run(argc, argv);
 }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/BenchRatios.h"
+#include "bench/OffscreenApplication.h"
 #include "framework/controls/clControleBase.h"
 #include "panels/contracts/intGallery.h"
 #include "panels/contracts/intMosaico.h"
@@ -105,14 +107,9 @@ void NotchDoScrollPanel(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  SetProgramFolder(IncludeTrailingSlash(ORV_DIST_DIR));
-  Application->Initialize();
+  orvbench::StartOffscreenApplication();
   benchmark::RegisterBenchmark("Mosaic1600x1000/DragStart", InicioDoArraste)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Gallery1600x1000/Step", PassoDaGaleria)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("ScrollPanel1600x1000/WheelNotch", NotchDoScrollPanel)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return orvbench::Run(argc, argv);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRatios.h"
+#include "bench/OffscreenApplication.h"
 #include "bars/contracts/intBarraAbas.h"
 #include "framework/controls/clControleBase.h"
 #include "platform/Forms.h"
@@ -77,11 +79,6 @@ void TrocarAba(benchmark::State& state) {
 BENCHMARK(TrocarAba)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  SetProgramFolder(IncludeTrailingSlash(ORV_DIST_DIR));
-  Application->Initialize();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  orvbench::StartOffscreenApplication();
+  return orvbench::Run(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/BenchRatios.h"
+#include "bench/OffscreenApplication.h"
 #include "framework/Random.h"
 #include "framework/clRegional.h"
 #include "platform/Forms.h"
@@ -232,9 +233,7 @@ void Registrar(const char* nome, void (*f)(benchmark::State&)) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::SetProgramFolder(ORV_DIST_DIR);
-  platform::Application->Initialize();
+  orvbench::StartOffscreenApplication();
   Registrar("Numbers1M/TObjSortTim", NumerosTim);
   Registrar("Numbers1M/std::stable_sort", NumerosStd);
   Registrar("Numbers1MDescending/TObjSortTim", NumerosTimDesc);
