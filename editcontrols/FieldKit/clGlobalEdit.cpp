@@ -1,0 +1,260 @@
+#include "editcontrols/FieldKit/clGlobalEdit.h"
+
+#include "editcontrols/FieldKit/unitValidadeGlobalEdit.h"
+#include "framework/clPropriedades.h"
+#include "framework/clRegional.h"
+#include "platform/Forms.h"
+#include "platform/MemoWindow.h"
+
+using namespace platform;
+
+namespace FieldKit {
+
+TGlobalEdit::TGlobalEdit(TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
+    : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
+  fOnMostrado = [this] { ChecarErro(); };
+  fOnOcultado = [this] { ChecarErro(); };
+  fOnBeforeModificarTamanho = [this](int, int) { fCampo->Ocultar(); };
+  fOnTamanhoModificado = [this] { Posicionar(); };
+  fOnAtivado = [this](bool pValor) { fCampo->SetAtivo(pValor); };
+  fOnTravarConteudo = [this](bool pValor) { fCampo->SetTravado(pValor); };
+  fOnFonteMudada = [this] {
+    if (fTipo != tpeEscala) fCampo->SetFonte(Tela()->Font);
+  };
+  fOnMouseDown = [this](platform::TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
+    fCampo->NonClientMouseDown(Button, Shift, X, Y);
+  };
+
+  TConfiguracaoCampo& c = fConfiguracao;
+  c.CorFundoAtivo = c.CorFundoInativo = c.CorFundoIluminado = clWhite;
+  c.CorFundoFocused = c.CorFundoIluminadoFocused = RGB(235, 235, 245);
+  c.CorFundoError = RGB(255, 157, 157);
+  c.CorBordaAtivo = c.CorBordaInativo = c.CorBordaFocused = RGB(171, 171, 171);
+  c.CorBordaIluminado = c.CorBordaIluminadoFocused = TColor(0xCDCDC2);
+
+  fEventos = EventosDoCampo();
+  fTipo = tpeString;
+  fCampo = CriarCampo(fTipo, Janela(), Tela(), fEventos);
+  SetBordas(fCampo->BordasNaCaixa());
+  AplicarConfiguracao();
+  ChecarErro();
+  Posicionar();
+}
+
+TGlobalEdit::~TGlobalEdit() {
+  BeforeDestruction();
+  fCampo.reset();
+}
+
+// The handlers the inner controls call; they reach the box's own events.
+TEventosCampo TGlobalEdit::EventosDoCampo() {
+  TEventosCampo e;
+  e.Mudou = [this] { Mudou(); };
+  e.Enter = [this] {
+    if (fOnEnter) fOnEnter();
+  };
+  e.Exit = [this] {
+    if (fOnExit) fOnExit();
+  };
+  e.WheelUp = [this] {
+    if (fOnMouseWheelUp) fOnMouseWheelUp();
+  };
+  e.WheelDown = [this] {
+    if (fOnMouseWheelDown) fOnMouseWheelDown();
+  };
+  e.KeyDown = [this](int pTecla) {
+    if (fOnKeyDown) fOnKeyDown(pTecla);
+  };
+  e.PinturaExterna = [this] { SeguirCoresDoCampo(); };
+  // Without an editor the answer is the value itself, so a click changes nothing.
+  e.EditarEspecial = [this] {
+    std::string atual = ValorTexto();
+    return fOnEditarEspecial ? fOnEditarEspecial(ID, atual) : atual;
+  };
+  e.DrawIterior = [this](TCanvas& dc, TRect r, const std::string& t) {
+    if (fOnDrawIteriorCustomizado) fOnDrawIteriorCustomizado(ID, dc, r, t);
+  };
+  e.DrawDropItem = [this](TCanvas& dc, TRect r, const std::string& t, unsigned state) {
+    if (fOnDrawDropItemCustomizado) fOnDrawDropItemCustomizado(ID, dc, r, t, state);
+  };
+  return e;
+}
+
+// --- Kind, value, options --------------------------------------------------------------------
+
+void TGlobalEdit::SetTipo(TTipoEdit pValor) {
+  if (pValor == fTipo) return;
+  TVetorStr valor = fCampo->Valor();
+  fCampo.reset();
+  fTipo = pValor;
+  fCampo = CriarCampo(fTipo, Janela(), Tela(), fEventos);
+  SetBordas(fCampo->BordasNaCaixa());
+  if (fTipo == tpeEscala) fConfiguracao.HintStyle = hstAlways;
+  AplicarConfiguracao();
+  SetOpcoes(fOpcoes);
+  SetValor(valor);
+  Posicionar();
+}
+
+TVetorStr TGlobalEdit::Valor() const { return fCampo->Valor(); }
+
+void TGlobalEdit::SetValor(TVetorStr pValor) {
+  if (pValor.Length() > 0 || fTipo == tpeArray) fCampo->SetValor(pValor);
+  ChecarErro();
+}
+
+std::string TGlobalEdit::ValorTexto() const {
+  TVetorStr v = Valor();
+  return v.Length() > 0 ? v[0] : std::string();
+}
+
+void TGlobalEdit::SetValorTexto(const std::string& pValor) {
+  TVetorStr v;
+  v.Append(pValor);
+  SetValor(v);
+}
+
+double TGlobalEdit::ValorNumero() const { return TextoToFloat(ValorTexto()); }
+void TGlobalEdit::SetValorNumero(double pValor) { SetValorTexto(FloatToTexto(pValor)); }
+int TGlobalEdit::ValorInteiro() const { return TextoToInt(ValorTexto()); }
+void TGlobalEdit::SetValorInteiro(int pValor) { SetValorTexto(IntToTexto(pValor)); }
+bool TGlobalEdit::ValorBinario() const { return TextoToBool(ValorTexto()); }
+void TGlobalEdit::SetValorBinario(bool pValor) { SetValorTexto(BoolToTexto(pValor)); }
+
+TVetorStr TGlobalEdit::Opcoes() const {
+  TVetorStr copia;
+  CopiarVetorStr(copia, fOpcoes);
+  return copia;
+}
+
+void TGlobalEdit::SetOpcoes(TVetorStr pValor) {
+  TVetorStr copia;
+  CopiarVetorStr(copia, pValor);
+  fOpcoes = copia;
+  fCampo->SetOpcoes(Opcoes());
+}
+
+void TGlobalEdit::SetClasse(const rtti::TTypeInfo* pValor) {
+  fClasse = pValor;
+  SetOpcoes(pValor ? GetNomesEnum(pValor) : TVetorStr());
+  if (fTipo == tpeEnum) fCampo->SetClasse(pValor);
+}
+
+// --- Validity ---------------------------------------------------------------------------------
+
+void TGlobalEdit::SetError(bool pValor) {
+  fConfiguracao.Error = pValor;
+  fCampo->SetError(pValor);
+}
+
+void TGlobalEdit::ChecarErro() {
+  SetError(ValorEmErro(fTipo, Valor()));
+  if (fCheckErrorEspecial && fOnErrorEspecial)
+    if (std::optional<bool> resposta = fOnErrorEspecial(ID, ValorTexto())) SetError(*resposta);
+  if (fErrorOnlyVisible && !Visivel()) SetError(false);
+  ReDesenhar();
+}
+
+void TGlobalEdit::Mudou() {
+  if (!fCampo) return;  // a control being made or freed
+  ChecarErro();
+  if (fOnModificado) fOnModificado(ID);
+}
+
+// --- Settings and layout ----------------------------------------------------------------------
+
+void TGlobalEdit::AplicarConfiguracao() {
+  fConfiguracao.Ativo = Ativado();
+  fConfiguracao.Travado = Travado();
+  fCampo->Aplicar(fConfiguracao);
+}
+
+void TGlobalEdit::SetCor(TColor& pCampo, TColor pValor) {
+  pCampo = pValor;
+  AplicarConfiguracao();
+}
+
+void TGlobalEdit::SetAlignment(TAlignment pValor) {
+  fConfiguracao.Alignment = pValor;
+  AplicarConfiguracao();
+  fCampo->SetAlinhamentoTexto(pValor);
+  Posicionar();
+}
+
+void TGlobalEdit::SetVerticalAlignment(TVerticalAlignment pValor) {
+  fConfiguracao.VerticalAlignment = pValor;
+  AplicarConfiguracao();
+  Posicionar();
+}
+
+void TGlobalEdit::SetHintStyle(THintStyle pValor) {
+  fConfiguracao.HintStyle = pValor;
+  fCampo->SetHintStyle(pValor);
+}
+
+void TGlobalEdit::SetDelayChange(bool pValor) {
+  fConfiguracao.DelayChange = pValor;
+  fCampo->SetDelayChange(pValor);
+}
+
+void TGlobalEdit::Posicionar() { fCampo->Posicionar(XUtil(), YUtil(), LarguraUtil(), AlturaUtil(), VerticalAlignment()); }
+
+// The frame of a text or click box shows the inner control's state colours.
+void TGlobalEdit::SeguirCoresDoCampo() {
+  if (!fCampo) return;
+  TColor borda = fCampo->CorBordaAtual(), fundo = fCampo->CorFundoAtual();
+  if (borda == CorBordaEsquerda() && fundo == CorFundo()) return;
+  SetCorBorda(borda);
+  SetCorFundo(fundo);
+  ReDesenhar();
+}
+
+int TGlobalEdit::ExtraWidth() const {
+  switch (fTipo) {
+    case tpePassword:
+    case tpeEspecialEdit:
+    case tpeArquivo:
+    case tpeAplicativo:
+      return 14;
+    case tpeBoolean:
+    case tpeArray:
+    case tpeString:
+    case tpeInteger:
+    case tpeDouble:
+    case tpeColor:
+    case tpeFonte:
+    case tpeEscala:
+      return 0;
+    default:
+      // The drop lists and the text-or-choice box: the width of the window system's scroll
+      // arrow, which their drop button matches.
+      return VerticalScrollBarWidth();
+  }
+}
+
+// --- Focus and text ---------------------------------------------------------------------------
+
+void TGlobalEdit::Focus() {
+  if (fCampo->PodeFocar()) fCampo->Focar();
+}
+
+void TGlobalEdit::RemoverFocus() {
+  if (TForm* form = Screen->ActiveForm()) form->SetActiveControl(nullptr);
+}
+
+void TGlobalEdit::LimparConteudo() {
+  fOpcoes = TVetorStr();
+  SetTipo(tpeString);
+  SetValorTexto("");
+}
+
+void TGlobalEdit::GoToTextEnd() {
+  if (fTipo == tpeString || fTipo == tpeInteger || fTipo == tpeDouble || fTipo == tpePassword ||
+      fTipo == tpeStringEscolha)
+    fCampo->IrParaFimTexto();
+}
+
+const TFont* TGlobalEdit::GetFont() const { return &Tela()->Font; }
+bool TGlobalEdit::GetIsFocused() const { return fCampo->Focado(); }
+
+}  // namespace FieldKit
