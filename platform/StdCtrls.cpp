@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -504,8 +505,41 @@ void TRadioButton::SetChecked(bool value) {
   }
 }
 
+// The button's widget: drawn by the window system, or by the button's DrawItem when it is
+// owner-drawn.
+class ButtonWidget : public QPushButton {
+ public:
+  explicit ButtonWidget(TButton* owner) : owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!owner_->ownerDraw_) {
+      QPushButton::paintEvent(event);
+      return;
+    }
+    if (owner_->GetImpl().destroying || width() <= 0 || height() <= 0) return;
+    if (!owner_->surface_) owner_->surface_ = std::make_unique<TBitmap>();
+    TBitmap& surface = *owner_->surface_;
+    surface.SetSize(width(), height());
+    TCanvas& canvas = *surface.Canvas();
+    canvas.Font.Assign(owner_->Font);
+    canvas.Brush.SetColor(owner_->Color());
+    canvas.Brush.SetStyle(bsSolid);
+    canvas.Pen.SetColor(clBlack);
+    canvas.Pen.SetStyle(psSolid);
+    canvas.Pen.SetWidth(1);
+    const TOwnerDrawState state{isDown(), hasFocus(), !isEnabled()};
+    bridge::Guarded([&] { owner_->DrawItem(canvas, state); });
+    QPainter painter(this);
+    painter.drawImage(0, 0, bridge::ReadImage(surface));
+  }
+
+ private:
+  TButton* owner_;
+};
+
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
-  auto* button = new QPushButton;
+  auto* button = new ButtonWidget(this);
   button->setAutoDefault(false);
   AttachWidget(*this, button, NativeOptions(clBtnFace, true));
   ShowCaptionOn(*this, button);
@@ -518,6 +552,16 @@ void TButton::SetDefault(bool value) {
   default_ = value;
   Widget<QPushButton>(this)->setDefault(value);
 }
+
+TButton::~TButton() = default;
+
+void TButton::SetOwnerDraw(bool value) {
+  if (ownerDraw_ == value) return;
+  ownerDraw_ = value;
+  Invalidate();
+}
+
+void TButton::DrawItem(TCanvas&, const TOwnerDrawState&) {}
 
 void TButton::Click() {
   if (modalResult_ != 0)

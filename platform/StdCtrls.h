@@ -168,26 +168,44 @@ class TRadioButton : public TWinControl {
   void SetChecked(bool value);
 };
 
+// What an owner-drawn button is at one draw request.
+struct TOwnerDrawState {
+  bool Selected = false;  // pressed: the mouse button is down on it
+  bool Focus = false;     // it has the input focus
+  bool Disabled = false;
+};
+
 // A push button. Clicking it sets its form's ModalResult to the button's ModalResult (when not
 // 0), then raises OnClick. The form's Default button is pressed by Enter, its Cancel button by
 // Esc.
 class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* owner);
+  ~TButton() override;
   int ModalResult() const { return modalResult_; }
   void SetModalResult(int value) { modalResult_ = value; }
   bool Default() const { return default_; }
   void SetDefault(bool value);
   bool Cancel() const { return cancel_; }
   void SetCancel(bool value) { cancel_ = value; }
+  // An owner-drawn button shows only what DrawItem draws, whatever Default says; it still
+  // clicks, takes the focus and keys as any button.
+  bool OwnerDraw() const { return ownerDraw_; }
+  void SetOwnerDraw(bool value);
 
  protected:
   void Click() override;
+  // Draws an owner-drawn button, at every paint, on a canvas of the button's size whose font
+  // is the button's; nothing is on it before.
+  virtual void DrawItem(TCanvas& canvas, const TOwnerDrawState& state);
 
  private:
+  friend class ButtonWidget;
   int modalResult_ = 0;
   bool default_ = false;
   bool cancel_ = false;
+  bool ownerDraw_ = false;
+  std::unique_ptr<TBitmap> surface_;  // what DrawItem draws on, kept between paints
 };
 
 enum TScrollBarKind { sbHorizontal, sbVertical };

@@ -45,6 +45,21 @@ class FramePanel : public TPanel {
   void Moved() override { ++moved; }
 };
 
+// A button that draws itself: a fill per state (pressed lime, focused yellow, disabled grey,
+// else red) and the states it was asked to draw.
+class PaintedButton : public TButton {
+ public:
+  using TButton::TButton;
+  std::vector<TOwnerDrawState> drawn;
+
+ protected:
+  void DrawItem(TCanvas& canvas, const TOwnerDrawState& state) override {
+    drawn.push_back(state);
+    canvas.Brush.SetColor(state.Selected ? clLime : state.Focus ? clYellow : state.Disabled ? clGray : clRed);
+    canvas.FillRect(Rect(0, 0, Width(), Height()));
+  }
+};
+
 class Controls : public testsupport::GuiTest {
  protected:
   void SetUp() override {
@@ -201,6 +216,31 @@ TEST_F(Controls, MemoLinesCountAndJoinWithCrLf) {
   EXPECT_EQ(memo->CaretPos(), Point(1, 1));
   EXPECT_EQ(memo->SelStart(), 4);  // a CR LF counts two characters
   EXPECT_THROW(lines.Get(5), std::out_of_range);
+}
+
+TEST_F(Controls, AnOwnerDrawnButtonShowsWhatItDrawsAndStillClicks) {
+  auto* button = Add<PaintedButton>(10, 10, 75, 25);
+  auto* other = Add<TButton>(100, 10, 75, 25);
+  testsupport::ShowForm(*form);
+  other->SetFocus();
+  Application->ProcessMessages();
+  int clicks = 0;
+  button->OnClick = [&clicks](TObject*) { ++clicks; };
+  EXPECT_NE(PixelAt(testsupport::Snapshot(*button), 30, 12), clRed);  // drawn by the window system
+  EXPECT_TRUE(button->drawn.empty());
+
+  button->SetOwnerDraw(true);
+  EXPECT_EQ(PixelAt(testsupport::Snapshot(*button), 30, 12), clRed);
+  SimulateMouseDown(*button, 30, 12);
+  EXPECT_EQ(PixelAt(testsupport::Snapshot(*button), 30, 12), clLime);
+  SimulateMouseUp(*button, 30, 12);
+  EXPECT_EQ(clicks, 1);
+  button->SetFocus();
+  Application->ProcessMessages();
+  EXPECT_EQ(PixelAt(testsupport::Snapshot(*button), 30, 12), clYellow);
+  button->SetEnabled(false);
+  EXPECT_EQ(PixelAt(testsupport::Snapshot(*button), 30, 12), clGray);
+  EXPECT_TRUE(button->drawn.back().Disabled);
 }
 
 TEST_F(Controls, AComboBoxTellsTheUsersChoiceOnly) {
