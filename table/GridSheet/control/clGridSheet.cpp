@@ -2,6 +2,9 @@
 #include "table/GridSheet/control/clGridSheet.h"
 
 #include "platform/Keys.h"
+#include "table/GridSheet/control/EditorCampo.h"
+#include "table/GridSheet/control/JanelaMensagem.h"
+#include "table/GridSheet/control/clSetupFiltro.h"
 
 using namespace tpGridSheet;
 
@@ -29,15 +32,19 @@ TGridSheet::TGridSheet(platform::TWinControl* pParente, int pLeft, int pTop, int
   Colunas[0].Editavel = false;
   Indexador = {0, true};
   CriarBarras();
+  CriarFiltroEEditor();
   AtualizarBarraSetup();
 }
 
 TGridSheet::~TGridSheet() {
   BeforeDestruction();
   SetEditando(true);
+  Itens = TArrayItem();
+  fControleTemp.reset();
   fBarraComandoColuna.reset();
   fBarraSetup.reset();
-  Itens = TArrayItem();
+  fSetupFiltro.reset();
+  fJanelaOK.reset();
 }
 
 void TGridSheet::InstalarEventosBase() {

@@ -30,6 +30,10 @@
 #include "platform/Types.h"
 #include "table/types/tpGridSheet.h"
 
+class TEditorCampo;
+class TJanelaMensagem;
+class TSetupFiltro;
+
 class TGridSheet : public TControleBase {
   ORV_CLASSE(TGridSheet)
 
@@ -41,6 +45,7 @@ class TGridSheet : public TControleBase {
   using TGridSheetTipo = tpGridSheet::TGridSheetTipo;
   using TAlinhamento = tpGridSheet::TAlinhamento;
   using TcolTipoLargura = tpGridSheet::TcolTipoLargura;
+  using TFiltro = tpGridSheet::TFiltro;
   using TColor = platform::TColor;
   using TCanvas = platform::TCanvas;
   using TRect = platform::TRect;
@@ -237,6 +242,43 @@ class TGridSheet : public TControleBase {
   void Indexar(const TTabIndexador& pIndexador);
   TTabIndexador GetIndexador() const { return Indexador; }
 
+  // ---- Filters (clGridSheetFiltro.cpp). AplicarFiltro hides, among the items not hidden yet,
+  // those whose cell of column nColuna satisfies the criterion (then the external filter has the
+  // last word on every item); filters accumulate until the items are shown again.
+  void AplicarFiltro(int pNumColuna, TFiltro pFiltro, const std::string& pCriterio);
+  // Re-applies only the external filter; nothing without OnFiltrarItemExterno.
+  void AtualizarFiltros();
+  void AtivarFiltroExterno();
+  // The filter window of column nColuna, as the column bar opens it (the table locks meanwhile).
+  void AbrirFiltro(int nColuna);
+  TSetupFiltro* SetupFiltro() const { return fSetupFiltro.get(); }
+  TJanelaMensagem* JanelaOK() const { return fJanelaOK.get(); }
+
+  // ---- In-place editing and the clipboard (clGridSheetEdicao.cpp, clGridSheetClipboard.cpp).
+  void IniciarEdicaoCampo(int nItem, int nColuna);
+  // A click on an editable cell: the quick boolean toggle, or an edit.
+  void EditarCell(int nItem, int nColuna);
+  void ConfirmarEdicaoCampo();
+  void CancelarEdicaoCampo();
+  TEditorCampo* ControleTemp() const { return fControleTemp.get(); }
+  void CopiarItemClipboard(int nItem);
+  void CopiarColunaClipboard(int nColuna);
+  void ColarItemClipboard();
+  void ColarColunaClipboard();
+  // Copies the cell of ItemEditado in ColunaEditada (text and error mark) to every item not
+  // hidden, or to those from ItemEditado down.
+  void PreencherColuna();
+  void PreencherAbaixo();
+  // The item and column of the last edit or right click, and those last copied.
+  int GetItemEditado() const { return ItemEditado; }
+  int GetColunaEditada() const { return ColunaEditada; }
+  void SetCelulaEditada(int nItem, int nColuna) {
+    ItemEditado = nItem;
+    ColunaEditada = nColuna;
+  }
+  int GetItemCopiado() const { return ItemCopiado; }
+  int GetColunaCopiado() const { return ColunaCopiado; }
+
   // ---- Layout (see clGridSheetLayout.cpp).
   void PosicionarColunas();
   void PosicionarItens(bool pReset);
@@ -425,6 +467,11 @@ class TGridSheet : public TControleBase {
   int LarguraColuna(int nColuna) const;
   bool ColunaExibida(int nColuna) const;
   void PosicionarItemAdicionado(int nItem);
+  // Takes the item just appended at nItem into the layout: a shown item is placed below the last
+  // one not hidden and counted; its cells are measured. True when an automatic width grew.
+  bool AcolherItemAdicionado(int nItem);
+  // After items were appended: the last one selected and scrolled to, as the settings say.
+  void FinalizarItensAdicionados();
   void AjustarCapacidadeVertical();
   void AjustarCapacidadeHorizontal();
   void AtualizarItensNaTela();
@@ -438,16 +485,26 @@ class TGridSheet : public TControleBase {
   // The item command bar's state after a change of selection or permissions.
   void AtualizarBarraSetup();
   // Confirms an open in-place edit before the layout changes; cancels it.
-  void ConfirmarEdicao();
-  void CancelarEdicao();
-  // The commands of the in-place edit, the filter window and the clipboard.
-  void EditarCelula(int nItem, int nColuna);
-  void AbrirFiltro(int nColuna);
+  void ConfirmarEdicao() { ConfirmarEdicaoCampo(); }
+  void CancelarEdicao() { CancelarEdicaoCampo(); }
+  // The commands of the in-place edit and the clipboard, as the mouse, keys and bars call them.
+  void EditarCelula(int nItem, int nColuna) { EditarCell(nItem, nColuna); }
   void PreencherColuna(int nColuna, int nItem, bool pSoAbaixo);
-  void CopiarColuna(int nColuna);
+  void CopiarColuna(int nColuna) { CopiarColunaClipboard(nColuna); }
   void ColarColuna(int nColuna);
-  void CopiarItemSelecionado();
-  void ColarItemSelecionado();
+  void CopiarItemSelecionado() { CopiarItemClipboard(Selecionado()); }
+  void ColarItemSelecionado() { ColarItemClipboard(); }
+  // The paste rule: the text a pasted cell of column nColuna stores ("" when refused).
+  std::string TextoColado(int nColuna, const std::string& pTexto) const;
+  // What follows every filter: layout from scratch, the item bar, the lock off, the view on top.
+  void FinalizarFiltro();
+  void ConfirmarFiltro();
+  void CancelarFiltro();
+  void CriarFiltroEEditor();
+  // Keys pressed in the edit box: Tab and Enter move on, Esc cancels.
+  void TeclaEdicao(std::uint16_t& Key);
+  // The next item not hidden after nItem, round to the first after the last.
+  int ProximoItemCircular(int nItem) const;
   // The tools of the column bar that apply to a right click on the column and item (-1: none).
   TVetorStr FerramentasColuna(int nColuna, int nItem) const;
   // A value column that the user may edit: the table and the column are editable.
@@ -497,6 +554,9 @@ class TGridSheet : public TControleBase {
 
   std::unique_ptr<TBar> fBarraComandoColuna;
   std::unique_ptr<TBar> fBarraSetup;
+  std::unique_ptr<TEditorCampo> fControleTemp;
+  std::unique_ptr<TSetupFiltro> fSetupFiltro;
+  std::unique_ptr<TJanelaMensagem> fJanelaOK;
   TRect fCorpoPintado;           // the body rectangle of the repaint under way
   int fXGuia = -1;               // where the divider's guide line is drawn, -1 when none
   bool fCursorDivisor = false;   // the split cursor is showing

@@ -8,6 +8,7 @@
 #include "framework/Rounding.h"
 #include "framework/controls/clBar.h"
 #include "platform/Clipboard.h"
+#include "table/GridSheet/control/TextoClipboard.h"
 
 using namespace tpGridSheet;
 
@@ -96,9 +97,7 @@ void TGridSheet::ExibirBarraColuna(int X, int Y) {
     barra.AtivarFerramenta(id, true);
   }
   // Pasting needs more than one line on the clipboard.
-  const std::string texto = platform::Clipboard()->AsText();
-  barra.AtivarFerramenta("optPasteFromExcel", std::count(texto.begin(), texto.end(), '\n') >= 1 &&
-                                                  texto.find('\n') + 1 < texto.size());
+  barra.AtivarFerramenta("optPasteFromExcel", textoclipboard::Linhas(platform::Clipboard()->AsText()).Length() > 1);
   barra.SetEditando(false);
   if (visiveis.Length() == 0) return;
   barra.Exibir(X, Y, XUtil(), XUtil() + LarguraUtil(), YUtil(), YUtil() + AlturaUtil());

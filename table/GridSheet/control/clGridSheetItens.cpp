@@ -22,21 +22,31 @@ void TGridSheet::AdicionarItens(const TMatrizStr& pItem) {
     item.ID = Itens.Length() + 1;
     item.Ativo = true;
     Itens.Append(std::move(item));
-    const int nItem = Itens.High();
+    cresceu = AcolherItemAdicionado(Itens.High()) || cresceu;
+  }
+  if (cresceu) PosicionarColunas();
+  SetEditando(editandoAntes);
+  FinalizarItensAdicionados();
+  SetUpdateTela(atualizava);
+}
+
+bool TGridSheet::AcolherItemAdicionado(int nItem) {
+  bool cresceu = false;
+  if (!Itens[nItem].Oculto) {
     PosicionarItemAdicionado(nItem);
     ++fTotalItensNaoOcultos;
     if (fPrimeiroItemNaoOculto < 0) fPrimeiroItemNaoOculto = nItem;
     fUltimoItemNaoOculto = nItem;
-    for (int c = 0; c < Colunas.Length(); ++c) cresceu = MedirCelula(c, nItem) || cresceu;
   }
-  if (cresceu) PosicionarColunas();
-  SetEditando(editandoAntes);
-  if (Itens.Length() > 0) {
-    if (fAutoSelecionarItemInserido) SetSelecionado(Itens.High());
-    if (fAutoScrollItemInserido) ScrollItemNaTela(Itens.High());
-    else AtualizarItensNaTela();
-  }
-  SetUpdateTela(atualizava);
+  for (int c = 0; c < Colunas.Length(); ++c) cresceu = MedirCelula(c, nItem) || cresceu;
+  return cresceu;
+}
+
+void TGridSheet::FinalizarItensAdicionados() {
+  if (Itens.Length() == 0) return;
+  if (fAutoSelecionarItemInserido) SetSelecionado(Itens.High());
+  if (fAutoScrollItemInserido) ScrollItemNaTela(Itens.High());
+  else AtualizarItensNaTela();
 }
 
 void TGridSheet::AtualizarItens(const TMatrizStr& pItem) {

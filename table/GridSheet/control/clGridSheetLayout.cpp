@@ -7,6 +7,7 @@
 
 #include "framework/clRegional.h"
 #include "platform/TextAdvances.h"
+#include "table/GridSheet/control/EditorCampo.h"
 
 using namespace tpGridSheet;
 using platform::TRect;
@@ -86,8 +87,9 @@ bool TGridSheet::MedirCelula(int nColuna, int nItem) {
   TColuna& c = Colunas[nColuna];
   int largura = 0;
   if (c.Tipo == tpTab_Escolha) {
+    // The edit box of a choice needs room for its list button beside the widest option.
     for (const std::string& opcao : c.Opcoes) largura = std::max(largura, LarguraTexto(opcao));
-    largura += kFolgaCelula;
+    largura += kFolgaCelula + (fControleTemp ? fControleTemp->getExtraWidth() : 0);
   } else if (ItemValido(nItem)) {
     // Most cells of a long column are no wider than the widest so far: the bound tells them
     // apart without the window system's measurement (about 4 microseconds a text).
@@ -319,14 +321,3 @@ TRect TGridSheet::GetColunaScreenRect(int nColuna) const {
   return {Colunas[nColuna].Xi - dx, YUtil(), Colunas[nColuna].Xf - dx, YUtil() + AlturaUtil()};
 }
 
-// The in-place edit box, the filter window and the clipboard commands join the table here; until
-// they exist there is never an open edit, and their tools and keys do nothing.
-void TGridSheet::ConfirmarEdicao() {}
-void TGridSheet::CancelarEdicao() {}
-void TGridSheet::EditarCelula(int, int) {}
-void TGridSheet::AbrirFiltro(int) {}
-void TGridSheet::PreencherColuna(int, int, bool) {}
-void TGridSheet::CopiarColuna(int) {}
-void TGridSheet::ColarColuna(int) {}
-void TGridSheet::CopiarItemSelecionado() {}
-void TGridSheet::ColarItemSelecionado() {}

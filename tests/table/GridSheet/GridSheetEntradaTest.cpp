@@ -225,7 +225,7 @@ class GridSheetTeclas : public testsupport::GuiTest {
       static_cast<TControleBase*>(c)->TeclaMonitoradaPressionada(tecla, ctrl);
     };
     testsupport::ShowForm(*form);
-    tabela = std::make_unique<TGridSheet>(form.get(), 0, 0, 480, 300);
+    tabela = std::make_unique<TGridSheetWithExport>(form.get(), 0, 0, 480, 300);
     tabela->AdicionarColuna("C", "Nome", alEsquerda, true, true, tpTab_Texto, 0);
     tabela->SetAlturaLinhaZeroAuto(false);
     tabela->SetHookTecladoCondition(tpHookTeclado::hkAlways);

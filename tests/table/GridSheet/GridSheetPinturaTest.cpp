@@ -108,7 +108,7 @@ TEST_F(GridSheetPintura, CellsAreDrawnByKindAndAlignment) {
                         {tpTab_Boolean, alDireita, "Não"}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.valor + " " + std::to_string(caso.alinhamento));
-    tabela = std::make_unique<TGridSheet>(form.get(), 0, 0, 480, 300);
+    tabela = std::make_unique<TGridSheetWithExport>(form.get(), 0, 0, 480, 300);
     tabela->Mostrar();
     UmaColuna(caso.tipo, caso.alinhamento);
     tabela->SetAlturaLinhaZeroAuto(false);

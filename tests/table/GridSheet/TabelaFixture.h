@@ -1,10 +1,11 @@
 #pragma once
-// The fixture of the table tests: a form off screen holding a new table.
+// The fixture of the table tests: a form off screen holding a new table (the table with its
+// exports, which the plug-in creates).
 
 #include <memory>
 
 #include "platform/Forms.h"
-#include "table/GridSheet/control/clGridSheet.h"
+#include "table/GridSheet/control/clGridSheetWithExport.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/GuiTestSupport.h"
 
@@ -15,7 +16,7 @@ class TabelaTeste : public testsupport::GuiTest {
     form = std::make_unique<platform::TForm>(nullptr);
     form->SetBounds(40, 40, 500, 320);
     testsupport::ShowForm(*form);
-    tabela = std::make_unique<TGridSheet>(form.get(), 0, 0, 480, 300);
+    tabela = std::make_unique<TGridSheetWithExport>(form.get(), 0, 0, 480, 300);
     tabela->Mostrar();
     testsupport::Alerts().Clear();
   }
@@ -33,5 +34,5 @@ class TabelaTeste : public testsupport::GuiTest {
   }
 
   std::unique_ptr<platform::TForm> form;
-  std::unique_ptr<TGridSheet> tabela;
+  std::unique_ptr<TGridSheetWithExport> tabela;
 };

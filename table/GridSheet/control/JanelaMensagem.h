@@ -1,0 +1,42 @@
+#pragma once
+// The message window that holds the table's filter panel, as the table uses it: one hosted
+// control, a title with an optional icon, OK and Cancel events, show and hide. ConfirmBox's
+// window is the intended one; until the table loads it, CriarJanelaMensagem gives a small window
+// of its own with the same layout (content at (10, 32), OK and Cancel 75 x 25 at the bottom
+// right). Tests may install their own maker.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/Evento.h"
+#include "framework/controls/clControleBase.h"
+#include "platform/Bitmap.h"
+
+class TJanelaMensagem {
+ public:
+  virtual ~TJanelaMensagem() = default;
+
+  // The control shown as the window's content, placed and sized by the window; not owned.
+  virtual void AdicionarCampo(TControleBase* pControle) = 0;
+  // The title; a null icon shows none.
+  virtual void ConfigurarTitulo(const std::string& pTitulo, const platform::TBitmap* pIcone) = 0;
+  virtual std::string Titulo() const = 0;
+  virtual void setSizeable(bool pValor) = 0;
+  virtual void Mostrar() = 0;
+  virtual void Ocultar() = 0;
+  virtual bool Visivel() const = 0;
+  // The window itself (for placing and for pictures); null when it has none of its own here.
+  virtual TControleBase* Controle() = 0;
+
+  TEvento<void()> OnOK;
+  TEvento<void()> OnCancel;
+};
+
+using TFabricaJanelaMensagem = std::function<std::unique_ptr<TJanelaMensagem>(
+    platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)>;
+
+std::unique_ptr<TJanelaMensagem> CriarJanelaMensagem(platform::TWinControl* pParente, int pLeft, int pTop,
+                                                     int pLargura, int pAltura);
+// Installs the maker of message windows; an empty one restores the default.
+void DefinirFabricaJanelaMensagem(TFabricaJanelaMensagem pFabrica);

@@ -1,0 +1,196 @@
+// TGridSheetWithExport: record text, column records and the plain text export.
+#include "table/GridSheet/control/clGridSheetWithExport.h"
+
+#include "framework/RttiRegistro.h"
+#include "framework/clPropriedades.h"
+#include "framework/clRegional.h"
+#include "framework/unitStrings.h"
+
+using namespace tpGridSheet;
+
+namespace {
+
+constexpr const char* kRecord = "Record";
+constexpr const char* kAbertura = "<Record>";
+constexpr const char* kFechamento = "</Record>";
+// The line separator of Unicode stands for a line break inside a text: record text is one text
+// per line.
+constexpr const char* kQuebraGuardada = "\xE2\x80\xA8";
+
+// CR LF, LF and CR each become one U+2028.
+std::string GuardarQuebras(const std::string& pTexto) {
+  if (pTexto.find_first_of("\r\n") == std::string::npos) return pTexto;
+  std::string saida;
+  for (std::size_t k = 0; k < pTexto.size(); ++k) {
+    const char ch = pTexto[k];
+    if (ch == '\r' || ch == '\n') {
+      saida += kQuebraGuardada;
+      if (ch == '\r' && k + 1 < pTexto.size() && pTexto[k + 1] == '\n') ++k;
+    } else {
+      saida += ch;
+    }
+  }
+  return saida;
+}
+
+std::string RestaurarQuebras(const std::string& pTexto) {
+  std::size_t k = pTexto.find(kQuebraGuardada);
+  if (k == std::string::npos) return pTexto;
+  std::string saida;
+  std::size_t inicio = 0;
+  for (; k != std::string::npos; k = pTexto.find(kQuebraGuardada, inicio)) {
+    saida.append(pTexto, inicio, k - inicio);
+    saida += '\n';
+    inicio = k + 3;
+  }
+  saida.append(pTexto, inicio, std::string::npos);
+  return saida;
+}
+
+void Anexar(TVetorStr& pDestino, const TVetorStr& pLinhas) {
+  for (const std::string& linha : pLinhas) pDestino.Append(linha);
+}
+
+// The column records of the columns, texts with their line breaks kept on one line.
+TVetorStr RegistrosColunas(const TArrayColuna& pColunas) {
+  TArrayColuna copia = CopiarArrayColuna(pColunas);
+  for (TColuna& c : copia) {
+    c.ID = GuardarQuebras(c.ID);
+    c.Texto = GuardarQuebras(c.Texto);
+    for (std::string& o : c.Opcoes) o = GuardarQuebras(o);
+    for (std::string& o : c.PlotOpcoes) o = GuardarQuebras(o);
+  }
+  return TMegaValue("tpGridSheet.TColuna").ExportarArray(copia);
+}
+
+TArrayColuna LerColunas(const TVetorStr& pLinhas) {
+  TArrayColuna colunas;
+  TMegaValue("tpGridSheet.TColuna").ImportarArray(colunas, pLinhas);
+  for (TColuna& c : colunas) {
+    c.ID = RestaurarQuebras(c.ID);
+    c.Texto = RestaurarQuebras(c.Texto);
+    for (std::string& o : c.Opcoes) o = RestaurarQuebras(o);
+    for (std::string& o : c.PlotOpcoes) o = RestaurarQuebras(o);
+  }
+  return colunas;
+}
+
+// A whole block: opened and closed by the tag lines.
+bool BlocoInteiro(const TVetorStr& pBloco) {
+  return pBloco.Length() >= 2 && Trim(pBloco[0]) == kAbertura && Trim(pBloco.Last()) == kFechamento;
+}
+
+}  // namespace
+
+TGridSheetWithExport::TGridSheetWithExport(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura,
+                                           int pAltura)
+    : TGridSheet(pParente, pLeft, pTop, pLargura, pAltura) {}
+
+TGridSheetWithExport::~TGridSheetWithExport() = default;
+
+TVetorStr TGridSheetWithExport::ExportarColunas() const { return RegistrosColunas(Colunas); }
+
+TVetorStr TGridSheetWithExport::ExportarColunasByTipo(TGridSheetTipo pTipo) const {
+  TArrayColuna doTipo;
+  for (const TColuna& c : Colunas)
+    if (c.Tipo == pTipo) doTipo.Append(c);
+  return RegistrosColunas(doTipo);
+}
+
+TVetorStr TGridSheetWithExport::ExportarDados() const {
+  TVetorStr linhas{kAbertura, IntToTexto(Indexador.Coluna), BoolToTexto(Indexador.Crescente), kFechamento};
+  linhas.Append(kAbertura);
+  Anexar(linhas, ExportarColunas());
+  linhas.Append(kFechamento);
+  linhas.Append(kAbertura);
+  const int nValores = TotalColunasValor();
+  for (const TItem& item : Itens) {
+    linhas.Append(FloatToTexto(item.ID));
+    linhas.Append(BoolToTexto(item.Ativo));
+    linhas.Append(BoolToTexto(item.Oculto));
+    for (int v = 0; v < nValores; ++v)
+      linhas.Append(v < item.Valores.Length() ? GuardarQuebras(item.Valores[v].Valor) : std::string());
+  }
+  linhas.Append(kFechamento);
+  return linhas;
+}
+
+bool TGridSheetWithExport::ImportarDados(const TVetorStr& pValor) {
+  if (pValor.Length() == 0) {
+    LimparConteudo();
+    return true;
+  }
+  // Both leading blocks must be whole before anything of the table changes.
+  const TVetorStr blocoOrdem = GetBlocoTag(pValor, kRecord);
+  const TVetorStr aposOrdem = GetAposBlocoTag(pValor, kRecord);
+  const TVetorStr blocoColunas = GetBlocoTag(aposOrdem, kRecord);
+  if (!BlocoInteiro(blocoOrdem) || blocoOrdem.Length() < 4 || !BlocoInteiro(blocoColunas)) return false;
+  TTabIndexador ordem{TextoToInt(blocoOrdem[1]), TextoToBool(blocoOrdem[2])};
+  TVetorStr linhasItens = GetAposBlocoTag(aposOrdem, kRecord);
+  // The item block without its tag lines; a block cut short keeps what it has.
+  if (linhasItens.Length() > 0 && Trim(linhasItens[0]) == kAbertura) linhasItens.Delete(0);
+  if (linhasItens.Length() > 0 && Trim(linhasItens.Last()) == kFechamento) linhasItens.Delete(linhasItens.High());
+
+  ConfirmarEdicao();
+  const bool atualizava = UpdateTela();
+  SetUpdateTela(false);
+  LimparConteudo();
+  ImportarColunas(RemoverTagExterna(blocoColunas));
+  if (Colunas.Length() > 0) {
+    RemoverItens();
+    const bool editandoAntes = Editando();
+    SetEditando(true);
+    const int n = TotalColunasValor();
+    bool cresceu = false;
+    // Only whole items: ID, Ativo, Oculto and one line per value column.
+    for (int p = 0; p + 3 + n <= linhasItens.Length(); p += 3 + n) {
+      TItem item;
+      item.ID = TextoToInt(linhasItens[p]);
+      item.Ativo = TextoToBool(linhasItens[p + 1]);
+      item.Oculto = TextoToBool(linhasItens[p + 2]);
+      item.Valores.SetLength(n);
+      for (int v = 0; v < n; ++v) item.Valores[v].Valor = RestaurarQuebras(linhasItens[p + 3 + v]);
+      Itens.Append(std::move(item));
+      cresceu = AcolherItemAdicionado(Itens.High()) || cresceu;
+    }
+    if (cresceu) PosicionarColunas();
+    SetEditando(editandoAntes);
+    FinalizarItensAdicionados();
+    Indexar(ordem.Coluna == -1 || ColunaValida(ordem.Coluna) ? ordem : Indexador);
+  }
+  SetUpdateTela(atualizava);
+  return true;
+}
+
+void TGridSheetWithExport::ImportarColunas(const TVetorStr& pValor) { SubstituirColunas(LerColunas(pValor)); }
+
+void TGridSheetWithExport::ImportarColunasExtras(const TVetorStr& pValor) { AdicionarColunas(LerColunas(pValor)); }
+
+TVetorStr TGridSheetWithExport::ExportarConteudoFormaTexto(char pCharColumnSeparator) const {
+  TVetorStr linhas;
+  for (const TItem& item : Itens) {
+    std::string linha;
+    for (int c = 0; c < Colunas.Length(); ++c) {
+      if (c > 0) linha += pCharColumnSeparator;
+      const int v = IndiceValor(c);
+      if (v < 0) linha += IntToTexto(item.ID);
+      else if (v < item.Valores.Length()) linha += item.Valores[v].Valor;
+    }
+    linhas.Append(linha);
+  }
+  return linhas;
+}
+
+void TGridSheetWithExport::Status(const std::string& pTexto) const {
+  if (fOnAtualizarStatus) fOnAtualizarStatus(pTexto);
+}
+
+void TGridSheetWithExport::Progresso(double pValor) const {
+  if (fOnAtualizarProgresso) fOnAtualizarProgresso(pValor);
+}
+
+// It publishes what the table publishes, so a client's events reach it by name.
+TClass TGridSheetWithExport::ClassInfo() {
+  static const TClassInfo info = rtti::Classe<TGridSheetWithExport, TGridSheet>("TGridSheetWithExport").Montar();
+  return &info;
+}

@@ -1,0 +1,124 @@
+// The table's record text, column records and plain text export.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/clRegional.h"
+#include "tests/table/GridSheet/TabelaFixture.h"
+
+using namespace tpGridSheet;
+
+namespace {
+
+using GridSheetExport = TabelaTeste;
+
+std::vector<std::string> Vetor(const TVetorStr& v) { return {v.begin(), v.end()}; }
+
+TEST_F(GridSheetExport, RecordTextOfANewTable) {
+  const TVetorStr t = tabela->ExportarDados();
+  ASSERT_EQ(t.Length(), 52);
+  EXPECT_EQ(t[0], "<Record>");
+  EXPECT_EQ(t[1], "0");
+  EXPECT_EQ(t[2], "True");
+  EXPECT_EQ(t[3], "</Record>");
+  EXPECT_EQ(t[4], "<Record>");
+  EXPECT_EQ(t[6], "ID");
+  EXPECT_EQ(t[7], "ID");
+  EXPECT_EQ(t[t.High() - 2], "</Record>");
+  EXPECT_EQ(t[t.High() - 1], "<Record>");
+  EXPECT_EQ(t[t.High()], "</Record>");
+  const auto v = Vetor(t);
+  const auto tipo = std::find(v.begin(), v.end(), "Tipo");
+  ASSERT_NE(tipo, v.end());
+  EXPECT_EQ(*(tipo + 1), "tpTab_ID");
+}
+
+TEST_F(GridSheetExport, RecordTextRestoresColumnsItemsFlagsAndSort) {
+  ColunasABC();
+  tabela->AdicionarColuna("D", " Escolha ", alCentro, true, false, tpTab_Escolha, 0);
+  tabela->AtualizarColunaOpcoes("D", TVetorStr{"um", "dois"});
+  tabela->SetColunaVisivel("B", false);
+  tabela->SetColunaTitulo("C", "Nome\nlongo");
+  tabela->AdicionarItens(TMatrizStr{TVetorStr{"1.5", "True", "a\nb", "um"}, TVetorStr{"-2", "False", " x ", "dois"},
+                                    TVetorStr{"7", "Sim", "", ""}});
+  tabela->AplicarFiltro(1, ftMaior, "5");  // hides the third item
+  tabela->Indexar(1, false);
+  const TVetorStr antes = tabela->ExportarDados();
+
+  TabelaTeste::TearDown();
+  TabelaTeste::SetUp();
+  ASSERT_TRUE(tabela->ImportarDados(antes));
+  const TVetorStr depois = tabela->ExportarDados();
+  ASSERT_EQ(depois.Length(), antes.Length());
+  // Everything comes back as it was, except that titles lose their surrounding blanks.
+  for (int k = 0; k < antes.Length(); ++k)
+    EXPECT_EQ(depois[k], antes[k] == " Escolha " ? "Escolha" : antes[k]) << "line " << k;
+  EXPECT_EQ(tabela->TotalItens(), 3);
+  EXPECT_EQ(tabela->TotalItensNaoOcultos(), 2);
+  EXPECT_EQ(tabela->GetIndexador().Coluna, 1);
+  EXPECT_FALSE(tabela->GetIndexador().Crescente);
+  EXPECT_EQ(tabela->GetColuna(3).Texto, "Nome\nlongo");
+  EXPECT_EQ(tabela->GetColuna(4).Texto, "Escolha");  // titles come back trimmed
+  EXPECT_EQ(Vetor(tabela->GetColunaOpcoes("D")), (std::vector<std::string>{"um", "dois"}));
+  EXPECT_TRUE(tabela->GetColuna(2).Ocultada);
+  const int comQuebra = tabela->GetFirstItemIndexInColuna("C", "a\nb");
+  ASSERT_GE(comQuebra, 0);
+  EXPECT_EQ(tabela->GetCell(tabela->GetFirstItemIndexInColuna("C", " x "), "C"), " x ");  // cells exactly
+}
+
+TEST_F(GridSheetExport, EveryItemHasOneLinePerValueColumnAndLineBreaksStayInTheirLine) {
+  ColunasABC();
+  tabela->AdicionarItens(TMatrizStr{TVetorStr{"1", "True", "duas\r\nlinhas"}});
+  tabela->AdicionarColuna("D", "Nova", alCentro, true, false, tpTab_Texto, 0);  // the item has no cell for it
+  const TVetorStr t = tabela->ExportarDados();
+  // ID, Ativo, Oculto, four cells between the item block's tags.
+  EXPECT_EQ(t[t.High() - 8], "<Record>");
+  EXPECT_EQ(t[t.High() - 2], "duas\xE2\x80\xA8linhas");
+  EXPECT_EQ(t[t.High() - 1], "");
+}
+
+TEST_F(GridSheetExport, RecordTextCutShort) {
+  ColunasABC();
+  tabela->AdicionarItens(TMatrizStr{TVetorStr{"1", "True", "a"}, TVetorStr{"2", "False", "b"}});
+  const TVetorStr inteiro = tabela->ExportarDados();
+  // Cut inside the second item: the first whole item comes back.
+  TVetorStr cortado;
+  for (int k = 0; k < inteiro.Length() - 3; ++k) cortado.Append(inteiro[k]);
+  ASSERT_TRUE(tabela->ImportarDados(cortado));
+  EXPECT_EQ(tabela->TotalItens(), 1);
+  EXPECT_EQ(tabela->GetCell(0, "C"), "a");
+  // Cut inside the column block: refused, the table as it was.
+  TVetorStr semColunas;
+  for (int k = 0; k < 30; ++k) semColunas.Append(inteiro[k]);
+  EXPECT_FALSE(tabela->ImportarDados(semColunas));
+  EXPECT_EQ(tabela->TotalItens(), 1);
+  EXPECT_EQ(tabela->TotalColunas(), 4);
+  EXPECT_FALSE(tabela->ImportarDados(TVetorStr{"<Record>", "0"}));
+  EXPECT_EQ(tabela->TotalColunas(), 4);
+}
+
+TEST_F(GridSheetExport, ColumnRecords) {
+  ColunasABC();
+  EXPECT_EQ(tabela->ExportarColunas().Length(), 4 * 44);
+  const TVetorStr numeros = tabela->ExportarColunasByTipo(tpTab_Numero);
+  ASSERT_EQ(numeros.Length(), 44);
+  EXPECT_EQ(numeros[2], "A");
+  tabela->ImportarColunasExtras(numeros);
+  EXPECT_EQ(tabela->TotalColunas(), 5);
+  tabela->ImportarColunas(TVetorStr());
+  EXPECT_EQ(tabela->TotalColunas(), 0);
+}
+
+TEST_F(GridSheetExport, PlainTextHasASeparatorBetweenEveryTwoCells) {
+  tabela->AdicionarColuna("T", "Texto", alCentro, true, false, tpTab_Texto, 0);
+  tabela->AdicionarItens(TMatrizStr{TVetorStr{"a"}, TVetorStr{"b"}});
+  EXPECT_EQ(Vetor(tabela->ExportarConteudoFormaTexto(';')), (std::vector<std::string>{"1;a", "2;b"}));
+  tabela->SetColunaID(false);
+  tabela->AdicionarColuna("U", "U", alCentro, true, false, tpTab_Texto, 0);
+  tabela->AtualizarItens(TMatrizStr{TVetorStr{"", "x"}, TVetorStr{"", ""}});
+  EXPECT_EQ(Vetor(tabela->ExportarConteudoFormaTexto('\t')), (std::vector<std::string>{"\tx", "\t"}));
+  tabela->RemoverItens();
+  EXPECT_EQ(tabela->ExportarConteudoFormaTexto(';').Length(), 0);
+}
+
+}  // namespace
