@@ -498,6 +498,7 @@ class TGridSheet : public TControleBase {
   std::string TextoColado(int nColuna, const std::string& pTexto) const;
   // What follows every filter: layout from scratch, the item bar, the lock off, the view on top.
   void FinalizarFiltro();
+  void ContarFiltrado(TItem& pItem);
   void ConfirmarFiltro();
   void CancelarFiltro();
   void CriarFiltroEEditor();

@@ -66,10 +66,7 @@ void TGridSheet::AplicarFiltro(int pNumColuna, TFiltro pFiltro, const std::strin
       }
     }
     if (fOnFiltrarItemExterno) item.Oculto = fOnFiltrarItemExterno(n, item.Oculto);
-    if (!item.Oculto) {
-      ++fTotalItensNaoOcultos;
-      item.Selecionado = false;
-    }
+    ContarFiltrado(item);
   }
   FinalizarFiltro();
 }
@@ -81,12 +78,16 @@ void TGridSheet::AtualizarFiltros() {
   for (int n = 0; n < Itens.Length(); ++n) {
     TItem& item = Itens[n];
     item.Oculto = fOnFiltrarItemExterno(n, item.Oculto);
-    if (!item.Oculto) {
-      ++fTotalItensNaoOcultos;
-      item.Selecionado = false;
-    }
+    ContarFiltrado(item);
   }
   FinalizarFiltro();
+}
+
+// Every item loses its selection, the hidden ones too: a hidden item left selected would be what
+// the item bar's delete, copy and paste act on, unseen.
+void TGridSheet::ContarFiltrado(TItem& pItem) {
+  pItem.Selecionado = false;
+  if (!pItem.Oculto) ++fTotalItensNaoOcultos;
 }
 
 void TGridSheet::AtivarFiltroExterno() {
@@ -124,7 +125,7 @@ void TGridSheet::CriarFiltroEEditor() {
   fJanelaOK->setSizeable(false);
   platform::TBitmap icone;
   const bool temIcone = hIdioma && icone.LoadFromResourceName(platform::ModuleOfLibrary(hIdioma), "icon");
-  fJanelaOK->ConfigurarTitulo(GetTextoIdioma(1), temIcone ? &icone : nullptr);
+  fJanelaOK->ConfigurarTitulo(GetTextoPorIdioma(1), temIcone ? &icone : nullptr);
 }
 
 void TGridSheet::AbrirFiltro(int nColuna) {
@@ -133,7 +134,7 @@ void TGridSheet::AbrirFiltro(int nColuna) {
   ColunaEditada = nColuna;
   SetTravado(true);
   fSetupFiltro->AtribuirTipoDados(Colunas[nColuna].Tipo);
-  fJanelaOK->ConfigurarTitulo(GetTextoIdioma(1) + " (" + Colunas[nColuna].Texto + ")", nullptr);
+  fJanelaOK->ConfigurarTitulo(GetTextoPorIdioma(1) + " (" + Colunas[nColuna].Texto + ")", nullptr);
   // Centred over the window it lies on.
   if (TControleBase* janela = fJanelaOK->Controle()) {
     const platform::TWinControl* dono = janela->Parente();

@@ -23,7 +23,7 @@ TSetupFiltro::TSetupFiltro(platform::TWinControl* pParente, int pLeft, int pTop,
   };
   fLabelAcao = std::make_unique<platform::TLabel>(Janela());
   fLabelAcao->SetParent(Janela());
-  fLabelAcao->SetCaption(GetTextoIdioma(10));
+  fLabelAcao->SetCaption(GetTextoPorIdioma(10));
   fLabelAcao->SetVisible(true);
   fEditValor = CriarEditorCampo(Janela());
   fEditValor->setCorBordaIluminado(0x00D77800);
@@ -31,7 +31,7 @@ TSetupFiltro::TSetupFiltro(platform::TWinControl* pParente, int pLeft, int pTop,
   fEditValor->setCorFundoFocused(0x00CDBA96);
   fCheckResetarFiltros = std::make_unique<platform::TCheckBox>(Janela());
   fCheckResetarFiltros->SetParent(Janela());
-  fCheckResetarFiltros->SetCaption(GetTextoIdioma(2));
+  fCheckResetarFiltros->SetCaption(GetTextoPorIdioma(2));
   fCheckResetarFiltros->SetVisible(true);
   fBarraOptions = std::make_unique<TBar>(Janela(), 0, 0, 0, 0);
   TBar& barra = *fBarraOptions;
@@ -62,7 +62,7 @@ TSetupFiltro::~TSetupFiltro() {
 
 void TSetupFiltro::EscolherCriterio(TFiltro pFiltro) {
   Filter = pFiltro;
-  fLabelAcao->SetCaption(GetTextoIdioma(10 + static_cast<int>(pFiltro)));
+  fLabelAcao->SetCaption(GetTextoPorIdioma(10 + static_cast<int>(pFiltro)));
   const bool comValor = pFiltro != ftNoFiltro;
   if (comValor) fEditValor->Mostrar();
   else fEditValor->Ocultar();
