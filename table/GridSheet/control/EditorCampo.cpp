@@ -1,76 +1,48 @@
-// The default in-place edit box: a one-line text edit. Booleans and choices are typed as text
-// ("True"/"False", one of the options); number kinds report an error for a text that is no
-// number, so that a wrong entry is dropped rather than stored as 0.
+// The in-place edit box: FieldKit's, through its contract, unless a maker was installed.
 #include "table/GridSheet/control/EditorCampo.h"
 
-#include <cstdlib>
-
-#include "framework/Utf8.h"
-#include "framework/unitStrings.h"
-#include "platform/StdCtrls.h"
+#include "editcontrols/contract/intGlobalEdit.h"
 
 namespace {
 
-bool EhNumero(const std::string& pTexto, bool pInteiro) {
-  const std::string t = Trim(pTexto);
-  if (t.empty()) return false;
-  char* fim = nullptr;
-  if (pInteiro) std::strtol(t.c_str(), &fim, 10);
-  else std::strtod(t.c_str(), &fim);
-  return fim && *fim == '\0';
-}
-
-class TEditorCampoSimples : public TEditorCampo {
+// FieldKit's edit box through its contract, loaded from the program folder.
+class TEditorCampoFieldKit : public TEditorCampo {
  public:
-  explicit TEditorCampoSimples(platform::TWinControl* pParente) : fEdit(pParente) {
-    fEdit.SetParent(pParente);
-    fEdit.SetVisible(false);
-    fEdit.OnKeyDown = [this](platform::TObject*, std::uint16_t& Key, platform::TShiftState Shift) {
-      if (OnKeyDown) OnKeyDown(Key, Shift);
+  explicit TEditorCampoFieldKit(platform::TWinControl* pParente) : fDll(pParente, 0, 0, 0, 0) {
+    TintGlobalEdit& box = Box();
+    box.setVerticalAlignment(taVerticalCenter);
+    box.setHintStyle(hstOnlyOverMark);
+    box.fOnKeyDown = [this](int pTecla) {
+      if (!OnKeyDown) return;
+      std::uint16_t tecla = static_cast<std::uint16_t>(pTecla);
+      OnKeyDown(tecla, 0);
     };
+    box.Ocultar();
   }
-  void setTipo(TTipoEdit pTipo) override { fTipo = pTipo; }
-  void setValor(const TVetorStr& pValor) override { fEdit.SetText(pValor.Length() > 0 ? pValor[0] : std::string()); }
-  TVetorStr getValor() const override { return TVetorStr{fEdit.Text()}; }
-  bool getError() const override {
-    const std::string t = fEdit.Text();
-    switch (fTipo) {
-      case tpeDouble:
-        return !EhNumero(t, false);
-      case tpeInteger:
-        return !EhNumero(t, true);
-      default:
-        return false;
-    }
-  }
-  void setOpcoes(const TVetorStr&) override {}
-  void LimparConteudo() override { fEdit.SetText(""); }
-  void setAlignment(platform::TAlignment pValor) override { fEdit.SetAlignment(pValor); }
-  void setCorFundoAtivo(platform::TColor pCor) override { fEdit.SetColor(pCor); }
-  void setCorFundoFocused(platform::TColor) override {}
-  void setCorBordaIluminado(platform::TColor) override {}
-  void setCorBordaIluminadoFocused(platform::TColor) override {}
-  int getExtraWidth() const override { return 0; }
+  void setTipo(TTipoEdit pTipo) override { Box().setTipo(pTipo); }
+  void setValor(const TVetorStr& pValor) override { Box().setValor(pValor); }
+  TVetorStr getValor() const override { return Box().getValor(); }
+  bool getError() const override { return Box().getError(); }
+  void setOpcoes(const TVetorStr& pOpcoes) override { Box().setOpcoes(pOpcoes); }
+  void LimparConteudo() override { Box().LimparConteudo(); }
+  void setAlignment(platform::TAlignment pValor) override { Box().setAlignment(pValor); }
+  void setCorFundoAtivo(platform::TColor pCor) override { Box().setCorFundoAtivo(pCor); }
+  void setCorFundoFocused(platform::TColor pCor) override { Box().setCorFundoFocused(pCor); }
+  void setCorBordaIluminado(platform::TColor pCor) override { Box().setCorBordaIluminado(pCor); }
+  void setCorBordaIluminadoFocused(platform::TColor pCor) override { Box().setCorBordaIluminadoFocused(pCor); }
+  int getExtraWidth() const override { return Box().getExtraWidth(); }
   void Posiciona(int pLeft, int pTop, int pLargura, int pAltura) override {
-    fEdit.SetBounds(pLeft, pTop, pLargura, pAltura);
+    Box().Posiciona(pLeft, pTop, pLargura, pAltura);
   }
-  void Mostrar() override {
-    fEdit.SetVisible(true);
-    fEdit.BringToFront();
-  }
-  void Ocultar() override { fEdit.SetVisible(false); }
-  bool Visivel() const override { return fEdit.Visible(); }
-  void Focus() override {
-    if (fEdit.CanFocus()) fEdit.SetFocus();
-  }
-  void GoToTextEnd() override {
-    fEdit.SetSelStart(static_cast<int>(ContarCaracteres(fEdit.Text())));
-    fEdit.SetSelLength(0);
-  }
+  void Mostrar() override { Box().Mostrar(); }
+  void Ocultar() override { Box().Ocultar(); }
+  bool Visivel() const override { return Box().getVisivel(); }
+  void Focus() override { Box().Focus(); }
+  void GoToTextEnd() override { Box().GoToTextEnd(); }
 
  private:
-  platform::TEdit fEdit;
-  TTipoEdit fTipo = tpeString;
+  TintGlobalEdit& Box() const { return *fDll.DllGlobalEdit; }
+  TGlobalEditDll fDll;
 };
 
 TFabricaEditorCampo& Fabrica() {
@@ -82,7 +54,7 @@ TFabricaEditorCampo& Fabrica() {
 
 std::unique_ptr<TEditorCampo> CriarEditorCampo(platform::TWinControl* pParente) {
   if (Fabrica()) return Fabrica()(pParente);
-  return std::make_unique<TEditorCampoSimples>(pParente);
+  return std::make_unique<TEditorCampoFieldKit>(pParente);
 }
 
 void DefinirFabricaEditorCampo(TFabricaEditorCampo pFabrica) { Fabrica() = std::move(pFabrica); }

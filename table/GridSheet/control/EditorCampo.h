@@ -1,9 +1,8 @@
 #pragma once
 // The edit box the table edits a cell or a filter criterion with, as the table uses it: a kind,
 // a value (first element the text), options for a choice, an error flag, colours, alignment,
-// placement, focus and the key event. FieldKit's global edit box is the intended one; until the
-// table loads it, CriarEditorCampo gives a one-line text edit with the same behaviour for the
-// kinds the table uses (TEditorCampoSimples). Tests may install their own maker.
+// placement, focus and the key event. CriarEditorCampo gives FieldKit's edit box (loaded from
+// "Objetos\FieldKit.dll" through its contract); tests may install a maker of their own.
 
 #include <functional>
 #include <memory>
