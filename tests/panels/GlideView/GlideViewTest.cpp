@@ -150,6 +150,40 @@ TEST_F(GlideView, ANotchOnTheFocusedBarMovesItOnce) {
   EXPECT_EQ(conteudo->DeslocamentoVertical(), 50);
 }
 
+// hkOnlyFocused: a notch over the content moves the bar only while that bar has the focus (the
+// pointer entering the content gives it the focus unless an edit box holds it); keys never pass
+// the condition, so neither the bar nor the panel moves for them.
+TEST_F(GlideView, UnderOnlyFocusedTheWheelNeedsTheFocusedBar) {
+  conteudo->SetCapacidadeVertical(1000);
+  auto* edit = new TEdit(form.get());
+  edit->SetParent(form.get());
+  edit->SetBounds(10, 250, 100, 24);
+  TScrollBar& vertical = Barra(sbVertical);
+  painel->setAutoScrollVerticalMouse(hkOnlyFocused);
+  struct Caso { const char* foco; THookScrollBarCondition condicao; int deslocamento; };
+  for (Caso caso : {Caso{"bar", hkOnlyFocused, 50}, Caso{"edit", hkOnlyFocused, 0}, Caso{"edit", hkAuto, 50}}) {
+    SCOPED_TRACE(std::string(caso.foco) + " " + std::to_string(int(caso.condicao)));
+    painel->setAutoScrollVerticalMouse(caso.condicao);
+    conteudo->SetDeslocamentoVertical(0);
+    if (caso.foco == std::string("edit")) {
+      edit->SetFocus();
+      Application->ProcessMessages();
+    }
+    EntrarNoConteudo();
+    ASSERT_EQ(vertical.Focused(), caso.foco == std::string("bar"));
+    Roda(-120);
+    EXPECT_EQ(conteudo->DeslocamentoVertical(), caso.deslocamento);
+  }
+
+  painel->setAutoLargeScrollVerticalTeclado(hkOnlyFocused);
+  vertical.SetFocus();
+  Application->ProcessMessages();
+  ASSERT_TRUE(vertical.Focused());
+  const int antes = conteudo->DeslocamentoVertical();
+  SimulateKeyPress(VK_NEXT);
+  EXPECT_EQ(conteudo->DeslocamentoVertical(), antes);
+}
+
 TEST_F(GlideView, KeysOnTheFocusedBarMoveTheContent) {
   conteudo->SetCapacidadeVertical(1000);
   conteudo->SetSmallVerticalChange(10);
