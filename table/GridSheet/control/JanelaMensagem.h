@@ -1,9 +1,8 @@
 #pragma once
 // The message window that holds the table's filter panel, as the table uses it: one hosted
-// control, a title with an optional icon, OK and Cancel events, show and hide. ConfirmBox's
-// window is the intended one; until the table loads it, CriarJanelaMensagem gives a small window
-// of its own with the same layout (content at (10, 32), OK and Cancel 75 x 25 at the bottom
-// right). Tests may install their own maker.
+// control, a title with an optional icon, OK and Cancel, show and hide. CriarJanelaMensagem gives
+// ConfirmBox's window (loaded from "Objetos\\ConfirmBox.dll" through its contract); tests may
+// install a maker of their own.
 
 #include <functional>
 #include <memory>
@@ -26,7 +25,10 @@ class TJanelaMensagem {
   virtual void Mostrar() = 0;
   virtual void Ocultar() = 0;
   virtual bool Visivel() const = 0;
-  // The window itself (for placing and for pictures); null when it has none of its own here.
+  // As a click on OK or on Cancel: the window hides and raises OnOK or OnCancel.
+  virtual void ConfirmarOpcao() = 0;
+  virtual void CancelarOpcao() = 0;
+  // The window's own control (for pictures); null when there is none in this program.
   virtual TControleBase* Controle() = 0;
 
   TEvento<void()> OnOK;

@@ -39,7 +39,7 @@ class GridSheetFiltro : public TabelaTeste {
     painel.BarraOptions().SelecionarFerramenta(OrdinalToNomeEnum(rtti::TypeInfo<TFiltro>(), pFiltro));
     painel.EditValor().setValor(TVetorStr{pValor});
     painel.CheckResetarFiltros().SetChecked(pRemover);
-    tabela->JanelaOK()->OnOK();
+    tabela->JanelaOK()->ConfirmarOpcao();
   }
   // "Exibir todos os dados" confirmed in the window.
   void MostrarTodos() { Confirmar(1, ftNoFiltro, ""); }
@@ -77,7 +77,7 @@ TEST_F(GridSheetFiltro, TheWindowAccumulatesFiltersUnlessTheBoxIsChecked) {
   EXPECT_TRUE(tabela->Travado());
   EXPECT_EQ(tabela->JanelaOK()->Titulo(), "Filtrar dados (Valor)");
   EXPECT_TRUE(tabela->JanelaOK()->Visivel());
-  tabela->JanelaOK()->OnOK();
+  tabela->JanelaOK()->ConfirmarOpcao();
   EXPECT_FALSE(tabela->Travado());
   EXPECT_FALSE(tabela->JanelaOK()->Visivel());
 
@@ -115,12 +115,12 @@ TEST_F(GridSheetFiltro, GalleryTheFilterWindowOverTheTable) {
   painel.EditValor().setValor(TVetorStr{"10"});
   testsupport::ProcessEventsFor(50);
   testsupport::SaveScreen(*form, "GridSheet", "filter");
-  tabela->JanelaOK()->OnCancel();
+  tabela->JanelaOK()->CancelarOpcao();
 }
 
 TEST_F(GridSheetFiltro, CancellingUnlocksAndChangesNothing) {
   tabela->AbrirFiltro(1);
-  tabela->JanelaOK()->OnCancel();
+  tabela->JanelaOK()->CancelarOpcao();
   EXPECT_FALSE(tabela->Travado());
   EXPECT_EQ(Exibidos(), (std::vector<int>{0, 1, 2, 3}));
 }
