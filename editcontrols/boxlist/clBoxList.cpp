@@ -201,6 +201,17 @@ void TBoxList::AlternarSelecao(int n) {
   ReDesenhar();
 }
 
+void TBoxList::ClicarTitulo(int n) {
+  if (n < 0 || n >= int(Boxes.size())) return;
+  if (PermiteSelecao) {
+    AlternarSelecao(n);
+    return;
+  }
+  const std::string id = Boxes[n].ID;
+  if (fOnBlocoSelecionado) fOnBlocoSelecionado(id, true);
+  if (fOnBlocoSelecionadoVetor) fOnBlocoSelecionadoVetor(TVetorStr{id}, true);
+}
+
 void TBoxList::AlternarBoxAtivo(int n) {
   if (n < 0 || n >= int(Boxes.size())) return;
   const bool novo = !Boxes[n].Ativo;
@@ -390,13 +401,7 @@ void TBoxList::MouseDown(platform::TObject*, TMouseButton, TShiftState, int X, i
     if (!(box.Yi - 2 < Y && Y < box.Yf + 2)) continue;
     const int n = int(i);
     if (box.Xf < X && X < LarguraUtil()) {
-      if (PermiteSelecao) {
-        AlternarSelecao(n);
-      } else {
-        const std::string id = box.ID;
-        if (fOnBlocoSelecionado) fOnBlocoSelecionado(id, true);
-        if (fOnBlocoSelecionadoVetor) fOnBlocoSelecionadoVetor(TVetorStr{id}, true);
-      }
+      ClicarTitulo(n);
     } else if (box.Xi < X && X < box.Xf) {
       AlternarBoxAtivo(n);
     }

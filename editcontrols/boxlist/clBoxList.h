@@ -96,6 +96,9 @@ class TBoxList : public TControleBaseFlutuante {
   void AtivarTodosBoxs(bool pValor);
   void AlternarSelecao(int n);
   void AlternarBoxAtivo(int n);
+  // What a click on box n's title does: with PermiteSelecao its selection changes, otherwise the
+  // click is only reported (OnBlocoSelecionado and its vector form, True).
+  void ClicarTitulo(int n);
   // Lays the list out and sets the vertical capacity to the content height (nothing while
   // Editando); every panel's OnTamanhoModificado comes here.
   void inPainelTamanhoModificado();
@@ -146,13 +149,15 @@ class TBoxList : public TControleBaseFlutuante {
   TMarcado Marcado;  // the band marked for a child
 
  protected:
+  // The handler of OnEditando: switching it off lays the list out again.
+  void inEditando(bool pValor);
+
   std::vector<TBox> Boxes;
 
  private:
   void ConfigurarPadrao();
   TBox* Localizar(const std::string& pID);
   const TBox* Localizar(const std::string& pID) const;
-  void inEditando(bool pValor);
   void MovidoOuDeslocado();
 
   // Layout.

@@ -1,0 +1,145 @@
+// TMixBoxList's relays: the list's own box-list events and those of its bars and nested lists,
+// passed upwards with this list's ID joined in front of the path ("#").
+#include "editcontrols/PickStack/clMixBoxList.h"
+
+namespace PickStack {
+
+void TMixBoxList::LigarEventosProprios() {
+  fOnBoxSelecionado = [this](int n, bool v) { ItemModificado(n, v); };
+  fOnBlocoSelecionado = [this](const std::string& pID, bool v) { BlocoSelecionado(pID, v); };
+  fOnBlocoSelecionadoVetor = [this](const TVetorStr& pID, bool v) { BlocoSelecionadoVetor(pID, v); };
+  fOnAfterBlocoSelecionado = [this](const std::string& pID, bool v) {
+    if (fOnAfterItemSelecionado) fOnAfterItemSelecionado(pID, v);
+  };
+  fOnAfterBlocoSelecionadoVetor = [this](const TVetorStr& pID, bool v) {
+    if (fOnAfterItemSelecionadoVetor) fOnAfterItemSelecionadoVetor(pID, v);
+  };
+  fOnPaineisMovidos = [this] { RePintarPaineisInternos(); };
+  fOnEditando = [this](bool v) { EditandoMudou(v); };
+  fOnTravarConteudo = [this](bool v) {
+    for (TItem& item : Itens_) {
+      if (item.Bar) item.Bar->SetTravado(v);
+      if (item.List) item.List->SetTravado(v);
+    }
+  };
+  fOnBeforeMostrar = [this] {
+    for (TItem& item : Itens_) {
+      if (item.Bar && item.Bar->Visivel()) item.Bar->Mostrar();
+      if (item.List && item.List->Visivel()) item.List->Mostrar();
+    }
+  };
+}
+
+void TMixBoxList::LigarBar(TBarPropriedades& pBar) {
+  pBar.fOnPropriedadeExibida = [this] {
+    if (fOnPropriedadeExibida) fOnPropriedadeExibida();
+  };
+  // The bar reports the band in its own coordinates; the list marks it in its own.
+  pBar.fOnMarcarBoxSelecionado = [this, &pBar](int Yi, int Yf, bool v) {
+    MarcarBoxSelecionado(Yi + pBar.Superior(), Yf + pBar.Superior(), v);
+  };
+  pBar.fOnSelecionarFerramenta = [this](const std::string& pID, const std::string& pIDFerramenta) {
+    DeSelecionar();
+    if (fOnSelecionarFerramenta) fOnSelecionarFerramenta(ID() + "#" + pID, pIDFerramenta);
+  };
+  pBar.fOnMudouPropriedade = [this](const std::string& pID, const std::string& pIDFerramenta, TGraficoAcao pCodigo,
+                                    void* pValor) {
+    if (fOnMudouPropriedade) fOnMudouPropriedade(ID() + "#" + pID, pIDFerramenta, pCodigo, pValor);
+  };
+  pBar.fOnMudouPropriedades = [this](const std::string& pID, const std::string& pIDFerramenta,
+                                     const TSetupData& pSetup) {
+    if (fOnMudouPropriedades) fOnMudouPropriedades(ID() + "#" + pID, pIDFerramenta, pSetup);
+  };
+  pBar.fOnCancelar = [this] {
+    if (fOnCancelar) fOnCancelar();
+  };
+  pBar.fOnEditarEspecial = [this](const std::string& pID, const std::string& pValorAtual) {
+    return fOnEditarEspecial ? fOnEditarEspecial(pID, pValorAtual) : pValorAtual;
+  };
+  pBar.fOnClicado = [this] { ListaTopo().Janela()->SetFocus(); };
+  pBar.Janela()->OnKeyDown = [this](platform::TObject*, std::uint16_t& pTecla, platform::TShiftState) {
+    ListaTopo().TeclaPressionada(pTecla);
+  };
+}
+
+void TMixBoxList::LigarLista(TMixBoxList& pLista) {
+  pLista.fOnMarcarBoxSelecionado = [this](int Yi, int Yf, bool v) { MarcarBoxSelecionado(Yi, Yf, v); };
+  pLista.fOnItemSelecionado = [this](const std::string& pID, bool v) { BlocoSelecionado(pID, v); };
+  pLista.fOnItemSelecionadoVetor = [this](const TVetorStr& pID, bool v) { BlocoSelecionadoVetor(pID, v); };
+  pLista.fOnItemModificado = [this](int n, bool v) { ItemModificado(n, v); };
+  pLista.fOnSelecionarFerramenta = [this](const std::string& pID, const std::string& pIDFerramenta) {
+    DeSelecionarFerramentas();
+    DeSelecionar();
+    if (fOnSelecionarFerramenta) fOnSelecionarFerramenta(ID() + "#" + pID, pIDFerramenta);
+  };
+  pLista.fOnPropriedadeExibida = [this] {
+    if (fOnPropriedadeExibida) fOnPropriedadeExibida();
+  };
+  pLista.fOnMudouPropriedade = [this](const std::string& pID, const std::string& pIDFerramenta, TGraficoAcao pCodigo,
+                                      void* pValor) {
+    if (fOnMudouPropriedade) fOnMudouPropriedade(ID() + "#" + pID, pIDFerramenta, pCodigo, pValor);
+  };
+  pLista.fOnMudouPropriedades = [this](const std::string& pID, const std::string& pIDFerramenta,
+                                       const TSetupData& pSetup) {
+    if (fOnMudouPropriedades) fOnMudouPropriedades(ID() + "#" + pID, pIDFerramenta, pSetup);
+  };
+  pLista.fOnCancelar = [this] {
+    if (fOnCancelar) fOnCancelar();
+  };
+  pLista.fOnEditarEspecial = [this](const std::string& pID, const std::string& pValorAtual) {
+    return fOnEditarEspecial ? fOnEditarEspecial(pID, pValorAtual) : pValorAtual;
+  };
+  pLista.fOnMouseWheelUp = [this] { RodaFilho(true); };
+  pLista.fOnMouseWheelDown = [this] { RodaFilho(false); };
+}
+
+// To deselect all: the boxes, then the tools, of the whole tree below this list.
+void TMixBoxList::DesselecionarTudo() {
+  SelecionarBoxs(false);
+  DeSelecionarFerramentas();
+}
+
+void TMixBoxList::ItemModificado(int n, bool pValor) {
+  DesselecionarTudo();
+  if (fOnItemModificado) fOnItemModificado(-1, pValor);
+  if (n < 0 || n >= int(Itens_.size()) || !Itens_[n].List) return;
+  TMixBoxList& lista = *Itens_[n].List;
+  if (lista.TotalItens() == 1) lista.AtivarBoxs(Boxes[n].Ativo);
+  if (PermiteSelecao) AlternarSelecao(n);
+}
+
+void TMixBoxList::BlocoSelecionado(const std::string& pID, bool pValor) {
+  DesselecionarTudo();
+  if (fOnItemSelecionado) fOnItemSelecionado(ID() + "#" + pID, pValor);
+}
+
+void TMixBoxList::BlocoSelecionadoVetor(const TVetorStr& pID, bool pValor) {
+  DesselecionarTudo();
+  TVetorStr caminho{ID()};
+  for (const std::string& parte : pID) caminho.Append(parte);
+  if (fOnItemSelecionadoVetor) fOnItemSelecionadoVetor(caminho, pValor);
+}
+
+void TMixBoxList::MarcarBoxSelecionado(int Yi, int Yf, bool pValor) {
+  Marcado = {pValor, Yi, Yf};
+  ReDesenhar();
+  if (fOnMarcarBoxSelecionado) fOnMarcarBoxSelecionado(Yi + Superior(), Yf + Superior(), pValor);
+}
+
+void TMixBoxList::RodaFilho(bool pParaCima) {
+  if (!Ativado() || Travado()) return;
+  if (!Interno)
+    SetDeslocamentoVertical(DeslocamentoVertical() + (pParaCima ? -LargeVerticalChange() : LargeVerticalChange()));
+  if (pParaCima && fOnMouseWheelUp) fOnMouseWheelUp();
+  if (!pParaCima && fOnMouseWheelDown) fOnMouseWheelDown();
+}
+
+void TMixBoxList::EditandoMudou(bool pValor) {
+  inEditando(pValor);
+  for (TItem& item : Itens_) {
+    if (item.Bar) item.Bar->SetEditando(pValor);
+    if (item.List) item.List->SetEditando(pValor);
+  }
+}
+
+}  // namespace PickStack

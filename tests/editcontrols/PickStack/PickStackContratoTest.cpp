@@ -1,0 +1,122 @@
+// The box list through its contract: paths of IDs, the reported paths, the data text, the
+// operations that act through actions, bad input, and a library that cannot be loaded.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/editcontrols/PickStack/PickStackTeste.h"
+#include "tests/support/AlertResponder.h"
+
+namespace {
+
+using PickStack = PickStackTeste;
+
+TEST_F(PickStack, PathsOfIdsAddAtTheLevelWhereTheyHaveTheActionsLength) {
+  Acao({"A", "Alpha"}, acAdicionarList);
+  Acao({"A", "B", "Beta"}, acAdicionarList);
+  Acao({"A", "B", "C", "Gamma"}, acAdicionarList);
+  EXPECT_EQ(Lista().getTotalItens(), 1);
+  EXPECT_EQ(Lista().GetItemTexto("A"), "Alpha");
+  EXPECT_EQ(Lista().GetItemTexto("B"), "");  // only the top-level boxes are seen by ID
+  EXPECT_EQ(Lista().ProcurarItemByID(TVetorStr{"A", "B"}), 0);
+  EXPECT_EQ(Lista().ProcurarItemByID(TVetorStr{"A", "B", "C"}), 0);
+  EXPECT_EQ(Lista().ProcurarItemByID(TVetorStr{"A", "X"}), -1);
+  EXPECT_EQ(Lista().ProcurarItemByID(TVetorStr{"X", "B"}), -1);
+  // A list added twice with one ID shows two boxes; paths through the ID reach the first.
+  Acao({"A", "Second"}, acAdicionarList);
+  EXPECT_EQ(Lista().getTotalItens(), 2);
+  EXPECT_EQ(Lista().getLastItemTexto(), "Second");
+  EXPECT_EQ(Lista().ProcurarItemByID(TVetorStr{"A", "B"}), 0);
+}
+
+TEST_F(PickStack, ASelectionDeepInTheTreeIsReportedAsThePathFromTheTopList) {
+  Lista().setSelecao(true);
+  Lista().setSelecaoInterna(true);
+  Acao({"A", "Alpha"}, acAdicionarList);
+  Acao({"A", "B", "Beta"}, acAdicionarList);
+  Acao({"A", "B", "C", "Gamma"}, acAdicionarList);
+  Lista().SelecionarItemByID(TVetorStr{"A", "B", "C"});
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Selecionado #A#B#C 1");  // no ID set: a leading "#"
+  Log();
+  Lista().setID("Top");
+  Lista().DeSelecionar();
+  Lista().SelecionarItemByID(TVetorStr{"A", "B", "C"});
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Selecionado Top#A#B#C 1");
+  EXPECT_EQ(Lista().getItemSelecionado(), 0);  // the top-level box under which the selection lies
+}
+
+TEST_F(PickStack, DataTextHoldsIdTitleAndErrorMarkOfEachTopLevelBox) {
+  Acao({"A", "Alpha"}, acAdicionarList);
+  Acao({"B", "Beta"}, acAdicionarList);
+  Acao({"A", "Inner", "Inner"}, acAdicionarList);
+  Lista().MarcarErroBox("A", true);
+  EXPECT_EQ(Textos(Lista().ExportarDados()), (std::vector<std::string>{"A", "Alpha", "True", "B", "Beta", "False"}));
+  EXPECT_TRUE(Lista().ExisteBoxErro());
+
+  // Importing into a filled list replaces its boxes; an incomplete last group is ignored.
+  Lista().ImportarDados(TVetorStr{"X", "Ex", "Sim", "Y"});
+  EXPECT_EQ(Textos(Lista().ExportarDados()), (std::vector<std::string>{"X", "Ex", "True"}));
+  Acao({"X", "Z", "Zed"}, acAdicionarList);  // the imported box holds a working nested list
+  EXPECT_EQ(Lista().ProcurarItemByID(TVetorStr{"X", "Z"}), 0);
+  Lista().LimparItens();
+  EXPECT_EQ(Lista().ExportarDados().Length(), 0);
+}
+
+TEST_F(PickStack, ContractOrdinalsAndRemoverBoxActOnTheTopLevelOnly) {
+  EXPECT_EQ(int(acItemTexto), 7);
+  EXPECT_EQ(int(acBoxAtivar), 10);
+  EXPECT_EQ(int(acFerramentaAdicionarIcone), 14);
+  Acao({"A", "Alpha"}, acAdicionarList);
+  Acao({"A", "B", "Beta"}, acAdicionarList);
+  bool verdadeiro = true;
+  Acao({"A", "B"}, acBoxMarcarErro, &verdadeiro);
+  EXPECT_FALSE(Lista().ExisteBoxErro());  // only a nested box is marked
+  Lista().RemoverBox("B");
+  EXPECT_EQ(Lista().ProcurarItemByID(TVetorStr{"A", "B"}), 0);
+  Acao({"A", "B", "Bravo"}, acItemTexto);
+  Lista().RemoverBox("A");
+  EXPECT_EQ(Lista().getTotalItens(), 0);
+}
+
+TEST_F(PickStack, BadInputChangesNothingAndRaisesNothing) {
+  Lista().setSelecao(true);
+  Acao({"A", "Alpha"}, acAdicionarList);
+  Acao({"G", "Graph"}, acAdicionarBar);
+  const std::vector<std::string> antes = Textos(Lista().ExportarDados());
+  bool verdadeiro = true;
+  struct Caso {
+    std::vector<std::string> caminho;
+    int acao;
+    void* valor;
+  };
+  const Caso casos[] = {
+      {{"X"}, acItemRemover, nullptr},          {{"X"}, acItemSelecionar, nullptr},
+      {{"X", "T"}, acBoxTexto, nullptr},        {{"X"}, acBoxMarcarErro, &verdadeiro},
+      {{"G", "E", "F", "T"}, acAdicionarList, nullptr},  // through a bar: nothing
+      {{"A", "B", "C", "D", "E"}, acItemTexto, nullptr},  {{"A"}, acAdicionarList, nullptr},
+      {{}, acAdicionarList, nullptr},           {{"A"}, 15, nullptr},
+      {{"A"}, 200, &verdadeiro},                {{"A"}, acRemoverJanelaOpcao, nullptr},
+      {{"A"}, acBoxAtivar, nullptr},            {{"G", "T"}, acFerramentaModificar1, nullptr},
+  };
+  for (const Caso& caso : casos) {
+    Acao(caso.caminho, TMixBoxListAcao(caso.acao), caso.valor);
+    EXPECT_EQ(Textos(Lista().ExportarDados()), antes) << caso.acao;
+  }
+  Lista().AcaoGrafico(TVetorStr{"X", "E"}, stEixo, nullptr);
+  Lista().AcaoGrafico(TVetorStr{"G", "E"}, stEixo, nullptr);
+  EXPECT_EQ(Lista().ProcurarItemByID(TVetorStr{"A", "X"}), -1);
+  EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(PickStack, AMissingScrollPanelIsReportedAndTheLoaderRaises) {
+  wrapper.reset();  // the fixture's list releases its scroll panel's library
+  std::filesystem::remove(pasta->Path() + "Objetos/GlideView.dll");
+  testsupport::Alerts().Expect();
+  EXPECT_THROW(TMixBoxListDll(form.get(), 0, 0, 100, 100), EDllLoadError);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_NE(testsupport::Alerts().Shown()[0].text.find("GlideView.dll não foi lida corretamente"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// A recording stand-in of the property editor, for the tests of its clients: it keeps the record
+// it is given as record text and writes one line per call it receives to "EditorGravador.log" in
+// the program folder, where the test reads them. A left click on its panel confirms an edit
+// (OnEdicaoRealizada, after which ExportarPropriedade answers the record text it was given); a
+// right click cancels. Tests install it as "Objetos\TraitBench.dll" of a scratch program folder.
+#include <fstream>
+#include <string>
+
+#include "framework/RttiRegistro.h"
+#include "framework/clPropriedades.h"
+#include "framework/controls/clControleBase.h"
+#include "platform/Paths.h"
+#include "propertyeditor/contract/intEditorPropriedade.h"
+
+namespace EditorGravador {
+
+namespace {
+void Registrar(const std::string& pLinha) {
+  std::ofstream log(platform::ProgramFolder() + "EditorGravador.log", std::ios::app);
+  log << pLinha << '\n';
+}
+}  // namespace
+
+class TEditorGravador : public TintEditorPropriedade {
+  ORV_CLASSE(TEditorGravador)
+  using TControleGeral::Iniciar;
+
+  void Iniciar(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) override {
+    AbrirControleGeral(pParente, pLeft, pTop, pLargura, pAltura);
+    Painel = new TControleBase(pParente, pLeft, pTop, pLargura, pAltura);
+    Painel->SetCorFundo(0xE0F0FF);
+    Painel->fOnMouseDown = [this](platform::TObject*, platform::TMouseButton b, platform::TShiftState, int, int) {
+      if (b == platform::mbRight) {
+        if (fOnEdicaoCancelada) fOnEdicaoCancelada();
+      } else if (fOnEdicaoRealizada) {
+        fOnEdicaoRealizada();
+      }
+    };
+    AdicionarControleGeral(&Painel, caControle);
+    Registrar("Iniciar");
+  }
+  void Finalizar() override {
+    Registrar("Finalizar");
+    delete Painel;
+    Painel = nullptr;
+    FecharControleGeral();
+  }
+
+  void ConfiguraIndice(const std::string& a, const std::string& b, const std::string& c,
+                       const std::string& d) override {
+    Registrar("ConfiguraIndice " + a + "|" + b + "|" + c + "|" + d);
+  }
+  void ConfigurarEstilo(TEditorEstilo pEstilo) override { Registrar("ConfigurarEstilo " + std::to_string(pEstilo)); }
+  void ExibirBarraEdicao(bool) override { Registrar("ExibirBarraEdicao"); }
+  void LimparConteudo() override { Registrar("LimparConteudo"); }
+  void AdicionarPropriedade(const void*, const std::string& pClasse) override {
+    Registrar("AdicionarPropriedade " + pClasse);
+  }
+  void AdicionarPropriedadePadrao(const void*, const std::string& pClasse) override {
+    Registrar("AdicionarPropriedadePadrao " + pClasse);
+  }
+  void EditarPropriedade(const void* pRecord, const std::string& pClasse, const TVetorStr& pVetorEdicao) override {
+    Texto = TMegaValue(pClasse).ExportarRecord(pRecord, pClasse);
+    Registrar("EditarPropriedade " + pClasse + " " + (pVetorEdicao.Length() ? pVetorEdicao[0] : ""));
+  }
+  void ModificarPropriedadeTexto(const std::string& pIDItem, const std::string& pTexto) override {
+    Registrar("ModificarPropriedadeTexto " + pIDItem + "|" + pTexto);
+  }
+  void SelecionarItemByID(const std::string& pIDItem) override { Registrar("SelecionarItemByID " + pIDItem); }
+  void AtivarItem(const TVetorStr&, bool) override { Registrar("AtivarItem"); }
+  TVetorStr ExportarPropriedade(int nProp) override {
+    Registrar("ExportarPropriedade " + std::to_string(nProp));
+    return Texto;
+  }
+  TVetorStr ExportarPropriedades() override { return Texto; }
+  double GetPosicaoSplitPropriedades() override { return Split; }
+  void SetPosicaoSplitPropriedades(double pValor) override {
+    Split = pValor;
+    Registrar("SetPosicaoSplitPropriedades " + std::to_string(pValor));
+  }
+  int GetAlturaTotalPropriedades() override { return 0; }
+  void setBordasJanelaEdicao(bool) override {}
+  void setBordasJanelaPropriedade(bool) override {}
+  void setIncluirBarrasTitulos(bool) override {}
+  void setDelayChange(bool pValor) override { Registrar(std::string("setDelayChange ") + (pValor ? "1" : "0")); }
+  void setAutoNumerarItens(bool) override {}
+
+  TControleBase* Painel = nullptr;
+  TVetorStr Texto;
+  double Split = 0.25;  // as if the user had moved the split
+};
+
+TClass TEditorGravador::ClassInfo() {
+  static const TClassInfo info =
+      rtti::Classe<TEditorGravador, TintEditorPropriedade>("TEditorGravador").Montar();
+  return &info;
+}
+
+}  // namespace EditorGravador
+
+ORV_DLLFUNC(EditorGravador::TEditorGravador)
