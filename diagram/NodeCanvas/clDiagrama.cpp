@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "diagram/NodeCanvas/clIndiceLigacoes.h"
+#include "framework/controls/clBar.h"
 #include "framework/RttiRegistro.h"
 #include "platform/Bitmap.h"
 
@@ -17,6 +18,10 @@ TDiagrama::TDiagrama(platform::TWinControl* pParente, int pLeft, int pTop, int p
     : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
   fOnTamanhoModificado = [this] { ReDesenhar(); };
   fOnEditando = [this](bool pEditando) { AoEditar(pEditando); };
+  LigarEventos();
+  CriarBarOpcao();
+  SetHookTecladoAtivado(true);
+  AdicionarTeclaMonitorada(46, false);  // Delete, without Ctrl
   SetSmallVerticalChange(1);
   SetSmallHorizontalChange(1);
   SetLargeVerticalChange(50);
@@ -28,11 +33,15 @@ TDiagrama::TDiagrama(platform::TWinControl* pParente, int pLeft, int pTop, int p
   SetCapacidadeHorizontal(Largura());
   SetCapacidadeVertical(Altura());
   ConfiguracaoGeral(true, true, true);
+  TravarFluxograma(false);
   DadosTemp.CEntradaTemp = -1;
   Mostrar();
 }
 
 TDiagrama::~TDiagrama() {
+  BeforeDestruction();
+  if (mouseConfinado_) LiberarMouse();
+  barOpcao_.reset();
   // The icons belong to the types; the last type's first, as they were made.
   for (int i = Dados.Tipos.High(); i >= 0; --i) {
     delete Dados.Tipos[i].Icone;
@@ -59,6 +68,11 @@ void TDiagrama::RepintarForaDaEdicao() {
 
 // Life and state.
 
+void TDiagrama::SetaIdioma(int nIdioma) {
+  TControleBase::SetaIdioma(nIdioma);
+  barOpcao_->SetaIdioma(nIdioma);
+}
+
 void TDiagrama::IniciarVerificacaoErro() { verificandoErros_ = true; }
 
 void TDiagrama::FinalizarVerificacaoErro() {
@@ -79,6 +93,7 @@ void TDiagrama::FinalizarEdicaoLonga() {
 }
 
 void TDiagrama::LimparConteudo() {
+  AbandonarGesto();
   indice_.reset();
   LimparVetorLigacao(Dados.Ligacoes);
   LimparVetorControle(Dados.Controles);
@@ -455,6 +470,7 @@ void TDiagrama::AdicionarLigacao(int pOrigem, int pDestino, int pNoSaida, int pN
   l.NoEntrada = pNoEntrada;
   if (indice_) indice_->Adicionar(l);
   Dados.Ligacoes.Append(std::move(l));
+  CalcularPontosLigacao(Dados.Ligacoes.High());
   if (Editando()) return;
   if (fOnLigacaoAdicionada.Assigned()) fOnLigacaoAdicionada(pOrigem, pDestino, pNoSaida, pNoEntrada);
   ReDesenhar();

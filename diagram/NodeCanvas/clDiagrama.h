@@ -8,6 +8,8 @@
 // every operation. While Editando (an editing pass) nothing is painted and no link event is
 // raised; closing a pass fits the canvas to the nodes and raises OnModeloModificado once.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,8 @@
 #include "framework/Evento.h"
 #include "framework/controls/clControleBase.h"
 #include "framework/tpMatrix.h"
+
+class TBar;
 
 namespace NodeCanvas {
 class TIndiceLigacoes;
@@ -67,6 +71,8 @@ class TDiagrama : public TControleBase {
   void SetAutoAjusteDimensoesMaximas(bool pValor) { fAutoAjusteDimensoesMaximas = pValor; }
 
   // Life and state.
+  // The language of the control, then of its option bar.
+  void SetaIdioma(int nIdioma);
   void IniciarVerificacaoErro();
   void FinalizarVerificacaoErro();
   bool VerificandoErros() const { return verificandoErros_; }
@@ -166,6 +172,61 @@ class TDiagrama : public TControleBase {
   // Canvas size: grows the canvas to hold every node with a margin of 50 (not while Editando).
   void AjustarDimensoesMaximas();
   void ConfiguraAreaTotal(int pLarguraTotal, int pAlturaTotal);
+  // Tells OnMudancaAreaPlotagem which part of the canvas the window shows.
+  void ConfiguraAreaPlotagem();
+
+  // Geometry and painting (clDiagramaDesenho.cpp). A port point lies 10 pixels outside the
+  // middle of its side (1 top, 2 right, 3 bottom, any other number left); a link's route is six
+  // points from the out port to the in port, in elbows. Nodes of no registered type, and links
+  // naming such a node or no node, are neither routed, painted nor hit.
+  int GetNoX(int nControle, int nNo) const;
+  int GetNoY(int nControle, int nNo) const;
+  void CalcularPontosLigacao(int n);
+  void RecalcularLigacoes();
+  // The rubber line of a link being drawn, from the port to the canvas point, with the canvas's
+  // current pen; nothing when the point is less than 10 pixels from the port.
+  void DesenharLigacaoTemporaria(int nControle, int nNo, int pX, int pY);
+
+  // Editing by mouse and keyboard (clDiagramaEdicao.cpp, clDiagramaGestos.cpp). Points are
+  // canvas points (window point + scroll offset).
+  // Locking ends any gesture and releases the pointer; while locked nothing is edited.
+  void TravarFluxograma(bool pTravado);
+  void SelecionarItemUnico(int nItem);
+  // The first node (other than pExcetoControle) whose box widened by 25 on every side holds the
+  // point; -1.
+  int SelecionarControle(int Px, int Py, int pExcetoControle) const;
+  int SelecionarControle(platform::TPoint Ponto) const { return SelecionarControle(Ponto.X, Ponto.Y, -1); }
+  // The port of the node that starts (ends) links nearer than 15 pixels to the point, the last
+  // side that qualifies in the order top, right, bottom, left; -1.
+  int ProcurarNoSaida(int nControle, int Px, int Py) const;
+  int ProcurarNoEntrada(int nControle, int Px, int Py) const;
+  // The first link with a segment within 10 pixels of the point (each link re-routed first); -1.
+  int SelecionarLigacao(int Px, int Py);
+  // Marks every node and every route wholly inside the rectangle; clears no mark.
+  void MarcarItensRetangulo(platform::TPoint pPonto1, platform::TPoint pPonto2);
+  bool ExisteItemMarcado() const;
+  int ContaControlesMarcados() const;
+  // Node nControle may be replaced by a node of type nTipo: both types are of the same
+  // registered group and both answer "Sim" to "Intercambiavel".
+  bool IsIntercambiavel(int nControle, int nTipo) const;
+  // Node nNovo takes node nAntigo's place and the links that its type allows; nAntigo goes.
+  void SubstituirControle(int nAntigo, int nNovo);
+  // A drop of the active type: a new node on empty space; on an interchangeable node, after
+  // the user's Yes, a new node in its place.
+  void AdicionarControleNoPonto(int pX, int pY);
+  // Every marked link and node, in one editing pass; nothing when nothing is marked.
+  void DeletarItensMarcados();
+  TBar& BarOpcao() const { return *barOpcao_; }
+
+  // The pointer (clDiagramaPonteiro.cpp): placed on a canvas point, confined to the usable area
+  // or to where the dragged nodes stay inside it, and released. The pointer is never left
+  // confined: a release, a lock, hiding, emptying, focus loss, destruction and a failing
+  // handler all release it.
+  void PosicionarMouse(int a, int b);
+  void LimitarMouseArea();
+  void LimitarMouseMovimento(int n);
+  void LiberarMouse();
+  bool ProcessandoMouseUp() const { return processandoMouseUp_; }
 
   // The text form: the nodes (7 lines each) and the links (4 lines each) after their counts.
   TVetorStr FluxoToTexto() const;
@@ -190,14 +251,68 @@ class TDiagrama : public TControleBase {
   // Node n exists and its type belongs to the group.
   bool ControleDoGrupo(int n, const std::string& pGrupo) const;
   void RepintarForaDaEdicao();
+  bool PodeEditar() const { return !fOnCanEditar.Assigned() || fOnCanEditar(); }
+  platform::TPoint PontoCanvas(int X, int Y) const {
+    return {X + DeslocamentoHorizontal(), Y + DeslocamentoVertical()};
+  }
+  // Node n exists and its type is registered: it is painted and hit.
+  bool ControleDesenhavel(int n) const { return ControleValido(n) && TipoValido(Dados.Controles[n].Ferramenta); }
+  bool LigacaoDesenhavel(const TLigacao& l) const {
+    return ControleDesenhavel(l.Origem) && ControleDesenhavel(l.Destino);
+  }
+  TPonto PontoNo(int nControle, int nNo) const;
+
+  // Painting (clDiagramaDesenho.cpp).
+  void Pintar();
+  void DesenharRota(const TLigacao& l);
+  void DesenharControle(int n, std::uint8_t pPortasUsadas);
+  void DesenharIcone(const TControle& c, const TTipo& tipo);
+  void DesenharPorta(const TControle& c, const TNo& no, int nPorta, bool pUsada, bool pIluminada);
+  void DesenharLabel(int n);
+  // Not-xor drawings of the gestures: the rubber line and the rubber frame, erased at the old
+  // point and drawn at the new one.
+  void PrepararCaneta();
+  void AtualizarLinhaElastica(platform::TPoint pNovo);
+  void AtualizarMolduraElastica(platform::TPoint pNovo);
+  int JanelaX(double v) const;
+  int JanelaY(double v) const;
+
+  // Gestures (clDiagramaGestos.cpp).
+  void LigarEventos();
+  void CriarBarOpcao();
+  void AoPressionar(platform::TMouseButton Button, int X, int Y);
+  void AoMover(int X, int Y);
+  void AoSoltar(int X, int Y);
+  void AoClicar();
+  void AoSoltarArrasto(int X, int Y);
+  void AoTeclar(int pVK_Key, bool pCtrl);
+  void AoDeslocar();
+  void IluminarPortas();
+  void ApagarIluminacao();
+  void SoltarControle();
+  void FinalizarMovimento();
+  void VoltarPosicaoOriginal();
+  void ExibirBarOpcao(int X, int Y);
+  // Ends the gesture in progress without its release work: no action, no highlight, the
+  // pointer free; repainted when asked and a gesture was on.
+  void AbandonarGesto(bool pRepintar = true);
+  // Runs a pointer handler; when it fails the gesture is abandoned before the failure goes on.
+  void Protegido(const std::function<void()>& pHandler);
+
+  // Pointer confinement (clDiagramaPonteiro.cpp).
+  platform::TPoint PontoTela(int a, int b) const;
+  void Confinar(platform::TPoint pJanela1, platform::TPoint pJanela2);
 
   TSetup setup_;
   // The links by ends and ports while a text is read; null otherwise (any removal or
   // replacement of links drops it).
   std::unique_ptr<TIndiceLigacoes> indice_;
+  std::unique_ptr<TBar> barOpcao_;
   bool fBloqueado = false;
   bool fAutoAjusteDimensoesMaximas = true;
   bool verificandoErros_ = false;
+  bool processandoMouseUp_ = false;
+  bool mouseConfinado_ = false;  // this diagram confined the pointer
 };
 
 }  // namespace NodeCanvas
