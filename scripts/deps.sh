@@ -22,6 +22,8 @@ packages=(
   octave
   # an X server in memory for the tests that show real windows
   xvfb xauth
+  # reading and writing the X clipboard in the clipboard tests, as another program does
+  xclip
 )
 if [[ "${1:-}" == "bench" ]]; then
   packages+=(libmuparser-dev libpagmo-dev libboost-dev libfann-dev)

@@ -310,6 +310,13 @@ TEST_F(GridSheetEntrada, TheBasicPicture) {
   tabela->SetCellErro(2, 1, true);
   tabela->SetSelecionado(3);
   tabela->SetExibirLinhasHorizontais(true);
+  tabela->CopiarItemClipboard(5);  // the dotted copy mark
+  testsupport::ProcessEventsFor(20);
+  const TRect copiado = tabela->GetItemScreenRect(5);
+  const TBitmap imagem = testsupport::Snapshot(Imagem());
+  int verdes = 0;
+  for (int x = copiado.Left + 1; x < copiado.Left + 21; ++x) verdes += testsupport::PixelAt(imagem, x, copiado.Top + 1) == clGreen;
+  EXPECT_EQ(verdes, 10);  // every second pixel of the mark's top edge
   testsupport::SaveScreen(Imagem(), "GridSheet", "basic");
 }
 
