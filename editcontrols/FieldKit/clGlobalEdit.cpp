@@ -12,17 +12,26 @@ namespace FieldKit {
 
 TGlobalEdit::TGlobalEdit(TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
     : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
-  fOnMostrado = [this] { ChecarErro(); };
+  fOnMostrado = [this] {
+    Campo();
+    ChecarErro();
+  };
   fOnOcultado = [this] { ChecarErro(); };
-  fOnBeforeModificarTamanho = [this](int, int) { fCampo->Ocultar(); };
+  fOnBeforeModificarTamanho = [this](int, int) {
+    if (fCampo) fCampo->Ocultar();
+  };
   fOnTamanhoModificado = [this] { Posicionar(); };
-  fOnAtivado = [this](bool pValor) { fCampo->SetAtivo(pValor); };
-  fOnTravarConteudo = [this](bool pValor) { fCampo->SetTravado(pValor); };
+  fOnAtivado = [this](bool pValor) {
+    if (fCampo) fCampo->SetAtivo(pValor);
+  };
+  fOnTravarConteudo = [this](bool pValor) {
+    if (fCampo) fCampo->SetTravado(pValor);
+  };
   fOnFonteMudada = [this] {
-    if (fTipo != tpeEscala) fCampo->SetFonte(Tela()->Font);
+    if (fCampo && fTipo != tpeEscala) fCampo->SetFonte(Tela()->Font);
   };
   fOnMouseDown = [this](platform::TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
-    fCampo->NonClientMouseDown(Button, Shift, X, Y);
+    Campo().NonClientMouseDown(Button, Shift, X, Y);
   };
 
   TConfiguracaoCampo& c = fConfiguracao;
@@ -34,11 +43,7 @@ TGlobalEdit::TGlobalEdit(TWinControl* pParente, int pLeft, int pTop, int pLargur
 
   fEventos = EventosDoCampo();
   fTipo = tpeString;
-  fCampo = CriarCampo(fTipo, Janela(), Tela(), fEventos);
-  SetBordas(fCampo->BordasNaCaixa());
-  AplicarConfiguracao();
   ChecarErro();
-  Posicionar();
 }
 
 TGlobalEdit::~TGlobalEdit() {
@@ -82,24 +87,40 @@ TEventosCampo TGlobalEdit::EventosDoCampo() {
 
 // --- Kind, value, options --------------------------------------------------------------------
 
+// The inner control of the kind is made when first needed (a value, the focus, showing the box),
+// so a client that sets the kind right after creating the box, as every grid does, does not pay
+// for a text edit made only to be freed. Until then the box holds an empty vector.
+TCampo& TGlobalEdit::Campo() {
+  if (!fCampo) {
+    fCampo = CriarCampo(fTipo, Janela(), Tela(), fEventos);
+    SetBordas(fCampo->BordasNaCaixa());
+    AplicarConfiguracao();
+    fCampo->SetAlinhamentoTexto(Alignment());
+    fCampo->SetOpcoes(Opcoes());
+    Posicionar();
+  }
+  return *fCampo;
+}
+
 void TGlobalEdit::SetTipo(TTipoEdit pValor) {
   if (pValor == fTipo) return;
+  if (pValor == tpeEscala) fConfiguracao.HintStyle = hstAlways;  // and stays after a later change
+  if (!fCampo) {
+    fTipo = pValor;
+    ChecarErro();
+    return;
+  }
   TVetorStr valor = fCampo->Valor();
   fCampo.reset();
   fTipo = pValor;
-  fCampo = CriarCampo(fTipo, Janela(), Tela(), fEventos);
-  SetBordas(fCampo->BordasNaCaixa());
-  if (fTipo == tpeEscala) fConfiguracao.HintStyle = hstAlways;
-  AplicarConfiguracao();
-  SetOpcoes(fOpcoes);
+  Campo();
   SetValor(valor);
-  Posicionar();
 }
 
-TVetorStr TGlobalEdit::Valor() const { return fCampo->Valor(); }
+TVetorStr TGlobalEdit::Valor() const { return fCampo ? fCampo->Valor() : TVetorStr(); }
 
 void TGlobalEdit::SetValor(TVetorStr pValor) {
-  if (pValor.Length() > 0 || fTipo == tpeArray) fCampo->SetValor(pValor);
+  if (pValor.Length() > 0 || fTipo == tpeArray) Campo().SetValor(pValor);
   ChecarErro();
 }
 
@@ -131,20 +152,20 @@ void TGlobalEdit::SetOpcoes(TVetorStr pValor) {
   TVetorStr copia;
   CopiarVetorStr(copia, pValor);
   fOpcoes = copia;
-  fCampo->SetOpcoes(Opcoes());
+  if (fCampo) fCampo->SetOpcoes(Opcoes());
 }
 
 void TGlobalEdit::SetClasse(const rtti::TTypeInfo* pValor) {
   fClasse = pValor;
   SetOpcoes(pValor ? GetNomesEnum(pValor) : TVetorStr());
-  if (fTipo == tpeEnum) fCampo->SetClasse(pValor);
+  if (fTipo == tpeEnum) Campo().SetClasse(pValor);
 }
 
 // --- Validity ---------------------------------------------------------------------------------
 
 void TGlobalEdit::SetError(bool pValor) {
   fConfiguracao.Error = pValor;
-  fCampo->SetError(pValor);
+  if (fCampo) fCampo->SetError(pValor);
 }
 
 void TGlobalEdit::ChecarErro() {
@@ -166,7 +187,7 @@ void TGlobalEdit::Mudou() {
 void TGlobalEdit::AplicarConfiguracao() {
   fConfiguracao.Ativo = Ativado();
   fConfiguracao.Travado = Travado();
-  fCampo->Aplicar(fConfiguracao);
+  if (fCampo) fCampo->Aplicar(fConfiguracao);
 }
 
 void TGlobalEdit::SetCor(TColor& pCampo, TColor pValor) {
@@ -177,7 +198,7 @@ void TGlobalEdit::SetCor(TColor& pCampo, TColor pValor) {
 void TGlobalEdit::SetAlignment(TAlignment pValor) {
   fConfiguracao.Alignment = pValor;
   AplicarConfiguracao();
-  fCampo->SetAlinhamentoTexto(pValor);
+  if (fCampo) fCampo->SetAlinhamentoTexto(pValor);
   Posicionar();
 }
 
@@ -189,15 +210,17 @@ void TGlobalEdit::SetVerticalAlignment(TVerticalAlignment pValor) {
 
 void TGlobalEdit::SetHintStyle(THintStyle pValor) {
   fConfiguracao.HintStyle = pValor;
-  fCampo->SetHintStyle(pValor);
+  if (fCampo) fCampo->SetHintStyle(pValor);
 }
 
 void TGlobalEdit::SetDelayChange(bool pValor) {
   fConfiguracao.DelayChange = pValor;
-  fCampo->SetDelayChange(pValor);
+  if (fCampo) fCampo->SetDelayChange(pValor);
 }
 
-void TGlobalEdit::Posicionar() { fCampo->Posicionar(XUtil(), YUtil(), LarguraUtil(), AlturaUtil(), VerticalAlignment()); }
+void TGlobalEdit::Posicionar() {
+  if (fCampo) fCampo->Posicionar(XUtil(), YUtil(), LarguraUtil(), AlturaUtil(), VerticalAlignment());
+}
 
 // The frame of a text or click box shows the inner control's state colours.
 void TGlobalEdit::SeguirCoresDoCampo() {
@@ -235,7 +258,7 @@ int TGlobalEdit::ExtraWidth() const {
 // --- Focus and text ---------------------------------------------------------------------------
 
 void TGlobalEdit::Focus() {
-  if (fCampo->PodeFocar()) fCampo->Focar();
+  if (Campo().PodeFocar()) fCampo->Focar();
 }
 
 void TGlobalEdit::RemoverFocus() {
@@ -251,10 +274,10 @@ void TGlobalEdit::LimparConteudo() {
 void TGlobalEdit::GoToTextEnd() {
   if (fTipo == tpeString || fTipo == tpeInteger || fTipo == tpeDouble || fTipo == tpePassword ||
       fTipo == tpeStringEscolha)
-    fCampo->IrParaFimTexto();
+    if (fCampo) fCampo->IrParaFimTexto();
 }
 
 const TFont* TGlobalEdit::GetFont() const { return &Tela()->Font; }
-bool TGlobalEdit::GetIsFocused() const { return fCampo->Focado(); }
+bool TGlobalEdit::GetIsFocused() const { return fCampo && fCampo->Focado(); }
 
 }  // namespace FieldKit

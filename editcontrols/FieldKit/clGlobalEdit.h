@@ -108,14 +108,15 @@ class TGlobalEdit : public TControleBase {
   void SetCorBordaIluminado(platform::TColor pValor) { SetCor(fConfiguracao.CorBordaIluminado, pValor); }
   void SetCorBordaIluminadoFocused(platform::TColor pValor) { SetCor(fConfiguracao.CorBordaIluminadoFocused, pValor); }
   // The inner control's colours now.
-  platform::TColor CorFundoAtual() const { return fCampo->CorFundoAtual(); }
-  platform::TColor CorBordaAtual() const { return fCampo->CorBordaAtual(); }
-  platform::TColor CorTextoAtual() const { return fCampo->CorTextoAtual(); }
+  platform::TColor CorFundoAtual() { return Campo().CorFundoAtual(); }
+  platform::TColor CorBordaAtual() { return Campo().CorBordaAtual(); }
+  platform::TColor CorTextoAtual() { return Campo().CorTextoAtual(); }
 
   // The control that takes the keys now (the composite's visible one).
-  platform::TWinControl* ControleInterno() const { return fCampo->ControleAtual(); }
+  platform::TWinControl* ControleInterno() { return Campo().ControleAtual(); }
 
  private:
+  TCampo& Campo();
   void SetCor(platform::TColor& pCampo, platform::TColor pValor);
   void SetError(bool pValor);
   void ChecarErro();
@@ -132,7 +133,7 @@ class TGlobalEdit : public TControleBase {
   TVetorStr fOpcoes;
   TTipoEdit fTipo = tpeString;
   TEventosCampo fEventos;
-  std::unique_ptr<TCampo> fCampo;  // the control of the current kind
+  std::unique_ptr<TCampo> fCampo;  // the control of the current kind, once made (Campo)
 };
 
 }  // namespace FieldKit

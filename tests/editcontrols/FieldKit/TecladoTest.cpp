@@ -1,0 +1,141 @@
+// A user changes a box of each of the 24 kinds with the keyboard alone: typing in the edits,
+// Space on the check box, arrows on the lists and the track bar, Space, F4 or Alt+Down on the
+// click boxes (their dialogs answered by the test's responder). The gallery's FieldKit-kinds shows
+// the 24 kinds in a column.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "framework/Rtti.h"
+#include "platform/Forms.h"
+#include "platform/InputSimulation.h"
+#include "platform/StdCtrls.h"
+#include "tests/editcontrols/FieldKit/FieldKitTeste.h"
+
+using namespace platform;
+
+namespace {
+
+struct Caso {
+  TTipoEdit tipo;
+  const char* valor;  // written first ("" writes nothing)
+  std::function<void(TintGlobalEdit&)> preparar;
+  std::function<void()> teclas;
+  const char* esperado;  // the value afterwards; "" = any other than before
+};
+
+TVetorStr Opcoes() { return Vetor({"alfa", "beta", "gama"}); }
+
+void Digitar(const char* texto) {
+  SimulateKeyPress(VK_END);
+  SimulateText(texto);
+}
+
+std::vector<Caso> Casos() {
+  auto nada = [](TintGlobalEdit&) {};
+  auto comOpcoes = [](TintGlobalEdit& c) { c.setOpcoes(Opcoes()); };
+  auto abaixo = [] { SimulateKeyPress(VK_DOWN); };
+  auto espaco = [] { SimulateKeyPress(VK_SPACE); };
+  auto arquivo = [](TintGlobalEdit&) { testsupport::Dialogs().ExpectFile("/bin/sh"); };
+  return {
+      {tpeBoolean, "False", nada, espaco, "True"},
+      {tpeArray, "1", nada, [] { Digitar("2"); }, "12"},
+      {tpeString, "ab", nada, [] { Digitar("c"); }, "abc"},
+      {tpePassword, "se", nada, [] { Digitar("gredo"); }, "segredo"},
+      {tpeStringEscolha, "alfa", comOpcoes, abaixo, "beta"},
+      {tpeInteger, "4", nada, [] { Digitar("2"); }, "42"},
+      {tpeDouble, "1.", nada, [] { Digitar("5"); }, "1.5"},
+      {tpeColor, "255", [](TintGlobalEdit&) { testsupport::Dialogs().ExpectColor(TColor(0x00FF00)); }, espaco,
+       "65280"},
+      {tpeThickness, "", nada, abaixo, ""},
+      {tpeBrushEstilo, "", nada, abaixo, ""},
+      {tpePenEstilo, "psSolid", nada, abaixo, "psDash"},
+      {tpeEnum, "tpeBoolean", [](TintGlobalEdit& c) { c.setClasse(rtti::TypeInfo<TTipoEdit>()); }, abaixo,
+       "tpeArray"},
+      {tpeFonte, "DejaVu Sans;10;0;",
+       [](TintGlobalEdit&) {
+         TFont fonte;
+         fonte.SetName("DejaVu Serif");
+         fonte.SetSize(12);
+         testsupport::Dialogs().ExpectFont(fonte);
+       },
+       [] { SimulateKeyPress(VK_F4); }, ""},
+      {tpeEspecialEdit, "antes",
+       [](TintGlobalEdit& c) {
+         c.fOnEditarEspecial = [](const std::string&, const std::string&) { return std::string("depois"); };
+       },
+       [] { SimulateKeyPress(VK_DOWN, ssAlt); }, "depois"},
+      {tpeEspecialCombo, "alfa", comOpcoes, abaixo, "beta"},
+      {tpeMarcaEstilo, "", nada, abaixo, ""},
+      {tpeEscolha, "alfa", comOpcoes, abaixo, "beta"},
+      {tpeArquivo, "", arquivo, espaco, "/bin/sh"},
+      {tpeAplicativo, "", arquivo, [] { SimulateKeyPress(VK_F4); }, "/bin/sh"},
+      {tpeEscala, "5;0;10;1", nada, [] { SimulateKeyPress(VK_RIGHT); }, "6;0;10;1"},
+      {tpeLegendaPosition, "", nada, abaixo, ""},
+      {tpePlotTipo, "", nada, abaixo, ""},
+      {tpePlotFiltro1, "", nada, abaixo, ""},
+      {tpeRegressaoTipo, "", nada, abaixo, ""},
+  };
+}
+
+class TecladoTest : public FieldKitTeste {};
+
+TEST_F(TecladoTest, EveryKindIsChangedByKeys) {
+  std::vector<Caso> casos = Casos();
+  ASSERT_EQ(casos.size(), 24u);
+  for (std::size_t i = 0; i < casos.size(); ++i) {
+    const Caso& c = casos[i];
+    SCOPED_TRACE(rtti::TypeInfo<TTipoEdit>()->Nomes[c.tipo]);
+    EXPECT_EQ(c.tipo, TTipoEdit(i));
+    TintGlobalEdit& caixa = NovaCaixa(10, 10, 200, 24);
+    caixa.setTipo(c.tipo);
+    c.preparar(caixa);
+    if (*c.valor) caixa.setValorTexto(c.valor);
+    std::string antes = caixa.getValorTexto();
+    int mudancas = 0;
+    caixa.fOnModificado = [&mudancas](const std::string&) { ++mudancas; };
+    caixa.Focus();
+    Application->ProcessMessages();
+    ASSERT_TRUE(caixa.getIsFocused());
+    c.teclas();
+    Application->ProcessMessages();
+    if (*c.esperado) EXPECT_EQ(caixa.getValorTexto(), c.esperado);
+    else EXPECT_NE(caixa.getValorTexto(), antes);
+    EXPECT_GE(mudancas, 1);
+    caixa.Ocultar();
+    caixas.clear();
+  }
+}
+
+TEST_F(TecladoTest, TheKindsInAColumnForTheGallery) {
+  std::vector<Caso> casos = Casos();
+  const int altura = 22, passo = 26;
+  form->SetBounds(40, 40, 360, 16 + passo * int(casos.size()));
+  std::vector<std::unique_ptr<TLabel>> rotulos;
+  for (std::size_t i = 0; i < casos.size(); ++i) {
+    const Caso& c = casos[i];
+    int top = 8 + passo * int(i);
+    auto rotulo = std::make_unique<TLabel>(nullptr);
+    rotulo->SetParent(form.get());
+    rotulo->SetBounds(8, top + 4, 130, altura);
+    rotulo->SetCaption(rtti::TypeInfo<TTipoEdit>()->Nomes[c.tipo]);
+    rotulo->Show();
+    rotulos.push_back(std::move(rotulo));
+    TintGlobalEdit& caixa = NovaCaixa(140, top, 210, altura);
+    caixa.setTipo(c.tipo);
+    if (c.tipo == tpeEnum) caixa.setClasse(rtti::TypeInfo<TTipoEdit>());
+    if (c.tipo == tpeStringEscolha || c.tipo == tpeEspecialCombo || c.tipo == tpeEscolha) caixa.setOpcoes(Opcoes());
+    if (c.tipo == tpeEspecialCombo) {
+      caixa.fOnDrawIteriorCustomizado = [](const std::string&, TCanvas& dc, TRect r, const std::string& t) {
+        dc.TextOut(r.Left + 2, r.Top + 2, "<" + t + ">");
+      };
+    }
+    if (*c.valor) caixa.setValorTexto(c.valor);
+    if (c.tipo == tpeArquivo || c.tipo == tpeAplicativo) caixa.setValorTexto("/bin/sh");
+  }
+  Application->ProcessMessages();
+  for (auto& w : caixas) EXPECT_FALSE(w->DllGlobalEdit->getError()) << w->DllGlobalEdit->getTipo();
+  testsupport::SaveScreen(*form, "FieldKit", "kinds");
+}
+
+}  // namespace
