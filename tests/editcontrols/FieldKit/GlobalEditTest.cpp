@@ -6,6 +6,7 @@
 #include <clocale>
 #include <locale>
 
+#include "framework/Rtti.h"
 #include "framework/clClasseBaseDLL.h"
 #include "platform/Forms.h"
 #include "platform/InputSimulation.h"
@@ -95,6 +96,7 @@ TEST_F(GlobalEditTest, CommaNumberIsMarkedAndKeptUnderACommaLocale) {
   };
   const std::locale anterior = std::locale::global(std::locale(std::locale::classic(), new Virgula));
   std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  form->SetBounds(40, 40, 220, 72);
   TintGlobalEdit& valida = NovaCaixa(10, 10);
   TintGlobalEdit& errada = NovaCaixa(10, 40);
   for (TintGlobalEdit* c : {&valida, &errada}) c->setTipo(tpeDouble);
@@ -135,6 +137,37 @@ TEST_F(GlobalEditTest, ClientRuleReplacesTheKindsOnlyWhenAssigned) {
   EXPECT_FALSE(caixa.getError());
   caixa.Mostrar();
   EXPECT_TRUE(caixa.getError());
+}
+
+TEST_F(GlobalEditTest, SameKindChangesNothingAndTheTypeReachesOnlyAnEnumerationBox) {
+  TintGlobalEdit& caixa = NovaCaixa();
+  caixa.setTipo(tpeInteger);
+  caixa.setValorTexto("abc");
+  int mudancas = 0;
+  caixa.fOnModificado = [&mudancas](const std::string&) { ++mudancas; };
+  caixa.setTipo(tpeInteger);
+  EXPECT_EQ(caixa.getValorTexto(), "abc");
+  EXPECT_TRUE(caixa.getError());
+  EXPECT_EQ(mudancas, 0);
+
+  // A type written to another kind only fills the options.
+  caixa.setTipo(tpeString);
+  caixa.setClasse(rtti::TypeInfo<TTipoEdit>());
+  EXPECT_EQ(caixa.getOpcoes().Length(), 24);
+  EXPECT_EQ(caixa.getOpcoes()[2], "tpeString");
+  caixa.setTipo(tpeEnum);
+  caixa.setClasse(rtti::TypeInfo<TTipoEdit>());
+  caixa.setValorTexto("tpeDouble");
+  EXPECT_EQ(caixa.getValorTexto(), "tpeDouble");
+  EXPECT_FALSE(caixa.getError());
+
+  // An array box is never in error; an empty vector empties what it stores.
+  caixa.setTipo(tpeArray);
+  caixa.setValor(Vetor({"a", "b"}));
+  EXPECT_EQ(Lista(caixa.getValor()), (std::vector<std::string>{"a", "b"}));
+  caixa.setValor(TVetorStr());
+  EXPECT_EQ(caixa.getValor().Length(), 0);
+  EXPECT_FALSE(caixa.getError());
 }
 
 TEST_F(GlobalEditTest, OptionsAreAddedReplacedAndKeptAcrossKinds) {
