@@ -1,6 +1,10 @@
-// The diagram's text form on a large study: 5,000 nodes and 10,000 links written (FluxoToTexto)
-// and read back into an empty diagram (TextoToFluxo, every link through the link rules). Plain
-// timings; each aims at under 50 ms.
+// The diagram on large studies, off screen.
+// - Its text form: 5,000 nodes and 10,000 links written (FluxoToTexto) and read back into an
+//   empty diagram (TextoToFluxo, every link through the link rules); each aims at under 50 ms.
+// - Editing, on 50, 500 and 5,000 nodes with two links each, icons and labels: a full repaint,
+//   one step of a node drag (the node moved, every link re-routed, a repaint) and a press on an
+//   out port (the link rules asked for every port of every node, then a repaint); at 500 nodes
+//   and 1,000 links each aims at under 16 ms, one frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,7 +14,10 @@
 #include "bench/BenchRatios.h"
 #include "bench/OffscreenApplication.h"
 #include "diagram/NodeCanvas/clDiagrama.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 #include "platform/Forms.h"
+#include "platform/InputSimulation.h"
 #include "platform/Paths.h"
 
 using namespace platform;
@@ -68,6 +75,73 @@ void BM_TextoToFluxo(benchmark::State& state) {
 
 BENCHMARK(BM_FluxoToTexto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextoToFluxo)->Unit(benchmark::kMillisecond);
+
+// A shown diagram of n nodes in rows of 25, each feeding the next one (right to left) and the
+// one below it (bottom to top), with a centred icon and a label.
+struct Edicao {
+  std::unique_ptr<TForm> form;
+  std::unique_ptr<NodeCanvas::TDiagrama> diagrama;
+  int n = 0;
+
+  explicit Edicao(int pNos) : n(pNos) {
+    form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(0, 0, 1024, 700);
+    form->Show();
+    diagrama = std::make_unique<NodeCanvas::TDiagrama>(form.get(), 0, 0, 1024, 700);
+    TBitmap icone(16, 16);
+    icone.Canvas()->Brush.SetColor(0x7D00FF);
+    icone.Canvas()->FillRect(Rect(0, 0, 16, 16));
+    icone.Canvas()->Brush.SetColor(0x804000);
+    icone.Canvas()->Ellipse(3, 3, 13, 13);
+    diagrama->AdicionarFerramenta("Modelo", "Bloco", "Bloco", "Bloco", 60, 45);
+    diagrama->ConfigurarTipoNos("Bloco", ntEntrada, ntEntrada, ntSaida, ntSaida);
+    diagrama->AdicionarIcone("Bloco", &icone, poCentro);
+    diagrama->ConfiguracaoGeral(false, true, true);
+    diagrama->fOnGetPropriedadeItem = [](int k, const std::string&) { return "Nó " + std::to_string(k); };
+    diagrama->IniciarEdicaoLonga();
+    for (int i = 0; i < n; ++i) diagrama->AdicionarControle("Bloco", 100 + (i % 25) * 120, 100 + (i / 25) * 90);
+    for (int i = 0; i < n; ++i) {
+      diagrama->AdicionarLigacao(i, (i + 1) % n, 2, 4);
+      diagrama->AdicionarLigacao(i, (i + 25) % n, 3, 1);
+    }
+    diagrama->FinalizarEdicaoLonga();
+    Application->ProcessMessages();
+  }
+};
+
+void BM_Repintar(benchmark::State& state) {
+  Edicao e(int(state.range(0)));
+  for (auto _ : state) e.diagrama->Refresh();
+  state.counters["ligacoes"] = double(e.diagrama->Dados.Ligacoes.Length());
+}
+
+void BM_PassoArrasto(benchmark::State& state) {
+  Edicao e(int(state.range(0)));
+  int passo = 0;
+  for (auto _ : state) {
+    TControle& c = e.diagrama->Dados.Controles[0];
+    c.x += (passo++ % 2) ? -1 : 1;
+    e.diagrama->RecalcularLigacoes();
+    e.diagrama->Refresh();
+  }
+}
+
+// A press on node 0's bottom port starts a link: every port of every node is asked whether it
+// would take it, and the diagram repaints with those ports lit. The release is not timed.
+void BM_PressaoPortaSaida(benchmark::State& state) {
+  Edicao e(int(state.range(0)));
+  const int x = e.diagrama->GetNoX(0, 3), y = e.diagrama->GetNoY(0, 3);
+  for (auto _ : state) {
+    SimulateMouseDown(*e.diagrama->Janela(), x, y);
+    state.PauseTiming();
+    SimulateMouseUp(*e.diagrama->Janela(), x, y);
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BM_Repintar)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassoArrasto)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressaoPortaSaida)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -264,6 +264,7 @@ class TDiagrama : public TControleBase {
 
   // Painting (clDiagramaDesenho.cpp).
   void Pintar();
+  bool ForaDaJanela(int x1, int y1, int x2, int y2) const;
   void DesenharRota(const TLigacao& l);
   void DesenharControle(int n, std::uint8_t pPortasUsadas);
   void DesenharIcone(const TControle& c, const TTipo& tipo);
@@ -313,6 +314,7 @@ class TDiagrama : public TControleBase {
   bool verificandoErros_ = false;
   bool processandoMouseUp_ = false;
   bool mouseConfinado_ = false;  // this diagram confined the pointer
+  int margemLabel_ = 0;          // how far a label may lie above or below its box (painting)
 };
 
 }  // namespace NodeCanvas

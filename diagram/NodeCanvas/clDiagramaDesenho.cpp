@@ -184,15 +184,27 @@ void TDiagrama::Pintar() {
     for (const TLigacao& l : Dados.Ligacoes)
       if (l.Marcado == marcadas && LigacaoDesenhavel(l)) DesenharRota(l);
   }
+  // A label is at most a text height above or below the box.
+  margemLabel_ = 5 + 2 * t.TextHeight("Ág");
   for (int i = 0; i < Dados.Controles.Length(); ++i)
     if (ControleDesenhavel(i)) DesenharControle(i, usadas[std::size_t(i)]);
+}
+
+// What lies wholly outside the window is not drawn: a large study repaints in the time of the
+// part that shows.
+bool TDiagrama::ForaDaJanela(int x1, int y1, int x2, int y2) const {
+  return std::max(x1, x2) < 0 || std::min(x1, x2) >= Largura() || std::max(y1, y2) < 0 ||
+         std::min(y1, y2) >= Altura();
 }
 
 void TDiagrama::DesenharRota(const TLigacao& l) {
   TCanvas& t = *Tela();
   for (int i = 0; i + 1 < l.Po.Length(); ++i) {
-    t.MoveTo(JanelaX(l.Po[i].x), JanelaY(l.Po[i].y));
-    t.LineTo(JanelaX(l.Po[i + 1].x), JanelaY(l.Po[i + 1].y));
+    const int x1 = JanelaX(l.Po[i].x), y1 = JanelaY(l.Po[i].y);
+    const int x2 = JanelaX(l.Po[i + 1].x), y2 = JanelaY(l.Po[i + 1].y);
+    if (ForaDaJanela(x1, y1, x2, y2)) continue;
+    t.MoveTo(x1, y1);
+    t.LineTo(x2, y2);
   }
 }
 
@@ -201,6 +213,15 @@ void TDiagrama::DesenharControle(int n, std::uint8_t pPortasUsadas) {
   const TControle& c = Dados.Controles[n];
   const TTipo& tipo = Dados.Tipos[c.Ferramenta];
   const double hL = c.Largura / 2.0, hA = c.Altura / 2.0;
+  // The ports reach 15 pixels beyond the box; a label reaches sideways by a node width and its
+  // own width, so only its rows decide whether it is measured.
+  const int esquerda = JanelaX(c.x - hL) - 15, direita = JanelaX(c.x + hL) + 15;
+  const int topo = JanelaY(c.y - hA) - 15, base = JanelaY(c.y + hA) + 15;
+  if (ForaDaJanela(0, topo - margemLabel_, 0, base + margemLabel_)) return;
+  if (ForaDaJanela(esquerda, topo, direita, base)) {
+    DesenharLabel(n);
+    return;
+  }
   if (c.Marcado) {
     t.Brush.SetStyle(bsClear);
     t.Pen.SetStyle(psSolid);
