@@ -204,9 +204,20 @@ void TGridSheetWithExport::ImportarColunasExcel(const TMatrizStr& pMatrizDados) 
   PosicionarColunas();
 }
 
+// A boolean cell that the spreadsheet keeps as the number 1 or 0 comes back as "True" or "False".
 void TGridSheetWithExport::ImportarItemsExcel(const TMatrizStr& pMatrizDados) {
   if (pMatrizDados.Length() == 0) return;
   TMatrizStr linhas;
-  for (int r = 1; r < pMatrizDados.Length(); ++r) linhas.Append(pMatrizDados[r]);
+  for (int r = 1; r < pMatrizDados.Length(); ++r) {
+    TVetorStr linha;
+    CopiarVetorStr(linha, pMatrizDados[r]);
+    for (int c = 0; c < Colunas.Length(); ++c) {
+      const int v = IndiceValor(c);
+      if (Colunas[c].Tipo != tpTab_Boolean || v < 0 || v >= linha.Length()) continue;
+      if (linha[v] == "1") linha[v] = "True";
+      else if (linha[v] == "0") linha[v] = "False";
+    }
+    linhas.Append(linha);
+  }
   AtualizarItens(linhas);
 }
