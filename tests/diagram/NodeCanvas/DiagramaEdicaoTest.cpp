@@ -162,16 +162,19 @@ TEST_F(DiagramaEdicao, DeleteWithoutCtrlDeletesEveryMarkedLinkAndNodeInOnePass) 
   diagrama->AdicionarLigacao(a, b, 2, 4);
   diagrama->AdicionarLigacao(a, c, 3, 1);
   diagrama->AdicionarLigacao(b, c, 3, 4);
+  const int d = No("Bloco", 300, 300);
+  diagrama->AdicionarLigacao(a, d, 2, 4);
   diagrama->Dados.Ligacoes[1].Marcado = true;
   diagrama->Dados.Controles[b].Marcado = true;
+  diagrama->Dados.Controles[d].Marcado = true;
   Log();
   SimulateKeyPress(VK_DELETE, ssCtrl);
-  EXPECT_EQ(diagrama->ContaControles(), 3);
-  EXPECT_EQ(diagrama->Dados.Ligacoes.Length(), 3);
+  EXPECT_EQ(diagrama->ContaControles(), 4);
+  EXPECT_EQ(diagrama->Dados.Ligacoes.Length(), 4);
   SimulateKeyPress(VK_DELETE);
   EXPECT_EQ(diagrama->ContaControles(), 2);
   EXPECT_EQ(diagrama->Dados.Ligacoes.Length(), 0);
-  EXPECT_EQ(Log(), (Lista{"ControleRemovido(1)", "ModeloModificado"}));
+  EXPECT_EQ(Log(), (Lista{"ControleRemovido(3)", "ControleRemovido(1)", "ModeloModificado"}));
 }
 
 TEST_F(DiagramaEdicao, TheOptionBarShowsOnARightPressOnEmptySpaceAndDeletes) {
@@ -190,6 +193,26 @@ TEST_F(DiagramaEdicao, TheOptionBarShowsOnARightPressOnEmptySpaceAndDeletes) {
   EXPECT_FALSE(diagrama->BarOpcao().Visivel());
   EXPECT_EQ(diagrama->ContaControles(), 1);
   EXPECT_EQ(Log(), (Lista{"ControleRemovido(0)", "ModeloModificado"}));
+}
+
+TEST_F(DiagramaEdicao, TheCanvasGrowsToFitAMovedNodeAndScrollingReportsTheVisiblePart) {
+  std::vector<int> area;
+  diagrama->fOnMudancaAreaTotal = [&](int w, int h) { area = {w, h}; };
+  diagrama->fOnMudancaAreaPlotagem = [&](int x, int y, int w, int h) { area = {x, y, w, h}; };
+  const int n = No("Bloco", 100, 100);
+  Arrastar(100, 100, 620, 460, mbRight);
+  EXPECT_EQ(area, (std::vector<int>{620 + 45 + 50, 460 + 45 + 50}));  // the canvas only grows
+  EXPECT_EQ(diagrama->CapacidadeHorizontal(), 715);
+  diagrama->SetDeslocamentoVertical(50);
+  EXPECT_EQ(area, (std::vector<int>{0, 50, 640, 480}));
+  // Pointer positions are window points: the node now shows 50 pixels higher.
+  SimulateClick(Janela(), 620, 460 - 50 + 30);
+  EXPECT_TRUE(diagrama->Dados.Controles[n].Marcado);
+  const auto chamadas = Gravar();
+  bool caixa = false;
+  for (const TCanvasCall& c : chamadas)
+    caixa = caixa || (c.name == "Rectangle" && c.args == std::vector<int>{598, 388, 642, 432});
+  EXPECT_TRUE(caixa);  // (620 - 22.5, 410 - 22.5) to (620 + 22.5, 410 + 22.5), halves to even
 }
 
 class DiagramaArrasto : public EdicaoTeste {
@@ -235,6 +258,21 @@ TEST_F(DiagramaArrasto, DroppingAnInterchangeableToolOnANodeReplacesItAfterYes) 
   Soltar(500, 100);
   EXPECT_EQ(diagrama->ContaControles(), 4);
   (void)b;
+}
+
+TEST_F(DiagramaArrasto, ANodeOfAnUnregisteredGroupIsInterchangeableWithNothing) {
+  for (const char* id : {"SemGrupoA", "SemGrupoB"}) {
+    diagrama->AdicionarFerramenta("Modelo", "Solto", id, id, 40, 40);
+    diagrama->ConfigurarTipoNos(id, ntGeral, ntGeral, ntGeral, ntGeral);
+  }
+  No("SemGrupoA", 300, 300);
+  diagrama->SetarTipoAtivo("SemGrupoB");
+  testsupport::Alerts().Expect();
+  testsupport::Alerts().Expect();
+  Soltar(300, 300);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u);  // the two look-ups warn; no question
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Erro de Programação: Solto");
+  EXPECT_EQ(diagrama->ContaControles(), 1);
 }
 
 TEST_F(DiagramaArrasto, ADropWithoutActiveTypeAndInputWhileLockedChangeNothing) {
