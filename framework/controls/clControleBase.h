@@ -330,6 +330,8 @@ class TControleBase : public TClasseBase {
   bool fEditando = false;
   bool fTravado = false;
   int fModalResult = 0;
+  // Paints now, without the throttle (a control whose size or offset changed shows it at once).
+  void Desenhar();
 
  private:
   // The window's events and the image's, wired by CriarJanela.
@@ -354,7 +356,6 @@ class TControleBase : public TClasseBase {
 
   // Painting.
   void AtualizarTela();
-  void Desenhar();
   void DesenharFundoPadrao();
   void DesenharFundoSolido();
   void DesenharFundoTransparente();

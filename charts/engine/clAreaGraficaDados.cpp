@@ -1,0 +1,310 @@
+// TAreaGrafica: the rows to plot of every series, the automatic axis ranges, the point of a data
+// row in axis order, zoom and time steps.
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "charts/engine/clAreaGrafica.h"
+
+namespace {
+
+constexpr double kInfinito = std::numeric_limits<double>::infinity();
+
+// The columns the axes read, asked once per pass over the rows.
+std::vector<int> ColunasDosEixos(const TAreaGrafica& pArea) {
+  std::vector<int> colunas(static_cast<std::size_t>(pArea.Eixo.Length()));
+  for (int n = 0; n < pArea.Eixo.Length(); ++n) colunas[static_cast<std::size_t>(n)] = pArea.GetIndexParametro(n);
+  return colunas;
+}
+
+bool TemColuna(const TVetor& P, int pColuna) { return pColuna >= 0 && pColuna < P.Length(); }
+
+// A row can be plotted when it has every axis's column, no axis value is infinite and, when
+// the limits are checked, every value lies in its axis's visible range. A row without some
+// axis's column has no place on that axis, so it is left out rather than read beyond its end.
+bool LinhaPlotavel(const TVetor& P, const TVetorEixo& pEixos, const std::vector<int>& pColunas,
+                   bool pVerificarLimites) {
+  if (P.Empty()) return false;
+  for (int n = 0; n < pEixos.Length(); ++n) {
+    const int coluna = pColunas[static_cast<std::size_t>(n)];
+    if (!TemColuna(P, coluna)) return false;
+    const double v = P[coluna];
+    if (std::isinf(v)) return false;
+    if (pVerificarLimites && !(GetEixoMinimo(pEixos[n]) <= v && v <= GetEixoMaximo(pEixos[n]))) return false;
+  }
+  return true;
+}
+
+void AdicionarLinhas(TMatriz& pDestino, const TMatriz& pOrigem) {
+  for (const TVetor& linha : pOrigem) pDestino.Append(linha);
+}
+
+}  // namespace
+
+void TAreaGrafica::ParaCadaSerie(const std::function<void(TSerie&)>& pAcao) {
+  for (TSerie& serie : Serie) pAcao(serie);
+  for (TSerie& ponto : Conteudo[0].Pontos) pAcao(ponto);
+}
+
+bool TAreaGrafica::AlgumaSerie(const std::function<bool(const TSerie&)>& pTeste) const {
+  for (const TSerie& serie : Serie)
+    if (pTeste(serie)) return true;
+  for (const TSerie& ponto : Conteudo[0].Pontos)
+    if (pTeste(ponto)) return true;
+  return false;
+}
+
+void TAreaGrafica::AtualizarDados() {
+  PrepararDadosPlotaveis(false);
+  RevisarRegressoes();
+  CalcularLimitesAutomaticos();
+}
+
+void TAreaGrafica::PrepararDadosPlotaveis(bool pVerificarLimites) {
+  ParaCadaSerie([&](TSerie& serie) {
+    serie.DadosPlotaveis = FiltrarCubo(serie.Valores, pVerificarLimites);
+    AtualizarDadosPlotados(serie);
+  });
+}
+
+void TAreaGrafica::AtualizarDadosPlotados(TSerie& pSerie) {
+  pSerie.DadosPlotados = {};
+  const TCubo& plotaveis = pSerie.DadosPlotaveis;
+  if (plotaveis.Empty()) return;
+  TMatriz plotados;
+  switch (pSerie.Plotagem) {
+    case ptAcumulativo:
+      for (const TMatriz& matriz : plotaveis) AdicionarLinhas(plotados, matriz);
+      break;
+    case ptLast:
+      AdicionarLinhas(plotados, plotaveis.Last());
+      break;
+    case ptHistorico:
+      if (pSerie.TimeStep >= 0 && pSerie.TimeStep <= plotaveis.High())
+        AdicionarLinhas(plotados, plotaveis[pSerie.TimeStep]);
+      break;
+  }
+  pSerie.DadosPlotados = plotados;
+  if (fOnGetSerieFiltrada) CopiarSerie(fOnGetSerieFiltrada(pSerie), pSerie);
+  if (!Eixo.Empty()) OrdenarMatriz(pSerie.DadosPlotados, pSerie.DadosPlotados, GetIndexParametro(0), true);
+}
+
+bool TAreaGrafica::PontoDentroEixos(const TVetor& P, bool pVerificarLimites) const {
+  return LinhaPlotavel(P, Eixo, ColunasDosEixos(*this), pVerificarLimites);
+}
+
+TMatriz TAreaGrafica::FiltrarMatriz(const TMatriz& pMatriz, bool pVerificarLimites) const {
+  const std::vector<int> colunas = ColunasDosEixos(*this);
+  TMatriz filtrada;
+  for (const TVetor& linha : pMatriz)
+    if (LinhaPlotavel(linha, Eixo, colunas, pVerificarLimites)) filtrada.Append(linha);
+  return filtrada;
+}
+
+TCubo TAreaGrafica::FiltrarCubo(const TCubo& pCubo, bool pVerificarLimites) const {
+  TCubo filtrado;
+  for (const TMatriz& matriz : pCubo) {
+    TMatriz linhas = FiltrarMatriz(matriz, pVerificarLimites);
+    if (!linhas.Empty()) filtrado.Append(std::move(linhas));
+  }
+  return filtrado;
+}
+
+bool TAreaGrafica::ExisteDadosPlotaveis() const {
+  return !Limite.Empty() || AlgumaSerie([](const TSerie& s) { return !s.DadosPlotaveis.Empty(); });
+}
+
+void TAreaGrafica::CalcularLimitesAutomaticos() {
+  for (TEixo& eixo : Eixo) {
+    if (eixo.AutoMin) eixo.vMin = 0;
+    if (eixo.AutoMax) eixo.vMax = 1;
+  }
+  if (!ExisteDadosPlotaveis()) return;
+  for (TEixo& eixo : Eixo) {
+    if (eixo.AutoMin) eixo.vMin = kInfinito;
+    if (eixo.AutoMax) eixo.vMax = -kInfinito;
+  }
+  // Every time step counts, not only the one shown, so stepping never changes the ranges.
+  const std::vector<int> colunas = ColunasDosEixos(*this);
+  ParaCadaSerie([&](TSerie& serie) {
+    for (int n = 0; n < Eixo.Length(); ++n) {
+      TEixo& eixo = Eixo[n];
+      if (!eixo.AutoMin && !eixo.AutoMax) continue;
+      const int coluna = colunas[static_cast<std::size_t>(n)];
+      for (const TMatriz& matriz : serie.DadosPlotaveis)
+        for (const TVetor& linha : matriz) {
+          if (!TemColuna(linha, coluna)) continue;
+          const double v = linha[coluna];
+          if (eixo.AutoMin && v < eixo.vMin) eixo.vMin = v;
+          if (eixo.AutoMax && v > eixo.vMax) eixo.vMax = v;
+        }
+    }
+  });
+  // A vertical limit line belongs to axis 0, a horizontal one to axis 1; hidden ones count too.
+  for (const TLimite& limite : Limite) {
+    const int n = static_cast<int>(limite.Tipo);
+    if (n > Eixo.High()) continue;
+    TEixo& eixo = Eixo[n];
+    if (eixo.AutoMin && limite.Valor < eixo.vMin) eixo.vMin = limite.Valor;
+    if (eixo.AutoMax && limite.Valor > eixo.vMax) eixo.vMax = limite.Valor;
+  }
+  for (TEixo& eixo : Eixo) CorrigirLimitesDegenerados(eixo);
+  if (fOnRePosicionarItens) fOnRePosicionarItens();
+}
+
+// An automatic end that no value reached (an axis without data while other axes have some)
+// takes its empty-chart value, 0 for a minimum and 1 for a maximum, so no axis ends at an
+// infinity. A range of one value is then opened upwards by 0.1 % of its size (0.1 from 0), so
+// a negative value keeps its maximum above its minimum.
+void TAreaGrafica::CorrigirLimitesDegenerados(TEixo& pEixo) {
+  if (pEixo.vMin == kInfinito) pEixo.vMin = 0;
+  if (pEixo.vMax == -kInfinito) pEixo.vMax = 1;
+  const double maximo = GetEixoMaximo(pEixo);
+  if (GetEixoMinimo(pEixo) == maximo) SetEixoMaximo(maximo == 0 ? 0.1 : maximo + std::fabs(maximo) * 0.001, pEixo);
+}
+
+const double* TAreaGrafica::ValorNoEixo(const TVetor& P, int nEixo) const {
+  const int coluna = GetIndexParametro(nEixo);
+  return TemColuna(P, coluna) ? &P[coluna] : nullptr;
+}
+
+TVetor TAreaGrafica::GerarPonto(const TVetor& P, bool Admensional) const {
+  TVetor ponto;
+  ponto.SetLength(Eixo.Length());
+  for (int n = 0; n < Eixo.Length(); ++n) {
+    if (Admensional) {
+      ponto[n] = n < P.Length() ? GetEixoMinimo(Eixo[n]) + P[n] * GetEixoAmplitude(Eixo[n]) : 0;
+    } else {
+      const double* v = ValorNoEixo(P, n);
+      ponto[n] = v ? *v : 0;
+    }
+  }
+  return ponto;
+}
+
+TVetor TAreaGrafica::ProjetarNoMinimo(const TVetor& P, int nEixo) const {
+  TVetor projetado = P.Clone();
+  if (nEixo < 0 || nEixo > Eixo.High()) return projetado;
+  const int coluna = GetIndexParametro(nEixo);
+  if (TemColuna(projetado, coluna)) projetado[coluna] = GetEixoMinimo(Eixo[nEixo]);
+  return projetado;
+}
+
+TVetor TAreaGrafica::ProjetarNoMaximo(const TVetor& P, int nEixo) const {
+  TVetor projetado = P.Clone();
+  if (nEixo < 0 || nEixo > Eixo.High()) return projetado;
+  const int coluna = GetIndexParametro(nEixo);
+  if (TemColuna(projetado, coluna)) projetado[coluna] = GetEixoMaximo(Eixo[nEixo]);
+  return projetado;
+}
+
+bool TAreaGrafica::PontoNoLimiteEixo(const TVetor& P, int nEixo) const {
+  if (nEixo < 0 || nEixo > Eixo.High()) return false;
+  const double* v = ValorNoEixo(P, nEixo);
+  return v && (*v == GetEixoMinimo(Eixo[nEixo]) || *v == GetEixoMaximo(Eixo[nEixo]));
+}
+
+double TAreaGrafica::GetValorMatriz(const TMatriz& pMatriz, int nLinha, int nEixo) const {
+  if (nLinha < 0 || nLinha > pMatriz.High()) return 0;
+  const int coluna = GetIndexParametro(nEixo);
+  return TemColuna(pMatriz[nLinha], coluna) ? pMatriz[nLinha][coluna] : 0;
+}
+
+double TAreaGrafica::GetValorCubo(const TCubo& pCubo, int nMatriz, int nLinha, int nEixo) const {
+  if (nMatriz < 0 || nMatriz > pCubo.High()) return 0;
+  return GetValorMatriz(pCubo[nMatriz], nLinha, nEixo);
+}
+
+int TAreaGrafica::MaxIndexParametro() const {
+  int maior = 0;
+  for (int n = 0; n < Eixo.Length(); ++n) maior = std::max(maior, GetIndexParametro(n));
+  return maior;
+}
+
+// Both edges of an axis come from the range shown before this zoom: the pixels c and f of its
+// two ends give the value under each edge of the rectangle. Rows of pixels grow downwards, so
+// the lower edge gives the vertical minimum. An axis whose whole range falls on one pixel
+// cannot say which values lie under the rectangle and stays as it is.
+void TAreaGrafica::ZoomSelecionado(int pXi, int pYi, int pXf, int pYf) {
+  if (std::abs(pXi - pXf) < 0.025 * Largura() || std::abs(pYi - pYf) < 0.025 * Altura()) return;
+  TVetor V;
+  V.SetLength(MaxIndexParametro() + 1);
+  auto zoom = [&](int n, int pPixelMin, int pPixelMax, int (TAreaGraficaBasica::*pPixel)(const TVetor&) const) {
+    if (n > Eixo.High()) return;
+    const int coluna = GetIndexParametro(n);
+    if (!TemColuna(V, coluna)) return;
+    TEixo& eixo = Eixo[n];
+    const double m = GetEixoMinimo(eixo), a = GetEixoAmplitude(eixo);
+    V[coluna] = m;
+    const double c = (this->*pPixel)(V);
+    V[coluna] = GetEixoMaximo(eixo);
+    const double f = (this->*pPixel)(V);
+    V[coluna] = 0;
+    if (f == c) return;
+    eixo.vMinZoom = std::max(eixo.vMin, m + (pPixelMin - c) / (f - c) * a);
+    eixo.vMaxZoom = std::min(eixo.vMax, m + (pPixelMax - c) / (f - c) * a);
+    eixo.ZoomAtivado = true;
+  };
+  zoom(0, pXi, pXf, &TAreaGraficaBasica::GetX);
+  zoom(1, pYf, pYi, &TAreaGraficaBasica::GetY);
+  if (fOnRePosicionarItens) fOnRePosicionarItens();
+  else ReDesenhar();
+}
+
+bool TAreaGrafica::ExisteZoomAtivado() const {
+  for (const TEixo& eixo : Eixo)
+    if (eixo.ZoomAtivado) return true;
+  return false;
+}
+
+// Time steps move the series plotted by time step (ptHistorico), each on its own: a series with
+// fewer matrices stops at its last one while others go on. A series whose step lies outside its
+// matrices (its data shrank) plots nothing; it goes back only by steps or a reset.
+bool TAreaGrafica::ExisteDadosHistorico() const {
+  return AlgumaSerie([](const TSerie& s) { return s.Plotagem == ptHistorico; });
+}
+
+int TAreaGrafica::MaximoTimeStep() const {
+  int maior = -1;
+  AlgumaSerie([&](const TSerie& s) {
+    if (s.Plotagem == ptHistorico) maior = std::max(maior, s.DadosPlotaveis.High());
+    return false;
+  });
+  return maior;
+}
+
+bool TAreaGrafica::ExisteNextTimeStep() const {
+  return AlgumaSerie(
+      [](const TSerie& s) { return s.Plotagem == ptHistorico && s.TimeStep < s.DadosPlotaveis.High(); });
+}
+
+bool TAreaGrafica::ExistePreviousTimeStep() const {
+  return AlgumaSerie([](const TSerie& s) { return s.Plotagem == ptHistorico && s.TimeStep > 0; });
+}
+
+void TAreaGrafica::ResetarTimeStep() {
+  ParaCadaSerie([this](TSerie& s) {
+    if (s.Plotagem != ptHistorico || s.TimeStep == 0) return;
+    s.TimeStep = 0;
+    AtualizarDadosPlotados(s);
+  });
+  PlotaGrafico();
+}
+
+void TAreaGrafica::AvancarTimeStep() {
+  ParaCadaSerie([this](TSerie& s) {
+    if (s.Plotagem != ptHistorico || s.TimeStep >= s.DadosPlotaveis.High()) return;
+    ++s.TimeStep;
+    AtualizarDadosPlotados(s);
+  });
+  PlotaGrafico();
+}
+
+void TAreaGrafica::RecuarTimeStep() {
+  ParaCadaSerie([this](TSerie& s) {
+    if (s.Plotagem != ptHistorico || s.TimeStep <= 0) return;
+    --s.TimeStep;
+    AtualizarDadosPlotados(s);
+  });
+  PlotaGrafico();
+}

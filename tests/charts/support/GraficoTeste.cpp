@@ -1,0 +1,86 @@
+#include "tests/charts/support/GraficoTeste.h"
+
+#include "framework/Rounding.h"
+
+using namespace platform;
+
+namespace testsupport {
+
+namespace {
+
+// The pixel of value v on the axis, from pInicio over pTamanho pixels; an axis of no amplitude
+// puts every value at its start.
+int PixelNoEixo(const TEixo& pEixo, double v, int pInicio, int pTamanho) {
+  const double amplitude = GetEixoAmplitude(pEixo);
+  if (amplitude == 0) return pInicio;
+  return RoundToInt(pInicio + (v - GetEixoMinimo(pEixo)) / amplitude * pTamanho);
+}
+
+void DesenharSeries(TAreaGrafica& a) {
+  for (const TSerie& serie : a.Serie) {
+    if (serie.Ocultado) continue;
+    a.PlotarPolilinhaArea(serie.DadosPlotados, serie.Linha.Traco);
+    a.PlotarPontosArea(serie.DadosPlotados, serie.Marca, serie.Linha.Traco);
+  }
+}
+
+void DesenharLimites(TAreaGrafica& a) {
+  const TAreaGrafica::TMargens& m = a.Config.Margens;
+  for (const TLimite& limite : a.Limite) {
+    if (limite.Ocultado || a.Eixo.Length() < 2) continue;
+    if (limite.Tipo == ltVertical) {
+      const int x = PixelNoEixo(a.Eixo[0], limite.Valor, m.Esquerda, m.AreaUtilX);
+      a.LinhaCaneta(x, m.Topo, x, m.Topo + m.AreaUtilY, limite.Linha.Traco);
+    } else {
+      const int y = PixelNoEixo(a.Eixo[1], limite.Valor, m.Topo + m.AreaUtilY, -m.AreaUtilY);
+      a.LinhaCaneta(m.Esquerda, y, m.Esquerda + m.AreaUtilX, y, limite.Linha.Traco);
+    }
+  }
+}
+
+}  // namespace
+
+TGraficoTeste::TGraficoTeste(TWinControl* pParente, int pLargura, int pAltura, TRegistroGrafico* pRegistro)
+    : TAreaGrafica(pParente, 0, 0, pLargura, pAltura, Ganchos(this, pRegistro)) {}
+
+TAreaGrafica::TGanchos TGraficoTeste::Ganchos(TAreaGrafica* a, TRegistroGrafico* pRegistro) {
+  TGanchos g;
+  g.fOnRePosicionarItens = [a, pRegistro] {
+    if (pRegistro) ++pRegistro->Reposicionamentos;
+    TAreaGrafica::TMargens& m = a->Config.Margens;
+    m.Esquerda = m.Topo = m.Direita = m.Fundo = kMargem;
+    m.AreaUtilX = a->Largura() - 2 * kMargem;
+    m.AreaUtilY = a->Altura() - 2 * kMargem;
+    a->PlotaGrafico();
+  };
+  g.fOnX = [a](TVetor p) {
+    if (a->Eixo.Empty() || p.Empty()) return 0;
+    return PixelNoEixo(a->Eixo[0], p[0], a->Config.Margens.Esquerda, a->Config.Margens.AreaUtilX);
+  };
+  g.fOnY = [a](TVetor p) {
+    if (a->Eixo.Length() < 2 || p.Length() < 2) return 0;
+    const TAreaGrafica::TAreaGrafica::TMargens& m = a->Config.Margens;
+    return PixelNoEixo(a->Eixo[1], p[1], m.Topo + m.AreaUtilY, -m.AreaUtilY);
+  };
+  g.fOnGetAllowableArea = [a] {
+    const TAreaGrafica::TAreaGrafica::TMargens& m = a->Config.Margens;
+    return Rect(m.Esquerda, m.Topo, m.Esquerda + m.AreaUtilX, m.Topo + m.AreaUtilY);
+  };
+  g.fOnPlotarBase = [a] {
+    const TAreaGrafica::TAreaGrafica::TMargens& m = a->Config.Margens;
+    TCanvas& tela = *a->Tela();
+    tela.Brush.SetStyle(bsSolid);
+    tela.Brush.SetColor(a->CorAreaInterna());
+    tela.Pen.SetColor(0x808080);
+    tela.Pen.SetStyle(psSolid);
+    tela.Pen.SetWidth(1);
+    tela.Rectangle(m.Esquerda, m.Topo, m.Esquerda + m.AreaUtilX + 1, m.Topo + m.AreaUtilY + 1);
+  };
+  g.fOnPlotarMarcas = [a] {
+    DesenharLimites(*a);
+    DesenharSeries(*a);
+  };
+  return g;
+}
+
+}  // namespace testsupport
