@@ -90,7 +90,7 @@ TEST_F(DiagramaEdicao, DrawingALinkLightsTheAcceptingPortsAndDrawsADottedRubberL
   EXPECT_EQ(Ligacoes(*diagrama), (Lista{"0>2:2/4", "0>1:3/1"}));
 }
 
-TEST_F(DiagramaEdicao, ClicksToggleTheMarkOfTheNodeWithinTwentyFivePixels) {
+TEST_F(DiagramaEdicao, ClicksToggleTheMarkOfTheNodeOrLinkUnderThePointer) {
   No("TrocaA", 100, 100);  // 40 x 40: hit while x < 100 + 20 + 25
   SimulateClick(Janela(), 144, 130);
   EXPECT_TRUE(diagrama->Dados.Controles[0].Marcado);
@@ -98,6 +98,13 @@ TEST_F(DiagramaEdicao, ClicksToggleTheMarkOfTheNodeWithinTwentyFivePixels) {
   EXPECT_FALSE(diagrama->Dados.Controles[0].Marcado);
   EXPECT_EQ(diagrama->SelecionarControle({144, 100}), 0);
   EXPECT_EQ(diagrama->SelecionarControle({145, 100}), -1);
+  // Away from every node, a click within 10 pixels of a link toggles the link's mark.
+  const int a = No("Bloco", 100, 300), b = No("Bloco", 400, 300);
+  diagrama->AdicionarLigacao(a, b, 2, 4);
+  SimulateClick(Janela(), 250, 310);
+  EXPECT_TRUE(diagrama->Dados.Ligacoes[0].Marcado);
+  SimulateClick(Janela(), 250, 311);  // too far: every mark cleared
+  EXPECT_FALSE(diagrama->Dados.Ligacoes[0].Marcado);
 }
 
 TEST_F(DiagramaEdicao, ARubberBandMarksWhatItWhollyEncloses) {
