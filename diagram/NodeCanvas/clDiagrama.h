@@ -261,6 +261,7 @@ class TDiagrama : public TControleBase {
     return ControleDesenhavel(l.Origem) && ControleDesenhavel(l.Destino);
   }
   TPonto PontoNo(int nControle, int nNo) const;
+  int ProcurarPorta(int nControle, int Px, int Py, bool pSaida) const;
 
   // Painting (clDiagramaDesenho.cpp).
   void Pintar();

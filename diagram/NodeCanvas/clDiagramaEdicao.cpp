@@ -70,27 +70,22 @@ bool PortaEntrada(TNoTipo t) { return t == ntEntrada || t == ntGeral; }
 
 // The last side, in the order top, right, bottom, left, whose port of the wanted direction lies
 // nearer than 15 pixels.
-static int ProcurarPorta(const TDiagrama& d, int nControle, int Px, int Py, bool (*pDirecao)(TNoTipo)) {
-  if (nControle < 0 || nControle >= d.Dados.Controles.Length()) return -1;
-  const int nTipo = d.Dados.Controles[nControle].Ferramenta;
-  if (nTipo < 0 || nTipo >= d.Dados.Tipos.Length()) return -1;
-  const TTipo& tipo = d.Dados.Tipos[nTipo];
-  const TNo* lados[4] = {&tipo.NoSuperior, &tipo.NoDireita, &tipo.NoInferior, &tipo.NoEsquerda};
+int TDiagrama::ProcurarPorta(int nControle, int Px, int Py, bool pSaida) const {
+  if (!ControleDesenhavel(nControle)) return -1;
   int achado = -1;
   for (int porta = 1; porta <= 4; ++porta) {
-    if (!pDirecao(lados[porta - 1]->Tipo)) continue;
-    const double dx = Px - d.GetNoX(nControle, porta), dy = Py - d.GetNoY(nControle, porta);
-    if (std::hypot(dx, dy) < 15) achado = porta;
+    const TNoTipo tipo = NoDoTipo(Dados.Controles[nControle].Ferramenta, porta)->Tipo;
+    if (!(pSaida ? PortaSaida(tipo) : PortaEntrada(tipo))) continue;
+    const TPonto p = PontoNo(nControle, porta);
+    if (std::hypot(double(Px - p.x), double(Py - p.y)) < 15) achado = porta;
   }
   return achado;
 }
 
-int TDiagrama::ProcurarNoSaida(int nControle, int Px, int Py) const {
-  return ProcurarPorta(*this, nControle, Px, Py, PortaSaida);
-}
+int TDiagrama::ProcurarNoSaida(int nControle, int Px, int Py) const { return ProcurarPorta(nControle, Px, Py, true); }
 
 int TDiagrama::ProcurarNoEntrada(int nControle, int Px, int Py) const {
-  return ProcurarPorta(*this, nControle, Px, Py, PortaEntrada);
+  return ProcurarPorta(nControle, Px, Py, false);
 }
 
 int TDiagrama::SelecionarLigacao(int Px, int Py) {

@@ -1,6 +1,8 @@
 // The system pointer during a gesture: placed on a port or a node's centre, confined to the
 // usable area (link and frame) or to where the dragged nodes stay inside it (move), and
 // released; and the visible part of the canvas reported after scrolling.
+#include <algorithm>
+
 #include "diagram/NodeCanvas/clDiagrama.h"
 #include "framework/Rounding.h"
 #include "platform/Forms.h"
