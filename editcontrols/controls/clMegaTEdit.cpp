@@ -9,11 +9,10 @@ using namespace platform;
 // --- TMegaTEdit --------------------------------------------------------------------------------
 
 TMegaTEdit::TMegaTEdit(TComponent* owner) : TEdit(owner) {
-  OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState) {
-    // With the delayed change every key that goes down registers a change.
-    if (!SetupControl->DelayChange()) return;
-    SetupControl->IniciarMudanca();
-    if (SetupControl->fOnKeyDown) SetupControl->fOnKeyDown(key);
+  OnKeyDown = [this](TObject*, std::uint16_t&, TShiftState) {
+    // With the delayed change every key that goes down registers a change. The decorator has
+    // already reported the key; reporting it again here would make a client act on it twice.
+    if (SetupControl->DelayChange()) SetupControl->IniciarMudanca();
   };
   fOnTextoToShow = [](const std::string& pTexto) { return pTexto; };
   // The decorator paints the border; the edit lays its text out from its own left edge.

@@ -258,3 +258,31 @@ TEST_F(GlobalEditTest, SpecialBoxWithoutEditorKeepsItsValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the delayed change a key reaches the client once, and the change arrives from the event
+// loop after it, once for several keys.
+TEST_F(GlobalEditTest, DelayedChangeReportsEachKeyOnceAndTheChangeAfterIt) {
+  TintGlobalEdit& caixa = NovaCaixa();
+  caixa.setValorTexto("");
+  caixa.setDelayChange(true);
+  std::vector<std::string> eventos;
+  caixa.fOnKeyDown = [&eventos](int pTecla) { eventos.push_back("key " + std::to_string(pTecla)); };
+  caixa.fOnModificado = [&eventos, &caixa](const std::string&) { eventos.push_back("mod " + caixa.getValorTexto()); };
+  caixa.Focus();
+  Application->ProcessMessages();
+  SimulateKeyPress('A');
+  ASSERT_FALSE(eventos.empty());
+  EXPECT_EQ(eventos.front(), "key 65");  // the change comes after the key, never inside it
+  SimulateKeyPress('B');
+  SimulateKeyPress(VK_RETURN);
+  testsupport::ProcessEventsFor(20);
+  std::vector<std::string> teclas;
+  for (const std::string& e : eventos)
+    if (e.starts_with("key")) teclas.push_back(e);
+  EXPECT_EQ(teclas, (std::vector<std::string>{"key 65", "key 66", "key 13"}));
+  EXPECT_EQ(eventos.back(), "mod ab");
+}
+
+}  // namespace

@@ -197,7 +197,7 @@ TEST_F(MegaTEditTest, ClicksOnlyFocusWhenAskedTo) {
   EXPECT_EQ(edit.SelLength(), 0);
 }
 
-TEST_F(MegaTEditTest, DelayedChangeCountsEveryKeyAndReportsItTwice) {
+TEST_F(MegaTEditTest, DelayedChangeCountsEveryKeyAndReportsItOnce) {
   TMegaTEdit edit(nullptr);
   Colocar(edit, 10, 10, 120, 23);
   edit.SetText("ab");
@@ -212,7 +212,7 @@ TEST_F(MegaTEditTest, DelayedChangeCountsEveryKeyAndReportsItTwice) {
   EXPECT_EQ(modificado, 0);
   testsupport::ProcessEventsFor(30);
   EXPECT_EQ(modificado, 1);
-  EXPECT_EQ(teclas, (std::vector<int>{VK_LEFT, VK_LEFT}));
+  EXPECT_EQ(teclas, std::vector<int>{VK_LEFT});
 }
 
 }  // namespace
