@@ -222,6 +222,27 @@ TEST_F(DiagramaEdicao, TheCanvasGrowsToFitAMovedNodeAndScrollingReportsTheVisibl
   EXPECT_TRUE(caixa);  // (620 - 22.5, 410 - 22.5) to (620 + 22.5, 410 + 22.5), halves to even
 }
 
+TEST_F(DiagramaEdicao, MarkedNodesMoveAlongAndKeepTheConfinementInsideTheWindow) {
+  const int n = No("TrocaA", 300, 200), m = No("Bloco", 100, 200), M = No("Bloco", 500, 300);
+  diagrama->Dados.Controles[m].Marcado = true;
+  diagrama->Dados.Controles[M].Marcado = true;
+  Log();
+  Pressionar(300, 200, mbRight);
+  // The pressed node's centre may go left until m (200 to its left, 45 wide) is 45 from the
+  // edge, right until M (45 wide) touches the right edge, and likewise up and down.
+  TRect r;
+  GetClipCursor(r);
+  const TPoint a = form->ClientToScreen({245, 45}), b = form->ClientToScreen({395, 335});
+  EXPECT_EQ(r, (TRect{a.X, a.Y, b.X, b.Y}));
+  Mover(350, 250);
+  Soltar(350, 250, mbRight);
+  EXPECT_EQ(diagrama->Dados.Controles[n].x, 350);
+  EXPECT_EQ(diagrama->Dados.Controles[m].x, 150);
+  EXPECT_EQ(diagrama->Dados.Controles[M].y, 350);
+  EXPECT_EQ(Log(), (Lista{"ModeloModificado"}));
+  EXPECT_FALSE(Confinado());
+}
+
 class DiagramaArrasto : public EdicaoTeste {
  protected:
   // A tool dragged from a palette and dropped at the diagram's window point.
