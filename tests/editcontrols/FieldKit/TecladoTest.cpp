@@ -101,9 +101,31 @@ TEST_F(TecladoTest, EveryKindIsChangedByKeys) {
     Application->ProcessMessages();
     if (*c.esperado) EXPECT_EQ(caixa.getValorTexto(), c.esperado);
     else EXPECT_NE(caixa.getValorTexto(), antes);
-    EXPECT_GE(mudancas, 1);
+    EXPECT_EQ(mudancas, c.tipo == tpePassword ? 5 : 1);  // one change per key
     caixa.Ocultar();
     caixas.clear();
+  }
+}
+
+TEST_F(TecladoTest, ALockedBoxOfAnyKindIgnoresTheKeys) {
+  for (const Caso& c : Casos()) {
+    SCOPED_TRACE(rtti::TypeInfo<TTipoEdit>()->Nomes[c.tipo]);
+    TintGlobalEdit& caixa = NovaCaixa(10, 10, 200, 24);
+    caixa.setTipo(c.tipo);
+    c.preparar(caixa);
+    if (*c.valor) caixa.setValorTexto(c.valor);
+    std::string antes = caixa.getValorTexto();
+    int mudancas = 0;
+    caixa.fOnModificado = [&mudancas](const std::string&) { ++mudancas; };
+    caixa.Focus();
+    caixa.setTravado(true);
+    Application->ProcessMessages();
+    c.teclas();
+    Application->ProcessMessages();
+    EXPECT_EQ(caixa.getValorTexto(), antes);
+    EXPECT_EQ(mudancas, 0);
+    caixas.clear();
+    testsupport::Dialogs().Clear();
   }
 }
 
