@@ -99,6 +99,8 @@ bool TGridSheetWithExport::ExportarDadosExcel(const std::string& pArquivo, bool 
       ExportarItemsExcel(linhas, pFiltrados);
       sessao.Excel().SetRange(1, 2, linhas);
       sessao.Excel().Salvar(temporario);
+      // Closed before it is renamed, so the application lets the file (and its lock) go.
+      sessao.Excel().FecharArquivo();
       ok = !sessao.Falhou() && platform::FileExists(temporario);
     }
   } catch (const std::exception&) {
@@ -169,6 +171,7 @@ bool TGridSheetWithExport::ImportarDadosExcel(const std::string& pArquivo) {
       sessao.Excel().AbrirArquivo(pArquivo);
       if (!sessao.Falhou()) matriz = sessao.Excel().GetRangeTexto().Texto;
       ok = !sessao.Falhou();
+      sessao.Excel().FecharArquivo();
     }
   } catch (const std::exception&) {
     ok = false;

@@ -73,6 +73,7 @@ TEST_F(GridSheetPlanilha, AnExportReopensWithTitlesRowsTheHiddenColumnAndNumbers
     EXPECT_FALSE(excel.GetRange("C2").Get("Value").IsNumeric());
     EXPECT_TRUE(excel.Excel.Get("WorkBooks", {1}).Get("Sheets", {1}).Get("Columns", {5}).Get("Hidden").ToBool());
     EXPECT_FALSE(excel.Excel.Get("WorkBooks", {1}).Get("Sheets", {1}).Get("Columns", {4}).Get("Hidden").ToBool());
+    excel.FecharArquivo();
   }
 
   const TVetorStr colunas = tabela->ExportarColunas();
