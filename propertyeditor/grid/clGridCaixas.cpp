@@ -63,6 +63,7 @@ void TGridCaixas::CriarColunas() {
   CampoEsquerdo->SetCorBorda(CorFundo());
   CampoEsquerdo->Tela()->Font.SetColor(kCorTextoDescricao);
   CampoEsquerdo->SetFonteSize(kTamanhoFonte);
+  CampoEsquerdo->SetFonte(ExtrairFonte(CampoEsquerdo->Tela()->Font));  // the caption colour in the font text
   CampoEsquerdo->fOnMouseWheelUp = [this] { RodaParaCima(); };
   CampoEsquerdo->fOnMouseWheelDown = [this] { RodaParaBaixo(); };
   CampoEsquerdo->fOnDesenharComplemento = [this] { DesenharDescricoes(); };

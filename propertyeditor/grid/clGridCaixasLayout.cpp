@@ -67,6 +67,9 @@ void TGridCaixas::PosicionarCaixas() {
 void TGridCaixas::DesenharDescricoes() {
   if (Editando()) return;
   platform::TCanvas& tela = *CampoEsquerdo->Tela();
+  // Painting goes to the column's buffer, whose font is its own: the column's font text (the
+  // caption colour and size) is applied to it.
+  SubstituirTextoFonte(CampoEsquerdo->Fonte(), tela.Font);
   const int a = fAlturaControles;
   const int w = CampoEsquerdo->Largura();
   int y = CampoDireito->YUtil() + fGapInicial - CampoDireito->DeslocamentoVertical();
@@ -100,10 +103,14 @@ void TGridCaixas::DesenharDescricoes() {
   }
 }
 
+// a is the bottom of the row below the first row's top. Scrolled up when the box's top edge is
+// above the column, so a row reached upwards is seen whole (not only when all of it is above);
+// scrolled down when the box and one row's step after it pass the column's bottom.
 void TGridCaixas::MostrarCaixa(const std::string& pIDItem) {
   const int a = GetAlturaItensVisiveis(Controles->getNumItem(pIDItem));
   const int passo = fAlturaControles + fGapVertical;
-  if (a - CampoDireito->DeslocamentoVertical() < CampoDireito->YUtil()) CampoDireito->SetDeslocamentoVertical(a - passo);
+  if (a - fAlturaControles + fGapInicial - CampoDireito->DeslocamentoVertical() < CampoDireito->YUtil())
+    CampoDireito->SetDeslocamentoVertical(a - passo);
   if (a + passo - CampoDireito->DeslocamentoVertical() > CampoDireito->YUtil() + CampoDireito->AlturaUtil())
     CampoDireito->SetDeslocamentoVertical(a + fGapInicial - CampoDireito->AlturaUtil() - CampoDireito->YUtil());
 }
