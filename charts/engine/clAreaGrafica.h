@@ -302,10 +302,11 @@ class TAreaGrafica : public TAreaGraficaBasica {
   TVetorStr ExportarPartes() const;
   TVetorStr ExportarBarras() const;
   TVetorStr ExportarLimites() const;
-  void ImportarSeries(const TVetorStr& pDados);
-  void ImportarPartes(const TVetorStr& pDados);
-  void ImportarBarras(const TVetorStr& pDados);
-  void ImportarLimites(const TVetorStr& pDados);
+  // The inside of one block: lines pInicio to pFim - 1 of the text.
+  void ImportarSeries(const TVetorStr& pLinhas, int pInicio, int pFim);
+  void ImportarPartes(const TVetorStr& pLinhas, int pInicio, int pFim);
+  void ImportarBarras(const TVetorStr& pLinhas, int pInicio, int pFim);
+  void ImportarLimites(const TVetorStr& pLinhas, int pInicio, int pFim);
   static int IdentificarBlocoConteudo(const std::string& pLinha);
 
   // Painting and what the painting keeps: the paint stages in order, the bar heights and

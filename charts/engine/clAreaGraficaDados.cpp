@@ -39,6 +39,17 @@ void AdicionarLinhas(TMatriz& pDestino, const TMatriz& pOrigem) {
   for (const TVetor& linha : pOrigem) pDestino.Append(linha);
 }
 
+// Every row has a number in the column and the numbers never decrease: the stable sort would
+// keep the rows as they are. Runs and evolution graphs send their rows in this order.
+bool EmOrdemCrescente(const TMatriz& pLinhas, int pColuna) {
+  double anterior = -kInfinito;
+  for (const TVetor& linha : pLinhas) {
+    if (!TemColuna(linha, pColuna) || !(linha[pColuna] >= anterior)) return false;
+    anterior = linha[pColuna];
+  }
+  return true;
+}
+
 }  // namespace
 
 void TAreaGrafica::ParaCadaSerie(const std::function<void(TSerie&)>& pAcao) {
@@ -86,7 +97,9 @@ void TAreaGrafica::AtualizarDadosPlotados(TSerie& pSerie) {
   }
   pSerie.DadosPlotados = plotados;
   if (fOnGetSerieFiltrada) CopiarSerie(fOnGetSerieFiltrada(pSerie), pSerie);
-  if (!Eixo.Empty()) OrdenarMatriz(pSerie.DadosPlotados, pSerie.DadosPlotados, GetIndexParametro(0), true);
+  if (Eixo.Empty()) return;
+  const int coluna = GetIndexParametro(0);
+  if (!EmOrdemCrescente(pSerie.DadosPlotados, coluna)) OrdenarMatriz(pSerie.DadosPlotados, pSerie.DadosPlotados, coluna, true);
 }
 
 bool TAreaGrafica::PontoDentroEixos(const TVetor& P, bool pVerificarLimites) const {

@@ -7,7 +7,9 @@
 // record keep their data, and a record left open at the end of its block is not applied.
 #include "charts/engine/clAreaGrafica.h"
 
-#include "framework/clPropriedades.h"
+#include <algorithm>
+#include <string>
+
 #include "framework/clRegional.h"
 #include "framework/unitStrings.h"
 
@@ -17,45 +19,61 @@ const char* const kTagSeries = "Series = ";
 const char* const kTagPartes = "Partes = ";
 const char* const kTagBarras = "Barras = ";
 const char* const kTagLimites = "Limites = ";
-const char* const kTagRecord = "Record";
+const char* const kFechaRecord = "</Record>";
 
 enum Bloco { kNenhum = 0, kSeries = 1, kPartes = 2, kBarras = 3, kLimites = 4 };
 
-TVetorStr Record(const TVetorStr& pValores) { return EnvolverTag(pValores, kTagRecord); }
-
-void Adicionar(TVetorStr& pDestino, const TVetorStr& pLinhas) {
-  for (const std::string& linha : pLinhas) pDestino.Append(linha);
+// Moves the lines of a text made for the purpose to the end of another.
+void Mover(TVetorStr& pDestino, TVetorStr pLinhas) {
+  for (std::string& linha : pLinhas) pDestino.Append(std::move(linha));
 }
 
-// The value lines of each whole record of a block, in order.
-std::vector<TVetorStr> Records(const TVetorStr& pBloco) {
-  std::vector<TVetorStr> records;
-  TVetorStr buffer;
-  for (const std::string& linha : pBloco) {
-    buffer.Append(linha);
-    if (Trim(linha) != "</Record>") continue;
-    records.push_back(RemoverTagExterna(buffer));
-    buffer = {};
-  }
-  return records;
+// The record tag around value lines, appended to pDestino.
+void AdicionarRecord(TVetorStr& pDestino, TVetorStr pValores) {
+  pDestino.Append("<Record>");
+  Mover(pDestino, std::move(pValores));
+  pDestino.Append(kFechaRecord);
 }
 
-// Applies record k to item k of the array, for the items and records that both exist.
+// The block tag around the records, appended to pDestino.
+void AdicionarBloco(TVetorStr& pDestino, const char* pTag, TVetorStr pRecords) {
+  pDestino.Append("<" + std::string(pTag) + ">");
+  Mover(pDestino, std::move(pRecords));
+  pDestino.Append("</" + std::string(pTag) + ">");
+}
+
+bool FechaRecord(const std::string& pLinha) {
+  return pLinha.find(kFechaRecord) != std::string::npos && Trim(pLinha) == kFechaRecord;
+}
+
+TVetorStr Trecho(const TVetorStr& pLinhas, int pInicio, int pFim) {
+  TVetorStr trecho;
+  trecho.SetLength(std::max(0, pFim - pInicio));
+  for (int i = pInicio; i < pFim; ++i) trecho[i - pInicio] = pLinhas[i];
+  return trecho;
+}
+
+// Applies the value lines of each whole record of the block (lines pInicio to pFim - 1) to the
+// item of the same number, for the items and records that both exist. A record is its lines up
+// to a "</Record>" line, less its first and its last line.
 template <class T, class F>
-void AplicarRecords(TArray<T>& pItens, const TVetorStr& pBloco, F pAplicar) {
-  const std::vector<TVetorStr> records = Records(pBloco);
-  const int comuns = std::min(pItens.Length(), static_cast<int>(records.size()));
-  for (int k = 0; k < comuns; ++k) pAplicar(pItens[k], records[static_cast<std::size_t>(k)]);
+void AplicarRecords(TArray<T>& pItens, const TVetorStr& pLinhas, int pInicio, int pFim, F pAplicar) {
+  int item = 0, inicioRecord = pInicio;
+  for (int i = pInicio; i < pFim && item < pItens.Length(); ++i) {
+    if (!FechaRecord(pLinhas[i])) continue;
+    pAplicar(pItens[item++], Trecho(pLinhas, inicioRecord + 1, i));
+    inicioRecord = i + 1;
+  }
 }
 
 }  // namespace
 
 TVetorStr TAreaGrafica::ExportarConteudo() const {
   TVetorStr linhas;
-  Adicionar(linhas, EnvolverTag(ExportarSeries(), kTagSeries));
-  Adicionar(linhas, EnvolverTag(ExportarPartes(), kTagPartes));
-  Adicionar(linhas, EnvolverTag(ExportarBarras(), kTagBarras));
-  Adicionar(linhas, EnvolverTag(ExportarLimites(), kTagLimites));
+  AdicionarBloco(linhas, kTagSeries, ExportarSeries());
+  AdicionarBloco(linhas, kTagPartes, ExportarPartes());
+  AdicionarBloco(linhas, kTagBarras, ExportarBarras());
+  AdicionarBloco(linhas, kTagLimites, ExportarLimites());
   return linhas;
 }
 
@@ -64,14 +82,14 @@ TVetorStr TAreaGrafica::ExportarSeries() const {
   for (const TSerie& serie : Serie) {
     TVetorStr cubo;
     CuboToVetorStr(cubo, serie.Valores);
-    Adicionar(linhas, Record(cubo));
+    AdicionarRecord(linhas, std::move(cubo));
   }
   return linhas;
 }
 
 TVetorStr TAreaGrafica::ExportarPartes() const {
   TVetorStr linhas;
-  for (const TParte& parte : Parte) Adicionar(linhas, Record({FloatToTexto(parte.Valor)}));
+  for (const TParte& parte : Parte) AdicionarRecord(linhas, {FloatToTexto(parte.Valor)});
   return linhas;
 }
 
@@ -80,14 +98,14 @@ TVetorStr TAreaGrafica::ExportarBarras() const {
   for (const TBarra& barra : Barra) {
     TVetorStr valores;
     for (double v : barra.Valores) valores.Append(FloatToTexto(v));
-    Adicionar(linhas, Record(valores));
+    AdicionarRecord(linhas, std::move(valores));
   }
   return linhas;
 }
 
 TVetorStr TAreaGrafica::ExportarLimites() const {
   TVetorStr linhas;
-  for (const TLimite& limite : Limite) Adicionar(linhas, Record({FloatToTexto(limite.Valor)}));
+  for (const TLimite& limite : Limite) AdicionarRecord(linhas, {FloatToTexto(limite.Valor)});
   return linhas;
 }
 
@@ -100,44 +118,47 @@ int TAreaGrafica::IdentificarBlocoConteudo(const std::string& pLinha) {
   return kNenhum;
 }
 
+// The lines since the last block's end form the next block: on its closing line, everything
+// between its first line (taken for the opening line) and the closing line is the block's
+// inside.
 void TAreaGrafica::ImportarConteudo(const TVetorStr& pDados) {
-  TVetorStr buffer;
-  for (const std::string& linha : pDados) {
-    buffer.Append(linha);
-    const int bloco = IdentificarBlocoConteudo(linha);
+  int inicioBloco = 0;
+  for (int i = 0; i < pDados.Length(); ++i) {
+    const int bloco = IdentificarBlocoConteudo(pDados[i]);
     if (bloco == kNenhum) continue;
-    const TVetorStr interno = RemoverTagExterna(buffer);
+    const int inicio = std::min(inicioBloco + 1, i);
     switch (bloco) {
-      case kSeries: ImportarSeries(interno); break;
-      case kPartes: ImportarPartes(interno); break;
-      case kBarras: ImportarBarras(interno); break;
-      case kLimites: ImportarLimites(interno); break;
+      case kSeries: ImportarSeries(pDados, inicio, i); break;
+      case kPartes: ImportarPartes(pDados, inicio, i); break;
+      case kBarras: ImportarBarras(pDados, inicio, i); break;
+      case kLimites: ImportarLimites(pDados, inicio, i); break;
     }
-    buffer = {};
+    inicioBloco = i + 1;
   }
 }
 
-void TAreaGrafica::ImportarSeries(const TVetorStr& pDados) {
-  AplicarRecords(Serie, pDados, [](TSerie& serie, const TVetorStr& valores) { VetorStrToCubo(serie.Valores, valores); });
+void TAreaGrafica::ImportarSeries(const TVetorStr& pLinhas, int pInicio, int pFim) {
+  AplicarRecords(Serie, pLinhas, pInicio, pFim,
+                 [](TSerie& serie, const TVetorStr& valores) { VetorStrToCubo(serie.Valores, valores); });
   AtualizarDados();
 }
 
-void TAreaGrafica::ImportarPartes(const TVetorStr& pDados) {
-  AplicarRecords(Parte, pDados, [](TParte& parte, const TVetorStr& valores) {
+void TAreaGrafica::ImportarPartes(const TVetorStr& pLinhas, int pInicio, int pFim) {
+  AplicarRecords(Parte, pLinhas, pInicio, pFim, [](TParte& parte, const TVetorStr& valores) {
     if (!valores.Empty()) parte.Valor = TextoToFloat(valores[0]);
   });
 }
 
-void TAreaGrafica::ImportarBarras(const TVetorStr& pDados) {
-  AplicarRecords(Barra, pDados, [](TBarra& barra, const TVetorStr& valores) {
+void TAreaGrafica::ImportarBarras(const TVetorStr& pLinhas, int pInicio, int pFim) {
+  AplicarRecords(Barra, pLinhas, pInicio, pFim, [](TBarra& barra, const TVetorStr& valores) {
     TVetor lidos;
     for (const std::string& v : valores) lidos.Append(TextoToFloat(v));
     barra.Valores = lidos;
   });
 }
 
-void TAreaGrafica::ImportarLimites(const TVetorStr& pDados) {
-  AplicarRecords(Limite, pDados, [](TLimite& limite, const TVetorStr& valores) {
+void TAreaGrafica::ImportarLimites(const TVetorStr& pLinhas, int pInicio, int pFim) {
+  AplicarRecords(Limite, pLinhas, pInicio, pFim, [](TLimite& limite, const TVetorStr& valores) {
     if (!valores.Empty()) limite.Valor = TextoToFloat(valores[0]);
   });
 }
