@@ -280,6 +280,8 @@ class TAreaGrafica : public TAreaGraficaBasica {
   TCubo FiltrarCubo(const TCubo& pCubo, bool pVerificarLimites) const;
   void CalcularLimitesAutomaticos();
   void CorrigirLimitesDegenerados(TEixo& pEixo);
+  // A copy of P with the column of axis nEixo set to that axis's end given by pValorDoEixo.
+  TVetor Projetar(const TVetor& P, int nEixo, double (*pValorDoEixo)(const TEixo&)) const;
   // The value of axis nEixo in row P; nullptr when the row has no such column.
   const double* ValorNoEixo(const TVetor& P, int nEixo) const;
   // Every series, then every extra point series, in order.

@@ -195,19 +195,15 @@ TVetor TAreaGrafica::GerarPonto(const TVetor& P, bool Admensional) const {
   return ponto;
 }
 
-TVetor TAreaGrafica::ProjetarNoMinimo(const TVetor& P, int nEixo) const {
-  TVetor projetado = P.Clone();
-  if (nEixo < 0 || nEixo > Eixo.High()) return projetado;
-  const int coluna = GetIndexParametro(nEixo);
-  if (TemColuna(projetado, coluna)) projetado[coluna] = GetEixoMinimo(Eixo[nEixo]);
-  return projetado;
-}
+TVetor TAreaGrafica::ProjetarNoMinimo(const TVetor& P, int nEixo) const { return Projetar(P, nEixo, GetEixoMinimo); }
 
-TVetor TAreaGrafica::ProjetarNoMaximo(const TVetor& P, int nEixo) const {
+TVetor TAreaGrafica::ProjetarNoMaximo(const TVetor& P, int nEixo) const { return Projetar(P, nEixo, GetEixoMaximo); }
+
+TVetor TAreaGrafica::Projetar(const TVetor& P, int nEixo, double (*pValorDoEixo)(const TEixo&)) const {
   TVetor projetado = P.Clone();
   if (nEixo < 0 || nEixo > Eixo.High()) return projetado;
   const int coluna = GetIndexParametro(nEixo);
-  if (TemColuna(projetado, coluna)) projetado[coluna] = GetEixoMaximo(Eixo[nEixo]);
+  if (TemColuna(projetado, coluna)) projetado[coluna] = pValorDoEixo(Eixo[nEixo]);
   return projetado;
 }
 

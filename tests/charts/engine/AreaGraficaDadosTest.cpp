@@ -115,6 +115,10 @@ TEST_F(AreaGraficaTest, AxesReadTheColumnsTheFeederNames) {
   EXPECT_EQ(Valores(area->GerarPonto(TVetor{5}, false)), (std::vector<double>{5, 0}));  // no column 3: 0
   EXPECT_EQ(Valores(area->GerarPonto(TVetor{0.5, 0.25}, true)), (std::vector<double>{5, 2.5}));
   EXPECT_EQ(area->MaxIndexParametro(), 3);
+  EXPECT_EQ(Valores(area->ProjetarNoMinimo(TVetor{1, 2, 3, 7}, 1)), (std::vector<double>{1, 2, 3, 0}));
+  EXPECT_EQ(Valores(area->ProjetarNoMaximo(TVetor{1, 2, 3, 7}, 1)), (std::vector<double>{1, 2, 3, 10}));
+  EXPECT_TRUE(area->PontoNoLimiteEixo(TVetor{1, 2, 3, 10}, 1));
+  EXPECT_FALSE(area->PontoNoLimiteEixo(TVetor{1, 2, 3, 7}, 1));
   // A row without the column has no place on that axis.
   area->AddSerie("S", Cubo({Linhas({{1, 2}, {3, 4, 5, 6}})}), "S");
   ASSERT_EQ(area->Serie[0].DadosPlotados.Length(), 1);

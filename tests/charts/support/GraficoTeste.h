@@ -25,6 +25,8 @@ class TGraficoTeste : public TAreaGrafica {
   using TAreaGrafica::GetValorCubo;
   using TAreaGrafica::MaxIndexParametro;
   using TAreaGrafica::PontoNoLimiteEixo;
+  using TAreaGrafica::ProjetarNoMaximo;
+  using TAreaGrafica::ProjetarNoMinimo;
 
  private:
   static TGanchos Ganchos(TAreaGrafica* pArea, TRegistroGrafico* pRegistro);
