@@ -129,6 +129,9 @@ class TOptBaseGenetico : public TOptBase {
   bool CriterioOtimoConstante();
   bool FrenteMantida();
   bool MelhorMantido();
+  // The dominance counts of the population from the host's confirmation of the guess
+  // (unitContagemDominancia); false when the guess cannot be made or the host contradicts it.
+  bool ContarPelaPrevisao(const TPopulacao& pPopulacao, std::vector<int>& pContagem);
   // DistanciaEntradas of the discipline, from the ranges read once.
   double DistanciaEntradasFaixas(const TSolucaoItem& a, const TSolucaoItem& b) const;
 

@@ -6,6 +6,7 @@
 
 #include "framework/Random.h"
 #include "optimisers/genetic/clOptBaseGenetico.h"
+#include "optimisers/genetic/unitContagemDominancia.h"
 
 namespace {
 
@@ -48,21 +49,45 @@ int TOptBaseGenetico::SortearIndividuo(const TPopulacao& pPopulacao) {
   return pPopulacao.Empty() ? -1 : Random(pPopulacao.Length());
 }
 
-// The outside stop is polled once per individual, before its count: polling before every
-// comparison asked the caller N x N times per ranking. A stop gives the individuals not yet
-// counted rank 1.
+// The outside stop is polled once per individual, before the questions to the host: polling
+// before every comparison asked the caller N x N times per ranking. A stop gives the
+// individuals it was polled for rank 1. Without a stop the counts come from the confirmed guess
+// of unitContagemDominancia when the host's answers confirm it, from every pair otherwise.
 TPopulacao TOptBaseGenetico::CalcularRanks(const TPopulacao& pPopulacao) {
-  for (int k = 0; k < pPopulacao.Length(); ++k) {
-    int dominantes = 0;
-    if (!PararExterno()) {
-      for (int i = 0; i < pPopulacao.Length(); ++i)
-        if (i != k && fOnA_Domina_B(pPopulacao[i].Dados, pPopulacao[k].Dados)) ++dominantes;
+  const int n = pPopulacao.Length();
+  std::vector<char> parado(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) parado[static_cast<std::size_t>(k)] = PararExterno();
+  std::vector<int> contagem;
+  const bool semParada = std::none_of(parado.begin(), parado.end(), [](char c) { return c != 0; });
+  if (!semParada || !ContarPelaPrevisao(pPopulacao, contagem)) {
+    contagem.assign(static_cast<std::size_t>(n), 0);
+    for (int k = 0; k < n; ++k) {
+      if (parado[static_cast<std::size_t>(k)]) continue;
+      for (int i = 0; i < n; ++i)
+        if (i != k && fOnA_Domina_B(pPopulacao[i].Dados, pPopulacao[k].Dados)) ++contagem[static_cast<std::size_t>(k)];
     }
-    pPopulacao[k].Rank = 1 + dominantes;
   }
+  for (int k = 0; k < n; ++k) pPopulacao[k].Rank = 1 + contagem[static_cast<std::size_t>(k)];
   TPopulacao copia;
   CopiarPopulacao(copia, pPopulacao);
   return copia;
+}
+
+bool TOptBaseGenetico::ContarPelaPrevisao(const TPopulacao& pPopulacao, std::vector<int>& pContagem) {
+  contagem_dominancia::TPerfis perfis;
+  perfis.n = pPopulacao.Length();
+  perfis.m = number_of_Objetivos;
+  if (perfis.m < 1 || sinal_objetivo.Length() < perfis.m) return false;
+  perfis.valores.reserve(static_cast<std::size_t>(perfis.n) * static_cast<std::size_t>(perfis.m));
+  for (const TIndividuo& individuo : pPopulacao) {
+    const TSolucaoSolver& modelo = individuo.Dados.Modelo();
+    if (modelo.G.Length() < perfis.m) return false;
+    for (int j = 0; j < perfis.m; ++j) perfis.valores.push_back(sinal_objetivo[j] * modelo.G[j]);
+    perfis.viavel.push_back(modelo.Viavel ? 1 : 0);
+    perfis.nivel.push_back(modelo.NivelInviabilidade);
+  }
+  return contagem_dominancia::ContarDominantes(
+      perfis, [&](int a, int b) { return fOnA_Domina_B(pPopulacao[a].Dados, pPopulacao[b].Dados); }, pContagem);
 }
 
 void TOptBaseGenetico::LimitesObjetivos(const TPopulacao& pPopulacao, TVetor& pMinimo, TVetor& pMaximo) {

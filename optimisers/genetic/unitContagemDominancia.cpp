@@ -1,0 +1,129 @@
+#include "optimisers/genetic/unitContagemDominancia.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "optimisers/genetic/unitPrevisaoDominancia.h"
+
+namespace contagem_dominancia {
+
+namespace {
+
+constexpr TPalavra kTodos = ~TPalavra{0};
+
+// An order in which no design comes after one it is guessed to dominate: feasible first, by
+// their values in turn; then infeasible, by level. With the values and levels by position.
+TPerfisOrdenados Ordenar(const TPerfis& p, std::vector<int>& pOrdem) {
+  const std::size_t n = static_cast<std::size_t>(p.n), m = static_cast<std::size_t>(p.m);
+  pOrdem.resize(n);
+  std::iota(pOrdem.begin(), pOrdem.end(), 0);
+  std::sort(pOrdem.begin(), pOrdem.end(), [&p, m](int a, int b) {
+    const std::size_t ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
+    if (p.viavel[ia] != p.viavel[ib]) return p.viavel[ia] > p.viavel[ib];
+    if (!p.viavel[ia]) return p.nivel[ia] < p.nivel[ib];
+    const double* va = p.valores.data() + ia * m;
+    const double* vb = p.valores.data() + ib * m;
+    return std::lexicographical_compare(va, va + m, vb, vb + m);
+  });
+  TPerfisOrdenados o;
+  o.n = p.n;
+  o.m = p.m;
+  o.colunas.resize(n * m);
+  o.nivel.resize(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t origem = static_cast<std::size_t>(pOrdem[k]);
+    if (p.viavel[origem]) o.viaveis = static_cast<int>(k) + 1;
+    o.nivel[k] = p.nivel[origem];
+    for (std::size_t j = 0; j < m; ++j) o.colunas[j * n + k] = p.valores[origem * m + j];
+  }
+  return o;
+}
+
+}  // namespace
+
+bool TPerfis::Ordenavel() const {
+  auto numero = [](double v) { return !std::isnan(v); };
+  return std::all_of(valores.begin(), valores.end(), numero) && std::all_of(nivel.begin(), nivel.end(), numero);
+}
+
+bool ContarDominantes(const TPerfis& p, const std::function<bool(int, int)>& pDomina, std::vector<int>& pContagem) {
+  const int n = p.n;
+  if (!p.Ordenavel()) return false;
+  std::vector<int> ordem;
+  const TPerfisOrdenados ordenados = Ordenar(p, ordem);
+  auto perguntar = [&](int a, int b) { return pDomina(ordem[static_cast<std::size_t>(a)], ordem[static_cast<std::size_t>(b)]); };
+
+  // abaixo: row k holds the positions k is guessed to dominate (all after k); acima: those
+  // guessed to dominate k (all before k).
+  TMatrizBits abaixo(n, 0), acima(n, 0);
+  Prever(ordenados, abaixo);
+  Transpor(abaixo, acima, n);
+  const int w = acima.Palavras();
+
+  // The covering pairs, i above k with nothing between: walking k's dominators from the last,
+  // each one not above a covering one already found covers k. Every covering pair must be
+  // confirmed. comum: row i holds the designs that dominate everything i covers (all when i
+  // covers nothing); no other design can dominate i once those are settled.
+  TMatrizBits comum(n, kTodos);
+  std::vector<TPalavra> excluido(static_cast<std::size_t>(w));
+  for (int k = 0; k < n; ++k) {
+    const TPalavra* dominantes = acima.Linha(k);
+    std::fill(excluido.begin(), excluido.end(), 0);
+    for (int x = w - 1; x >= 0; --x) {
+      for (;;) {
+        const TPalavra restantes = dominantes[x] & ~excluido[static_cast<std::size_t>(x)];
+        if (restantes == 0) break;
+        const int i = x * 64 + 63 - __builtin_clzll(restantes);
+        if (!perguntar(i, k)) return false;
+        const TPalavra* acimaDeI = acima.Linha(i);
+        TPalavra* comumDeI = comum.Linha(i);
+        for (int y = 0; y < w; ++y) {
+          excluido[static_cast<std::size_t>(y)] |= acimaDeI[y];
+          comumDeI[y] &= dominantes[y];
+        }
+        excluido[static_cast<std::size_t>(x)] |= Bit(i);
+      }
+    }
+  }
+
+  // The non-dominators, the last position first, so that everything k dominates is settled
+  // before k. sabido: the designs known not to dominate k (or to dominate it, k included). It
+  // starts with what k dominates and the designs that fail to dominate something k dominates;
+  // both sets hold with each design the designs it dominates, as does every design the host
+  // answers for below.
+  std::vector<TPalavra> sabido(static_cast<std::size_t>(w));
+  for (int k = n - 1; k >= 0; --k) {
+    const TPalavra* dominantes = acima.Linha(k);
+    const TPalavra* dominados = abaixo.Linha(k);
+    const TPalavra* comumDeK = comum.Linha(k);
+    for (int x = 0; x < w; ++x) sabido[static_cast<std::size_t>(x)] = dominados[x] | ~comumDeK[x] | dominantes[x];
+    sabido[static_cast<std::size_t>(k >> 6)] |= Bit(k);
+    // Best first: a non-dominator of k comes before the designs it dominates, which then
+    // cannot dominate k either.
+    for (int x = 0; x < w; ++x) {
+      const int fim = std::min(64, n - x * 64);
+      const TPalavra validos = fim == 64 ? kTodos : (TPalavra{1} << fim) - 1;
+      for (;;) {
+        const TPalavra livres = ~sabido[static_cast<std::size_t>(x)] & validos;
+        if (livres == 0) break;
+        const int i = x * 64 + __builtin_ctzll(livres);
+        if (perguntar(i, k)) return false;
+        const TPalavra* dominadosPorI = abaixo.Linha(i);
+        for (int y = x; y < w; ++y) sabido[static_cast<std::size_t>(y)] |= dominadosPorI[y];
+        sabido[static_cast<std::size_t>(x)] |= Bit(i);
+      }
+    }
+  }
+
+  pContagem.assign(static_cast<std::size_t>(n), 0);
+  for (int k = 0; k < n; ++k) {
+    const TPalavra* dominantes = acima.Linha(k);
+    int total = 0;
+    for (int x = 0; x < w; ++x) total += __builtin_popcountll(static_cast<unsigned long long>(dominantes[x]));
+    pContagem[static_cast<std::size_t>(ordem[static_cast<std::size_t>(k)])] = total;
+  }
+  return true;
+}
+
+}  // namespace contagem_dominancia
