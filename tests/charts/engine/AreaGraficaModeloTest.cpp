@@ -127,6 +127,20 @@ TEST_F(AreaGraficaTest, IndexArgumentsOutsideTheirArraysGiveTheEmptyAnswer) {
   EXPECT_TRUE(area->Parte.Empty());
 }
 
+TEST_F(AreaGraficaTest, AxisTitlesAskTheFeederOnlyWhenAutomaticAndAnswered) {
+  TEixo manual = GerarEixo("X", "texto", "massa", 0, 1, false, false, false);
+  manual.Titulo.AutoTexto = false;
+  const TEixo automatico = GerarEixo("Y", "texto", "massa", 0, 1, false, false, false);  // AutoTexto True
+  EXPECT_EQ(area->GetEixoTitulo(automatico), "texto");  // nobody to ask
+  area->fOnGetDescricaoParametro = [](const std::string& p) { return "Descrição de " + p; };
+  EXPECT_EQ(area->GetEixoTitulo(manual), "texto");
+  EXPECT_EQ(area->GetEixoTitulo(automatico), "Descrição de massa");
+  EXPECT_EQ(area->MaxHeightTituloEixos(TVetorEixo{}), 0);
+  EXPECT_GT(area->MaxHeightTituloEixos(TVetorEixo{manual, automatico}), 0);
+  EXPECT_GT(area->WidthTitulo(automatico), area->WidthTitulo(manual));
+  area->fOnGetDescricaoParametro = nullptr;
+}
+
 TEST_F(AreaGraficaTest, AllowRegressaoReachesPresentAndLaterSeries) {
   area->AddSerie(GerarSerie("A", "A"));
   area->Serie[0].Regressao.Permitida = false;
