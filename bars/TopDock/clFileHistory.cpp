@@ -1,0 +1,88 @@
+#include "bars/TopDock/clFileHistory.h"
+
+#include <fstream>
+
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+#include "platform/Unicode.h"
+
+using namespace platform;
+
+namespace TopDock {
+
+namespace {
+std::string SemBarraFinal(std::string pasta) {
+  while (pasta.size() > 1 && pasta.back() == '/') pasta.pop_back();
+  return pasta;
+}
+}  // namespace
+
+TFileHistory::TFileHistory() : ReOpenDataFilePath(SemBarraFinal(ExtractFilePath(SemBarraFinal(ExtractFilePath(RegistryFile()))))) {}
+
+std::string TFileHistory::ArquivoLista() const {
+  return IncludeTrailingSlash(IncludeTrailingSlash(ReOpenDataFilePath) + ReOpenProgram) + RecentListFile;
+}
+
+bool TFileHistory::AbrirLista(const std::string& pFolder, const std::string& pFile, const std::string& pPrograma) {
+  RecentListFile = pFile;
+  ReOpenDataFilePath = pFolder;
+  return AbrirLista(pPrograma);
+}
+
+// Lines are read one by one up to the limit, so a huge or binary file costs no more than its
+// first lines; a line ends at LF, and a CR before it belongs to the line end.
+bool TFileHistory::AbrirLista(const std::string& pPrograma) {
+  ReOpenProgram = pPrograma;
+  const std::string arquivo = ArquivoLista();
+  if (!FileExists(arquivo)) return true;
+  std::ifstream entrada(arquivo, std::ios::binary);
+  if (!entrada) return false;
+  std::string linha;
+  while (ReOpenFileNames.Length() < MaxReloadFiles) {
+    linha.clear();
+    char c;
+    bool fim = true;
+    while (entrada.get(c)) {
+      fim = false;
+      if (c == '\n') break;
+      if (linha.size() < kTamanhoMaximoLinha + 1) linha.push_back(c);
+    }
+    if (fim) break;
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    if (linha.size() > kTamanhoMaximoLinha) linha.resize(kTamanhoMaximoLinha);
+    ReOpenFileNames.Append(linha);
+  }
+  return !entrada.bad();
+}
+
+bool TFileHistory::Add2ReOpenFilesList(const std::string& pItem) {
+  if (pItem.empty()) return true;
+  const std::string chave = MaiusculasSimples(pItem);
+  if (chave == MaiusculasSimples(DefaultFileName)) return true;
+
+  TVetorStr lista;
+  lista.Append(pItem);
+  bool removido = false;
+  for (int i = 0; i < ReOpenFileNames.Length(); ++i) {
+    if (!removido && MaiusculasSimples(ReOpenFileNames[i]) == chave) {
+      removido = true;
+      continue;
+    }
+    lista.Append(ReOpenFileNames[i]);
+  }
+  if (lista.Length() > MaxReloadFiles) lista.SetLength(lista.Length() - 1);
+  ReOpenFileNames = lista;
+
+  std::string texto;
+  for (int i = 0; i < ReOpenFileNames.Length() && i < MaxReloadFiles; ++i) texto += ReOpenFileNames[i] + "\r\n";
+  ForceDirectories(IncludeTrailingSlash(ReOpenDataFilePath) + ReOpenProgram);
+  return WriteFileAtomic(ArquivoLista(), texto);
+}
+
+TVetorStr TFileHistory::GetFileHistoryList() const {
+  TVetorStr copia;
+  for (int i = 0; i < ReOpenFileNames.Length(); ++i) copia.Append(ReOpenFileNames[i]);
+  return copia;
+}
+
+}  // namespace TopDock
