@@ -12,10 +12,14 @@ TArrayGlobalEdit::~TArrayGlobalEdit() {
 }
 
 void TArrayGlobalEdit::LimparItens() {
-  // First to last, each loader finalising its box and unloading the library; the list is
-  // emptied only afterwards, so a look-up made while a box goes still finds a whole list.
-  for (TGlobalEditItem& item : Item) item.Edit.reset();
+  // A focused box that goes hands the focus on to the next box, whose events would reach this
+  // array while it frees its boxes: the focus is taken away first, and the list is emptied
+  // before the boxes go, first to last, so nothing finds a box that is being freed.
+  for (const TGlobalEditItem& item : Item)
+    if (item.Edit->DllGlobalEdit->getIsFocused()) RemoverFocus();
+  std::vector<TGlobalEditItem> itens = std::move(Item);
   Item.clear();
+  for (TGlobalEditItem& item : itens) item.Edit.reset();
 }
 
 bool TArrayGlobalEdit::AdicionarItem(const std::string& pIDItem, const std::string& pDescricao) {

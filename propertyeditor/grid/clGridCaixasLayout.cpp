@@ -53,15 +53,23 @@ void TGridCaixas::PosicionarCaixas() {
     if (exibida && pos2) y -= passo;
     const int esquerda = pos2 ? h - 1 : x;
     const int larguraCaixa = pos2 ? x + largura - h + 1 : pos1 ? h + 1 : largura + 1;
-    if (caixa.getEsquerda() != esquerda || caixa.getSuperior() != y || caixa.getLargura() != larguraCaixa ||
-        caixa.getAltura() != fAlturaControles)
+    const bool noLugar = caixa.getEsquerda() == esquerda && caixa.getSuperior() == y &&
+                         caixa.getLargura() == larguraCaixa && caixa.getAltura() == fAlturaControles;
+    if (!noLugar) {
+      // A box out of sight is placed without painting it (it paints when it is shown).
+      const bool pintar = caixa.getVisivel();
+      if (!pintar) caixa.setEditando(true);
       caixa.Posiciona(esquerda, y, larguraCaixa, fAlturaControles);
+      if (!pintar) caixa.setEditando(false);
+    }
     if (exibida) y += passo;
     const bool visivel = exibida && caixa.getIsInParentArea();
     if (visivel != caixa.getVisivel() && (visivel || !caixa.getIsFocused())) caixa.setVisivel(visivel);
   }
   Reposicionando = false;
-  ReDesenhar();
+  // The captions follow the rows. (The grid's own face lies under the mosaic: painting it
+  // would show nothing.)
+  CampoEsquerdo->ReDesenhar();
 }
 
 void TGridCaixas::DesenharDescricoes() {

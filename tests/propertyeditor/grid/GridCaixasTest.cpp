@@ -10,6 +10,9 @@
 #include "framework/Rounding.h"
 #include "platform/Canvas.h"
 #include "platform/InputSimulation.h"
+#include "platform/Paths.h"
+#include "platform/TempFolder.h"
+#include "tests/support/AlertResponder.h"
 #include "tests/propertyeditor/grid/GridTeste.h"
 
 using namespace platform;
@@ -242,6 +245,45 @@ TEST_F(GridCaixasTest, ANumberRowWithACommaIsInErrorUntilItHoldsANumber) {
   testsupport::SaveScreen(*g.Janela(), "propertygrid", "error");
   g.Controles->setValorTexto("L", "1.5");
   EXPECT_FALSE(g.Controles->ExisteErro());
+}
+
+// A box that has the focus when the rows go would hand it to the next box on its way out; the
+// grid empties whole and can be filled again, the rules it held staying.
+TEST_F(GridCaixasTest, ClearingWhileABoxHasTheFocusLeavesAnEmptyGrid) {
+  TGridTeste& g = NovoGrid();
+  for (const char* id : {"A", "B", "C"}) ASSERT_TRUE(g.AdicionarControle(id, id, "", tpeString));
+  g.SubstituirRegrasEdicao(TCuboStr{TMatrizStr{{"Ocultar"}, {"B"}}});
+  g.Controles->Caixa(0)->Focus();
+  Application->ProcessMessages();
+  ASSERT_TRUE(g.Controles->getIsFocused(0));
+  g.LimparConteudo();
+  EXPECT_EQ(g.Controles->TotalItens(), 0);
+  EXPECT_EQ(g.GetAlturaItensVisiveis(), -4);
+  EXPECT_EQ(g.Direito().CapacidadeVertical(), g.GetAlturaTotal());
+  for (const char* id : {"A", "B"}) ASSERT_TRUE(g.AdicionarControle(id, id, "", tpeString));
+  g.AdicionarRegrasEdicao(TCuboStr());
+  EXPECT_TRUE(g.Controles->getOcultoByRegra("B"));
+}
+
+// Without the edit-box library a row cannot have its box: the loader says so once per attempt and
+// no row is added, so no row ever holds a missing box.
+TEST_F(GridCaixasTest, ARowWhoseBoxCannotBeCreatedIsNotAdded) {
+  TGridTeste& g = NovoGrid();
+  ASSERT_TRUE(g.AdicionarControle("A", "A", "1", tpeString));
+  const std::string programa = ProgramFolder();
+  const std::string vazia = IncludeTrailingSlash(PrivateTempFolder()) + "propertygrid-sem-fieldkit/";
+  ForceDirectories(vazia);
+  SetProgramFolder(vazia);
+  testsupport::Alerts().Expect();
+  const bool adicionada = g.AdicionarControle("B", "B", "2", tpeString);
+  SetProgramFolder(programa);
+  RemoveTree(vazia);
+  EXPECT_FALSE(adicionada);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_NE(testsupport::Alerts().Shown()[0].text.find("não foi lida corretamente"), std::string::npos);
+  EXPECT_EQ(g.Controles->TotalItens(), 1);
+  EXPECT_EQ(g.Controles->getNumItem("B"), -1);
+  EXPECT_EQ(g.GetAlturaItensVisiveis(), 23);
 }
 
 }  // namespace
