@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "tests/support/ControlDrawing.h"
+
 using namespace platform;
 
 void BarraAbasTeste::SetUp() {
@@ -62,20 +64,7 @@ std::string Pincel(const TCanvasCall& c) {
 }  // namespace
 
 std::vector<std::string> BarraAbasTeste::Desenho() {
-  TControleBase& barra = Controle();
-  std::vector<TCanvasCall> chamadas;
-  auto original = barra.fOnDesenharComplemento;
-  barra.fOnDesenharComplemento = [&] {
-    TCanvas& tela = *barra.Tela();
-    tela.ClearRecording();
-    tela.StartRecording();
-    original();
-    chamadas = tela.Recording();
-    tela.StopRecording();
-    tela.ClearRecording();
-  };
-  barra.Refresh();
-  barra.fOnDesenharComplemento = original;
+  const std::vector<TCanvasCall> chamadas = testsupport::RecordRepaint(Controle());
 
   std::vector<std::string> linhas;
   for (std::size_t i = 0; i < chamadas.size(); ++i) {

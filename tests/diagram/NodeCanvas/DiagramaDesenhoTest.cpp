@@ -2,8 +2,7 @@
 // (links, selection frames, boxes, ports, labels, error marks), read from the recording canvas.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
+#include "framework/Rounding.h"
 #include "platform/Bitmap.h"
 #include "tests/diagram/NodeCanvas/EdicaoTeste.h"
 
@@ -20,8 +19,6 @@ std::vector<std::pair<int, int>> Rota(const TLigacao& l) {
   for (const TPonto& p : l.Po) r.emplace_back(p.x, p.y);
   return r;
 }
-
-int Arred(double v) { return int(std::nearbyint(v)); }
 
 Chamadas Com(const Chamadas& todas, const std::string& nome) {
   Chamadas v;
@@ -96,22 +93,22 @@ TEST_F(DiagramaDesenho, ARepaintDrawsLinksFramesPortsAndErrorMarks) {
   }
   // The marked node's frame: yellow, 4 pixels, 2 outside the box, nothing filled.
   const TCanvasCall* moldura =
-      Achar(chamadas, "Rectangle", {Arred(300 - 24.5), Arred(100 - 24.5), Arred(300 + 24.5), Arred(100 + 24.5)});
+      Achar(chamadas, "Rectangle", {RoundToInt(300 - 24.5), RoundToInt(100 - 24.5), RoundToInt(300 + 24.5), RoundToInt(100 + 24.5)});
   ASSERT_NE(moldura, nullptr);
   EXPECT_EQ(moldura->penColor, kAmarelo);
   EXPECT_EQ(moldura->penWidth, 4);
   EXPECT_EQ(moldura->brushStyle, bsClear);
   // Ports: node a's right output (a circle) starts a link and is filled black; its top input (a
   // triangle) is unused and white.
-  const TCanvasCall* saida = Achar(chamadas, "Ellipse", {Arred(100 + 27.5), 95, Arred(100 + 37.5), 105});
+  const TCanvasCall* saida = Achar(chamadas, "Ellipse", {RoundToInt(100 + 27.5), 95, RoundToInt(100 + 37.5), 105});
   ASSERT_NE(saida, nullptr);
   EXPECT_EQ(saida->brushColor, clBlack);
-  const TCanvasCall* entrada = Achar(chamadas, "Polygon", {95, Arred(100 - 37.5), 105, Arred(100 - 37.5), 100, Arred(100 - 27.5)});
+  const TCanvasCall* entrada = Achar(chamadas, "Polygon", {95, RoundToInt(100 - 37.5), 105, RoundToInt(100 - 37.5), 100, RoundToInt(100 - 27.5)});
   ASSERT_NE(entrada, nullptr);
   EXPECT_EQ(entrada->brushColor, clWhite);
   // The error mark: a red dot of diameter 10 on the box's top-right corner.
   const TCanvasCall* erro =
-      Achar(chamadas, "Ellipse", {Arred(100 + 22.5 - 5), Arred(300 - 22.5 - 5), Arred(100 + 22.5 + 5), Arred(300 - 22.5 + 5)});
+      Achar(chamadas, "Ellipse", {RoundToInt(100 + 22.5 - 5), RoundToInt(300 - 22.5 - 5), RoundToInt(100 + 22.5 + 5), RoundToInt(300 - 22.5 + 5)});
   ASSERT_NE(erro, nullptr);
   EXPECT_EQ(erro->brushColor, kVermelho);
 }
@@ -135,7 +132,7 @@ TEST_F(DiagramaDesenho, TheLabelIsTheDescriptionPlacedByItsPosition) {
     const Chamadas textos = Com(Gravar(), "TextOut");
     ASSERT_EQ(textos.size(), 1u) << c.posNome;
     EXPECT_EQ(textos[0].text, "N0");
-    EXPECT_EQ(textos[0].args, (std::vector<int>{Arred(c.x), Arred(c.y)})) << c.posNome;
+    EXPECT_EQ(textos[0].args, (std::vector<int>{RoundToInt(c.x), RoundToInt(c.y)})) << c.posNome;
   }
   // No label at position 0, nor for an empty description.
   diagrama->Dados.Controles[0].PosNome = 0;
@@ -172,15 +169,10 @@ TEST_F(DiagramaDesenho, NodesAndLinksOfNoRegisteredTypeAreNeitherPaintedNorHit) 
 TEST_F(DiagramaDesenho, ARubberLineNearerThanTenPixelsDrawsNothing) {
   No("Bloco", 200, 200);
   TCanvas& tela = *diagrama->Tela();
-  tela.ClearRecording();
-  tela.StartRecording();
   const int x = diagrama->GetNoX(0, 3), y = diagrama->GetNoY(0, 3);
-  diagrama->DesenharLigacaoTemporaria(0, 3, x, y + 9);
-  EXPECT_TRUE(tela.Recording().empty());
-  diagrama->DesenharLigacaoTemporaria(0, 3, x + 40, y + 30);
-  EXPECT_EQ(Com(tela.Recording(), "LineTo").size(), 3u);
-  tela.StopRecording();
-  tela.ClearRecording();
+  EXPECT_TRUE(testsupport::RecordDrawing(tela, [&] { diagrama->DesenharLigacaoTemporaria(0, 3, x, y + 9); }).empty());
+  const Chamadas linhas = testsupport::RecordDrawing(tela, [&] { diagrama->DesenharLigacaoTemporaria(0, 3, x + 40, y + 30); });
+  EXPECT_EQ(Com(linhas, "LineTo").size(), 3u);
 }
 
 // The gallery's flowchart: every port kind, the three icon places, labels, marked and unmarked

@@ -8,6 +8,7 @@
 
 #include "framework/controls/clBar.h"
 #include "platform/ExtCtrls.h"
+#include "tests/diagram/NodeCanvas/DiagramaTeste.h"
 #include "tests/diagram/NodeCanvas/EdicaoTeste.h"
 
 namespace {
@@ -15,14 +16,6 @@ namespace {
 using namespace platform;
 using DiagramaEdicao = EdicaoTeste;
 using Lista = std::vector<std::string>;
-
-Lista Ligacoes(const NodeCanvas::TDiagrama& d) {
-  Lista r;
-  for (const TLigacao& l : d.Dados.Ligacoes)
-    r.push_back(std::to_string(l.Origem) + ">" + std::to_string(l.Destino) + ":" + std::to_string(l.NoSaida) + "/" +
-                std::to_string(l.NoEntrada));
-  return r;
-}
 
 TEST_F(DiagramaEdicao, ADragFromAnOutPortDrawsTheLinksTheRulesAllow) {
   // Without orthogonal links and without "every link", only a rule between the two types lets
@@ -64,14 +57,12 @@ TEST_F(DiagramaEdicao, DrawingALinkLightsTheAcceptingPortsAndDrawsADottedRubberL
   const int a = No("Bloco", 100, 100), b = No("Bloco", 300, 300), c = No("Bloco", 500, 100);
   diagrama->AdicionarLigacao(a, c, 2, 4);
   Pressionar(diagrama->GetNoX(a, 3), diagrama->GetNoY(a, 3));
-  TCanvas& tela = *diagrama->Tela();
-  tela.ClearRecording();
-  tela.StartRecording();
-  Mover(250, 200);
-  Mover(260, 230);
-  tela.StopRecording();
+  const std::vector<TCanvasCall> elastico = testsupport::RecordDrawing(*diagrama->Tela(), [&] {
+    Mover(250, 200);
+    Mover(260, 230);
+  });
   int linhas = 0;
-  for (const TCanvasCall& chamada : tela.Recording()) {
+  for (const TCanvasCall& chamada : elastico) {
     if (chamada.name != "LineTo") continue;
     ++linhas;
     EXPECT_EQ(chamada.penMode, pmNotXor);
@@ -79,7 +70,6 @@ TEST_F(DiagramaEdicao, DrawingALinkLightsTheAcceptingPortsAndDrawsADottedRubberL
     EXPECT_EQ(chamada.penColor, clBlack);
   }
   EXPECT_EQ(linhas, 3 + 3 + 3);  // drawn, erased and drawn again: three segments each
-  tela.ClearRecording();
   testsupport::SaveScreen(Janela(), "NodeCanvas", "drawing-link");
   // The accepting ports are filled green: every input of b and c, none of a's own.
   int verdes = 0;
@@ -87,7 +77,7 @@ TEST_F(DiagramaEdicao, DrawingALinkLightsTheAcceptingPortsAndDrawsADottedRubberL
     if (chamada.name == "Polygon" && chamada.brushColor == 0x008000) ++verdes;
   EXPECT_EQ(verdes, 4);
   Soltar(diagrama->GetNoX(b, 1), diagrama->GetNoY(b, 1));
-  EXPECT_EQ(Ligacoes(*diagrama), (Lista{"0>2:2/4", "0>1:3/1"}));
+  EXPECT_EQ(TextoLigacoes(*diagrama), (Lista{"0>2:2/4", "0>1:3/1"}));
 }
 
 TEST_F(DiagramaEdicao, ClicksToggleTheMarkOfTheNodeOrLinkUnderThePointer) {
@@ -116,18 +106,12 @@ TEST_F(DiagramaEdicao, ARubberBandMarksWhatItWhollyEncloses) {
   Pressionar(20, 20);
   EXPECT_TRUE(Confinado());
   Mover(150, 150);
-  TCanvas& tela = *diagrama->Tela();
-  tela.ClearRecording();
-  tela.StartRecording();
-  Mover(250, 260);
-  tela.StopRecording();
-  const std::vector<TCanvasCall> molduras = tela.Recording();
+  const std::vector<TCanvasCall> molduras = testsupport::RecordDrawing(*diagrama->Tela(), [&] { Mover(250, 260); });
   ASSERT_EQ(molduras.size(), 2u);  // the frame to the old point erased, the new one drawn
   EXPECT_EQ(molduras[1].args, (std::vector<int>{20, 20, 250, 260}));
   EXPECT_EQ(molduras[1].penMode, pmNotXor);
   EXPECT_EQ(molduras[1].penStyle, psDot);
   EXPECT_EQ(molduras[1].brushStyle, bsClear);
-  tela.ClearRecording();
   testsupport::SaveScreen(Janela(), "NodeCanvas", "rubber-band");
   Soltar(250, 260);
   EXPECT_TRUE(diagrama->Dados.Controles[a].Marcado);
@@ -281,11 +265,10 @@ TEST_F(DiagramaArrasto, DroppingAnInterchangeableToolOnANodeReplacesItAfterYes) 
   EXPECT_EQ(diagrama->Dados.Tipos[novo.Ferramenta].ID, "TrocaB");
   EXPECT_EQ(novo.x, 300);  // in the replaced node's place
   EXPECT_EQ(novo.y, 300);
-  EXPECT_EQ(Ligacoes(*diagrama), (Lista{"2>1:3/1"}));  // the link into its left side went
+  EXPECT_EQ(TextoLigacoes(*diagrama), (Lista{"2>1:3/1"}));  // the link into its left side went
   // On empty space a drop adds a node of the active type.
   Soltar(500, 100);
   EXPECT_EQ(diagrama->ContaControles(), 4);
-  (void)b;
 }
 
 TEST_F(DiagramaArrasto, ANodeOfAnUnregisteredGroupIsInterchangeableWithNothing) {

@@ -12,6 +12,15 @@
 #include "tests/support/AlertResponder.h"
 #include "tests/support/GuiTestSupport.h"
 
+// The diagram's links as "origin>destination:out/in" texts.
+inline std::vector<std::string> TextoLigacoes(const NodeCanvas::TDiagrama& d) {
+  std::vector<std::string> r;
+  for (const TLigacao& l : d.Dados.Ligacoes)
+    r.push_back(std::to_string(l.Origem) + ">" + std::to_string(l.Destino) + ":" + std::to_string(l.NoSaida) + "/" +
+                std::to_string(l.NoEntrada));
+  return r;
+}
+
 class DiagramaTeste : public testsupport::GuiTest {
  protected:
   void SetUp() override {
@@ -54,14 +63,7 @@ class DiagramaTeste : public testsupport::GuiTest {
     c.Nome = nome;
     diagrama->InserirControle(c);
   }
-  // The links as "origin>destination:out/in" texts.
-  std::vector<std::string> Ligacoes() const {
-    std::vector<std::string> r;
-    for (const TLigacao& l : diagrama->Dados.Ligacoes)
-      r.push_back(std::to_string(l.Origem) + ">" + std::to_string(l.Destino) + ":" + std::to_string(l.NoSaida) + "/" +
-                  std::to_string(l.NoEntrada));
-    return r;
-  }
+  std::vector<std::string> Ligacoes() const { return TextoLigacoes(*diagrama); }
   std::vector<std::string> Log() { return std::exchange(log, {}); }
 
   std::unique_ptr<platform::TForm> form;

@@ -18,6 +18,7 @@
 #include "platform/Forms.h"
 #include "platform/InputSimulation.h"
 #include "tests/support/AlertResponder.h"
+#include "tests/support/ControlDrawing.h"
 #include "tests/support/GuiTestSupport.h"
 
 class EdicaoTeste : public testsupport::GuiTest {
@@ -86,22 +87,7 @@ class EdicaoTeste : public testsupport::GuiTest {
              diagrama->GetNoY(d, portaD));
   }
   // The drawing calls of one repaint.
-  std::vector<platform::TCanvasCall> Gravar() {
-    std::vector<platform::TCanvasCall> chamadas;
-    auto original = diagrama->fOnDesenharComplemento;
-    diagrama->fOnDesenharComplemento = [&] {
-      platform::TCanvas& tela = *diagrama->Tela();
-      tela.ClearRecording();
-      tela.StartRecording();
-      original();
-      chamadas = tela.Recording();
-      tela.StopRecording();
-      tela.ClearRecording();
-    };
-    diagrama->Refresh();
-    diagrama->fOnDesenharComplemento = original;
-    return chamadas;
-  }
+  std::vector<platform::TCanvasCall> Gravar() { return testsupport::RecordRepaint(*diagrama); }
   // Whether the pointer is confined (the platform answers the desktop when it is not).
   static bool Confinado() {
     platform::TRect r;

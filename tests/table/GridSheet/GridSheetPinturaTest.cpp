@@ -7,6 +7,7 @@
 
 #include "framework/Rounding.h"
 #include "framework/clRegional.h"
+#include "tests/support/ControlDrawing.h"
 #include "tests/table/GridSheet/TabelaFixture.h"
 
 using namespace tpGridSheet;
@@ -23,22 +24,7 @@ TMatrizStr Linhas(std::initializer_list<TVetorStr> linhas) {
 class GridSheetPintura : public TabelaTeste {
  protected:
   // The drawing calls of one repaint.
-  std::vector<TCanvasCall> Gravar() {
-    std::vector<TCanvasCall> chamadas;
-    auto original = tabela->fOnDesenharComplemento;
-    tabela->fOnDesenharComplemento = [&] {
-      platform::TCanvas& tela = *tabela->Tela();
-      tela.ClearRecording();
-      tela.StartRecording();
-      original();
-      chamadas = tela.Recording();
-      tela.StopRecording();
-      tela.ClearRecording();
-    };
-    tabela->Refresh();
-    tabela->fOnDesenharComplemento = original;
-    return chamadas;
-  }
+  std::vector<TCanvasCall> Gravar() { return testsupport::RecordRepaint(*tabela); }
   static std::vector<TCanvasCall> Com(const std::vector<TCanvasCall>& todas, const std::string& nome) {
     std::vector<TCanvasCall> v;
     for (const TCanvasCall& c : todas)
