@@ -1,6 +1,7 @@
 // The table's stable sort beside std::stable_sort of the same keys and identifiers (a million
-// numbers, a million texts), and a table of 100,000 rows by 10 columns filled by one call and
-// sorted by a number column and by a text column.
+// numbers, a million texts), and a table of 100,000 rows by 10 columns filled by one call, sorted
+// by a number column and by a text column, filtered, written to record text and read back, and
+// exported to a workbook.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,7 +18,11 @@
 #include "platform/Forms.h"
 #include "platform/Keys.h"
 #include "platform/Paths.h"
-#include "table/GridSheet/control/clGridSheet.h"
+#include "spreadsheet/clExcelOle.h"
+#include "table/GridSheet/control/JanelaMensagem.h"
+#include "table/GridSheet/control/clGridSheetWithExport.h"
+#include "table/GridSheet/control/clSetupFiltro.h"
+#include "platform/TempFolder.h"
 #include "table/types/clObjSortTim.h"
 
 namespace {
@@ -111,10 +116,10 @@ TMatrizStr LinhasDaTabela() {
 
 struct Mesa {
   platform::TForm form{nullptr};
-  std::unique_ptr<TGridSheet> tabela;
+  std::unique_ptr<TGridSheetWithExport> tabela;
   Mesa() {
     form.SetBounds(0, 0, 1000, 700);
-    tabela = std::make_unique<TGridSheet>(&form, 0, 0, 1000, 700);
+    tabela = std::make_unique<TGridSheetWithExport>(&form, 0, 0, 1000, 700);
     for (int c = 0; c < 10; ++c) {
       const auto tipo = c % 3 == 0 ? tpGridSheet::tpTab_Numero : c % 3 == 1 ? tpGridSheet::tpTab_Inteiro : tpGridSheet::tpTab_Texto;
       tabela->AdicionarColuna("C" + std::to_string(c), "Coluna " + std::to_string(c), tpGridSheet::alCentro, true, true, tipo, 3);
@@ -221,6 +226,52 @@ void AdicionarNaTela(benchmark::State& state, int linhasAntes) {
 void NaTelaEm100(benchmark::State& s) { AdicionarNaTela(s, 100); }
 void NaTelaEm100k(benchmark::State& s) { AdicionarNaTela(s, kLinhas); }
 
+// The filter window confirmed with its check box on a number column: every row shown again, then
+// about half hidden by "greater than 500".
+void Filtrar(benchmark::State& state) {
+  Mesa mesa;
+  mesa.tabela->AdicionarItens(LinhasDaTabela());
+  for (auto _ : state) {
+    state.PauseTiming();
+    mesa.tabela->AbrirFiltro(1);
+    TSetupFiltro& painel = *mesa.tabela->SetupFiltro();
+    painel.BarraOptions().SelecionarFerramenta("ftMaior");
+    painel.EditValor().setValor(TVetorStr{"500"});
+    painel.CheckResetarFiltros().SetChecked(true);
+    state.ResumeTiming();
+    mesa.tabela->JanelaOK()->ConfirmarOpcao();
+  }
+  state.counters["shown"] = mesa.tabela->TotalItensNaoOcultos();
+}
+
+void ExportarRegistro(benchmark::State& state) {
+  Mesa mesa;
+  mesa.tabela->AdicionarItens(LinhasDaTabela());
+  for (auto _ : state) benchmark::DoNotOptimize(mesa.tabela->ExportarDados());
+}
+
+void ImportarRegistro(benchmark::State& state) {
+  Mesa mesa;
+  mesa.tabela->AdicionarItens(LinhasDaTabela());
+  const TVetorStr texto = mesa.tabela->ExportarDados();
+  for (auto _ : state) mesa.tabela->ImportarDados(texto);
+}
+
+// A workbook of 100,000 x 10 written by the spreadsheet application (started by the export).
+void ExportarPlanilha(benchmark::State& state) {
+  if (!ExcelInstalado()) {
+    state.SkipWithError("LibreOffice is not installed");
+    return;
+  }
+  Mesa mesa;
+  mesa.tabela->AdicionarItens(LinhasDaTabela());
+  const std::string arquivo = platform::IncludeTrailingSlash(platform::PrivateTempFolder()) + "table_bench.xlsx";
+  for (auto _ : state) {
+    if (!mesa.tabela->ExportarDadosExcel(arquivo, false)) state.SkipWithError("the export failed");
+  }
+  platform::DeleteFile(arquivo);
+}
+
 void OrdenarPorNumero(benchmark::State& s) { OrdenarTabela(s, 1); }
 void OrdenarPorTexto(benchmark::State& s) { OrdenarTabela(s, 3); }
 
@@ -251,6 +302,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Repaint1000x700/PageDownAt100k", PaginaAbaixo)->Unit(benchmark::kMillisecond)->Iterations(50);
   benchmark::RegisterBenchmark("AppendOneRowShown/At100", NaTelaEm100)->Unit(benchmark::kMicrosecond)->Iterations(200);
   benchmark::RegisterBenchmark("AppendOneRowShown/At100k", NaTelaEm100k)->Unit(benchmark::kMicrosecond)->Iterations(200);
+  benchmark::RegisterBenchmark("Table100kx10/AplicarFiltro", Filtrar)->Unit(benchmark::kMillisecond)->Iterations(10);
+  benchmark::RegisterBenchmark("Table100kx10/ExportarDados", ExportarRegistro)->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::RegisterBenchmark("Table100kx10/ImportarDados", ImportarRegistro)->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::RegisterBenchmark("Table100kx10/WorkbookExport", ExportarPlanilha)->Unit(benchmark::kMillisecond)->Iterations(1);
   Registrar("Table100kx10/SortNumberColumn", OrdenarPorNumero);
   Registrar("Table100kx10/SortTextColumn", OrdenarPorTexto);
   return orvbench::RunWithRatios(argc, argv, "std::stable_sort");

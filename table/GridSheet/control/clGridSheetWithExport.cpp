@@ -10,7 +10,6 @@ using namespace tpGridSheet;
 
 namespace {
 
-constexpr const char* kRecord = "Record";
 constexpr const char* kAbertura = "<Record>";
 constexpr const char* kFechamento = "</Record>";
 // The line separator of Unicode stands for a line break inside a text: record text is one text
@@ -75,9 +74,17 @@ TArrayColuna LerColunas(const TVetorStr& pLinhas) {
   return colunas;
 }
 
-// A whole block: opened and closed by the tag lines.
-bool BlocoInteiro(const TVetorStr& pBloco) {
-  return pBloco.Length() >= 2 && Trim(pBloco[0]) == kAbertura && Trim(pBloco.Last()) == kFechamento;
+// The index of the line that closes the "<Record>" block opened on line pInicio; -1 when that
+// line opens no block or the block never closes.
+int FimBloco(const TVetorStr& pLinhas, int pInicio) {
+  if (pInicio >= pLinhas.Length() || Trim(pLinhas[pInicio]) != kAbertura) return -1;
+  int nivel = 0;
+  for (int k = pInicio; k < pLinhas.Length(); ++k) {
+    const std::string linha = Trim(pLinhas[k]);
+    if (linha == kAbertura) ++nivel;
+    else if (linha == kFechamento && --nivel == 0) return k;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -97,6 +104,7 @@ TVetorStr TGridSheetWithExport::ExportarColunasByTipo(TGridSheetTipo pTipo) cons
   return RegistrosColunas(doTipo);
 }
 
+// The item lines are written into a list sized once: a table of 100,000 rows is over a million.
 TVetorStr TGridSheetWithExport::ExportarDados() const {
   TVetorStr linhas{kAbertura, IntToTexto(Indexador.Coluna), BoolToTexto(Indexador.Crescente), kFechamento};
   linhas.Append(kAbertura);
@@ -104,14 +112,16 @@ TVetorStr TGridSheetWithExport::ExportarDados() const {
   linhas.Append(kFechamento);
   linhas.Append(kAbertura);
   const int nValores = TotalColunasValor();
+  int k = linhas.Length();
+  linhas.SetLength(k + Itens.Length() * (3 + nValores) + 1);
   for (const TItem& item : Itens) {
-    linhas.Append(FloatToTexto(item.ID));
-    linhas.Append(BoolToTexto(item.Ativo));
-    linhas.Append(BoolToTexto(item.Oculto));
-    for (int v = 0; v < nValores; ++v)
-      linhas.Append(v < item.Valores.Length() ? GuardarQuebras(item.Valores[v].Valor) : std::string());
+    linhas[k++] = FloatToTexto(item.ID);
+    linhas[k++] = BoolToTexto(item.Ativo);
+    linhas[k++] = BoolToTexto(item.Oculto);
+    for (int v = 0; v < nValores; ++v, ++k)
+      if (v < item.Valores.Length()) linhas[k] = GuardarQuebras(item.Valores[v].Valor);
   }
-  linhas.Append(kFechamento);
+  linhas[k] = kFechamento;
   return linhas;
 }
 
@@ -120,22 +130,24 @@ bool TGridSheetWithExport::ImportarDados(const TVetorStr& pValor) {
     LimparConteudo();
     return true;
   }
-  // Both leading blocks must be whole before anything of the table changes.
-  const TVetorStr blocoOrdem = GetBlocoTag(pValor, kRecord);
-  const TVetorStr aposOrdem = GetAposBlocoTag(pValor, kRecord);
-  const TVetorStr blocoColunas = GetBlocoTag(aposOrdem, kRecord);
-  if (!BlocoInteiro(blocoOrdem) || blocoOrdem.Length() < 4 || !BlocoInteiro(blocoColunas)) return false;
-  TTabIndexador ordem{TextoToInt(blocoOrdem[1]), TextoToBool(blocoOrdem[2])};
-  TVetorStr linhasItens = GetAposBlocoTag(aposOrdem, kRecord);
+  // Both leading blocks must be whole before anything of the table changes. The item lines are
+  // read in place: a table of 100,000 rows is over a million lines.
+  const int fimOrdem = FimBloco(pValor, 0);
+  const int fimColunas = fimOrdem < 0 ? -1 : FimBloco(pValor, fimOrdem + 1);
+  if (fimOrdem < 3 || fimColunas < 0) return false;
+  const TTabIndexador ordem{TextoToInt(pValor[1]), TextoToBool(pValor[2])};
+  TVetorStr linhasColunas;
+  for (int k = fimOrdem + 2; k < fimColunas; ++k) linhasColunas.Append(pValor[k]);
   // The item block without its tag lines; a block cut short keeps what it has.
-  if (linhasItens.Length() > 0 && Trim(linhasItens[0]) == kAbertura) linhasItens.Delete(0);
-  if (linhasItens.Length() > 0 && Trim(linhasItens.Last()) == kFechamento) linhasItens.Delete(linhasItens.High());
+  int inicio = fimColunas + 1, fim = pValor.Length();
+  if (inicio < fim && Trim(pValor[inicio]) == kAbertura) ++inicio;
+  if (inicio < fim && Trim(pValor[fim - 1]) == kFechamento) --fim;
 
   ConfirmarEdicao();
   const bool atualizava = UpdateTela();
   SetUpdateTela(false);
   LimparConteudo();
-  ImportarColunas(RemoverTagExterna(blocoColunas));
+  ImportarColunas(linhasColunas);
   if (Colunas.Length() > 0) {
     RemoverItens();
     const bool editandoAntes = Editando();
@@ -143,13 +155,13 @@ bool TGridSheetWithExport::ImportarDados(const TVetorStr& pValor) {
     const int n = TotalColunasValor();
     bool cresceu = false;
     // Only whole items: ID, Ativo, Oculto and one line per value column.
-    for (int p = 0; p + 3 + n <= linhasItens.Length(); p += 3 + n) {
+    for (int p = inicio; p + 3 + n <= fim; p += 3 + n) {
       TItem item;
-      item.ID = TextoToInt(linhasItens[p]);
-      item.Ativo = TextoToBool(linhasItens[p + 1]);
-      item.Oculto = TextoToBool(linhasItens[p + 2]);
+      item.ID = TextoToInt(pValor[p]);
+      item.Ativo = TextoToBool(pValor[p + 1]);
+      item.Oculto = TextoToBool(pValor[p + 2]);
       item.Valores.SetLength(n);
-      for (int v = 0; v < n; ++v) item.Valores[v].Valor = RestaurarQuebras(linhasItens[p + 3 + v]);
+      for (int v = 0; v < n; ++v) item.Valores[v].Valor = RestaurarQuebras(pValor[p + 3 + v]);
       Itens.Append(std::move(item));
       cresceu = AcolherItemAdicionado(Itens.High()) || cresceu;
     }
