@@ -1,5 +1,7 @@
 #include "propertyeditor/grid/clGridCaixas.h"
 
+#include <algorithm>
+
 #include "framework/tpGrafico.h"
 #include "panels/contracts/intMosaico.h"
 #include "panels/contracts/intScrollPanel.h"
@@ -289,8 +291,11 @@ ORV_COR_GRID(CorCampoEditSelecionado)
 // States.
 
 void TGridCaixas::EstadoAtivado(bool pValor) {
+  // Resized to the rows, keeping what was stored; a row added since counts as enabled.
   const int total = Controles->TotalItens();
-  DimensionarVetorBool(ControlStatus, true, total);
+  const int guardados = std::min(ControlStatus.Length(), total);
+  ControlStatus.SetLength(total);
+  for (int n = guardados; n < total; ++n) ControlStatus[n] = true;
   for (int n = 0; n < total; ++n) {
     if (pValor) {
       Controles->setAtivado(n, ControlStatus[n]);

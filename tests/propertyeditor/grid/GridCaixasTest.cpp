@@ -61,6 +61,15 @@ TEST_F(GridCaixasTest, RowsArePlacedOneUnderTheOther) {
     EXPECT_TRUE(g.Controles->getVisivel(n));
   }
   EXPECT_EQ(g.Direito().CapacidadeVertical(), g.GetAlturaTotal());
+  // On screen each framed box's top border line lies where its row says, the gap above it is
+  // the column's background (the check box of row C has no frame).
+  TBitmap foto = testsupport::Snapshot(*g.Janela());
+  const TPoint origem = g.Janela()->ScreenToClient(g.Direito().Janela()->ClientToScreen(Point(0, 0)));
+  for (int n = 0; n < 2; ++n) {
+    const int x = origem.X + 40, topo = origem.Y + g.Controles->getSuperior(n);
+    EXPECT_EQ(testsupport::PixelAt(foto, x, topo), g.Controles->getCorBordaAtual(n)) << n;
+    EXPECT_EQ(testsupport::PixelAt(foto, x, topo - 2), g.Direito().CorFundo()) << n;
+  }
   testsupport::SaveScreen(*g.Janela(), "propertygrid", "rows");
 
   // Hidden, a row takes no line: the rows below it move up, and back down when it shows again.
@@ -70,6 +79,44 @@ TEST_F(GridCaixasTest, RowsArePlacedOneUnderTheOther) {
   EXPECT_EQ(g.GetAlturaItensVisiveis(), 50);
   g.setOculto("B", false);
   EXPECT_EQ(g.Controles->getSuperior(2), 69);
+}
+
+// Settings and states: the row height moves the rows but not the wheel's step, the final gap
+// counts at the next layout, a disabled grid gives each box back its own state, and changes made
+// while the grid is being edited are not reported.
+TEST_F(GridCaixasTest, SettingsAndStatesKeepWhatTheyShould) {
+  TGridTeste& g = NovoGrid();
+  for (const char* id : {"A", "B", "C"}) ASSERT_TRUE(g.AdicionarControle(id, id, "x", tpeString));
+  const int total = g.GetAlturaTotal();
+  g.SetGapFinal(30);
+  EXPECT_EQ(g.GetAlturaTotal(), total + 15);
+  EXPECT_EQ(g.Direito().CapacidadeVertical(), total);
+  g.SetAlturaControles(30);
+  EXPECT_EQ(g.Controles->getSuperior(1), 15 + 34);
+  EXPECT_EQ(g.Controles->getAltura(1), 30);
+  EXPECT_EQ(g.Direito().CapacidadeVertical(), g.GetAlturaTotal());
+  EXPECT_EQ(g.Direito().LargeVerticalChange(), 108);
+
+  g.Controles->setAtivado("B", false);
+  g.SetAtivado(false);
+  for (int n = 0; n < 3; ++n) EXPECT_FALSE(g.Controles->getAtivado(n)) << n;
+  g.SetAtivado(true);
+  EXPECT_TRUE(g.Controles->getAtivado("A"));
+  EXPECT_FALSE(g.Controles->getAtivado("B"));
+
+  std::vector<std::string> modificados;
+  g.fOnModificado = [&modificados](const std::string& pID) { modificados.push_back(pID); };
+  g.SetEditando(true);
+  g.Controles->setValorTexto("C", "durante");
+  g.SetEditando(false);
+  g.Controles->setValorTexto("A", "depois");
+  Application->ProcessMessages();
+  EXPECT_EQ(modificados, std::vector<std::string>{"A"});
+
+  const double antes = g.LarguraControles();
+  g.SetLarguraControles(0.5);
+  EXPECT_NEAR(g.LarguraControles(), 0.5, 0.01);
+  EXPECT_NE(antes, g.LarguraControles());
 }
 
 // Two rows paired by the rules share one line, each half as wide, the first with the caption.
