@@ -18,17 +18,10 @@ constexpr int kResultadoCancel = 2;
 constexpr char32_t kTeclaEnter = 13;
 constexpr char32_t kTeclaEsc = 27;
 
-// The window's margins, button height and title bar per style; the lateral style keeps the
-// title bar's values it finds.
-struct TGeometriaEstilo {
-  int GridLeft, GridRight, GridTop, GridBottom;
-  int BotoesAltura, BotoesMargemInferior, BotoesGapLateral;
-};
+// The margins and the button height of each style, and the title bar (pixels).
 constexpr TGeometriaEstilo kBarraInferior{6, 6, 28, 40, 25, 5, 10};
 constexpr TGeometriaEstilo kBarraLateral{180, 6, 28, 6, 20, 5, 10};
-constexpr int kTituloAltura = 25;
-constexpr int kTituloTextoMargemLeft = 25;
-constexpr int kTituloIconeMargemLeft = 4;
+constexpr TGeometriaTitulo kTitulo{25, 25, 4};
 constexpr int kMargem = 4;
 constexpr int kDistanciaTextoAlerta = 10;  // between the alert text and the OK button
 
@@ -59,9 +52,8 @@ TJanelaOK::TJanelaOK(TWinControl* pParente, int pLeft, int pTop, int pLargura, i
   fOnTravarConteudo = [this](bool pValor) { Travar(pValor); };
   fOnBeforeMostrar = [this] { PosicionarAntesDeMostrar(); };
 
-  const TGeometriaEstilo& g = kBarraInferior;
-  Geometria = {g.GridLeft, g.GridRight, g.GridTop, g.GridBottom, g.BotoesAltura, g.BotoesMargemInferior,
-               g.BotoesGapLateral, kTituloAltura, kTituloTextoMargemLeft, kTituloIconeMargemLeft};
+  Geometria = kBarraInferior;
+  GeometriaTitulo = kTitulo;
   SetCorFundo(fCorFundoEdit);
   SetCorBorda(clBlack);
   CriarBotoes();
@@ -169,19 +161,8 @@ void TJanelaOK::CorrigirPosicao() {
 void TJanelaOK::SetEstilo(TJanelaOKEstilo pValor) {
   if (pValor == fEstilo) return;
   fEstilo = pValor;
-  const TGeometriaEstilo& g = pValor == jokBarraLateral ? kBarraLateral : kBarraInferior;
-  Geometria.GridLeft = g.GridLeft;
-  Geometria.GridRight = g.GridRight;
-  Geometria.GridTop = g.GridTop;
-  Geometria.GridBottom = g.GridBottom;
-  Geometria.BotoesAltura = g.BotoesAltura;
-  Geometria.BotoesMargemInferior = g.BotoesMargemInferior;
-  Geometria.BotoesGapLateral = g.BotoesGapLateral;
-  if (pValor == jokBarraInferior) {
-    Geometria.TituloAltura = kTituloAltura;
-    Geometria.TituloTextoMargemLeft = kTituloTextoMargemLeft;
-    Geometria.TituloIconeMargemLeft = kTituloIconeMargemLeft;
-  }
+  Geometria = pValor == jokBarraLateral ? kBarraLateral : kBarraInferior;
+  if (pValor == jokBarraInferior) GeometriaTitulo = kTitulo;
   Refresh();
 }
 
@@ -211,7 +192,7 @@ void TJanelaOK::SetTextoCancel(const std::string& pValor) {
 
 void TJanelaOK::AjustarLayout() {
   if (Botoes.empty()) return;  // still being built
-  const TGeometria& g = Geometria;
+  const TGeometriaEstilo& g = Geometria;
   if (Controle->getParente() == Janela()) {
     const int largura = LarguraUtil() - g.GridRight - g.GridLeft;
     const int altura = AlturaUtil() - g.GridBottom - g.GridTop;
@@ -244,19 +225,19 @@ void TJanelaOK::DesenharComplemento() {
 
 void TJanelaOK::DesenharBarraTitulo() {
   TCanvas& tela = *Tela();
-  const int altura = Geometria.TituloAltura;
+  const int altura = GeometriaTitulo.TituloAltura;
   PreencherGradienteHorizontal(tela, fCorBarraTituloInicio, fCorBarraTituloFim, 1, 1, Largura() - 2, altura);
   tela.Font.SetStyle(tela.Font.Style() | fsBold);
   tela.Font.SetColor(fCorBarraTituloTexto);
   tela.Brush.SetStyle(bsClear);
-  tela.TextOut(Geometria.TituloTextoMargemLeft, int(Round(altura / 2.0 - tela.TextHeight(Titulo) / 2.0)), Titulo);
+  tela.TextOut(GeometriaTitulo.TituloTextoMargemLeft, int(Round(altura / 2.0 - tela.TextHeight(Titulo) / 2.0)), Titulo);
   tela.Pen.SetStyle(psSolid);
   tela.Pen.SetWidth(1);
   tela.Pen.SetColor(clBlack);
   tela.MoveTo(1, altura);
   tela.LineTo(Largura() + 1, altura);
   if (!Icone->Empty()) {
-    DesenharBitmapTransparente(tela, *Icone, fCorTransparente, Geometria.TituloIconeMargemLeft,
+    DesenharBitmapTransparente(tela, *Icone, fCorTransparente, GeometriaTitulo.TituloIconeMargemLeft,
                                int(Round(altura / 2.0 - Icone->Height() / 2.0)));
   }
 }

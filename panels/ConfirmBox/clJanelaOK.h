@@ -17,6 +17,18 @@
 
 namespace ConfirmBox {
 
+// The margins around the hosted control and the buttons' placing, which each style sets.
+struct TGeometriaEstilo {
+  int GridLeft, GridRight, GridTop, GridBottom;
+  int BotoesAltura, BotoesMargemInferior, BotoesGapLateral;
+};
+
+// The title bar's height and the left margins of its caption and icon; only the style with the
+// bottom bar sets them, the lateral style keeps those it finds.
+struct TGeometriaTitulo {
+  int TituloAltura, TituloTextoMargemLeft, TituloIconeMargemLeft;
+};
+
 class TJanelaOK : public TControleBase {
   ORV_CLASSE(TJanelaOK)
   using EOnOK = TEvento<void()>;
@@ -70,13 +82,6 @@ class TJanelaOK : public TControleBase {
   void AjustarLayout();
 
  private:
-  // The margins around the hosted control and the buttons' placing, per style.
-  struct TGeometria {
-    int GridLeft, GridRight, GridTop, GridBottom;
-    int BotoesAltura, BotoesMargemInferior, BotoesGapLateral;
-    int TituloAltura, TituloTextoMargemLeft, TituloIconeMargemLeft;
-  };
-
   TMegaTButton& BotaoOK() const { return *Botoes[0]; }
   TMegaTButton& BotaoCancel() const { return *Botoes[1]; }
   void CriarBotoes();
@@ -99,7 +104,8 @@ class TJanelaOK : public TControleBase {
   platform::TColor fCorBarraTituloFim = 0x00EF8576;
   platform::TColor fCorTransparente = 0x007D00FF;  // the icon's transparent colour
   platform::TColor fCorFundoEdit = 0x00E1E1E1;     // the window's background
-  TGeometria Geometria{};
+  TGeometriaEstilo Geometria{};
+  TGeometriaTitulo GeometriaTitulo{};
   TJanelaOKEstilo fEstilo = jokBarraInferior;
   std::string fTextoAlerta;
   std::string fTextoOK = "OK";

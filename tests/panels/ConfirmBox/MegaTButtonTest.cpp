@@ -97,7 +97,10 @@ TEST_F(MegaTButton, ALockedButtonIsVeiled) {
   EXPECT_EQ(Ver(clBlack).fundo, fundo);
 }
 
-TEST_F(MegaTButton, TheLateralStyleLeavesAWideLeftMargin) {
+// The window itself, held without its plug-in.
+using JanelaOK = FormularioTeste;
+
+TEST_F(JanelaOK, TheLateralStyleLeavesAWideLeftMargin) {
   form->SetBounds(40, 40, 600, 400);
   auto* conteudo = new TControleBase(form.get(), 0, 0, 10, 10);
   conteudo->SetCorFundo(clSkyBlue);
