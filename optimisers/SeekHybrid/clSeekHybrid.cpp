@@ -62,7 +62,7 @@ TPopulacao THDGA::GerarNovaGeracao(const TPopulacao& Matriz) {
   if (PararExterno()) return uniao;
   if (i == ciclos)
     AtualizarLog(TagGenetico + " interrompeu geração de filhos únicos após " + IntToTexto(i) + " tentativas");
-  uniao = VetorSolucaoItemToPopulacao(fOnAnalisarPontos(PopulacaoToVetorSolucaoItem(uniao)));
+  uniao = VetorSolucaoItemToPopulacao(fOnAnalisarPontos(ProjetosDaPopulacao(uniao)));
   return ReduzirPopulacao(uniao, TamanhoPopulacao);
 }
 
@@ -87,9 +87,9 @@ TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
     int primeiro = retirar();
     int segundo = retirar();
     TPopulacao par{candidatos[primeiro], candidatos[segundo]};
-    AdicionarIndividuo(pool, par[IndicePior(par) == 0 ? 1 : 0]);
+    pool.Append(par[IndicePior(par) == 0 ? 1 : 0]);
   }
-  if (!restantes.empty()) AdicionarIndividuo(pool, candidatos[restantes.front()]);
+  if (!restantes.empty()) pool.Append(candidatos[restantes.front()]);
   return pool;
 }
 
@@ -105,15 +105,15 @@ TPopulacao THDGA::GerarFilhos(const TPopulacao& pPais) {
     while (b == a);
     const TIndividuo& paiA = pPais[pais[static_cast<std::size_t>(a)]];
     const TIndividuo& paiB = pPais[pais[static_cast<std::size_t>(b)]];
-    AdicionarPopulacao(filhos, Cruzamento(paiA, paiB));
+    filhos.AppendAll(Cruzamento(paiA, paiB));
     // The better parent may mate again.
     TPopulacao par{paiA, paiB};
     pais.erase(pais.begin() + (IndicePior(par) == 1 ? b : a));
   }
-  if (!pais.empty()) AdicionarIndividuo(filhos, pPais[pais.front()]);
+  if (!pais.empty()) filhos.Append(pPais[pais.front()]);
   TPopulacao resultado;
-  if (ManterFilhoPreMutacao) CopiarPopulacao(resultado, filhos);
-  for (const TIndividuo& filho : filhos) AdicionarPopulacao(resultado, fOnMutacao(filho));
+  if (ManterFilhoPreMutacao) resultado = filhos.Clone();
+  for (const TIndividuo& filho : filhos) resultado.AppendAll(fOnMutacao(filho));
   return resultado;
 }
 
@@ -155,9 +155,7 @@ void THDGA::CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pF
 }
 
 TPopulacao THDGA::Cruzamento(const TIndividuo& pPai1, const TIndividuo& pPai2) {
-  TIndividuo filho1, filho2;
-  CopiarIndividuo(filho1, pPai1);
-  CopiarIndividuo(filho2, pPai2);
+  TIndividuo filho1 = CopiaParaCruzamento(pPai1), filho2 = CopiaParaCruzamento(pPai2);
   CruzarVariaveis(pPai1.Dados.X, pPai2.Dados.X, filho1.Dados.X, filho2.Dados.X, &THDGA::FaixaX,
                   fOnCruzamento_X_Unique);
   CruzarVariaveis(pPai1.Dados.V, pPai2.Dados.V, filho1.Dados.V, filho2.Dados.V, &THDGA::FaixaV,

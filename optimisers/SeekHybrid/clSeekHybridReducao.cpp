@@ -14,8 +14,7 @@ const double kInfinito = std::numeric_limits<double>::infinity();
 }
 
 TPopulacao THDGA::AvaliarPopulacao(const TPopulacao& pPopulacao) {
-  TPopulacao resultado;
-  CopiarPopulacao(resultado, pPopulacao);
+  TPopulacao resultado = pPopulacao.Clone();  // only the ranks, distances and marks change
   Avaliar(resultado, true);
   return resultado;
 }

@@ -19,8 +19,7 @@ THDGA_Mono::THDGA_Mono() {
 // The mutant is returned even when no value was drawn for a change.
 TPopulacao THDGA_Mono::Mutacao(const TIndividuo& pIndividuo) {
   if (Random() > ProbMutacao) return TPopulacao();
-  TIndividuo mutante;
-  CopiarIndividuo(mutante, pIndividuo);
+  TIndividuo mutante = CopiaParaCruzamento(pIndividuo);
   MutarValores(mutante.Dados, ProbMutacao);
   mutante.Dados.Tag = TagGenetico;
   return TPopulacao{mutante};

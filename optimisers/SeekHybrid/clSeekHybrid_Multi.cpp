@@ -18,8 +18,7 @@ THDGA_Multi::THDGA_Multi() {
 
 // Only a child with some value changed gives a mutant.
 TPopulacao THDGA_Multi::Mutacao(const TIndividuo& pIndividuo) {
-  TIndividuo mutante;
-  CopiarIndividuo(mutante, pIndividuo);
+  TIndividuo mutante = CopiaParaCruzamento(pIndividuo);
   if (!MutarValores(mutante.Dados, ProbMutacaoPerVariavel)) return TPopulacao();
   mutante.Dados.Tag = TagGenetico;
   return TPopulacao{mutante};

@@ -74,7 +74,7 @@ TPopulacao TNSGA2::GerarNovaGeracao(const TPopulacao& Matriz) {
   if (parar) return uniao;  // not evaluated: the driver ends the run
   if (i == ciclos)
     AtualizarLog(TagGenetico + " interrompeu geração de filhos únicos após " + IntToTexto(i) + " tentativas");
-  uniao = VetorSolucaoItemToPopulacao(fOnAnalisarPontos(PopulacaoToVetorSolucaoItem(uniao)));
+  uniao = VetorSolucaoItemToPopulacao(fOnAnalisarPontos(ProjetosDaPopulacao(uniao)));
   return SelecionarSobreviventes(uniao);
 }
 
@@ -97,7 +97,7 @@ TPopulacao TNSGA2::SelecionarPorTorneio(const TPopulacao& pPopulacao) {
     while (!livre(c1, c0));
     const bool segundo = q[c0].Rank > q[c1].Rank || (q[c0].Rank == q[c1].Rank && q[c1].Delta >= q[c0].Delta);
     entrada = segundo ? c1 : c0;
-    AdicionarIndividuo(pool, q[entrada]);
+    pool.Append(q[entrada]);
   }
   return pool;
 }
@@ -106,8 +106,7 @@ TPopulacao TNSGA2::SelecionarPorTorneio(const TPopulacao& pPopulacao) {
 // nearest neighbours of the same rank; the best rank-1 individual of each objective is never
 // crowded out.
 TPopulacao TNSGA2::CalcularCrowding(const TPopulacao& pPopulacao) {
-  TPopulacao resultado;
-  CopiarPopulacao(resultado, pPopulacao);
+  TPopulacao resultado = pPopulacao.Clone();  // only the distances change
   if (resultado.Empty()) return resultado;
   TVetor minimo, maximo;
   LimitesObjetivos(resultado, minimo, maximo);
@@ -136,9 +135,8 @@ TPopulacao TNSGA2::SelecionarSobreviventes(const TPopulacao& pPopulacao) {
   std::stable_sort(ordenada.begin(), ordenada.end(), [&](const TIndividuo& a, const TIndividuo& b) {
     return a.Rank < b.Rank || (a.Rank == b.Rank && distancia(a) > distancia(b));
   });
-  TPopulacao sobreviventes;
-  CopiarPopulacaoParcial(sobreviventes, ordenada, TamanhoPopulacao);
-  return sobreviventes;
+  if (ordenada.Length() > TamanhoPopulacao) ordenada.SetLength(TamanhoPopulacao);
+  return ordenada;
 }
 
 }  // namespace SeekRankGen

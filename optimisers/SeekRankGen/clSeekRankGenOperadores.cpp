@@ -35,9 +35,7 @@ TPopulacao TNSGA2::CruzamentoSBX(const TPopulacao& pPais) {
   int b;
   do b = SortearIndividuo(pPais);
   while (b == a);
-  TIndividuo filho1, filho2;
-  CopiarIndividuo(filho1, pPais[a]);
-  CopiarIndividuo(filho2, pPais[b]);
+  TIndividuo filho1 = CopiaParaCruzamento(pPais[a]), filho2 = CopiaParaCruzamento(pPais[b]);
   // Without crossover the children stay exact copies of their parents, tags and results too.
   if (Random() < ProbCruzamento) {
     CruzarValores(pPais[a].Dados.X, pPais[b].Dados.X, filho1.Dados.X, filho2.Dados.X);
@@ -57,8 +55,7 @@ TPopulacao TNSGA2::CruzamentoSBX(const TPopulacao& pPais) {
 // front away from it (30 variables on ZDT2 kept the front near g = 1.1); one value on average
 // is the usual rate of this mutation.
 TIndividuo TNSGA2::MutacaoPolinomial(const TIndividuo& pIndividuo) {
-  TIndividuo mutante;
-  CopiarIndividuo(mutante, pIndividuo);
+  TIndividuo mutante = CopiaParaCruzamento(pIndividuo);
   const double expoente = 1 / (IndiceDistribuicaoMutacao + 1);
   const int valores = mutante.Dados.X.Length() + mutante.Dados.V.Length();
   const double probabilidade = valores > 0 ? 1.0 / valores : 0;
@@ -87,12 +84,12 @@ void TNSGA2::ManterNasFaixas(TSolucaoItem& pDados) const {
 
 TPopulacao TNSGA2::GerarDescendentes(const TPopulacao& pPais) {
   TPopulacao filhos;
-  for (int t = 0; t < TamanhoPopulacao; ++t) AdicionarPopulacao(filhos, CruzamentoSBX(pPais));
+  for (int t = 0; t < TamanhoPopulacao; ++t) filhos.AppendAll(CruzamentoSBX(pPais));
   TPopulacao resultado;
   for (const TIndividuo& filho : filhos) {
-    TIndividuo descendente;
-    if (Random() < ProbMutacao) descendente = MutacaoPolinomial(filho);
-    else CopiarIndividuo(descendente, filho);
+    // The children's inputs are their own (CruzamentoSBX), so the unmutated child is held to
+    // the ranges in place.
+    TIndividuo descendente = Random() < ProbMutacao ? MutacaoPolinomial(filho) : filho;
     ManterNasFaixas(descendente.Dados);
     resultado.Append(std::move(descendente));
   }

@@ -135,10 +135,10 @@ void TOptBaseGenetico::ExecutarGeracoes() {
 
 void TOptBaseGenetico::EnviarGraficos() {
   if (!fOnPlotarGrafico.Assigned()) return;
-  fOnPlotarGrafico("SolucaoAtual", PopulacaoToVetorSolucaoItem(Populacao));
+  fOnPlotarGrafico("SolucaoAtual", ProjetosDaPopulacao(Populacao));
   TVetorSolucaoItem frente;
   for (const TIndividuo& individuo : Populacao)
-    if (individuo.Rank == 1) AdicionarSolucaoItem(frente, individuo.Dados);
+    if (individuo.Rank == 1) frente.Append(individuo.Dados);
   fOnPlotarGrafico("SolucaoOtimaAtual", frente);
 }
 
@@ -161,7 +161,7 @@ void TOptBaseGenetico::EnviarStatus() {
   TOptStatus status;
   LimparOptStatus(status);
   AdicionarFloatToVetorStr(status.DadosGerais, Generation);
-  status.PontosGerais = PopulacaoToVetorSolucaoItem(Populacao);
+  status.PontosGerais = ProjetosDaPopulacao(Populacao);
   AtualizarOptStatus(status);
 }
 

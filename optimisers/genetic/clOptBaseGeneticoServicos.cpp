@@ -29,7 +29,7 @@ TPopulacao TOptBaseGenetico::PopulacaoInicial(int nTamanho, const std::string& p
 }
 
 TPopulacao TOptBaseGenetico::NaGrade(const TPopulacao& pPopulacao) {
-  const TVetorSolucaoItem projetos = PopulacaoToVetorSolucaoItem(pPopulacao);
+  const TVetorSolucaoItem projetos = ProjetosDaPopulacao(pPopulacao);
   return VetorSolucaoItemToPopulacao(fOnAjustarResolucaoVariaveis.Assigned() ? fOnAjustarResolucaoVariaveis(projetos)
                                                                             : Disciplina.AjustaEntradasResolucao(projetos));
 }
@@ -37,9 +37,9 @@ TPopulacao TOptBaseGenetico::NaGrade(const TPopulacao& pPopulacao) {
 void TOptBaseGenetico::AcrescentarFilhos(TPopulacao& pUniao, const TPopulacao& pFilhos, bool pUniaoNaGrade,
                                          bool pSemRepetidos) {
   if (pUniaoNaGrade) {
-    AdicionarPopulacao(pUniao, NaGrade(pFilhos));
+    pUniao.AppendAll(NaGrade(pFilhos));
   } else {
-    AdicionarPopulacao(pUniao, pFilhos);
+    pUniao.AppendAll(pFilhos);
     pUniao = NaGrade(pUniao);
   }
   if (pSemRepetidos) RemoverEntradasRepetidas(pUniao);
@@ -68,9 +68,7 @@ TPopulacao TOptBaseGenetico::CalcularRanks(const TPopulacao& pPopulacao) {
     }
   }
   for (int k = 0; k < n; ++k) pPopulacao[k].Rank = 1 + contagem[static_cast<std::size_t>(k)];
-  TPopulacao copia;
-  CopiarPopulacao(copia, pPopulacao);
-  return copia;
+  return pPopulacao.Clone();
 }
 
 bool TOptBaseGenetico::ContarPelaPrevisao(const TPopulacao& pPopulacao, std::vector<int>& pContagem) {

@@ -99,6 +99,20 @@ void TomarPopulacao(TPopulacao& pDestino, TPopulacao&& pOrigem) {
   else pDestino = std::move(pOrigem);
 }
 
+TIndividuo CopiaParaCruzamento(const TIndividuo& pOrigem) {
+  TIndividuo copia = pOrigem;
+  copia.Dados.X = pOrigem.Dados.X.Clone();
+  copia.Dados.V = pOrigem.Dados.V.Clone();
+  return copia;
+}
+
+TVetorSolucaoItem ProjetosDaPopulacao(const TPopulacao& pPopulacao) {
+  TVetorSolucaoItem solucoes;
+  solucoes.SetLength(pPopulacao.Length());
+  for (int i = 0; i < pPopulacao.Length(); ++i) solucoes[i] = pPopulacao[i].Dados;
+  return solucoes;
+}
+
 TVetorSolucaoItem PopulacaoToVetorSolucaoItem(const TPopulacao& pPopulacao) {
   TVetorSolucaoItem solucoes;
   solucoes.SetLength(pPopulacao.Length());

@@ -52,3 +52,13 @@ TPopulacao VetorSolucaoItemToPopulacao(TVetorSolucaoItem&& pSolucoes);
 // independent copy otherwise.
 void TomarPopulacao(TPopulacao& pDestino, TPopulacao&& pOrigem);
 TVetorSolucaoItem PopulacaoToVetorSolucaoItem(const TPopulacao& pPopulacao);
+
+// The engines' working copies. Nothing writes into a design in place: the engines breed from
+// copies of the inputs, and the handlers of their events change only copies of the designs they
+// are handed. So a working copy shares what it does not change.
+//
+// An individual to breed from pOrigem: its inputs X and V are its own, its other fields are
+// shared with pOrigem.
+TIndividuo CopiaParaCruzamento(const TIndividuo& pOrigem);
+// The designs of the population, shared with it, in order: what an event is handed.
+TVetorSolucaoItem ProjetosDaPopulacao(const TPopulacao& pPopulacao);

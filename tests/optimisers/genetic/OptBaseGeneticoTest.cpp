@@ -190,7 +190,8 @@ TEST(GeneticDriver, RanksCountTheDesignsThatDominate) {
   for (const TIndividuo& i : p) ranks.push_back(i.Rank);
   EXPECT_EQ(ranks, (std::vector<int>{1, 3, 4, 1, 1}));  // equal designs do not dominate each other
   EXPECT_EQ(copia[2].Rank, 4);
-  EXPECT_FALSE(copia[0].Dados.X.SameBlock(p[0].Dados.X));
+  copia[2].Rank = 9;  // the copy's individuals are its own; their designs, never written in place, are shared
+  EXPECT_EQ(p[2].Rank, 4);
 
   // The stop is polled once per individual, before its count: a stop gives the individuals not
   // yet counted rank 1.
