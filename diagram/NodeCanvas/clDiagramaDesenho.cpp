@@ -13,6 +13,7 @@
 #include "framework/controls/unitImagens.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/Colors.h"
 
 using namespace platform;
 
@@ -20,12 +21,6 @@ namespace NodeCanvas {
 
 namespace {
 
-constexpr TColor kPreto = 0x000000;
-constexpr TColor kBranco = 0xFFFFFF;
-constexpr TColor kAmarelo = 0x00FFFF;
-constexpr TColor kVermelho = 0x0000FF;
-constexpr TColor kVerde = 0x008000;
-constexpr TColor kPrata = 0xC0C0C0;
 // The colour that a centred icon leaves out (red 255, green 0, blue 125).
 constexpr TColor kChaveIcone = 0x7D00FF;
 
@@ -139,7 +134,7 @@ void TDiagrama::DesenharLigacaoTemporaria(int nControle, int nNo, int pX, int pY
 // again erases it; the erasing figure is drawn with the same dotted pen as the one it erases.
 void TDiagrama::PrepararCaneta() {
   TCanvas& t = *Tela();
-  t.Pen.SetColor(kPreto);
+  t.Pen.SetColor(clBlack);
   t.Pen.SetWidth(1);
   t.Pen.SetMode(pmNotXor);
   t.Pen.SetStyle(psDot);
@@ -180,7 +175,7 @@ void TDiagrama::Pintar() {
     usadas[std::size_t(l.Destino)] |= BitPorta(l.NoEntrada);
   }
   for (bool marcadas : {false, true}) {
-    t.Pen.SetColor(marcadas ? kAmarelo : kPreto);
+    t.Pen.SetColor(marcadas ? clYellow : clBlack);
     for (const TLigacao& l : Dados.Ligacoes)
       if (l.Marcado == marcadas && LigacaoDesenhavel(l)) DesenharRota(l);
   }
@@ -225,7 +220,7 @@ void TDiagrama::DesenharControle(int n, std::uint8_t pPortasUsadas) {
   if (c.Marcado) {
     t.Brush.SetStyle(bsClear);
     t.Pen.SetStyle(psSolid);
-    t.Pen.SetColor(kAmarelo);
+    t.Pen.SetColor(clYellow);
     t.Pen.SetWidth(4);
     t.Rectangle(JanelaX(c.x - hL - 2), JanelaY(c.y - hA - 2), JanelaX(c.x + hL + 2), JanelaY(c.y + hA + 2));
     t.Pen.SetWidth(1);
@@ -243,9 +238,9 @@ void TDiagrama::DesenharControle(int n, std::uint8_t pPortasUsadas) {
   DesenharLabel(n);
   if (c.Erro) {
     t.Brush.SetStyle(bsSolid);
-    t.Brush.SetColor(kVermelho);
+    t.Brush.SetColor(clRed);
     t.Pen.SetStyle(psSolid);
-    t.Pen.SetColor(kVermelho);
+    t.Pen.SetColor(clRed);
     t.Pen.SetWidth(1);
     t.Ellipse(JanelaX(c.x + hL - 5), JanelaY(c.y - hA - 5), JanelaX(c.x + hL + 5), JanelaY(c.y - hA + 5));
   }
@@ -280,8 +275,8 @@ void TDiagrama::DesenharPorta(const TControle& c, const TNo& no, int nPorta, boo
   TCanvas& t = *Tela();
   t.Brush.SetStyle(bsSolid);
   t.Pen.SetStyle(psSolid);
-  t.Pen.SetColor(no.Visivel ? kPreto : kPrata);
-  t.Brush.SetColor(pIluminada ? kVerde : pUsada ? kPreto : kBranco);
+  t.Pen.SetColor(no.Visivel ? clBlack : clSilver);
+  t.Brush.SetColor(pIluminada ? clGreen : pUsada ? clBlack : clWhite);
   const double hL = c.Largura / 2.0, hA = c.Altura / 2.0;
   double a = 0, b = 0, cc = 0, d = 0;
   switch (nPorta) {
@@ -330,7 +325,7 @@ void TDiagrama::DesenharLabel(int n) {
   const std::string texto = fOnGetPropriedadeItem(n, "Descricao");
   if (texto.empty()) return;
   TCanvas& t = *Tela();
-  t.Font.SetColor(kPreto);
+  t.Font.SetColor(clBlack);
   t.Brush.SetStyle(bsClear);
   const double wt = t.TextWidth(texto), ht = t.TextHeight(texto);
   const double hA = c.Altura / 2.0;

@@ -12,8 +12,6 @@ using namespace platform;
 using DiagramaDesenho = EdicaoTeste;
 using Chamadas = std::vector<TCanvasCall>;
 
-constexpr TColor kAmarelo = 0x00FFFF, kVerde = 0x008000, kVermelho = 0x0000FF;
-
 std::vector<std::pair<int, int>> Rota(const TLigacao& l) {
   std::vector<std::pair<int, int>> r;
   for (const TPonto& p : l.Po) r.emplace_back(p.x, p.y);
@@ -87,7 +85,7 @@ TEST_F(DiagramaDesenho, ARepaintDrawsLinksFramesPortsAndErrorMarks) {
       if (po[i].x == po[i + 1].x && po[i].y == po[i + 1].y) continue;
       const TCanvasCall* linha = Achar(chamadas, "LineTo", {po[i + 1].x, po[i + 1].y});
       ASSERT_NE(linha, nullptr) << l << " " << i;
-      EXPECT_EQ(linha->penColor, l == 1 ? kAmarelo : clBlack);
+      EXPECT_EQ(linha->penColor, l == 1 ? clYellow : clBlack);
       EXPECT_EQ(linha->penWidth, 1);
     }
   }
@@ -95,7 +93,7 @@ TEST_F(DiagramaDesenho, ARepaintDrawsLinksFramesPortsAndErrorMarks) {
   const TCanvasCall* moldura =
       Achar(chamadas, "Rectangle", {RoundToInt(300 - 24.5), RoundToInt(100 - 24.5), RoundToInt(300 + 24.5), RoundToInt(100 + 24.5)});
   ASSERT_NE(moldura, nullptr);
-  EXPECT_EQ(moldura->penColor, kAmarelo);
+  EXPECT_EQ(moldura->penColor, clYellow);
   EXPECT_EQ(moldura->penWidth, 4);
   EXPECT_EQ(moldura->brushStyle, bsClear);
   // Ports: node a's right output (a circle) starts a link and is filled black; its top input (a
@@ -110,7 +108,7 @@ TEST_F(DiagramaDesenho, ARepaintDrawsLinksFramesPortsAndErrorMarks) {
   const TCanvasCall* erro =
       Achar(chamadas, "Ellipse", {RoundToInt(100 + 22.5 - 5), RoundToInt(300 - 22.5 - 5), RoundToInt(100 + 22.5 + 5), RoundToInt(300 - 22.5 + 5)});
   ASSERT_NE(erro, nullptr);
-  EXPECT_EQ(erro->brushColor, kVermelho);
+  EXPECT_EQ(erro->brushColor, clRed);
 }
 
 TEST_F(DiagramaDesenho, TheLabelIsTheDescriptionPlacedByItsPosition) {
@@ -206,8 +204,8 @@ TEST_F(DiagramaDesenho, Flowchart) {
   diagrama->MarcarControleErro(s);
   diagrama->Refresh();
   const TBitmap foto = testsupport::Snapshot(Janela());
-  EXPECT_EQ(testsupport::PixelAt(foto, 490, 300 - 22), kAmarelo);  // the marked node's frame
-  EXPECT_EQ(testsupport::PixelAt(foto, 300 + 22, 100 - 22), kVermelho);  // the error mark
+  EXPECT_EQ(testsupport::PixelAt(foto, 490, 300 - 22), clYellow);  // the marked node's frame
+  EXPECT_EQ(testsupport::PixelAt(foto, 300 + 22, 100 - 22), clRed);  // the error mark
   testsupport::SaveScreen(Janela(), "NodeCanvas", "flowchart");
 }
 

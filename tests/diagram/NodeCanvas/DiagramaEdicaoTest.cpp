@@ -74,7 +74,7 @@ TEST_F(DiagramaEdicao, DrawingALinkLightsTheAcceptingPortsAndDrawsADottedRubberL
   // The accepting ports are filled green: every input of b and c, none of a's own.
   int verdes = 0;
   for (const TCanvasCall& chamada : Gravar())
-    if (chamada.name == "Polygon" && chamada.brushColor == 0x008000) ++verdes;
+    if (chamada.name == "Polygon" && chamada.brushColor == clGreen) ++verdes;
   EXPECT_EQ(verdes, 4);
   Soltar(diagrama->GetNoX(b, 1), diagrama->GetNoY(b, 1));
   EXPECT_EQ(TextoLigacoes(*diagrama), (Lista{"0>2:2/4", "0>1:3/1"}));
