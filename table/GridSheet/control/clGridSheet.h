@@ -558,6 +558,7 @@ class TGridSheet : public TControleBase {
   std::unique_ptr<TEditorCampo> fControleTemp;
   std::unique_ptr<TSetupFiltro> fSetupFiltro;
   std::unique_ptr<TJanelaMensagem> fJanelaOK;
+  int fLarguraExtraEscolha = 0;  // the edit box's list button beside a choice
   TRect fCorpoPintado;           // the body rectangle of the repaint under way
   int fXGuia = -1;               // where the divider's guide line is drawn, -1 when none
   bool fCursorDivisor = false;   // the split cursor is showing

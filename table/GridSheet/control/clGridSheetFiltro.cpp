@@ -7,6 +7,7 @@
 #include "framework/clRegional.h"
 #include "platform/Bitmap.h"
 #include "platform/Library.h"
+#include "table/GridSheet/control/EditorCampo.h"
 #include "table/GridSheet/control/JanelaMensagem.h"
 #include "table/GridSheet/control/clGridSheet.h"
 #include "table/GridSheet/control/clSetupFiltro.h"
@@ -114,6 +115,10 @@ void TGridSheet::CriarFiltroEEditor() {
   fControleTemp->setCorBordaIluminadoFocused(0x00D77800);
   fControleTemp->setCorFundoFocused(0x00CDBA96);
   fControleTemp->OnKeyDown = [this](std::uint16_t& Key, platform::TShiftState) { TeclaEdicao(Key); };
+  // The room a choice box needs for its list button, asked once while the box is idle.
+  fControleTemp->setTipo(tpeEscolha);
+  fLarguraExtraEscolha = fControleTemp->getExtraWidth();
+  fControleTemp->setTipo(tpeString);
 
   fSetupFiltro = std::make_unique<TSetupFiltro>(Janela(), 0, 0, 100, 100);
   platform::TWinControl* dono = Janela()->Parent();

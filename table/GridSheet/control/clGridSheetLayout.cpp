@@ -7,7 +7,6 @@
 
 #include "framework/clRegional.h"
 #include "platform/TextAdvances.h"
-#include "table/GridSheet/control/EditorCampo.h"
 
 using namespace tpGridSheet;
 using platform::TRect;
@@ -89,7 +88,7 @@ bool TGridSheet::MedirCelula(int nColuna, int nItem) {
   if (c.Tipo == tpTab_Escolha) {
     // The edit box of a choice needs room for its list button beside the widest option.
     for (const std::string& opcao : c.Opcoes) largura = std::max(largura, LarguraTexto(opcao));
-    largura += kFolgaCelula + (fControleTemp ? fControleTemp->getExtraWidth() : 0);
+    largura += kFolgaCelula + fLarguraExtraEscolha;
   } else if (ItemValido(nItem)) {
     // Most cells of a long column are no wider than the widest so far: the bound tells them
     // apart without the window system's measurement (about 4 microseconds a text).

@@ -297,6 +297,41 @@ TEST_F(GridSheetTeclas, InsertDeleteEscAndTheColumnKeys) {
   EXPECT_EQ(tabela->DeslocamentoHorizontal(), 0);
 }
 
+TEST_F(GridSheetEntrada, TheSplitCursorShowsOverADividerAndLeavesWithThePointer) {
+  tabela->AdicionarItens(Linhas(3));
+  const int divisor = tabela->GetColunaScreenRect(1).Right;
+  SimulateMouseMove(Imagem(), divisor, YMeio(1));
+  EXPECT_EQ(Screen->Cursor(), crHSplit);
+  SimulateMouseMove(Imagem(), XMeio(2), YMeio(1));
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  SimulateMouseMove(Imagem(), divisor, YMeio(1));
+  ASSERT_EQ(Screen->Cursor(), crHSplit);
+  tabela->Janela()->fOnMouseLeave();  // the pointer leaves the table's window
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  Screen->SetCursor(crCross);  // another control's cursor is not touched by a second leave
+  tabela->Janela()->fOnMouseLeave();
+  EXPECT_EQ(Screen->Cursor(), crCross);
+  Screen->SetCursor(crDefault);
+}
+
+TEST_F(GridSheetEntrada, TheHintComesFromTheHandlerForTheCellUnderThePointer) {
+  tabela->AdicionarItens(Linhas(3));
+  std::vector<std::pair<int, int>> pedidos;
+  tabela->fOnGetHintText = [&](int n, int c) {
+    pedidos.emplace_back(n, c);
+    return "item " + std::to_string(n) + " coluna " + std::to_string(c);
+  };
+  tabela->SetShowHint(true);
+  SimulateMouseMove(Imagem(), XMeio(2), YMeio(1));
+  EXPECT_EQ(tabela->Janela()->Hint(), "item 1 coluna 2");
+  SimulateMouseMove(Imagem(), 470, 290);  // below the rows, right of the columns
+  EXPECT_EQ(tabela->Janela()->Hint(), "item -1 coluna -1");
+  tabela->SetShowHint(false);
+  const std::size_t antes = pedidos.size();
+  SimulateMouseMove(Imagem(), XMeio(1), YMeio(0));
+  EXPECT_EQ(pedidos.size(), antes);
+}
+
 TEST_F(GridSheetEntrada, TheBasicPicture) {
   tabela->AdicionarColuna("I", "Inteiro", alCentro, true, true, tpTab_Inteiro, 0);
   tabela->AdicionarColuna("E", "Escolha", alCentro, true, true, tpTab_Escolha, 0);

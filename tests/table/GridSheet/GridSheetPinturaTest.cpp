@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editcontrols/contract/intGlobalEdit.h"
 #include "framework/Rounding.h"
 #include "framework/clRegional.h"
 #include "tests/support/ControlDrawing.h"
@@ -201,6 +202,34 @@ TEST_F(GridSheetPintura, SelectedRowsAndCopyMarksShowInThePicture) {
   const platform::TRect r = tabela->GetItemScreenRect(1);
   EXPECT_EQ(testsupport::PixelAt(imagem, 3, r.Top + 2), tabela->CorItemSelecionado());
   EXPECT_EQ(testsupport::PixelAt(imagem, 3, tabela->GetItemScreenRect(0).Top + 2), platform::clWhite);
+}
+
+TEST_F(GridSheetPintura, AChoiceColumnLeavesRoomForTheEditBoxsListButton) {
+  tabela->AdicionarColuna("E", "E", alCentro, true, true, tpTab_Escolha, 0);
+  tabela->AtualizarColunaOpcoes("E", TVetorStr{"Baixo", "Muito mais alto"});
+  TGlobalEditDll box(form.get(), 0, 0, 0, 0);  // FieldKit's own answer for a choice box
+  box.DllGlobalEdit->setTipo(tpeEscolha);
+  const int botao = box.DllGlobalEdit->getExtraWidth();
+  EXPECT_GT(botao, 0);
+  EXPECT_EQ(tabela->GetColuna(1).LarguraItens, tabela->LarguraTexto("Muito mais alto") + 12 + botao);
+}
+
+TEST_F(GridSheetPintura, HorizontalGridLinesFollowOnlyTheRowsShown) {
+  ColunasABC();
+  tabela->SetExibirLinhasHorizontais(true);
+  tabela->AdicionarItens(Linhas({{"1", "Sim", "a"}, {"2", "Sim", "b"}, {"3", "Sim", "c"}, {"4", "Sim", "d"},
+                                 {"5", "Sim", "e"}}));
+  tabela->AplicarFiltro(1, ftMaior, "3");  // the last two rows hidden; they keep their old places
+  tabela->DesselecionarAllItens();
+  const platform::TBitmap imagem = testsupport::Snapshot(*tabela->Janela());
+  // A dotted grey line leaves every second pixel of its row grey, right of the columns too.
+  auto linha = [&](int y) {
+    int cinzas = 0;
+    for (int x = 400; x < 440; ++x) cinzas += testsupport::PixelAt(imagem, x, y) == platform::clGray;
+    return cinzas >= 15;
+  };
+  const int topo = tabela->GetScreenRect().Top;
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(linha(topo + 20 * k), k <= 3) << "below row " << k;
 }
 
 }  // namespace
