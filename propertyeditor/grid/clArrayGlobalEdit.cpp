@@ -233,7 +233,7 @@ void TArrayGlobalEdit::setDescricao(int nItem, const std::string& pValor) {
     return Expressao;                                                              \
   }
 
-ORV_GETTER(TVetorStr, getValor, TVetorStr(), caixa.getValor().Clone())
+ORV_GETTER(TVetorStr, getValor, TVetorStr(), caixa.getValor())
 ORV_GETTER(std::string, getValorTexto, std::string(), caixa.getValorTexto())
 ORV_GETTER(double, getValorNumero, -1.0, caixa.getValorNumero())
 ORV_GETTER(int, getValorInteiro, -1, caixa.getValorInteiro())

@@ -85,12 +85,14 @@ void TGridCaixas::DesenharDescricoes() {
     if (!Exibida(n) || Controles->getCombinadoPos2(n)) continue;
     // Only the captions that reach the column are drawn; the rows above still count.
     if (y + a >= 0 && y <= CampoEsquerdo->Altura()) {
-      tela.Pen.SetStyle(platform::psSolid);
-      tela.Pen.SetColor(fCorFundoListaEsquerda);
+      // The cell, pen and brush of one colour: filled as such in one go.
       tela.Brush.SetStyle(platform::bsSolid);
       tela.Brush.SetColor(fCorFundoListaEsquerda);
-      tela.Rectangle(0, y, w, y + a);
-      auto linha = [&tela](platform::TColor cor, int x1, int y1, int x2, int y2) {
+      tela.FillRect(platform::Rect(0, y, w, y + a));
+      tela.Pen.SetStyle(platform::psSolid);
+      // A border line of the cell's colour would change no pixel: it is left out.
+      auto linha = [this, &tela](platform::TColor cor, int x1, int y1, int x2, int y2) {
+        if (cor == fCorFundoListaEsquerda) return;
         tela.Pen.SetColor(cor);
         tela.MoveTo(x1, y1);
         tela.LineTo(x2, y2);

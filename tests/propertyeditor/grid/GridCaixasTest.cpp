@@ -143,13 +143,14 @@ TEST_F(GridCaixasTest, PairedRowsShareOneLine) {
   testsupport::SaveScreen(*g.Janela(), "propertygrid", "paired");
 }
 
-// Each shown row gets a cell of the caption colour and its caption, clipped to the cell, in
-// RGB(68, 68, 68) at size 8; hidden and second-of-pair rows get none.
+// Each shown row gets a cell of the caption colour, its border lines and its caption, clipped to
+// the cell, in RGB(68, 68, 68) at size 8; a hidden row gets none.
 TEST_F(GridCaixasTest, CaptionsAreDrawnBesideTheirRows) {
   TGridTeste& g = NovoGrid();
   for (const char* id : {"A", "B", "C"}) ASSERT_TRUE(g.AdicionarControle(id, std::string("Campo ") + id, "", tpeString));
   g.setOculto("B", true);
-  g.SetCorFundoListaEsquerda(0xF0F0F0);
+  // Only the bottom line differs from the cell's colour (all white by default): only it is drawn.
+  g.SetCorBordaInferiorListaEsquerda(0xC0C0C0);
   TColor cor = 0;
   int tamanho = 0;
   std::vector<TCanvasCall> chamadas = Descricoes(cor, tamanho);
@@ -158,9 +159,10 @@ TEST_F(GridCaixasTest, CaptionsAreDrawnBesideTheirRows) {
   const int w = g.Esquerdo().Largura();
   std::vector<std::string> resumo;
   for (const TCanvasCall& c : chamadas) {
-    if (c.name == "Rectangle")
+    if (c.name == "FillRect")
       resumo.push_back("cell " + std::to_string(c.args[1]) + "-" + std::to_string(c.args[3]) +
-                       (c.args[2] == w && c.brushColor == 0xF0F0F0 ? " full" : " ?"));
+                       (c.args[0] == 0 && c.args[2] == w && c.brushColor == clWhite ? " full" : " ?"));
+    if (c.name == "LineTo") resumo.push_back("line to " + std::to_string(c.args[0]) + "," + std::to_string(c.args[1]));
     if (c.name == "TextRect") {
       const int altura = g.Esquerdo().Tela()->TextHeight(c.text);
       const int y = c.args[1] - 1;
@@ -172,7 +174,9 @@ TEST_F(GridCaixasTest, CaptionsAreDrawnBesideTheirRows) {
       resumo.push_back(c.text + " at " + std::to_string(y));
     }
   }
-  EXPECT_EQ(resumo, (std::vector<std::string>{"cell 15-38 full", "Campo A at 15", "cell 42-65 full", "Campo C at 42"}));
+  const std::string fim = "line to " + std::to_string(w);
+  EXPECT_EQ(resumo, (std::vector<std::string>{"cell 15-38 full", fim + ",37", "Campo A at 15", "cell 42-65 full",
+                                              fim + ",64", "Campo C at 42"}));
 }
 
 // Forty rows in a window 200 pixels high: the wheel moves 108 pixels a notch over the captions,
