@@ -75,7 +75,9 @@ void TMixBoxList::AdicionarItem(const std::string& pID, TTipoItem pTipo, const s
     AdicionarBox(pID, bar, pTexto);
     return;
   }
-  auto* lista = new TMixBoxList(Janela(), 0, 0, LarguraUtil(), AlturaUtil());
+  // Created empty: it takes the size of its content at its first layout. (At this list's useful
+  // size, every list of a tree built in one editing pass held full-size images until the end.)
+  auto* lista = new TMixBoxList(Janela(), 0, 0, 0, 0);
   Itens_.push_back({nullptr, lista});
   lista->Pai = this;
   lista->SetID(pID);
@@ -105,6 +107,7 @@ void TMixBoxList::LiberarItem(TItem& pItem) {
 void TMixBoxList::LimparItens() {
   ListaTopo().LimparFoco();
   LimparBoxs();
+  const bool emEdicao = Editando();  // a bulk change in progress stays one
   SetEditando(true);
   // Bars first, deepest first and last item first, then the nested lists.
   for (auto it = Itens_.rbegin(); it != Itens_.rend(); ++it)
@@ -114,7 +117,7 @@ void TMixBoxList::LimparItens() {
   for (auto it = Itens_.rbegin(); it != Itens_.rend(); ++it)
     if (it->List) LiberarItem(*it);
   Itens_.clear();
-  SetEditando(false);
+  SetEditando(emEdicao);
 }
 
 void TMixBoxList::OcultarJanelaEdicao() {
@@ -124,7 +127,22 @@ void TMixBoxList::OcultarJanelaEdicao() {
   }
 }
 
+// Painting is what reports selected boxes and tools upwards (the marked bands of the lists
+// above), so after a move the parts of the tree that hold a selection or a band paint again; the
+// others keep their pictures, which a move does not change.
+bool TMixBoxList::TemMarcas() const {
+  if (Marcado.Marcado || BoxSelecionado() >= 0) return true;
+  for (const TItem& item : Itens_) {
+    if (item.List && item.List->TemMarcas()) return true;
+    if (item.Bar)
+      for (int j = 0; j < item.Bar->TotalFerramentas(); ++j)
+        if (item.Bar->Ferramenta(j).Selecionada) return true;
+  }
+  return false;
+}
+
 void TMixBoxList::RePintarPaineisInternos() {
+  if (!TemMarcas()) return;
   ReDesenhar();
   for (std::size_t i = 0; i < Itens_.size(); ++i) {
     if (Itens_[i].List && Boxes[i].Ativo) Itens_[i].List->RePintarPaineisInternos();
@@ -141,6 +159,7 @@ void TMixBoxList::SetEstilo(TGlobalStyle pValor) {
 }
 
 void TMixBoxList::AplicarEstilo() {
+  const bool emEdicao = Editando();  // a bulk change in progress stays one
   SetEditando(true);
   const bool subMenus = fEstilo == gsSubMenusAlinhadosIconesEspecial || fEstilo == gsSubMenusAlinhados ||
                         fEstilo == gsPropriedade;
@@ -198,12 +217,13 @@ void TMixBoxList::AplicarEstilo() {
       }
     }
   }
-  SetEditando(false);
+  SetEditando(emEdicao);
 }
 
 // Size limits.
 
 void TMixBoxList::SetMaxDimensaoX(int a) {
+  const bool emEdicao = Editando();  // a bulk change in progress stays one
   SetEditando(true);
   fMaxDimensaoX = a;
   for (TItem& item : Itens_) {
@@ -211,11 +231,12 @@ void TMixBoxList::SetMaxDimensaoX(int a) {
     if (item.List) item.List->SetMaxDimensaoX(a == -1 ? -1 : a - item.List->Esquerda());
   }
   Reposicionar();
-  SetEditando(false);
+  SetEditando(emEdicao);
   Refresh();
 }
 
 void TMixBoxList::SetMaxDimensaoY(int a) {
+  const bool emEdicao = Editando();  // a bulk change in progress stays one
   SetEditando(true);
   fMaxDimensaoY = a;
   for (TItem& item : Itens_) {
@@ -223,7 +244,7 @@ void TMixBoxList::SetMaxDimensaoY(int a) {
     if (item.List) item.List->SetMaxDimensaoY(a == -1 ? -1 : a - item.List->Superior());
   }
   Reposicionar();
-  SetEditando(false);
+  SetEditando(emEdicao);
   Refresh();
 }
 
@@ -298,12 +319,13 @@ void TMixBoxList::SelecionarBoxs(bool pValor) {
 }
 
 void TMixBoxList::AtivarBoxs(bool pValor) {
+  const bool emEdicao = Editando();  // a bulk change in progress stays one
   SetEditando(true);
   AtivarTodosBoxs(pValor);
   if (!SelecaoMultipla)
     for (TItem& item : Itens_)
       if (item.List) item.List->AtivarBoxs(pValor);
-  SetEditando(false);
+  SetEditando(emEdicao);
 }
 
 void TMixBoxList::ConfiguraVisual(TColor pCorBarra, TColor pCorBordaBoxs) {
@@ -364,12 +386,13 @@ TVetorStr TMixBoxList::ExportarDados() const {
 void TMixBoxList::ImportarDados(const TVetorStr& pValor) {
   // A filled list is emptied first, so that boxes and items stay paired.
   LimparItens();
+  const bool emEdicao = Editando();  // a bulk change in progress stays one
   SetEditando(true);
   for (int k = 0; k + 2 < pValor.Length(); k += 3) {
     AdicionarItem(pValor[k], TTipoItem::List, pValor[k + 1]);
     Boxes.back().Erro = TextoToBool(pValor[k + 2]);
   }
-  SetEditando(false);
+  SetEditando(emEdicao);
   ReDesenhar();
 }
 

@@ -73,7 +73,9 @@ class TMixBoxList : public TBoxList {
   void SelecionarItem(const TVetorInt& pID);
   void SelecionarItemByID(const TVetorStr& pID);
   int ProcurarItemByID(const TVetorStr& pID) const;
+  // Paints again the parts of the tree that hold a selection or a marked band.
   void RePintarPaineisInternos();
+  bool TemMarcas() const;
   void SetMaxDimensaoX(int a);
   void SetMaxDimensaoY(int a);
 
@@ -119,6 +121,8 @@ class TMixBoxList : public TBoxList {
   void MarcarBoxSelecionado(int Yi, int Yf, bool pValor);
   void RodaFilho(bool pParaCima);
   void EditandoMudou(bool pValor);
+  void SuspenderPintura(bool pValor);
+  void RePintarArvore();
 
   // Keyboard (clMixBoxListTeclado.cpp): the entries the arrows walk, in display order.
   struct TEntrada {

@@ -134,12 +134,36 @@ void TMixBoxList::RodaFilho(bool pParaCima) {
   if (!pParaCima && fOnMouseWheelDown) fOnMouseWheelDown();
 }
 
+// The children leave the editing state first, each laid out once, and this list is laid out
+// after them: laying it out first made every child's new size lay it out again. The boxes of
+// the tree below are drawn once, when the whole tree has its places (each move and resize on the
+// way would draw them again).
 void TMixBoxList::EditandoMudou(bool pValor) {
-  inEditando(pValor);
+  const bool raiz = !pValor && !PinturaSuspensa;
+  if (raiz) SuspenderPintura(true);
+  if (!pValor) SuspenderReposicionamento(true);
   for (TItem& item : Itens_) {
     if (item.Bar) item.Bar->SetEditando(pValor);
     if (item.List) item.List->SetEditando(pValor);
   }
+  if (!pValor) SuspenderReposicionamento(false);
+  inEditando(pValor);
+  if (raiz) {
+    SuspenderPintura(false);
+    RePintarArvore();
+  }
+}
+
+void TMixBoxList::SuspenderPintura(bool pValor) {
+  PinturaSuspensa = pValor;
+  for (TItem& item : Itens_)
+    if (item.List) item.List->SuspenderPintura(pValor);
+}
+
+void TMixBoxList::RePintarArvore() {
+  ReDesenhar();
+  for (TItem& item : Itens_)
+    if (item.List && item.List->Visivel()) item.List->RePintarArvore();
 }
 
 }  // namespace PickStack

@@ -25,7 +25,7 @@ TClass TBoxList::ClassInfo() {
 TBoxList::TBoxList(TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
     : TControleBaseFlutuante(pParente, pLeft, pTop, pLargura, pAltura) {
   fOnDesenharComplemento = [this] { Desenhar(); };
-  fOnPosicaoModificado = [this] { MovidoOuDeslocado(); };
+  fOnPosicaoModificado = [this] { Movido(); };
   fOnDeslocadoVertical = [this](int) { MovidoOuDeslocado(); };
   fOnDeslocadoHorizontal = [this](int) { MovidoOuDeslocado(); };
   fOnMouseDown = [this](platform::TObject* s, TMouseButton b, TShiftState sh, int x, int y) { MouseDown(s, b, sh, x, y); };
@@ -90,11 +90,12 @@ int TBoxList::GetNumBox(const std::string& pID) const {
 }
 
 void TBoxList::LimparBoxs() {
+  const bool emEdicao = Editando();  // a bulk change in progress stays one
   SetEditando(true);
   Boxes.clear();  // panels are forgotten, icons freed
   Marcado = {};
   fBoxFocado = -1;
-  SetEditando(false);
+  SetEditando(emEdicao);
 }
 
 void TBoxList::ConfiguraVisual(TColor pCorBarra, TColor pCorBordaBoxs) {
@@ -296,21 +297,36 @@ void TBoxList::MovidoOuDeslocado() {
   if (fOnPaineisMovidos) fOnPaineisMovidos();
 }
 
+// A move within the parent changes nothing inside the list, whose layout is in its own
+// coordinates: the layout runs, but the list is painted again only when something in it moved
+// (moving it has painted it already). In a deep tree every relayout moves whole subtrees.
+void TBoxList::Movido() {
+  RepintarSoSeMudou = true;
+  Reposicionar();
+  RepintarSoSeMudou = false;
+  if (fOnPaineisMovidos) fOnPaineisMovidos();
+}
+
 void TBoxList::inPainelTamanhoModificado() {
   if (Editando()) return;
   Reposicionar();
   SetCapacidadeVertical(CalcularAlturaConteudo());
 }
 
+// Nothing while Editando either: leaving that state lays the list out once.
 void TBoxList::Reposicionar() {
-  if (Reposicionando) return;
+  if (Reposicionando || Editando()) return;
   Reposicionando = true;
-  for (TBox& box : Boxes)
-    if (box.Painel) box.Painel->Ocultar();
+  LayoutMudou = false;
   CalcularPosicoes();
+  // Each panel ends shown exactly when its box is open; a panel already in that state is left
+  // alone (hiding and showing every panel at each layout made a deep tree slow).
   for (TBox& box : Boxes)
-    if (box.Painel) box.Painel->SetVisivel(box.Ativo);
-  ReDesenhar();
+    if (box.Painel && box.Painel->Visivel() != box.Ativo) {
+      box.Painel->SetVisivel(box.Ativo);
+      LayoutMudou = true;
+    }
+  if (!RepintarSoSeMudou || LayoutMudou) ReDesenhar();
   Reposicionando = false;
 }
 
@@ -325,14 +341,17 @@ void TBoxList::PosicionarBoxs() {
   int y = YUtil() + MargemBox_.Superior - DeslocamentoVertical();
   const int limite = XUtil() + LarguraUtil();
   for (TBox& box : Boxes) {
-    box.Xi = std::min(XUtil() + MargemBox_.Esquerda, limite);
-    box.Xf = std::min(box.Xi + 2 * dRaioBox + 1, limite);
+    const int xi = std::min(XUtil() + MargemBox_.Esquerda, limite);
+    const int xf = std::min(xi + 2 * dRaioBox + 1, limite);
+    if (xi != box.Xi || xf != box.Xf || y != box.Yi) LayoutMudou = true;
+    box.Xi = xi;
+    box.Xf = xf;
     box.Yi = y;
     box.Yf = y + 2 * dRaioBox + 1;
     y = box.Yf;
     const int alturaPainel = box.Painel ? box.Painel->Altura() : 0;
     y += box.Ativo ? GapVerticalPrePainel + alturaPainel + GapVerticalPosPainel : GapVerticalBoxInativo;
-    if (box.Painel) box.Painel->Posiciona(GetRecuoPainel(box), box.Yf + GapVerticalPrePainel, -1, -1);
+    if (box.Painel) Mover(*box.Painel, GetRecuoPainel(box), box.Yf + GapVerticalPrePainel);
   }
   if (fTamanhoAutoAjustavel) AjustarTamanho();
 }
@@ -341,14 +360,20 @@ void TBoxList::PosicionarBoxUnico() {
   TBox& box = Boxes[0];
   TControleBaseFlutuante* painel = box.Painel;
   if (!painel) return;
-  painel->Posiciona(GetRecuoPainel(box), YUtil(), -1, -1);
+  Mover(*painel, GetRecuoPainel(box), YUtil());
   painel->SetCorFundo(CorFundo());
   painel->SetCorBorda(CorFundo());
-  painel->Mostrar();
   if (!fTamanhoAutoAjustavel) return;
   const int largura = XUtil() + painel->Largura() + MargemDireita();
   const int altura = YUtil() + painel->Altura() + MargemInferior();
   if (largura != Largura() || altura != Altura()) Posiciona(Esquerda(), Superior(), largura, altura);
+}
+
+// Moving a panel repaints it and lays it out again, so a panel already in place is not moved.
+void TBoxList::Mover(TControleBaseFlutuante& pPainel, int pLeft, int pTop) {
+  if (pPainel.Esquerda() == pLeft && pPainel.Superior() == pTop) return;
+  pPainel.Posiciona(pLeft, pTop, -1, -1);
+  LayoutMudou = true;
 }
 
 int TBoxList::GetRecuoPainel(const TBox& pBox) const {

@@ -151,6 +151,12 @@ class TBoxList : public TControleBaseFlutuante {
  protected:
   // The handler of OnEditando: switching it off lays the list out again.
   void inEditando(bool pValor);
+  // While suspended the list is not laid out (a holder finishing its panels first, so that the
+  // list is laid out once afterwards).
+  void SuspenderReposicionamento(bool pValor) { Reposicionando = pValor; }
+  // While set, the boxes are not drawn (only the background): a holder that lays a whole tree
+  // out paints it once at the end.
+  bool PinturaSuspensa = false;
 
   std::vector<TBox> Boxes;
 
@@ -159,6 +165,7 @@ class TBoxList : public TControleBaseFlutuante {
   TBox* Localizar(const std::string& pID);
   const TBox* Localizar(const std::string& pID) const;
   void MovidoOuDeslocado();
+  void Movido();
 
   // Layout.
   void CalcularPosicoes();
@@ -166,6 +173,7 @@ class TBoxList : public TControleBaseFlutuante {
   void PosicionarBoxUnico();
   void AjustarTamanho();
   int GetRecuoPainel(const TBox& pBox) const;
+  void Mover(TControleBaseFlutuante& pPainel, int pLeft, int pTop);
 
   // Painting (clBoxListDesenho.cpp).
   void Desenhar();
@@ -180,6 +188,8 @@ class TBoxList : public TControleBaseFlutuante {
   TSetupVisual SetupVisual_;
   std::string fID;
   bool Reposicionando = false;
+  bool RepintarSoSeMudou = false;  // set while a move of the list lays it out
+  bool LayoutMudou = false;        // the last layout moved a box or a panel, or showed or hid one
   TMargem MargemBox_;
   int GapVerticalBoxInativo = 0;
   int GapVerticalPrePainel = 0;

@@ -18,7 +18,7 @@ constexpr TColor kCorFoco = 0x808080;
 void TBoxList::Linha(int x1, int y1, int x2, int y2) { DesenharLinha(*Tela(), x1, y1, x2, y2, !fLinhaCentral_Solida); }
 
 void TBoxList::Desenhar() {
-  if (Editando() || !Tela()) return;
+  if (Editando() || PinturaSuspensa || !Tela()) return;
   TCanvas& tela = *Tela();
   if (Boxes.size() <= 1 && fBoxUnicoMaximizado) {
     if (Marcado.Marcado) DesenharFaixa(Marcado.Yi, Marcado.Yf);

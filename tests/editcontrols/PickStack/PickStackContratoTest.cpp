@@ -86,6 +86,7 @@ TEST_F(PickStack, BadInputChangesNothingAndRaisesNothing) {
   Acao({"G", "Graph"}, acAdicionarBar);
   const std::vector<std::string> antes = Textos(Lista().ExportarDados());
   bool verdadeiro = true;
+  std::string fonteIlegivel = "Arial;grande;0;";  // a size that is not a number
   struct Caso {
     std::vector<std::string> caminho;
     int acao;
@@ -99,6 +100,7 @@ TEST_F(PickStack, BadInputChangesNothingAndRaisesNothing) {
       {{}, acAdicionarList, nullptr},           {{"A"}, 15, nullptr},
       {{"A"}, 200, &verdadeiro},                {{"A"}, acRemoverJanelaOpcao, nullptr},
       {{"A"}, acBoxAtivar, nullptr},            {{"G", "T"}, acFerramentaModificar1, nullptr},
+      {{"G"}, acItemFonte, &fonteIlegivel},     {{"G"}, acItemFonte, nullptr},
   };
   for (const Caso& caso : casos) {
     Acao(caso.caminho, TMixBoxListAcao(caso.acao), caso.valor);
