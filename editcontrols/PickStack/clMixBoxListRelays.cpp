@@ -4,6 +4,31 @@
 
 namespace PickStack {
 
+namespace {
+// The relays a bar and a nested list share: the same events, passed on with the list's ID in
+// front of the path.
+template <class Filho>
+void LigarComuns(TMixBoxList& pLista, Filho& pFilho) {
+  pFilho.fOnPropriedadeExibida = [&pLista] {
+    if (pLista.fOnPropriedadeExibida) pLista.fOnPropriedadeExibida();
+  };
+  pFilho.fOnMudouPropriedade = [&pLista](const std::string& pID, const std::string& pIDFerramenta,
+                                          TGraficoAcao pCodigo, void* pValor) {
+    if (pLista.fOnMudouPropriedade) pLista.fOnMudouPropriedade(pLista.ID() + "#" + pID, pIDFerramenta, pCodigo, pValor);
+  };
+  pFilho.fOnMudouPropriedades = [&pLista](const std::string& pID, const std::string& pIDFerramenta,
+                                           const TSetupData& pSetup) {
+    if (pLista.fOnMudouPropriedades) pLista.fOnMudouPropriedades(pLista.ID() + "#" + pID, pIDFerramenta, pSetup);
+  };
+  pFilho.fOnCancelar = [&pLista] {
+    if (pLista.fOnCancelar) pLista.fOnCancelar();
+  };
+  pFilho.fOnEditarEspecial = [&pLista](const std::string& pID, const std::string& pValorAtual) {
+    return pLista.fOnEditarEspecial ? pLista.fOnEditarEspecial(pID, pValorAtual) : pValorAtual;
+  };
+}
+}  // namespace
+
 void TMixBoxList::LigarEventosProprios() {
   fOnBoxSelecionado = [this](int n, bool v) { ItemModificado(n, v); };
   fOnBlocoSelecionado = [this](const std::string& pID, bool v) { BlocoSelecionado(pID, v); };
@@ -31,9 +56,7 @@ void TMixBoxList::LigarEventosProprios() {
 }
 
 void TMixBoxList::LigarBar(TBarPropriedades& pBar) {
-  pBar.fOnPropriedadeExibida = [this] {
-    if (fOnPropriedadeExibida) fOnPropriedadeExibida();
-  };
+  LigarComuns(*this, pBar);
   // The bar reports the band in its own coordinates; the list marks it in its own.
   pBar.fOnMarcarBoxSelecionado = [this, &pBar](int Yi, int Yf, bool v) {
     MarcarBoxSelecionado(Yi + pBar.Superior(), Yf + pBar.Superior(), v);
@@ -41,20 +64,6 @@ void TMixBoxList::LigarBar(TBarPropriedades& pBar) {
   pBar.fOnSelecionarFerramenta = [this](const std::string& pID, const std::string& pIDFerramenta) {
     DeSelecionar();
     if (fOnSelecionarFerramenta) fOnSelecionarFerramenta(ID() + "#" + pID, pIDFerramenta);
-  };
-  pBar.fOnMudouPropriedade = [this](const std::string& pID, const std::string& pIDFerramenta, TGraficoAcao pCodigo,
-                                    void* pValor) {
-    if (fOnMudouPropriedade) fOnMudouPropriedade(ID() + "#" + pID, pIDFerramenta, pCodigo, pValor);
-  };
-  pBar.fOnMudouPropriedades = [this](const std::string& pID, const std::string& pIDFerramenta,
-                                     const TSetupData& pSetup) {
-    if (fOnMudouPropriedades) fOnMudouPropriedades(ID() + "#" + pID, pIDFerramenta, pSetup);
-  };
-  pBar.fOnCancelar = [this] {
-    if (fOnCancelar) fOnCancelar();
-  };
-  pBar.fOnEditarEspecial = [this](const std::string& pID, const std::string& pValorAtual) {
-    return fOnEditarEspecial ? fOnEditarEspecial(pID, pValorAtual) : pValorAtual;
   };
   pBar.fOnClicado = [this] { ListaTopo().Janela()->SetFocus(); };
   pBar.Janela()->OnKeyDown = [this](platform::TObject*, std::uint16_t& pTecla, platform::TShiftState) {
@@ -72,23 +81,7 @@ void TMixBoxList::LigarLista(TMixBoxList& pLista) {
     DeSelecionar();
     if (fOnSelecionarFerramenta) fOnSelecionarFerramenta(ID() + "#" + pID, pIDFerramenta);
   };
-  pLista.fOnPropriedadeExibida = [this] {
-    if (fOnPropriedadeExibida) fOnPropriedadeExibida();
-  };
-  pLista.fOnMudouPropriedade = [this](const std::string& pID, const std::string& pIDFerramenta, TGraficoAcao pCodigo,
-                                      void* pValor) {
-    if (fOnMudouPropriedade) fOnMudouPropriedade(ID() + "#" + pID, pIDFerramenta, pCodigo, pValor);
-  };
-  pLista.fOnMudouPropriedades = [this](const std::string& pID, const std::string& pIDFerramenta,
-                                       const TSetupData& pSetup) {
-    if (fOnMudouPropriedades) fOnMudouPropriedades(ID() + "#" + pID, pIDFerramenta, pSetup);
-  };
-  pLista.fOnCancelar = [this] {
-    if (fOnCancelar) fOnCancelar();
-  };
-  pLista.fOnEditarEspecial = [this](const std::string& pID, const std::string& pValorAtual) {
-    return fOnEditarEspecial ? fOnEditarEspecial(pID, pValorAtual) : pValorAtual;
-  };
+  LigarComuns(*this, pLista);
   pLista.fOnMouseWheelUp = [this] { RodaFilho(true); };
   pLista.fOnMouseWheelDown = [this] { RodaFilho(false); };
 }
