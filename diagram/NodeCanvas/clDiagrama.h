@@ -214,7 +214,8 @@ class TDiagrama : public TControleBase {
   // A drop of the active type: a new node on empty space; on an interchangeable node, after
   // the user's Yes, a new node in its place.
   void AdicionarControleNoPonto(int pX, int pY);
-  // Every marked link and node, in one editing pass; nothing when nothing is marked.
+  // Every marked link and node, in one editing pass, ending the gesture in progress; nothing
+  // when nothing is marked.
   void DeletarItensMarcados();
   TBar& BarOpcao() const { return *barOpcao_; }
 
@@ -292,6 +293,8 @@ class TDiagrama : public TControleBase {
   void IluminarPortas();
   void ApagarIluminacao();
   void SoltarControle();
+  // "Substituir o controle existente?": True for Yes. The Delete key is ignored while it shows.
+  bool PerguntarSubstituir();
   void FinalizarMovimento();
   void VoltarPosicaoOriginal();
   void ExibirBarOpcao(int X, int Y);
@@ -314,6 +317,7 @@ class TDiagrama : public TControleBase {
   bool fAutoAjusteDimensoesMaximas = true;
   bool verificandoErros_ = false;
   bool processandoMouseUp_ = false;
+  bool perguntando_ = false;     // the replacement question shows
   bool mouseConfinado_ = false;  // this diagram confined the pointer
   int margemLabel_ = 0;          // how far a label may lie above or below its box (painting)
 };

@@ -145,6 +145,19 @@ bool TDiagrama::IsIntercambiavel(int nControle, int nTipo) const {
   return item == "Sim" && tipo == "Sim";
 }
 
+bool TDiagrama::PerguntarSubstituir() {
+  perguntando_ = true;
+  bool sim = false;
+  try {
+    sim = PerguntarSimNao(kPerguntaSubstituir, kTituloSubstituir);
+  } catch (...) {
+    perguntando_ = false;
+    throw;
+  }
+  perguntando_ = false;
+  return sim;
+}
+
 void TDiagrama::SubstituirControle(int nAntigo, int nNovo) {
   if (!ControleValido(nAntigo) || !ControleValido(nNovo) || nAntigo == nNovo) return;
   Dados.Controles[nNovo].x = Dados.Controles[nAntigo].x;
@@ -163,9 +176,7 @@ void TDiagrama::AdicionarControleNoPonto(int pX, int pY) {
     AdicionarControleAtivo(pX, pY);
     return;
   }
-  if (!IsIntercambiavel(n, DadosTemp.TipoControleSelecionado) ||
-      !PerguntarSimNao(kPerguntaSubstituir, kTituloSubstituir))
-    return;
+  if (!IsIntercambiavel(n, DadosTemp.TipoControleSelecionado) || !PerguntarSubstituir()) return;
   EdicaoLonga passo(*this);
   const int antes = ContaControles();
   AdicionarControleAtivo(pX, pY);
@@ -176,6 +187,9 @@ void TDiagrama::AdicionarControleNoPonto(int pX, int pY) {
 
 void TDiagrama::DeletarItensMarcados() {
   if (!ExisteItemMarcado()) return;
+  // A gesture in progress names nodes by number, and those numbers change: it ends here. The
+  // editing pass repaints.
+  AbandonarGesto(false);
   EdicaoLonga passo(*this);
   for (int i = Dados.Ligacoes.High(); i >= 0; --i)
     if (Dados.Ligacoes[i].Marcado) RemoverLigacao(i);
@@ -201,7 +215,7 @@ void TDiagrama::SoltarControle() {
   }
   if (ControleValido(arrastado) && IsIntercambiavel(n, Dados.Controles[arrastado].Ferramenta)) {
     DadosTemp.Acao = acNenhuma;
-    if (PerguntarSimNao(kPerguntaSubstituir, kTituloSubstituir)) {
+    if (PerguntarSubstituir()) {
       EdicaoLonga passo(*this);
       SubstituirControle(n, arrastado);
       return;

@@ -236,7 +236,10 @@ void TDiagrama::AoSoltarArrasto(int X, int Y) {
   imgMoldura->SetCursor(crDefault);
 }
 
+// The keyboard monitor reports keys also while the replacement question shows; its answer acts
+// on nodes by number, so nothing is deleted meanwhile.
 void TDiagrama::AoTeclar(int pVK_Key, bool pCtrl) {
+  if (perguntando_) return;
   if (PodeEditar() && pVK_Key == kTeclaDelete && !pCtrl) DeletarItensMarcados();
 }
 

@@ -168,6 +168,36 @@ TEST_F(DiagramaEdicao, DeleteWithoutCtrlDeletesEveryMarkedLinkAndNodeInOnePass) 
   EXPECT_EQ(Log(), (Lista{"ControleRemovido(3)", "ControleRemovido(1)", "ModeloModificado"}));
 }
 
+// Deleting in the middle of a gesture ends the gesture: its node numbers would name other nodes.
+TEST_F(DiagramaEdicao, DeletingDuringAGestureEndsIt) {
+  const int a = No("Bloco", 100, 100);
+  struct Caso {
+    const char* nome;
+    int x, y;
+    TMouseButton botao;
+  };
+  const Caso casos[] = {
+      {"moving", 100, 100, mbRight},
+      {"drawing a link", diagrama->GetNoX(a, 3), diagrama->GetNoY(a, 3), mbLeft},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    diagrama->LimparConteudo();
+    No("Bloco", 100, 100);
+    No("Bloco", 300, 100);
+    Pressionar(c.x, c.y, c.botao);
+    diagrama->Dados.Controles[a].Marcado = true;
+    SimulateKeyPress(VK_DELETE);
+    ASSERT_EQ(diagrama->ContaControles(), 1);
+    EXPECT_EQ(diagrama->DadosTemp.Acao, acNenhuma);
+    EXPECT_FALSE(Confinado());
+    Mover(200, 300);
+    Soltar(diagrama->GetNoX(0, 1), diagrama->GetNoY(0, 1), c.botao);
+    EXPECT_EQ(diagrama->Dados.Controles[0].x, 300);  // the other node stays where it was
+    EXPECT_EQ(diagrama->Dados.Ligacoes.Length(), 0);
+  }
+}
+
 TEST_F(DiagramaEdicao, TheOptionBarShowsOnARightPressOnEmptySpaceAndDeletes) {
   const int a = No("Bloco", 100, 100);
   No("Bloco", 300, 100);
@@ -269,6 +299,48 @@ TEST_F(DiagramaArrasto, DroppingAnInterchangeableToolOnANodeReplacesItAfterYes) 
   // On empty space a drop adds a node of the active type.
   Soltar(500, 100);
   EXPECT_EQ(diagrama->ContaControles(), 4);
+}
+
+// The replacement question is modal: a Delete pressed while it shows is ignored, so the answer
+// acts on the nodes it was asked about, after a drag as after a drop.
+TEST_F(DiagramaArrasto, TheDeleteKeyWaitsForTheReplacementQuestion) {
+  // Presses Delete while the question shows, then answers Yes.
+  struct PerguntaComTecla : platform::AlertService {
+    int Show(const platform::AlertRequest&) override {
+      SimulateKeyPress(VK_DELETE);
+      return mrYes;
+    }
+  } pergunta;
+  struct Caso {
+    const char* nome;
+    std::function<void()> gesto;  // brings TrocaA onto the TrocaB node at (500, 300)
+  };
+  const Caso casos[] = {
+      {"drag",
+       [&] {
+         No("TrocaA", 300, 300);
+         Arrastar(300, 300, 500, 300, mbRight);
+       }},
+      {"drop",
+       [&] {
+         diagrama->SetarTipoAtivo("TrocaA");
+         Soltar(500, 300);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    diagrama->LimparConteudo();
+    No("Bloco", 100, 100);
+    diagrama->Dados.Controles[0].Marcado = true;  // what the key would delete
+    No("TrocaB", 500, 300);
+    platform::SetAlertService(&pergunta);
+    c.gesto();
+    platform::SetAlertService(&testsupport::Alerts());
+    ASSERT_EQ(diagrama->ContaControles(), 2);
+    EXPECT_EQ(diagrama->Dados.Tipos[diagrama->Dados.Controles[0].Ferramenta].ID, "Bloco");
+    EXPECT_EQ(diagrama->Dados.Tipos[diagrama->Dados.Controles[1].Ferramenta].ID, "TrocaA");
+    EXPECT_EQ(diagrama->Dados.Controles[1].x, 500);
+  }
 }
 
 TEST_F(DiagramaArrasto, ANodeOfAnUnregisteredGroupIsInterchangeableWithNothing) {
