@@ -122,6 +122,7 @@ TEST_F(PickStackBarra, KeysSelectAnEntryThreeLevelsDownAndOpenARecord) {
   // Opening A closed G (one open box at a time): back up to G, open it, open its first record.
   Tecla(VK_UP, 3);
   Tecla(VK_RIGHT);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Modificado -1 1"}));  // as a click on G's square
   Tecla(VK_DOWN);
   Tecla(VK_RETURN);
   const auto chamadas = Editor();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/InputSimulation.h"
 #include "tests/editcontrols/PickStack/PickStackTeste.h"
 #include "tests/support/AlertResponder.h"
 
@@ -45,6 +46,23 @@ TEST_F(PickStack, ASelectionDeepInTheTreeIsReportedAsThePathFromTheTopList) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back(), "Selecionado Top#A#B#C 1");
   EXPECT_EQ(Lista().getItemSelecionado(), 0);  // the top-level box under which the selection lies
+}
+
+TEST_F(PickStack, ClicksOnSquaresAndTitlesAreReportedAsTheUserMadeThem) {
+  Lista().setID("Top");
+  Acao({"A", "Alpha"}, acAdicionarList);
+  Acao({"B", "Beta"}, acAdicionarList);
+  // Box 0's square is at (6, 8)-(15, 17) of the list, its title right of it.
+  platform::SimulateClick(*form, X0() + 10, Y0() + 12);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Modificado -1 1"}));
+  platform::SimulateClick(*form, X0() + 60, Y0() + 12);  // selection is off: only reported
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Selecionado Top#A 1"}));
+  EXPECT_EQ(Lista().getItemSelecionado(), -1);
+  Lista().setSelecao(true);
+  platform::SimulateClick(*form, X0() + 60, Y0() + 12);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Selecionado Top#A 1"}));
+  EXPECT_EQ(Lista().getItemSelecionadoID(), "A");
+  EXPECT_EQ(Lista().getItemSelecionadoTexto(), "Alpha");
 }
 
 TEST_F(PickStack, DataTextHoldsIdTitleAndErrorMarkOfEachTopLevelBox) {

@@ -41,6 +41,7 @@ void PickStackTeste::SetUp() {
                   std::to_string(s.Series.Length()));
   };
   lista.fOnJanelaFechada = [this] { log.push_back("Fechada"); };
+  lista.fOnItemModificado = [this](int n, bool v) { log.push_back("Modificado " + std::to_string(n) + (v ? " 1" : " 0")); };
   lista.Posiciona(10, 10, 350, 480);
   lista.Mostrar();
 }
