@@ -124,6 +124,8 @@ TVetorLigacao TDiagrama::GetLigacoes() const {
 }
 
 void TDiagrama::SetHistoricoAcao(const THistoricoAcao& pHistoricoAcao) {
+  // The gesture in progress names nodes of the content that goes.
+  AbandonarGesto(false);
   indice_.reset();
   CopiarVetorControle(Dados.Controles, pHistoricoAcao.Controles);
   CopiarVetorLigacao(Dados.Ligacoes, pHistoricoAcao.Ligacoes);

@@ -84,7 +84,7 @@ class TDiagrama : public TControleBase {
   void MarcarControleErro(int nItem);
   TVetorControle GetControles() const;
   TVetorLigacao GetLigacoes() const;
-  // Nodes and links become deep copies of the snapshot's; raises no event.
+  // Nodes and links become deep copies of the snapshot's, ending any gesture; raises no event.
   void SetHistoricoAcao(const THistoricoAcao& pHistoricoAcao);
 
   // Tool types, groups and groupings. An operation naming an unregistered type shows the

@@ -393,6 +393,7 @@ TEST_F(DiagramaEdicao, ThePointerIsNeverLeftConfined) {
       {"lock", [&] { diagrama->TravarFluxograma(true); }},
       {"hide", [&] { diagrama->Ocultar(); }},
       {"empty", [&] { diagrama->LimparConteudo(); }},
+      {"undo", [&] { diagrama->SetHistoricoAcao(THistoricoAcao{}); }},
       {"failing handler",
        [&] {
          diagrama->fOnGetPropriedadeItem = [](int, const std::string&) -> std::string {
