@@ -130,10 +130,7 @@ TEST_F(DiagramaEdicao, ARightDragMovesTheNodeWithThePointerConfined) {
   Log();
   Pressionar(100, 100, mbRight);
   // 40 x 40 at (100, 100) on 640 x 480, nothing marked: the centre stays 40 pixels inside.
-  TRect r;
-  GetClipCursor(r);
-  const TPoint a = form->ClientToScreen({40, 40}), b = form->ClientToScreen({600, 440});
-  EXPECT_EQ(r, (TRect{a.X, a.Y, b.X, b.Y}));
+  EXPECT_EQ(Confinamento(), NaTela(40, 40, 600, 440));
   Mover(200, 160);
   EXPECT_EQ(diagrama->Dados.Controles[n].x, 200);
   EXPECT_EQ(diagrama->Dados.Controles[n].y, 160);
@@ -244,10 +241,7 @@ TEST_F(DiagramaEdicao, MarkedNodesMoveAlongAndKeepTheConfinementInsideTheWindow)
   Pressionar(300, 200, mbRight);
   // The pressed node's centre may go left until m (200 to its left, 45 wide) is 45 from the
   // edge, right until M (45 wide) touches the right edge, and likewise up and down.
-  TRect r;
-  GetClipCursor(r);
-  const TPoint a = form->ClientToScreen({245, 45}), b = form->ClientToScreen({395, 335});
-  EXPECT_EQ(r, (TRect{a.X, a.Y, b.X, b.Y}));
+  EXPECT_EQ(Confinamento(), NaTela(245, 45, 395, 335));
   Mover(350, 250);
   Soltar(350, 250, mbRight);
   EXPECT_EQ(diagrama->Dados.Controles[n].x, 350);

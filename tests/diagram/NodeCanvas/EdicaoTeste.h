@@ -88,11 +88,18 @@ class EdicaoTeste : public testsupport::GuiTest {
   }
   // The drawing calls of one repaint.
   std::vector<platform::TCanvasCall> Gravar() { return testsupport::RecordRepaint(*diagrama); }
-  // Whether the pointer is confined (the platform answers the desktop when it is not).
-  static bool Confinado() {
+  // The rectangle the pointer is confined to (the desktop when it is free), and whether it is
+  // confined.
+  static platform::TRect Confinamento() {
     platform::TRect r;
     platform::GetClipCursor(r);
-    return !(r == platform::Screen->DesktopRect());
+    return r;
+  }
+  static bool Confinado() { return !(Confinamento() == platform::Screen->DesktopRect()); }
+  // A rectangle of the form's client area, on the screen.
+  platform::TRect NaTela(int esquerda, int topo, int direita, int base) const {
+    const platform::TPoint a = form->ClientToScreen({esquerda, topo}), b = form->ClientToScreen({direita, base});
+    return {a.X, a.Y, b.X, b.Y};
   }
   std::vector<std::string> Log() { return std::exchange(log, {}); }
 
