@@ -49,6 +49,7 @@ void UmObjetivo_SeekHybrid(benchmark::State& state) {
   std::uint64_t semente = 1;
   for (auto _ : state) {
     hostteste::TAvaliador host(problemas::Esfera);
+    host.registrarLotes = false;
     host.semente = semente++;
     otimizador.Executar(host, d, false);
     if (static_cast<int>(host.iteracoes.size()) != kGeracoes)

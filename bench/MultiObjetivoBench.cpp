@@ -51,6 +51,7 @@ TExecucao Executar(const char* pBiblioteca, const problemas::TFuncao& pFuncao, T
   const TDisciplina d = hostteste::DisciplinaDoOtimizador(
       pBiblioteca, std::vector<problemas::TVariavel>(kVariaveis, {0, 1, 1e-6}), 2, pValores);
   hostteste::TAvaliador host(pFuncao);
+  host.registrarLotes = false;
   host.semente = semente;
   hostteste::TRunImprove().Executar(host, d, false);
   return {hostteste::UltimoGrafico(host, "SolucaoOtimaAtual"), host.Unicas(), static_cast<int>(host.iteracoes.size())};
@@ -145,6 +146,7 @@ void Geracoes(benchmark::State& state, const char* pBiblioteca) {
   std::uint64_t semente = 1;
   for (auto _ : state) {
     hostteste::TAvaliador host(problemas::Zdt1);
+    host.registrarLotes = false;
     host.semente = semente++;
     processo.Executar(host, d, false);
     if (static_cast<int>(host.iteracoes.size()) != state.range(1))

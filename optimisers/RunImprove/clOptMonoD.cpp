@@ -114,7 +114,10 @@ TVetorSolucaoItem TOptMonoD::inAnalisarPontos(const TVetorSolucaoItem& pSolucoes
   // should the handler still be missing, the designs come back unevaluated, marked as failed.
   TVetorSolucaoItem avaliados;
   if (fOnAnalisarPontos.Assigned()) {
-    CopiarVetorSolucaoItem(avaliados, fOnAnalisarPontos(pSolucoes, ProbUsoSuperficies));
+    // The answer is passed on as it is when the host keeps no handle to it; a copy otherwise.
+    TVetorSolucaoItem resposta = fOnAnalisarPontos(pSolucoes, ProbUsoSuperficies);
+    if (resposta.RefCount() > 1) CopiarVetorSolucaoItem(avaliados, resposta);
+    else avaliados = std::move(resposta);
   } else {
     CopiarVetorSolucaoItem(avaliados, pSolucoes);
     for (TSolucaoItem& s : avaliados) s.Modelo().OcorreuErro = true;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/clRegional.h"
@@ -150,36 +149,45 @@ TResumoValores Resumir(const TSolucaoItem& s, bool pComTodos) {
 
 // Two designs of n values that are equal value by value within 1e-8 have sums less than
 // n x 1e-8 apart, plus what rounding adds to each sum (at most n x machine epsilon x the sum of
-// the sizes). With buckets of that width on the sum, equal designs fall into the same or
-// neighbouring buckets, so each design is compared only with the kept designs of three buckets.
-// Designs with an infinite or undefined value are compared with each other, one by one.
+// the sizes). With the designs sorted by sum, each is compared only with the kept designs whose
+// sums lie within that width of its own. Designs with an infinite or undefined value are
+// compared with each other, one by one.
 std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolucaoItem&(int)>& pSolucao,
                                   bool pComTodos) {
   auto igual = pComTodos ? IsSolucaoIgual : IsEntradaIgual;
-  std::vector<TResumoValores> resumos(static_cast<std::size_t>(std::max(nSolucoes, 0)));
+  const std::size_t n = static_cast<std::size_t>(std::max(nSolucoes, 0));
+  std::vector<TResumoValores> resumos(n);
+  std::vector<int> porSoma;
+  porSoma.reserve(n);
   int valores = 0;
   double absoluta = 0;
   for (int i = 0; i < nSolucoes; ++i) {
     TResumoValores& r = resumos[static_cast<std::size_t>(i)] = Resumir(pSolucao(i), pComTodos);
     valores = std::max(valores, r.valores);
-    if (r.finito) absoluta = std::max(absoluta, r.absoluta);
+    if (r.finito) {
+      absoluta = std::max(absoluta, r.absoluta);
+      porSoma.push_back(i);
+    }
   }
-  double largura = valores * 1e-8 * (1 + 1e-6) + 4 * valores * std::numeric_limits<double>::epsilon() * absoluta;
-  if (!(largura > 0)) largura = 1;  // designs without values: all in one bucket
-  // Each bucket's kept designs as a chain: the bucket holds the last one, each the one before.
-  std::unordered_map<double, int> ultimo;
-  ultimo.reserve(static_cast<std::size_t>(std::max(nSolucoes, 0)));
-  std::vector<int> anterior(static_cast<std::size_t>(std::max(nSolucoes, 0)), -1);
+  const double largura =
+      valores * 1e-8 * (1 + 1e-6) + 4 * valores * std::numeric_limits<double>::epsilon() * absoluta;
+  auto soma = [&resumos](int i) { return resumos[static_cast<std::size_t>(i)].soma; };
+  std::sort(porSoma.begin(), porSoma.end(), [&soma](int a, int b) { return soma(a) < soma(b) || (soma(a) == soma(b) && a < b); });
+  std::vector<int> posicao(n, -1);
+  for (std::size_t p = 0; p < porSoma.size(); ++p) posicao[static_cast<std::size_t>(porSoma[p])] = static_cast<int>(p);
+  std::vector<char> mantido(n, 0);
   std::vector<int> especiais, distintos;
-  auto repetidoNoBalde = [&](double balde, int i) {
-    auto k = ultimo.find(balde);
-    for (int j = k == ultimo.end() ? -1 : k->second; j >= 0; j = anterior[static_cast<std::size_t>(j)])
-      if (igual(pSolucao(i), pSolucao(j))) return true;
+  // A kept design equal to i among the sorted neighbours from position p on, in one direction.
+  auto repetidoNaDirecao = [&](int i, int p, int passo) {
+    for (int q = p + passo; q >= 0 && q < static_cast<int>(porSoma.size()); q += passo) {
+      const int j = porSoma[static_cast<std::size_t>(q)];
+      if (std::fabs(soma(j) - soma(i)) > largura) return false;
+      if (mantido[static_cast<std::size_t>(j)] && igual(pSolucao(i), pSolucao(j))) return true;
+    }
     return false;
   };
   for (int i = 0; i < nSolucoes; ++i) {
-    const TResumoValores& r = resumos[static_cast<std::size_t>(i)];
-    if (!r.finito) {
+    if (!resumos[static_cast<std::size_t>(i)].finito) {
       bool repetido = false;
       for (int k : especiais) repetido = repetido || igual(pSolucao(i), pSolucao(k));
       if (repetido) continue;
@@ -187,20 +195,9 @@ std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolu
       distintos.push_back(i);
       continue;
     }
-    const double balde = std::floor(r.soma / largura) + 0.0;
-    bool achou = false;
-    // Far from 0 the buckets are wider than 1 apart: the next representable keys are looked at too.
-    for (double vizinho : {balde, balde - 1, balde + 1, std::nextafter(balde, -HUGE_VAL), std::nextafter(balde, HUGE_VAL)})
-      if (repetidoNoBalde(vizinho, i)) {
-        achou = true;
-        break;
-      }
-    if (achou) continue;
-    auto [k, novo] = ultimo.try_emplace(balde, i);
-    if (!novo) {
-      anterior[static_cast<std::size_t>(i)] = k->second;
-      k->second = i;
-    }
+    const int p = posicao[static_cast<std::size_t>(i)];
+    if (repetidoNaDirecao(i, p, -1) || repetidoNaDirecao(i, p, +1)) continue;
+    mantido[static_cast<std::size_t>(i)] = 1;
     distintos.push_back(i);
   }
   return distintos;

@@ -7,15 +7,21 @@
 namespace hostteste {
 
 TVetorSolucaoItem TAvaliador::Analisar(const TVetorSolucaoItem& pSolucoes) {
-  TVetorSolucaoItem lote;  // the optimiser goes on changing its own designs
-  CopiarVetorSolucaoItem(lote, pSolucoes);
-  lotes.push_back(lote);
+  if (registrarLotes) {
+    TVetorSolucaoItem lote;  // the optimiser goes on changing its own designs
+    CopiarVetorSolucaoItem(lote, pSolucoes);
+    lotes.push_back(lote);
+  }
   TVetorSolucaoItem avaliados;
   if (analitico_) {
     avaliados = analitico_->Avaliar(pSolucoes);
   } else {
-    CopiarVetorSolucaoItem(avaliados, pSolucoes);
+    // Each answer has its own results; its inputs, which nothing writes into, are shared.
+    avaliados = pSolucoes.Clone();
     for (TSolucaoItem& s : avaliados) {
+      TVetorSolucaoSolver modelos;
+      CopiarVetorSolucaoSolver(modelos, s.Models);
+      s.Models = modelos;
       s.Modelo().G = funcao_(s.X);
       s.Modelo().Viavel = true;
     }

@@ -44,6 +44,7 @@ class TAvaliador {
   TVetorSolucaoItem plano;
   std::optional<std::uint64_t> semente;
   std::function<bool(const TAvaliador&)> pararQuando;
+  bool registrarLotes = true;  // a copy of every batch in lotes (the benchmarks time the optimiser without it)
 
   // What the run reported.
   std::vector<std::string> log;
