@@ -61,9 +61,9 @@ void RemoverIndividuosRepetidos(TPopulacao& pDestino, const TPopulacao& pOrigem)
 TPopulacao IndividuosDistintos(const TPopulacao& pPopulacao) {
   const std::vector<int> distintos = IndicesDistintos(
       pPopulacao.Length(), [&pPopulacao](int k) -> const TSolucaoItem& { return pPopulacao[k].Dados; }, true);
+  if (static_cast<int>(distintos.size()) == pPopulacao.Length()) return pPopulacao.Clone();
   TPopulacao unicos;
-  unicos.SetLength(static_cast<int>(distintos.size()));
-  for (std::size_t k = 0; k < distintos.size(); ++k) unicos[static_cast<int>(k)] = pPopulacao[distintos[k]];
+  for (int k : distintos) unicos.Append(pPopulacao[k]);
   return unicos;
 }
 
@@ -72,9 +72,8 @@ void RemoverEntradasRepetidas(TPopulacao& pPopulacao) {
       pPopulacao.Length(), [&pPopulacao](int k) -> const TSolucaoItem& { return pPopulacao[k].Dados; }, false);
   if (static_cast<int>(distintos.size()) == pPopulacao.Length()) return;
   TPopulacao unicos;
-  unicos.SetLength(static_cast<int>(distintos.size()));
   // Plain copies, not moves: the block may be shared with another population.
-  for (std::size_t k = 0; k < distintos.size(); ++k) unicos[static_cast<int>(k)] = pPopulacao[distintos[k]];
+  for (int k : distintos) unicos.Append(pPopulacao[k]);
   pPopulacao = unicos;
 }
 
@@ -88,8 +87,7 @@ TPopulacao VetorSolucaoItemToPopulacao(const TVetorSolucaoItem& pSolucoes) {
 TPopulacao VetorSolucaoItemToPopulacao(TVetorSolucaoItem&& pSolucoes) {
   if (pSolucoes.RefCount() > 1) return VetorSolucaoItemToPopulacao(static_cast<const TVetorSolucaoItem&>(pSolucoes));
   TPopulacao populacao;
-  populacao.SetLength(pSolucoes.Length());
-  for (int i = 0; i < pSolucoes.Length(); ++i) populacao[i].Dados = std::move(pSolucoes[i]);
+  for (TSolucaoItem& s : pSolucoes) populacao.Append(TIndividuo{std::move(s)});
   pSolucoes = TVetorSolucaoItem();
   return populacao;
 }
@@ -108,8 +106,7 @@ TIndividuo CopiaParaCruzamento(const TIndividuo& pOrigem) {
 
 TVetorSolucaoItem ProjetosDaPopulacao(const TPopulacao& pPopulacao) {
   TVetorSolucaoItem solucoes;
-  solucoes.SetLength(pPopulacao.Length());
-  for (int i = 0; i < pPopulacao.Length(); ++i) solucoes[i] = pPopulacao[i].Dados;
+  for (const TIndividuo& individuo : pPopulacao) solucoes.Append(individuo.Dados);
   return solucoes;
 }
 
