@@ -138,12 +138,12 @@ TintGlobalEdit* TArrayGlobalEdit::Caixa(int nItem) const {
 }
 
 // Setters: the ID form finds the index; the index form acts when the index names an item.
-#define ORV_SETTER_CAIXA(Nome, Chamada, ...)                                        \
+#define ORV_SETTER_CAIXA(Nome, Chamada, ...)                                           \
   void TArrayGlobalEdit::Nome(const std::string& pIDItem __VA_OPT__(, ) __VA_ARGS__) { \
-    if (int n = BuscarNumItem(pIDItem); n >= 0) Nome(n ORV_ARGS_##Nome);           \
-  }                                                                                 \
-  void TArrayGlobalEdit::Nome(int nItem __VA_OPT__(, ) __VA_ARGS__) {               \
-    if (TintGlobalEdit* caixa = Caixa(nItem)) caixa->Chamada;                       \
+    if (int n = BuscarNumItem(pIDItem); n >= 0) Nome(n ORV_ARGS_##Nome);               \
+  }                                                                                    \
+  void TArrayGlobalEdit::Nome(int nItem __VA_OPT__(, ) __VA_ARGS__) {                  \
+    if (TintGlobalEdit* caixa = Caixa(nItem)) caixa->Chamada;                          \
   }
 
 #define ORV_ARGS_PosicionaItem , pLeft, pTop, pLargura, pAltura
@@ -223,14 +223,14 @@ void TArrayGlobalEdit::setDescricao(int nItem, const std::string& pValor) {
 }
 
 // Getters: the ID form finds the index; the index form answers the default outside the list.
-#define ORV_GETTER(Tipo, Nome, Padrao, Expressao)                                  \
+#define ORV_GETTER(Tipo, Nome, Padrao, Expressao)                                                  \
   Tipo TArrayGlobalEdit::Nome(const std::string& pIDItem) { return Nome(BuscarNumItem(pIDItem)); } \
-  Tipo TArrayGlobalEdit::Nome(int nItem) {                                         \
-    if (!Valido(nItem)) return Padrao;                                             \
-    const TGlobalEditItem& item = Item[nItem];                                     \
-    TintGlobalEdit& caixa = *item.Edit->DllGlobalEdit;                             \
-    (void)caixa;                                                                   \
-    return Expressao;                                                              \
+  Tipo TArrayGlobalEdit::Nome(int nItem) {                                                         \
+    if (!Valido(nItem)) return Padrao;                                                             \
+    const TGlobalEditItem& item = Item[nItem];                                                     \
+    TintGlobalEdit& caixa = *item.Edit->DllGlobalEdit;                                             \
+    (void)caixa;                                                                                   \
+    return Expressao;                                                                              \
   }
 
 ORV_GETTER(TVetorStr, getValor, TVetorStr(), caixa.getValor())

@@ -63,7 +63,7 @@ class TArrayGlobalEdit : public TObject {
   EOnErrorEspecial fOnErrorEspecial;  // unassigned: False
   EOnDrawIteriorCustomizado fOnDrawIteriorCustomizado;
   EOnDrawDropItemCustomizado fOnDrawDropItemCustomizado;
-  EOnEnter fOnEnter;    // a box took the focus
+  EOnEnter fOnEnter;  // a box took the focus
   EOnKeyDown fOnKeyDown;
   // Handed to each box when it is added: a handler assigned later reaches only later boxes.
   EOnMouseWheel fOnMouseWheelUp;
@@ -96,16 +96,16 @@ class TArrayGlobalEdit : public TObject {
   std::string getID(int nItem);                // "" outside
 
   // The editing rules (a rule is a TMatrizStr: verb, target, caption or controlling box, values).
-  void AdicionarRegrasEdicao(TCuboStr pRegrasEdicao);    // appends copies, then runs the whole set
-  void SubstituirRegrasEdicao(TCuboStr pRegrasEdicao);   // the set becomes a copy, then runs
-  void LimparRegrasEdicao();                             // empties the set; runs nothing
+  void AdicionarRegrasEdicao(TCuboStr pRegrasEdicao);   // appends copies, then runs the whole set
+  void SubstituirRegrasEdicao(TCuboStr pRegrasEdicao);  // the set becomes a copy, then runs
+  void LimparRegrasEdicao();                            // empties the set; runs nothing
   TCuboStr RegrasEdicao() const { return fRegrasEdicao; }
 
   // While a box's OnKeyDown is being relayed: that box's index; -1 otherwise.
   int ItemDaTecla() const { return fItemDaTecla; }
 
   // Per-item setters, by ID and by index.
-#define ORV_SETTER_ITEM(Nome, ...)                    \
+#define ORV_SETTER_ITEM(Nome, ...)                                  \
   void Nome(const std::string& pIDItem __VA_OPT__(, ) __VA_ARGS__); \
   void Nome(int nItem __VA_OPT__(, ) __VA_ARGS__);
   ORV_SETTER_ITEM(PosicionaItem, int pLeft, int pTop, int pLargura, int pAltura)
@@ -141,28 +141,28 @@ class TArrayGlobalEdit : public TObject {
 #undef ORV_SETTER_ITEM
 
   // Per-item getters, by ID and by index; the default answered for a missing item follows.
-#define ORV_GETTER_ITEM(Tipo, Nome) \
-  Tipo Nome(const std::string& pIDItem);  \
+#define ORV_GETTER_ITEM(Tipo, Nome)      \
+  Tipo Nome(const std::string& pIDItem); \
   Tipo Nome(int nItem);
-  ORV_GETTER_ITEM(TVetorStr, getValor)         // a copy; empty
-  ORV_GETTER_ITEM(std::string, getValorTexto)  // ""
-  ORV_GETTER_ITEM(double, getValorNumero)      // -1
-  ORV_GETTER_ITEM(int, getValorInteiro)        // -1
-  ORV_GETTER_ITEM(bool, getValorBinario)       // false
-  ORV_GETTER_ITEM(bool, getVisivel)            // false
-  ORV_GETTER_ITEM(bool, getIsFocused)          // false
-  ORV_GETTER_ITEM(bool, getIsInParentArea)     // false
-  ORV_GETTER_ITEM(std::string, getDescricao)   // ""
-  ORV_GETTER_ITEM(bool, getOculto)             // false
-  ORV_GETTER_ITEM(bool, getOcultoByRegra)      // false
-  ORV_GETTER_ITEM(bool, getCombinadoPos1)      // false
-  ORV_GETTER_ITEM(bool, getCombinadoPos2)      // false
-  ORV_GETTER_ITEM(TTipoEdit, getTipo)          // tpeString
-  ORV_GETTER_ITEM(bool, getAtivado)            // false
-  ORV_GETTER_ITEM(int, getSuperior)            // -1
-  ORV_GETTER_ITEM(int, getAltura)              // -1
-  ORV_GETTER_ITEM(bool, getError)              // false
-  ORV_GETTER_ITEM(const platform::TFont*, getFont)  // null
+  ORV_GETTER_ITEM(TVetorStr, getValor)                 // a copy; empty
+  ORV_GETTER_ITEM(std::string, getValorTexto)          // ""
+  ORV_GETTER_ITEM(double, getValorNumero)              // -1
+  ORV_GETTER_ITEM(int, getValorInteiro)                // -1
+  ORV_GETTER_ITEM(bool, getValorBinario)               // false
+  ORV_GETTER_ITEM(bool, getVisivel)                    // false
+  ORV_GETTER_ITEM(bool, getIsFocused)                  // false
+  ORV_GETTER_ITEM(bool, getIsInParentArea)             // false
+  ORV_GETTER_ITEM(std::string, getDescricao)           // ""
+  ORV_GETTER_ITEM(bool, getOculto)                     // false
+  ORV_GETTER_ITEM(bool, getOcultoByRegra)              // false
+  ORV_GETTER_ITEM(bool, getCombinadoPos1)              // false
+  ORV_GETTER_ITEM(bool, getCombinadoPos2)              // false
+  ORV_GETTER_ITEM(TTipoEdit, getTipo)                  // tpeString
+  ORV_GETTER_ITEM(bool, getAtivado)                    // false
+  ORV_GETTER_ITEM(int, getSuperior)                    // -1
+  ORV_GETTER_ITEM(int, getAltura)                      // -1
+  ORV_GETTER_ITEM(bool, getError)                      // false
+  ORV_GETTER_ITEM(const platform::TFont*, getFont)     // null
   ORV_GETTER_ITEM(platform::TColor, getCorBordaAtual)  // 0
   ORV_GETTER_ITEM(platform::TColor, getCorFundoAtual)  // 0
   ORV_GETTER_ITEM(platform::TColor, getCorTextoAtual)  // 0

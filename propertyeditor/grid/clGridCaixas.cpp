@@ -106,12 +106,12 @@ void TGridCaixas::CriarControles() {
   Controles->fOnEditarEspecial = [this](const std::string& pIDItem, const std::string& pValorAtual) {
     return fOnEditarEspecial ? fOnEditarEspecial(pIDItem, pValorAtual) : pValorAtual;
   };
-  Controles->fOnDrawIteriorCustomizado = [this](const std::string& pIDItem, platform::TCanvas& pDC,
-                                                platform::TRect pR, const std::string& pTexto) {
+  Controles->fOnDrawIteriorCustomizado = [this](const std::string& pIDItem, platform::TCanvas& pDC, platform::TRect pR,
+                                                const std::string& pTexto) {
     if (fOnDrawIteriorCustomizado) fOnDrawIteriorCustomizado(pIDItem, pDC, pR, pTexto);
   };
-  Controles->fOnDrawDropItemCustomizado = [this](const std::string& pIDItem, platform::TCanvas& pDC,
-                                                 platform::TRect pR, const std::string& pTexto, unsigned pState) {
+  Controles->fOnDrawDropItemCustomizado = [this](const std::string& pIDItem, platform::TCanvas& pDC, platform::TRect pR,
+                                                 const std::string& pTexto, unsigned pState) {
     if (fOnDrawDropItemCustomizado) fOnDrawDropItemCustomizado(pIDItem, pDC, pR, pTexto, pState);
   };
   Controles->fOnAlteradoByRegra = [this] {

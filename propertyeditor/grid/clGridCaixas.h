@@ -44,19 +44,19 @@ class TGridCaixas : public TControleBase {
   ~TGridCaixas() override;
 
   // The grid's events, published under the names without the "f", in this order.
-  EOnExisteErro fOnExisteErro;        // never raised by the grid itself (the record editor does)
-  EOnErrorEspecial fOnErrorEspecial;  // relay; False when unassigned
-  EOnModificado fOnModificado;        // relay, not while Editando
-  EOnKeyDown fOnKeyDown;              // relay
-  EOnEditarEspecial fOnEditarEspecial;  // relay; unassigned, the box keeps its value
+  EOnExisteErro fOnExisteErro;            // never raised by the grid itself (the record editor does)
+  EOnErrorEspecial fOnErrorEspecial;      // relay; False when unassigned
+  EOnModificado fOnModificado;            // relay, not while Editando
+  EOnKeyDown fOnKeyDown;                  // relay
+  EOnEditarEspecial fOnEditarEspecial;    // relay; unassigned, the box keeps its value
   EOnGetRegrasEdicao fOnGetRegrasEdicao;  // asked by AplicarRegrasEdicao
   EOnAlteradoByRegra fOnAlteradoByRegra;  // relay after the scroll range is renewed; not while Editando
   EOnDrawIteriorCustomizado fOnDrawIteriorCustomizado;
   EOnDrawDropItemCustomizado fOnDrawDropItemCustomizado;
 
-  TArrayGlobalEdit* Controles = nullptr;  // the rows; owned
+  TArrayGlobalEdit* Controles = nullptr;         // the rows; owned
   std::unique_ptr<TScrollPanelDll> ScrollPanel;  // holds the right column
-  TVetorBool ControlStatus;  // each box's enabled state, kept while the grid is disabled
+  TVetorBool ControlStatus;                      // each box's enabled state, kept while the grid is disabled
 
   void RemoverFocus();
   // Frees every row and renews the scroll range; the rule set stays.

@@ -1,6 +1,4 @@
 // TGridCaixas: placing the rows, painting the captions, the scroll range, the wheel and the keys.
-#include <algorithm>
-
 #include "framework/Rounding.h"
 #include "panels/contracts/intMosaico.h"
 #include "platform/Canvas.h"
@@ -103,11 +101,11 @@ void TGridCaixas::DesenharDescricoes() {
       linha(fCorBordaInferiorListaEsquerda, 0, y + a - 1, w, y + a - 1);
       const std::string texto = Controles->getDescricao(n);
       tela.Brush.SetStyle(platform::bsClear);
-      const platform::TRect corte = platform::Rect(
-          fMargemTextoEsquerda, y + 1, fMargemTextoEsquerda + CampoEsquerdo->LarguraUtil() - fMargemTextoDireita,
-          y + a - 1);
-      tela.TextRect(corte, fMargemTextoEsquerda,
-                    y + static_cast<int>(Round(a / 2.0 - tela.TextHeight(texto) / 2.0)), texto);
+      const platform::TRect corte =
+          platform::Rect(fMargemTextoEsquerda, y + 1,
+                         fMargemTextoEsquerda + CampoEsquerdo->LarguraUtil() - fMargemTextoDireita, y + a - 1);
+      tela.TextRect(corte, fMargemTextoEsquerda, y + static_cast<int>(Round(a / 2.0 - tela.TextHeight(texto) / 2.0)),
+                    texto);
     }
     y += Controles->getAltura(n) + fGapVertical;
   }

@@ -29,33 +29,28 @@ void GerarRegrasTituloEixo(TCuboStr& pRegras) {
 }
 
 void GerarRegrasEixo(TCuboStr& pRegras) {
-  Preencher(pRegras, {Regra({"Ocultar", "ZoomAtivado"}),
-                      Regra({"Ocultar", "vMinZoom"}),
-                      Regra({"Ocultar", "vMaxZoom"}),
-                      Regra({"Descricao", "Parametro", "Parâmetro representado"}),
-                      Regra({"Descricao", "AutoMin", "Usar mínimo automatico"}),
-                      Regra({"Descricao", "AutoMax", "Usar máximo automatico"}),
-                      Regra({"Descricao", "vMin", "Valor mínimo no eixo"}),
-                      Regra({"Descricao", "vMax", "Valor máximo no eixo"}),
-                      Regra({"Descricao", "MarcasMaior", "Espaçamento %"}),
-                      Regra({"Descricao", "MarcasMenor", "Espaçamento %"}),
-                      Regra({"ExibirCondicionada", "vMin", "AutoMin"}, {"False"}),
-                      Regra({"ExibirCondicionada", "vMax", "AutoMax"}, {"False"})});
+  Preencher(pRegras,
+            {Regra({"Ocultar", "ZoomAtivado"}), Regra({"Ocultar", "vMinZoom"}), Regra({"Ocultar", "vMaxZoom"}),
+             Regra({"Descricao", "Parametro", "Parâmetro representado"}),
+             Regra({"Descricao", "AutoMin", "Usar mínimo automatico"}),
+             Regra({"Descricao", "AutoMax", "Usar máximo automatico"}),
+             Regra({"Descricao", "vMin", "Valor mínimo no eixo"}), Regra({"Descricao", "vMax", "Valor máximo no eixo"}),
+             Regra({"Descricao", "MarcasMaior", "Espaçamento %"}), Regra({"Descricao", "MarcasMenor", "Espaçamento %"}),
+             Regra({"ExibirCondicionada", "vMin", "AutoMin"}, {"False"}),
+             Regra({"ExibirCondicionada", "vMax", "AutoMax"}, {"False"})});
 }
 
 void GerarRegrasSerie(TCuboStr& pRegras) {
-  Preencher(pRegras, {Regra({"Ocultar", "TimeStep"}),
-                      Regra({"Descricao", "nSerie", "Dados representados"}),
-                      Regra({"Descricao", "Descricao", "Descrição"}),
-                      Regra({"Descricao", "PlotFiltro1", "Exibir os dados"}),
-                      Regra({"Descricao", "DestacarPontos", "Destacar os pontos no mouse"})});
+  Preencher(pRegras,
+            {Regra({"Ocultar", "TimeStep"}), Regra({"Descricao", "nSerie", "Dados representados"}),
+             Regra({"Descricao", "Descricao", "Descrição"}), Regra({"Descricao", "PlotFiltro1", "Exibir os dados"}),
+             Regra({"Descricao", "DestacarPontos", "Destacar os pontos no mouse"})});
 }
 
 // "Tipo", "PlotarEquacao", "PlotarR2" and "Fonte" follow "Adicionada": the last conditional
 // rule of a field decides.
 void GerarRegrasRegressao(TCuboStr& pRegras) {
-  Preencher(pRegras, {Regra({"Ocultar", "Permitida"}),
-                      Regra({"Descricao", "PlotarEquacao", "Plotar equação"}),
+  Preencher(pRegras, {Regra({"Ocultar", "Permitida"}), Regra({"Descricao", "PlotarEquacao", "Plotar equação"}),
                       Regra({"Descricao", "PlotarR2", "Plotar R²"}),
                       Regra({"ExibirCondicionada", "Adicionada", "Permitida"}, {"True"}),
                       Regra({"ExibirCondicionada", "Tipo", "Permitida"}, {"True"}),
@@ -72,25 +67,22 @@ void GerarRegrasRegressao(TCuboStr& pRegras) {
 // and "CorBorda" only while "FundoTransparente" is shown and holds "False". The rule of the
 // controlling field comes first, so each chain settles in one pass.
 void GerarRegrasLegenda(TCuboStr& pRegras) {
-  Preencher(pRegras, {Regra({"Ocultar", "TamanhoItensPadronizado"}),
-                      Regra({"Ocultar", "EspacamentoHorizontal"}),
-                      Regra({"Ocultar", "EspacamentoVertical"}),
-                      Regra({"Ocultar", "TipoClick"}),
-                      Regra({"Descricao", "Posicao", "Posição"}),
-                      Regra({"Descricao", "FundoTransparente", "Transparente"}),
-                      Regra({"Descricao", "CorFundo", "Cor do fundo"}),
-                      Regra({"Descricao", "CorBorda", "Cor da borda"}),
-                      Regra({"ExibirCondicionada", "Posicao", "Plotar"}, {"True"}),
-                      Regra({"ExibirCondicionada", "Centralizar", "Plotar"}, {"True"}),
-                      Regra({"ExibirCondicionadaVisivel", "Centralizar", "Posicao"},
-                            {"poInferior", "poEsquerda", "poDireita"}),
-                      Regra({"ExibirCondicionada", "FundoTransparente", "Plotar"}, {"True"}),
-                      Regra({"ExibirCondicionadaVisivel", "CorFundo", "FundoTransparente"}, {"False"}),
-                      Regra({"ExibirCondicionadaVisivel", "CorBorda", "FundoTransparente"}, {"False"})});
+  Preencher(pRegras,
+            {Regra({"Ocultar", "TamanhoItensPadronizado"}), Regra({"Ocultar", "EspacamentoHorizontal"}),
+             Regra({"Ocultar", "EspacamentoVertical"}), Regra({"Ocultar", "TipoClick"}),
+             Regra({"Descricao", "Posicao", "Posição"}), Regra({"Descricao", "FundoTransparente", "Transparente"}),
+             Regra({"Descricao", "CorFundo", "Cor do fundo"}), Regra({"Descricao", "CorBorda", "Cor da borda"}),
+             Regra({"ExibirCondicionada", "Posicao", "Plotar"}, {"True"}),
+             Regra({"ExibirCondicionada", "Centralizar", "Plotar"}, {"True"}),
+             Regra({"ExibirCondicionadaVisivel", "Centralizar", "Posicao"}, {"poInferior", "poEsquerda", "poDireita"}),
+             Regra({"ExibirCondicionada", "FundoTransparente", "Plotar"}, {"True"}),
+             Regra({"ExibirCondicionadaVisivel", "CorFundo", "FundoTransparente"}, {"False"}),
+             Regra({"ExibirCondicionadaVisivel", "CorBorda", "FundoTransparente"}, {"False"})});
 }
 
 void GerarRegrasMarca(TCuboStr& pRegras) {
-  Preencher(pRegras, {Regra({"Descricao", "CorBorda", "Cor da borda"}), Regra({"Descricao", "CorFundo", "Cor do interior"})});
+  Preencher(pRegras,
+            {Regra({"Descricao", "CorBorda", "Cor da borda"}), Regra({"Descricao", "CorFundo", "Cor do interior"})});
 }
 
 TCuboStr GerarRegrasEdicao(const std::string& pClasse) {
@@ -99,11 +91,13 @@ TCuboStr GerarRegrasEdicao(const std::string& pClasse) {
     const char* nome;
     TBuilder gerar;
   };
-  static constexpr Classe classes[] = {
-      {"tpGrafico.TFormatacao", GerarRegrasFormatacao}, {"tpGrafico.TTituloEixo", GerarRegrasTituloEixo},
-      {"tpGrafico.TEixo", GerarRegrasEixo},             {"tpGrafico.TSerie", GerarRegrasSerie},
-      {"tpGrafico.TRegressao", GerarRegrasRegressao},   {"tpGrafico.TLegenda", GerarRegrasLegenda},
-      {"tpGrafico.TMarca", GerarRegrasMarca}};
+  static constexpr Classe classes[] = {{"tpGrafico.TFormatacao", GerarRegrasFormatacao},
+                                       {"tpGrafico.TTituloEixo", GerarRegrasTituloEixo},
+                                       {"tpGrafico.TEixo", GerarRegrasEixo},
+                                       {"tpGrafico.TSerie", GerarRegrasSerie},
+                                       {"tpGrafico.TRegressao", GerarRegrasRegressao},
+                                       {"tpGrafico.TLegenda", GerarRegrasLegenda},
+                                       {"tpGrafico.TMarca", GerarRegrasMarca}};
   TCuboStr regras;
   for (const Classe& classe : classes)
     if (pClasse == classe.nome) {

@@ -12,8 +12,8 @@
 #include "platform/InputSimulation.h"
 #include "platform/Paths.h"
 #include "platform/TempFolder.h"
-#include "tests/support/AlertResponder.h"
 #include "tests/propertyeditor/grid/GridTeste.h"
+#include "tests/support/AlertResponder.h"
 
 using namespace platform;
 
@@ -147,7 +147,8 @@ TEST_F(GridCaixasTest, PairedRowsShareOneLine) {
 // the cell, in RGB(68, 68, 68) at size 8; a hidden row gets none.
 TEST_F(GridCaixasTest, CaptionsAreDrawnBesideTheirRows) {
   TGridTeste& g = NovoGrid();
-  for (const char* id : {"A", "B", "C"}) ASSERT_TRUE(g.AdicionarControle(id, std::string("Campo ") + id, "", tpeString));
+  for (const char* id : {"A", "B", "C"})
+    ASSERT_TRUE(g.AdicionarControle(id, std::string("Campo ") + id, "", tpeString));
   g.setOculto("B", true);
   // Only the bottom line differs from the cell's colour (all white by default): only it is drawn.
   g.SetCorBordaInferiorListaEsquerda(0xC0C0C0);
@@ -184,7 +185,8 @@ TEST_F(GridCaixasTest, CaptionsAreDrawnBesideTheirRows) {
 TEST_F(GridCaixasTest, AWheelNotchScrollsOneStepWherever) {
   TGridTeste& g = NovoGrid(400, 200);
   g.SetEditando(true);
-  for (int n = 0; n < 40; ++n) g.AdicionarControle("R" + std::to_string(n), "Linha " + std::to_string(n), "", tpeString);
+  for (int n = 0; n < 40; ++n)
+    g.AdicionarControle("R" + std::to_string(n), "Linha " + std::to_string(n), "", tpeString);
   g.SetEditando(false);
   Application->ProcessMessages();
   EXPECT_EQ(g.Direito().CapacidadeVertical(), g.GetAlturaTotal());

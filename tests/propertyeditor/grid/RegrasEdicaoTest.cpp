@@ -48,29 +48,84 @@ TEST_F(RegrasEdicaoTest, ASetRunsInOrderAndTheLastConditionalRuleDecides) {
   };
   const TVetorStr verdadeiro{"True"};
   const Caso casos[] = {
-      {"hide then show", {Regra({"Ocultar", "X"}), Condicional("ExibirCondicionada", "X", "C", verdadeiro)},
-       false, false, "X", false, false, 1, 1},
-      {"show then hide", {Condicional("ExibirCondicionada", "X", "C", verdadeiro), Regra({"Ocultar", "X"})},
-       true, false, "X", false, false, 1, 1},
-      {"case counts", {Condicional("ExibirCondicionada", "X", "C", TVetorStr{"true"})}, true, false, "X", false, false, 1, 0},
+      {"hide then show",
+       {Regra({"Ocultar", "X"}), Condicional("ExibirCondicionada", "X", "C", verdadeiro)},
+       false,
+       false,
+       "X",
+       false,
+       false,
+       1,
+       1},
+      {"show then hide",
+       {Condicional("ExibirCondicionada", "X", "C", verdadeiro), Regra({"Ocultar", "X"})},
+       true,
+       false,
+       "X",
+       false,
+       false,
+       1,
+       1},
+      {"case counts",
+       {Condicional("ExibirCondicionada", "X", "C", TVetorStr{"true"})},
+       true,
+       false,
+       "X",
+       false,
+       false,
+       1,
+       0},
       {"caption", {Regra({"Descricao", "X", "Legenda"})}, false, false, "Legenda", false, false, 1, 0},
       {"disable", {Regra({"Desativar", "X"})}, false, true, "X", false, false, 1, 0},
       {"pair", {Regra({"CombinadoPos1", "X"}), Regra({"CombinadoPos2", "X"})}, false, false, "X", true, true, 1, 0},
       {"visible chain, hidden control",
        {Regra({"Ocultar", "C"}), Condicional("ExibirCondicionadaVisivel", "X", "C", verdadeiro)},
-       true, false, "X", false, false, 1, 0},
-      {"visible chain, shown control", {Condicional("ExibirCondicionadaVisivel", "X", "D", TVetorStr{"Rotulo"})},
-       false, false, "X", false, false, 0, 0},
-      {"missing target", {Regra({"Ocultar", "Y"}), Condicional("ExibirCondicionada", "X", "Y", verdadeiro)},
-       false, false, "X", false, false, 0, 0},
+       true,
+       false,
+       "X",
+       false,
+       false,
+       1,
+       0},
+      {"visible chain, shown control",
+       {Condicional("ExibirCondicionadaVisivel", "X", "D", TVetorStr{"Rotulo"})},
+       false,
+       false,
+       "X",
+       false,
+       false,
+       0,
+       0},
+      {"missing target",
+       {Regra({"Ocultar", "Y"}), Condicional("ExibirCondicionada", "X", "Y", verdadeiro)},
+       false,
+       false,
+       "X",
+       false,
+       false,
+       0,
+       0},
       {"unknown verb", {Regra({"Esconder", "X"}), Regra({"ocultar", "X"})}, false, false, "X", false, false, 0, 0},
       // Rules missing a row their verb reads, or with an empty row, are skipped.
       {"short rules",
        {Regra({"Ocultar"}), Regra({"Descricao", "X"}), Regra({"ExibirCondicionada", "X", "C"}), TMatrizStr(),
         TMatrizStr{TVetorStr{"Ocultar"}, TVetorStr()}},
-       false, false, "X", false, false, 0, 0},
-      {"empty accepted values", {Condicional("ExibirCondicionada", "X", "C", TVetorStr())}, true, false, "X", false,
-       false, 1, 0},
+       false,
+       false,
+       "X",
+       false,
+       false,
+       0,
+       0},
+      {"empty accepted values",
+       {Condicional("ExibirCondicionada", "X", "C", TVetorStr())},
+       true,
+       false,
+       "X",
+       false,
+       false,
+       1,
+       0},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -100,7 +155,9 @@ TEST_F(RegrasEdicaoTest, ABoxChangeRunsTheRulesBeforeItIsReported) {
   array->setValorTexto("C", "True");
   array->SubstituirRegrasEdicao(TCuboStr{Condicional("ExibirCondicionada", "X", "C", TVetorStr{"True"})});
   std::vector<std::string> eventos;
-  array->fOnAlteradoByRegra = [&] { eventos.push_back(std::string("regra X oculto=") + (array->getOcultoByRegra("X") ? "1" : "0")); };
+  array->fOnAlteradoByRegra = [&] {
+    eventos.push_back(std::string("regra X oculto=") + (array->getOcultoByRegra("X") ? "1" : "0"));
+  };
   array->fOnModificado = [&](const std::string& pID) { eventos.push_back("modificado " + pID); };
   array->setValorTexto("C", "False");
   platform::Application->ProcessMessages();
@@ -170,7 +227,7 @@ TEST_F(RegrasGraficoTest, TheLegendShowsCentringOnlyForCentredPositions) {
   g.Controles->setValorTexto("Plotar", "False");
   platform::Application->ProcessMessages();
   EXPECT_EQ(ocultos(), (std::vector<std::string>{"Posicao", "Centralizar", "FundoTransparente", "CorFundo", "CorBorda",
-                                                  "TipoClick"}));
+                                                 "TipoClick"}));
 }
 
 // The regression's fields follow "Adicionada", whose own rule comes later than "Permitida"'s.
@@ -189,7 +246,8 @@ TEST_F(RegrasGraficoTest, TheClientsRulesFollowTheBuiltInOnes) {
   EXPECT_EQ(pedidos, std::vector<std::string>{"tpGrafico.TRegressao"});
   EXPECT_EQ(g.Controles->RegrasEdicao().Length(), 13);
   for (const char* id : {"Permitida", "Adicionada", "Extra"}) EXPECT_TRUE(g.Controles->getOcultoByRegra(id)) << id;
-  for (const char* id : {"Tipo", "PlotarEquacao", "PlotarR2", "Fonte"}) EXPECT_FALSE(g.Controles->getOcultoByRegra(id)) << id;
+  for (const char* id : {"Tipo", "PlotarEquacao", "PlotarR2", "Fonte"})
+    EXPECT_FALSE(g.Controles->getOcultoByRegra(id)) << id;
 }
 
 }  // namespace
