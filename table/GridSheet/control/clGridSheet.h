@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -511,6 +512,8 @@ class TGridSheet : public TControleBase {
   // A value column that the user may edit: the table and the column are editable.
   bool ColunaEditavel(int nColuna) const;
   void ReconstruirSelecao();
+  // Refresh, unless screen updating is suspended (the resume paints).
+  void RefreshSeAtualizando();
   // The first item for which pIgual(item, column) holds, in the column with that ID.
   int PrimeiroItemNaColuna(const std::string& pIDColuna, const std::function<bool(int, int)>& pIgual) const;
 
@@ -524,6 +527,10 @@ class TGridSheet : public TControleBase {
   void DesenharTitulos(TCanvas& tela);
   void DesenharGrade(TCanvas& tela, const TRect& area);
   void DesenharMarcaCopia(TCanvas& tela, const TRect& r);
+  // The width a text needs to be placed by its alignment (0 on the left), kept per font.
+  int LarguraParaAlinhar(TCanvas& tela, const std::string& texto, TAlinhamento alinhamento);
+  std::unordered_map<std::string, int> fLarguras;
+  platform::TFont fFonteLarguras;
   // The first painted item (the first whose bottom lies below the body top); -1 when none.
   int PrimeiroItemPintado() const;
   // Mouse handlers (clGridSheetMouse.cpp).

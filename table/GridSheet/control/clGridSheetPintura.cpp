@@ -25,13 +25,13 @@ void UsarFonte(TCanvas& tela, TColor cor) {
   tela.Brush.SetStyle(platform::bsClear);
 }
 
-// A text placed by alignment in r, clipped to r less 2 pixels at the sides and 1 at top and
-// bottom, and further to the vertical span [topoMin, baseMax].
-void EscreverTexto(TCanvas& tela, const TRect& r, const std::string& texto, TAlinhamento alinhamento, TColor cor,
-                   int topoMin, int baseMax) {
+// A text of that width placed by alignment in r, clipped to r less 2 pixels at the sides and 1
+// at top and bottom, and further to the vertical span [topoMin, baseMax]. Every text of the font
+// is as high as the font (TextHeight of any text).
+void EscreverTexto(TCanvas& tela, const TRect& r, const std::string& texto, int largura, TAlinhamento alinhamento,
+                   TColor cor, int topoMin, int baseMax) {
   UsarFonte(tela, cor);
-  const int largura = tela.TextWidth(texto);
-  const int altura = tela.TextHeight(texto);
+  const int altura = tela.TextHeight("");
   int x = r.Left + 6;
   if (alinhamento == alCentro) x = static_cast<int>(Round(r.Left + (r.Right - r.Left) / 2.0 - largura / 2.0));
   else if (alinhamento == alDireita) x = r.Right - largura - 6;
@@ -98,6 +98,23 @@ void RetanguloPontilhado(TCanvas& tela, const TRect& r, TColor cor) {
 }
 
 }  // namespace
+
+// Measuring a text shapes it as drawing does: a repaint draws mostly the texts of the one before
+// (a row appended, a row selected), so their widths are kept, per font, for the next one. A text
+// on the left needs none.
+int TGridSheet::LarguraParaAlinhar(TCanvas& tela, const std::string& texto, TAlinhamento alinhamento) {
+  if (alinhamento == alEsquerda) return 0;
+  UsarFonte(tela, tela.Font.Color());  // the font the text is drawn in
+  if (!fFonteLarguras.SameAs(tela.Font) || fLarguras.size() > 20000) {
+    fLarguras.clear();
+    fFonteLarguras = tela.Font;
+  }
+  const auto achada = fLarguras.find(texto);
+  if (achada != fLarguras.end()) return achada->second;
+  const int largura = tela.TextWidth(texto);
+  fLarguras.emplace(texto, largura);
+  return largura;
+}
 
 int TGridSheet::PrimeiroItemPintado() const {
   const int topo = fCorpoPintado.Top + DeslocamentoVertical();
@@ -205,7 +222,8 @@ void TGridSheet::DesenharCelula(TCanvas& tela, const TRect& r, int nItem, int nC
     default:
       texto = GetCell(nItem, nColuna);
   }
-  EscreverTexto(tela, r, texto, c.Alinhamento, cor, fCorpoPintado.Top + 1, fCorpoPintado.Bottom - 1);
+  EscreverTexto(tela, r, texto, LarguraParaAlinhar(tela, texto, c.Alinhamento), c.Alinhamento, cor,
+                fCorpoPintado.Top + 1, fCorpoPintado.Bottom - 1);
 }
 
 void TGridSheet::DesenharMarcasErro(TCanvas& tela, int nItem) {
@@ -242,7 +260,8 @@ void TGridSheet::DesenharTitulos(TCanvas& tela) {
     if (linhaZero > 0) {
       const bool ordena = c == Indexador.Coluna && fPermiteRankear;
       const TColor cor = Ativado() ? fCorLinhaZeroAtivoTexto : fCorLinhaZeroInativoTexto;
-      EscreverTexto(tela, {r.Left, y0 + 1, r.Right - (ordena ? 17 : 0), y0 + linhaZero}, coluna.Texto, alCentro, cor,
+      EscreverTexto(tela, {r.Left, y0 + 1, r.Right - (ordena ? 17 : 0), y0 + linhaZero}, coluna.Texto,
+                    LarguraParaAlinhar(tela, coluna.Texto, alCentro), alCentro, cor,
                     y0 + 1, y0 + linhaZero);
       if (ordena) {
         const int y = static_cast<int>(Round(y0 + linhaZero / 2.0));
@@ -254,7 +273,9 @@ void TGridSheet::DesenharTitulos(TCanvas& tela) {
       const bool varias = coluna.PlotOpcoes.Length() > 1;
       const TColor cor = Ativado() ? fCorLinhaUmAtivoTexto : fCorLinhaUmInativoTexto;
       const int topo = y0 + linhaZero + 1, base = y0 + linhaZero + linhaUm;
-      EscreverTexto(tela, {r.Left, topo, r.Right - (varias ? 17 : 0), base}, coluna.PlotOpcoes[coluna.PlotOpcaoAtual],
+      const std::string& opcao = coluna.PlotOpcoes[coluna.PlotOpcaoAtual];
+      EscreverTexto(tela, {r.Left, topo, r.Right - (varias ? 17 : 0), base}, opcao,
+                    LarguraParaAlinhar(tela, opcao, alCentro),
                     alCentro, cor, topo, base);
       // The dot marks a title that a click cycles, so only a column with a choice gets it.
       if (varias) {

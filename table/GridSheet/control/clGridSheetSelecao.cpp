@@ -25,7 +25,7 @@ void TGridSheet::SetSelecionado(int nItem) {
   AdicionarUnicoVetorInt(fItensSelecionados, nItem);
   Itens[nItem].Selecionado = true;
   AtualizarBarraSetup();
-  Refresh();
+  RefreshSeAtualizando();
 }
 
 void TGridSheet::DesselecionarAllItens() {
@@ -33,7 +33,13 @@ void TGridSheet::DesselecionarAllItens() {
     if (ItemValido(k)) Itens[k].Selecionado = false;
   fItensSelecionados = TVetorInt();
   AtualizarBarraSetup();
-  Refresh();
+  RefreshSeAtualizando();
+}
+
+// While screen updating is suspended (a batch of rows, a key's navigation) the paint is left to
+// the end of the batch: painting the stale screen first doubled the cost of appending a row.
+void TGridSheet::RefreshSeAtualizando() {
+  if (UpdateTela()) Refresh();
 }
 
 void TGridSheet::DesselecionarItem(int nItem) {
