@@ -87,6 +87,7 @@ TEST_F(PickStackBarra, ConfirmedEditsComeBackAsRecordsAndTheWindowClosesTheEdito
   Tecla(VK_DOWN, 5);  // the series tool
   Tecla(VK_SPACE);
   EXPECT_EQ(Log(), (std::vector<std::string>{"Ferramenta Top#G S1", "Exibida"}));
+  testsupport::ProcessEventsFor(50);
   testsupport::SaveScreen(*form, "PickStack", "editor");
   SimulateClick(*form, 380 + 40, 10 + 40);  // the editor's panel confirms
   EXPECT_EQ(Log(), (std::vector<std::string>{"Mudou Top#G S1 " + std::to_string(int(stSerie)) + " record",

@@ -2,13 +2,14 @@
 // it is given as record text and writes one line per call it receives to "EditorGravador.log" in
 // the program folder, where the test reads them. A left click on its panel confirms an edit
 // (OnEdicaoRealizada, after which ExportarPropriedade answers the record text it was given); a
-// right click cancels. Tests install it as "Objetos\TraitBench.dll" of a scratch program folder.
+// right click cancels. It shows the entry's text and the record text. Tests install it as "Objetos\TraitBench.dll" of a scratch program folder.
 #include <fstream>
 #include <string>
 
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 #include "framework/controls/clControleBase.h"
+#include "platform/Canvas.h"
 #include "platform/Paths.h"
 #include "propertyeditor/contract/intEditorPropriedade.h"
 
@@ -35,6 +36,14 @@ class TEditorGravador : public TintEditorPropriedade {
       } else if (fOnEdicaoRealizada) {
         fOnEdicaoRealizada();
       }
+    };
+    // It shows the entry's text and the start of the record text it holds.
+    Painel->fOnDesenharComplemento = [this] {
+      platform::TCanvas& tela = *Painel->Tela();
+      tela.Brush.SetStyle(platform::bsClear);
+      tela.Font.SetColor(platform::clBlack);
+      tela.TextOut(8, 6, Entrada);
+      for (int i = 0; i < Texto.Length() && 26 + 14 * i < Painel->Altura(); ++i) tela.TextOut(16, 26 + 14 * i, Texto[i]);
     };
     AdicionarControleGeral(&Painel, caControle);
     Registrar("Iniciar");
@@ -64,6 +73,7 @@ class TEditorGravador : public TintEditorPropriedade {
     Registrar("EditarPropriedade " + pClasse + " " + (pVetorEdicao.Length() ? pVetorEdicao[0] : ""));
   }
   void ModificarPropriedadeTexto(const std::string& pIDItem, const std::string& pTexto) override {
+    Entrada = pTexto;
     Registrar("ModificarPropriedadeTexto " + pIDItem + "|" + pTexto);
   }
   void SelecionarItemByID(const std::string& pIDItem) override { Registrar("SelecionarItemByID " + pIDItem); }
@@ -87,6 +97,7 @@ class TEditorGravador : public TintEditorPropriedade {
 
   TControleBase* Painel = nullptr;
   TVetorStr Texto;
+  std::string Entrada;
   double Split = 0.25;  // as if the user had moved the split
 };
 
