@@ -8,6 +8,7 @@
 
 #include "editcontrols/boxlist/clBoxList.h"
 #include "platform/InputSimulation.h"
+#include "tests/support/ControlDrawing.h"
 #include "tests/framework/controls/FormularioTeste.h"
 
 using namespace platform;
@@ -35,21 +36,7 @@ class BoxListTest : public FormularioTeste {
     FormularioTeste::TearDown();
   }
   // The drawing calls of one paint over the background.
-  std::vector<TCanvasCall> Desenho() {
-    std::vector<TCanvasCall> chamadas;
-    auto original = lista->fOnDesenharComplemento;
-    lista->fOnDesenharComplemento = [&] {
-      TCanvas& tela = *lista->Tela();
-      tela.ClearRecording();
-      tela.StartRecording();
-      original();
-      chamadas = tela.Recording();
-      tela.StopRecording();
-    };
-    lista->Refresh();
-    lista->fOnDesenharComplemento = original;
-    return chamadas;
-  }
+  std::vector<TCanvasCall> Desenho() { return testsupport::RecordRepaint(*lista); }
   static bool Tem(const std::vector<TCanvasCall>& chamadas, const std::string& nome, std::vector<int> args) {
     for (const TCanvasCall& c : chamadas)
       if (c.name == nome && c.args.size() >= args.size() && std::equal(args.begin(), args.end(), c.args.begin()))
