@@ -268,7 +268,9 @@ class TDiagrama : public TControleBase {
   void Pintar();
   bool ForaDaJanela(int x1, int y1, int x2, int y2) const;
   void DesenharRota(const TLigacao& l);
-  void DesenharControle(int n, std::uint8_t pPortasUsadas);
+  // A node with its frame, box, icon, ports, label and error mark; pMargemLabel is how far its
+  // label may lie above or below the box, so a node whose label cannot show is not measured.
+  void DesenharControle(int n, std::uint8_t pPortasUsadas, int pMargemLabel);
   void DesenharIcone(const TControle& c, const TTipo& tipo);
   void DesenharPorta(const TControle& c, const TNo& no, int nPorta, bool pUsada, bool pIluminada);
   void DesenharLabel(int n);
@@ -309,8 +311,8 @@ class TDiagrama : public TControleBase {
   void Confinar(platform::TPoint pJanela1, platform::TPoint pJanela2);
 
   TSetup setup_;
-  // The links by ends and ports while a text is read; null otherwise (any removal or
-  // replacement of links drops it).
+  // The links by ends and ports while a text is read or the ports that accept a new link are
+  // lit; null otherwise (any removal or replacement of links drops it).
   std::unique_ptr<TIndiceLigacoes> indice_;
   std::unique_ptr<TBar> barOpcao_;
   bool fBloqueado = false;
@@ -319,7 +321,6 @@ class TDiagrama : public TControleBase {
   bool processandoMouseUp_ = false;
   bool perguntando_ = false;     // the replacement question shows
   bool mouseConfinado_ = false;  // this diagram confined the pointer
-  int margemLabel_ = 0;          // how far a label may lie above or below its box (painting)
 };
 
 }  // namespace NodeCanvas

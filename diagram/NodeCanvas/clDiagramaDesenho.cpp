@@ -180,9 +180,9 @@ void TDiagrama::Pintar() {
       if (l.Marcado == marcadas && LigacaoDesenhavel(l)) DesenharRota(l);
   }
   // A label is at most a text height above or below the box.
-  margemLabel_ = 5 + 2 * t.TextHeight("Ág");
+  const int margemLabel = 5 + 2 * t.TextHeight("Ág");
   for (int i = 0; i < Dados.Controles.Length(); ++i)
-    if (ControleDesenhavel(i)) DesenharControle(i, usadas[std::size_t(i)]);
+    if (ControleDesenhavel(i)) DesenharControle(i, usadas[std::size_t(i)], margemLabel);
 }
 
 // What lies wholly outside the window is not drawn: a large study repaints in the time of the
@@ -203,7 +203,7 @@ void TDiagrama::DesenharRota(const TLigacao& l) {
   }
 }
 
-void TDiagrama::DesenharControle(int n, std::uint8_t pPortasUsadas) {
+void TDiagrama::DesenharControle(int n, std::uint8_t pPortasUsadas, int pMargemLabel) {
   TCanvas& t = *Tela();
   const TControle& c = Dados.Controles[n];
   const TTipo& tipo = Dados.Tipos[c.Ferramenta];
@@ -212,7 +212,7 @@ void TDiagrama::DesenharControle(int n, std::uint8_t pPortasUsadas) {
   // own width, so only its rows decide whether it is measured.
   const int esquerda = JanelaX(c.x - hL) - 15, direita = JanelaX(c.x + hL) + 15;
   const int topo = JanelaY(c.y - hA) - 15, base = JanelaY(c.y + hA) + 15;
-  if (ForaDaJanela(0, topo - margemLabel_, 0, base + margemLabel_)) return;
+  if (ForaDaJanela(0, topo - pMargemLabel, 0, base + pMargemLabel)) return;
   if (ForaDaJanela(esquerda, topo, direita, base)) {
     DesenharLabel(n);
     return;
