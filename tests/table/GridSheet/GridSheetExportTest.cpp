@@ -4,6 +4,9 @@
 #include <string>
 
 #include "framework/clRegional.h"
+#include "platform/Paths.h"
+#include "platform/TempFolder.h"
+#include "platform/automation/AutomationServer.h"
 #include "tests/table/GridSheet/TabelaFixture.h"
 
 using namespace tpGridSheet;
@@ -119,6 +122,31 @@ TEST_F(GridSheetExport, PlainTextHasASeparatorBetweenEveryTwoCells) {
   EXPECT_EQ(Vetor(tabela->ExportarConteudoFormaTexto('\t')), (std::vector<std::string>{"\tx", "\t"}));
   tabela->RemoverItens();
   EXPECT_EQ(tabela->ExportarConteudoFormaTexto(';').Length(), 0);
+}
+
+// A spreadsheet server that is not installed here.
+class ServidorAusente : public automation::AutomationServer {
+ public:
+  std::string ClassID() const override { return "{00000000-0000-0000-0000-000000000000}"; }
+  bool CanStart() const override { return false; }
+  automation::Variant Create() override { return {}; }
+  automation::Variant GetActive() override { return {}; }
+};
+
+TEST_F(GridSheetExport, WithoutTheSpreadsheetApplicationWorkbooksFailAndSayIt) {
+  const automation::ScopedAutomationServer ausente("Excel.Application", std::make_shared<ServidorAusente>());
+  ColunasABC();
+  tabela->AdicionarItens(TMatrizStr{TVetorStr{"1", "True", "a"}});
+  std::vector<std::string> status;
+  tabela->fOnAtualizarStatus = [&](const std::string& t) { status.push_back(t); };
+  const std::string arquivo = platform::IncludeTrailingSlash(platform::PrivateTempFolder()) + "sem-planilha.xlsx";
+  EXPECT_FALSE(tabela->ExportarDadosExcel(arquivo, false));
+  EXPECT_EQ(status.back(), "Falha na exportação do arquivo: " + arquivo);
+  EXPECT_FALSE(platform::FileExists(arquivo));
+  EXPECT_FALSE(tabela->ImportarDadosExcel(arquivo));
+  EXPECT_EQ(status.back(), "Falha na importação do arquivo: " + arquivo);
+  EXPECT_EQ(tabela->TotalItens(), 1);
+  EXPECT_EQ(tabela->ExcelFile, nullptr);
 }
 
 }  // namespace
