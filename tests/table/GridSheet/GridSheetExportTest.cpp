@@ -1,9 +1,11 @@
 // The table's record text, column records and plain text export.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "framework/clRegional.h"
+#include "tests/support/DialogResponder.h"
 #include "platform/Paths.h"
 #include "platform/TempFolder.h"
 #include "platform/automation/AutomationServer.h"
@@ -122,6 +124,28 @@ TEST_F(GridSheetExport, PlainTextHasASeparatorBetweenEveryTwoCells) {
   EXPECT_EQ(Vetor(tabela->ExportarConteudoFormaTexto('\t')), (std::vector<std::string>{"\tx", "\t"}));
   tabela->RemoverItens();
   EXPECT_EQ(tabela->ExportarConteudoFormaTexto(';').Length(), 0);
+}
+
+TEST_F(GridSheetExport, ACancelledFileDialogDoesNothingElse) {
+  int status = 0;
+  tabela->fOnAtualizarStatus = [&](const std::string&) { ++status; };
+  struct Caso {
+    std::function<void()> comando;
+    std::string titulo;
+  };
+  const std::vector<Caso> casos = {
+      {[&] { tabela->ExportarExcel(true); }, "Exportar dados filtrados para o Excel"},
+      {[&] { tabela->ExportarExcel(false); }, "Exportar dados para o Excel"},
+      {[&] { tabela->ImportarExcel(); }, ""},
+  };
+  for (const Caso& c : casos) {
+    testsupport::Dialogs().Clear();
+    testsupport::Dialogs().ExpectFileCancelled();
+    c.comando();
+    ASSERT_EQ(testsupport::Dialogs().FileRequests().size(), 1u);
+    if (!c.titulo.empty()) EXPECT_EQ(testsupport::Dialogs().FileRequests()[0].title, c.titulo);
+  }
+  EXPECT_EQ(status, 0);
 }
 
 // A spreadsheet server that is not installed here.
