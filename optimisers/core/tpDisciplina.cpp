@@ -213,8 +213,11 @@ namespace {
 TSolucaoItem NaGrade(const TDisciplina& d, const TSolucaoItem& pSolucao,
                      const std::vector<TDisciplina::TGradeVariavel>& pComuns,
                      const std::vector<TDisciplina::TGradeVariavel>& pRelativas) {
-  TSolucaoItem s;
-  CopiarSolucaoItem(s, pSolucao);
+  // The answer's inputs are its own; the rest of the record, which nothing writes into in place,
+  // is shared with the design handed in.
+  TSolucaoItem s = pSolucao;
+  s.X = pSolucao.X.Clone();
+  s.V = pSolucao.V.Clone();
   auto ajustar = [&d](TVetor& valores, const std::vector<TDisciplina::TGradeVariavel>& grades, const char* tipo) {
     for (int i = 0; i < valores.Length(); ++i) {
       const TDisciplina::TGradeVariavel g = d.GradeVariavel(grades, tipo, i);

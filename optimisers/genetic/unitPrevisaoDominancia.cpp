@@ -115,7 +115,9 @@ void Transpor(const TMatrizBits& origem, TMatrizBits& destino, int n) {
   TPalavra bloco[64];
   for (int bi = 0; bi < w; ++bi)
     for (int bj = 0; bj < w; ++bj) {
-      for (int r = 0; r < 64; ++r) bloco[r] = bi * 64 + r < n ? origem.Linha(bi * 64 + r)[bj] : 0;
+      TPalavra algum = 0;
+      for (int r = 0; r < 64; ++r) algum |= bloco[r] = bi * 64 + r < n ? origem.Linha(bi * 64 + r)[bj] : 0;
+      if (algum == 0) continue;  // the destination's block stays as it was: all zero
       Transpor64(bloco);
       for (int c = 0; c < 64 && bj * 64 + c < n; ++c) destino.Linha(bj * 64 + c)[bi] = bloco[c];
     }

@@ -44,7 +44,7 @@ struct TPerfisOrdenados {
 // designs no better on any objective and worse on one.
 void Prever(const TPerfisOrdenados& p, TMatrizBits& abaixo);
 
-// destino := the transpose of origem (both n x n).
+// destino := the transpose of origem (both n x n, destino all zero before).
 void Transpor(const TMatrizBits& origem, TMatrizBits& destino, int n);
 
 }  // namespace contagem_dominancia

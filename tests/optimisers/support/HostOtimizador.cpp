@@ -34,6 +34,12 @@ TVetorSolucaoItem TAvaliador::Analisar(const TVetorSolucaoItem& pSolucoes) {
   return avaliados;
 }
 
+std::size_t TAvaliador::THashValores::operator()(const std::vector<double>& v) const {
+  std::size_t h = v.size();
+  for (double x : v) h = h * 1000003u ^ std::hash<double>()(x);
+  return h;
+}
+
 bool TAvaliador::Domina(const TSolucaoItem& a, const TSolucaoItem& b) const {
   return analitico_ ? analitico_->Domina(a, b) : problemas::Domina(a.Modelo().G, b.Modelo().G);
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -59,7 +59,11 @@ class TAvaliador {
  private:
   problemas::TFuncao funcao_;
   std::optional<problemas::TAvaliador> analitico_;
-  std::set<std::vector<double>> distintos_;
+  // The inputs evaluated, by their values (-0 and 0 count as one).
+  struct THashValores {
+    std::size_t operator()(const std::vector<double>& v) const;
+  };
+  std::unordered_set<std::vector<double>, THashValores> distintos_;
   int proximoID_ = 1;
 };
 
