@@ -126,9 +126,7 @@ void TGridSheet::ExecutarComandoColuna(const std::string& pID) {
   } else if (pID == "optFiltro") {
     AbrirFiltro(c);
   } else if (pID == "optCopiarColuna" || pID == "optCopiarDown") {
-    PreencherColuna(c, ItemEditado, pID == "optCopiarDown");
-    MedirColuna(c);
-    PosicionarColunas();
+    PreencherColuna(c, ItemEditado, pID == "optCopiarDown");  // measures and lays out
   } else if (pID == "optFixErro") {
     if (fOnAutoFixErroItem) fOnAutoFixErroItem(ItemEditado, coluna.ID);
     MedirColuna(c);
@@ -138,9 +136,7 @@ void TGridSheet::ExecutarComandoColuna(const std::string& pID) {
   } else if (pID == "optCopyToExcel") {
     CopiarColuna(c);
   } else if (pID == "optPasteFromExcel") {
-    ColarColuna(c);
-    MedirColuna(c);
-    PosicionarColunas();
+    ColarColuna(c);  // measures and lays out
   }
 }
 

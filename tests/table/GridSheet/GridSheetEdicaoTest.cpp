@@ -202,6 +202,20 @@ TEST_F(GridSheetEdicao, CopiesAreInTheSpreadsheetFormAndPasteBackUnchanged) {
   EXPECT_EQ(tabela->GetCell(3, "T"), "a");
 }
 
+TEST_F(GridSheetEdicao, CtrlCAndCtrlVCopyAndPasteTheSelectedItemWhenAllowed) {
+  tabela->SetSelecionado(2);
+  platform::Clipboard()->SetAsText("");
+  tabela->TeclaPressionada(67, true);
+  EXPECT_EQ(platform::Clipboard()->AsText(), "3\tc\tx\r\n");
+  tabela->SetSelecionado(0);
+  tabela->TeclaPressionada(86, true);  // pasting is off by default
+  EXPECT_EQ(tabela->GetCell(0, "T"), "a");
+  tabela->SetPermiteColarItem(true);
+  tabela->TeclaPressionada(118, true);
+  EXPECT_EQ(tabela->GetCell(0, "T"), "c");
+  EXPECT_EQ(tabela->GetCell(0, "B"), "");  // "x" is no boolean
+}
+
 TEST_F(GridSheetEdicao, FillingCopiesTheCellAndItsMark) {
   tabela->SetCellErro(1, 2, true);
   tabela->AplicarFiltro(1, ftIgual, "4");  // item 3 hidden: not filled
