@@ -11,6 +11,52 @@ namespace SeekHybrid {
 
 namespace {
 const double kInfinito = std::numeric_limits<double>::infinity();
+
+// DistanciaObjetivosNormalizada over one population, with each value's place between the
+// limits worked out once per individual instead of once per pair: the same operations on the
+// same numbers, so the same distances to the last bit.
+class TDistanciasNormalizadas {
+ public:
+  TDistanciasNormalizadas(const TPopulacao& p, const TVetor& pMinimo, const TVetor& pMaximo)
+      : m_(std::min(pMinimo.Length(), pMaximo.Length())) {
+    valida_ = true;
+    for (const TIndividuo& individuo : p) {
+      const TVetor& g = individuo.Dados.Modelo().G;
+      valida_ = valida_ && g.Length() == m_;
+      for (int n = 0; n < m_ && valida_; ++n) {
+        const double d = pMaximo[n] - pMinimo[n];
+        valores_.push_back(g[n]);
+        posicoes_.push_back(d == 0 ? 0 : (g[n] - pMinimo[n]) / d);
+      }
+    }
+    for (int n = 0; n < m_; ++n) faixaNula_.push_back(pMaximo[n] - pMinimo[n] == 0);
+  }
+  // False when an individual's objectives do not match the limits: the general routine then.
+  bool Valida() const { return valida_; }
+  double Distancia(int a, int b) const {
+    const std::size_t ia = static_cast<std::size_t>(a) * static_cast<std::size_t>(m_);
+    const std::size_t ib = static_cast<std::size_t>(b) * static_cast<std::size_t>(m_);
+    double soma = 0;
+    for (int n = 0; n < m_; ++n) {
+      const double ga = valores_[ia + static_cast<std::size_t>(n)], gb = valores_[ib + static_cast<std::size_t>(n)];
+      const bool infA = std::isinf(ga), infB = std::isinf(gb);
+      double t;
+      if (infA && infB) t = (ga > 0) == (gb > 0) ? 0 : kInfinito;
+      else if (infA || infB) t = kInfinito;
+      else if (faixaNula_[static_cast<std::size_t>(n)]) t = std::fabs(ga - gb);
+      else t = std::fabs(posicoes_[ia + static_cast<std::size_t>(n)] - posicoes_[ib + static_cast<std::size_t>(n)]);
+      if (std::isinf(t)) return kInfinito;
+      soma += t * t;
+    }
+    return std::sqrt(soma);
+  }
+
+ private:
+  int m_;
+  bool valida_;
+  std::vector<double> valores_, posicoes_;
+  std::vector<bool> faixaNula_;
+};
 }
 
 TPopulacao THDGA::AvaliarPopulacao(const TPopulacao& pPopulacao) {
@@ -36,16 +82,21 @@ void THDGA::Avaliar(TPopulacao& p, bool pContarRanks) {
   if (PararExterno()) return;
   std::vector<int> inferior, superior;
   VizinhosObjetivo(p, 0, minimo, maximo, inferior, superior);
+  const TDistanciasNormalizadas distancias(p, minimo, maximo);
+  std::vector<int> frente;  // the rank-1 individuals, in order
+  for (int j = 0; j < p.Length(); ++j)
+    if (p[j].Rank == 1) frente.push_back(j);
   for (int k = 0; k < p.Length(); ++k) {
     if (p[k].Rank == 1) {
       const std::size_t i = static_cast<std::size_t>(k);
-      p[k].Delta = DistanciaObjetivosNormalizada(p[inferior[i]].Dados, p[superior[i]].Dados, minimo, maximo);
+      p[k].Delta = distancias.Valida() ? distancias.Distancia(inferior[i], superior[i])
+                                       : DistanciaObjetivosNormalizada(p[inferior[i]].Dados, p[superior[i]].Dados, minimo, maximo);
       continue;
     }
     double menor = kInfinito;
-    for (int j = 0; j < p.Length(); ++j)
-      if (j != k && p[j].Rank == 1)
-        menor = std::min(menor, DistanciaObjetivosNormalizada(p[k].Dados, p[j].Dados, minimo, maximo));
+    for (int j : frente)
+      if (j != k) menor = std::min(menor, distancias.Valida() ? distancias.Distancia(k, j)
+                                                             : DistanciaObjetivosNormalizada(p[k].Dados, p[j].Dados, minimo, maximo));
     p[k].Delta = menor;
   }
   int objetivos = p.Empty() ? 0 : p[0].Dados.Modelo().G.Length();
