@@ -192,7 +192,7 @@ std::int64_t FileSize(std::string_view path) {
   return static_cast<std::int64_t>(st.st_size);
 }
 
-bool WriteFileAtomic(std::string_view path, std::string_view content) {
+bool WriteFileAtomic(std::string_view path, std::string_view content, bool durable) {
   std::string target = NativePath(path);
   std::string folder = ExtractFilePath(target);
   std::string temp = folder + "." + ExtractFileName(target) + ".XXXXXX";
@@ -210,7 +210,7 @@ bool WriteFileAtomic(std::string_view path, std::string_view content) {
       left -= static_cast<std::size_t>(n);
     }
   }
-  ok = ok && ::fsync(fd) == 0;
+  if (durable) ok = ok && ::fsync(fd) == 0;
   // mkstemp creates the file 0600; give it the usual mode of a new file.
   mode_t mask = ::umask(0);
   ::umask(mask);

@@ -47,7 +47,9 @@ std::int64_t FileSize(std::string_view path);
 
 // Writes the whole content to a temporary file beside the target, then renames it into place,
 // so a crash never leaves half a file. Returns false (and leaves the target alone) on failure.
-bool WriteFileAtomic(std::string_view path, std::string_view content);
+// With durable (the default) the content reaches the disk before the rename, so it survives a
+// power cut too; small lists that are rewritten often may skip that wait.
+bool WriteFileAtomic(std::string_view path, std::string_view content, bool durable = true);
 // Reads the whole file; false when it cannot be read.
 bool ReadFile(std::string_view path, std::string& content);
 

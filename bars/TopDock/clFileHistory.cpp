@@ -76,7 +76,9 @@ bool TFileHistory::Add2ReOpenFilesList(const std::string& pItem) {
   std::string texto;
   for (int i = 0; i < ReOpenFileNames.Length() && i < MaxReloadFiles; ++i) texto += ReOpenFileNames[i] + "\r\n";
   ForceDirectories(IncludeTrailingSlash(ReOpenDataFilePath) + ReOpenProgram);
-  return WriteFileAtomic(ArquivoLista(), texto);
+  // The rename keeps the list whole whatever moment the program is killed at; the list is not
+  // worth waiting for the disk at every recorded path.
+  return WriteFileAtomic(ArquivoLista(), texto, false);
 }
 
 TVetorStr TFileHistory::GetFileHistoryList() const {

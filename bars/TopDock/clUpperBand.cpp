@@ -59,7 +59,7 @@ TUpperBand::TUpperBand(TWinControl* pParente, int pLeft, int pTop, int pLargura,
   };
   menu.Preparar();
 
-  menu.BeginUpdate();
+  BeginUpdate();
   for (const TScriptMenu::TMenuTopo& topo : TScriptMenu::Menus) menu.AddItemMenu(topo.ID, topo.Tipo);
   ScriptTotal = std::make_unique<TScriptMenu>();
   ScriptTotal->AddBase();
@@ -72,7 +72,7 @@ TUpperBand::TUpperBand(TWinControl* pParente, int pLeft, int pTop, int pLargura,
   FileHistory = std::make_unique<TFileHistory>();
   FileHistory->AbrirLista("Orvalis");  // an unreadable list is an empty one
   PreencherArquivosRecentes();
-  menu.EndUpdate();
+  EndUpdate();
   Dados.ProblemaAberto = false;
 
   SetaIdioma(1);
@@ -101,11 +101,11 @@ void TUpperBand::SetaIdioma(int nIdioma) {
 
 void TUpperBand::AplicarIdioma() {
   TintMegaMenu& menu = Menu();
-  menu.BeginUpdate();
+  BeginUpdate();
   menu.SetaIdioma(Idioma);
   ScriptTotal->SetaIdioma(Idioma);
   ScriptTotal->Traduzir(menu, [this](int n) { return Texto(n); });
-  menu.EndUpdate();
+  EndUpdate();
 }
 
 void TUpperBand::PreencherArquivosRecentes() {

@@ -41,6 +41,7 @@ class TUpperBand : public TControleBase {
   // The language step: the menu's and the model's language, then every text again.
   void SetaIdioma(int nIdioma);
 
+  // Batches of menu changes nest: the menu lays itself out once, when the outermost batch ends.
   void BeginUpdate();
   void EndUpdate();
   void DeSelecionar();
@@ -75,6 +76,7 @@ class TUpperBand : public TControleBase {
   void TeclaMonitorada(int pVK_Key, bool pCtrl);
 
   bool fDesativado = false;
+  int ProfundidadeUpdate = 0;  // open batches
 };
 
 }  // namespace TopDock

@@ -7,8 +7,13 @@
 
 namespace TopDock {
 
-void TUpperBand::BeginUpdate() { Menu().BeginUpdate(); }
-void TUpperBand::EndUpdate() { Menu().EndUpdate(); }
+void TUpperBand::BeginUpdate() {
+  if (ProfundidadeUpdate++ == 0) Menu().BeginUpdate();
+}
+
+void TUpperBand::EndUpdate() {
+  if (ProfundidadeUpdate > 0 && --ProfundidadeUpdate == 0) Menu().EndUpdate();
+}
 void TUpperBand::DeSelecionar() { Menu().DeSelecionar(); }
 
 void TUpperBand::AdicionarBloco(const TScriptMenu& pBloco) {
@@ -40,7 +45,7 @@ void TUpperBand::ConfigurarArquivo(const std::string& pID, bool pShowLinhas, boo
 
 void TUpperBand::CriarInterfaceProblema(const TProblema& pProblema) {
   TintMegaMenu& menu = Menu();
-  menu.BeginUpdate();
+  BeginUpdate();
   Atualizando = true;
   if (Dados.ProblemaAberto) DestruirInterfaceProblema();
   Dados.ProblemaAberto = true;
@@ -58,12 +63,12 @@ void TUpperBand::CriarInterfaceProblema(const TProblema& pProblema) {
   menu.ModificarItemMenuStatus("Opcoes", true);
   menu.ModificarItemSubMenuStatus("Executar", "", "Resume", false);
   Atualizando = false;
-  menu.EndUpdate();
+  EndUpdate();
 }
 
 void TUpperBand::DestruirInterfaceProblema() {
   TintMegaMenu& menu = Menu();
-  menu.BeginUpdate();
+  BeginUpdate();
   menu.LimparSubMenu("Superficie");
   ScriptTotal->LimparSubMenu("Superficie");
   for (const char* item : {"Superficie", "Executar", "Opcoes", "Edit"}) menu.ModificarItemMenuStatus(item, false);
@@ -71,7 +76,7 @@ void TUpperBand::DestruirInterfaceProblema() {
   menu.ModificarItemSubMenuStatus("Edit", "", "Refazer", false);
   for (const char* item : {"Salvar", "SalvarComo", "Fechar"}) menu.ModificarItemSubMenuStatus("Problema", "", item, false);
   Dados.ProblemaAberto = false;
-  menu.EndUpdate();
+  EndUpdate();
 }
 
 void TUpperBand::PrepararOtimizacao(bool) {

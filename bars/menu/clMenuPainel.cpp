@@ -318,8 +318,8 @@ void TMenuPainel::Posicionar() {
   }
   const int largura = Itens.empty() ? 0 : xMax + MargemDireita;
   const int altura = Itens.empty() ? 0 : yMax + MargemInferior;
-  if (largura != Largura() || altura != Altura()) Posiciona(Esquerda(), Superior(), largura, altura);
-  Refresh();
+  if (largura != Largura() || altura != Altura()) Posiciona(Esquerda(), Superior(), largura, altura);  // repaints
+  else Refresh();
 }
 
 void TMenuPainel::Desenhar() {

@@ -26,7 +26,7 @@ TMenuTask::TMenuTask(const std::string& pID, TWinControl* pParente)
   Flutuante = true;
   fOnDesenharComplemento = [this] { Desenhar(); };
   fOnEditando = [this](bool pValor) {
-    if (!pValor) Posicionar();
+    if (!pValor && !fSoTamanho) Posicionar();
   };
   TControleBase::fOnMouseMove = [this](platform::TObject*, TShiftState, int, int y) { MouseMove(y); };
   TControleBase::fOnMouseDown = [this](platform::TObject*, TMouseButton, TShiftState, int, int y) { MouseDown(y); };
@@ -114,8 +114,17 @@ void TMenuTask::Posicionar() {
     item.Yf = y;
     altura += 2 * MargemItem + alturaTexto;
   }
+  if (Showing()) {
+    Posiciona(Esquerda(), Superior(), largura, altura);  // which repaints
+    return;
+  }
+  // A hidden list takes its size without painting: showing it paints it. A fly-out refilled
+  // item by item would otherwise paint once per item.
+  fSoTamanho = true;
+  SetEditando(true);
   Posiciona(Esquerda(), Superior(), largura, altura);
-  Refresh();
+  SetEditando(false);
+  fSoTamanho = false;
 }
 
 void TMenuTask::Desenhar() {

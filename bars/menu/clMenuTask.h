@@ -65,4 +65,6 @@ class TMenuTask : public TControleBaseFlutuante {
   void MouseMove(int y);
   void MouseSaiu();
   void MouseDown(int y);
+
+  bool fSoTamanho = false;  // sizing a hidden list, which paints nothing
 };

@@ -93,7 +93,7 @@ class TopDockTeste : public FormularioTeste {
   // The main menu's bar: the window inside the menu's window.
   TWinControl& BarraMenu() {
     for (int i = 0; i < form->ControlCount(); ++i)
-      if (auto* janela = dynamic_cast<TWinControl*>(form->Controls(i)))
+      if (auto* janela = dynamic_cast<TWinControl*>(form->Controls(i)); janela && janela->Top() == 0 && janela->Height() == 30)
         for (int j = 0; j < janela->ControlCount(); ++j)
           if (auto* barra = dynamic_cast<TMegaTPanel*>(janela->Controls(j))) return *barra;
     throw std::runtime_error("no menu bar");
