@@ -322,9 +322,10 @@ int EditCharacterX(const TEdit& edit, int index) {
 }
 
 void SetComboOwnerDrawRows(TComboBox& combo, int rowHeight) {
-  auto* box = static_cast<QComboBox*>(bridge::WidgetOf(&combo));
-  box->setItemDelegate(new HookedRowDelegate(combo, rowHeight, box));
-  box->view()->installEventFilter(new CloseUpNotice(combo, box->view()));
+  bridge::WhenComboListMade(combo, [&combo, rowHeight](QComboBox& box) {
+    box.setItemDelegate(new HookedRowDelegate(combo, rowHeight, &box));
+    box.view()->installEventFilter(new CloseUpNotice(combo, box.view()));
+  });
   combo.SetItemHeight(rowHeight);
 }
 

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 
 #include "platform/Colors.h"
 #include "platform/Keys.h"
 
 class QColor;
+class QComboBox;
 class QFont;
 class QImage;
 class QObject;
@@ -19,6 +21,7 @@ namespace platform {
 
 class TBitmap;
 class TCanvas;
+class TComboBox;
 class TControl;
 class TFont;
 
@@ -69,6 +72,9 @@ void Guarded(F&& handler) {
 int QtCursorShape(int cursor);
 
 QWidget* WidgetOf(const TControl* control);
+// A combo box's open list is made when first needed: the step runs on the box then, or now
+// when the list is made already.
+void WhenComboListMade(TComboBox& combo, std::function<void(QComboBox&)> step);
 // The control a widget (or one of its inner parts) belongs to; nullptr for other widgets.
 TControl* ControlOf(const QObject* object);
 

@@ -14,6 +14,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <functional>
+#include <vector>
+
 #include "platform/ControlImpl.h"
 #include "platform/Forms.h"
 #include "platform/QtBridge.h"
@@ -357,20 +360,67 @@ void TMemo::SetCaretPos(TPoint value) {
 
 // --- TComboBox ----------------------------------------------------------------------------
 
+// The combo box's widget. Its open list (a popup window with a list view) costs more to make
+// than the rest of the box, and a grid of many boxes opens few of them: the list is made when
+// first needed, and what is to be done to it waits until then.
 class ComboWidget : public QComboBox {
  public:
   explicit ComboWidget(TComboBox* control) : control_(control) {}
   void showPopup() override {
     if (control_->OnDropDown) control_->OnDropDown(control_);
+    MakeList();
     QComboBox::showPopup();
   }
   void hidePopup() override {
     QComboBox::hidePopup();
     if (control_->OnCloseUp) control_->OnCloseUp(control_);
   }
+  // The size hint follows the font, which the list has not heard of before it is made.
+  QSize sizeHint() const override {
+    const_cast<ComboWidget*>(this)->MakeList();
+    return QComboBox::sizeHint();
+  }
+  QSize minimumSizeHint() const override {
+    const_cast<ComboWidget*>(this)->MakeList();
+    return QComboBox::minimumSizeHint();
+  }
+
+  bool ListMade() const { return listMade_; }
+  void WhenListMade(std::function<void(QComboBox&)> step) {
+    if (listMade_) step(*this);
+    else listSteps_.push_back(std::move(step));
+  }
+  // Makes the list now, gives it the font it missed and runs the steps that waited for it.
+  void MakeList() {
+    if (listMade_) return;
+    listMade_ = true;
+    view();
+    if (fontChangeMissed_) {
+      QEvent change(QEvent::FontChange);
+      QComboBox::changeEvent(&change);
+    }
+    std::vector<std::function<void(QComboBox&)>> steps;
+    steps.swap(listSteps_);
+    for (auto& step : steps) step(*this);
+  }
+
+ protected:
+  // The box's own answer to a new font gives the font to the list, making it; before the list
+  // exists only the widget's part is needed, and the list takes the font when it is made.
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange && !listMade_) {
+      fontChangeMissed_ = true;
+      QWidget::changeEvent(event);
+      return;
+    }
+    QComboBox::changeEvent(event);
+  }
 
  private:
   TComboBox* control_;
+  bool listMade_ = false;
+  bool fontChangeMissed_ = false;
+  std::vector<std::function<void(QComboBox&)>> listSteps_;
 };
 
 class TComboBox::ItemList : public TStrings {
@@ -396,7 +446,9 @@ class TComboBox::ItemList : public TStrings {
   QComboBox* box_;
 };
 
-TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
+TComboBox::TComboBox(TComponent* owner) : TComboBox(owner, csDropDown) {}
+
+TComboBox::TComboBox(TComponent* owner, TComboBoxStyle style) : TWinControl(owner) {
   auto* box = new ComboWidget(this);
   AttachWidget(*this, box, NativeOptions(clWindow));
   items_ = std::make_unique<ItemList>(box);
@@ -407,12 +459,16 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
   };
   QObject::connect(box, &QComboBox::activated, [this](int) { UserChose(); });
   box->setInsertPolicy(QComboBox::NoInsert);
-  SetStyle(csDropDown);
+  SetStyle(style);
   SetTabStop(true);
   SetBounds(0, 0, 145, 21);
 }
 
 TComboBox::~TComboBox() = default;
+
+void bridge::WhenComboListMade(TComboBox& combo, std::function<void(QComboBox&)> step) {
+  static_cast<ComboWidget*>(WidgetOf(&combo))->WhenListMade(std::move(step));
+}
 
 TStrings* TComboBox::Items() const { return items_.get(); }
 int TComboBox::ItemIndex() const { return Widget<QComboBox>(this)->currentIndex(); }
@@ -424,6 +480,9 @@ void TComboBox::SetStyle(TComboBoxStyle value) {
   style_ = value;
   auto* box = Widget<QComboBox>(this);
   bool editable = value == csDropDown || value == csSimple;
+  if (editable == box->isEditable()) return;
+  // Qt makes the open list for any change of editability.
+  static_cast<ComboWidget*>(box)->MakeList();
   box->setEditable(editable);
   if (editable) {
     AttachInnerWidget(*this, box->lineEdit());
@@ -436,8 +495,8 @@ void TComboBox::SetStyle(TComboBoxStyle value) {
 int TComboBox::DropDownCount() const { return Widget<QComboBox>(this)->maxVisibleItems(); }
 void TComboBox::SetDropDownCount(int value) { Widget<QComboBox>(this)->setMaxVisibleItems(value); }
 bool TComboBox::DroppedDown() const {
-  auto* box = Widget<QComboBox>(this);
-  return box->view() && box->view()->isVisible();
+  auto* box = Widget<ComboWidget>(this);
+  return box->ListMade() && box->view() && box->view()->isVisible();
 }
 void TComboBox::SetDroppedDown(bool value) {
   auto* box = Widget<QComboBox>(this);

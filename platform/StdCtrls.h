@@ -136,6 +136,10 @@ class TComboBox : public TWinControl {
   TNotifyEvent OnDropDown;
   TNotifyEvent OnCloseUp;
 
+ protected:
+  // For a control of a fixed style: the box is made in that style at once.
+  TComboBox(TComponent* owner, TComboBoxStyle style);
+
  private:
   class ItemList;
   friend class ComboWidget;

@@ -10,8 +10,7 @@ constexpr int kAlturaLinha = 17;
 
 // --- TMegaTComboBox ----------------------------------------------------------------------------
 
-TMegaTComboBox::TMegaTComboBox(TComponent* owner) : TComboBox(owner) {
-  SetStyle(csOwnerDrawFixed);
+TMegaTComboBox::TMegaTComboBox(TComponent* owner) : TComboBox(owner, csOwnerDrawFixed) {
   SetComboOwnerDrawRows(*this, kAlturaLinha);
   SetupControl = std::make_unique<TSetupControl>(this);
   SetupControl->fOnFontAtual = [this] { return &Font; };

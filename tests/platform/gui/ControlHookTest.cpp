@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,40 @@ TEST_F(ControlHookTest, HookPaintsTheFaceUnderTheEditsCaret) {
   EXPECT_GT(x, EditCharacterX(*edit, 0));
   EXPECT_EQ(EditCharacterX(*edit, 0), 4);
   EXPECT_NE(testsupport::PixelAt(face, x, 11), clYellow);
+}
+
+// The open list is made only when the box first opens: rows set up before then are still offered
+// to the hook, and its closing is still reported.
+TEST_F(ControlHookTest, OwnerDrawnRowsOfAListOpenedLaterGoThroughTheHook) {
+  TComboBox combo(nullptr);
+  combo.SetParent(form.get());
+  combo.SetBounds(10, 90, 150, 24);
+  combo.SetStyle(csOwnerDrawFixed);
+  combo.Font.SetSize(14);
+  SetComboOwnerDrawRows(combo, 20);
+  for (const char* row : {"one", "two", "three"}) combo.Items()->Add(row);
+  combo.Show();
+  std::vector<int> drawn;
+  int closed = 0;
+  InstallControlHook(combo, [&](THookMessage& m) {
+    if (m.Kind == hkDrawItem) {
+      drawn.push_back(m.Item);
+      EXPECT_EQ(m.ItemRect.Height(), 20);
+      return true;
+    }
+    if (m.Kind == hkCloseUp) ++closed;
+    return false;
+  });
+  Application->ProcessMessages();
+  EXPECT_FALSE(combo.DroppedDown());
+  combo.SetDroppedDown(true);
+  testsupport::ProcessEventsFor(20);
+  ASSERT_TRUE(combo.DroppedDown());
+  EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()), (std::set<int>{0, 1, 2}));
+  combo.SetDroppedDown(false);
+  Application->ProcessMessages();
+  EXPECT_FALSE(combo.DroppedDown());
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(ControlHookTest, RemovedHookSeesNothingMore) {
