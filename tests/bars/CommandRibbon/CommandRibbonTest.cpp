@@ -9,6 +9,7 @@
 #include "platform/Bitmap.h"
 #include "platform/InputSimulation.h"
 #include "tests/framework/controls/FormularioTeste.h"
+#include "tests/bars/support/MenuTeste.h"
 #include "tests/support/AlertResponder.h"
 
 using namespace platform;
@@ -49,25 +50,10 @@ class CommandRibbonTeste : public FormularioTeste {
   }
   // A pop-up's window among the form's children, by its name "pa" + ID.
   TWinControl* PopUp(const std::string& pID) {
-    for (int i = 0; i < form->ControlCount(); ++i)
-      if (form->Controls(i)->Name() == "pa" + pID) return dynamic_cast<TWinControl*>(form->Controls(i));
-    return nullptr;
+    return dynamic_cast<TWinControl*>(menuteste::Procurar(*form, "pa" + pID));
   }
-  // Text widths in the menu's font.
-  int Largura(const std::string& pTexto) {
-    TBitmap b;
-    b.SetSize(10, 10);
-    b.Canvas()->Font.SetName("Tahoma");
-    b.Canvas()->Font.SetSize(8);
-    return b.Canvas()->TextWidth(pTexto);
-  }
-  int Altura() {
-    TBitmap b;
-    b.SetSize(10, 10);
-    b.Canvas()->Font.SetName("Tahoma");
-    b.Canvas()->Font.SetSize(8);
-    return b.Canvas()->TextHeight("Ag");
-  }
+  int Largura(const std::string& pTexto) { return menuteste::LarguraTexto(pTexto); }
+  int Altura() { return menuteste::AlturaTexto(); }
   void MoverBarra(int x) {
     SimulateMouseMove(Barra(), x, 15);
     Application->ProcessMessages();

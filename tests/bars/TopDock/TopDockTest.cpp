@@ -10,11 +10,11 @@
 #include "framework/controls/clControleBase.h"
 #include "framework/controls/clMegaTPanel.h"
 #include "optimisers/core/tpOtimizacao.h"
-#include "platform/Bitmap.h"
 #include "platform/InputSimulation.h"
 #include "platform/Paths.h"
 #include "platform/StdCtrls.h"
 #include "tests/framework/controls/FormularioTeste.h"
+#include "tests/bars/support/MenuTeste.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -69,25 +69,10 @@ class TopDockTeste : public FormularioTeste {
     SimulateKeyPress(vk, ctrl ? TShiftState(ssCtrl) : TShiftState(0));
     Application->ProcessMessages();
   }
-  // The first window named pNome below pJanela, and how many there are.
-  static TControl* Procurar(TWinControl& pJanela, const std::string& pNome, int* pContagem = nullptr) {
-    TControl* achado = nullptr;
-    for (int i = 0; i < pJanela.ControlCount(); ++i) {
-      TControl* c = pJanela.Controls(i);
-      if (c->Name() == pNome) {
-        if (!achado) achado = c;
-        if (pContagem) ++*pContagem;
-      }
-      if (auto* w = dynamic_cast<TWinControl*>(c)) {
-        TControl* dentro = Procurar(*w, pNome, pContagem);
-        if (!achado) achado = dentro;
-      }
-    }
-    return achado;
-  }
+  static TControl* Procurar(TWinControl& pJanela, const std::string& pNome) { return menuteste::Procurar(pJanela, pNome); }
   int Contar(const std::string& pNome) {
     int n = 0;
-    Procurar(*form, pNome, &n);
+    menuteste::Procurar(*form, pNome, &n);
     return n;
   }
   // The main menu's bar: the window inside the menu's window.
@@ -98,13 +83,7 @@ class TopDockTeste : public FormularioTeste {
           if (auto* barra = dynamic_cast<TMegaTPanel*>(janela->Controls(j))) return *barra;
     throw std::runtime_error("no menu bar");
   }
-  int Largura(const std::string& pTexto) {
-    TBitmap b;
-    b.SetSize(10, 10);
-    b.Canvas()->Font.SetName("Tahoma");
-    b.Canvas()->Font.SetSize(8);
-    return b.Canvas()->TextWidth(pTexto);
-  }
+  int Largura(const std::string& pTexto) { return menuteste::LarguraTexto(pTexto); }
   // Opens the drop-down under bar item n (0 to 4) of the Portuguese titles.
   TWinControl* Abrir(int n, const std::string& pID) {
     static const char* titulos[] = {"Problema", "Editar", "Superfícies de Resposta", "Executar", "Opções"};
@@ -242,10 +221,7 @@ TEST_F(TopDockTeste, RecentFilesAreKeptOrderedShownAndChosen) {
 
   TWinControl* problema = Abrir(0, "Problema");
   ASSERT_TRUE(problema && problema->Visible());
-  TBitmap b;
-  b.Canvas()->Font.SetName("Tahoma");
-  b.Canvas()->Font.SetSize(8);
-  const int linha = 8 + b.Canvas()->TextHeight("Ag");
+  const int linha = 8 + menuteste::AlturaTexto();
   SimulateMouseMove(*problema, 40, 2 + linha + linha / 2);
   Application->ProcessMessages();
   auto* voo = dynamic_cast<TWinControl*>(Procurar(*form, "paArquivoRecente"));
