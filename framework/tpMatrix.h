@@ -198,9 +198,12 @@ int ImportarMatrizStrDe(TMatrizStr& m, TVetorStr pLinhas, int nInicio);
 int ImportarCuboStrDe(TCuboStr& c, TVetorStr pLinhas, int nInicio);
 
 // ---- Ordering, shuffling and duplicates.
-// pDestino := a copy of pOrigem with its rows stably sorted by column nColuna. Equal values keep
-// their order; a NaN (or a row without the column) compares neither greater nor smaller, and
-// the rows are then ordered by exchanging neighbours until no pair is out of order.
+// pDestino := pOrigem with its rows stably sorted by column nColuna, in a new block. Equal values
+// keep their order; a NaN (or a row without the column) compares neither greater nor smaller,
+// and the rows are then ordered by exchanging neighbours until no pair is out of order.
+// Into another container the rows are copies (the source is left as it was); a container sorted
+// into itself keeps its rows and only their order changes (no row is copied, so a row that
+// another container shares stays shared).
 void OrdenarMatriz(TMatriz& pDestino, TMatriz pOrigem, int nColuna, bool pCrescente);
 // Longest strings first (length in characters); equal lengths keep their order.
 void OrdenarVetorStrPorTamanho(TVetorStr& v);

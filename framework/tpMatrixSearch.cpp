@@ -1,6 +1,7 @@
 // Searching, testing, hashing, ordering, shuffling and duplicate marking of the value containers.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <unordered_map>
@@ -115,32 +116,83 @@ std::uint64_t HashVetor(const TVetor& v) {
   return hash;
 }
 
+namespace {
+
+// A sort key and the index of its row.
+struct ChaveLinha {
+  std::uint64_t chave;
+  int linha;
+};
+
+// An unsigned key that orders as the number does (ascending), or the reverse: the sign bit of a
+// positive number is set, every bit of a negative one flipped. -0 and 0 compare equal, so both
+// get the key of 0 and keep their order.
+std::uint64_t ChaveOrdenavel(double v, bool pCrescente) {
+  if (v == 0) v = 0;
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  bits = (bits >> 63) ? ~bits : bits | (std::uint64_t{1} << 63);
+  return pCrescente ? bits : ~bits;
+}
+
+// A stable sort by key: least significant byte first, one counting pass per byte in which the
+// keys differ. Rows of equal keys keep their order, as a stable comparison sort leaves them.
+void OrdenarPorChave(std::vector<ChaveLinha>::iterator pInicio, std::vector<ChaveLinha>::iterator pFim) {
+  const std::size_t n = static_cast<std::size_t>(pFim - pInicio);
+  if (n < 2) return;
+  if (n < 256) {
+    std::stable_sort(pInicio, pFim, [](const ChaveLinha& a, const ChaveLinha& b) { return a.chave < b.chave; });
+    return;
+  }
+  std::uint64_t diferentes = 0;  // the bits in which some key differs from the first
+  for (auto it = pInicio; it != pFim; ++it) diferentes |= it->chave ^ pInicio->chave;
+  std::vector<ChaveLinha> auxiliar(n);
+  ChaveLinha* origem = &*pInicio;
+  ChaveLinha* destino = auxiliar.data();
+  for (int byte = 0; byte < 8; ++byte) {
+    const int desloca = 8 * byte;
+    if (((diferentes >> desloca) & 0xFF) == 0) continue;  // every key has the same byte here
+    std::size_t contagem[257] = {};
+    for (std::size_t i = 0; i < n; ++i) ++contagem[((origem[i].chave >> desloca) & 0xFF) + 1];
+    for (int d = 0; d < 256; ++d) contagem[d + 1] += contagem[d];
+    for (std::size_t i = 0; i < n; ++i) destino[contagem[(origem[i].chave >> desloca) & 0xFF]++] = origem[i];
+    std::swap(origem, destino);
+  }
+  if (origem != &*pInicio) std::copy(origem, origem + n, pInicio);
+}
+
+}  // namespace
+
 // Exchanging neighbours that are out of order until none is leaves every NaN where it stands
 // (it compares neither greater nor smaller, so it never moves) and stably sorts each stretch
-// between two NaNs. The same order is reached here by a stable sort of each stretch.
+// between two NaNs. The same order is reached here by a stable sort of each stretch of keys
+// with their row indexes; the rows themselves are only placed once the order is known.
 void OrdenarMatriz(TMatriz& pDestino, TMatriz pOrigem, int nColuna, bool pCrescente) {
-  TMatriz rows;
-  CopiarMatriz(rows, pOrigem);
-  const int count = rows.Length();
-  std::vector<std::pair<double, int>> keys(static_cast<std::size_t>(count));
+  const int count = pOrigem.Length();
+  std::vector<ChaveLinha> keys(static_cast<std::size_t>(count));
+  std::vector<bool> nan(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    const TVetor& row = rows[i];
-    double key = nColuna >= 0 && nColuna < row.Length() ? row[nColuna]
-                                                        : std::numeric_limits<double>::quiet_NaN();
-    keys[static_cast<std::size_t>(i)] = {key, i};
+    const TVetor& row = pOrigem[i];
+    const bool temValor = nColuna >= 0 && nColuna < row.Length() && !std::isnan(row[nColuna]);
+    nan[static_cast<std::size_t>(i)] = !temValor;
+    keys[static_cast<std::size_t>(i)] = {temValor ? ChaveOrdenavel(row[nColuna], pCrescente) : 0, i};
   }
-  auto before = [pCrescente](const std::pair<double, int>& a, const std::pair<double, int>& b) {
-    return pCrescente ? a.first < b.first : a.first > b.first;
-  };
-  auto stretch = keys.begin();
-  while (stretch != keys.end()) {
-    auto end = std::find_if(stretch, keys.end(), [](const auto& k) { return std::isnan(k.first); });
-    std::stable_sort(stretch, end, before);
-    stretch = end == keys.end() ? end : end + 1;
+  std::size_t stretch = 0;
+  while (stretch < keys.size()) {
+    std::size_t end = stretch;
+    while (end < keys.size() && !nan[end]) ++end;
+    OrdenarPorChave(keys.begin() + static_cast<std::ptrdiff_t>(stretch), keys.begin() + static_cast<std::ptrdiff_t>(end));
+    stretch = end + 1;
   }
+  // Sorting a container into itself moves the row handles into a new block; sorting into
+  // another container gives it copies of the rows, so the source stays untouched.
+  const bool inPlace = pDestino.SameBlock(pOrigem);
   TMatriz sorted;
   sorted.SetLength(count);
-  for (int i = 0; i < count; ++i) TrocarMemoria(sorted[i], rows[keys[static_cast<std::size_t>(i)].second]);
+  for (int i = 0; i < count; ++i) {
+    const TVetor& row = pOrigem[keys[static_cast<std::size_t>(i)].linha];
+    sorted[i] = inPlace ? row : row.Clone();
+  }
   pDestino = std::move(sorted);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -467,6 +468,41 @@ TEST(tpMatrixOrdering, SameOrderAsExchangingNeighbours) {
         EXPECT_EQ(sorted[i][0], expected[static_cast<std::size_t>(i)][0]) << "trial " << trial;
     }
   }
+}
+
+// Long stretches are sorted by the bytes of their keys: the order must still be the stable one,
+// with -0 equal to 0, infinities at the ends and NaNs standing where they are.
+TEST(tpMatrixOrdering, LongStretchesKeepTheStableOrder) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double especiais[] = {0.0, -0.0, inf, -inf, 1e-310, -1e-310, 1e300, -1e300};
+  RandSeed(7);
+  TMatriz source;
+  for (int i = 0; i < 5000; ++i) {
+    const int kind = Random(20);
+    double v = kind < 8 ? especiais[kind] : kind == 8 && i % 997 == 0 ? kNaN : (Random(200) - 100) / 8.0;
+    AdicionarVetorToMatriz(source, TVetor{double(i), v});
+  }
+  for (bool ascending : {true, false}) {
+    std::vector<TVetor> expected(source.begin(), source.end());
+    auto stretch = expected.begin();
+    while (stretch != expected.end()) {
+      auto end = std::find_if(stretch, expected.end(), [](const TVetor& r) { return std::isnan(r[1]); });
+      std::stable_sort(stretch, end, [ascending](const TVetor& a, const TVetor& b) {
+        return ascending ? a[1] < b[1] : a[1] > b[1];
+      });
+      stretch = end == expected.end() ? end : end + 1;
+    }
+    TMatriz sorted;
+    OrdenarMatriz(sorted, source, 1, ascending);
+    ASSERT_EQ(sorted.Length(), static_cast<int>(expected.size()));
+    for (int i = 0; i < sorted.Length(); ++i)
+      ASSERT_EQ(sorted[i][0], expected[static_cast<std::size_t>(i)][0]) << "row " << i << " ascending " << ascending;
+  }
+  // Sorted into itself, the rows move as they are: no row is copied.
+  TMatriz m = source.Clone();
+  const TVetor primeira = m[0];
+  OrdenarMatriz(m, m, 1, true);
+  EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const TVetor& r) { return r.SameBlock(primeira); }));
 }
 
 TEST(tpMatrixOrdering, LongestStringsFirstCountingCharacters) {
