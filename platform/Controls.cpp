@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "platform/Alerts.h"
+#include "platform/WindowCount.h"
 #include "platform/ControlImpl.h"
 #include "platform/QtBridge.h"
 
@@ -1022,5 +1023,11 @@ void Frame3D(TCanvas& canvas, TRect& r, TColor topColor, TColor bottomColor, int
   ++r.Bottom;
   ++r.Right;
 }
+
+}  // namespace platform
+
+namespace platform {
+
+int LiveWindowCount() { return int(QApplication::allWidgets().size()); }
 
 }  // namespace platform

@@ -14,6 +14,8 @@ packages=(
   libglpk-dev
   # platform layer
   qt6-base-dev zlib1g-dev
+  # display names of the interface languages
+  libicu-dev
   # spreadsheet automation server: headless Calc and the UNO SDK (cppumaker, headers)
   libreoffice-calc-nogui libreoffice-dev
   # fonts that text is measured with, the same on every machine
