@@ -1,6 +1,8 @@
 #include "tests/optimisers/support/HostOtimizador.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "framework/Random.h"
 
@@ -28,16 +30,43 @@ TVetorSolucaoItem TAvaliador::Analisar(const TVetorSolucaoItem& pSolucoes) {
   }
   for (TSolucaoItem& s : avaliados) {
     ++avaliacoes;
-    distintos_.insert(std::vector<double>(s.X.begin(), s.X.end()));
+    distintos_->Inserir(s.X);
     s.ID = proximoID_++;
   }
   return avaliados;
 }
 
-std::size_t TAvaliador::THashValores::operator()(const std::vector<double>& v) const {
-  std::size_t h = v.size();
-  for (double x : v) h = h * 1000003u ^ std::hash<double>()(x);
-  return h;
+TAvaliador::TEntradas::TEntradas() : inicio_{0}, conjunto_(16, THash{this}, TIgual{this}) {}
+
+std::size_t TAvaliador::TEntradas::THash::operator()(int k) const {
+  const std::size_t inicio = e->inicio_[static_cast<std::size_t>(k)], fim = e->inicio_[static_cast<std::size_t>(k) + 1];
+  std::uint64_t h = fim - inicio;
+  for (std::size_t i = inicio; i < fim; ++i) {
+    const double x = e->valores_[i] == 0 ? 0.0 : e->valores_[i];  // -0 as 0: they compare equal
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  }
+  return static_cast<std::size_t>(h);
+}
+
+bool TAvaliador::TEntradas::TIgual::operator()(int a, int b) const {
+  const std::size_t* i = e->inicio_.data();
+  const auto valores = e->valores_.begin();
+  return i[a + 1] - i[a] == i[b + 1] - i[b] &&
+         std::equal(valores + static_cast<std::ptrdiff_t>(i[a]), valores + static_cast<std::ptrdiff_t>(i[a + 1]),
+                    valores + static_cast<std::ptrdiff_t>(i[b]));
+}
+
+// The input goes in as the next entry and is dropped again when it was there already.
+void TAvaliador::TEntradas::Inserir(const TVetor& x) {
+  valores_.insert(valores_.end(), x.begin(), x.end());
+  inicio_.push_back(valores_.size());
+  if (!conjunto_.insert(static_cast<int>(inicio_.size()) - 2).second) {
+    inicio_.pop_back();
+    valores_.resize(inicio_.back());
+  }
 }
 
 bool TAvaliador::Domina(const TSolucaoItem& a, const TSolucaoItem& b) const {

@@ -34,7 +34,7 @@ class TAvaliador {
   // The plan's designs; the first call of a run seeds the generator when a seed is set (the
   // engine seeds it from the clock as the run starts, just before).
   TVetorSolucaoItem Doe();
-  int Unicas() const { return static_cast<int>(distintos_.size()); }
+  int Unicas() const { return distintos_->Tamanho(); }
   // True when a line of the log equals pTexto.
   bool Registrou(const std::string& pTexto) const;
   // The number of log lines that begin with pInicio.
@@ -59,11 +59,28 @@ class TAvaliador {
  private:
   problemas::TFuncao funcao_;
   std::optional<problemas::TAvaliador> analitico_;
-  // The inputs evaluated, by their values (-0 and 0 count as one).
-  struct THashValores {
-    std::size_t operator()(const std::vector<double>& v) const;
+  // The distinct inputs evaluated, by their values (-0 and 0 count as one), kept side by side
+  // in one array: no allocation per design.
+  class TEntradas {
+   public:
+    TEntradas();
+    void Inserir(const TVetor& x);
+    int Tamanho() const { return static_cast<int>(conjunto_.size()); }
+
+   private:
+    struct THash {
+      const TEntradas* e;
+      std::size_t operator()(int k) const;
+    };
+    struct TIgual {
+      const TEntradas* e;
+      bool operator()(int a, int b) const;
+    };
+    std::vector<double> valores_;  // entry k at [inicio_[k], inicio_[k + 1])
+    std::vector<std::size_t> inicio_;
+    std::unordered_set<int, THash, TIgual> conjunto_;
   };
-  std::unordered_set<std::vector<double>, THashValores> distintos_;
+  std::unique_ptr<TEntradas> distintos_ = std::make_unique<TEntradas>();  // its functions point at it
   int proximoID_ = 1;
 };
 
