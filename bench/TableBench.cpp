@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/BenchRatios.h"
+#include "bench/DadosTabela.h"
 #include "bench/OffscreenApplication.h"
 #include "framework/Random.h"
 #include "framework/clRegional.h"
@@ -97,22 +98,7 @@ void TextosStd(benchmark::State& s) {
 }
 
 // ---- The table: 10 columns of numbers, integers and texts.
-TMatrizStr LinhasDaTabela() {
-  RandSeed(13);
-  TMatrizStr m;
-  m.SetLength(kLinhas);
-  for (TVetorStr& linha : m) {
-    linha.SetLength(10);
-    for (int c = 0; c < 10; ++c) {
-      switch (c % 3) {
-        case 0: linha[c] = FloatToTexto(Random() * 1000); break;
-        case 1: linha[c] = IntToTexto(Random(5000)); break;
-        default: linha[c] = "nome " + std::to_string(Random(50000)); break;
-      }
-    }
-  }
-  return m;
-}
+TMatrizStr LinhasDaTabela() { return orvbench::LinhasDaTabela(kLinhas); }
 
 struct Mesa {
   platform::TForm form{nullptr};
@@ -120,10 +106,9 @@ struct Mesa {
   Mesa() {
     form.SetBounds(0, 0, 1000, 700);
     tabela = std::make_unique<TGridSheetWithExport>(&form, 0, 0, 1000, 700);
-    for (int c = 0; c < 10; ++c) {
-      const auto tipo = c % 3 == 0 ? tpGridSheet::tpTab_Numero : c % 3 == 1 ? tpGridSheet::tpTab_Inteiro : tpGridSheet::tpTab_Texto;
-      tabela->AdicionarColuna("C" + std::to_string(c), "Coluna " + std::to_string(c), tpGridSheet::alCentro, true, true, tipo, 3);
-    }
+    orvbench::ColunasDaTabela([this](const std::string& id, const std::string& texto, tpGridSheet::TGridSheetTipo tipo) {
+      tabela->AdicionarColuna(id, texto, tpGridSheet::alCentro, true, true, tipo, 3);
+    });
   }
 };
 

@@ -143,7 +143,9 @@ TEST_F(GridSheetExport, ACancelledFileDialogDoesNothingElse) {
     testsupport::Dialogs().ExpectFileCancelled();
     c.comando();
     ASSERT_EQ(testsupport::Dialogs().FileRequests().size(), 1u);
-    if (!c.titulo.empty()) EXPECT_EQ(testsupport::Dialogs().FileRequests()[0].title, c.titulo);
+    if (!c.titulo.empty()) {
+      EXPECT_EQ(testsupport::Dialogs().FileRequests()[0].title, c.titulo);
+    }
   }
   EXPECT_EQ(status, 0);
 }
