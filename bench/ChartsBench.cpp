@@ -5,7 +5,11 @@
 // - the plot area's data update of a series of 100,000 rows in random order on two automatic
 //   axes (rows without infinities chosen, sorted by the first axis, automatic ranges), reached
 //   through ModificarSetup with no settings, which changes nothing else; aims at under 20 ms;
-// - the content text of the same written and read back into the series; aims at under 200 ms.
+// - the content text of the same written and read back into the series; aims at under 200 ms;
+// - the paint of one series with its line and marks on a 1000 x 700 off-screen plot area, for
+//   1,000 to 1,000,000 points (100,000 within a frame, 16 ms), and with 100,000 points a zoom
+//   step with its repaint, a rotation move with its repaint and the highlight search of one
+//   mouse move, each within a frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +19,7 @@
 #include "bench/OffscreenApplication.h"
 #include "charts/engine/clAreaGrafica.h"
 #include "charts/engine/clCurveFit.h"
+#include "framework/Rounding.h"
 #include "platform/Forms.h"
 
 namespace {
@@ -92,6 +97,97 @@ void BM_ConteudoExportarImportar100k(benchmark::State& state) {
   state.counters["linhas"] = b.area.ExportarConteudo().Length();
 }
 BENCHMARK(BM_ConteudoExportarImportar100k)->Unit(benchmark::kMillisecond);
+
+// A plain chart type for the paint: margins of 40 pixels, axes 0 and 1 mapped linearly onto the
+// inner rectangle (axis 1 upwards), drawing confined to it.
+int PixelNoEixo(const TEixo& pEixo, double v, int pInicio, int pTamanho) {
+  const double amplitude = GetEixoAmplitude(pEixo);
+  return amplitude == 0 ? pInicio : RoundToInt(pInicio + (v - GetEixoMinimo(pEixo)) / amplitude * pTamanho);
+}
+
+TAreaGrafica::TGanchos GanchosDePintura(TAreaGrafica* a) {
+  TAreaGrafica::TGanchos g;
+  g.fOnRePosicionarItens = [a] {
+    TAreaGrafica::TMargens& m = a->Config.Margens;
+    m.Esquerda = m.Topo = m.Direita = m.Fundo = 40;
+    m.AreaUtilX = a->Largura() - 80;
+    m.AreaUtilY = a->Altura() - 80;
+  };
+  g.fOnX = [a](TVetor p) {
+    return a->Eixo.Empty() || p.Empty() ? 0 : PixelNoEixo(a->Eixo[0], p[0], 40, a->Config.Margens.AreaUtilX);
+  };
+  g.fOnY = [a](TVetor p) {
+    const TAreaGrafica::TMargens& m = a->Config.Margens;
+    return a->Eixo.Length() < 2 || p.Length() < 2 ? 0 : PixelNoEixo(a->Eixo[1], p[1], m.Topo + m.AreaUtilY, -m.AreaUtilY);
+  };
+  g.fOnGetAllowableArea = [a] {
+    const TAreaGrafica::TMargens& m = a->Config.Margens;
+    return platform::Rect(m.Esquerda, m.Topo, m.Esquerda + m.AreaUtilX, m.Topo + m.AreaUtilY);
+  };
+  return g;
+}
+
+class AreaDePintura : public TAreaGrafica {
+ public:
+  AreaDePintura(platform::TForm* pForm, int nPontos)
+      : TAreaGrafica(pForm, 0, 0, 1000, 700, GanchosDePintura(this)) {
+    AdicionarEixo(GerarEixo("X", "X", "", 0, 1, false, true, true));
+    AdicionarEixo(GerarEixo("Y", "Y", "", 0, 1, false, true, true));
+    TMatriz linhas;
+    linhas.SetLength(nPontos);
+    for (int i = 0; i < nPontos; ++i) {
+      const double x = 100.0 * i / nPontos;
+      linhas[i] = TVetor{x, std::sin(x) * x};
+    }
+    TSerie serie = GerarSerie("S", "S");
+    serie.Valores = TCubo{linhas};
+    AddSerie(serie);
+    SetBotaoEsquerdoInteracao(beiZoom);
+  }
+  void Pintar() { Refresh(); }
+};
+
+void BM_Pintar(benchmark::State& state) {
+  platform::TForm form{nullptr};
+  AreaDePintura area(&form, static_cast<int>(state.range(0)));
+  for (auto _ : state) area.Pintar();
+}
+BENCHMARK(BM_Pintar)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A zoom to the middle half of the range shown, then the repaint; the zoom is taken back outside
+// the timing.
+void BM_ZoomPasso100k(benchmark::State& state) {
+  platform::TForm form{nullptr};
+  AreaDePintura area(&form, kPontos);
+  for (auto _ : state) {
+    area.ZoomSelecionado(290, 200, 710, 500);
+    area.Pintar();
+    state.PauseTiming();
+    for (TEixo& eixo : area.Eixo) eixo.ZoomAtivado = false;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ZoomPasso100k)->Unit(benchmark::kMillisecond);
+
+// One mouse move with the left button held in a rotation drag: the new angles and the repaint.
+void BM_RotacaoMovimento100k(benchmark::State& state) {
+  platform::TForm form{nullptr};
+  AreaDePintura area(&form, kPontos);
+  area.SetBotaoEsquerdoInteracao(beiRotation);
+  area.fOnMouseDown(nullptr, platform::mbLeft, platform::ssLeft, 500, 350);
+  int x = 500;
+  for (auto _ : state) area.fOnMouseMove(nullptr, platform::ssLeft, x = (x == 500 ? 510 : 500), 350);
+}
+BENCHMARK(BM_RotacaoMovimento100k)->Unit(benchmark::kMillisecond);
+
+// One mouse move without a button over a place no point is near: every row is tested.
+void BM_DestaqueMovimento100k(benchmark::State& state) {
+  platform::TForm form{nullptr};
+  AreaDePintura area(&form, kPontos);
+  int y = 45;
+  for (auto _ : state) area.fOnMouseMove(nullptr, 0, 990, y = (y == 45 ? 46 : 45));
+}
+BENCHMARK(BM_DestaqueMovimento100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

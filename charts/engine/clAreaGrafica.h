@@ -270,6 +270,20 @@ class TAreaGrafica : public TAreaGraficaBasica {
   int MaxIndexParametro() const;
   bool ExisteDadosPlotaveis() const;
 
+  // Bars, for the bar chart type's highlight: all columns (white, without labels, when
+  // pEmBranco), one column (pIsolada: with its own clip region), whether group nValor is at least
+  // partly inside the allowed area, and the pixel row of a column's top.
+  void DesenharBarras(bool pEmBranco);
+  void DesenharBarra(int nBarra, int nValor, bool pEmBranco, bool pIsolada);
+  bool ColunaBarraVisivel(int nValor) const;
+  int TopoBarra(double pValor, double pValorPlotado);
+  // The anchor 1 to 8 of a flowchart box as a content point: 1 to 4 the middles of the left,
+  // upper, right and lower sides, 5 to 8 the upper left, upper right, lower left and lower right
+  // corners; (0, 0, 0) for any other position or box.
+  TVetor PontoAncora(int nFluxograma, int nCaixa, int nPosicao) const;
+  // The file starts with the bitmap signature "BM".
+  static bool IsBitmap(const std::string& pArquivo);
+
  private:
   // Data preparation.
   void AtualizarDados();
@@ -311,13 +325,54 @@ class TAreaGrafica : public TAreaGraficaBasica {
   void ImportarLimites(const TVetorStr& pLinhas, int pInicio, int pFim);
   static int IdentificarBlocoConteudo(const std::string& pLinha);
 
-  // Painting and what the painting keeps: the paint stages in order, the bar heights and
-  // rectangles, the fitted curves of the series, the highlighted point.
+  // Painting, in order: pictures, topologies, extra points, flowcharts, the pie; with axes the
+  // chart type's frame hooks (PlotarEstrutura), bars, limit lines, fitted curves, series.
   void DesenharGrafico();
+  void PlotarEstrutura();
+  void DesenharSerie(int nSerie);
+  void DesenharLimite(int nLimite);
+  void DesenharPontoExtra(int nPonto);
+  void DesenharFiguras();
+  void DesenharPizza();
+
+  // Bars: heights from the raw values, pixel rectangles by group, and their drawing.
   void NormalizarBarras();
   void PosicionarBarras();
+  int XBarra(double x) const;  // the pixel column of (x, 0, 0)
+  int YBarra(double y) const;  // the pixel row of (0, y, 0)
+  platform::TRect RecorteBarras();
+  bool PrimeiraUltimaBarraVisivel(int& pPrimeira, int& pUltima) const;  // false: every bar hidden
+
+  // Fitted curves: one per series, refitted on every data update.
   void RevisarRegressoes();
   void LiberarRegressoes();
+  void DesenharRegressao(int nSerie, int nPontos);
+
+  // Topologies and flowcharts.
+  void DesenharTopologia(int nTopologia);
+  void DesenharFluxograma(int nFluxograma);
+  void DesenharCaixa(int nFluxograma, int nCaixa);
+  void DesenharSeta(const TVetor& P1, const TVetor& P2, TSetaConfig pSentido, const std::string& pTexto);
+  void PrepararCanetaFluxograma();
+  // The data row drawn where the content point (0, a, b) is: a on axis 0, b on axis 1.
+  TVetor LinhaDoPontoConteudo(const TVetor& P) const;
+
+  // The mouse: zoom band, rotation, highlight.
+  void AreaMouseDown(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X,
+                     int Y);
+  void AreaMouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
+  void AreaMouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X,
+                   int Y);
+  void MouseArrastando(int X, int Y);
+  void RetanguloZoom(int X, int Y);  // the band from the press to (X, Y), drawn not-xor
+  void DesenharRetanguloZoom(int X, int Y);
+  void Rotacionar(int X, int Y);
+  void PrenderCursor();
+  void LiberarCursor();
+  void MouseSobreDados(int X, int Y);
+  bool PontoSobMouse(int X, int Y, const TVetor& P) const;
+  void DestacarPonto(const TVetor& P, const TMarca& pMarca, const TCaneta& pCaneta, const std::string& pDescricao);
+  void AtualizarHintDestaque();
   void LimparDestaque();
 
   TArray<TCurveFit*> Regressoes;  // one per series, nullptr without a fitted curve; owned

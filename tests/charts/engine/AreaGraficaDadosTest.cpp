@@ -130,6 +130,9 @@ TEST_F(AreaGraficaTest, ZoomNarrowsFromTheRangeShownAndSkipsFlatAxesAndSmallRect
   area->AdicionarEixo(EixoFixo("X", 0, 100));
   area->AdicionarEixo(EixoFixo("Y", 0, 100));
   area->AddSerie("S", Cubo({Linhas({{10, 10}, {30, 60}, {50, 40}, {70, 80}, {90, 20}})}), "S");
+  area->Serie[0].Linha = GerarLinha(true, clBlack, pw1, psSolid);  // a series made by ID draws nothing until styled
+  area->Serie[0].Marca = GerarMarca(true, bsSolid, clBlack, clBlack, msQuadrado, 4);
+  area->Refresh();
   testsupport::SaveScreen(*area->Janela(), "chartengine", "plot-area");
   const int registrosAntes = registro.Reposicionamentos;
   auto x = [&](double v) { return area->GetX(TVetor{v, 0}); };
@@ -145,6 +148,7 @@ TEST_F(AreaGraficaTest, ZoomNarrowsFromTheRangeShownAndSkipsFlatAxesAndSmallRect
   EXPECT_DOUBLE_EQ(area->Eixo[1].vMinZoom, 20);
   EXPECT_DOUBLE_EQ(area->Eixo[1].vMaxZoom, 80);
   EXPECT_EQ(registro.Reposicionamentos, registrosAntes + 2);
+  area->Refresh();
   testsupport::SaveScreen(*area->Janela(), "chartengine", "plot-area-zoomed");
 
   // A rectangle under 2.5 % of the control in one direction changes nothing.
@@ -201,6 +205,7 @@ TEST_F(AreaGraficaTest, LimitLinesWidenRangesWhenMovedNotWhenAdded) {
   area->AdicionarEixo(EixoAutomatico("X"));
   area->AdicionarEixo(EixoAutomatico("Y"));
   area->AddSerie("S", Cubo({Linhas({{1, 1}, {2, 3}})}), "S");
+  area->Serie[0].Linha = GerarLinha(true, clBlack, pw1, psSolid);
   TLimite limite;
   limite.ID = "L";
   limite.Tipo = ltHorizontal;
@@ -210,6 +215,7 @@ TEST_F(AreaGraficaTest, LimitLinesWidenRangesWhenMovedNotWhenAdded) {
   EXPECT_EQ(area->Eixo[1].vMax, 3);
   area->ReplaceLimiteDados("L", 9);
   EXPECT_EQ(area->Eixo[1].vMax, 9);
+  area->Refresh();
   testsupport::SaveScreen(*area->Janela(), "chartengine", "plot-area-limit");
   area->RemoveLimite("L");
   EXPECT_EQ(area->Eixo[1].vMax, 3);

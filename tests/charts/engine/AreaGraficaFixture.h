@@ -2,10 +2,13 @@
 // The plot area's tests drive the test chart type off screen on a form. Every warning a test
 // expects is queued and checked; any other one fails the test (the alert responder).
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/Rounding.h"
+#include "platform/Canvas.h"
 #include "platform/Forms.h"
 #include "tests/charts/support/GraficoTeste.h"
 #include "tests/support/AlertResponder.h"
@@ -39,6 +42,34 @@ class AreaGraficaTest : public GuiTest {
     return GerarEixo(id, id, "", vMin, vMax, false, false, false);
   }
   static TEixo EixoAutomatico(const std::string& id) { return GerarEixo(id, id, "", 0, 1, false, true, true); }
+
+  // Paints now on the control's own image (unbuffered) and returns the canvas calls; the frame
+  // hooks noted in the record are this paint's.
+  std::vector<platform::TCanvasCall> Pintar() {
+    area->SetBuffered(false);
+    platform::TCanvas& tela = *area->Tela();
+    registro.Ganchos.clear();
+    tela.ClearRecording();
+    tela.StartRecording();
+    area->Refresh();
+    tela.StopRecording();
+    return tela.Recording();
+  }
+  // The calls of that name.
+  static std::vector<platform::TCanvasCall> Chamadas(const std::vector<platform::TCanvasCall>& calls,
+                                                     const std::string& nome) {
+    std::vector<platform::TCanvasCall> escolhidas;
+    for (const platform::TCanvasCall& c : calls)
+      if (c.name == nome) escolhidas.push_back(c);
+    return escolhidas;
+  }
+  // The pixel the test chart type gives value v on a fixed axis 0 (or 1) from vMin to vMax.
+  static int XDe(double v, double vMin = 0, double vMax = 1) {
+    return RoundToInt(TGraficoTeste::kMargem + (v - vMin) / (vMax - vMin) * (kLargura - 40));
+  }
+  static int YDe(double v, double vMin = 0, double vMax = 1) {
+    return RoundToInt(kAltura - TGraficoTeste::kMargem - (v - vMin) / (vMax - vMin) * (kAltura - 40));
+  }
 
   TRegistroGrafico registro;
   std::unique_ptr<platform::TForm> form;

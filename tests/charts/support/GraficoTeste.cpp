@@ -16,26 +16,13 @@ int PixelNoEixo(const TEixo& pEixo, double v, int pInicio, int pTamanho) {
   return RoundToInt(pInicio + (v - GetEixoMinimo(pEixo)) / amplitude * pTamanho);
 }
 
-void DesenharSeries(TAreaGrafica& a) {
-  for (const TSerie& serie : a.Serie) {
-    if (serie.Ocultado) continue;
-    a.PlotarPolilinhaArea(serie.DadosPlotados, serie.Linha.Traco);
-    a.PlotarPontosArea(serie.DadosPlotados, serie.Marca, serie.Linha.Traco);
-  }
-}
-
-void DesenharLimites(TAreaGrafica& a) {
-  const TAreaGrafica::TMargens& m = a.Config.Margens;
-  for (const TLimite& limite : a.Limite) {
-    if (limite.Ocultado || a.Eixo.Length() < 2) continue;
-    if (limite.Tipo == ltVertical) {
-      const int x = PixelNoEixo(a.Eixo[0], limite.Valor, m.Esquerda, m.AreaUtilX);
-      a.LinhaCaneta(x, m.Topo, x, m.Topo + m.AreaUtilY, limite.Linha.Traco);
-    } else {
-      const int y = PixelNoEixo(a.Eixo[1], limite.Valor, m.Topo + m.AreaUtilY, -m.AreaUtilY);
-      a.LinhaCaneta(m.Esquerda, y, m.Esquerda + m.AreaUtilX, y, limite.Linha.Traco);
-    }
-  }
+// Notes a frame hook with the number of canvas calls recorded before it.
+TAreaGrafica::EOnPlotar Nota(TAreaGrafica* a, TRegistroGrafico* pRegistro, const char* pNome,
+                              TAreaGrafica::EOnPlotar pDesenho = {}) {
+  return [a, pRegistro, pNome, pDesenho] {
+    if (pRegistro) pRegistro->Ganchos.emplace_back(pNome, a->Tela()->Recording().size());
+    if (pDesenho) pDesenho();
+  };
 }
 
 }  // namespace
@@ -66,7 +53,7 @@ TAreaGrafica::TGanchos TGraficoTeste::Ganchos(TAreaGrafica* a, TRegistroGrafico*
     const TAreaGrafica::TAreaGrafica::TMargens& m = a->Config.Margens;
     return Rect(m.Esquerda, m.Topo, m.Esquerda + m.AreaUtilX, m.Topo + m.AreaUtilY);
   };
-  g.fOnPlotarBase = [a] {
+  g.fOnPlotarBase = Nota(a, pRegistro, "Base", [a] {
     const TAreaGrafica::TAreaGrafica::TMargens& m = a->Config.Margens;
     TCanvas& tela = *a->Tela();
     tela.Brush.SetStyle(bsSolid);
@@ -75,11 +62,12 @@ TAreaGrafica::TGanchos TGraficoTeste::Ganchos(TAreaGrafica* a, TRegistroGrafico*
     tela.Pen.SetStyle(psSolid);
     tela.Pen.SetWidth(1);
     tela.Rectangle(m.Esquerda, m.Topo, m.Esquerda + m.AreaUtilX + 1, m.Topo + m.AreaUtilY + 1);
-  };
-  g.fOnPlotarMarcas = [a] {
-    DesenharLimites(*a);
-    DesenharSeries(*a);
-  };
+  });
+  g.fOnPlotarGrids = Nota(a, pRegistro, "Grids");
+  g.fOnPlotarEixos = Nota(a, pRegistro, "Eixos");
+  g.fOnPlotarMarcas = Nota(a, pRegistro, "Marcas");
+  g.fOnPlotarValores = Nota(a, pRegistro, "Valores");
+  g.fOnPlotarTitulos = Nota(a, pRegistro, "Titulos");
   return g;
 }
 
