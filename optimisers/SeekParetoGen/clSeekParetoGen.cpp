@@ -100,13 +100,12 @@ void TMOGA::Substituir(TPopulacao& p, int pVitima, const TIndividuo& pFilho) con
   for (int i = 0; i < p.Length(); ++i)
     if (i != pVitima) p[i].Rank += Vence(pFilho, p[i]) - Vence(p[pVitima], p[i]);
   const int rankFilho = pFilho.Rank - Vence(p[pVitima], pFilho);
-  CopiarIndividuo(p[pVitima], pFilho);
+  p[pVitima] = pFilho;
   p[pVitima].Rank = rankFilho;
 }
 
 TIndividuo TMOGA::AnalisarIndividuo(const TIndividuo& Individuo, const TPopulacao& pPopulacao) {
-  TSolucaoItem enviado;
-  CopiarSolucaoItem(enviado, Individuo.Dados);
+  TSolucaoItem enviado = Individuo.Dados;  // shared: nothing writes into a design in place
   enviado.Tag = TagGenetico;
   TVetorSolucaoItem resposta = fOnAnalisarPontos(TVetorSolucaoItem{enviado});
   TIndividuo resultado;
@@ -118,22 +117,20 @@ TIndividuo TMOGA::AnalisarIndividuo(const TIndividuo& Individuo, const TPopulaca
     resultado.Rank = pPopulacao.Length() + 1;
     return resultado;
   }
-  CopiarSolucaoItem(resultado.Dados, resposta[0]);
+  resultado.Dados = resposta[0];
   resultado.Delta = CalcularRestricoes(resultado.Dados);
   resultado.Rank = CalcularRank(resultado, -1, pPopulacao);
   return resultado;
 }
 
 TPopulacao TMOGA::CalcularRestricoesPopulacao(const TPopulacao& pPopulacao) {
-  TPopulacao resultado;
-  CopiarPopulacao(resultado, pPopulacao);
+  TPopulacao resultado = pPopulacao.Clone();  // only the levels change
   for (TIndividuo& individuo : resultado) individuo.Delta = CalcularRestricoes(individuo.Dados);
   return resultado;
 }
 
 TPopulacao TMOGA::CalcularRanksPopulacao(const TPopulacao& pPopulacao) {
-  TPopulacao resultado;
-  CopiarPopulacao(resultado, pPopulacao);
+  TPopulacao resultado = pPopulacao.Clone();  // only the ranks change
   for (int i = 0; i < resultado.Length(); ++i) resultado[i].Rank = CalcularRank(pPopulacao[i], i, pPopulacao);
   return resultado;
 }
@@ -208,8 +205,8 @@ int TMOGA::MaisSemelhante(const TPopulacao& p, const TIndividuo& pFilho) const {
 }
 
 TPopulacao TMOGA::GerarNovaGeracao(const TPopulacao& pPopulacao) {
-  TPopulacao p;
-  CopiarPopulacao(p, pPopulacao);
+  // Members are replaced whole and only their marks written: the designs are shared.
+  TPopulacao p = pPopulacao.Clone();
   const int n = p.Length();
   if (n == 0) return p;  // nothing to breed from
   double totalRoleta = 0;
@@ -243,7 +240,7 @@ TPopulacao TMOGA::GerarNovaGeracao(const TPopulacao& pPopulacao) {
         Substituir(p, vitima, avaliado);
         continue;
       }
-      CopiarIndividuo(p[vitima], avaliado);
+      p[vitima] = avaliado;
       p = CalcularRanksPopulacao(p);
       ranksRestritos = true;
     }
