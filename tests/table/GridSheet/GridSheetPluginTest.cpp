@@ -2,6 +2,7 @@
 // keys inside the scroll panel, arrays handed out as copies, bad input, a missing scroll panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -58,15 +59,42 @@ class GridSheetPlugin : public GridSheetPluginTeste {
   int Topo() { return G().GetItemScreenRect(0).Top; }
 };
 
-// The table's own OnTravarInterface reaches the client through the plug-in's relay until Preparar;
-// the other events reach the client only once Preparar has handed them over, and a handler
-// assigned later waits for the next Preparar.
+// Before Preparar, opening the filter window from the column bar (which locks the table) reaches
+// the client's OnTravarInterface through the plug-in's relay; the table's other events reach the
+// client only once Preparar has handed them over, and a handler assigned later waits for the next
+// Preparar.
 TEST_F(GridSheetPlugin, EventsReachTheClientThroughPreparar) {
   Preencher();
   std::vector<std::string> log;
   G().fOnTravarInterface = [&](bool v) { log.push_back(v ? "travado" : "destravado"); };
   G().fOnItemSelecionado = [&](int n) { log.push_back("selecionado " + std::to_string(n)); };
-  G().setTravado(true);  // the panel locks the table it holds
+  G().setSelecionado(0);
+  // A right click on the title of "C" shows the column bar with its one tool, the filter.
+  G().setPermiteFiltro(true);
+  G().setPermiteOcultar(false);
+  G().setPermiteCopiarColuna(false);
+  auto& tabela = dynamic_cast<TWinControl&>(JanelaTabela());
+  std::vector<TControl*> visiveis;
+  for (int i = 0; i < tabela.ControlCount(); ++i)
+    if (tabela.Controls(i)->Visible()) visiveis.push_back(tabela.Controls(i));
+  const platform::TRect titulo = G().GetColunaScreenRect(3);
+  SimulateClick(tabela, (titulo.Left + titulo.Right) / 2, titulo.Top + 8, mbRight);
+  TControl* barra = nullptr;
+  for (int i = 0; i < tabela.ControlCount(); ++i)
+    if (TControl* c = tabela.Controls(i); c->Visible() && std::find(visiveis.begin(), visiveis.end(), c) == visiveis.end())
+      barra = c;
+  ASSERT_NE(barra, nullptr);
+  SimulateClick(*barra, barra->Width() / 2, barra->Height() / 2);
+  EXPECT_EQ(log, (std::vector<std::string>{"travado"}));
+  wrapper.reset();  // the filter window goes with the table
+  Carregar();
+  Preencher();
+
+  // The lock through the panel (which locks the table it holds), before and after Preparar.
+  log.clear();
+  G().fOnTravarInterface = [&](bool v) { log.push_back(v ? "travado" : "destravado"); };
+  G().fOnItemSelecionado = [&](int n) { log.push_back("selecionado " + std::to_string(n)); };
+  G().setTravado(true);
   G().setTravado(false);
   G().setSelecionado(0);
   EXPECT_EQ(log, (std::vector<std::string>{"travado", "destravado"}));
