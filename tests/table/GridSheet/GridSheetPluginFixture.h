@@ -3,10 +3,12 @@
 // its loader on a form off screen, known only by its contract (and the scroll panel's).
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "framework/clRegional.h"
 #include "framework/controls/clControleBase.h"
+#include "platform/StdCtrls.h"
 #include "table/types/intGridSheet.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
@@ -35,6 +37,21 @@ class GridSheetPluginTeste : public FormularioTeste {
   TintGridSheet& G() { return *objeto; }
   // The scroll panel's object, which the plug-in's base operations reach.
   TControleGeral& Painel() { return *objeto->ControleGeralAtual(); }
+  // The table's window: the largest window in the panel's that is not one of its bars (the table's
+  // item bar lies there too, and the panel's own picture is no window).
+  platform::TControl& JanelaTabela() {
+    platform::TWinControl& painel = *Painel().getJanela();
+    platform::TControl* maior = nullptr;
+    for (int i = 0; i < painel.ControlCount(); ++i) {
+      platform::TControl* c = painel.Controls(i);
+      if (!dynamic_cast<platform::TWinControl*>(c) || dynamic_cast<platform::TScrollBar*>(c)) continue;
+      if (!maior || c->Width() * c->Height() > maior->Width() * maior->Height()) maior = c;
+    }
+    if (!maior) throw std::logic_error("no table");
+    return *maior;
+  }
+  // The colour the table painted at a point of its window.
+  platform::TColor Pixel(int x, int y) { return testsupport::PixelAt(testsupport::Snapshot(JanelaTabela()), x, y); }
   // The ID column, four value columns A (number), B (boolean), C (text), D (choice of x, y) and
   // three items.
   void Preencher() {

@@ -23,19 +23,6 @@ namespace {
 
 class GridSheetPlugin : public GridSheetPluginTeste {
  protected:
-  // The table's window: the largest window in the panel's that is not one of its bars (the table's
-  // item bar lies there too, and the panel's own picture is no window).
-  TControl& JanelaTabela() {
-    TWinControl& painel = *Painel().getJanela();
-    TControl* maior = nullptr;
-    for (int i = 0; i < painel.ControlCount(); ++i) {
-      TControl* c = painel.Controls(i);
-      if (!dynamic_cast<TWinControl*>(c) || dynamic_cast<TScrollBar*>(c)) continue;
-      if (!maior || c->Width() * c->Height() > maior->Width() * maior->Height()) maior = c;
-    }
-    if (!maior) throw std::logic_error("no table");
-    return *maior;
-  }
   TScrollBar& Barra(TScrollBarKind pTipo) {
     TWinControl& painel = *Painel().getJanela();
     for (int i = 0; i < painel.ControlCount(); ++i)
