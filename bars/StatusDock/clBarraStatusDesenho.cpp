@@ -30,9 +30,12 @@ void TBarraStatus::Relayout() {
   }
   auto largura = [&](const TStatusCampo& c) {
     switch (c.Tipo) {
-      case tcTexto: return tela.TextWidth(c.Texto) + kFolgaTexto;
-      case tcAbas: return c.Abas.empty() ? 3 : c.Abas.back().Xf + 3;
-      default: return int(c.LarguraBase);
+      case tcTexto:
+        return tela.TextWidth(c.Texto) + kFolgaTexto;
+      case tcAbas:
+        return c.Abas.empty() ? 3 : c.Abas.back().Xf + 3;
+      default:
+        return int(c.LarguraBase);
     }
   };
   auto dispor = [&](int cada, int resto) {
@@ -49,8 +52,8 @@ void TBarraStatus::Relayout() {
     }
   };
   dispor(0, 0);
-  const int adaptaveis = int(std::count_if(Campos.begin(), Campos.end(),
-                                           [](const TStatusCampo& c) { return c.TipoLargura == tlAdaptavel; }));
+  const int adaptaveis = int(
+      std::count_if(Campos.begin(), Campos.end(), [](const TStatusCampo& c) { return c.TipoLargura == tlAdaptavel; }));
   if (adaptaveis > 0) {
     const int sobra = Largura() - MargemDireita() - Campos.back().Xf;
     dispor(sobra / adaptaveis, sobra % adaptaveis);
@@ -127,9 +130,15 @@ void TBarraStatus::DesenharCampo(const TStatusCampo& c, int n) {
   const int conteudo = LarguraConteudo(c, texto);
   int x = 0;
   switch (c.Alinhamento) {
-    case alCentro: x = int(Round((c.Xi + c.Xf) / 2.0 - conteudo / 2.0)); break;
-    case alEsquerda: x = c.Xi + 4; break;
-    case alDireita: x = c.Xf - conteudo - 4; break;
+    case alCentro:
+      x = int(Round((c.Xi + c.Xf) / 2.0 - conteudo / 2.0));
+      break;
+    case alEsquerda:
+      x = c.Xi + 4;
+      break;
+    case alDireita:
+      x = c.Xf - conteudo - 4;
+      break;
   }
   if (const TBitmap* icone = IconeAtual(c)) {
     tela.Draw(x, int(Round(Altura() / 2.0 - icone->Height() / 2.0)), *icone);

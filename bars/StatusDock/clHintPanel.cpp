@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/RttiRegistro.h"
 #include "framework/Rounding.h"
+#include "framework/RttiRegistro.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 

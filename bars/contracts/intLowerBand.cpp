@@ -54,8 +54,8 @@ TClass TLowerBandDll::ClassInfo() {
 }
 
 TLowerBandDll::TLowerBandDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllLowerBand = static_cast<TintLowerBand*>(IniciarControleGeralDll(*this, kArquivoStatusDock, TintLowerBand::ClassInfo(),
-                                                                     pParente, pLeft, pTop, pLargura, pAltura));
+  DllLowerBand = static_cast<TintLowerBand*>(IniciarControleGeralDll(
+      *this, kArquivoStatusDock, TintLowerBand::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }
 
 TLowerBandDll::~TLowerBandDll() {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "framework/Evento.h"
-#include "framework/tpMatrix.h"
 #include "framework/controls/clControleGeral.h"
+#include "framework/tpMatrix.h"
 
 class TintLowerBand : public TControleGeral {
   ORV_CLASSE(TintLowerBand)
@@ -36,32 +36,32 @@ class TintLowerBand : public TControleGeral {
   EOnProtegerProjeto fOnProtegerProjeto;                // "Protegido" clicked or Ctrl+L: the new state
 
   using TControleGeral::Iniciar;
-  virtual void ConfiguracaoPadrao();                                             // 17
-  virtual void AdicionarCampoIdioma();                                           // 18
-  virtual void AdicionarCampoTexto();                                            // 19
-  virtual void AdicionarBarraAbas();                                             // 20
-  virtual void AdicionarBarraProgresso();                                        // 21
-  virtual void AdicionarCampoModificado();                                       // 22
-  virtual void AdicionarCampoProtegido();                                        // 23
-  virtual void AdicionarCampoInternet();                                         // 24
-  virtual void AdicionarCampoMemoria();                                          // 25
-  virtual void DeSelecionar();                                                   // 26
-  virtual void SelecionarAbaCentral(const std::string& pIDAba);                  // 27
-  virtual void HabilitarResultados();                                            // 28
-  virtual void DesabilitarResultados();                                          // 29
-  virtual void ProcessoIniciado(bool pIsResume);                                 // 30
-  virtual void ProcessoFinalizado(bool pUserStop);                               // 31
-  virtual void ProjetoModificado();                                              // 32
-  virtual bool InterromperOtimizacao();                                          // 33
-  virtual void ProjetoInterrompido();                                            // 34
-  virtual void CriarInterfaceProblema();                                         // 35
-  virtual void DestruirInterfaceProblema();                                      // 36
-  virtual void ExibirAviso(const std::string& pID);                              // 37
-  virtual void AtualizaStatus(const std::string& pID, bool pValor);              // 38
-  virtual void AtualizaStatusTexto(const std::string& pTexto);                   // 39
-  virtual void AtualizaStatusInternet(bool pStatus);                             // 40
+  virtual void ConfiguracaoPadrao();                                               // 17
+  virtual void AdicionarCampoIdioma();                                             // 18
+  virtual void AdicionarCampoTexto();                                              // 19
+  virtual void AdicionarBarraAbas();                                               // 20
+  virtual void AdicionarBarraProgresso();                                          // 21
+  virtual void AdicionarCampoModificado();                                         // 22
+  virtual void AdicionarCampoProtegido();                                          // 23
+  virtual void AdicionarCampoInternet();                                           // 24
+  virtual void AdicionarCampoMemoria();                                            // 25
+  virtual void DeSelecionar();                                                     // 26
+  virtual void SelecionarAbaCentral(const std::string& pIDAba);                    // 27
+  virtual void HabilitarResultados();                                              // 28
+  virtual void DesabilitarResultados();                                            // 29
+  virtual void ProcessoIniciado(bool pIsResume);                                   // 30
+  virtual void ProcessoFinalizado(bool pUserStop);                                 // 31
+  virtual void ProjetoModificado();                                                // 32
+  virtual bool InterromperOtimizacao();                                            // 33
+  virtual void ProjetoInterrompido();                                              // 34
+  virtual void CriarInterfaceProblema();                                           // 35
+  virtual void DestruirInterfaceProblema();                                        // 36
+  virtual void ExibirAviso(const std::string& pID);                                // 37
+  virtual void AtualizaStatus(const std::string& pID, bool pValor);                // 38
+  virtual void AtualizaStatusTexto(const std::string& pTexto);                     // 39
+  virtual void AtualizaStatusInternet(bool pStatus);                               // 40
   virtual void AtualizaProgresso(double Valor, platform::TColor Cor, int Regiao);  // 41
-  virtual void AtualizaConsumoMemoria();                                         // 42
+  virtual void AtualizaConsumoMemoria();                                           // 42
 };
 
 // Dllfunc of the lower bar's library: the plug-in's class reference.

@@ -45,9 +45,12 @@ std::string LocaleDoUsuario() {
 
 int GetLCIDIdioma(int nIdioma) {
   switch (nIdioma) {
-    case 1: return 1046;
-    case 2: return 1036;
-    default: return 1033;
+    case 1:
+      return 1046;
+    case 2:
+      return 1036;
+    default:
+      return 1033;
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "framework/RttiRegistro.h"
 #include "framework/Rounding.h"
+#include "framework/RttiRegistro.h"
 #include "framework/clRegional.h"
 #include "framework/controls/clBar.h"
 #include "platform/Alerts.h"
@@ -28,20 +28,20 @@ std::string TextoValor(const std::string& pLabel, double pValor) {
 
 TClass TBarraProgresso::ClassInfo() {
   using C = TBarraProgresso;
-  static const TClassInfo info = rtti::Classe<C, TControleBase>("TBarraProgresso")
-                                     .Publicar("OnStopProcess", &C::fOnStopProcess)
-                                     .Publicar("OnResumeProcess", &C::fOnResumeProcess)
-                                     .Publicar("ID", &C::ID, &C::SetID)
-                                     .Publicar("ExibirValor", &C::ExibirValor, &C::SetExibirValor)
-                                     .Publicar("ExibirHint", &C::ExibirHint, &C::SetExibirHint)
-                                     .Publicar("AutoDelayUpdateTela", &C::AutoDelayUpdateTela,
-                                               &C::SetAutoDelayUpdateTela)
-                                     .Publicar("AtivarBotaoStop", &C::AtivarBotaoStop, &C::SetAtivarBotaoStop)
-                                     .Publicar("Valor1", &C::Valor1, &C::SetValor1)
-                                     .Publicar("Valor2", &C::Valor2, &C::SetValor2)
-                                     .Publicar("Label1", &C::Label1, &C::SetLabel1)
-                                     .Publicar("Label2", &C::Label2, &C::SetLabel2)
-                                     .Montar();
+  static const TClassInfo info =
+      rtti::Classe<C, TControleBase>("TBarraProgresso")
+          .Publicar("OnStopProcess", &C::fOnStopProcess)
+          .Publicar("OnResumeProcess", &C::fOnResumeProcess)
+          .Publicar("ID", &C::ID, &C::SetID)
+          .Publicar("ExibirValor", &C::ExibirValor, &C::SetExibirValor)
+          .Publicar("ExibirHint", &C::ExibirHint, &C::SetExibirHint)
+          .Publicar("AutoDelayUpdateTela", &C::AutoDelayUpdateTela, &C::SetAutoDelayUpdateTela)
+          .Publicar("AtivarBotaoStop", &C::AtivarBotaoStop, &C::SetAtivarBotaoStop)
+          .Publicar("Valor1", &C::Valor1, &C::SetValor1)
+          .Publicar("Valor2", &C::Valor2, &C::SetValor2)
+          .Publicar("Label1", &C::Label1, &C::SetLabel1)
+          .Publicar("Label2", &C::Label2, &C::SetLabel2)
+          .Montar();
   return &info;
 }
 
@@ -200,8 +200,8 @@ void TBarraProgresso::Resetar() {
 }
 
 bool TBarraProgresso::ForceStopProcess() {
-  const int resposta = Application->MessageBox("Deseja interromper o processo?", "Interromper processo",
-                                               MB_YESNO | MB_ICONWARNING);
+  const int resposta =
+      Application->MessageBox("Deseja interromper o processo?", "Interromper processo", MB_YESNO | MB_ICONWARNING);
   if (resposta != IDYES) return false;
   SetAtivarBotaoStop(false);
   if (fOnStopProcess) fOnStopProcess();

@@ -136,9 +136,9 @@ TEST(MemoriaTexto, StepsOfAThousandRoundedHalfToEven) {
     double bytes;
     const char* texto;
   };
-  for (const Caso& c : {Caso{999, "999.00 bytes"}, Caso{1000, "1000.00 bytes"}, Caso{1025, "1.02 kbytes"},
-                        Caso{1500, "1.50 kbytes"}, Caso{123456789, "123.46 mbytes"},
-                        Caso{5e12, "5000.00 gbytes"}, Caso{-1, "?"}})
+  for (const Caso& c :
+       {Caso{999, "999.00 bytes"}, Caso{1000, "1000.00 bytes"}, Caso{1025, "1.02 kbytes"}, Caso{1500, "1.50 kbytes"},
+        Caso{123456789, "123.46 mbytes"}, Caso{5e12, "5000.00 gbytes"}, Caso{-1, "?"}})
     EXPECT_EQ(StatusDock::TextoMemoria(c.bytes), c.texto) << c.bytes;
 }
 

@@ -100,7 +100,9 @@ class StatusDockTeste : public FormularioTeste {
     const TStatusCampo& c = Campo(pID);
     Clicar(*Status().Janela(), (c.Xi + c.Xf) / 2, 10);
   }
-  TWinControl* Janela(const std::string& pNome) { return dynamic_cast<TWinControl*>(menuteste::Procurar(*form, pNome)); }
+  TWinControl* Janela(const std::string& pNome) {
+    return dynamic_cast<TWinControl*>(menuteste::Procurar(*form, pNome));
+  }
 
   THookTeclado* monitor = nullptr;
   std::unique_ptr<TLowerBandDll> wrapper;

@@ -1,13 +1,13 @@
 // The language unit compiled into this program: locale identifiers, display names in the user's
 // language, and texts read from this program's own string table.
-#include "bars/idioma/unitIdioma.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
+
+#include "bars/idioma/unitIdioma.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 // The progress bar on a form off screen: values kept in [0, 1], the hint text, where the bar's
 // right edge lies (recording canvas), and the stop question with both answers.
-#include "splash/controls/clBarraProgresso.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 
 #include "framework/controls/clBar.h"
 #include "platform/Forms.h"
+#include "splash/controls/clBarraProgresso.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/ControlDrawing.h"
