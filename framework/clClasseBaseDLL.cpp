@@ -21,10 +21,10 @@ TClasseInsideDLL::~TClasseInsideDLL() {
 
 void* TClasseInsideDLL::CarregarDll(std::string_view pArquivo) {
   if (!ArquivoDLL) {
-    std::string caminho = ResolverCaminho(pArquivo);
-    platform::LibraryHandle biblioteca = platform::LoadLibrary(caminho);
+    // The loader resolves the name as ResolverCaminho does; a library already loaded is a look-up.
+    platform::LibraryHandle biblioteca = platform::LoadLibrary(pArquivo);
     if (!biblioteca) {
-      platform::ShowMessage(caminho + kMsgDllNaoLida);
+      platform::ShowMessage(ResolverCaminho(pArquivo) + kMsgDllNaoLida);
       return nullptr;
     }
     ArquivoDLL = reinterpret_cast<std::uintptr_t>(biblioteca);

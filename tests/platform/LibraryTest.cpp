@@ -48,3 +48,21 @@ TEST(Library, MissingLibraryReportsTheLoaderError) {
   EXPECT_EQ(LoadLibrary("Objetos\\Missing.dll", &error), nullptr);
   EXPECT_NE(error.find("Missing.dll"), std::string::npos);
 }
+
+// A library loaded again while held is found by its name, and only in the program folder it was
+// loaded from: another program folder without it loads nothing.
+TEST(Library, AHeldLibraryIsFoundAgainOnlyInItsProgramFolder) {
+  std::string error;
+  LibraryHandle lib = LoadLibrary("Testes\\SamplePlugin.dll", &error);
+  ASSERT_NE(lib, nullptr) << error;
+  LibraryHandle again = LoadLibrary("Testes/SamplePlugin.dll", &error);
+  EXPECT_EQ(again, lib);
+  std::string folder = ProgramFolder();
+  testsupport::ScratchFolder empty;
+  SetProgramFolder(empty.Path());
+  EXPECT_EQ(LoadLibrary("Testes\\SamplePlugin.dll", &error), nullptr);
+  SetProgramFolder(folder);
+  FreeLibrary(again);
+  FreeLibrary(lib);
+  EXPECT_EQ(LoadLibrary("Testes\\..\\Testes\\SamplePlugin.dll", &error), nullptr);
+}
