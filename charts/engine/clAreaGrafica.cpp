@@ -18,7 +18,10 @@ TAreaGrafica::TAreaGrafica(TWinControl* pParente, int pLeft, int pTop, int pLarg
   fOnPlotarLinha = pGanchos.fOnPlotarLinha;
   fOnGetAllowableArea = pGanchos.fOnGetAllowableArea;
 
-  fOnGeraPonto = [this](TVetor P, bool pAdmensional) { return GerarPonto(P, pAdmensional); };
+  auto gerarPonto = [this](TVetor P, bool pAdmensional) { return GerarPonto(P, pAdmensional); };
+  fOnGeraPonto = gerarPonto;
+  fTipoGeraPontoProprio = &typeid(gerarPonto);
+  fGerarPontoEm = [this](const TVetor& P, TVetor& pDestino) { GerarPontoEm(P, pDestino); };
   fOnDesenharComplemento = [this] { DesenharGrafico(); };
   fOnTamanhoModificado = [this] { TamanhoModificado(); };
   fOnDeslocadoHorizontal = [this](int) { Desenhar(); };

@@ -261,6 +261,7 @@ class TAreaGrafica : public TAreaGraficaBasica {
 
   // Shared with the chart types' drawing: a row's axis values and its place on the axes.
   TVetor GerarPonto(const TVetor& P, bool Admensional) const;
+  void GerarPontoEm(const TVetor& P, TVetor& pDestino) const;  // the data row's point, in place
   TVetor ProjetarNoMinimo(const TVetor& P, int nEixo) const;
   TVetor ProjetarNoMaximo(const TVetor& P, int nEixo) const;
   bool PontoNoLimiteEixo(const TVetor& P, int nEixo) const;

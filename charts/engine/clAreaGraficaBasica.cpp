@@ -92,8 +92,36 @@ void TAreaGraficaBasica::PlotarLinha(const TVetor& P1, const TVetor& P2, const T
   LinhaDados(P1, P2);
 }
 
+// Each row is mapped once. Without the chart type's own line drawing the pen is set once and a
+// segment whose ends fall on one pixel is left out: it would draw nothing.
 void TAreaGraficaBasica::PlotarPolilinha(const TMatriz& pontos, const TCaneta& pCaneta) {
-  for (int i = 1; i < pontos.Length(); ++i) PlotarLinha(pontos[i], pontos[i - 1], pCaneta);
+  if (fOnPlotarLinha.Assigned()) {
+    for (int i = 1; i < pontos.Length(); ++i) PlotarLinha(pontos[i], pontos[i - 1], pCaneta);
+    return;
+  }
+  if (pontos.Length() < 2) return;
+  SetCaneta(pCaneta);
+  const std::vector<TPoint> p = PixelsDosPontos(pontos);
+  for (std::size_t i = 1; i < p.size(); ++i)
+    if (!(p[i] == p[i - 1])) Linha(p[i].X, p[i].Y, p[i - 1].X, p[i - 1].Y);
+}
+
+std::vector<TPoint> TAreaGraficaBasica::PixelsDosPontos(const TMatriz& pontos) const {
+  std::vector<TPoint> pixels(static_cast<std::size_t>(pontos.Length()));
+  if (!fOnGeraPonto.Assigned() || !fOnX.Assigned() || !fOnY.Assigned()) return pixels;
+  if (fGerarPontoEm && fTipoGeraPontoProprio && fOnGeraPonto.target_type() == *fTipoGeraPontoProprio) {
+    TVetor ponto;
+    for (int i = 0; i < pontos.Length(); ++i) {
+      fGerarPontoEm(pontos[i], ponto);
+      pixels[static_cast<std::size_t>(i)] = {fOnX(ponto), fOnY(ponto)};
+    }
+    return pixels;
+  }
+  for (int i = 0; i < pontos.Length(); ++i) {
+    const TVetor ponto = fOnGeraPonto(pontos[i], false);
+    pixels[static_cast<std::size_t>(i)] = {fOnX(ponto), fOnY(ponto)};
+  }
+  return pixels;
 }
 
 void TAreaGraficaBasica::LinhaRecortadaArea(int x1, int y1, int x2, int y2) {
@@ -113,7 +141,14 @@ void TAreaGraficaBasica::PlotarLinhaArea(const TVetor& P1, const TVetor& P2, con
 void TAreaGraficaBasica::PlotarPolilinhaArea(const TMatriz& pontos, const TCaneta& pCaneta) {
   if (pontos.Length() < 2) return;
   const TRect r = GetAllowableArea();
-  for (int i = 1; i < pontos.Length(); ++i) PlotarLinhaArea(pontos[i], pontos[i - 1], r, pCaneta);
+  if (fOnPlotarLinha.Assigned()) {
+    for (int i = 1; i < pontos.Length(); ++i) PlotarLinhaArea(pontos[i], pontos[i - 1], r, pCaneta);
+    return;
+  }
+  SetCaneta(pCaneta);
+  const std::vector<TPoint> p = PixelsDosPontos(pontos);
+  for (std::size_t i = 1; i < p.size(); ++i)
+    if (!(p[i] == p[i - 1])) LinhaRecortada(p[i].X, p[i].Y, p[i - 1].X, p[i - 1].Y, r);
 }
 
 void TAreaGraficaBasica::DesenharMarcaDados(const TVetor& P, const TMarca& pMarca) {
@@ -125,8 +160,26 @@ void TAreaGraficaBasica::PlotarPonto(const TVetor& P, const TMarca& pMarca, cons
   DesenharMarcaDados(P, pMarca);
 }
 
+// Without the chart type's own point drawing each row is mapped once, and a mark on the pixel of
+// the mark drawn just before is left out: it would cover that mark with the same pixels.
 void TAreaGraficaBasica::PlotarPontos(const TMatriz& pontos, const TMarca& pMarca, const TCaneta& pCaneta) {
-  for (const TVetor& P : pontos) PlotarPonto(P, pMarca, pCaneta);
+  if (fOnPlotarPonto.Assigned()) {
+    for (const TVetor& P : pontos) PlotarPonto(P, pMarca, pCaneta);
+    return;
+  }
+  DesenharMarcas(PixelsDosPontos(pontos), nullptr, pMarca);
+}
+
+void TAreaGraficaBasica::DesenharMarcas(const std::vector<TPoint>& pPixels, const TRect* pArea, const TMarca& pMarca) {
+  bool desenhou = false;
+  TPoint anterior{};
+  for (const TPoint& p : pPixels) {
+    if (pArea && !PontoDentroRetangulo(p.X, p.Y, *pArea)) continue;
+    if (desenhou && p == anterior) continue;
+    DesenharMarca(*Tela(), p.X, p.Y, pMarca);
+    desenhou = true;
+    anterior = p;
+  }
 }
 
 void TAreaGraficaBasica::PlotarPontoArea(const TVetor& P, const TRect& r, const TMarca& pMarca,
@@ -136,7 +189,11 @@ void TAreaGraficaBasica::PlotarPontoArea(const TVetor& P, const TRect& r, const 
 
 void TAreaGraficaBasica::PlotarPontosArea(const TMatriz& pontos, const TMarca& pMarca, const TCaneta& pCaneta) {
   const TRect r = GetAllowableArea();
-  for (const TVetor& P : pontos) PlotarPontoArea(P, r, pMarca, pCaneta);
+  if (fOnPlotarPonto.Assigned()) {
+    for (const TVetor& P : pontos) PlotarPontoArea(P, r, pMarca, pCaneta);
+    return;
+  }
+  DesenharMarcas(PixelsDosPontos(pontos), &r, pMarca);
 }
 
 void TAreaGraficaBasica::AtivarRecorte(const TRect& r) {

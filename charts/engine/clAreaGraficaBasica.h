@@ -6,7 +6,10 @@
 // placed texts, tick label texts and measures, and the geometric tests of clipping and hit
 // testing. Everything is drawn on Tela in pixels of the control.
 
+#include <functional>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "framework/controls/clControleBase.h"
 #include "framework/tpGrafico.h"
@@ -65,6 +68,8 @@ class TAreaGraficaBasica : public TControleBase {
   void PlotarLinhaArea(const TVetor& P1, const TVetor& P2, const platform::TRect& r, const TCaneta& pCaneta);
   // The allowed rectangle is taken once per call.
   void PlotarPolilinhaArea(const TMatriz& pontos, const TCaneta& pCaneta);
+  // The pixel (x, y) of every row, each row mapped once; (0, 0) without the mapping events.
+  std::vector<platform::TPoint> PixelsDosPontos(const TMatriz& pontos) const;
 
   // Points and marks.
   void DesenharMarcaDados(const TVetor& P, const TMarca& pMarca);
@@ -113,8 +118,16 @@ class TAreaGraficaBasica : public TControleBase {
 
  protected:
   bool AreaLimitada = false;  // subclasses choose the clipped drawing routines with it
+  // A subclass whose OnGeraPonto is its own routine may hand the same routine writing into a
+  // vector it keeps, with the type of what it put in OnGeraPonto: while OnGeraPonto still holds
+  // that, PixelsDosPontos maps many rows without a new vector for each.
+  std::function<void(const TVetor& P, TVetor& pDestino)> fGerarPontoEm;
+  const std::type_info* fTipoGeraPontoProprio = nullptr;
 
  private:
+  // The marks at the pixels (inside pArea when given), none twice in a row on one pixel.
+  void DesenharMarcas(const std::vector<platform::TPoint>& pPixels, const platform::TRect* pArea,
+                      const TMarca& pMarca);
   int Pixel(const EOnPixel& evento, const TVetor& P, bool pAdimensional) const;
   // The largest width or height of the axis's tick labels in its label font.
   int MedirValoresEixo(const TEixo& pEixo, int (platform::TCanvas::*pMedida)(const std::string&));

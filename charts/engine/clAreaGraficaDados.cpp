@@ -195,6 +195,19 @@ TVetor TAreaGrafica::GerarPonto(const TVetor& P, bool Admensional) const {
   return ponto;
 }
 
+// The data row's point written into pDestino, which keeps its block when it already has the
+// length and no other holder.
+void TAreaGrafica::GerarPontoEm(const TVetor& P, TVetor& pDestino) const {
+  if (pDestino.Length() != Eixo.Length() || pDestino.RefCount() > 1) {
+    pDestino = {};
+    pDestino.SetLength(Eixo.Length());
+  }
+  for (int n = 0; n < Eixo.Length(); ++n) {
+    const double* v = ValorNoEixo(P, n);
+    pDestino[n] = v ? *v : 0;
+  }
+}
+
 TVetor TAreaGrafica::ProjetarNoMinimo(const TVetor& P, int nEixo) const { return Projetar(P, nEixo, GetEixoMinimo); }
 
 TVetor TAreaGrafica::ProjetarNoMaximo(const TVetor& P, int nEixo) const { return Projetar(P, nEixo, GetEixoMaximo); }

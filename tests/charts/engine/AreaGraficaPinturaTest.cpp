@@ -282,3 +282,22 @@ TEST_F(AreaGraficaTest, ARandomStartAngleIsDrawnOnceAndKept) {
   Pintar();
   EXPECT_EQ(area->Conteudo[0].FormatacaoPartes.AnguloInicial, angulo);
 }
+
+// Rows on one pixel: a segment between them would draw nothing and a mark would cover the one
+// just drawn, so neither is drawn; the picture is the same.
+TEST_F(AreaGraficaTest, RowsOnOnePixelDrawOneMarkAndNoSegment) {
+  area->AdicionarEixo(EixoFixo("X", 0, 4));
+  area->AdicionarEixo(EixoFixo("Y", 0, 4));
+  TSerie serie = GerarSerie("S", "S");
+  serie.Linha.Traco.Cor = kAzul;
+  serie.Marca = GerarMarca(true, bsSolid, kVerde, kVerde, msQuadrado, 4);
+  serie.Valores = Cubo({Linhas({TVetor{1, 1}, TVetor{1.001, 1}, TVetor{1, 1.001}, TVetor{3, 3}})});
+  area->AddSerie(serie);
+  const std::vector<TCanvasCall> calls = Pintar();
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                          [](const TCanvasCall& c) { return c.name == "LineTo" && c.penColor == kAzul; }),
+            1);
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                          [](const TCanvasCall& c) { return c.name == "Rectangle" && c.brushColor == kVerde; }),
+            2);
+}
