@@ -26,9 +26,13 @@ TAreaGrafica::TAreaGrafica(TWinControl* pParente, int pLeft, int pTop, int pLarg
   fOnTamanhoModificado = [this] { TamanhoModificado(); };
   fOnDeslocadoHorizontal = [this](int) { Desenhar(); };
   fOnMouseLeave = [this] { LimparDestaque(); };
-  fOnMouseDown = [this](platform::TObject* s, TMouseButton b, TShiftState sh, int x, int y) { AreaMouseDown(s, b, sh, x, y); };
+  fOnMouseDown = [this](platform::TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    AreaMouseDown(s, b, sh, x, y);
+  };
   fOnMouseMove = [this](platform::TObject* s, TShiftState sh, int x, int y) { AreaMouseMove(s, sh, x, y); };
-  fOnMouseUp = [this](platform::TObject* s, TMouseButton b, TShiftState sh, int x, int y) { AreaMouseUp(s, b, sh, x, y); };
+  fOnMouseUp = [this](platform::TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    AreaMouseUp(s, b, sh, x, y);
+  };
 
   // The content exists before anything can paint, so painting never meets an area without it.
   Conteudo.SetLength(1);

@@ -218,9 +218,9 @@ void TAreaGrafica::DesenharBarra(int nBarra, int nValor, bool pEmBranco, bool pI
       SetFonte(Eixo[0].Valores.Fonte);
       const int y = YBarra(-0.01) + RoundToInt(tela.TextHeight(rotulo) / 2.0);
       if (pIsolada) {
-        EscreverTextoCentralizado(tela, RoundToInt((DescontarDeslocamentoHorizontal(pos.Xi) +
-                                                    DescontarDeslocamentoHorizontal(pos.Xf)) / 2.0),
-                                  y, rotulo);
+        EscreverTextoCentralizado(
+            tela, RoundToInt((DescontarDeslocamentoHorizontal(pos.Xi) + DescontarDeslocamentoHorizontal(pos.Xf)) / 2.0),
+            y, rotulo);
       } else {
         int primeira = 0, ultima = 0;
         PrimeiraUltimaBarraVisivel(primeira, ultima);

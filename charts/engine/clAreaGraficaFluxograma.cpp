@@ -60,7 +60,8 @@ void TAreaGrafica::DesenharTopologia(int nTopologia) {
   for (int j = 0; j < L; ++j)
     for (int a = 1; a <= camadas[j]; ++a) tela.Ellipse(x(j) - r, y(j, a) - r, x(j) + r, y(j, a) + r);
 
-  const TFonte fonte = GerarFonte(8, "", "fsBold", topologia.CorEstrutura);
+  // The names in the canvas font, size 8, bold.
+  const TFonte fonte = GerarFonte(8, tela.Font.Name(), "fsBold", topologia.CorEstrutura);
   SetFonte(fonte);
   tela.Brush.SetStyle(bsClear);
   const TVetorStr& nomes = topologia.Descricoes;
@@ -79,7 +80,6 @@ void TAreaGrafica::DesenharTopologia(int nTopologia) {
 void TAreaGrafica::DesenharFluxograma(int nFluxograma) {
   if (nFluxograma < 0 || nFluxograma >= Conteudo[0].Fluxogramas.Length()) return;
   const TFluxograma& fluxograma = Conteudo[0].Fluxogramas[nFluxograma];
-  TCanvas& tela = *Tela();
   for (const TSeta& seta : fluxograma.Setas) {
     PrepararCanetaFluxograma();
     DesenharSeta(PontoAncora(nFluxograma, seta.CaixaI, seta.PosI), PontoAncora(nFluxograma, seta.CaixaF, seta.PosF),
@@ -93,7 +93,6 @@ void TAreaGrafica::DesenharFluxograma(int nFluxograma) {
     PrepararCanetaFluxograma();
     DesenharCaixa(nFluxograma, c);
   }
-  (void)tela;
 }
 
 // Black lines on white: the colours kept in boxes and arrows, but the text's, do not change the
@@ -116,15 +115,24 @@ TVetor TAreaGrafica::PontoAncora(int nFluxograma, int nCaixa, int nPosicao) cons
   const double xi = Coordenada(caixa.Pi, 1), yi = Coordenada(caixa.Pi, 2);
   const double xf = Coordenada(caixa.Pf, 1), yf = Coordenada(caixa.Pf, 2);
   switch (nPosicao) {
-    case 1: return TVetor{0, xi, (yi + yf) / 2};
-    case 2: return TVetor{0, (xi + xf) / 2, yi};
-    case 3: return TVetor{0, xf, (yi + yf) / 2};
-    case 4: return TVetor{0, (xi + xf) / 2, yf};
-    case 5: return TVetor{0, xi, yi};
-    case 6: return TVetor{0, xf, yi};
-    case 7: return TVetor{0, xi, yf};
-    case 8: return TVetor{0, xf, yf};
-    default: return TVetor{0, 0, 0};
+    case 1:
+      return TVetor{0, xi, (yi + yf) / 2};
+    case 2:
+      return TVetor{0, (xi + xf) / 2, yi};
+    case 3:
+      return TVetor{0, xf, (yi + yf) / 2};
+    case 4:
+      return TVetor{0, (xi + xf) / 2, yf};
+    case 5:
+      return TVetor{0, xi, yi};
+    case 6:
+      return TVetor{0, xf, yi};
+    case 7:
+      return TVetor{0, xi, yf};
+    case 8:
+      return TVetor{0, xf, yf};
+    default:
+      return TVetor{0, 0, 0};
   }
 }
 
@@ -173,14 +181,14 @@ void TAreaGrafica::DesenharCaixa(int nFluxograma, int nCaixa) {
   } else {
     tela.Rectangle(Xi, Yi, Xf, Yf);
   }
-  SetFonte(GerarFonte(8, "", "", caixa.CorTexto));
+  SetFonte(GerarFonte(8, tela.Font.Name(), "", caixa.CorTexto));  // the canvas font, size 8, plain
   tela.Brush.SetStyle(bsClear);
   const TVetor centro = LinhaDoPontoConteudo(TVetor{0, (xi + xf) / 2, (yi + yf) / 2});
   const double w = std::abs(Xf - Xi) * 0.8;
   if (w > tela.TextWidth(caixa.Texto)) {
     const int cx = GetX(centro), cy = GetY(centro);
-    tela.TextOut(cx - RoundToInt(tela.TextWidth(caixa.Texto) / 2.0), cy - RoundToInt(tela.TextHeight(caixa.Texto) / 2.0),
-                 caixa.Texto);
+    tela.TextOut(cx - RoundToInt(tela.TextWidth(caixa.Texto) / 2.0),
+                 cy - RoundToInt(tela.TextHeight(caixa.Texto) / 2.0), caixa.Texto);
   } else {
     const int largura = std::max(1, RoundToInt(w / std::max(1, tela.TextWidth("x"))));
     TextoMultilinha(centro, caixa.Texto, largura);

@@ -56,8 +56,10 @@ void TAreaGrafica::AreaMouseUp(platform::TObject*, TMouseButton, TShiftState, in
   RetanguloZoom(MouseClick.Xtemp, MouseClick.Ytemp);  // drawn again, so erased
   LiberarCursor();
   DesenhandoZoom = false;
-  const int Xi = std::min(MouseClick.Xoriginal, MouseClick.Xtemp), Xf = std::max(MouseClick.Xoriginal, MouseClick.Xtemp);
-  const int Yi = std::min(MouseClick.Yoriginal, MouseClick.Ytemp), Yf = std::max(MouseClick.Yoriginal, MouseClick.Ytemp);
+  const int Xi = std::min(MouseClick.Xoriginal, MouseClick.Xtemp),
+            Xf = std::max(MouseClick.Xoriginal, MouseClick.Xtemp);
+  const int Yi = std::min(MouseClick.Yoriginal, MouseClick.Ytemp),
+            Yf = std::max(MouseClick.Yoriginal, MouseClick.Ytemp);
   if (fOnZoomSelecionado) fOnZoomSelecionado(Xi, Yi, Xf, Yf);
   else ZoomSelecionado(Xi, Yi, Xf, Yf);
 }

@@ -32,8 +32,8 @@ void TAreaGrafica::DesenharGrafico() {
 
 void TAreaGrafica::PlotarEstrutura() {
   if (Eixo.Empty()) return;
-  for (EOnPlotar* estagio : {&fOnPlotarBase, &fOnPlotarGrids, &fOnPlotarEixos, &fOnPlotarMarcas, &fOnPlotarValores,
-                             &fOnPlotarTitulos})
+  for (EOnPlotar* estagio :
+       {&fOnPlotarBase, &fOnPlotarGrids, &fOnPlotarEixos, &fOnPlotarMarcas, &fOnPlotarValores, &fOnPlotarTitulos})
     if (*estagio) (*estagio)();
 }
 

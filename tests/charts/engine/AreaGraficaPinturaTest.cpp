@@ -41,8 +41,7 @@ TVetor Vetor(const std::vector<double>& v) {
 }
 
 // The index of the first call for which pTeste holds; the call count when none does.
-template <class Teste>
-std::size_t Primeira(const std::vector<TCanvasCall>& calls, Teste pTeste) {
+template <class Teste> std::size_t Primeira(const std::vector<TCanvasCall>& calls, Teste pTeste) {
   return static_cast<std::size_t>(std::find_if(calls.begin(), calls.end(), pTeste) - calls.begin());
 }
 
@@ -59,8 +58,12 @@ TEST_F(AreaGraficaTest, BarHeightsFollowTheReferencesOfTheFormatting) {
       {"global both ways", FormatacaoBarras(baGlobal, baGlobal), {1, 2}, {3, 4}, {0, 0.2833}, {0.5667, 0.85}},
       {"local both ways", FormatacaoBarras(baLocal, baLocal), {1, 2}, {3, 4}, {0, 0}, {0.85, 0.85}},
       {"fixed with no range", FormatacaoBarras(baFixo, baFixo, 5, 5), {1, 2}, {3, 4}, {0.85, 0.85}, {0.85, 0.85}},
-      {"infinities at fixed heights, out of the references", FormatacaoBarras(baGlobal, baGlobal), {-kInf, 1},
-       {kInf, 3}, {0, 0}, {0.92, 0.85}},
+      {"infinities at fixed heights, out of the references",
+       FormatacaoBarras(baGlobal, baGlobal),
+       {-kInf, 1},
+       {kInf, 3},
+       {0, 0},
+       {0.92, 0.85}},
       {"all infinite", FormatacaoBarras(baGlobal, baLocal), {kInf, -kInf}, {kInf}, {0.92, 0}, {0.92}},
   };
   for (const Caso& caso : casos) {
@@ -167,9 +170,7 @@ TEST_F(AreaGraficaTest, WithoutAxesOnlyTheContentThatNeedsNoAxisIsDrawnAndNoHook
 
   // A picture that cannot be read is skipped, and the rest is painted.
   area->AddFigura((std::filesystem::path(::testing::TempDir()) / "nao-existe.bmp").string());
-  {
-    std::ofstream(figura, std::ios::binary) << "BM damaged";
-  }
+  { std::ofstream(figura, std::ios::binary) << "BM damaged"; }
   EXPECT_EQ(Chamadas(Pintar(), "Pie").size(), 2u);
   std::filesystem::remove(figura);
 }

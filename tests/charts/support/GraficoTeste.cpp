@@ -18,7 +18,7 @@ int PixelNoEixo(const TEixo& pEixo, double v, int pInicio, int pTamanho) {
 
 // Notes a frame hook with the number of canvas calls recorded before it.
 TAreaGrafica::EOnPlotar Nota(TAreaGrafica* a, TRegistroGrafico* pRegistro, const char* pNome,
-                              TAreaGrafica::EOnPlotar pDesenho = {}) {
+                             TAreaGrafica::EOnPlotar pDesenho = {}) {
   return [a, pRegistro, pNome, pDesenho] {
     if (pRegistro) pRegistro->Ganchos.emplace_back(pNome, a->Tela()->Recording().size());
     if (pDesenho) pDesenho();
