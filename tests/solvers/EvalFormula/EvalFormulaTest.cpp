@@ -9,6 +9,7 @@
 #include "host/hostcore/PluginHost.h"
 #include "solvers/base/intSolver.h"
 #include "tests/solvers/support/EventosSolver.h"
+#include "tests/solvers/support/GradePropriedades.h"
 #include "tests/solvers/support/RegistroFerramenta.h"
 
 using solvertest::Linhas;
@@ -85,12 +86,12 @@ TEST(EvalFormula, RegistersTheFormulaTool) {
                              {"AdicionarLigacaoOrigem", "AtributoPassagem", "ligHorizontal"}});
 }
 
-// What the property grid shows of the tool under its editing rules (a stand-in for the grid:
-// the line properties are edited on the diagram, not in the grid).
+// What the property grid shows of the tool under its editing rules (the line properties are
+// edited on the diagram, not in the grid).
 TEST(EvalFormula, TheGridHidesTheLinePropertiesAndTheCheckTabKeepsItsValue) {
   TFormula f;
   std::vector<std::string> exibidas =
-      solvertest::PropriedadesExibidas(f.plugin->Setup().Item[0], f.solver.GetRegrasEdicaoEspecial());
+      solvertest::TGradePropriedades(f.plugin->Setup().Item[0], f.solver.GetRegrasEdicaoEspecial()).Exibidas();
   EXPECT_EQ(std::count(exibidas.begin(), exibidas.end(), "Entrada"), 0);
   EXPECT_EQ(std::count(exibidas.begin(), exibidas.end(), "Saida"), 0);
   EXPECT_EQ(std::count(exibidas.begin(), exibidas.end(), "Input"), 1);

@@ -11,6 +11,7 @@
 #include "host/hostcore/PluginHost.h"
 #include "solvers/base/intSolver.h"
 #include "tests/solvers/support/EventosSolver.h"
+#include "tests/solvers/support/GradePropriedades.h"
 #include "tests/solvers/support/RegistroFerramenta.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/TestEnvironment.h"
@@ -76,7 +77,7 @@ TEST(EvalNumFree, RegistersTheStubToolWithTheVendorLibraryFound) {
   EXPECT_EQ(item.Regra.Length(), 14);
 }
 
-// The property grid (a stand-in reading the library's rules) shows the external library's path
+// The property grid shows the external library's path
 // only while the internal one is not used; its check is skipped meanwhile, and the automatic
 // correction proposes the library found.
 TEST(EvalNumFree, TheExternalLibraryPathIsEditedOnlyWhenTheInternalOneIsOff) {
@@ -86,7 +87,7 @@ TEST(EvalNumFree, TheExternalLibraryPathIsEditedOnlyWhenTheInternalOneIsOff) {
   for (const char* interna : {"Sim", "Não"}) {
     const TSetupGlobal dados = stub.Dados(interna);
     const std::vector<std::string> exibidas =
-        solvertest::PropriedadesExibidas(dados.Item[0], stub.solver.GetRegrasEdicaoEspecial());
+        solvertest::TGradePropriedades(dados.Item[0], stub.solver.GetRegrasEdicaoEspecial()).Exibidas();
     const bool usarInterna = std::string(interna) == "Sim";
     EXPECT_EQ(std::count(exibidas.begin(), exibidas.end(), "DllExterna"), usarInterna ? 0 : 1) << interna;
     EXPECT_EQ(std::count(exibidas.begin(), exibidas.end(), "Entrada"), 0);

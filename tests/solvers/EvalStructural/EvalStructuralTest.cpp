@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "solvers/base/intSolver.h"
+#include "tests/solvers/support/GradePropriedades.h"
 #include "tests/solvers/support/RegistroFerramenta.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -88,8 +89,9 @@ TEST(EvalStructural, RegistersTheBatchToolAndShowsTheLimitOnlyWithATimeOut) {
        {"Entrada", "Entrada", itEntradas, {""}}});
   EXPECT_EQ(item.GetPropriedadeID(item.GetNumeroPropriedades() - 1), "Verificar");
   auto limiteExibido = [&] {
-    const std::vector<std::string> exibidas = solvertest::PropriedadesExibidas(
-        item, dynamic_cast<TDllSolver&>(e.plugin->Objeto()).GetRegrasEdicaoEspecial());
+    const std::vector<std::string> exibidas =
+        solvertest::TGradePropriedades(item, dynamic_cast<TDllSolver&>(e.plugin->Objeto()).GetRegrasEdicaoEspecial())
+            .Exibidas();
     return std::count(exibidas.begin(), exibidas.end(), "LimiteTimeOut") == 1;
   };
   EXPECT_FALSE(limiteExibido());

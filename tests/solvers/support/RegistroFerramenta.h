@@ -1,6 +1,6 @@
 #pragma once
-// Checks of what a tool library registers in Padrao, and a stand-in for the property grid's
-// reading of a library's editing rules, shared by the tests of the solver and element libraries.
+// Checks of what a tool library registers in Padrao, shared by the tests of the solver and element
+// libraries.
 
 #include <gtest/gtest.h>
 
@@ -52,29 +52,6 @@ inline void EsperarFerramenta(const TSetupItem& pItem, const std::vector<std::st
     EXPECT_EQ(pItem.GetPropriedadeID(static_cast<int>(k)), ids[k]);
     EXPECT_EQ(pItem.GetPropriedadeValorItem(static_cast<int>(k), 0), pValores[k]) << ids[k];
   }
-}
-
-// The property grid's reading of editing rules: a property is hidden by [["Ocultar"], [ID]],
-// and [["ExibirCondicionada"], [ID], [condition ID], [values]] shows it only while line 0 of the
-// condition property is one of the values. Returns the IDs the grid shows, in order.
-inline std::vector<std::string> PropriedadesExibidas(const TSetupItem& pItem, const TCuboStr& pRegras) {
-  std::vector<std::string> exibidas;
-  for (int n = 0; n < pItem.GetNumeroPropriedades(); ++n) {
-    const std::string id = pItem.GetPropriedadeID(n);
-    bool exibir = true;
-    for (const TMatrizStr& regra : pRegras) {
-      if (regra.Length() < 2 || regra[1].Length() == 0 || regra[1][0] != id || regra[0].Length() == 0) continue;
-      if (regra[0][0] == "Ocultar") exibir = false;
-      if (regra[0][0] == "ExibirCondicionada" && regra.Length() >= 4 && regra[2].Length() > 0) {
-        const std::string valor = pItem.GetPropriedadeValorItem(regra[2][0], 0);
-        bool encontrado = false;
-        for (const std::string& v : regra[3]) encontrado = encontrado || v == valor;
-        exibir = exibir && encontrado;
-      }
-    }
-    if (exibir) exibidas.push_back(id);
-  }
-  return exibidas;
 }
 
 }  // namespace solvertest
