@@ -147,18 +147,22 @@ void TGridPropriedades::AdicionarOpcoesObrigatorias(TVetorStr pValor) {
 
 void TGridPropriedades::AplicarOpcoesObrigatorias() {
   if (OpcoesObrigatorias.Length() == 0) return;
-  // The values that every box holds, as one list; the pool less those is free for everyone.
+  // The values that every box holds, as one list; the pool less those is free for every box.
+  // Giving a box its options changes no value, so both are worked out once.
   TVetorStr usados;
   MatrizStrToVetorStr(usados, GetValoresEditados());
+  TVetorStr livres;
+  CopiarVetorStr(livres, OpcoesObrigatorias);
+  SubtrairVetorStr(livres, usados);
   for (int n = 0; n < Controles->TotalItens(); ++n) {
     TVetorStr opcoes;
-    CopiarVetorStr(opcoes, OpcoesObrigatorias);
-    SubtrairVetorStr(opcoes, usados);
+    CopiarVetorStr(opcoes, livres);
     const TVetorStr proprio = Controles->getValor(n);
     if (!IsVetorStrEmBranco(proprio))
       for (const std::string& s : proprio) AdicionarStrToVetorStr(opcoes, s);
     AdicionarStrToVetorStr(opcoes, "");
-    Controles->setOpcoes(n, opcoes);
+    // A box whose list stays the same is left alone: refilling a choice list costs its repaint.
+    if (!CompararVetorStr(Controles->Caixa(n)->getOpcoes(), opcoes)) Controles->setOpcoes(n, opcoes);
   }
 }
 

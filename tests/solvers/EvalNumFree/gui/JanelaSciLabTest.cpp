@@ -1,6 +1,5 @@
-// The OrcaFlex stub's test window opened as the property grid's special tab opens a tool's
-// editor (a stand-in for the grid: the tab's window is a form): shown through the solver,
-// given the edited item, then its check run by the button, with the log in TextPad.
+// The OrcaFlex stub's test window opened in the property grid's special tab, given the edited
+// item, then its check run by the button, with the log in TextPad.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +14,7 @@
 #include "solvers/base/intSolver.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/solvers/support/FormularioSolver.h"
+#include "tests/solvers/support/GradePropriedades.h"
 #include "tests/support/GuiTestSupport.h"
 
 using namespace platform;
@@ -41,28 +41,30 @@ int PixelsDominados(const TBitmap& imagem, int canal) {
 
 TEST_F(JanelaSciLab, OpensAsTheSpecialEditorAndRunsItsCheckIntoTheLog) {
   auto plugin = hostcore::CriarPlugin("Solver\\EvalNumFree.dll", {});
-  TDllSolver& solver = dynamic_cast<TDllSolver&>(plugin->Objeto());
   std::vector<bool> bloqueios;
-  solver.fOnBloquearInteracaoUser = [&](bool b) { bloqueios.push_back(b); };
   TSetupGlobal dados = plugin->Setup();
   dados.SetPropriedadeValor(0, "DllInterna", TVetorStr{"Não"});
   dados.SetPropriedadeValor(0, "DllExterna", TVetorStr{"/opt/antigo/OrcFxAPI.dll"});
 
-  solver.EditarPropriedadeEspecial(0, dados.GetPropriedadeIndex("EvalNumFree", "DllExterna"), dados, form.get());
-  solver.Posiciona(0, 0, 600, 300);
-  solver.Mostrar();
-  auto* janela = dynamic_cast<TJanelaTeste*>(solver.ControleAtual());
+  const int nPropriedade = dados.GetPropriedadeIndex("EvalNumFree", "DllExterna");
+  solvertest::TAbaEspecial aba(form.get(), dados, nPropriedade, [&](TintTraitPanel& p) {
+    p.fOnBloquearInteracaoUser = [&](bool b) { bloqueios.push_back(b); };
+  });
+  auto* janela = dynamic_cast<TJanelaTeste*>(aba.Editor());
   ASSERT_NE(janela, nullptr);
   EXPECT_TRUE(janela->Showing());
   EXPECT_EQ(janela->XUtil(), 15);
   EXPECT_EQ(janela->YUtil(), 22);
-  EXPECT_EQ(janela->LarguraUtil(), 600 - 30);
-  EXPECT_EQ(janela->AlturaUtil(), 300 - 34);
+  // The window fills the tab inside the panel's frame of 600 x 300.
+  EXPECT_GE(janela->Largura(), 596);
+  EXPECT_GE(janela->Altura(), 296);
+  EXPECT_EQ(janela->LarguraUtil(), janela->Largura() - 30);
+  EXPECT_EQ(janela->AlturaUtil(), janela->Altura() - 34);
   EXPECT_FALSE(janela->optCheck->Visible());
 
   // The grid hands the window the item as edited since.
   dados.SetPropriedadeValor(0, "DllExterna", TVetorStr{"/opt/Orcina/OrcFxAPI.dll"});
-  solver.UpdatePropriedadeEspecial(0, 0, dados);
+  aba.Painel().UpdateAbaEspecial(0, 0, dados);
   testsupport::Alerts().Expect();  // the model object's end shows the recorded times
   SimulateClick(*janela->cmdOK, 90, 12);
   testsupport::ProcessEventsFor(50);
@@ -84,7 +86,5 @@ TEST_F(JanelaSciLab, OpensAsTheSpecialEditorAndRunsItsCheckIntoTheLog) {
   EXPECT_GT(PixelsDominados(imagem, 1), 20);  // green
   EXPECT_GT(PixelsDominados(imagem, 0), 20);  // red
 
-  EXPECT_EQ(solver.GetResultadoAbaEspecial("Verificar")[0], "Verificar");
-  solver.Finalizar();
-  EXPECT_EQ(solver.ControleAtual(), nullptr);
+  EXPECT_EQ(aba.Painel().GetResultadoAbaEspecial("Verificar")[0], "Verificar");
 }

@@ -1,5 +1,5 @@
-// The Octave solver's test window opened as the property grid's special tab opens a tool's
-// editor, its check run by the button against the real Octave, with the log in TextPad.
+// The Octave solver's test window opened in the property grid's special tab, its check run by the
+// button against the real Octave, with the log in TextPad.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,18 +12,16 @@
 #include "solvers/base/clJanelaTeste.h"
 #include "solvers/base/intSolver.h"
 #include "tests/solvers/support/FormularioSolver.h"
+#include "tests/solvers/support/GradePropriedades.h"
 #include "tests/support/GuiTestSupport.h"
 
 using JanelaOctave = solvertest::FormularioSolver;
 
 TEST_F(JanelaOctave, ChecksTheConfiguredOctaveIntoTheLog) {
   auto plugin = hostcore::CriarPlugin("Solver\\EvalNumOpen.dll", {});
-  TDllSolver& solver = dynamic_cast<TDllSolver&>(plugin->Objeto());
   TSetupGlobal dados = plugin->Setup();
-  solver.EditarPropriedadeEspecial(0, 0, dados, form.get());
-  solver.Posiciona(0, 0, 600, 300);
-  solver.Mostrar();
-  auto* janela = dynamic_cast<TJanelaTeste*>(solver.ControleAtual());
+  solvertest::TAbaEspecial aba(form.get(), dados, dados.GetPropriedadeIndex("EvalNumOpen", "Verificar"));
+  auto* janela = dynamic_cast<TJanelaTeste*>(aba.Editor());
   ASSERT_NE(janela, nullptr);
   platform::SimulateClick(*janela->cmdOK, 90, 12);
   testsupport::ProcessEventsFor(50);
@@ -35,5 +33,4 @@ TEST_F(JanelaOctave, ChecksTheConfiguredOctaveIntoTheLog) {
                                       "Verificação realizada com sucesso ...", "Finalizando Octave ...",
                                       "Octave finalizado com sucesso ..."}));
   testsupport::SaveScreen(*form, "EvalNumOpen", "test-window-log");
-  solver.Finalizar();
 }

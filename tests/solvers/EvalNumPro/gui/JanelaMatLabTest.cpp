@@ -12,18 +12,16 @@
 #include "solvers/base/clJanelaTeste.h"
 #include "solvers/base/intSolver.h"
 #include "tests/solvers/support/FormularioSolver.h"
+#include "tests/solvers/support/GradePropriedades.h"
 #include "tests/support/GuiTestSupport.h"
 
 using JanelaMatLab = solvertest::FormularioSolver;
 
 TEST_F(JanelaMatLab, WritesAVariableToTheServerAndReadsItBack) {
   auto plugin = hostcore::CriarPlugin("Solver\\EvalNumPro.dll", {});
-  TDllSolver& solver = dynamic_cast<TDllSolver&>(plugin->Objeto());
   TSetupGlobal dados = plugin->Setup();
-  solver.EditarPropriedadeEspecial(0, dados.GetPropriedadeIndex("EvalNumPro", "Verificar"), dados, form.get());
-  solver.Posiciona(0, 0, 600, 300);
-  solver.Mostrar();
-  auto* janela = dynamic_cast<TJanelaTeste*>(solver.ControleAtual());
+  solvertest::TAbaEspecial aba(form.get(), dados, dados.GetPropriedadeIndex("EvalNumPro", "Verificar"));
+  auto* janela = dynamic_cast<TJanelaTeste*>(aba.Editor());
   ASSERT_NE(janela, nullptr);
   EXPECT_EQ(janela->ClassName(), "TOMatLabOleSetup");
   EXPECT_FALSE(janela->optCheck->Visible());
@@ -39,6 +37,4 @@ TEST_F(JanelaMatLab, WritesAVariableToTheServerAndReadsItBack) {
                                       "MatLab finalizado com sucesso ...", "Verificação realizada com sucesso ..."}));
   EXPECT_TRUE(janela->cmdOK->Enabled());
   testsupport::SaveScreen(*form, "EvalNumPro", "test-window-log");
-  solver.Finalizar();
-  EXPECT_EQ(solver.ControleAtual(), nullptr);
 }

@@ -1,5 +1,5 @@
-// The finite-element solver's test window opened as the property grid's special tab opens it, its
-// check run by the button. The test tree's stand-in program runs the beam macro but computes no
+// The finite-element solver's test window opened in the property grid's special tab, its check
+// run by the button. The test tree's stand-in program runs the beam macro but computes no
 // stresses, so the check must end in an error; a missing program ends in one before any run.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "solvers/base/clJanelaTeste.h"
 #include "solvers/base/intSolver.h"
 #include "tests/solvers/support/FormularioSolver.h"
+#include "tests/solvers/support/GradePropriedades.h"
 #include "tests/support/GuiTestSupport.h"
 
 using JanelaAnsys = solvertest::FormularioSolver;
@@ -26,13 +27,10 @@ namespace {
 std::vector<std::string> LogDoTeste(platform::TForm& form, const std::string& executavel,
                                     const std::string& estado = "") {
   auto plugin = hostcore::CriarPlugin("Solver\\EvalStructural.dll", {});
-  TDllSolver& solver = dynamic_cast<TDllSolver&>(plugin->Objeto());
   TSetupGlobal dados = plugin->Setup();
   dados.SetPropriedadeValor(0, "Executavel", TVetorStr{executavel});
-  solver.EditarPropriedadeEspecial(0, dados.GetPropriedadeIndex("EvalStructural", "Verificar"), dados, &form);
-  solver.Posiciona(0, 0, 600, 300);
-  solver.Mostrar();
-  auto* janela = dynamic_cast<TJanelaTeste*>(solver.ControleAtual());
+  solvertest::TAbaEspecial aba(&form, dados, dados.GetPropriedadeIndex("EvalStructural", "Verificar"));
+  auto* janela = dynamic_cast<TJanelaTeste*>(aba.Editor());
   EXPECT_NE(janela, nullptr);
   if (!janela) return {};
   EXPECT_EQ(janela->ClassName(), "TAnsysSetup");
@@ -40,7 +38,6 @@ std::vector<std::string> LogDoTeste(platform::TForm& form, const std::string& ex
   testsupport::ProcessEventsFor(50);
   TVetorStr linhas = janela->memoLog->DllEditor->ExportarTexto("Log");
   if (!estado.empty()) testsupport::SaveScreen(form, "EvalStructural", estado);
-  solver.Finalizar();
   return {linhas.begin(), linhas.end()};
 }
 

@@ -13,18 +13,16 @@
 #include "solvers/base/clJanelaTeste.h"
 #include "solvers/base/intSolver.h"
 #include "tests/solvers/support/FormularioSolver.h"
+#include "tests/solvers/support/GradePropriedades.h"
 #include "tests/support/GuiTestSupport.h"
 
 using JanelaExcel = solvertest::FormularioSolver;
 
 TEST_F(JanelaExcel, WritesACellOfANewWorkbookAndReadsItBack) {
   auto plugin = hostcore::CriarPlugin("Solver\\EvalWorkbook.dll", {});
-  TDllSolver& solver = dynamic_cast<TDllSolver&>(plugin->Objeto());
   TSetupGlobal dados = plugin->Setup();
-  solver.EditarPropriedadeEspecial(0, dados.GetPropriedadeIndex("EvalWorkbook", "Verificar"), dados, form.get());
-  solver.Posiciona(0, 0, 600, 300);
-  solver.Mostrar();
-  auto* janela = dynamic_cast<TJanelaTeste*>(solver.ControleAtual());
+  solvertest::TAbaEspecial aba(form.get(), dados, dados.GetPropriedadeIndex("EvalWorkbook", "Verificar"));
+  auto* janela = dynamic_cast<TJanelaTeste*>(aba.Editor());
   ASSERT_NE(janela, nullptr);
   EXPECT_EQ(janela->ClassName(), "TExcelSetup");
   EXPECT_TRUE(janela->optCheck->Visible());
@@ -41,6 +39,4 @@ TEST_F(JanelaExcel, WritesACellOfANewWorkbookAndReadsItBack) {
   EXPECT_EQ(log.back(), "Verificação realizada com sucesso ...");
   EXPECT_TRUE(janela->cmdOK->Enabled());
   testsupport::SaveScreen(*form, "EvalWorkbook", "test-window-log");
-  solver.Finalizar();
-  EXPECT_EQ(solver.ControleAtual(), nullptr);
 }
