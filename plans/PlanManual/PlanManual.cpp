@@ -1,0 +1,109 @@
+// The manual plan plug-in, the tool "PlanManual" of the "DOE" folder: its points are the rows the
+// user typed into the plan's property "Pontos", one row per point, one value per variable, taken
+// in order ("Sequencial") or in a random order ("Aleatório").
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "framework/RttiRegistro.h"
+#include "framework/clRegional.h"
+#include "framework/clPropriedades.h"
+#include "plans/PlanManual/clVerificacaoPontos.h"
+#include "plans/base/clDllDoeGerador.h"
+
+namespace PlanManual {
+
+namespace {
+
+constexpr const char* kFerramenta = "PlanManual";
+
+// The stored lines of "Pontos" as rows of texts.
+TMatrizStr LerLinhas(const TSetupItem& pItem) {
+  TMatrizStr linhas;
+  VetorStrToMatrizStr(linhas, pItem.GetPropriedadeValor("Pontos"));
+  return linhas;
+}
+
+}  // namespace
+
+class TCustomDllDoe : public TDllDoeGerador {
+  ORV_CLASSE(TCustomDllDoe)
+  void Padrao() override {
+    AdicionarFerramenta(kFerramenta, std::string(kFerramenta) + ".dll", "DOE", "Estrutura", "DOE", "DOE", kFerramenta,
+                        "Sim");
+    Setup.AdicionarPropriedades(
+        kFerramenta,
+        {
+            {"NumeroPontos", "Número de Pontos Gerados", itInteiro, "10"},
+            {"EstrategiaSelecao", "Como selecionar os pontos usados a partir da lista do usuário", itEscolha,
+             "Sequencial", {"Sequencial", "Aleatório"}},
+            {"Pontos", "Pontos do DOE", itEspecialPlus, ""},
+        });
+    // The points start as no lines at all (an empty default would be one empty line).
+    Setup.SetPropriedadeValor(kFerramenta, "Pontos", TVetorStr());
+    Setup.SetPropriedadeValorPadrao(kFerramenta, "Pontos", TVetorStr());
+    ConfigurarDoe(kFerramenta, "icon", kFerramenta, "Editar DOE");
+  }
+
+  // Takes the stored rows and the selection rule of the plan item before the generation, which
+  // then runs the generator below.
+  void GerarPontos(int pNumItemDoe, const TSetupGlobal& pDadosGlobais) override {
+    const TSetupItem item = pDadosGlobais.GetItem(pNumItemDoe);
+    Linhas = LerLinhas(item);
+    Aleatorio = item.GetPropriedadeValorItem("EstrategiaSelecao", 0) == "Aleatório";
+    TDllDoeGerador::GerarPontos(pNumItemDoe, pDadosGlobais);
+  }
+
+  TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
+    TDoeBase limites;
+    limites.AdicionarDisciplina(nItem, pDados);
+    TArray<TLimitesVariavel> variaveis;
+    for (int j = 0; j < limites.NumVariaveis(); ++j)
+      variaveis.Append(TLimitesVariavel{limites.Xmin[j], limites.Xmax[j], limites.Xres[j]});
+    return VerificarPontos(LerLinhas(pDados.GetItem(nItem)), limites.NumPontos, variaveis, kFerramenta);
+  }
+
+  void Finalizar() override { Plano_.reset(); }
+
+ protected:
+  std::string Ferramenta() const override { return kFerramenta; }
+  TDoeBase* Plano(bool pCriar) override {
+    if (pCriar && !Plano_) {
+      Plano_ = std::make_unique<TDoeBase>();
+      Plano_->fOnExecutarDoe = [this] { PreencherPontos(*Plano_); };
+    }
+    return Plano_.get();
+  }
+
+ private:
+  // The stored rows become the raw points, shuffled for "Aleatório"; a row holding a text that
+  // is no number is flagged, so the generation discards it with its log line instead of taking
+  // the text as 0.
+  void PreencherPontos(TDoeBase& pPlano) {
+    TMatriz pontos;
+    for (const TVetorStr& linha : Linhas) {
+      TVetor valores;
+      for (const std::string& t : linha)
+        valores.Append(IsNumero(t) ? TextoToFloat(t) : std::numeric_limits<double>::quiet_NaN());
+      pontos.Append(valores);
+    }
+    if (Aleatorio) EmbaralharMatriz(pontos);
+    for (int i = 0; i < pPlano.PontosErro.Length() && i < pontos.Length(); ++i)
+      for (double v : pontos[i])
+        if (std::isnan(v)) pPlano.PontosErro[i] = true;
+    pPlano.Pontos = pontos;
+  }
+
+  std::unique_ptr<TDoeBase> Plano_;
+  TMatrizStr Linhas;
+  bool Aleatorio = false;
+};
+
+TClass TCustomDllDoe::ClassInfo() {
+  static const TClassInfo info = rtti::Classe<TCustomDllDoe, TDllDoeGerador>("TCustomDllDoe").Montar();
+  return &info;
+}
+
+}  // namespace PlanManual
+
+ORV_DLLFUNC(PlanManual::TCustomDllDoe)
