@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <exception>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/Alerts.h"
 #include "platform/WindowCount.h"
@@ -439,12 +440,26 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, bridge::ReadImage(surface));
 }
 
+// Whether a palette holds these colours as its own (set, not inherited) in every colour group.
+bool HoldsColours(const QPalette& palette, const QColor& background, const QColor& text) {
+  const std::pair<QPalette::ColorRole, QColor> roles[] = {
+      {QPalette::Window, background}, {QPalette::Base, background}, {QPalette::WindowText, text},
+      {QPalette::Text, text}, {QPalette::ButtonText, text}};
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (const auto& [role, colour] : roles)
+      if (!palette.isBrushSet(group, role) || palette.color(group, role) != colour) return false;
+  return true;
+}
+
 void ApplyPalette(TControl& control) {
   TControl::Impl& impl = control.GetImpl();
   if (!impl.widget) return;
   QPalette palette = impl.widget->palette();
   QColor background = bridge::ToQColor(control.Color());
   QColor text = bridge::ToQColor(control.Font.Color());
+  // Setting a palette costs a resolve against the parent's even when nothing changes, and a
+  // control is told its colours again on every font or parent change.
+  if (HoldsColours(palette, background, text)) return;
   palette.setColor(QPalette::Window, background);
   palette.setColor(QPalette::Base, background);
   palette.setColor(QPalette::WindowText, text);
