@@ -8,6 +8,7 @@
 #include "framework/RttiRegistro.h"
 #include "framework/clRegional.h"
 #include "framework/clPropriedades.h"
+#include "plans/PlanManual/clPlanManual.h"
 #include "plans/PlanManual/clVerificacaoPontos.h"
 #include "plans/base/clDllDoeGerador.h"
 
@@ -63,7 +64,33 @@ class TCustomDllDoe : public TDllDoeGerador {
     return VerificarPontos(LerLinhas(pDados.GetItem(nItem)), limites.NumPontos, variaveis, kFerramenta);
   }
 
-  void Finalizar() override { Plano_.reset(); }
+  // Opens the table of points for the property "Pontos" (other properties have no editor here).
+  void EditarPropriedadeEspecial(int pNumItem, int nPropriedade, const TSetupGlobal& pDadosGlobais,
+                                 platform::TWinControl* pParente) override {
+    if (pDadosGlobais.GetPropriedadeID(pNumItem, nPropriedade) != "Pontos") return;
+    AbrirControleGeral(pParente, 0, 0, 0, 0);
+    Editor = std::make_unique<TPlanManual>(pParente, 0, 0, 0, 0);
+    Editor->DoeBase->TagID = kFerramenta;
+    Editor->AdicionarDisciplina(pNumItem, pDadosGlobais);
+    EditorControle = Editor.get();
+    AdicionarControleGeral(&EditorControle, caControle);
+  }
+
+  // The new lines of "Pontos" from the open editor; nothing without one (the stored lines stay).
+  TVetorStr GetResultadoAbaEspecial(const std::string& pIDAba) override {
+    TVetorStr linhas;
+    if (pIDAba == "Pontos" && Editor) MatrizStrToVetorStr(linhas, Editor->ExportarPontos());
+    return linhas;
+  }
+
+  void Finalizar() override {
+    Plano_.reset();
+    if (Editor) {
+      FecharControleGeral();
+      EditorControle = nullptr;
+      Editor.reset();
+    }
+  }
 
  protected:
   std::string Ferramenta() const override { return kFerramenta; }
@@ -95,6 +122,10 @@ class TCustomDllDoe : public TDllDoeGerador {
   }
 
   std::unique_ptr<TDoeBase> Plano_;
+  // The special editor while it is open; checks and generations never use it, so the open editor
+  // stays as the user left it.
+  std::unique_ptr<TPlanManual> Editor;
+  TControleBase* EditorControle = nullptr;  // the variable the container reads
   TMatrizStr Linhas;
   bool Aleatorio = false;
 };

@@ -41,6 +41,26 @@ TVetorStr VerificarTexto(const std::string& pTexto, int nPonto, int nVariavel, c
   return VerificarValor(TextoToFloat(pTexto), nPonto, nVariavel, pLimites);
 }
 
+TVetorBool MarcarDuplicados(const TMatrizStr& pLinhas) {
+  // Only the rows of numbers are compared, so that a row of zeros is never called a repeat of a
+  // row whose text is no number (which is reported on its own).
+  TMatriz numeros;
+  TVetorInt origem;
+  for (int i = 0; i < pLinhas.Length(); ++i) {
+    if (!LinhaNumerica(pLinhas[i])) continue;
+    TVetor valores;
+    for (const std::string& t : pLinhas[i]) valores.Append(TextoToFloat(t));
+    numeros.Append(valores);
+    origem.Append(i);
+  }
+  TVetorBool repetidaNumeros;
+  MarcarLinhasRepetidas(repetidaNumeros, numeros);
+  TVetorBool repetida;
+  for (int i = 0; i < pLinhas.Length(); ++i) repetida.Append(false);
+  for (int k = 0; k < repetidaNumeros.Length() && k < origem.Length(); ++k) repetida[origem[k]] = repetidaNumeros[k];
+  return repetida;
+}
+
 TVetorStr VerificarPontos(const TMatrizStr& pLinhas, int pNumPontos, const TArray<TLimitesVariavel>& pLimites,
                           const std::string& pTag) {
   TVetorStr r;
@@ -57,17 +77,7 @@ TVetorStr VerificarPontos(const TMatrizStr& pLinhas, int pNumPontos, const TArra
       foraDosLimites = VerificarTexto(pLinhas[i][j], i, j, pLimites[j]).Length() > 0;
   if (foraDosLimites) r.Append("Existem valores fora do limite de validade das variáveis" + sufixo);
 
-  // Rows holding a text that is no number are already reported above; they take no part in the
-  // comparison, so a row of zeros is never called a duplicate of them.
-  TMatriz numeros;
-  for (const TVetorStr& linha : pLinhas) {
-    if (!LinhaNumerica(linha)) continue;
-    TVetor valores;
-    for (const std::string& t : linha) valores.Append(TextoToFloat(t));
-    numeros.Append(valores);
-  }
-  TVetorBool repetida;
-  MarcarLinhasRepetidas(repetida, numeros);
+  const TVetorBool repetida = MarcarDuplicados(pLinhas);
   for (bool r2 : repetida)
     if (r2) {
       r.Append("Existem itens duplcados" + sufixo);

@@ -25,6 +25,10 @@ TVetorStr VerificarValor(double pValor, int nPonto, int nVariavel, const TLimite
 // numérico na variável <v>" (it is never taken as the value 0); a number is checked as above.
 TVetorStr VerificarTexto(const std::string& pTexto, int nPonto, int nVariavel, const TLimitesVariavel& pLimites);
 
+// Per row: true when it repeats an earlier row, values compared as numbers (the first occurrence
+// is not marked). A row holding a text that is no number is never a repeat, nor repeated.
+TVetorBool MarcarDuplicados(const TMatrizStr& pLinhas);
+
 // The summary of the stored points for a study check, one message per kind, each ending with
 // " (<pTag>)": a negative number of points, fewer rows than asked for, a first row whose length
 // is not the number of variables, any value out of limits, off the grid or not a number, and a
