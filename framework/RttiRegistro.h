@@ -82,6 +82,14 @@ class Registro {
     tipo_.Campos.push_back({std::move(nome), TypeInfo<M>(), static_cast<std::size_t>(campo - inicio)});
     return *this;
   }
+  // A field of an alias of M that has a description of its own (a colour, an ID), so that
+  // editors can tell it apart by its type name; `tipo` has M's layout.
+  template <class M>
+  Registro& Campo(std::string nome, M R::*membro, const TTypeInfo* tipo) {
+    Campo(std::move(nome), membro);
+    tipo_.Campos.back().Tipo = tipo;
+    return *this;
+  }
   TTypeInfo Montar() { return std::move(tipo_); }
 
  private:

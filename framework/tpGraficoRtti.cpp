@@ -5,6 +5,28 @@
 
 namespace {
 
+// The aliases that the record editor and the record checks tell apart by their short type name
+// (a colour edited with a colour box, an ID that is never shown, a font, a parameter, a scale):
+// each is its underlying type's description under its own name.
+rtti::TTypeInfo Renomeado(const rtti::TTypeInfo* pBase, std::string pNomeQualificado) {
+  rtti::TTypeInfo tipo = *pBase;
+  tipo.Nome = pNomeQualificado.substr(pNomeQualificado.rfind('.') + 1);
+  tipo.NomeQualificado = std::move(pNomeQualificado);
+  return tipo;
+}
+
+#define ORV_APELIDO(Funcao, Tipo, Nome)                                      \
+  const rtti::TTypeInfo* Funcao() {                                         \
+    static const rtti::TTypeInfo tipo = Renomeado(rtti::TypeInfo<Tipo>(), Nome); \
+    return &tipo;                                                           \
+  }
+ORV_APELIDO(TipoCor, platform::TColor, "Graphics.TColor")
+ORV_APELIDO(TipoId, TId, "tpGrafico.TId")
+ORV_APELIDO(TipoFonte, TFonte, "tpGrafico.TFonte")
+ORV_APELIDO(TipoEspecial, TEspecial, "tpGrafico.TEspecial")
+ORV_APELIDO(TipoEscala, TEscala, "tpEscala.TEscala")
+#undef ORV_APELIDO
+
 template <class E>
 const rtti::TTypeInfo* Descrever(const char* nome, std::vector<std::string> nomes) {
   static const rtti::TTypeInfo tipo = rtti::Enumeracao<E>(nome, std::move(nomes));
@@ -69,7 +91,7 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TRegressaoTipo>) {
 const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TTexto>) {
   static const rtti::TTypeInfo tipo = rtti::Registro<TTexto>("tpGrafico.TTexto")
       .Campo("Texto", &TTexto::Texto)
-      .Campo("Fonte", &TTexto::Fonte)
+      .Campo("Fonte", &TTexto::Fonte, TipoFonte())
       .Montar();
   return &tipo;
 }
@@ -78,7 +100,7 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TTituloEixo>) {
   static const rtti::TTypeInfo tipo = rtti::Registro<TTituloEixo>("tpGrafico.TTituloEixo")
       .Campo("AutoTexto", &TTituloEixo::AutoTexto)
       .Campo("Texto", &TTituloEixo::Texto)
-      .Campo("Fonte", &TTituloEixo::Fonte)
+      .Campo("Fonte", &TTituloEixo::Fonte, TipoFonte())
       .Montar();
   return &tipo;
 }
@@ -87,7 +109,7 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TCaneta>) {
   static const rtti::TTypeInfo tipo = rtti::Registro<TCaneta>("tpGrafico.TCaneta")
       .Campo("Espessura", &TCaneta::Espessura)
       .Campo("Estilo", &TCaneta::Estilo)
-      .Campo("Cor", &TCaneta::Cor)
+      .Campo("Cor", &TCaneta::Cor, TipoCor())
       .Montar();
   return &tipo;
 }
@@ -104,9 +126,9 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TMarca>) {
   static const rtti::TTypeInfo tipo = rtti::Registro<TMarca>("tpGrafico.TMarca")
       .Campo("Tipo", &TMarca::Tipo)
       .Campo("Estilo", &TMarca::Estilo)
-      .Campo("CorBorda", &TMarca::CorBorda)
-      .Campo("CorFundo", &TMarca::CorFundo)
-      .Campo("Tamanho", &TMarca::Tamanho)
+      .Campo("CorBorda", &TMarca::CorBorda, TipoCor())
+      .Campo("CorFundo", &TMarca::CorFundo, TipoCor())
+      .Campo("Tamanho", &TMarca::Tamanho, TipoEscala())
       .Campo("Plotar", &TMarca::Plotar)
       .Montar();
   return &tipo;
@@ -114,15 +136,15 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TMarca>) {
 
 const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TValores>) {
   static const rtti::TTypeInfo tipo = rtti::Registro<TValores>("tpGrafico.TValores")
-      .Campo("Fonte", &TValores::Fonte)
+      .Campo("Fonte", &TValores::Fonte, TipoFonte())
       .Montar();
   return &tipo;
 }
 
 const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TEixo>) {
   static const rtti::TTypeInfo tipo = rtti::Registro<TEixo>("tpGrafico.TEixo")
-      .Campo("ID", &TEixo::ID)
-      .Campo("Parametro", &TEixo::Parametro)
+      .Campo("ID", &TEixo::ID, TipoId())
+      .Campo("Parametro", &TEixo::Parametro, TipoEspecial())
       .Campo("Titulo", &TEixo::Titulo)
       .Campo("ZoomAtivado", &TEixo::ZoomAtivado)
       .Campo("vMinZoom", &TEixo::vMinZoom)
@@ -131,8 +153,8 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TEixo>) {
       .Campo("vMin", &TEixo::vMin)
       .Campo("AutoMax", &TEixo::AutoMax)
       .Campo("vMax", &TEixo::vMax)
-      .Campo("MarcasMaior", &TEixo::MarcasMaior)
-      .Campo("MarcasMenor", &TEixo::MarcasMenor)
+      .Campo("MarcasMaior", &TEixo::MarcasMaior, TipoEscala())
+      .Campo("MarcasMenor", &TEixo::MarcasMenor, TipoEscala())
       .Campo("Valores", &TEixo::Valores)
       .Campo("Linha", &TEixo::Linha)
       .Campo("Marcas", &TEixo::Marcas)
@@ -148,8 +170,8 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TLegenda>) {
       .Campo("Posicao", &TLegenda::Posicao)
       .Campo("Centralizar", &TLegenda::Centralizar)
       .Campo("FundoTransparente", &TLegenda::FundoTransparente)
-      .Campo("CorFundo", &TLegenda::CorFundo)
-      .Campo("CorBorda", &TLegenda::CorBorda)
+      .Campo("CorFundo", &TLegenda::CorFundo, TipoCor())
+      .Campo("CorBorda", &TLegenda::CorBorda, TipoCor())
       .Campo("TamanhoItensPadronizado", &TLegenda::TamanhoItensPadronizado)
       .Campo("EspacamentoHorizontal", &TLegenda::EspacamentoHorizontal)
       .Campo("EspacamentoVertical", &TLegenda::EspacamentoVertical)
@@ -167,15 +189,15 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TRegressao>) {
       .Campo("Linha", &TRegressao::Linha)
       .Campo("PlotarEquacao", &TRegressao::PlotarEquacao)
       .Campo("PlotarR2", &TRegressao::PlotarR2)
-      .Campo("Fonte", &TRegressao::Fonte)
+      .Campo("Fonte", &TRegressao::Fonte, TipoFonte())
       .Montar();
   return &tipo;
 }
 
 const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TSerie>) {
   static const rtti::TTypeInfo tipo = rtti::Registro<TSerie>("tpGrafico.TSerie")
-      .Campo("ID", &TSerie::ID)
-      .Campo("nSerie", &TSerie::nSerie)
+      .Campo("ID", &TSerie::ID, TipoId())
+      .Campo("nSerie", &TSerie::nSerie, TipoEspecial())
       .Campo("Descricao", &TSerie::Descricao)
       .Campo("Valores", &TSerie::Valores)
       .Campo("DadosPlotaveis", &TSerie::DadosPlotaveis)
@@ -195,29 +217,29 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TSerie>) {
 
 const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TParte>) {
   static const rtti::TTypeInfo tipo = rtti::Registro<TParte>("tpGrafico.TParte")
-      .Campo("ID", &TParte::ID)
+      .Campo("ID", &TParte::ID, TipoId())
       .Campo("Descricao", &TParte::Descricao)
       .Campo("Valor", &TParte::Valor)
-      .Campo("Cor", &TParte::Cor)
+      .Campo("Cor", &TParte::Cor, TipoCor())
       .Montar();
   return &tipo;
 }
 
 const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TBarra>) {
   static const rtti::TTypeInfo tipo = rtti::Registro<TBarra>("tpGrafico.TBarra")
-      .Campo("ID", &TBarra::ID)
+      .Campo("ID", &TBarra::ID, TipoId())
       .Campo("Descricao", &TBarra::Descricao)
       .Campo("Ocultado", &TBarra::Ocultado)
       .Campo("Valores", &TBarra::Valores)
       .Campo("ValoresPlotados", &TBarra::ValoresPlotados)
-      .Campo("Cor", &TBarra::Cor)
+      .Campo("Cor", &TBarra::Cor, TipoCor())
       .Montar();
   return &tipo;
 }
 
 const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TLimite>) {
   static const rtti::TTypeInfo tipo = rtti::Registro<TLimite>("tpGrafico.TLimite")
-      .Campo("ID", &TLimite::ID)
+      .Campo("ID", &TLimite::ID, TipoId())
       .Campo("Descricao", &TLimite::Descricao)
       .Campo("Ocultado", &TLimite::Ocultado)
       .Campo("Tipo", &TLimite::Tipo)
@@ -233,7 +255,7 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TFormatacaoPartes>) {
       .Campo("AnguloInicialRandom", &TFormatacaoPartes::AnguloInicialRandom)
       .Campo("PlotaValores", &TFormatacaoPartes::PlotaValores)
       .Campo("PlotaLinhaChamada", &TFormatacaoPartes::PlotaLinhaChamada)
-      .Campo("FonteValores", &TFormatacaoPartes::FonteValores)
+      .Campo("FonteValores", &TFormatacaoPartes::FonteValores, TipoFonte())
       .Montar();
   return &tipo;
 }
@@ -250,7 +272,7 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TFormatacaoBarras>) {
       .Campo("AdmensionalMax", &TFormatacaoBarras::AdmensionalMax)
       .Campo("MinGapBarras", &TFormatacaoBarras::MinGapBarras)
       .Campo("FatorAlturaMaxima", &TFormatacaoBarras::FatorAlturaMaxima)
-      .Campo("FonteValores", &TFormatacaoBarras::FonteValores)
+      .Campo("FonteValores", &TFormatacaoBarras::FonteValores, TipoFonte())
       .Campo("Labels", &TFormatacaoBarras::Labels)
       .Montar();
   return &tipo;
@@ -261,7 +283,7 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TFormatacao>) {
       .Campo("Titulo", &TFormatacao::Titulo)
       .Campo("Plotar", &TFormatacao::Plotar)
       .Campo("Legenda", &TFormatacao::Legenda)
-      .Campo("CorFundo", &TFormatacao::CorFundo)
+      .Campo("CorFundo", &TFormatacao::CorFundo, TipoCor())
       .Campo("Borda", &TFormatacao::Borda)
       .Campo("DestacarDadosMouse", &TFormatacao::DestacarDadosMouse)
       .Montar();
