@@ -1,0 +1,136 @@
+#include "propertyeditor/TraitBench/clIndicePropriedade.h"
+
+#include "editcontrols/boxlist/intMixBoxList.h"
+#include "framework/RttiRegistro.h"
+#include "panels/contracts/intWithTitulo.h"
+
+namespace TraitBench {
+
+TClass TIndicePropriedade::ClassInfo() {
+  static const TClassInfo info = rtti::Classe<TIndicePropriedade, TControleBase>("TIndicePropriedade").Montar();
+  return &info;
+}
+
+TIndicePropriedade::TIndicePropriedade(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura,
+                                       int pAltura)
+    : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
+  fOnTamanhoModificado = [this] {
+    if (!WithTitulo) return;
+    WithTitulo->DllWithTitulo->Posiciona(XUtil(), YUtil(), LarguraUtil(), AlturaUtil());
+    Lista().setMaxDimensaoX(LarguraUtil());
+  };
+  fOnTravarConteudo = [this](bool pValor) {
+    if (WithTitulo) WithTitulo->DllWithTitulo->setTravado(pValor);
+  };
+
+  StripLexicon = std::make_unique<TMixBoxListDll>(Janela(), 0, 0, 0, 0);
+  TintMixBoxList& lista = Lista();
+  lista.fOnItemSelecionado = [this](const std::string& pIDItem, bool pSelecionado) {
+    if (fOnItemSelecionado) fOnItemSelecionado(pIDItem, pSelecionado);
+  };
+  lista.fOnItemModificado = [this](int n, bool pValor) {
+    if (fOnItemModificado) fOnItemModificado(n, pValor);
+  };
+  lista.setCorFundo(0xC0C0C0);
+  lista.setSelecao(true);
+  lista.setSelecaoInterna(true);
+  lista.setEstilo(gsPropriedade);
+  lista.setMultiplicidade(true);
+  lista.setMarcas(msExterno);
+  lista.setFontStyles(platform::fsBold);
+  lista.setBordas(false);
+
+  WithTitulo = std::make_unique<TWithTituloDll>(Janela(), 0, 0, 0, 0);
+  TintWithTitulo& moldura = *WithTitulo->DllWithTitulo;
+  moldura.OnJanelaFechada = [this] {
+    if (fOnJanelaFechada) fOnJanelaFechada();
+  };
+  moldura.AdicionarCampo(&StripLexicon->DllMixBoxList, caControleDll);
+  moldura.setHasBarraTitulo(true);
+  moldura.ConfigurarTitulo("Ferramentas");
+  moldura.Mostrar();
+  SetBordas(false);
+  Mostrar();
+}
+
+TIndicePropriedade::~TIndicePropriedade() {
+  BeforeDestruction();
+  StripLexicon.reset();
+  WithTitulo.reset();
+}
+
+TintMixBoxList& TIndicePropriedade::Lista() { return *StripLexicon->DllMixBoxList; }
+
+void TIndicePropriedade::SetaIdioma(int nIdioma) {
+  TControleBase::SetaIdioma(nIdioma);
+  Lista().SetaIdioma(nIdioma);
+}
+
+void TIndicePropriedade::LimparConteudo() { Lista().LimparItens(); }
+
+void TIndicePropriedade::Configura(const std::string& pID, const std::string& pTexto) {
+  Lista().setID(pID);
+  WithTitulo->DllWithTitulo->ConfigurarTitulo(pTexto);
+}
+
+void TIndicePropriedade::AdicionarPropriedade(const std::string& pID, const std::string& pTexto,
+                                              const void*, const std::string& pClasse) {
+  const rtti::TTypeInfo* tipo = rtti::ProcurarTipo(pClasse);
+  if (!tipo) throw ETypeNotFound("Type " + pClasse + " is not found");
+  Lista().setEditando(true);
+  Vetor = TVetorStr{pID};
+  Lista().AdicionarList(pID, nullptr, pTexto);  // entries show no picture
+  AdicionarSubPropriedade(tipo);
+  Lista().setEditando(false);
+}
+
+// The nested entries follow the record type's fields, not their values, so the record itself is
+// not read here.
+void TIndicePropriedade::AdicionarSubPropriedade(const rtti::TTypeInfo* pTipo) {
+  for (const rtti::TFieldInfo& campo : pTipo->Campos) {
+    if (campo.Tipo->Kind != rtti::TTypeKind::tkRecord) continue;
+    Vetor.Append(campo.Nome);
+    TVetorStr caminho = Vetor.Clone();
+    caminho.Append(campo.Nome);
+    Lista().AcaoMixBoxList(caminho, acAdicionarList, nullptr);
+    AdicionarSubPropriedade(campo.Tipo);
+  }
+  if (Vetor.Length() > 0) Vetor.Delete(Vetor.High());
+}
+
+void TIndicePropriedade::ModificarPropriedadeTexto(const std::string& pIDItem, const std::string& pTexto) {
+  Lista().AcaoMixBoxList(TVetorStr{pIDItem, pTexto}, acBoxTexto, nullptr);
+}
+
+void TIndicePropriedade::MarcarErroBox(const std::string& pID, bool pValor) { Lista().MarcarErroBox(pID, pValor); }
+
+void TIndicePropriedade::AdicionarBarraControle(void* pBarraControle) {
+  WithTitulo->DllWithTitulo->AdicionarBarraControle(pBarraControle);
+}
+
+void TIndicePropriedade::AdicionarBarraMenu() {
+  WithTitulo->DllWithTitulo->AdicionarBarraMenu();
+  Lista().fOnJanelaFechada = [this] {
+    if (fOnJanelaFechada) fOnJanelaFechada();
+  };
+}
+
+void TIndicePropriedade::RemoverBarraControle() { WithTitulo->DllWithTitulo->RemoverBarraControle(); }
+void TIndicePropriedade::DeSelecionar() { Lista().DeSelecionar(); }
+void TIndicePropriedade::SelecionarItemByID(const TVetorStr& pID) { Lista().SelecionarItemByID(pID); }
+
+void TIndicePropriedade::AtivarItem(const TVetorStr& pID, bool pValor) {
+  Lista().AcaoMixBoxList(pID, acBoxAtivar, &pValor);
+}
+
+int TIndicePropriedade::ProcurarItemByID(const TVetorStr& pID) { return Lista().ProcurarItemByID(pID); }
+int TIndicePropriedade::getItemSelecionado() { return Lista().getItemSelecionado(); }
+int TIndicePropriedade::getTotalItens() { return Lista().getTotalItens(); }
+
+void TIndicePropriedade::SetHasBarraTitulo(bool pValor) {
+  if (pValor == fHasBarraTitulo) return;
+  fHasBarraTitulo = pValor;
+  WithTitulo->DllWithTitulo->setHasBarraTitulo(pValor);
+}
+
+}  // namespace TraitBench
