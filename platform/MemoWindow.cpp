@@ -117,6 +117,23 @@ class MemoHooks : public QObject {
 
 }  // namespace
 
+void SetMemoTransparent(TMemo& memo) {
+  QPlainTextEdit* edit = Edit(memo);
+  edit->setFrameShape(QFrame::NoFrame);
+  edit->setAutoFillBackground(false);
+  edit->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  QWidget* viewport = edit->viewport();
+  viewport->setAutoFillBackground(false);
+  viewport->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  // The viewport's own palette, so that a later colour of the memo does not fill it again.
+  QPalette palette = viewport->palette();
+  palette.setColor(QPalette::Base, Qt::transparent);
+  palette.setColor(QPalette::Window, Qt::transparent);
+  viewport->setPalette(palette);
+  edit->setBackgroundVisible(false);
+  viewport->update();
+}
+
 void UseEditControlLayout(TMemo& memo) { Edit(memo)->document()->setDocumentMargin(0); }
 
 // A final empty line is no line, as in Lines().

@@ -50,6 +50,9 @@ void SetMemoCaretVisible(TMemo& memo, bool visible);
 void SetMemoPainter(TMemo& memo, std::function<void(TCanvas& canvas)> painter);
 // False: the context menu offers no cut and no paste, and nothing can be dropped on the memo.
 void SetMemoCutPasteAllowed(TMemo& memo, bool allowed);
+// The memo paints no background: what lies behind it shows through its text area, also after
+// scrolling or typing (the window system repaints what is behind before the text).
+void SetMemoTransparent(TMemo& memo);
 // Called after the view scrolled, whatever scrolled it.
 void SetMemoScrollNotice(TMemo& memo, std::function<void()> notice);
 

@@ -201,3 +201,11 @@ class TMegaTMemo : public platform::TMemo {
   platform::TColor fCorFundoTexto = 0x00FFFFFF;
   platform::TColor fCorBorda = 0x00FFFFFF;
 };
+
+// TTransparentMemo: a borderless memo that paints no background, so that the window behind it
+// (the start-up card's picture) shows through its text, also after it scrolls or its text
+// changes. Placed with Parent and SetBounds like any memo.
+class TTransparentMemo : public platform::TMemo {
+ public:
+  explicit TTransparentMemo(platform::TComponent* AOwner);
+};
