@@ -137,6 +137,7 @@ void TEditorPropriedade::LimparConteudo() {
   fEditOpcao->LimparConteudo();
   fIndice->LimparConteudo();
   Valores.clear();
+  Marcas.clear();
 }
 
 void TEditorPropriedade::ConfiguraIndice(const std::string& pID, const std::string& pTexto,
@@ -351,7 +352,10 @@ void TEditorPropriedade::VerificarErros() {
     const rtti::TValue& valor = Valores[i];
     const bool errado =
         ChecaPropriedadeTemp->ExisteErroPropriedade(valor.Dados(), valor.Tipo()->NomeQualificado, TVetorStr());
-    fIndice->MarcarErroBox(IDItem(i), errado);
+    // Only a mark that changes reaches the list: each mark repaints it.
+    if (i >= int(Marcas.size())) Marcas.resize(i + 1, -1);
+    if (Marcas[i] != errado) fIndice->MarcarErroBox(IDItem(i), errado);
+    Marcas[i] = errado;
     algum |= errado;
   }
   // A box in error holds text that did not reach the record: the client hears of it too.
@@ -397,6 +401,7 @@ void TEditorPropriedade::ProcessarBarraExterna(const std::string& pIDFerramenta)
 
 void TEditorPropriedade::RecarregarIndice() {
   fIndice->LimparConteudo();
+  Marcas.clear();
   for (int i = 0; i < TotalValores(); ++i)
     fIndice->AdicionarPropriedade(IDItem(i), TextoBaseItens + " " + std::to_string(i + 1), Valores[i].Dados(),
                                   Valores[i].Tipo()->NomeQualificado);

@@ -120,6 +120,7 @@ class TEditorPropriedade : public TControleBase {
   TBar* fBarraEdicao = nullptr;           // owned; held in a variable for the index's frame
   std::unique_ptr<TMosaicoDll> Mosaico;
   std::vector<rtti::TValue> Valores;
+  std::vector<int> Marcas;  // the error mark each entry shows: 1, 0, or -1 before the first
   std::string IDBaseItens;
   std::string TextoBaseItens;
   rtti::TValue ValorPadrao;
