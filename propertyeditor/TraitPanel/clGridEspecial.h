@@ -8,6 +8,10 @@
 // A library that cannot be loaded (a path leaving the program folder included) has been reported
 // by the loader; the tab then holds nothing and every later operation does nothing and answers
 // empty. An object that is no visual plug-in gets only the plug-in base's calls.
+//
+// No failure inside the library goes on into the panel: every call into it is guarded, a failure
+// is shown to the user and the call answers empty. When the library fails to build its editor,
+// it is released at once and the tab holds nothing, as after a failed load.
 
 #include <string>
 
@@ -59,6 +63,8 @@ class TGridEspecial : public TControleBase {
  private:
   void Reposicionar();
   void RepassarCores();
+  // Finalises and frees the library's object, then the library; the tab then holds nothing.
+  void Descarregar();
 
   // The loader of the element's library, owned; null until a library is loaded. Published as
   // "Dll", so that a tool library's test reaches its editor in the tab through the loader's

@@ -1,6 +1,6 @@
 // The special tab of the property grid: the OrcaFlex stub's own editor opened in the panel from
-// the tool's "FolderDLL" and "NomeDLL", its colours, the focus, and a path that leaves the
-// program folder.
+// the tool's "FolderDLL" and "NomeDLL", its colours, the focus, a path that leaves the program
+// folder, and a library whose operations throw.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,4 +106,44 @@ TEST_F(TraitPanelEspecial, AFolderLeavingTheProgramFolderLoadsNothing) {
   p.UpdateAbaEspecial(0, 0, dados);
   p.setCorFundo(clWhite);
   p.Posiciona(10, 10, 300, 200);
+}
+
+// A library that throws from the special tab's calls: each failure is shown, the call answers
+// empty, and nothing reaches the panel's client. A failed editor releases the library at once.
+TEST_F(TraitPanelEspecial, FailuresInsideTheLibraryAreShownAndAnsweredEmpty) {
+  struct Caso {
+    TVetorStr falhar;
+    std::vector<std::string> mensagens;  // in order: opening, Update, the two results, closing
+    size_t naAbertura;                   // how many of them the opening shows
+  };
+  const Caso casos[] = {
+      {{"EditarPropriedadeEspecial", "Finalizar"},
+       {"FalhaTeste: EditarPropriedadeEspecial", "FalhaTeste: Finalizar"},
+       2},
+      {{"UpdatePropriedadeEspecial", "GetResultadoAbaEspecial", "GetResultadoScript", "Finalizar"},
+       {"FalhaTeste: UpdatePropriedadeEspecial", "FalhaTeste: GetResultadoAbaEspecial",
+        "FalhaTeste: GetResultadoScript", "FalhaTeste: Finalizar"},
+       0},
+  };
+  std::unique_ptr<hostcore::TPlugin> falha = hostcore::CriarPlugin("Testes\\FalhaTeste.dll", {});
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.falhar[0]);
+    testsupport::Alerts().Clear();
+    for (size_t i = 0; i < caso.mensagens.size(); ++i) testsupport::Alerts().Expect();
+    TSetupGlobal dados = falha->Setup();
+    dados.SetPropriedadeValor(0, "Falhar", caso.falhar);
+    TintTraitPanel& p = Carregar();
+    p.Preparar();
+    p.setEditando(false);
+    p.AdicionarAbaEspecial("Falhar", 0, dados.GetPropriedadeIndex(dados.Item[0].ID, "Falhar"), dados);
+    Application->ProcessMessages();
+    EXPECT_EQ(testsupport::Alerts().Shown().size(), caso.naAbertura);
+    p.UpdateAbaEspecial(0, 0, dados);
+    EXPECT_EQ(p.GetResultadoAbaEspecial("Verificar").Length(), 0);
+    EXPECT_EQ(p.GetResultadoScript("Verificar").Length(), 0);
+    painel.reset();
+    std::vector<std::string> mostradas;
+    for (const auto& alerta : testsupport::Alerts().Shown()) mostradas.push_back(alerta.text);
+    EXPECT_EQ(mostradas, caso.mensagens);
+  }
 }
