@@ -1,9 +1,11 @@
 #pragma once
 // Events are method pointers: empty until the holder assigns a handler (usually a lambda that
 // calls one of its methods). Copying an event copies the handler, so the copy calls the same
-// target.
+// target; copying an empty event gives an empty event.
 
+#include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 template <class Assinatura>
@@ -14,7 +16,22 @@ class TEvento<R(Args...)> : public std::function<R(Args...)> {
  public:
   using Assinatura = R(Args...);
   using std::function<R(Args...)>::function;
-  using std::function<R(Args...)>::operator=;
+
+  // Any callable but an event, a std::function included, becomes the handler. Events are left to
+  // the copy and move assignment: for a non-const event on the right an unconstrained template
+  // would win over the copy and store the event itself as the handler, so an empty event would
+  // turn into one that is assigned and throws when called.
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, TEvento>)
+  TEvento& operator=(F&& pHandler) {
+    std::function<R(Args...)>::operator=(std::forward<F>(pHandler));
+    return *this;
+  }
+  TEvento& operator=(std::nullptr_t) {
+    std::function<R(Args...)>::operator=(nullptr);
+    return *this;
+  }
+
   bool Assigned() const { return static_cast<bool>(*this); }
 };
 

@@ -54,10 +54,8 @@ void TArrayGlobalEdit::LigarEventos(TintGlobalEdit& pCaixa) {
     if (fOnKeyDown) fOnKeyDown(pTecla);
     fItemDaTecla = anterior;
   };
-  // Copied as plain handlers: assigning the event object itself would wrap an empty one into a
-  // handler that throws when called.
-  caixa->fOnMouseWheelUp = static_cast<const std::function<void()>&>(fOnMouseWheelUp);
-  caixa->fOnMouseWheelDown = static_cast<const std::function<void()>&>(fOnMouseWheelDown);
+  caixa->fOnMouseWheelUp = fOnMouseWheelUp;
+  caixa->fOnMouseWheelDown = fOnMouseWheelDown;
   caixa->fOnModificado = [this](const std::string& pID) { CaixaModificada(pID); };
   caixa->fOnEditarEspecial = [this](const std::string& pID, const std::string& pValorAtual) {
     return fOnEditarEspecial ? fOnEditarEspecial(pID, pValorAtual) : pValorAtual;
