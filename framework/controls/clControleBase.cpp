@@ -105,7 +105,11 @@ void TControleBase::Posiciona(int pLeft, int pTop, int pLargura, int pAltura) {
   d.Inferior = d.Superior + d.Altura;
   DimensionarImagens();
 
-  Desenhar();
+  // A hidden control is painted when it is shown (Mostrar paints). A move alone leaves the
+  // picture as it was, and the window carries it along, unless the background is the parent's
+  // picture under the control. Placing on the same rectangle paints, as a refresh.
+  const bool pintar = fVisivel && (tamanhoMudou || !posicaoMudou || fTransparente);
+  if (pintar) Desenhar();
   if (Encerrando) return;
   if (tamanhoMudou) Disparar(fOnTamanhoModificado);
   if (posicaoMudou) Disparar(fOnPosicaoModificado);

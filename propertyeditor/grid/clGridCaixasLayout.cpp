@@ -53,13 +53,7 @@ void TGridCaixas::PosicionarCaixas() {
     const int larguraCaixa = pos2 ? x + largura - h + 1 : pos1 ? h + 1 : largura + 1;
     const bool noLugar = caixa.getEsquerda() == esquerda && caixa.getSuperior() == y &&
                          caixa.getLargura() == larguraCaixa && caixa.getAltura() == fAlturaControles;
-    if (!noLugar) {
-      // A box out of sight is placed without painting it (it paints when it is shown).
-      const bool pintar = caixa.getVisivel();
-      if (!pintar) caixa.setEditando(true);
-      caixa.Posiciona(esquerda, y, larguraCaixa, fAlturaControles);
-      if (!pintar) caixa.setEditando(false);
-    }
+    if (!noLugar) caixa.Posiciona(esquerda, y, larguraCaixa, fAlturaControles);
     if (exibida) y += passo;
     const bool visivel = exibida && caixa.getIsInParentArea();
     if (visivel != caixa.getVisivel() && (visivel || !caixa.getIsFocused())) caixa.setVisivel(visivel);

@@ -133,11 +133,13 @@ TEST_F(ControleBase, RaisesItsEventsInOrder) {
   TControleBase c(form.get(), 10, 10, 100, 50);
   Registrar(c);
   const CasoEventos casos[] = {
-      {"resize and move", [](TControleBase& c) { c.Posiciona(20, 30, 120, 60); },
-       {"BeforeModificarTamanho 20 10", "pinta", "TamanhoModificado", "PosicaoModificado", "AjustarCapacidade"}},
-      {"move only", [](TControleBase& c) { c.Posiciona(25, 30, -1, -1); }, {"pinta", "PosicaoModificado"}},
-      {"same rectangle", [](TControleBase& c) { c.Posiciona(25, 30, 120, 60); }, {"pinta"}},
+      {"resize and move while hidden", [](TControleBase& c) { c.Posiciona(20, 30, 120, 60); },
+       {"BeforeModificarTamanho 20 10", "TamanhoModificado", "PosicaoModificado", "AjustarCapacidade"}},
       {"show", [](TControleBase& c) { c.Mostrar(); }, {"BeforeMostrar", "pinta", "Mostrado"}},
+      {"resize", [](TControleBase& c) { c.Posiciona(20, 30, 130, 60); },
+       {"BeforeModificarTamanho 10 0", "pinta", "TamanhoModificado", "AjustarCapacidade"}},
+      {"move only", [](TControleBase& c) { c.Posiciona(25, 30, -1, -1); }, {"PosicaoModificado"}},
+      {"same rectangle", [](TControleBase& c) { c.Posiciona(25, 30, 130, 60); }, {"pinta"}},
       {"lock", [](TControleBase& c) { c.SetTravado(true); }, {"TravarConteudo 1", "pinta", "TravarInterface 1"}},
       {"lock again", [](TControleBase& c) { c.SetTravado(true); }, {}},
       {"deactivate", [](TControleBase& c) { c.SetAtivado(false); }, {"Ativado 0", "pinta"}},
@@ -157,7 +159,28 @@ TEST_F(ControleBase, RaisesItsEventsInOrder) {
     EXPECT_EQ(Log(), caso.eventos) << caso.nome;
   }
   EXPECT_EQ(c.Esquerda(), 25);
-  EXPECT_EQ(c.Largura(), 120);
+  EXPECT_EQ(c.Largura(), 130);
+}
+
+// A move alone keeps the picture, which the window carries along; a transparent background
+// shows what lies under the control, so it is painted again at the new place.
+TEST_F(ControleBase, AMoveAlonePaintsOnlyATransparentControl) {
+  for (bool transparente : {false, true}) {
+    SCOPED_TRACE(transparente);
+    TControleBase c(form.get(), 10, 10, 40, 30);
+    c.SetTransparente(transparente);
+    int pinturas = 0;
+    c.fOnDesenharComplemento = [&] {
+      ++pinturas;
+      c.Tela()->Brush.SetColor(clRed);
+      c.Tela()->FillRect(Rect(5, 5, 35, 25));
+    };
+    c.Mostrar();
+    pinturas = 0;
+    c.Posiciona(50, 40, -1, -1);
+    EXPECT_EQ(pinturas > 0, transparente);
+    EXPECT_EQ(testsupport::PixelAt(testsupport::Snapshot(*c.Janela()), 20, 15), clRed);
+  }
 }
 
 TEST_F(ControleBase, RaisesNothingOnceDestructionHasBegun) {
