@@ -42,7 +42,9 @@ void TBar::Arranjar() {
 }
 
 // The widest list row: icon, text and a little room, or what the holder measures for the
-// special list (nothing while it does not measure).
+// special list (nothing while it does not measure). A list row is drawn from the call line
+// onwards (Recuo to the right of its own place), so the row is that much wider, else its text
+// would be cut at the row's end.
 int TBar::LarguraComum() const {
   int maior = 0;
   for (int i = 0; i < int(Ferramentas.size()); ++i) {
@@ -52,7 +54,7 @@ int TBar::LarguraComum() const {
     if (Setup.Orientacao == TOrientacao::VerticalEspecial)
       largura = fOnCalcularLarguraItemEspecial ? fOnCalcularLarguraItemEspecial(i) : 0;
     else
-      largura = XUtil() + f.LarguraReal + Tela()->TextWidth(f.Texto) + kFolgaTexto;
+      largura = Setup.Recuo + XUtil() + f.LarguraReal + Tela()->TextWidth(f.Texto) + kFolgaTexto;
     maior = std::max(maior, largura);
   }
   return maior;
@@ -156,6 +158,11 @@ void TBar::ConfigurarArranjo(TOrientacao pOrientacao, bool pIlimitada) {
 
 void TBar::ConfigurarLinhaChamada(bool pLinhaChamada, int pRecuo) {
   Setup.LinhaChamada = pLinhaChamada;
+  const bool recuoMudou = pRecuo != Setup.Recuo;
   Setup.Recuo = pRecuo;
-  AtualizarTela();
+  // The list rows' width holds the call line's indent.
+  const bool linhasDeTexto =
+      Setup.Orientacao == TOrientacao::VerticalAlinhado || Setup.Orientacao == TOrientacao::VerticalLista;
+  if (recuoMudou && linhasDeTexto) Arranjar();
+  else AtualizarTela();
 }

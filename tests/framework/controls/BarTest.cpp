@@ -2,6 +2,7 @@
 // rules, the mouse, pop-up placement and what its painting draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,30 @@ TEST_F(Bar, ListRowsHangFromTheCallLineWithTheirIconAndText) {
   EXPECT_EQ(chamadas[2].args[0], 8 + 6 + 5);
   EXPECT_EQ(chamadas[2].brushStyle, bsClear);
   for (int i = 3; i < 9; ++i) EXPECT_EQ(chamadas[i].args, (std::vector<int>{1, 2 * (i - 3), clRed})) << i;
+}
+
+// A list row is drawn from the call line on: its text ends inside the row and inside the bar
+// whatever the call line's indent, also when the indent is set after the arrangement.
+TEST_F(Bar, ListRowTextFitsItsRowWhateverTheCallLinesIndent) {
+  TBitmap icone(16, 16);
+  icone.Canvas()->Brush.SetColor(clBlue);
+  icone.Canvas()->FillRect(Rect(0, 0, 16, 16));
+  bar->AdicionarFerramenta("f1", "Axis X", 20, 22);
+  bar->AdicionarIcone("f1", icone);
+  const int larguraTexto = bar->Tela()->TextWidth("Axis X");
+  for (TOrientacao orientacao : {TOrientacao::VerticalAlinhado, TOrientacao::VerticalLista}) {
+    for (int recuo : {0, 4, 12}) {
+      SCOPED_TRACE(std::to_string(int(orientacao)) + " indent " + std::to_string(recuo));
+      bar->ConfigurarArranjo(orientacao, false);
+      bar->ConfigurarLinhaChamada(true, recuo);
+      const std::vector<TCanvasCall> chamadas = Gravar();
+      auto texto = std::find_if(chamadas.begin(), chamadas.end(), [](const TCanvasCall& c) { return c.name == "TextRect"; });
+      ASSERT_NE(texto, chamadas.end());
+      const int fimTexto = texto->args[4] + larguraTexto;
+      EXPECT_LE(fimTexto, texto->args[2]);  // the row's clip
+      EXPECT_LE(fimTexto, bar->Largura());
+    }
+  }
 }
 
 }  // namespace
