@@ -32,6 +32,7 @@ class TCustomDLLMixBoxList : public TintMixBoxList {
       painel.setMargem(0, 0, 0, 0);
       painel.setBordas(false);
       painel.AdicionarCampo(&BarraFerramentas, caControle);
+      BarraFerramentas->RoladoPeloPainel = true;
       WithTitulo = std::make_unique<TWithTituloDll>(pParente, 0, 0, 0, 0);
       TintWithTitulo& moldura = *WithTitulo->DllWithTitulo;
       moldura.OnJanelaFechada = [this] { inJanelaFechada(); };

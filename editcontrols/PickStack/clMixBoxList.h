@@ -98,6 +98,9 @@ class TMixBoxList : public TBoxList {
   const std::vector<TItem>& Itens() const { return Itens_; }
 
   bool Interno = false;  // created by another list: wheel scrolling is left to the top list
+  // Hosted in a scroll panel that scrolls the list for the list's own wheel events: a wheel turn
+  // over a nested list is then left to the panel too, so one notch scrolls once.
+  bool RoladoPeloPainel = false;
 
  private:
   enum class TTipoItem { Bar, List };

@@ -121,7 +121,7 @@ void TMixBoxList::MarcarBoxSelecionado(int Yi, int Yf, bool pValor) {
 
 void TMixBoxList::RodaFilho(bool pParaCima) {
   if (!Ativado() || Travado()) return;
-  if (!Interno)
+  if (!Interno && !RoladoPeloPainel)
     SetDeslocamentoVertical(DeslocamentoVertical() + (pParaCima ? -LargeVerticalChange() : LargeVerticalChange()));
   if (pParaCima && fOnMouseWheelUp) fOnMouseWheelUp();
   if (!pParaCima && fOnMouseWheelDown) fOnMouseWheelDown();

@@ -2,7 +2,9 @@
 // operations that act through actions, bad input, and a library that cannot be loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "platform/InputSimulation.h"
 #include "tests/editcontrols/PickStack/PickStackTeste.h"
@@ -96,6 +98,42 @@ TEST_F(PickStack, ContractOrdinalsAndRemoverBoxActOnTheTopLevelOnly) {
   Acao({"A", "B", "Bravo"}, acItemTexto);
   Lista().RemoverBox("A");
   EXPECT_EQ(Lista().getTotalItens(), 0);
+}
+
+// Where every window below pControle lies on the screen (top edge).
+void Topos(const platform::TControl& pControle, std::map<const platform::TControl*, int>& pTopos) {
+  pTopos[&pControle] = pControle.ClientToScreen(platform::TPoint{0, 0}).Y;
+  if (auto* janela = dynamic_cast<const platform::TWinControl*>(&pControle))
+    for (int n = 0; n < janela->ControlCount(); ++n) Topos(*janela->Controls(n), pTopos);
+}
+
+// One notch moves the content one step (108 pixels), whether it turns over the top list or over
+// a list nested in it: the scroll panel that hosts the top list scrolls it, and the list does not
+// scroll itself again.
+TEST_F(PickStack, AWheelNotchScrollsTheTreeOnceWherever) {
+  Lista().setMultiplicidade(true);
+  for (int n = 0; n < 10; ++n) {
+    const std::string id = "L" + std::to_string(n);
+    Acao({id, "List " + std::to_string(n)}, acAdicionarList);
+    for (int k = 0; k < 3; ++k) Acao({id, id + "." + std::to_string(k), "Inner"}, acAdicionarList);
+  }
+  Lista().AtivarBoxs(true);
+  testsupport::ProcessEventsFor(30);
+  struct Lugar {
+    const char* nome;
+    int x, y;
+  };
+  // In the list: above the first box, and on the second title of the list nested in it.
+  for (const Lugar& lugar : {Lugar{"top list", 12, 2}, Lugar{"nested list", 45, 60}}) {
+    SCOPED_TRACE(lugar.nome);
+    std::map<const platform::TControl*, int> antes, depois;
+    Topos(*form, antes);
+    platform::SimulateMouseWheel(*form, X0() + lugar.x, Y0() + lugar.y, -120);
+    Topos(*form, depois);
+    int maior = 0;
+    for (const auto& [controle, topo] : antes) maior = std::max(maior, topo - depois[controle]);
+    EXPECT_EQ(maior, 108);
+  }
 }
 
 TEST_F(PickStack, BadInputChangesNothingAndRaisesNothing) {
