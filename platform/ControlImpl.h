@@ -26,6 +26,11 @@ struct TControl::Impl {
   QWidget* widget = nullptr;  // deleted with the control
   TWinControl* parent = nullptr;
   std::vector<TControl*> children;  // windowed controls only, in z-order (last on top)
+  // A control taken out of its parent keeps its hidden widget under the parent's widget until
+  // it gets a parent again or the parent goes: making the widget a window of its own makes the
+  // window system walk every widget of the old window, so emptying a window cost N^2.
+  TWinControl* parkedIn = nullptr;
+  std::vector<TControl*> parked;  // the controls parked in this one's widget
   bool windowed = false;
   bool topLevel = false;  // a form: shown without a parent
   bool destroying = false;

@@ -504,6 +504,15 @@ void NotifyBounds(TControl& control) {
   if (moved) Guarded([&] { D::Moved(control); });
 }
 
+// Ends the parking of a control that gets a parent again or goes away.
+void Unpark(TControl& control) {
+  TControl::Impl& impl = control.GetImpl();
+  if (!impl.parkedIn) return;
+  auto& parked = impl.parkedIn->GetImpl().parked;
+  parked.erase(std::remove(parked.begin(), parked.end(), &control), parked.end());
+  impl.parkedIn = nullptr;
+}
+
 void InheritFromParent(TControl& control) {
   TControl::Impl& impl = control.GetImpl();
   if (!impl.parent) return;
@@ -616,6 +625,7 @@ TControl::~TControl() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     impl.parent = nullptr;
   }
+  Unpark(*this);
   Font.OnChange = nullptr;
   delete impl.widget;
   impl.widget = nullptr;
@@ -634,11 +644,17 @@ void TControl::SetParent(TWinControl* parent) {
   impl.parent = parent;
   if (parent) {
     parent->GetImpl().children.push_back(this);
+    Unpark(*this);
     QRect geometry = impl.widget->geometry();
     impl.widget->setParent(parent->GetImpl().widget);
     impl.widget->setGeometry(geometry);
     InheritFromParent(*this);
     RememberAnchorGaps(*this);
+  } else if (old && !old->GetImpl().destroying && !impl.topLevel) {
+    // Parked: hidden under the old parent's widget (see Impl::parkedIn).
+    impl.widget->hide();
+    impl.parkedIn = old;
+    old->GetImpl().parked.push_back(this);
   } else {
     impl.widget->setParent(nullptr);
     impl.widget->hide();
@@ -867,6 +883,12 @@ TWinControl::~TWinControl() {
   GetImpl().destroying = true;
   std::vector<TControl*> children = GetImpl().children;
   for (TControl* child : children) child->SetParent(nullptr);
+  // Parked controls live on too: their widgets leave this one's before it is deleted with it.
+  std::vector<TControl*> parked = std::move(GetImpl().parked);
+  for (TControl* child : parked) {
+    child->GetImpl().parkedIn = nullptr;
+    child->GetImpl().widget->setParent(nullptr);
+  }
 }
 
 int TWinControl::ControlCount() const { return int(GetImpl().children.size()); }

@@ -137,6 +137,36 @@ TEST_F(Controls, AControlMovesWithTheMouseOnRequest) {
   EXPECT_EQ(panel->BoundsRect(), Bounds(25, 5, 100, 80));
 }
 
+// A control taken out of its window is hidden and lives on: it shows again wherever it is put,
+// also after the window it left is freed.
+TEST_F(Controls, AControlTakenOutOfItsWindowLivesOnAndShowsWhereItIsPut) {
+  auto* a = Add<TPanel>(0, 0, 100, 100);
+  auto* b = Add<TPanel>(100, 0, 100, 100);
+  auto c = std::make_unique<TPanel>(nullptr);
+  c->SetParent(a);
+  c->SetBounds(10, 20, 30, 40);
+  testsupport::ShowForm(*form);
+  ASSERT_TRUE(c->Showing());
+
+  c->SetParent(nullptr);
+  EXPECT_EQ(c->Parent(), nullptr);
+  EXPECT_FALSE(c->Showing());
+  EXPECT_EQ(a->ControlCount(), 0);
+  c->SetParent(b);
+  EXPECT_TRUE(c->Showing());
+  EXPECT_EQ(c->ClientToScreen({0, 0}), b->ClientToScreen({10, 20}));
+
+  c->SetParent(nullptr);
+  delete b;  // the window it left goes first
+  TForm outro(nullptr);
+  c->SetParent(&outro);
+  testsupport::ShowForm(outro);
+  EXPECT_TRUE(c->Showing());
+  EXPECT_EQ(c->BoundsRect(), Rect(10, 20, 40, 60));
+  c.reset();
+  EXPECT_EQ(outro.ControlCount(), 0);
+}
+
 TEST_F(Controls, TheWheelReportsItsDirectionAndGoesUpUnhandled) {
   auto* panel = Add<TPanel>(0, 0, 100, 100);
   auto* inner = new TPanel(form.get());
