@@ -4,6 +4,7 @@
 
 #include "framework/RttiRegistro.h"
 #include "framework/unitCarregarDll.h"
+#include "platform/Alerts.h"
 #include "platform/Library.h"
 
 TClass TBaseDLL::ClassInfo() {
@@ -27,7 +28,13 @@ TBaseDLL::TBaseDLL(std::string_view pNomeArquivoDll) {
 
 TBaseDLL::~TBaseDLL() {
   if (!DllBase) return;
-  DllBase->Finalizar();
+  // A destructor cannot pass a failure on (it would end the program): a library whose Finalizar
+  // fails is reported and still freed.
+  try {
+    DllBase->Finalizar();
+  } catch (const std::exception& e) {
+    platform::ShowMessage(e.what());
+  }
   delete DllBase;
   DllBase = nullptr;
 }

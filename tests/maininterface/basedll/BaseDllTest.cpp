@@ -81,4 +81,19 @@ TEST(BaseDll, ALibraryThatIsNotAToolLibraryIsReportedAndRaises) {
   testsupport::Alerts().Clear();
 }
 
+TEST(BaseDll, ALibraryWhoseFinalizarFailsIsReportedAndStillFreed) {
+  testsupport::Alerts().Clear();
+  {
+    TBaseDLL carregador("Testes\\FalhaTeste.dll");
+    ASSERT_NE(carregador.DllBase, nullptr);
+    TSetupGlobal dados = carregador.DllBase->Setup;
+    dados.SetPropriedadeValor(0, "Falhar", TVetorStr{"Finalizar"});
+    carregador.DllBase->EditarPropriedadeEspecial(0, 0, dados, nullptr);
+    testsupport::Alerts().Expect();
+  }
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "FalhaTeste: Finalizar");
+  testsupport::Alerts().Clear();
+}
+
 }  // namespace
