@@ -21,6 +21,7 @@
 #include "charts/engine/clCurveFit.h"
 #include "framework/Rounding.h"
 #include "platform/Forms.h"
+#include "tests/charts/support/PixelNoEixo.h"
 
 namespace {
 
@@ -100,11 +101,6 @@ BENCHMARK(BM_ConteudoExportarImportar100k)->Unit(benchmark::kMillisecond);
 
 // A plain chart type for the paint: margins of 40 pixels, axes 0 and 1 mapped linearly onto the
 // inner rectangle (axis 1 upwards), drawing confined to it.
-int PixelNoEixo(const TEixo& pEixo, double v, int pInicio, int pTamanho) {
-  const double amplitude = GetEixoAmplitude(pEixo);
-  return amplitude == 0 ? pInicio : RoundToInt(pInicio + (v - GetEixoMinimo(pEixo)) / amplitude * pTamanho);
-}
-
 TAreaGrafica::TGanchos GanchosDePintura(TAreaGrafica* a) {
   TAreaGrafica::TGanchos g;
   g.fOnRePosicionarItens = [a] {

@@ -119,6 +119,15 @@ struct TCanvas::Impl {
   TFont fontOfCache;
   QFont cachedFont;
   bool fontCached = false;
+  QPen cachedPen;
+  bool penCached = false;
+  TColor penColor = 0;
+  int penWidth = 0;
+  TPenStyle penStyle = psSolid;
+  QBrush cachedBrush;
+  bool brushCached = false;
+  TColor brushColor = 0;
+  TBrushStyle brushStyle = bsSolid;
 
   bool HasSurface() const { return image && !image->isNull(); }
 
@@ -157,8 +166,21 @@ struct TCanvas::Impl {
     return cachedFont;
   }
 
-  QPen Pen() const {
+  // The Qt pen and brush of the canvas's pen and brush, rebuilt only when a value they depend on
+  // changed: shapes of one colour drawn many times (a series' marks) then cost no Qt object each.
+  const QPen& Pen() {
     const TPen& p = owner->Pen;
+    if (!penCached || penColor != p.Color() || penWidth != p.Width() || penStyle != p.Style()) {
+      penColor = p.Color();
+      penWidth = p.Width();
+      penStyle = p.Style();
+      cachedPen = MakePen(p);
+      penCached = true;
+    }
+    return cachedPen;
+  }
+
+  static QPen MakePen(const TPen& p) {
     if (p.Style() == psClear) return QPen(Qt::NoPen);
     QPen pen{QColor::fromRgb(ToRgb(p.Color()))};
     if (p.Width() <= 1) {
@@ -181,17 +203,24 @@ struct TCanvas::Impl {
     return pen;
   }
 
-  QBrush Brush() const {
+  const QBrush& Brush() {
     const TBrush& b = owner->Brush;
-    if (b.Style() == bsClear) return QBrush(Qt::NoBrush);
-    return QBrush(QColor::fromRgb(ToRgb(b.Color())), HatchFor(b.Style()));
+    if (!brushCached || brushColor != b.Color() || brushStyle != b.Style()) {
+      brushColor = b.Color();
+      brushStyle = b.Style();
+      cachedBrush = b.Style() == bsClear ? QBrush(Qt::NoBrush)
+                                         : QBrush(QColor::fromRgb(ToRgb(b.Color())), HatchFor(b.Style()));
+      brushCached = true;
+    }
+    return cachedBrush;
   }
 
   // Pen and brush of a shape, with the pen mode.
   QPainter& ShapePainter(bool withBrush) {
     QPainter& p = Begin();
     p.setPen(Pen());
-    p.setBrush(withBrush ? Brush() : QBrush(Qt::NoBrush));
+    if (withBrush) p.setBrush(Brush());
+    else p.setBrush(Qt::NoBrush);
     p.setCompositionMode(CompositionFor(owner->Pen.Mode()));
     return p;
   }
@@ -236,6 +265,21 @@ struct TCanvas::Impl {
         y += sy;
       }
     }
+  }
+
+  // Fills the rectangle with the solid brush pixel by pixel, as the painter does with the copy pen
+  // mode; false (nothing drawn) for another brush or pen mode, which the painter draws.
+  bool FillSolid(const TRect& r) {
+    if (owner->Brush.Style() != bsSolid || owner->Pen.Mode() != pmCopy) return false;
+    End();
+    TRect area;
+    if (!IntersectRect(area, r, DrawableRect())) return true;
+    const QRgb color = ToRgb(owner->Brush.Color());
+    for (int y = area.Top; y < area.Bottom; ++y) {
+      QRgb* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+      std::fill(line + area.Left, line + area.Right, color);
+    }
+    return true;
   }
 
   void Record(const char* name, std::initializer_list<int> args, const std::string& text = {}) {
@@ -335,19 +379,24 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (!impl_->HasSurface() || impl_->PenModeDrawsNothing()) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  QPainter& p = impl_->ShapePainter(false);
-  QBrush brush = impl_->Brush();
+  const QBrush& brush = impl_->Brush();
   bool hasPen = Pen.Style() != psClear;
+  // A one-pixel frame is drawn pixel by pixel, and its solid fill too, so that a run of small
+  // rectangles (a series' square marks) never restarts the painter.
   if (!hasPen) {
+    QPainter& p = impl_->ShapePainter(false);
     // Without a pen the filled area ends one pixel earlier on the right and at the bottom.
     if (brush.style() != Qt::NoBrush) p.fillRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), brush);
   } else {
     bool thin = impl_->ThinPen();
     int inset = thin ? 1 : 0;
-    if (brush.style() != Qt::NoBrush && x2 - x1 > 2 * inset && y2 - y1 > 2 * inset)
-      p.fillRect(QRect(x1 + inset, y1 + inset, x2 - x1 - 2 * inset, y2 - y1 - 2 * inset), brush);
+    if (brush.style() != Qt::NoBrush && x2 - x1 > 2 * inset && y2 - y1 > 2 * inset) {
+      const TRect inner = Rect(x1 + inset, y1 + inset, x2 - inset, y2 - inset);
+      if (!thin || !impl_->FillSolid(inner))
+        impl_->ShapePainter(false).fillRect(QRect(inner.Left, inner.Top, inner.Width(), inner.Height()), brush);
+    }
     if (!thin) {
-      if (x2 > x1 && y2 > y1) p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+      if (x2 > x1 && y2 > y1) impl_->ShapePainter(false).drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     } else if (x2 - x1 == 1 || y2 - y1 == 1) {
       // A frame one pixel thick: each pixel once.
       impl_->ThinLine({x1, y1}, {x2 - 1 + (x2 - x1 == 1 ? 0 : 1), y2 - 1 + (x2 - x1 == 1 ? 1 : 0)});
@@ -374,7 +423,7 @@ void TCanvas::FrameRect(const TRect& r) {
   if (!impl_->HasSurface() || Brush.Style() == bsClear || r.IsEmpty()) return;
   QPainter& p = impl_->Begin();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  QBrush brush = impl_->Brush();
+  const QBrush& brush = impl_->Brush();
   int w = r.Width(), h = r.Height();
   p.fillRect(QRect(r.Left, r.Top, w, 1), brush);
   p.fillRect(QRect(r.Left, r.Bottom - 1, w, 1), brush);

@@ -1,20 +1,12 @@
 #include "tests/charts/support/GraficoTeste.h"
 
-#include "framework/Rounding.h"
+#include "tests/charts/support/PixelNoEixo.h"
 
 using namespace platform;
 
 namespace testsupport {
 
 namespace {
-
-// The pixel of value v on the axis, from pInicio over pTamanho pixels; an axis of no amplitude
-// puts every value at its start.
-int PixelNoEixo(const TEixo& pEixo, double v, int pInicio, int pTamanho) {
-  const double amplitude = GetEixoAmplitude(pEixo);
-  if (amplitude == 0) return pInicio;
-  return RoundToInt(pInicio + (v - GetEixoMinimo(pEixo)) / amplitude * pTamanho);
-}
 
 // Notes a frame hook with the number of canvas calls recorded before it.
 TAreaGrafica::EOnPlotar Nota(TAreaGrafica* a, TRegistroGrafico* pRegistro, const char* pNome,
