@@ -245,10 +245,13 @@ struct TCanvas::Impl {
     int err = dx + dy;
     std::size_t run = 0;
     int left = dashes.empty() ? 0 : dashes[0];
+    // The rows are found from the first one, not asked of the image per pixel.
+    uchar* const rows = image->bits();
+    const qsizetype stride = image->bytesPerLine();
     for (int x = a.X, y = a.Y; x != b.X || y != b.Y;) {
       bool on = dashes.empty() || run % 2 == 0;
       if ((on || fillGaps) && area.Contains({x, y})) {
-        QRgb& pixel = reinterpret_cast<QRgb*>(image->scanLine(y))[x];
+        QRgb& pixel = reinterpret_cast<QRgb*>(rows + y * stride)[x];
         pixel = Rop2(pen.Mode(), on ? color : gapColor, pixel);
       }
       if (!dashes.empty() && --left == 0) {
