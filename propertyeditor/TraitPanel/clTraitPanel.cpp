@@ -5,7 +5,7 @@
 #include "framework/RttiRegistro.h"
 #include "panels/contracts/intScrollPanel.h"
 #include "platform/Keys.h"
-#include "propertyeditor/TraitPanel/clGridEspecial.h"
+#include "propertyeditor/TraitPanel/clAbaBiblioteca.h"
 #include "propertyeditor/TraitPanel/clGridPropriedades.h"
 
 namespace TraitPanel {

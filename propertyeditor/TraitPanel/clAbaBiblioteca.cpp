@@ -1,4 +1,4 @@
-#include "propertyeditor/TraitPanel/clGridEspecial.h"
+#include "propertyeditor/TraitPanel/clAbaBiblioteca.h"
 
 #include <exception>
 #include <functional>

@@ -10,7 +10,7 @@
 #include "platform/Keys.h"
 #include "platform/Paths.h"
 #include "platform/StdCtrls.h"
-#include "propertyeditor/TraitPanel/clGridEspecial.h"
+#include "propertyeditor/TraitPanel/clAbaBiblioteca.h"
 #include "solvers/base/clJanelaTeste.h"
 #include "tests/propertyeditor/TraitPanel/TraitPanelTeste.h"
 
