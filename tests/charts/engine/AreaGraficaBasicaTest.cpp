@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "charts/engine/clAreaGraficaBasica.h"
 #include "framework/controls/unitImagens.h"
 #include "platform/Forms.h"
+#include "tests/support/ControlDrawing.h"
 #include "tests/support/GuiTestSupport.h"
 
 using namespace platform;
@@ -41,14 +43,8 @@ class AreaGraficaBasica : public testsupport::GuiTest {
     GuiTest::TearDown();
   }
   // The calls recorded while the action draws.
-  template <class F>
-  std::vector<TCanvasCall> Gravar(F acao) {
-    TCanvas& tela = *area->Tela();
-    tela.ClearRecording();
-    tela.StartRecording();
-    acao();
-    tela.StopRecording();
-    return tela.Recording();
+  std::vector<TCanvasCall> Gravar(const std::function<void()>& acao) {
+    return testsupport::RecordDrawing(*area->Tela(), acao);
   }
 
   std::unique_ptr<TForm> form;

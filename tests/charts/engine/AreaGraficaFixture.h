@@ -12,6 +12,7 @@
 #include "platform/Forms.h"
 #include "tests/charts/support/GraficoTeste.h"
 #include "tests/support/AlertResponder.h"
+#include "tests/support/ControlDrawing.h"
 #include "tests/support/GuiTestSupport.h"
 
 namespace testsupport {
@@ -47,13 +48,8 @@ class AreaGraficaTest : public GuiTest {
   // hooks noted in the record are this paint's.
   std::vector<platform::TCanvasCall> Pintar() {
     area->SetBuffered(false);
-    platform::TCanvas& tela = *area->Tela();
     registro.Ganchos.clear();
-    tela.ClearRecording();
-    tela.StartRecording();
-    area->Refresh();
-    tela.StopRecording();
-    return tela.Recording();
+    return testsupport::RecordDrawing(*area->Tela(), [this] { area->Refresh(); });
   }
   // The calls of that name.
   static std::vector<platform::TCanvasCall> Chamadas(const std::vector<platform::TCanvasCall>& calls,

@@ -85,12 +85,10 @@ TEST_F(AreaGraficaTest, AZoomDragConfinesTheCursorAndReportsTheRectangle) {
     zoom.clear();
     SimulateMouseDown(Imagem(*area), 300, 200);
     EXPECT_TRUE(CursorPreso());
-    tela.ClearRecording();
-    tela.StartRecording();
-    SimulateMouseMove(Imagem(*area), 100, 50, ssLeft);
-    tela.StopRecording();
+    const std::vector<TCanvasCall> movimento =
+        testsupport::RecordDrawing(tela, [&] { SimulateMouseMove(Imagem(*area), 100, 50, ssLeft); });
     // The old band is drawn again (erased), then the new one, both with the not-xor pen.
-    const std::vector<TCanvasCall> bandas = Chamadas(tela.Recording(), "Rectangle");
+    const std::vector<TCanvasCall> bandas = Chamadas(movimento, "Rectangle");
     ASSERT_EQ(bandas.size(), 2u);
     EXPECT_EQ(bandas[1].args, (std::vector<int>{300, 200, 100, 50}));
     EXPECT_EQ(bandas[1].penMode, pmNotXor);
@@ -109,13 +107,12 @@ TEST_F(AreaGraficaTest, AZoomDragConfinesTheCursorAndReportsTheRectangle) {
   // With no left-button interaction a drag draws nothing.
   area->SetBotaoEsquerdoInteracao(beiNone);
   zoom.clear();
-  tela.ClearRecording();
-  tela.StartRecording();
-  SimulateMouseDown(Imagem(*area), 300, 200);
-  SimulateMouseMove(Imagem(*area), 100, 50, ssLeft);
-  SimulateMouseUp(Imagem(*area), 100, 50);
-  tela.StopRecording();
-  EXPECT_TRUE(Chamadas(tela.Recording(), "Rectangle").empty());
+  const std::vector<TCanvasCall> arrasto = testsupport::RecordDrawing(tela, [&] {
+    SimulateMouseDown(Imagem(*area), 300, 200);
+    SimulateMouseMove(Imagem(*area), 100, 50, ssLeft);
+    SimulateMouseUp(Imagem(*area), 100, 50);
+  });
+  EXPECT_TRUE(Chamadas(arrasto, "Rectangle").empty());
   EXPECT_TRUE(zoom.empty());
 }
 
