@@ -1,0 +1,254 @@
+// TMegaDiagrama: the property store (by node index and by occurrence), the property verbs, the
+// text form, undo snapshots and the store's look-ups for the flowchart.
+#include <climits>
+
+#include "diagram/NodeCanvas/clMegaDiagrama.h"
+#include "framework/NumeroSalvo.h"
+#include "framework/clRegional.h"
+#include "framework/unitJanelas.h"
+
+namespace NodeCanvas {
+
+namespace {
+
+// The line between the diagram's own text and the property store.
+constexpr const char* kMarcaPropriedades = "<<Propriedades>>";
+
+// Element n of a vector; empty when it has fewer elements.
+std::string Elemento(const TVetorStr& v, int n) { return n >= 0 && n < v.Length() ? v[n] : std::string(); }
+
+}  // namespace
+
+// By node index.
+
+std::string TMegaDiagrama::GetID(int nItem) const { return ItemValido(nItem) ? ControlesAdv.Item[nItem].ID : ""; }
+
+TSetupItem TMegaDiagrama::GetItem(int nItem) const {
+  TSetupItem copia;
+  if (ItemValido(nItem)) CopiarSetupItem(copia, ControlesAdv.Item[nItem]);
+  return copia;
+}
+
+int TMegaDiagrama::GetNumPropriedadesItem(int nItem) const {
+  return ItemValido(nItem) ? ControlesAdv.Item[nItem].Propriedade.Length() : 0;
+}
+
+TVetorStr TMegaDiagrama::GetPropriedade(int nItem, int nPropriedade) const {
+  return ItemValido(nItem) ? ControlesAdv.Item[nItem].GetPropriedadeValor(nPropriedade) : TVetorStr();
+}
+
+std::string TMegaDiagrama::GetValorItem(int nItem, const std::string& pIDPropriedade) const {
+  return ItemValido(nItem) ? ControlesAdv.Item[nItem].GetPropriedadeValorItem(pIDPropriedade, 0) : "";
+}
+
+std::string TMegaDiagrama::ValorSilencioso(int nItem, const std::string& pIDPropriedade) const {
+  if (!ItemValido(nItem)) return "";
+  const TPropriedade* p = ControlesAdv.Item[nItem].Procurar(pIDPropriedade);
+  return p ? Elemento(p->Valor, 0) : "";
+}
+
+std::string TMegaDiagrama::GetValorItemPorNumero(int nItem, int nPropriedade) const {
+  return ItemValido(nItem) ? ControlesAdv.Item[nItem].GetPropriedadeValorItem(nPropriedade, 0) : "";
+}
+
+std::string TMegaDiagrama::GetIDItemPorNumero(int nItem, int nPropriedade) const {
+  return ItemValido(nItem) ? ControlesAdv.Item[nItem].GetPropriedadeID(nPropriedade) : "";
+}
+
+TInfoTipo TMegaDiagrama::GetTipoItemPorNumero(int nItem, int nPropriedade) const {
+  return ItemValido(nItem) ? ControlesAdv.Item[nItem].GetPropriedadeTipo(nPropriedade) : itError;
+}
+
+void TMegaDiagrama::SetPropriedade(int nItem, int nPropriedade, const TVetorStr& pValor) {
+  if (ItemValido(nItem)) ControlesAdv.Item[nItem].SetPropriedadeValor(nPropriedade, pValor);
+}
+
+void TMegaDiagrama::SetValorItem(int nItem, const std::string& pIDPropriedade, const std::string& pValor) {
+  if (ItemValido(nItem)) ControlesAdv.Item[nItem].SetPropriedadeValorItem(pIDPropriedade, pValor, 0);
+}
+
+void TMegaDiagrama::SetValorItemPorNumero(int nItem, int nPropriedade, const std::string& pValor) {
+  if (ItemValido(nItem)) ControlesAdv.Item[nItem].SetPropriedadeValorItem(nPropriedade, pValor, 0);
+}
+
+TSetupGlobal TMegaDiagrama::GetDadosControles() const {
+  TSetupGlobal copia;
+  CopiarSetupGlobal(copia, ControlesAdv);
+  return copia;
+}
+
+// By occurrence.
+
+int TMegaDiagrama::ItemPorOcorrencia(const std::string& pID, int nItem) const {
+  if (nItem < 1) return -1;
+  int contagem = 0;
+  for (int i = 0; i < ControlesAdv.Item.Length(); ++i)
+    if (ControlesAdv.Item[i].ID == pID && ++contagem == nItem) return i;
+  return -1;
+}
+
+int TMegaDiagrama::GetNumPropriedades(const std::string& pID, int nItem) const {
+  return GetNumPropriedadesItem(ItemPorOcorrencia(pID, nItem));
+}
+
+std::string TMegaDiagrama::GetValor(const std::string& pID, int nItem, const std::string& pIDPropriedade) const {
+  return GetValorItem(ItemPorOcorrencia(pID, nItem), pIDPropriedade);
+}
+
+std::string TMegaDiagrama::GetValorPorNumero(const std::string& pID, int nItem, int nPropriedade) const {
+  return GetValorItemPorNumero(ItemPorOcorrencia(pID, nItem), nPropriedade);
+}
+
+void TMegaDiagrama::SetPropriedade(const std::string& pID, int nItem, const std::string& pIDPropriedade,
+                                   const TVetorStr& pValor) {
+  const int n = ItemPorOcorrencia(pID, nItem);
+  if (ItemValido(n)) ControlesAdv.Item[n].SetPropriedadeValor(pIDPropriedade, pValor);
+}
+
+void TMegaDiagrama::SetValor(const std::string& pID, int nItem, const std::string& pIDPropriedade,
+                             const std::string& pValor) {
+  SetValorItem(ItemPorOcorrencia(pID, nItem), pIDPropriedade, pValor);
+}
+
+void TMegaDiagrama::SetValorPorNumero(const std::string& pID, int nItem, int nPropriedade, const std::string& pValor) {
+  SetValorItemPorNumero(ItemPorOcorrencia(pID, nItem), nPropriedade, pValor);
+}
+
+// Verbs.
+
+TVetorStr TMegaDiagrama::ProcessaComando(const TMatrizStr& pComando) {
+  Diagrama->ProcessaComando(pComando);
+  ExecutarVerboPropriedade(pComando);
+  return TVetorStr();
+}
+
+void TMegaDiagrama::ExecutarVerboPropriedade(const TMatrizStr& pComando) {
+  // Every row that the verb's table lists must be there; only element 0 of the address rows is
+  // read, the value row is taken whole.
+  auto linha = [&](int n) { return n < pComando.Length() ? pComando[n] : TVetorStr(); };
+  const std::string verbo = Elemento(linha(0), 0);
+  if (verbo == "EditarPropriedade" && pComando.Length() >= 4) {
+    const int n = TextoToInt(Elemento(linha(1), 0));
+    const std::string id = Elemento(linha(2), 0);
+    // A node outside the store, or one without the property, is left alone without a box.
+    if (ItemValido(n) && ControlesAdv.Item[n].Procurar(id)) ControlesAdv.Item[n].SetPropriedadeValor(id, linha(3));
+  } else if (verbo == "EditarPropriedadeByID" && pComando.Length() >= 5) {
+    const int n = ItemPorOcorrencia(Elemento(linha(1), 0), TextoToInt(Elemento(linha(2), 0)));
+    const std::string id = Elemento(linha(3), 0);
+    if (ItemValido(n) && ControlesAdv.Item[n].Procurar(id)) ControlesAdv.Item[n].SetPropriedadeValor(id, linha(4));
+  } else if (verbo == "EditarPropriedadeByIndex" && pComando.Length() >= 4) {
+    SetPropriedade(TextoToInt(Elemento(linha(1), 0)), TextoToInt(Elemento(linha(2), 0)), linha(3));
+  }
+}
+
+// Text form.
+
+TVetorStr TMegaDiagrama::FluxoToTexto() const {
+  TVetorStr texto = Diagrama->FluxoToTexto();
+  AdicionarStrToVetorStr(texto, kMarcaPropriedades);
+  const TVetorStr store = ControlesAdv.ExportToVetorStr();
+  for (const std::string& linha : store) AdicionarStrToVetorStr(texto, linha);
+  return texto;
+}
+
+void TMegaDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
+  const int nPrimeiro = ControlesAdv.Item.Length();
+  Diagrama->TextoToFluxo(pTexto);
+  LerPropriedades(pTexto, nPrimeiro);
+  Diagrama->ReDesenhar();
+}
+
+void TMegaDiagrama::LerPropriedades(const TVetorStr& pTexto, int nPrimeiro) {
+  int marca = -1;
+  for (int i = 0; i < pTexto.Length() && marca < 0; ++i)
+    if (pTexto[i] == kMarcaPropriedades) marca = i;
+  const int novos = ControlesAdv.Item.Length() - nPrimeiro;
+  TSetupGlobal lido;
+  if (marca >= 0) lido.ImportFromVetorStr(pTexto, marca);
+  // The reader skips a node of a tool that is not registered; its item goes with it.
+  TVetorSetupItem itens;
+  for (const TSetupItem& item : lido.Item)
+    if (Diagrama->ProcurarTipo(item.ID, false) >= 0) AdicionarSetupItem(itens, item);
+  bool alinhados = marca >= 0 && itens.Length() == novos;
+  for (int k = 0; alinhados && k < novos; ++k) alinhados = itens[k].ID == ControlesAdv.Item[nPrimeiro + k].ID;
+  if (!alinhados) {
+    if (novos > 0 || itens.Length() > 0)
+      Alertar("As propriedades lidas não correspondem aos itens do fluxograma; os itens ficam com os valores "
+              "padrão.",
+              "Fluxograma");
+    return;
+  }
+  for (int k = 0; k < novos; ++k) ControlesAdv.Item[nPrimeiro + k] = itens[k];
+}
+
+// Undo.
+
+THistoricoAcao TMegaDiagrama::GetHistoricoAcao() const {
+  THistoricoAcao h;
+  CopiarSetupGlobal(h.ControlesAdv, ControlesAdv);
+  h.Controles = Diagrama->GetControles();
+  h.Ligacoes = Diagrama->GetLigacoes();
+  return h;
+}
+
+void TMegaDiagrama::SetHistoricoAcao(const THistoricoAcao& pHistoricoAcao) {
+  CopiarSetupGlobal(ControlesAdv, pHistoricoAcao.ControlesAdv);
+  Diagrama->SetHistoricoAcao(pHistoricoAcao);
+}
+
+// Other.
+
+bool TMegaDiagrama::StringNoVetor(int nItem, const TVetorStr& pVetorString) const {
+  if (nItem < 0 || nItem >= Diagrama->Dados.Controles.Length()) return false;
+  const int nTipo = Diagrama->Dados.Controles[nItem].Ferramenta;
+  if (nTipo < 0 || nTipo >= Diagrama->Dados.Tipos.Length()) return false;
+  const TTipo& tipo = Diagrama->Dados.Tipos[nTipo];
+  for (const std::string& s : pVetorString)
+    if (tipo.ID == s || tipo.Grupo == s) return true;
+  return false;
+}
+
+bool TMegaDiagrama::StringNoVetor(int nItem, std::initializer_list<const char*> pNomes) const {
+  TVetorStr nomes;
+  for (const char* n : pNomes) AdicionarStrToVetorStr(nomes, n);
+  return StringNoVetor(nItem, nomes);
+}
+
+void TMegaDiagrama::JanelaPanMovimentada(int pPanX, int pPanY) {
+  Diagrama->SetDeslocamentoVertical(pPanY);
+  Diagrama->SetDeslocamentoHorizontal(pPanX);
+}
+
+bool TMegaDiagrama::EntradaCondicionadaSatisfeita(int nPropriedade) const {
+  if (!ItemValido(nItemEditado)) return false;
+  const TSetupItem& item = ControlesAdv.Item[nItemEditado];
+  const TVetorStr opcoes = item.GetPropriedadeOpcoes(nPropriedade);
+  const TPropriedade* condicao = item.Procurar(Elemento(opcoes, 0));
+  return opcoes.Length() >= 2 && condicao && Elemento(condicao->Valor, 0) == opcoes[1];
+}
+
+void TMegaDiagrama::AtualizarSetupGrafico(const std::string&, const std::string& pIDGrafico,
+                                          const std::string& pIDPropriedade, const TVetorStr& pDados) {
+  const std::string cauda = pIDGrafico.empty() ? std::string() : pIDGrafico.substr(1);
+  const std::optional<int> n = TextoToIntNoIntervalo(cauda, 0, INT_MAX - 1);
+  if (!n) return;
+  // The (n+1)-th item whose "Grupo" is "Grafico"; an item without "Grupo" is no chart, quietly.
+  int contagem = 0;
+  for (int i = 0; i < ControlesAdv.Item.Length(); ++i)
+    if (ValorSilencioso(i, "Grupo") == "Grafico" && ++contagem == *n + 1) {
+      ControlesAdv.Item[i].SetPropriedadeValor(pIDPropriedade, pDados);
+      return;
+    }
+}
+
+void TMegaDiagrama::ListarArquivosExternos(TVetorStr& Arquivos, TVetorStr& IDs) const {
+  Arquivos = TVetorStr();
+  IDs = TVetorStr();
+  const int total = Diagrama->ContaControleTipo("Arquivo");
+  for (int k = 1; k <= total; ++k) {
+    AdicionarStrToVetorStr(Arquivos, GetValor("Arquivo", k, "Arquivo"));
+    AdicionarStrToVetorStr(IDs, GetValor("Arquivo", k, "ArquivoID"));
+  }
+}
+
+}  // namespace NodeCanvas

@@ -1,0 +1,197 @@
+// The property store through the contract: parallel to the nodes, by index and by occurrence,
+// the text form after "<<Propriedades>>" and back, undo snapshots, and bad input that changes
+// nothing.
+#include "NodeCanvasTeste.h"
+
+namespace {
+
+// A tool with one property of every kind, each with its own value.
+class NodeCanvasPropriedades : public NodeCanvasTeste {
+ protected:
+  void SetUp() override {
+    NodeCanvasTeste::SetUp();
+    d->AdicionarGrupo("G");
+    d->AdicionarGrupo("Grafico");
+    for (const char* id : {"Todos", "Grafico"}) {
+      d->AdicionarFerramenta("A", id == std::string("Todos") ? "G" : "Grafico", id, id, 45, 45);
+      d->ConfigurarTipoNos(id, ntEntrada, ntInativo, ntSaida, ntInativo);
+    }
+    for (int k = 0; k < kNumeroInfoTipos; ++k)
+      d->AdicionarPropriedade("Todos", "P" + std::to_string(k), "Propriedade " + std::to_string(k), TInfoTipo(k),
+                              TVetorStr{"padrao" + std::to_string(k)}, TVetorStr{"op" + std::to_string(k)});
+    d->AdicionarPropriedade("Grafico", "Grupo", "Grupo", itReadOnly, TVetorStr{"Grafico"}, {});
+    d->AdicionarPropriedade("Grafico", "Serie", "Série", itSaidaGrafica, TVetorStr{"S"}, {});
+    d->ConfiguracaoGeral(true, true, true);
+  }
+  // The whole store as text, to compare states.
+  std::vector<std::string> Store() { return Linhas(d->GetDadosControles().ExportToVetorStr()); }
+};
+
+TEST_F(NodeCanvasPropriedades, AnEmptyDiagramWritesTheMarkerAndAnEmptyStore) {
+  EXPECT_EQ(Linhas(d->FluxoToTexto()), (std::vector<std::string>{"0", "0", "<<Propriedades>>", "0"}));
+}
+
+TEST_F(NodeCanvasPropriedades, NodesAddAndRemoveTheirItemsAndTheTextGivesEverythingBack) {
+  Adicionar("Todos", 100, 100);
+  Adicionar("Grafico", 300, 100);
+  Adicionar("Todos", 500, 100);
+  Ligar(0, 1);
+  Ligar(1, 2);
+  // Each new item is a copy of its type's template.
+  EXPECT_EQ(Linhas(d->GetItem(0).ExportToVetorStr()), Linhas(d->GetTiposControle().Item[0].ExportToVetorStr()));
+  for (int k = 0; k < kNumeroInfoTipos; ++k) {
+    d->SetValorItemPorNumero(0, k, "v0-" + std::to_string(k));
+    d->SetValor("Todos", 2, "P" + std::to_string(k), "v2-" + std::to_string(k));
+  }
+  d->SetValorItem(1, "Serie", "Tensão");
+  const std::vector<std::string> texto = Linhas(d->FluxoToTexto());
+  const std::vector<std::string> store = Store();
+
+  d->LimparConteudo();
+  EXPECT_EQ(d->ContaControles(), 0);
+  EXPECT_EQ(d->GetDadosControles().GetTotalItens(), 0);
+  TVetorStr lido;
+  for (const std::string& l : texto) AdicionarStrToVetorStr(lido, l);
+  d->TextoToFluxo(lido);
+  EXPECT_EQ(Linhas(d->FluxoToTexto()), texto);
+  EXPECT_EQ(Store(), store);
+  EXPECT_EQ(d->ContaLigacoesEntrando(2), 1);
+  EXPECT_EQ(d->GetValorPorNumero("Todos", 2, 5), "v2-5");
+  EXPECT_EQ(d->GetTipoItemPorNumero(0, int(itSaidaGrafica)), itSaidaGrafica);
+  EXPECT_EQ(d->GetIDItemPorNumero(2, 3), "P3");
+  EXPECT_EQ(d->GetNumPropriedades("Todos", 2), kNumeroInfoTipos);
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+TEST_F(NodeCanvasPropriedades, AnUndoSnapshotBringsBackNodesLinksAndValues) {
+  Adicionar("Todos");
+  Adicionar("Todos", 300, 100);
+  Ligar(0, 1);
+  d->SetValorItem(1, "P3", "antes");
+  const THistoricoAcao h = d->GetHistoricoAcao();
+  const std::vector<std::string> texto = Linhas(d->FluxoToTexto());
+  d->SetValorItem(1, "P3", "depois");
+  Adicionar("Grafico", 500, 100);
+  d->SetHistoricoAcao(h);
+  EXPECT_EQ(Linhas(d->FluxoToTexto()), texto);
+  // The snapshot is a copy: changing the store now leaves it alone.
+  d->SetValorItem(1, "P3", "outra");
+  EXPECT_EQ(h.ControlesAdv.Item[1].GetPropriedadeValorItem("P3", 0), "antes");
+}
+
+TEST_F(NodeCanvasPropriedades, BadAddressesAndMissingRowsChangeNothing) {
+  Adicionar("Todos");
+  Adicionar("Grafico", 300, 100);
+  const std::vector<std::string> antes = Store();
+  struct Caso {
+    const char* nome;
+    TMatrizStr comando;
+  };
+  const std::vector<Caso> casos = {
+      {"node 99", {{"EditarPropriedade"}, {"99"}, {"P1"}, {"x"}}},
+      {"negative node", {{"EditarPropriedade"}, {"-1"}, {"P1"}, {"x"}}},
+      {"no value row", {{"EditarPropriedade"}, {"0"}, {"P1"}}},
+      {"property the item lacks", {{"EditarPropriedade"}, {"0"}, {"Nada"}, {"x"}}},
+      {"occurrence 2 of one", {{"EditarPropriedadeByID"}, {"Todos"}, {"2"}, {"P1"}, {"x"}}},
+      {"occurrence 0", {{"EditarPropriedadeByID"}, {"Todos"}, {"0"}, {"P1"}, {"x"}}},
+      {"ByID without value row", {{"EditarPropriedadeByID"}, {"Todos"}, {"1"}, {"P1"}}},
+      {"property 40", {{"EditarPropriedadeByIndex"}, {"0"}, {"40"}, {"x"}}},
+      {"ByIndex node 99", {{"EditarPropriedadeByIndex"}, {"99"}, {"1"}, {"x"}}},
+      {"ByIndex without rows", {{"EditarPropriedadeByIndex"}}},
+      {"only the verb", {{"EditarPropriedade"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_NO_THROW(d->ProcessaComando(c.comando));
+    EXPECT_EQ(Store(), antes);
+  }
+  // Store operations outside the store.
+  d->SetValorItem(99, "P1", "x");
+  d->SetValorItemPorNumero(0, 40, "x");
+  d->SetValor("Todos", 2, "P1", "x");
+  d->SetValorPorNumero("Nenhum", 1, 1, "x");
+  EXPECT_EQ(d->GetValor("Todos", 2, "P1"), "");
+  EXPECT_EQ(d->GetPropriedade(99, 0).Length(), 0);
+  EXPECT_EQ(d->GetItem(-1).Propriedade.Length(), 0);
+  EXPECT_EQ(d->GetNumPropriedades("Todos", 3), 0);
+  // A chart ID whose tail is no integer, and one that names no chart node.
+  for (const char* grafico : {"Gx", "G", "", "G1"}) {
+    SCOPED_TRACE(grafico);
+    EXPECT_NO_THROW(d->AtualizarSetupGrafico("Aba", grafico, "Serie", TVetorStr{"nova"}));
+    EXPECT_EQ(Store(), antes);
+  }
+  d->AtualizarSetupGrafico("Aba", "G0", "Serie", TVetorStr{"nova"});
+  EXPECT_EQ(d->GetValorItem(1, "Serie"), "nova");
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+TEST_F(NodeCanvasPropriedades, ATextWhoseValuesDoNotLineUpKeepsTheTemplatesAfterOneWarning) {
+  Adicionar("Todos");
+  Adicionar("Grafico", 300, 100);
+  d->SetValorItem(0, "P3", "lido");
+  const TVetorStr texto = d->FluxoToTexto();
+  int marca = 0;
+  while (texto[marca] != "<<Propriedades>>") ++marca;
+  auto ate = [&](int n) {
+    TVetorStr r;
+    for (int i = 0; i < n; ++i) AdicionarStrToVetorStr(r, texto[i]);
+    return r;
+  };
+  // Without the marker; with a store of one item for two nodes.
+  TVetorStr umItem = ate(marca + 1);
+  const TSetupGlobal store = d->GetDadosControles();
+  AdicionarStrToVetorStr(umItem, "1");
+  for (const std::string& l : store.Item[0].ExportToVetorStr()) AdicionarStrToVetorStr(umItem, l);
+  for (const TVetorStr& t : {ate(marca), umItem}) {
+    d->LimparConteudo();
+    testsupport::Alerts().Expect();
+    d->TextoToFluxo(t);
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    testsupport::Alerts().Clear();
+    EXPECT_EQ(d->ContaControles(), 2);
+    EXPECT_EQ(d->GetDadosControles().GetTotalItens(), 2);
+    EXPECT_EQ(d->GetValorItem(0, "P3"), "padrao3");
+    EXPECT_EQ(d->GetID(1), "Grafico");
+  }
+}
+
+TEST_F(NodeCanvasPropriedades, TheItemOfANodeOfAnUnknownToolIsDroppedWithTheNode) {
+  Adicionar("Todos");
+  Adicionar("Grafico", 300, 100);
+  Adicionar("Todos", 500, 100);
+  d->SetValorItem(2, "P3", "terceiro");
+  std::vector<std::string> texto = Linhas(d->FluxoToTexto());
+  // The middle node's tool and item ID become one that is not registered.
+  for (std::string& l : texto)
+    if (l == "Grafico") l = "Desconhecido";
+  TVetorStr t;
+  for (const std::string& l : texto) AdicionarStrToVetorStr(t, l);
+  d->LimparConteudo();
+  testsupport::Alerts().Expect();  // the diagram's own warning about the unknown tool
+  d->TextoToFluxo(t);
+  EXPECT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  testsupport::Alerts().Clear();
+  ASSERT_EQ(d->ContaControles(), 2);
+  EXPECT_EQ(d->GetValorItem(1, "P3"), "terceiro");
+}
+
+TEST_F(NodeCanvasPropriedades, ConditionedInputsExternalFilesAndAutoCorrection) {
+  d->AdicionarFerramenta("A", "G", "Arquivo", "Arquivo", 45, 45);
+  d->AdicionarPropriedade("Arquivo", "Arquivo", "Arquivo", itArquivo, TVetorStr{"a.txt"}, {});
+  d->AdicionarPropriedade("Arquivo", "ArquivoID", "ID", itTexto, TVetorStr{"A1"}, {});
+  Adicionar("Arquivo");
+  Adicionar("Todos", 300, 100);
+  Adicionar("Arquivo", 500, 100);
+  d->SetValor("Arquivo", 2, "ArquivoID", "A2");
+  TVetorStr arquivos{"velho"}, ids;
+  d->ListarArquivosExternos(arquivos, ids);
+  EXPECT_EQ(Linhas(arquivos), (std::vector<std::string>{"a.txt", "a.txt"}));
+  EXPECT_EQ(Linhas(ids), (std::vector<std::string>{"A1", "A2"}));
+  // A type without a library: no correction, and the value stays.
+  EXPECT_EQ(d->AutoCorrigirParametro(1, 3, d->GetDadosControles()).Length(), 0);
+  EXPECT_EQ(d->GetValorItemPorNumero(1, 3), "padrao3");
+  EXPECT_TRUE(d->IgnorarChecagemParametro(1, 3, d->GetDadosControles()));
+  EXPECT_EQ(d->VerificarItemEspecial(1, d->GetDadosControles()).Length(), 0);
+}
+
+}  // namespace
