@@ -1,0 +1,113 @@
+#include "plans/excelviewer/clDadosPlanilha.h"
+
+#include <algorithm>
+
+#include "framework/Exceptions.h"
+#include "framework/clRegional.h"
+#include "platform/Paths.h"
+
+TDadosPlanilha::TDadosPlanilha() : excel_(std::make_unique<TExcelOle>()) {
+  excel_->fOnOcorreuErro = [this](const std::string& pMensagem) { erro_ = pMensagem; };
+  excel_->IniciarExcel(false, false);
+}
+
+TDadosPlanilha::~TDadosPlanilha() {
+  if (arquivoAberto_) excel_->FecharArquivo();
+}
+
+void TDadosPlanilha::Esvaziar() {
+  recorte_ = TExcelRangeVariant();
+  numRows_ = 0;
+  numCols_ = 0;
+  arquivoAberto_ = false;
+}
+
+bool TDadosPlanilha::Abrir(const std::string& pArquivo) {
+  if (pArquivo.empty() || !platform::FileExists(pArquivo)) return false;
+  if (arquivoAberto_) excel_->FecharArquivo();
+  Esvaziar();
+  erro_.clear();
+  excel_->AbrirArquivo(platform::NativePath(pArquivo));
+  if (!erro_.empty()) return false;
+  arquivoAberto_ = true;
+  // The sheet's reading fails to the caller in the wrapper; here a sheet that cannot be read is
+  // an empty sheet with its reason, so that no editor or generation ends on it.
+  try {
+    numCols_ = excel_->GetNumberCols();
+    numRows_ = excel_->GetNumberRows();
+    if (numRows_ > 0 && numCols_ > 0) recorte_ = excel_->GetRangeVariant();
+  } catch (const std::exception& e) {
+    erro_ = e.what();
+    excel_->FecharArquivo();
+    Esvaziar();
+    return false;
+  }
+  if (numRows_ <= 0 || numCols_ <= 0) {
+    numRows_ = 0;
+    numCols_ = 0;
+  }
+  return true;
+}
+
+bool TDadosPlanilha::Contem(int pRow, int pCol) const { return IsLinhaValida(pRow) && IsColunaValida(pCol); }
+
+std::string TDadosPlanilha::GetCellTexto(int pRow, int pCol) {
+  return Contem(pRow, pCol) ? excel_->GetTextoFromVariant(recorte_, pCol - 1, pRow) : std::string();
+}
+
+double TDadosPlanilha::GetCellNumero(int pRow, int pCol) { return TextoToFloat(GetCellTexto(pRow, pCol)); }
+
+bool TDadosPlanilha::HasErrorInCell(int pRow, int pCol) {
+  return Contem(pRow, pCol) && excel_->HasErrorFromVariant(recorte_, pCol - 1, pRow);
+}
+
+bool TDadosPlanilha::IsCellNumero(int pRow, int pCol) {
+  if (!Contem(pRow, pCol) || HasErrorInCell(pRow, pCol)) return false;
+  return IsNumero(GetCellTexto(pRow, pCol));
+}
+
+platform::TColor TDadosPlanilha::GetCorFundo(int pRow, int pCol) {
+  return Contem(pRow, pCol) ? excel_->GetFormatBackColorFromVariant(recorte_, pCol - 1, pRow) : platform::TColor(0xFFFFFF);
+}
+
+int TDadosPlanilha::GetAlinhamento(int pRow, int pCol) {
+  return Contem(pRow, pCol) ? excel_->GetFormatAlligmentFromVariant(recorte_, pCol - 1, pRow) : 1;
+}
+
+TExcellCellFont TDadosPlanilha::GetFonte(int pRow, int pCol) {
+  TExcellCellFont f;
+  if (!Contem(pRow, pCol)) return f;
+  // The first reader loads the whole font of the cell; the others read what it kept.
+  f.Name = excel_->GetFontNameFromVariant(recorte_, pCol - 1, pRow);
+  f.Size = excel_->GetFontSizeFromVariant(recorte_, pCol - 1, pRow);
+  f.Bold = excel_->GetFontBoldFromVariant(recorte_, pCol - 1, pRow);
+  f.Italic = excel_->GetFontItalicFromVariant(recorte_, pCol - 1, pRow);
+  f.Underline = excel_->GetFontUnderlineFromVariant(recorte_, pCol - 1, pRow);
+  f.Color = excel_->GetFontColorFromVariant(recorte_, pCol - 1, pRow);
+  return f;
+}
+
+bool TDadosPlanilha::CelulaDaSequencia(const TVetorStr& pCellPos, int pnPonto, int& pRow, int& pCol) {
+  if (pCellPos.Length() < 3) return false;
+  pRow = TextoToInt(pCellPos[0]);
+  pCol = TextoToInt(pCellPos[1]);
+  if (pCellPos[2] == "Vertical") pRow += pnPonto;
+  else pCol += pnPonto;
+  return true;
+}
+
+int TDadosPlanilha::GetMaxNumeroPontosPermitido(const TVetorStr& pCellPos) const {
+  int row = 0, col = 0;
+  if (!CelulaDaSequencia(pCellPos, 0, row, col) || !Contem(row, col)) return 0;
+  return pCellPos[2] == "Vertical" ? numRows_ - row : numCols_ - col + 1;
+}
+
+double TDadosPlanilha::GetValorFromRange(const TVetorStr& pCellPos, int pnPonto) {
+  int row = 0, col = 0;
+  return CelulaDaSequencia(pCellPos, pnPonto, row, col) ? GetCellNumero(row, col) : 0;
+}
+
+bool TDadosPlanilha::IsValorFromRange(const TVetorStr& pCellPos, int pnPonto) {
+  int row = 0, col = 0;
+  return CelulaDaSequencia(pCellPos, pnPonto, row, col) && IsCellNumero(row, col);
+}

@@ -1,0 +1,148 @@
+#include "plans/excelviewer/clExcelViewer.h"
+
+#include "framework/Rounding.h"
+#include "framework/clRegional.h"
+#include "platform/Colors.h"
+#include "platform/Forms.h"
+#include "platform/Paths.h"
+
+namespace {
+
+// The row-number column: its background (red, green and blue 244) and font.
+constexpr platform::TColor kCorColunaID = 0xF4F4F4;
+constexpr const char* kFonteColunaID = "Segoe UI";
+constexpr int kTamanhoFonteColunaID = 9;
+// Horizontal alignment codes of the application.
+constexpr int kAlinhamentoDireita = -4152;
+constexpr int kAlinhamentoCentro = -4108;
+// Single underline.
+constexpr int kSublinhadoSimples = 2;
+// Sheet sizes are in points; the table's in pixels.
+constexpr double kPixelsPorPonto = 1.25;
+
+}  // namespace
+
+TExcelViewer::TExcelViewer(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
+    : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
+  // The table's border lies outside the control.
+  fOnTamanhoModificado = [this] {
+    if (GridExcelData) Grade().Posiciona(-2, -2, Largura() + 4, Altura() + 4);
+  };
+  fOnBeforeMostrar = [this] { Grade().Mostrar(); };
+  Planilha = std::make_unique<TDadosPlanilha>();
+
+  GridExcelData = std::make_unique<TGridSheetDll>(Janela(), 0, 0, 0, 0);
+  TintGridSheet& t = Grade();
+  t.fOnGetAlturaItem = [this](int pnItem) {
+    return pnItem >= 0 && pnItem < RowHeight.Length() ? RowHeight[pnItem] : 20;
+  };
+  t.fOnDesenharCell = [this](platform::TCanvas* pTela, platform::TRect R, tpGridSheet::TArrayItem, int nItem,
+                             int nColuna) { DesenharCelula(pTela, R, nItem, nColuna); };
+  t.fOnDesenharFinalizado = [this](platform::TCanvas* pTela, platform::TRect R, tpGridSheet::TArrayItem) {
+    DesenharAviso(pTela, R);
+  };
+  t.Preparar();
+  t.setColunaID(false);
+  t.setExibirLinhasHorizontais(true);
+  t.setBuffered(false);
+  t.setPermiteCopiarItem(false);
+  t.setPermiteSelecao(false);
+  t.setPermiteFiltro(false);
+  t.setPermiteOcultar(false);
+  t.setPermiteRankear(false);
+  t.setPermiteRedimensionarColunas(false);
+  t.Posiciona(-2, -2, Largura() + 4, Altura() + 4);
+}
+
+TExcelViewer::~TExcelViewer() {
+  BeforeDestruction();
+  // The table raises events into this control while it is freed: it goes before the sheet.
+  GridExcelData.reset();
+  Planilha.reset();
+}
+
+void TExcelViewer::ImportarXls(const std::string& pFilename, bool pIsOnlyTexto) {
+  if (pFilename.empty() || !platform::FileExists(pFilename)) return;
+  const platform::TCursor cursor = platform::Screen->Cursor();
+  platform::Screen->SetCursor(platform::crHourGlass);
+  const bool aberto = Planilha->Abrir(pFilename);
+  aviso_ = aberto ? std::string() : Planilha->Erro() + ": " + pFilename;
+  if (!pIsOnlyTexto) PreencherTabela();
+  platform::Screen->SetCursor(cursor);
+}
+
+void TExcelViewer::PreencherTabela() {
+  TintGridSheet& t = Grade();
+  TExcelOle& excel = Planilha->Excel();
+  const int linhas = NumRowsExcel(), colunas = NumColsExcel();
+  t.setEditando(true);
+  t.LimparConteudo();
+  RowHeight = TVetorInt();
+  if (ArquivoAberto()) {
+    t.AdicionarColuna("ID", "", tpGridSheet::alCentro, false, false, tpGridSheet::tpTab_Texto, 2);
+    for (int n = 1; n <= colunas; ++n) {
+      const std::string id = "C" + IntToTexto(n);
+      t.AdicionarColuna(id, TExcelOle::GetColumnHeader(n), tpGridSheet::alCentro, false, false,
+                        tpGridSheet::tpTab_Texto, 2);
+      t.SetColunaLargura(id, RoundToInt(excel.GetColumnWidth(n) * kPixelsPorPonto));
+    }
+    for (int r = 1; r <= linhas; ++r) RowHeight.Append(RoundToInt(excel.GetRowHeight(r) * kPixelsPorPonto));
+    TMatrizStr vazias;
+    TVetorStr linha;
+    for (int c = 0; c < colunas; ++c) linha.Append("");
+    for (int r = 0; r < linhas; ++r) vazias.Append(linha.Clone());
+    if (linhas > 0) t.AdicionarItens(vazias);
+    for (int i = 1; i <= linhas; ++i) t.SetCell(i - 1, "ID", IntToTexto(i));
+  }
+  t.setEditando(false);
+}
+
+void TExcelViewer::DesenharCelula(platform::TCanvas* pTela, platform::TRect R, int nItem, int nColuna) {
+  using namespace platform;
+  if (nColuna < 1) {
+    pTela->Brush.SetStyle(bsSolid);
+    pTela->Brush.SetColor(kCorColunaID);
+    pTela->FillRect(R);
+    pTela->Brush.SetStyle(bsClear);
+    pTela->Font.SetName(kFonteColunaID);
+    pTela->Font.SetSize(kTamanhoFonteColunaID);
+    pTela->Font.SetColor(clBlack);
+    pTela->Font.SetStyle(0);
+    const std::string texto = IntToTexto(nItem + 1);
+    const int w = pTela->TextWidth(texto), h = pTela->TextHeight(texto);
+    pTela->TextRect(R, R.Left + R.Width() / 2 - w / 2, R.Top + R.Height() / 2 - h / 2, texto);
+    return;
+  }
+  pTela->Brush.SetStyle(bsSolid);
+  pTela->Brush.SetColor(Planilha->GetCorFundo(nItem, nColuna));
+  pTela->FillRect(R);
+  pTela->Brush.SetStyle(bsClear);
+  const TExcellCellFont fonte = Planilha->GetFonte(nItem, nColuna);
+  pTela->Font.SetName(fonte.Name);
+  pTela->Font.SetSize(fonte.Size);
+  pTela->Font.SetColor(fonte.Color);
+  TFontStyles estilo = 0;
+  if (fonte.Bold) estilo |= fsBold;
+  if (fonte.Italic) estilo |= fsItalic;
+  if (fonte.Underline == kSublinhadoSimples) estilo |= fsUnderline;
+  pTela->Font.SetStyle(estilo);
+  const std::string texto = GetCellTexto(nItem, nColuna);
+  const int w = pTela->TextWidth(texto), h = pTela->TextHeight(texto);
+  const int alinhamento = Planilha->GetAlinhamento(nItem, nColuna);
+  int x = R.Left + 2;
+  if (alinhamento == kAlinhamentoDireita) x = R.Right - w - 2;
+  else if (alinhamento == kAlinhamentoCentro) x = R.Left + R.Width() / 2 - w / 2;
+  pTela->TextRect(R, x, R.Top + R.Height() / 2 - h / 2, texto);
+}
+
+void TExcelViewer::DesenharAviso(platform::TCanvas* pTela, platform::TRect R) {
+  if (aviso_.empty()) return;
+  using namespace platform;
+  pTela->Brush.SetStyle(bsClear);
+  pTela->Font.SetName(kFonteColunaID);
+  pTela->Font.SetSize(kTamanhoFonteColunaID);
+  pTela->Font.SetColor(clRed);
+  pTela->Font.SetStyle(0);
+  const TRect caixa{R.Left + 8, R.Top + 8, R.Right - 8, R.Bottom - 8};
+  pTela->TextRect(caixa, caixa.Left, caixa.Top, aviso_);
+}
