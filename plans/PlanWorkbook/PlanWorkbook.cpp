@@ -1,0 +1,175 @@
+// The workbook plan plug-in, the tool "PlanWorkbook" of the "DOE" folder: every design variable
+// takes its values from a run of cells of the first sheet of a workbook ("ArquivoEntrada"), one
+// cell per point; the runs are assigned in the special editor of "Entradas". A point with a cell
+// that holds no number is discarded with its log line; runs that the sheet's end cuts short lower
+// the number of points to what every run can supply.
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <vector>
+
+#include "framework/RttiRegistro.h"
+#include "framework/clPropriedades.h"
+#include "plans/PlanWorkbook/clEntradasWorkbook.h"
+#include "plans/PlanWorkbook/clPlanWorkbook.h"
+#include "plans/base/clDllDoeGerador.h"
+#include "plans/excelviewer/clDadosPlanilha.h"
+#include "platform/Paths.h"
+
+namespace PlanWorkbook {
+
+namespace {
+
+constexpr const char* kFerramenta = "PlanWorkbook";
+
+}  // namespace
+
+class TCustomDllDoe : public TDllDoeGerador {
+  ORV_CLASSE(TCustomDllDoe)
+  void Padrao() override {
+    AdicionarFerramenta(kFerramenta, std::string(kFerramenta) + ".dll", "DOE", "Estrutura", "DOE", "DOE", kFerramenta,
+                        "Sim");
+    Setup.AdicionarPropriedades(kFerramenta, {
+                                                 {"NumeroPontos", "Número de Pontos Gerados", itInteiro, "10"},
+                                                 {"Entradas", "Entradas", itEspecialPlus, ""},
+                                                 {"ArquivoEntrada", "Arquivo", itArquivo, ""},
+                                             });
+    // The runs start as no lines at all (an empty default would be one empty line).
+    Setup.SetPropriedadeValor(kFerramenta, "Entradas", TVetorStr());
+    Setup.SetPropriedadeValorPadrao(kFerramenta, "Entradas", TVetorStr());
+    ConfigurarDoe(kFerramenta, "icon", kFerramenta, "Editar DOE");
+  }
+
+  // Takes the plan item's runs, workbook and the study's variables before the generation, which
+  // then runs the generator below.
+  void GerarPontos(int pNumItemDoe, const TSetupGlobal& pDadosGlobais) override {
+    const TSetupItem item = pDadosGlobais.GetItem(pNumItemDoe);
+    Entradas = item.GetPropriedadeValor("Entradas").Clone();
+    Arquivo = item.GetPropriedadeValorItem("ArquivoEntrada", 0);
+    Variaveis = VariaveisDoEstudo(pDadosGlobais);
+    TDllDoeGerador::GerarPontos(pNumItemDoe, pDadosGlobais);
+  }
+
+  // Reads the stored runs only; the workbook is not opened (runs that are short or hold text
+  // are marked by the editor and discarded by the generation).
+  TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
+    TVetorStr mensagens =
+        VerificarEntradas(pDados, pDados.GetItem(nItem).GetPropriedadeValor("Entradas"), ExcelInstalado());
+    for (std::string& m : mensagens) m += std::string(" (") + kFerramenta + ")";
+    return mensagens;
+  }
+
+  // Opens the variables' list beside the workbook for the property "Entradas", when the
+  // spreadsheet application can start here.
+  void EditarPropriedadeEspecial(int pNumItem, int nPropriedade, const TSetupGlobal& pDadosGlobais,
+                                 platform::TWinControl* pParente) override {
+    if (pDadosGlobais.GetPropriedadeID(pNumItem, nPropriedade) != "Entradas" || !ExcelInstalado()) return;
+    FecharEditor();
+    AbrirControleGeral(pParente, 0, 0, 0, 0);
+    Editor = std::make_unique<TPlanWorkbook>(pParente, 0, 0, 0, 0);
+    Editor->fOnExisteErro = [this](bool pValor) {
+      if (fOnExisteErro) fOnExisteErro(pValor);
+    };
+    Editor->AdicionarDisciplina(pNumItem, pDadosGlobais);
+    Editor->PrepararViewer();
+    EditorControle = Editor.get();
+    AdicionarControleGeral(&EditorControle, caControle);
+  }
+
+  // The open editor follows a new workbook file and a new number of points.
+  void UpdatePropriedadeEspecial(int pNumItem, int, const TSetupGlobal& pDadosGlobais) override {
+    if (!Editor || !ExcelInstalado()) return;
+    const TSetupItem item = pDadosGlobais.GetItem(pNumItem);
+    Editor->AtualizarArquivo(item.GetPropriedadeValorItem("ArquivoEntrada", 0));
+    Editor->AtualizarNumeroPontos(item.GetPropriedadeInteiroItem("NumeroPontos", 0));
+  }
+
+  // The new lines of "Entradas" from the open editor; nothing without one (the stored lines stay).
+  TVetorStr GetResultadoAbaEspecial(const std::string& pIDAba) override {
+    if (pIDAba != "Entradas" || !Editor || !ExcelInstalado()) return {};
+    return Editor->RangesVariaveis.Clone();
+  }
+
+  void Finalizar() override {
+    Plano_.reset();
+    FecharEditor();
+  }
+
+ protected:
+  std::string Ferramenta() const override { return kFerramenta; }
+  TDoeBase* Plano(bool pCriar) override {
+    if (pCriar && !Plano_) {
+      Plano_ = std::make_unique<TDoeBase>();
+      Plano_->fOnExecutarDoe = [this] { PreencherPontos(*Plano_); };
+    }
+    return Plano_.get();
+  }
+
+ private:
+  void FecharEditor() {
+    if (!Editor) return;
+    FecharControleGeral();
+    EditorControle = nullptr;
+    Editor.reset();
+  }
+
+  void Log(TDoeBase& pPlano, const std::string& pTexto) {
+    if (pPlano.fOnAtualizarLog) pPlano.fOnAtualizarLog(pTexto + " (" + kFerramenta + ")");
+  }
+
+  // Every variable's run read from the workbook's first sheet, point by point. The points are as
+  // many as every run can supply (at most the number asked for); a point with a cell that holds
+  // no number is flagged, so the generation discards it. A variable without a run, a missing
+  // workbook or one that cannot be opened give no point, with the reason in the log.
+  void PreencherPontos(TDoeBase& pPlano) {
+    pPlano.Pontos = TMatriz();
+    std::vector<TVetorStr> sequencias;
+    for (const TVariavelEntrada& v : Variaveis) {
+      sequencias.push_back(CamposDaFaixa(ProcurarFaixa(Entradas, v.Chave())));
+      if (sequencias.back().Length() < 3) {
+        Log(pPlano, std::string(v.Comum ? "Variável comum" : "Variável relativa") + " não foi definida no DOE");
+        return;
+      }
+    }
+    if (!platform::FileExists(Arquivo)) {
+      Log(pPlano, "Arquivo de entrada não encontrado: " + Arquivo);
+      return;
+    }
+    TDadosPlanilha planilha;
+    if (!planilha.Abrir(Arquivo)) {
+      Log(pPlano, planilha.Erro() + ": " + Arquivo);
+      return;
+    }
+    int m = INT_MAX;
+    for (const TVetorStr& s : sequencias) m = std::min(m, planilha.GetMaxNumeroPontosPermitido(s));
+    const int n = std::max(0, std::min(pPlano.NumPontos, m));
+    TMatriz pontos;
+    for (int p = 0; p < n; ++p) {
+      TVetor linha;
+      for (const TVetorStr& s : sequencias) {
+        linha.Append(planilha.GetValorFromRange(s, p));
+        if (!planilha.IsValorFromRange(s, p) && p < pPlano.PontosErro.Length()) pPlano.PontosErro[p] = true;
+      }
+      pontos.Append(linha);
+    }
+    pPlano.Pontos = pontos;
+  }
+
+  std::unique_ptr<TDoeBase> Plano_;
+  // The special editor while it is open; checks and generations never use it, so the open editor
+  // stays as the user left it.
+  std::unique_ptr<TPlanWorkbook> Editor;
+  TControleBase* EditorControle = nullptr;  // the variable the container reads
+  TVetorStr Entradas;
+  std::string Arquivo;
+  std::vector<TVariavelEntrada> Variaveis;
+};
+
+TClass TCustomDllDoe::ClassInfo() {
+  static const TClassInfo info = rtti::Classe<TCustomDllDoe, TDllDoeGerador>("TCustomDllDoe").Montar();
+  return &info;
+}
+
+}  // namespace PlanWorkbook
+
+ORV_DLLFUNC(PlanWorkbook::TCustomDllDoe)
