@@ -1,7 +1,8 @@
 // The nested box list plug-in: one TMixBoxList inside a scroll panel (GlideView) inside a titled
 // frame (CaptionFrame), driven through TintMixBoxList. The frame is the control that
 // TControleGeral's operations reach; it passes size and position on to the panel and the list.
-// The list's events reach the object's operations 58 to 66, which raise the object's events.
+// The list's events reach the object's operations 58 to 66, which raise the object's events; a
+// key the list leaves unused reaches the object's OnKeyDown directly.
 //
 // When the scroll panel or the frame cannot be loaded, Iniciar reports it (the loader's message)
 // and raises EDllLoadError; every later call then does nothing.
@@ -218,6 +219,9 @@ class TCustomDLLMixBoxList : public TintMixBoxList {
       return inEditarEspecial(pID, pValorAtual);
     };
     pLista.fOnCancelar = [this] { inJanelaFechada(); };
+    pLista.fOnKeyDown = [this](int pTecla) {
+      if (fOnKeyDown) fOnKeyDown(pTecla);
+    };
   }
 
   // The list's size changed: its limits follow its useful size.

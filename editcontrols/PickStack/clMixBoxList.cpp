@@ -23,6 +23,7 @@ TClass TMixBoxList::ClassInfo() {
                                      .Publicar("OnMudouPropriedades", &C::fOnMudouPropriedades)
                                      .Publicar("OnCancelar", &C::fOnCancelar)
                                      .Publicar("OnEditarEspecial", &C::fOnEditarEspecial)
+                                     .Publicar("OnKeyDown", &C::fOnKeyDown)
                                      .Montar();
   return &info;
 }

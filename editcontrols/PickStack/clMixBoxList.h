@@ -8,7 +8,8 @@
 // - relays the events of its bars and nested lists upwards, joining the IDs of the levels into a
 //   path with "#" (its own ID first);
 // - writes and reads its top-level boxes as a small text;
-// - as the top list, walks its visible titles and tools by keyboard (clMixBoxListTeclado.cpp).
+// - as the top list, walks its visible titles and tools by keyboard, selecting the titles as it
+//   goes in the property look, and reports the keys it leaves unused (clMixBoxListTeclado.cpp).
 //
 // A list owns its bars and nested lists. Bulk changes run under Editando, which it passes on to
 // all its children.
@@ -39,6 +40,7 @@ class TMixBoxList : public TBoxList {
   using EOnMudouPropriedades = TBarPropriedades::EOnMudouPropriedades;
   using EOnCancelar = TEvento<void()>;
   using EOnEditarEspecial = TBarPropriedades::EOnEditarEspecial;
+  using EOnKeyDown = TEvento<void(int pTecla)>;
 
   TMixBoxList(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
   ~TMixBoxList() override;
@@ -55,6 +57,7 @@ class TMixBoxList : public TBoxList {
   EOnMudouPropriedades fOnMudouPropriedades;
   EOnCancelar fOnCancelar;
   EOnEditarEspecial fOnEditarEspecial;
+  EOnKeyDown fOnKeyDown;  // the top list's: a key its walk leaves unused
 
   void SetaIdioma(int nIdioma);
   void Posiciona(int pLeft, int pTop, int pLargura, int pAltura);
@@ -140,6 +143,8 @@ class TMixBoxList : public TBoxList {
   TMixBoxList& ListaTopo();
   void LigarTeclado();
   void TeclaPressionada(std::uint16_t& pTecla);
+  void Andar(const std::vector<TEntrada>& pEntradas, int pAtual, int pPasso);
+  int EntradaSelecionada(const std::vector<TEntrada>& pEntradas) const;
   void Focar(const TEntrada& pEntrada);
   void LimparFoco();
   void MostrarEntrada(const TEntrada& pEntrada);

@@ -2,13 +2,36 @@
 // and walks, with Up and Down, the visible box titles and the tools of open bars in display
 // order, with a focus frame, scrolling the entry into view. Right or "+" opens and Left or "-"
 // closes the box whose title has the focus, as its square does; Space or Enter acts as a click
-// on the title or the tool.
+// on the title or the tool. In the property look (gsPropriedade) the boxes are records, so the
+// arrows select the title they reach at once, starting from the selected one, as a list of
+// records does. Any other key goes to the top list's OnKeyDown, for the client to use; a key
+// after which the focus has left the list is spent.
+#include <algorithm>
+
 #include "editcontrols/PickStack/clMixBoxList.h"
 #include "platform/Keys.h"
 
 using namespace platform;
 
 namespace PickStack {
+
+namespace {
+bool TeclaDaLista(std::uint16_t pTecla) {
+  switch (pTecla) {
+    case VK_DOWN:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_ADD:
+    case VK_OEM_PLUS:
+    case VK_LEFT:
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS:
+    case VK_SPACE:
+    case VK_RETURN: return true;
+    default: return false;
+  }
+}
+}  // namespace
 
 TMixBoxList& TMixBoxList::ListaTopo() {
   TMixBoxList* lista = this;
@@ -67,8 +90,34 @@ void TMixBoxList::MostrarEntrada(const TEntrada& pEntrada) {
     SetDeslocamentoVertical(DeslocamentoVertical() + (pEntrada.Topo + pEntrada.Altura - fundo));
 }
 
+int TMixBoxList::EntradaSelecionada(const std::vector<TEntrada>& pEntradas) const {
+  for (std::size_t i = 0; i < pEntradas.size(); ++i) {
+    const TEntrada& e = pEntradas[i];
+    if (e.Lista && e.Lista->Boxs()[e.Box].Selecionado) return int(i);
+  }
+  return -1;
+}
+
+// One step up or down from the entry pAtual (-1: none yet).
+void TMixBoxList::Andar(const std::vector<TEntrada>& pEntradas, int pAtual, int pPasso) {
+  const bool selecionar = fEstilo == gsPropriedade;
+  if (pAtual < 0 && selecionar) pAtual = EntradaSelecionada(pEntradas);
+  const int alvo = pAtual < 0 ? 0 : std::clamp(pAtual + pPasso, 0, int(pEntradas.size()) - 1);
+  const TEntrada e = pEntradas[alvo];
+  Focar(e);
+  if (!selecionar || !e.Lista) return;
+  if (e.Lista->PermiteSelecao && !e.Lista->Boxs()[e.Box].Selecionado) e.Lista->ClicarTitulo(e.Box);
+}
+
 void TMixBoxList::TeclaPressionada(std::uint16_t& pTecla) {
   if (!Ativado() || Travado()) return;
+  if (!TeclaDaLista(pTecla)) {
+    if (fOnKeyDown) fOnKeyDown(pTecla);
+    // A client that moved the focus away (Tab to its next part) has spent the key: the window
+    // system must not move the focus once more.
+    if (!Janela()->Focused()) pTecla = 0;
+    return;
+  }
   std::vector<TEntrada> entradas;
   ListarEntradas(entradas, 0);
   int atual = -1;
@@ -82,11 +131,10 @@ void TMixBoxList::TeclaPressionada(std::uint16_t& pTecla) {
     else Foco = {};
   }
   if (entradas.empty()) return;
-  const int ultimo = int(entradas.size()) - 1;
 
   switch (pTecla) {
-    case VK_DOWN: Focar(entradas[atual < 0 ? 0 : std::min(atual + 1, ultimo)]); break;
-    case VK_UP: Focar(entradas[atual < 0 ? 0 : std::max(atual - 1, 0)]); break;
+    case VK_DOWN: Andar(entradas, atual, 1); break;
+    case VK_UP: Andar(entradas, atual, -1); break;
     case VK_RIGHT:
     case VK_ADD:
     case VK_OEM_PLUS:
@@ -108,7 +156,6 @@ void TMixBoxList::TeclaPressionada(std::uint16_t& pTecla) {
       else e.Bar->SelecionarFerramenta(e.Ferramenta);
       break;
     }
-    default: return;
   }
   pTecla = 0;
 }

@@ -16,6 +16,7 @@ TClass TintMixBoxList::ClassInfo() {
                                      .Publicar("OnMudouPropriedade", &C::fOnMudouPropriedade)
                                      .Publicar("OnMudouPropriedades", &C::fOnMudouPropriedades)
                                      .Publicar("OnJanelaFechada", &C::fOnJanelaFechada)
+                                     .Publicar("OnKeyDown", &C::fOnKeyDown)
                                      .Montar();
   return &info;
 }

@@ -37,6 +37,7 @@ class TintMixBoxList : public TControleGeral {
   using EOnMudouPropriedades =
       TEvento<void(const std::string& pID, const std::string& pIDFerramenta, const TSetupData& pSetupData)>;
   using EOnJanelaFechada = TEvento<void()>;
+  using EOnKeyDown = TEvento<void(int pTecla)>;
 
   // The events in contract order (published as the names without the "f"). The eleventh,
   // OnEditarEspecial (pID, pValorAtual): string, is the plug-in base's event of that name and
@@ -51,6 +52,10 @@ class TintMixBoxList : public TControleGeral {
   EOnMudouPropriedade fOnMudouPropriedade;
   EOnMudouPropriedades fOnMudouPropriedades;
   EOnJanelaFechada fOnJanelaFechada;
+  // After the contract's eleven: a key that the list, holding the focus, leaves unused (its
+  // virtual-key code), so the client can give it a meaning (the property index's Insert and
+  // Delete). Keys go to the focused window only, so the client hears of them no other way.
+  EOnKeyDown fOnKeyDown;
 
   using TControleGeral::Iniciar;
   // The operations after TControleGeral's seventeen, in contract order; all abstract here.

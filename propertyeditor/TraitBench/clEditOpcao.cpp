@@ -171,4 +171,32 @@ void TEditOpcao::AvisarErro() {
   if (fOnExisteErro) fOnExisteErro(Controles->ExisteErro());
 }
 
+// Keyboard.
+
+// A row takes the focus by Tab when it is shown (not hidden by the client or a rule) and enabled.
+bool TEditOpcao::LinhaEditavel(int nItem) {
+  return !Controles->getOculto(nItem) && !Controles->getOcultoByRegra(nItem) && Controles->getAtivado(nItem);
+}
+
+bool TEditOpcao::FocarLinha(bool pUltima) {
+  const int total = Controles->TotalItens();
+  for (int i = 0; i < total; ++i) {
+    const int n = pUltima ? total - 1 - i : i;
+    if (!LinhaEditavel(n)) continue;
+    MostrarCaixa(Controles->getID(n));
+    TintGlobalEdit& caixa = *Controles->Caixa(n);
+    if (!caixa.getVisivel()) caixa.setVisivel(true);
+    caixa.Focus();
+    return true;
+  }
+  return false;
+}
+
+bool TEditOpcao::HaLinhaAlem(int nItem, bool pVoltar) {
+  const int passo = pVoltar ? -1 : 1;
+  for (int n = nItem + passo; n >= 0 && n < Controles->TotalItens(); n += passo)
+    if (LinhaEditavel(n)) return true;
+  return false;
+}
+
 }  // namespace TraitBench

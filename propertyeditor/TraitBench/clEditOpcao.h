@@ -33,7 +33,14 @@ class TEditOpcao : public TGridCaixas {
   // A copy of the whole top record with the edits made so far; empty before the first record.
   rtti::TValue GetPropriedade() const;
 
+  // Keyboard: focuses the first (pUltima: the last) row a user can edit, scrolled into view;
+  // false when no row can be edited.
+  bool FocarLinha(bool pUltima);
+  // Whether a row a user can edit lies after row nItem (pVoltar: before it).
+  bool HaLinhaAlem(int nItem, bool pVoltar);
+
  private:
+  bool LinhaEditavel(int nItem);
   void AdicionarCampos(const void* pRecord, const rtti::TTypeInfo* pTipo);
   void AdicionarLinha(const void* pRecord, const rtti::TFieldInfo& pCampo);
   void OpcaoModificada();

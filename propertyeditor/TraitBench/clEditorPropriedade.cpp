@@ -5,6 +5,7 @@
 #include "framework/controls/clBar.h"
 #include "panels/contracts/intMosaico.h"
 #include "panels/contracts/intWithTitulo.h"
+#include "propertyeditor/TraitBench/clBarraEdicao.h"
 #include "propertyeditor/TraitBench/clChecaPropriedade.h"
 #include "propertyeditor/TraitBench/clEditOpcao.h"
 #include "propertyeditor/TraitBench/clIndicePropriedade.h"
@@ -103,6 +104,7 @@ TEditorPropriedade::TEditorPropriedade(platform::TWinControl* pParente, int pLef
   SetIncluirBarraMenu(false);
   SetIncluirBarraEdicao(false);
   SetProcessarBarraEdicaoInterna(true);
+  LigarTeclado();
 }
 
 TEditorPropriedade::~TEditorPropriedade() {
@@ -116,8 +118,8 @@ TEditorPropriedade::~TEditorPropriedade() {
 }
 
 void TEditorPropriedade::CriarBarraEdicao() {
-  fBarraEdicao = new TBar(Janela(), 0, 0, 0, 0);
-  TBar& barra = *fBarraEdicao;
+  fBarraEdicao = new TBarraEdicao(Janela(), 0, 0, 0, 0);
+  TBarraEdicao& barra = *fBarraEdicao;
   barra.SetVisivel(false);
   barra.TamanhoX(false, -1);
   barra.TamanhoY(true, -1);

@@ -21,12 +21,12 @@
 #include "framework/tpMatrix.h"
 #include "propertyeditor/contract/tpEditorPropriedade.h"
 
-class TBar;
 class TMosaicoDll;
 class TWithTituloDll;
 
 namespace TraitBench {
 
+class TBarraEdicao;
 class TChecaPropriedade;
 class TEditOpcao;
 class TIndicePropriedade;
@@ -92,7 +92,7 @@ class TEditorPropriedade : public TControleBase {
   // The pieces, for the plug-in's keyboard and for tests.
   TIndicePropriedade& Indice() { return *fIndice; }
   TEditOpcao& EditOpcao() { return *fEditOpcao; }
-  TBar& BarraEdicao() { return *fBarraEdicao; }
+  TBarraEdicao& BarraEdicao() { return *fBarraEdicao; }
   int TotalValores() const { return int(Valores.size()); }
   const rtti::TValue& Valor(int n) const { return Valores[n]; }
   // What the edit bar's tools do ("optAdicionar", "optDeletar"), as a click on them does.
@@ -113,11 +113,21 @@ class TEditorPropriedade : public TControleBase {
   int PosicaoDoCaminho(const TVetorStr& pPartes);
   std::string IDItem(int n) const { return IDBaseItens + std::to_string(n); }
 
+  // Keyboard (clEditorPropriedadeTeclado.cpp): Tab runs index, rows, edit bar and round again.
+  enum TParte { ptIndice, ptLinhas, ptBarra };
+  void LigarTeclado();
+  void Tecla(TParte pParte, int pTecla);
+  void TeclaLinhas(int pTecla);
+  void AtalhoBarra(int pTecla);
+  void Tabular(TParte pDe, bool pVoltar);
+  bool FocarParte(TParte pParte, bool pVoltar);
+  bool BarraExibida() const;
+
   std::unique_ptr<TChecaPropriedade> ChecaPropriedadeTemp;
   TEditOpcao* fEditOpcao = nullptr;  // owned; held in a variable for the frame
   std::unique_ptr<TWithTituloDll> EditOpcaoWithTitulo;
   TIndicePropriedade* fIndice = nullptr;  // owned; held in a variable for the mosaic
-  TBar* fBarraEdicao = nullptr;           // owned; held in a variable for the index's frame
+  TBarraEdicao* fBarraEdicao = nullptr;   // owned; held in a variable for the index's frame
   std::unique_ptr<TMosaicoDll> Mosaico;
   std::vector<rtti::TValue> Valores;
   std::vector<int> Marcas;  // the error mark each entry shows: 1, 0, or -1 before the first

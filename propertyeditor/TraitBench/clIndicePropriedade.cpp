@@ -3,6 +3,7 @@
 #include "editcontrols/boxlist/intMixBoxList.h"
 #include "framework/RttiRegistro.h"
 #include "panels/contracts/intWithTitulo.h"
+#include "platform/Controls.h"
 
 namespace TraitBench {
 
@@ -30,6 +31,9 @@ TIndicePropriedade::TIndicePropriedade(platform::TWinControl* pParente, int pLef
   };
   lista.fOnItemModificado = [this](int n, bool pValor) {
     if (fOnItemModificado) fOnItemModificado(n, pValor);
+  };
+  lista.fOnKeyDown = [this](int pTecla) {
+    if (fOnKeyDown) fOnKeyDown(pTecla);
   };
   lista.setCorFundo(0xC0C0C0);
   lista.setSelecao(true);
@@ -60,6 +64,25 @@ TIndicePropriedade::~TIndicePropriedade() {
 }
 
 TintMixBoxList& TIndicePropriedade::Lista() { return *StripLexicon->DllMixBoxList; }
+
+namespace {
+// The first window under pJanela that takes the focus by Tab.
+platform::TWinControl* PrimeiraParada(platform::TWinControl& pJanela) {
+  for (int i = 0; i < pJanela.ControlCount(); ++i) {
+    auto* filha = dynamic_cast<platform::TWinControl*>(pJanela.Controls(i));
+    if (!filha) continue;
+    if (filha->TabStop() && filha->CanFocus()) return filha;
+    if (platform::TWinControl* neta = PrimeiraParada(*filha)) return neta;
+  }
+  return nullptr;
+}
+}  // namespace
+
+// The list lives in another library, inside its frame and scroll panel: its window is the one
+// window under the index that takes the focus by Tab.
+void TIndicePropriedade::Focar() {
+  if (platform::TWinControl* janela = PrimeiraParada(*Janela())) janela->SetFocus();
+}
 
 void TIndicePropriedade::SetaIdioma(int nIdioma) {
   TControleBase::SetaIdioma(nIdioma);

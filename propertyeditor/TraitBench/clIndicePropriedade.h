@@ -24,6 +24,7 @@ class TIndicePropriedade : public TControleBase {
   using EOnItemSelecionado = TEvento<void(const std::string& pIDItem, bool pSelecionado)>;
   using EOnItemModificado = TEvento<void(int n, bool pValor)>;
   using EOnJanelaFechada = TEvento<void()>;
+  using EOnKeyDown = TEvento<void(int pTecla)>;
 
   // Raises EDllLoadError when PickStack or CaptionFrame cannot be loaded.
   TIndicePropriedade(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
@@ -32,6 +33,7 @@ class TIndicePropriedade : public TControleBase {
   EOnItemSelecionado fOnItemSelecionado;  // relay of the box list's, same arguments
   EOnItemModificado fOnItemModificado;    // relay of the box list's
   EOnJanelaFechada fOnJanelaFechada;      // the frame (or, with the menu bar, the list) was closed
+  EOnKeyDown fOnKeyDown;                  // relay of the list's: a key its walk leaves unused
 
   void SetaIdioma(int nIdioma);
   void LimparConteudo();
@@ -54,6 +56,8 @@ class TIndicePropriedade : public TControleBase {
   void SetHasBarraTitulo(bool pValor);
 
   TintMixBoxList& Lista();
+  // Gives the keyboard focus to the list.
+  void Focar();
 
  private:
   void AdicionarSubPropriedade(const rtti::TTypeInfo* pTipo);

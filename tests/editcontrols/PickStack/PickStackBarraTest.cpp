@@ -114,16 +114,17 @@ TEST_F(PickStackBarra, KeysSelectAnEntryThreeLevelsDownAndOpenARecord) {
   Tecla(VK_RIGHT);  // opens A
   Tecla(VK_DOWN);   // B
   Tecla(VK_ADD);    // opens B
-  Tecla(VK_DOWN);   // C
-  Tecla(VK_SPACE);
+  Tecla(VK_DOWN);   // C: in the property look the arrows select as they go
   const auto eventos = Log();
   ASSERT_FALSE(eventos.empty());
   EXPECT_EQ(eventos.back(), "Selecionado Top#A#B#C 1");
   testsupport::SaveScreen(*form, "PickStack", "focus");
-  // Opening A closed G (one open box at a time): back up to G, open it, open its first record.
+  // Opening A closed G (one open box at a time): back up to G, selecting each title on the way,
+  // open it as a click on its square does, open its first record.
   Tecla(VK_UP, 3);
   Tecla(VK_RIGHT);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"Modificado -1 1"}));  // as a click on G's square
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Selecionado Top#A#B 1", "Selecionado Top#A 1", "Selecionado Top#G 1",
+                                             "Modificado -1 1"}));
   Tecla(VK_DOWN);
   Tecla(VK_RETURN);
   const auto chamadas = Editor();

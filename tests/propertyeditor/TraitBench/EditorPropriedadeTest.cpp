@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/clPropriedades.h"
-#include "framework/controls/clBar.h"
+#include "propertyeditor/TraitBench/clBarraEdicao.h"
 #include "editcontrols/boxlist/intMixBoxList.h"
 #include "propertyeditor/TraitBench/clChecaPropriedade.h"
 #include "tests/propertyeditor/TraitBench/TraitBenchTeste.h"
