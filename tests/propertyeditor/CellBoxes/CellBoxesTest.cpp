@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "framework/RttiRegistro.h"
 #include "platform/Forms.h"
+#include "platform/StdCtrls.h"
 #include "propertyeditor/contract/intGridCaixas.h"
 #include "tests/framework/controls/FormularioTeste.h"
 
@@ -21,6 +23,22 @@ std::ptrdiff_t Entrada(M pMembro) {
   std::uintptr_t valor = 0;
   std::memcpy(&valor, &pMembro, sizeof valor);
   return std::ptrdiff_t(valor - 1) / std::ptrdiff_t(sizeof(void*));
+}
+
+// An enumeration of the client's, registered as its records' field types are: a box of the
+// generic enumeration kind takes its rows from the type handed with the row.
+enum TEscalaEixo : std::uint8_t { eeLinear, eeLog };
+const rtti::TTypeInfo kEscalaEixo = rtti::Enumeracao<TEscalaEixo>("CellBoxesTest.TEscalaEixo", {"Linear", "Log"});
+const rtti::TRegistroTipo registroEscala(&kEscalaEixo);
+
+// The row a drop list of the grid shows, -1 for none; -2 when the grid has no drop list.
+int LinhaDaLista(platform::TWinControl& pJanela) {
+  for (int i = 0; i < pJanela.ControlCount(); ++i) {
+    if (auto* lista = dynamic_cast<platform::TComboBox*>(pJanela.Controls(i))) return lista->ItemIndex();
+    if (auto* janela = dynamic_cast<platform::TWinControl*>(pJanela.Controls(i)))
+      if (const int n = LinhaDaLista(*janela); n != -2) return n;
+  }
+  return -2;
 }
 
 class CellBoxesTest : public FormularioTeste {
@@ -91,11 +109,12 @@ TEST_F(CellBoxesTest, RowsAreReachedByIDAndHiddenAtTheNextLayout) {
   Grid().setLarguraControles(0.45);
   Grid().setPermitirMudarLarguraControles(false);
   ASSERT_TRUE(Grid().AdicionarControle("Eixo", "Eixo X", "Tempo", tpeString, platform::taLeftJustify));
-  ASSERT_TRUE(Grid().AdicionarControle("Escala", "Escala", "", tpeEnum, platform::taCenter));
+  ASSERT_TRUE(Grid().AdicionarControle("Escala", "Escala", "Linear", tpeEnum, platform::taCenter,
+                                       rtti::ProcurarTipo("CellBoxesTest.TEscalaEixo")));
   ASSERT_TRUE(Grid().AdicionarControle("Pontos", "Pontos", "100", tpeInteger, platform::taCenter));
   ASSERT_TRUE(Grid().AdicionarControle("Grade", "Grade", "True", tpeBoolean, platform::taRightJustify));
-  Grid().ControleSetOpcoes("Escala", TVetorStr{"Linear", "Log"});
   Grid().ControleSetValorTexto("Escala", "Log");
+  EXPECT_EQ(LinhaDaLista(*Grid().getJanela()), int(eeLog));
   Grid().ControleSetValorTexto("Nada", "x");
   EXPECT_EQ(Grid().ControleGetValorTexto("Escala"), "Log");
   EXPECT_EQ(Grid().ControleGetValorTexto("Nada"), "");
