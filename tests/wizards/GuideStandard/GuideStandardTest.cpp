@@ -1,0 +1,227 @@
+// GuideStandard loaded from the program folder through TWizardDll and run as the new-project
+// dialog runs it: its registration, the four tables with their defaults, the choice lists taken
+// from the tool types, the tables driven as the user drives them (typing, adding, removing and
+// pasting rows), and the script that OK gives (none after Cancel).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bars/contracts/intBarraAbas.h"
+#include "framework/clHookTeclado.h"
+#include "framework/controls/clControleBase.h"
+#include "platform/Clipboard.h"
+#include "platform/Keys.h"
+#include "tests/framework/controls/FormularioTeste.h"
+#include "tests/support/AlertResponder.h"
+#include "tests/wizards/support/TesteWizard.h"
+#include "wizards/contracts/intWizard.h"
+
+using testewizard::Clicar;
+using testewizard::Linhas;
+using testewizard::Modal;
+using testewizard::ObjetoPublicado;
+using Tabela = std::vector<std::vector<std::string>>;
+
+namespace {
+
+// Tool types as a project registers them: items with an ID and a group.
+TSetupGlobal Tipos(const std::vector<std::pair<std::string, std::string>>& pItens) {
+  TSetupGlobal tipos;
+  for (const auto& [id, grupo] : pItens) {
+    tipos.AdicionarItem(id);
+    tipos.AdicionarPropriedade(id, "Grupo", "Grupo", TVetorStr{grupo}, itReadOnly);
+  }
+  return tipos;
+}
+
+std::vector<std::string> Textos(const TVetorStr& v) { return {v.begin(), v.end()}; }
+
+class GuideStandard : public FormularioTeste {
+ protected:
+  void SetUp() override {
+    FormularioTeste::SetUp();
+    form->SetBounds(40, 40, 700, 500);
+    // The process's keyboard monitor, as the host makes it: the tables find it when they are made.
+    monitor = new THookTeclado;
+    monitor->OnTeclaMonitoradaPressionada = [](void* c, int tecla, bool ctrl) {
+      static_cast<TControleBase*>(c)->TeclaMonitoradaPressionada(tecla, ctrl);
+    };
+  }
+  void TearDown() override {
+    wrapper.reset();
+    delete monitor;
+    FormularioTeste::TearDown();
+  }
+  // As the dialog runs it, on the dialog's place.
+  void Abrir(const TSetupGlobal* pTipos = nullptr) {
+    wrapper = std::make_unique<TWizardDll>("Wizard\\GuideStandard.dll");
+    wizard = wrapper->DllWizard;
+    wizard->Iniciar(form.get(), 100, 65, 500, 370);
+    if (pTipos) wizard->fOnGetTiposControle = [t = *pTipos] { return t; };
+    wizard->PrepararWizard();
+  }
+  TObject& Editor() { return *ObjetoPublicado(*wizard, "EditorGuideStandard"); }
+  TintGridSheet& Tab(const char* pNome) { return *static_cast<TGridSheetDll*>(ObjetoPublicado(Editor(), pNome))->DllGridSheet; }
+  TintBarraAbas& Barra() { return *static_cast<TBarraAbasDll*>(ObjetoPublicado(Editor(), "BarraAbas"))->DllBarraAbas; }
+  TControleGeral& Janela() { return *wizard->ControleGeralAtual(); }
+  // Shows the tab and puts the pointer over its table, where its keys act.
+  platform::TControl& Mostrar(const char* pAba, const char* pTabela) {
+    Barra().SelecionarAba(pAba);
+    platform::Application->ProcessMessages();
+    platform::TControl& janela = testewizard::JanelaTabela(Tab(pTabela));
+    MoverPonteiro(janela, 40, janela.Height() - 10);
+    return janela;
+  }
+  std::vector<std::vector<std::string>> Comandos() {
+    std::vector<std::vector<std::string>> r;
+    for (const TMatrizStr& c : wizard->getScript()) {
+      r.emplace_back();
+      for (const TVetorStr& linha : c) r.back().push_back(linha.Length() ? linha[0] : "");
+    }
+    return r;
+  }
+
+  THookTeclado* monitor = nullptr;
+  std::unique_ptr<TWizardDll> wrapper;
+  TintWizard* wizard = nullptr;
+};
+
+TEST_F(GuideStandard, RegistersTheClassicWizard) {
+  TWizardDll w("Wizard\\GuideStandard.dll");
+  ASSERT_EQ(w.DllWizard->Setup.GetTotalItens(), 1);
+  const TSetupItem item = w.DllWizard->Setup.GetItem(0);
+  EXPECT_EQ(item.ID, "GuideStandard");
+  EXPECT_EQ(item.GetPropriedadeValorItem("FolderDLL", 0), "Wizard");
+  EXPECT_EQ(item.GetPropriedadeValorItem("Nome", 0), "Clássico");
+  EXPECT_EQ(item.GetPropriedadeValorItem("Descricao", 0), "Clássico problema de otimização");
+}
+
+// Without tool types the choice columns offer nothing, yet the default rows hold their values.
+TEST_F(GuideStandard, PreparesFourTablesWithTheirDefaults) {
+  Abrir();
+  EXPECT_EQ(Linhas(Tab("tabModelo")), (Tabela{{"Otimizacao", "SeekTheta", "PlanLowDisc"}}));
+  EXPECT_EQ(Linhas(Tab("tabVariavel")), (Tabela{{"X1", "0", "1", "0.01"}}));
+  EXPECT_EQ(Linhas(Tab("tabRestricao")), Tabela{});
+  EXPECT_EQ(Linhas(Tab("tabObjetivo")), (Tabela{{"F1", "EvalAlgebra", "Minimizar"}}));
+  for (const char* coluna : {"Processo", "Otimizador", "DOE"}) EXPECT_EQ(Tab("tabModelo").GetColunaOpcoes(coluna).Length(), 0) << coluna;
+  EXPECT_EQ(Tab("tabObjetivo").GetColunaOpcoes("Solver").Length(), 0);
+  EXPECT_EQ(Textos(Tab("tabRestricao").GetColunaOpcoes("Sinal")), (std::vector<std::string>{"Maior que", "Menor que", "Igual a"}));
+  EXPECT_EQ(Textos(Tab("tabObjetivo").GetColunaOpcoes("Sinal")), (std::vector<std::string>{"Minimizar", "Maximizar"}));
+}
+
+// The tabs in order, "Disciplina" selected, and the gallery of the window as a project with the
+// program's tools shows it.
+TEST_F(GuideStandard, ShowsFourTabsWithDisciplinaFirst) {
+  const TSetupGlobal tipos = Tipos({{"Disciplina", "Modelo"}, {"Otimizacao", "Modelo"}, {"Interpolacao", "Modelo"},
+                                    {"SeekTheta", "Otimizador"}, {"SeekHybrid", "Otimizador"}, {"PlanLowDisc", "DOE"},
+                                    {"PlanChance", "DOE"}, {"EvalAlgebra", "Solver"}, {"EvalWorkbook", "Solver"}});
+  Abrir(&tipos);
+  ASSERT_EQ(Barra().GetNumeroAbas(), 4);
+  std::vector<std::string> abas;
+  for (int i = 0; i < 4; ++i) abas.push_back(Barra().GetAbaID(i));
+  EXPECT_EQ(abas, (std::vector<std::string>{"Disciplina", "Variavel", "Restricao", "Objetivo"}));
+  EXPECT_EQ(Barra().GetAbaAtualID(), "Disciplina");
+
+  wizard->Mostrar();
+  for (const char* aba : {"Disciplina", "Variavel", "Objetivo"}) {
+    Barra().SelecionarAba(aba);
+    testsupport::SaveScreen(*Janela().getJanela(), "GuideStandard", aba);
+  }
+}
+
+// Each registered tool of a group becomes a choice, in registration order; the group "Modelo"
+// starts with the discipline, which is no process.
+TEST_F(GuideStandard, ChoicesComeFromTheToolTypes) {
+  struct Caso {
+    std::vector<std::pair<std::string, std::string>> itens;
+    std::vector<std::string> processos, otimizadores, planos, solvers;
+  };
+  const std::vector<Caso> casos = {
+      {{{"M1", "Modelo"}, {"S1", "Solver"}, {"M2", "Modelo"}, {"O1", "Otimizador"}, {"M3", "Modelo"}, {"D1", "DOE"},
+        {"S2", "Solver"}, {"D2", "DOE"}},
+       {"M2", "M3"}, {"O1"}, {"D1", "D2"}, {"S1", "S2"}},
+      {{{"M1", "Modelo"}, {"W", "Wizard"}}, {}, {}, {}, {}},
+  };
+  for (const Caso& c : casos) {
+    const TSetupGlobal tipos = Tipos(c.itens);
+    Abrir(&tipos);
+    EXPECT_EQ(Textos(Tab("tabModelo").GetColunaOpcoes("Processo")), c.processos);
+    EXPECT_EQ(Textos(Tab("tabModelo").GetColunaOpcoes("Otimizador")), c.otimizadores);
+    EXPECT_EQ(Textos(Tab("tabModelo").GetColunaOpcoes("DOE")), c.planos);
+    EXPECT_EQ(Textos(Tab("tabRestricao").GetColunaOpcoes("Solver")), c.solvers);
+    EXPECT_EQ(Textos(Tab("tabObjetivo").GetColunaOpcoes("Solver")), c.solvers);
+    wrapper.reset();
+  }
+}
+
+// Insert adds the default row (unnumbered), Delete removes the selected row, Ctrl+V pastes a
+// spreadsheet row over the selected one, and a click opens a cell for typing. The model table
+// only edits: Insert, Delete and Ctrl+V leave its one row.
+TEST_F(GuideStandard, TheUserTypesAddsRemovesAndPastesRows) {
+  Abrir();
+  wizard->Mostrar();
+  TintGridSheet& variaveis = Tab("tabVariavel");
+  platform::TControl& janela = Mostrar("Variavel", "tabVariavel");
+  platform::SimulateKeyPress(platform::VK_INSERT);
+  platform::SimulateKeyPress(platform::VK_INSERT);
+  EXPECT_EQ(Linhas(variaveis), (Tabela(3, {"X1", "0", "1", "0.01"})));
+
+  variaveis.setSelecionado(0);
+  platform::SimulateKeyPress(platform::VK_DELETE);
+  EXPECT_EQ(variaveis.getTotalItens(), 2);
+
+  platform::Clipboard()->SetAsText("Comprimento\t-2\t3\t0.5\r\n");
+  variaveis.setSelecionado(1);
+  platform::SimulateKeyPress('V', platform::ssCtrl);
+  EXPECT_EQ(Linhas(variaveis), (Tabela{{"X1", "0", "1", "0.01"}, {"Comprimento", "-2", "3", "0.5"}}));
+
+  const platform::TRect celula = variaveis.GetCellScreenRect(0, 1);
+  platform::SimulateClick(janela, (celula.Left + celula.Right) / 2, (celula.Top + celula.Bottom) / 2);
+  ASSERT_TRUE(variaveis.getEditandoCampo());
+  platform::SimulateKeyPress('A', platform::ssCtrl);  // the cell's text selected, then replaced
+  platform::SimulateText("Largura");
+  platform::SimulateKeyPress(platform::VK_RETURN);
+  EXPECT_EQ(variaveis.GetCell(0, "Descricao"), "Largura");
+
+  TintGridSheet& restricoes = Tab("tabRestricao");
+  Mostrar("Restricao", "tabRestricao");
+  platform::SimulateKeyPress(platform::VK_INSERT);
+  EXPECT_EQ(Linhas(restricoes), (Tabela{{"R1", "EvalAlgebra", "Maior que", "0"}}));
+
+  TintGridSheet& modelo = Tab("tabModelo");
+  Mostrar("Disciplina", "tabModelo");
+  modelo.setSelecionado(0);
+  platform::SimulateKeyPress(platform::VK_INSERT);
+  platform::SimulateKeyPress(platform::VK_DELETE);
+  platform::SimulateKeyPress('V', platform::ssCtrl);
+  EXPECT_EQ(Linhas(modelo), (Tabela{{"Otimizacao", "SeekTheta", "PlanLowDisc"}}));
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+// OK turns the tables into the script; Cancel leaves none and answers 2.
+TEST_F(GuideStandard, OkGivesTheScriptAndCancelNone) {
+  Abrir();
+  EXPECT_EQ(Modal(*wizard, {[&] { Clicar(Janela(), "Cancelar"); }}), 2);
+  EXPECT_EQ(wizard->getScript().Length(), 0);
+
+  EXPECT_EQ(Modal(*wizard, {[&] { Clicar(Janela(), "OK"); }}), 1);
+  const auto comandos = Comandos();
+  ASSERT_EQ(comandos.size(), 27u);
+  EXPECT_EQ(comandos[3], (std::vector<std::string>{"AdicionarControle", "Disciplina", "450", "50"}));
+  EXPECT_EQ(comandos[24], (std::vector<std::string>{"AdicionarLigacao", "4", "5", "2", "4"}));
+}
+
+// A table left empty gives a script without its nodes: no objective, no solver, attribute or
+// objective node and no link to them.
+TEST_F(GuideStandard, AnEmptyTableLeavesItsNodesOut) {
+  Abrir();
+  Tab("tabObjetivo").RemoverItens();
+  EXPECT_EQ(Modal(*wizard, {[&] { Clicar(Janela(), "OK"); }}), 1);
+  const auto comandos = Comandos();
+  EXPECT_EQ(comandos.size(), 27u - 9 - 1);
+  for (const auto& c : comandos) EXPECT_NE(c, (std::vector<std::string>{"AdicionarControle", "Objetivo", "375", "120"}));
+}
+
+}  // namespace

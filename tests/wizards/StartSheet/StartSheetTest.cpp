@@ -1,0 +1,190 @@
+// StartSheet loaded from the program folder through TNovoProjetoDll, as the main interface opens
+// it: the list of wizards with "Novo" selected, OK and a double click running GuideFresh at once,
+// Cancel, GuideStandard's own window answered inside the dialog's OK, and files in "Wizard" that
+// are no wizards.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/unitSistema.h"
+#include "panels/contracts/intJanelaOK.h"
+#include "platform/Paths.h"
+#include "tests/framework/controls/FormularioTeste.h"
+#include "tests/support/AlertResponder.h"
+#include "tests/wizards/support/TesteWizard.h"
+#include "wizards/contracts/intNovoProjeto.h"
+#include "wizards/contracts/intWizard.h"
+
+using testewizard::Clicar;
+using testewizard::Modal;
+using testewizard::ObjetoPublicado;
+
+namespace {
+
+using Linhas = std::vector<std::vector<std::string>>;
+
+const Linhas kDoisWizards = {{"GuideFresh.dll", "Novo", "Problema novo"},
+                             {"GuideStandard.dll", "Clássico", "Clássico problema de otimização"}};
+
+class StartSheet : public FormularioTeste {
+ protected:
+  void SetUp() override {
+    FormularioTeste::SetUp();
+    form->SetBounds(40, 40, 700, 500);
+  }
+  void TearDown() override {
+    wrapper.reset();
+    FormularioTeste::TearDown();
+  }
+  // As the main interface opens it: centred in its area, 500 x 370.
+  void Abrir() {
+    wrapper = std::make_unique<TNovoProjetoDll>(form.get(), 100, 65, 500, 370);
+    dialogo = wrapper->DllNovoProjeto;
+  }
+  TintGridSheet& Lista() {
+    return *static_cast<TGridSheetDll*>(ObjetoPublicado(*dialogo, "GridSheet"))->DllGridSheet;
+  }
+  TControleGeral& Janela() { return *dialogo->ControleGeralAtual(); }
+  // The window of the wizard that the dialog runs at the moment.
+  TControleGeral& JanelaWizard() {
+    auto* wizard = static_cast<TWizardDll*>(ObjetoPublicado(*dialogo, "WizardTemp"));
+    return *wizard->DllWizard->ControleGeralAtual();
+  }
+  // The script as the single elements of each command's rows.
+  std::vector<std::vector<std::string>> Comandos() {
+    std::vector<std::vector<std::string>> r;
+    for (const TMatrizStr& c : dialogo->Resultado) {
+      r.emplace_back();
+      for (const TVetorStr& linha : c) r.back().push_back(linha.Length() ? linha[0] : "");
+    }
+    return r;
+  }
+
+  std::unique_ptr<TNovoProjetoDll> wrapper;
+  TintNovoProjeto* dialogo = nullptr;
+};
+
+TEST_F(StartSheet, ListsTheWizardsAndSelectsNovo) {
+  Abrir();
+  EXPECT_EQ(testewizard::Linhas(Lista()), kDoisWizards);
+  ASSERT_EQ(Lista().getSelecionado(), 0);
+  EXPECT_EQ(Lista().getItemSelecionado()[1], "GuideFresh.dll");
+  EXPECT_EQ((std::vector<int>{Janela().getEsquerda(), Janela().getSuperior(), Janela().getLargura(), Janela().getAltura()}),
+            (std::vector<int>{100, 65, 500, 370}));
+  dialogo->CorrigirPosicao();
+  EXPECT_TRUE(dialogo->Resultado.Length() == 0);
+  testsupport::SaveScreen(*Janela().getJanela(), "StartSheet", "list");
+}
+
+// GuideFresh wraps no control: its MostrarModal answers 1 inside the dialog's OK, so the only
+// modal loop is the dialog's and the script is taken without a window.
+TEST_F(StartSheet, OkRunsGuideFreshAtOnce) {
+  Abrir();
+  int tipos = 0;
+  dialogo->fOnGetTiposControle = [&] {
+    ++tipos;
+    return TSetupGlobal();
+  };
+  EXPECT_EQ(Modal(*dialogo, {[&] { Clicar(Janela(), "OK"); }}), 1);
+  EXPECT_EQ(Comandos(), (std::vector<std::vector<std::string>>{{"NovoProjeto"}}));
+  EXPECT_EQ(tipos, 0);  // GuideFresh never asks for the tool types
+  EXPECT_EQ(ObjetoPublicado(*dialogo, "WizardTemp"), nullptr);  // loaded for the run only
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+TEST_F(StartSheet, ADoubleClickOnARowActsAsOk) {
+  Abrir();
+  platform::TControl& tabela = testewizard::JanelaTabela(Lista());
+  const platform::TRect r = Lista().GetItemScreenRect(0);
+  EXPECT_EQ(Modal(*dialogo, {[&] { platform::SimulateDoubleClick(tabela, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }}),
+            1);
+  EXPECT_EQ(Comandos(), (std::vector<std::vector<std::string>>{{"NovoProjeto"}}));
+}
+
+TEST_F(StartSheet, CancelAnswersTwoWithoutScript) {
+  Abrir();
+  int cancelados = 0;
+  dialogo->fOnCancelar = [&] { ++cancelados; };
+  EXPECT_EQ(Modal(*dialogo, {[&] { Clicar(Janela(), "Cancelar"); }}), 2);
+  EXPECT_EQ(dialogo->Resultado.Length(), 0);
+  EXPECT_EQ(cancelados, 1);
+}
+
+// GuideStandard's window runs its own modal loop inside the dialog's OK, on the dialog's place,
+// with the tool types the client gives. The client receives 1 either way; only OK in the wizard
+// gives a script.
+TEST_F(StartSheet, GuideStandardAnswersInsideTheDialogsOk) {
+  struct Caso {
+    const char* botao;
+    std::size_t comandos;
+  };
+  for (const Caso& c : {Caso{"OK", 27}, Caso{"Cancelar", 0}}) {
+    SCOPED_TRACE(c.botao);
+    Abrir();
+    int tipos = 0;
+    dialogo->fOnGetTiposControle = [&] {
+      ++tipos;
+      return TSetupGlobal();
+    };
+    Lista().setSelecionado(1);
+    std::vector<int> lugar;
+    EXPECT_EQ(Modal(*dialogo, {[&] { Clicar(Janela(), "OK"); },
+                               [&] {
+                                 TControleGeral& w = JanelaWizard();
+                                 lugar = {w.getEsquerda(), w.getSuperior(), w.getLargura(), w.getAltura()};
+                                 Clicar(w, c.botao);
+                               }}),
+              1);
+    EXPECT_EQ(Comandos().size(), c.comandos);
+    EXPECT_EQ(lugar, (std::vector<int>{100, 65, 500, 370}));
+    EXPECT_EQ(tipos, 1);
+    wrapper.reset();
+  }
+}
+
+// Files in "Wizard" that are no wizards: a text file named .dll (the loader says it could not
+// read it), a library without Dllfunc and one whose class is no wizard (both quietly left out),
+// a folder named .dll and a link that leads out of the program folder (never read). The wizards
+// are listed all the same and nothing reaches the client.
+class StartSheetArquivosEstranhos : public StartSheet {
+ protected:
+  void SetUp() override {
+    StartSheet::SetUp();
+    Remover();
+    ASSERT_TRUE(platform::WriteFileAtomic(Wizard("X.dll"), "não é uma biblioteca\n"));
+    ASSERT_TRUE(platform::CopyFile(platform::ProgramFolder() + "Testes/SampleTexts.dll", Wizard("SemDllfunc.dll"), false));
+    ASSERT_TRUE(platform::CopyFile(platform::ProgramFolder() + "Testes/PainelTeste.dll", Wizard("OutraClasse.dll"), false));
+    ASSERT_TRUE(platform::CreateDir(Wizard("Pasta.dll")));
+    ASSERT_TRUE(platform::WriteFileAtomic(Fora(), "fora\n"));
+    ASSERT_EQ(::symlink(Fora().c_str(), Wizard("Fora.dll").c_str()), 0);
+  }
+  void TearDown() override {
+    StartSheet::TearDown();
+    Remover();
+  }
+  static std::string Wizard(const std::string& pNome) { return platform::ProgramFolder() + "Wizard/" + pNome; }
+  // Beside the program folder.
+  static std::string Fora() {
+    std::string programa = platform::ProgramFolder();
+    programa.pop_back();
+    return platform::ExtractFilePath(programa) + "fora-do-programa.dll";
+  }
+  static void Remover() {
+    for (const char* nome : {"X.dll", "SemDllfunc.dll", "OutraClasse.dll", "Fora.dll"}) platform::DeleteFile(Wizard(nome));
+    platform::RemoveTree(Wizard("Pasta.dll"));
+    platform::DeleteFile(Fora());
+  }
+};
+
+TEST_F(StartSheetArquivosEstranhos, OnlyTheWizardsAreListed) {
+  testsupport::Alerts().Expect();
+  ASSERT_NO_THROW(Abrir());
+  EXPECT_EQ(testewizard::Linhas(Lista()), kDoisWizards);
+  EXPECT_EQ(Lista().getSelecionado(), 0);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, ResolverCaminho(Wizard("X.dll")) + " não foi lida corretamente");
+}
+
+}  // namespace
