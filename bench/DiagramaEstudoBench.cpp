@@ -1,0 +1,100 @@
+// The property-carrying diagram on a study flowchart of 500 nodes and 1,000 links whose tools
+// come from the real Variaveis, CoreElements and EvalFormula libraries: AtualizarEntradas (levels,
+// every solver's input and output lines, numbering) and GetHistoricoAcao (the undo snapshot),
+// both run at every model change and check; each aims at under 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "diagram/NodeCanvas/clDiagramaWithErroCheck.h"
+#include "maininterface/basedll/inBaseDLL.h"
+#include "platform/Forms.h"
+
+using namespace platform;
+
+namespace {
+
+// Node counts by tool: 100 variables, 50 parameters, 100 solvers, 150 attributes, 50
+// constraints and 50 objectives.
+constexpr int kVariaveis = 100, kParametros = 50, kSolvers = 100, kAtributos = 150, kRestricoes = 50,
+              kObjetivos = 50;
+
+struct Estudo {
+  std::unique_ptr<TForm> form;
+  std::unique_ptr<NodeCanvas::TDiagramaWithErroCheck> d;
+  int ligacoes = 0;
+
+  Estudo() {
+    form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(0, 0, 1024, 700);
+    d = std::make_unique<NodeCanvas::TDiagramaWithErroCheck>(form.get(), 0, 0, 1024, 700);
+    for (const char* arquivo : {"Basico\\Variaveis.dll", "Basico\\CoreElements.dll", "Solver\\EvalFormula.dll"}) {
+      TBaseDLL referencia(arquivo);
+      for (const TSetupItem& item : referencia.DllBase->Setup.Item) {
+        const std::string grupo = item.GetPropriedadeValorItem("Grupo", 0);
+        d->AdicionarGrupo(grupo);
+        d->AdicionarFerramenta("Modelo", grupo, item.ID, item.ID, 45, 45);
+        d->ConfigurarTipoNos(item.ID, ntEntrada, ntInativo, ntSaida, ntInativo);
+        for (const TPropriedade& p : item.Propriedade)
+          d->AdicionarPropriedade(item.ID, p.ID, p.Descricao, p.Tipo, p.ValorPadrao, p.Opcoes);
+      }
+    }
+    d->ConfiguracaoGeral(true, true, true);
+    NodeCanvas::TDiagrama& g = d->GetDiagrama();
+    g.IniciarEdicaoLonga();
+    int n = 0;
+    auto adicionar = [&](const char* id, int quantos) {
+      const int primeiro = n;
+      for (int i = 0; i < quantos; ++i, ++n) g.AdicionarControle(id, 100 + (n % 25) * 120, 100 + (n / 25) * 90);
+      return primeiro;
+    };
+    const int v = adicionar("VariavelComum", kVariaveis);
+    const int p = adicionar("Parametro", kParametros);
+    const int s = adicionar("EvalAlgebra", kSolvers);
+    const int a = adicionar("AtributoPassagem", kAtributos);
+    const int r = adicionar("Restricao", kRestricoes);
+    const int o = adicionar("Objetivo", kObjetivos);
+    auto ligar = [&](int de, int para) {
+      g.AdicionarLigacao(de, para, 2, 4);
+      ++ligacoes;
+    };
+    // Every variable feeds five solvers, every parameter two.
+    for (int i = 0; i < kVariaveis; ++i)
+      for (int k = 0; k < 5; ++k) ligar(v + i, s + (i * 7 + k * 13) % kSolvers);
+    for (int i = 0; i < kParametros; ++i)
+      for (int k = 0; k < 2; ++k) ligar(p + i, s + (i * 2 + k) % kSolvers);
+    // Every solver writes its attribute, every other one a second; attribute i feeds solver
+    // i + 1, so the solvers form a chain deeper than the levels go.
+    for (int i = 0; i < kSolvers; ++i) ligar(s + i, a + i);
+    for (int i = 0; i < kSolvers; i += 2) ligar(s + i, a + kSolvers + i / 2);
+    for (int i = 0; i + 1 < kSolvers; ++i) ligar(a + i, s + i + 1);
+    for (int i = 0; i < kRestricoes; ++i) ligar(a + i, r + i);
+    for (int i = 0; i < kObjetivos; ++i) ligar(a + kRestricoes + i, o + i);
+    for (int i = 0; ligacoes < 1000; ++i) ligar(a + kSolvers + i, s + (i * 3) % kSolvers);
+    g.FinalizarEdicaoLonga();
+  }
+};
+
+Estudo& GetEstudo() {
+  static Estudo estudo;
+  return estudo;
+}
+
+void BM_AtualizarEntradas(benchmark::State& state) {
+  Estudo& e = GetEstudo();
+  for (auto _ : state) e.d->AtualizarEntradas();
+  state.counters["nos"] = double(e.d->ContaControles());
+  state.counters["ligacoes"] = double(e.d->GetDiagrama().Dados.Ligacoes.Length());
+}
+
+void BM_GetHistoricoAcao(benchmark::State& state) {
+  Estudo& e = GetEstudo();
+  for (auto _ : state) benchmark::DoNotOptimize(e.d->GetHistoricoAcao());
+  state.counters["nos"] = double(e.d->ContaControles());
+}
+
+BENCHMARK(BM_AtualizarEntradas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetHistoricoAcao)->Unit(benchmark::kMillisecond);
+
+}  // namespace
