@@ -2,7 +2,10 @@
 // it is given as record text and writes one line per call it receives to "EditorGravador.log" in
 // the program folder, where the test reads them. A left click on its panel confirms an edit
 // (OnEdicaoRealizada, after which ExportarPropriedade answers the record text it was given); a
-// right click cancels. It shows the entry's text and the record text. Tests install it as "Objetos\TraitBench.dll" of a scratch program folder.
+// right click cancels. It shows the entry's text and the record text. The records added with
+// AdicionarPropriedade are kept as record text, which ExportarPropriedades answers; each call
+// that adds a chart record logs the record's ID. Tests install it as "Objetos\TraitBench.dll" of
+// a scratch program folder.
 #include <fstream>
 #include <string>
 
@@ -62,11 +65,13 @@ class TEditorGravador : public TintEditorPropriedade {
   void ConfigurarEstilo(TEditorEstilo pEstilo) override { Registrar("ConfigurarEstilo " + std::to_string(pEstilo)); }
   void ExibirBarraEdicao(bool) override { Registrar("ExibirBarraEdicao"); }
   void LimparConteudo() override { Registrar("LimparConteudo"); }
-  void AdicionarPropriedade(const void*, const std::string& pClasse) override {
-    Registrar("AdicionarPropriedade " + pClasse);
+  void AdicionarPropriedade(const void* pRecord, const std::string& pClasse) override {
+    const TVetorStr texto = TMegaValue(pClasse).ExportarRecord(pRecord, pClasse);
+    for (const std::string& linha : texto) Registros.Append(linha);
+    Registrar("AdicionarPropriedade " + pClasse + IDDoRegistro(texto));
   }
-  void AdicionarPropriedadePadrao(const void*, const std::string& pClasse) override {
-    Registrar("AdicionarPropriedadePadrao " + pClasse);
+  void AdicionarPropriedadePadrao(const void* pRecord, const std::string& pClasse) override {
+    Registrar("AdicionarPropriedadePadrao " + pClasse + IDDoRegistro(TMegaValue(pClasse).ExportarRecord(pRecord, pClasse)));
   }
   void EditarPropriedade(const void* pRecord, const std::string& pClasse, const TVetorStr& pVetorEdicao) override {
     Texto = TMegaValue(pClasse).ExportarRecord(pRecord, pClasse);
@@ -82,7 +87,8 @@ class TEditorGravador : public TintEditorPropriedade {
     Registrar("ExportarPropriedade " + std::to_string(nProp));
     return Texto;
   }
-  TVetorStr ExportarPropriedades() override { return Texto; }
+  // The records added, unedited, as the editor would give them; else the one being edited.
+  TVetorStr ExportarPropriedades() override { return Registros.Empty() ? Texto : Registros; }
   double GetPosicaoSplitPropriedades() override { return Split; }
   void SetPosicaoSplitPropriedades(double pValor) override {
     Split = pValor;
@@ -95,7 +101,13 @@ class TEditorGravador : public TintEditorPropriedade {
   void setDelayChange(bool pValor) override { Registrar(std::string("setDelayChange ") + (pValor ? "1" : "0")); }
   void setAutoNumerarItens(bool) override {}
 
+  // " <ID>" of a record text whose first field is ID (the records of the charts), else "".
+  static std::string IDDoRegistro(const TVetorStr& pTexto) {
+    return pTexto.Length() > 2 && pTexto[1] == "ID" ? " " + pTexto[2] : std::string();
+  }
+
   TControleBase* Painel = nullptr;
+  TVetorStr Registros;  // the record text of every AdicionarPropriedade
   TVetorStr Texto;
   std::string Entrada;
   double Split = 0.25;  // as if the user had moved the split
