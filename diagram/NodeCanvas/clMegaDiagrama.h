@@ -210,7 +210,11 @@ class TMegaDiagrama : public TControleBase {
   void IniciarEscolha(bool& pEditorVisivel);
   void FinalizarEscolha(bool pEditorVisivel);
   void FinalizarEdicao();
-  std::string EscolherNaTabela(const std::string& pColunaResultado);
+  // Fills the table with the rows, selects the current value's row, shows the list modally with
+  // its title and icon, and answers the selected row's cell of the column (the current value
+  // when none is selected).
+  std::string Escolher(const TMatrizStr& pLinhas, const std::string& pValorAtual, const std::string& pTitulo,
+                       const std::string& pIDIcone, const std::string& pColunaResultado);
   // The node editor (clMegaDiagramaEditor.cpp): built and freed with this control, opened by a
   // double click on a node, closed by its window's OK and Cancel.
   void CriarEditor();

@@ -72,18 +72,10 @@ std::string TMegaDiagrama::EditarEspecial(const std::string& pID, const std::str
 std::string TMegaDiagrama::EditarParametro(const std::string& pValorAtual) {
   TDisciplina disciplina;
   disciplina.AdicionarDisciplina(ControlesAdv);
-  const TMatrizStr parametros = disciplina.GetParametrosModelo();
   TMatrizStr linhas;
-  for (const TVetorStr& p : parametros)
+  for (const TVetorStr& p : disciplina.GetParametrosModelo())
     linhas.Append(TVetorStr{p.Length() > 0 ? p[0] : "", p.Length() > 1 ? p[1] : ""});
-  if (linhas.Length() > 0) EditTabela->DllGridSheet->AdicionarItens(linhas);
-  if (!pValorAtual.empty() && linhas.Length() > 0) {
-    const int n = EditTabela->DllGridSheet->ProcurarItemID(pValorAtual, kColunaDescricao);
-    if (n >= 0) EditTabela->DllGridSheet->setSelecionado(n);
-  }
-  AddIcone(kBibliotecaIcones, "Selecionar Parâmetro", "icoVariavel");
-  std::string resultado = EscolherNaTabela("Tipo");
-  return resultado.empty() ? pValorAtual : resultado;
+  return Escolher(linhas, pValorAtual, "Selecionar Parâmetro", "icoVariavel", "Tipo");
 }
 
 std::string TMegaDiagrama::EditarSerie(const std::string& pValorAtual) {
@@ -91,23 +83,24 @@ std::string TMegaDiagrama::EditarSerie(const std::string& pValorAtual) {
   for (const TSetupItem& item : ControlesAdv.Item)
     for (const TPropriedade& p : item.Propriedade)
       if (p.Tipo == itSaidaGrafica) linhas.Append(TVetorStr{item.ID, p.Valor.Length() > 0 ? p.Valor[0] : ""});
-  if (linhas.Length() > 0) EditTabela->DllGridSheet->AdicionarItens(linhas);
-  if (!pValorAtual.empty() && linhas.Length() > 0) {
-    const int n = EditTabela->DllGridSheet->ProcurarItemID(pValorAtual, kColunaDescricao);
-    if (n >= 0) EditTabela->DllGridSheet->setSelecionado(n);
-  }
-  AddIcone(kBibliotecaIcones, "Selecionar Série", "icoObjetivo");
-  std::string resultado = EscolherNaTabela("Descricao");
-  return resultado.empty() ? pValorAtual : resultado;
+  return Escolher(linhas, pValorAtual, "Selecionar Série", "icoObjetivo", "Descricao");
 }
 
-// Shows the pick list modally; the chosen row's cell of the column, or empty when no row is
-// selected afterwards (Cancel deselects every row).
-std::string TMegaDiagrama::EscolherNaTabela(const std::string& pColunaResultado) {
-  JanelaOK->DllJanelaOK->MostrarModal();
+std::string TMegaDiagrama::Escolher(const TMatrizStr& pLinhas, const std::string& pValorAtual,
+                                    const std::string& pTitulo, const std::string& pIDIcone,
+                                    const std::string& pColunaResultado) {
   TintGridSheet& tabela = *EditTabela->DllGridSheet;
+  if (pLinhas.Length() > 0) tabela.AdicionarItens(pLinhas);
+  // The current value's row (by its "Descricao") starts selected.
+  if (!pValorAtual.empty() && pLinhas.Length() > 0) {
+    const int n = tabela.ProcurarItemID(pValorAtual, kColunaDescricao);
+    if (n >= 0) tabela.setSelecionado(n);
+  }
+  AddIcone(kBibliotecaIcones, pTitulo, pIDIcone);
+  JanelaOK->DllJanelaOK->MostrarModal();
+  // Cancel deselects every row: the value then stays.
   const int n = tabela.getSelecionado();
-  return n >= 0 ? tabela.GetCell(n, pColunaResultado) : std::string();
+  return n >= 0 ? tabela.GetCell(n, pColunaResultado) : pValorAtual;
 }
 
 void TMegaDiagrama::AddIcone(const std::string& pDll, const std::string& pTitulo, const std::string& pIDIcone) {
