@@ -6,12 +6,13 @@ made. Run it again after changing a picture:  python3 scripts/knoblexicon_bitmap
 
 Both are 16 x 16 on the window's title grey ($F0F0F0): "icoVariavel" (a slider knob on its
 track, the model parameters) and "icoObjetivo" (a target, the chart outputs). Standard library
-only.
+only; the picture comes from scripts/lowerband_bitmaps.py.
 """
 
 import os
-import struct
-import zlib
+
+# The picture and its PNG writer are the lower bar's script's.
+from lowerband_bitmaps import Picture
 
 GREY = (240, 240, 240)
 INK = (52, 64, 84)
@@ -21,36 +22,8 @@ RED = (205, 40, 45)
 WHITE = (255, 255, 255)
 
 
-class Picture:
-    def __init__(self, w, h, background=GREY):
-        self.w, self.h = w, h
-        self.px = [[background] * w for _ in range(h)]
-
-    def set(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
-
-    def fill(self, x1, y1, x2, y2, c):
-        for y in range(y1, y2 + 1):
-            for x in range(x1, x2 + 1):
-                self.set(x, y, c)
-
-    def disc(self, cx, cy, r, c):
-        for y in range(self.h):
-            for x in range(self.w):
-                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                    self.set(x, y, c)
-
-    def png(self):
-        raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in self.px)
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0)
-        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-
-
 def knob():
-    p = Picture(16, 16)
+    p = Picture(16, 16, GREY)
     for y in (4, 11):
         p.fill(1, y, 14, y + 1, INK)
     p.fill(9, 1, 12, 6, BLUE)
@@ -61,7 +34,7 @@ def knob():
 
 
 def target():
-    p = Picture(16, 16)
+    p = Picture(16, 16, GREY)
     p.disc(7.5, 7.5, 7.4, RED)
     p.disc(7.5, 7.5, 5.4, WHITE)
     p.disc(7.5, 7.5, 3.4, RED)
