@@ -51,12 +51,9 @@ class TCustomDllDoe : public TDllDoeGerador {
   }
 
   // Reads the stored runs only; the workbook is not opened (runs that are short or hold text
-  // are marked by the editor and discarded by the generation).
+  // are marked by the editor and discarded by the generation), and an open editor is not used.
   TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
-    TVetorStr mensagens =
-        VerificarEntradas(pDados, pDados.GetItem(nItem).GetPropriedadeValor("Entradas"), ExcelInstalado());
-    for (std::string& m : mensagens) m += std::string(" (") + kFerramenta + ")";
-    return mensagens;
+    return VerificarEntradas(pDados, pDados.GetItem(nItem).GetPropriedadeValor("Entradas"), ExcelInstalado());
   }
 
   // Opens the variables' list beside the workbook for the property "Entradas", when the

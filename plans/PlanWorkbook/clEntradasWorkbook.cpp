@@ -15,7 +15,10 @@ std::vector<TVariavelEntrada> VariaveisDoEstudo(const TSetupGlobal& pDados) {
     const int total = pDados.GetTotalItensTipo(g.tipo);
     for (int i = 1; i <= total; ++i) {
       const std::string n = IntToTexto(i);
-      const std::string descricao = pDados.GetItemTipo(g.tipo, i).GetPropriedadeValorItem("Descricao", 0);
+      // A variable without a description is listed all the same.
+      const TSetupItem item = pDados.GetItemTipo(g.tipo, i);
+      const TPropriedade* p = item.Procurar("Descricao");
+      const std::string descricao = p && p->Valor.Length() > 0 ? p->Valor[0] : std::string();
       variaveis.push_back({g.box, g.tipo + n, std::string(g.tipo) + " " + n + " (" + descricao + ")",
                            std::string(g.box) == "Comuns"});
     }
