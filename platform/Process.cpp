@@ -97,27 +97,71 @@ std::string FindProgram(std::string_view name) {
   return {};
 }
 
+namespace {
+
+// What a child needs to run a program, prepared before fork: after it only async-signal-safe
+// calls are made. The child writes its errno on `report` when the program cannot start; the pipe
+// closes without a word when it does.
+struct Launch {
+  std::string program;
+  std::vector<char*> argv;
+  int report[2] = {-1, -1};
+};
+
+bool PrepareLaunch(const ProcessOptions& options, Launch& launch, std::string& reason) {
+  if (options.argv.empty()) {
+    reason = "no program given";
+    return false;
+  }
+  launch.program = FindProgram(options.argv[0]);
+  if (launch.program.empty()) {
+    reason = "program not found: " + options.argv[0];
+    return false;
+  }
+  for (const std::string& a : options.argv) launch.argv.push_back(const_cast<char*>(a.c_str()));
+  launch.argv.push_back(nullptr);
+  if (::pipe2(launch.report, O_CLOEXEC) != 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+// In the child: tells the parent why the program did not start, and ends.
+[[noreturn]] void ReportLaunchFailure(const Launch& launch, int code) {
+  ssize_t ignored = ::write(launch.report[1], &code, sizeof code);
+  (void)ignored;
+  ::_exit(127);
+}
+
+// In the parent, after fork: the child's errno when the program did not start, else 0.
+int ReadLaunchReport(Launch& launch) {
+  ::close(launch.report[1]);
+  int childErrno = 0;
+  ssize_t n;
+  do {
+    n = ::read(launch.report[0], &childErrno, sizeof childErrno);
+  } while (n < 0 && errno == EINTR);
+  ::close(launch.report[0]);
+  return n == sizeof childErrno ? childErrno : 0;
+}
+
+}  // namespace
+
 std::unique_ptr<Process> Process::Start(const ProcessOptions& options, std::string* error) {
   auto fail = [&](const std::string& reason) {
     if (error) *error = reason;
     return std::unique_ptr<Process>();
   };
-  if (options.argv.empty()) return fail("no program given");
-  std::string program = FindProgram(options.argv[0]);
-  if (program.empty()) return fail("program not found: " + options.argv[0]);
-
-  // Everything the child needs is prepared before fork: after it only async-signal-safe calls.
-  std::vector<char*> argv;
-  for (const std::string& a : options.argv) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) return fail(std::strerror(errno));
+  Launch launch;
+  std::string reason;
+  if (!PrepareLaunch(options, launch, reason)) return fail(reason);
   pid_t parent = ::getpid();
 
   pid_t pid = ::fork();
   if (pid < 0) {
-    ::close(report[0]);
-    ::close(report[1]);
+    ::close(launch.report[0]);
+    ::close(launch.report[1]);
     return fail(std::strerror(errno));
   }
   if (pid == 0) {
@@ -130,22 +174,12 @@ std::unique_ptr<Process> Process::Start(const ProcessOptions& options, std::stri
     if (options.stderrFd >= 0) ok &= ::dup2(options.stderrFd, STDERR_FILENO) >= 0;
     if (ok && !options.workingFolder.empty()) ok &= ::chdir(options.workingFolder.c_str()) == 0;
     if (ok && options.niceness != 0) ::setpriority(PRIO_PROCESS, 0, options.niceness);
-    if (ok) ::execve(program.c_str(), argv.data(), environ);
-    int code = errno;
-    ssize_t ignored = ::write(report[1], &code, sizeof code);
-    (void)ignored;
-    ::_exit(127);
+    if (ok) ::execve(launch.program.c_str(), launch.argv.data(), environ);
+    ReportLaunchFailure(launch, errno);
   }
-  ::close(report[1]);
-  int childErrno = 0;
-  ssize_t n;
-  do {
-    n = ::read(report[0], &childErrno, sizeof childErrno);
-  } while (n < 0 && errno == EINTR);
-  ::close(report[0]);
-  if (n == sizeof childErrno) {
+  if (int childErrno = ReadLaunchReport(launch)) {
     ::waitpid(pid, nullptr, 0);
-    return fail("cannot start " + program + ": " + std::strerror(childErrno));
+    return fail("cannot start " + launch.program + ": " + std::strerror(childErrno));
   }
   std::unique_ptr<Process> process(new Process());
   process->pid_ = pid;
@@ -215,6 +249,48 @@ double Process::CpuSeconds() {
     if (i == 15) stime = std::atoll(field.c_str());
   }
   return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+bool StartDetached(const ProcessOptions& options, std::string* error) {
+  auto fail = [&](const std::string& reason) {
+    if (error) *error = reason;
+    return false;
+  };
+  Launch launch;
+  std::string reason;
+  if (!PrepareLaunch(options, launch, reason)) return fail(reason);
+
+  // Two forks: the middle child starts a new session and ends at once, so the program is
+  // adopted by init, belongs to no session of ours and is never left as a zombie.
+  pid_t middle = ::fork();
+  if (middle < 0) {
+    ::close(launch.report[0]);
+    ::close(launch.report[1]);
+    return fail(std::strerror(errno));
+  }
+  if (middle == 0) {
+    ::setsid();
+    pid_t pid = ::fork();
+    if (pid != 0) ::_exit(pid < 0 ? 127 : 0);
+    int nul = ::open("/dev/null", O_RDWR);
+    if (nul >= 0) {
+      ::dup2(nul, STDIN_FILENO);
+      ::dup2(nul, STDOUT_FILENO);
+      ::dup2(nul, STDERR_FILENO);
+      if (nul > STDERR_FILENO) ::close(nul);
+    }
+    if (!options.workingFolder.empty() && ::chdir(options.workingFolder.c_str()) != 0)
+      ReportLaunchFailure(launch, errno);
+    ::execve(launch.program.c_str(), launch.argv.data(), environ);
+    ReportLaunchFailure(launch, errno);
+  }
+  int childErrno = ReadLaunchReport(launch);
+  int status = 0;
+  while (::waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (childErrno) return fail("cannot start " + launch.program + ": " + std::strerror(childErrno));
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return fail("cannot start " + launch.program);
+  return true;
 }
 
 std::vector<std::string> SplitCommandLine(std::string_view text) {

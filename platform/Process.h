@@ -76,6 +76,12 @@ class Process {
   double finalCpu_ = 0;
 };
 
+// Starts a program that outlives this one: its own session (no controlling terminal, no process
+// group shared with this program), standard input and output on /dev/null, the working folder
+// given, and no signal when this program ends. Used to hand over to a program that replaces this
+// one (the update's installer). False with the reason in `error` when it cannot start.
+bool StartDetached(const ProcessOptions& options, std::string* error = nullptr);
+
 // Splits a parameter text into words as a command line would, without any expansion: blanks
 // separate words, double quotes group blanks into a word, a backslash keeps the next character.
 std::vector<std::string> SplitCommandLine(std::string_view text);

@@ -14,6 +14,8 @@ packages=(
   libglpk-dev
   # platform layer
   qt6-base-dev zlib1g-dev
+  # the program update: downloads over HTTPS, SHA-256 of the installer
+  libcurl4-openssl-dev libssl-dev
   # display names of the interface languages
   libicu-dev
   # spreadsheet automation server: headless Calc and the UNO SDK (cppumaker, headers)

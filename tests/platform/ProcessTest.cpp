@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 using namespace platform;
@@ -82,4 +87,35 @@ TEST(Process, CommandLinesSplitWithoutExpansion) {
       {"$HOME `x` ;", {"$HOME", "`x`", ";"}},
   };
   for (const Case& c : cases) EXPECT_EQ(SplitCommandLine(c.text), c.words) << c.text;
+}
+
+// A detached program runs in a session of its own, in the folder asked, with its arguments as
+// given; it is not a child of this program, and a missing program is reported.
+TEST(Process, DetachedProgramsRunInTheirOwnSession) {
+  char pattern[] = "/tmp/orv-detached-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  std::string folder = pattern;
+  ProcessOptions options;
+  options.argv = {"sh", "-c", "echo \"$(pwd) $1 $(ps -o sid= -p $$) $PPID\" > out.txt", "sh", "a b"};
+  options.workingFolder = folder;
+  std::string error;
+  ASSERT_TRUE(StartDetached(options, &error)) << error;
+  std::string line;
+  for (int i = 0; i < 250 && line.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream in(folder + "/out.txt");
+    std::getline(in, line);
+  }
+  std::istringstream fields(line);
+  std::string pwd, a, b, sid, ppid;
+  fields >> pwd >> a >> b >> sid >> ppid;
+  EXPECT_EQ(pwd, folder);
+  EXPECT_EQ(a + " " + b, "a b");
+  EXPECT_NE(sid, std::to_string(::getsid(0)));
+  EXPECT_NE(ppid, std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+
+  options.argv = {"/nonexistent/program"};
+  EXPECT_FALSE(StartDetached(options, &error));
+  EXPECT_NE(error.find("not found"), std::string::npos);
 }
