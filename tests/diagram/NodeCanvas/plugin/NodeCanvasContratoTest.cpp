@@ -2,6 +2,7 @@
 // handed over by name at Preparar, and calls after Finalizar.
 #include "NodeCanvasTeste.h"
 #include "framework/Exceptions.h"
+#include "framework/unitCarregarDll.h"
 
 namespace {
 
@@ -55,6 +56,23 @@ TEST_F(NodeCanvasContrato, EventsAssignedBeforePrepararReachTheDiagramAndLaterOn
   d->Preparar();
   Adicionar("No", 200, 70);
   EXPECT_EQ(log, std::vector<std::string>{"Tardio"});
+}
+
+TEST_F(NodeCanvasContrato, CallsBeforeIniciarDoNothing) {
+  TClasseInsideDLL carregador;
+  TClass classe = CarregarClasseDll(carregador, kArquivoNodeCanvas, TintDiagrama::ClassInfo());
+  std::unique_ptr<TObject> objeto(classe->Create());
+  auto& novo = dynamic_cast<TintDiagrama&>(*objeto);
+  novo.Preparar();
+  novo.AdicionarFerramenta("A", "G", "No", "Nó", 45, 45);
+  EXPECT_EQ(novo.ProcessaComando(TMatrizStr{{"AdicionarControle"}, {"No"}}).Length(), 0);
+  EXPECT_EQ(novo.ContaControles(), 0);
+  EXPECT_EQ(novo.GetNumItemTipo("No", 1), -1);
+  EXPECT_EQ(novo.GetTiposControle().GetTotalItens(), 0);
+  novo.TextoToFluxo(TVetorStr{"0", "0"});
+  novo.Finalizar();
+  objeto.reset();
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
 TEST_F(NodeCanvasContrato, CallsAfterFinalizarDoNothing) {
