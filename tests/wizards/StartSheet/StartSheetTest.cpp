@@ -47,10 +47,11 @@ class StartSheet : public FormularioTeste {
     return *static_cast<TGridSheetDll*>(ObjetoPublicado(*dialogo, "GridSheet"))->DllGridSheet;
   }
   TControleGeral& Janela() { return *dialogo->ControleGeralAtual(); }
-  // The window of the wizard that the dialog runs at the moment.
-  TControleGeral& JanelaWizard() {
+  // The window of the wizard that the dialog runs at the moment, once it shows.
+  TControleGeral* JanelaWizard() {
     auto* wizard = static_cast<TWizardDll*>(ObjetoPublicado(*dialogo, "WizardTemp"));
-    return *wizard->DllWizard->ControleGeralAtual();
+    TControleGeral* janela = wizard && wizard->DllWizard ? wizard->DllWizard->ControleGeralAtual() : nullptr;
+    return janela && janela->getJanela() && janela->getJanela()->Showing() ? janela : nullptr;
   }
   // The script as the single elements of each command's rows.
   std::vector<std::vector<std::string>> Comandos() {
@@ -112,6 +113,14 @@ TEST_F(StartSheet, CancelAnswersTwoWithoutScript) {
   EXPECT_EQ(cancelados, 1);
 }
 
+// OK without a selected row closes the dialog with 1 and runs no wizard.
+TEST_F(StartSheet, OkWithoutASelectedRowGivesNoScript) {
+  Abrir();
+  Lista().DesselecionarAllItens();
+  EXPECT_EQ(Modal(*dialogo, {[&] { Clicar(Janela(), "OK"); }}), 1);
+  EXPECT_EQ(dialogo->Resultado.Length(), 0);
+}
+
 // GuideStandard's window runs its own modal loop inside the dialog's OK, on the dialog's place,
 // with the tool types the client gives. The client receives 1 either way; only OK in the wizard
 // gives a script.
@@ -131,11 +140,12 @@ TEST_F(StartSheet, GuideStandardAnswersInsideTheDialogsOk) {
     Lista().setSelecionado(1);
     std::vector<int> lugar;
     EXPECT_EQ(Modal(*dialogo, {[&] { Clicar(Janela(), "OK"); },
-                               [&] {
-                                 TControleGeral& w = JanelaWizard();
-                                 lugar = {w.getEsquerda(), w.getSuperior(), w.getLargura(), w.getAltura()};
-                                 Clicar(w, c.botao);
-                               }}),
+                               {[&] { return JanelaWizard() != nullptr; },
+                                [&] {
+                                  TControleGeral& w = *JanelaWizard();
+                                  lugar = {w.getEsquerda(), w.getSuperior(), w.getLargura(), w.getAltura()};
+                                  Clicar(w, c.botao);
+                                }}}),
               1);
     EXPECT_EQ(Comandos().size(), c.comandos);
     EXPECT_EQ(lugar, (std::vector<int>{100, 65, 500, 370}));

@@ -24,19 +24,35 @@ inline TObject* ObjetoPublicado(const TObject& pObjeto, const char* pNome) {
   return objeto;
 }
 
-// Runs pControle's modal loop; the actions run inside it (and inside the loops they open), one
-// every 150 ms from the first 50 ms on. A loop still running after five seconds ends with 99.
-inline int Modal(TControleGeral& pControle, const std::vector<std::function<void()>>& pAcoes) {
+// One step of a modal test: an action and when it may run.
+struct Passo {
+  template <class A>
+  Passo(A pAcao) : Acao(std::move(pAcao)) {}  // ready at once
+  template <class P, class A>
+  Passo(P pPronto, A pAcao) : Pronto(std::move(pPronto)), Acao(std::move(pAcao)) {}
+  std::function<bool()> Pronto;
+  std::function<void()> Acao;
+};
+
+// Runs pControle's modal loop with the steps run inside it one after another, each inside the
+// loops the earlier ones opened: a step is tried every 50 ms until it is ready, and the next one's
+// timer starts before it runs. A loop still running after five seconds ends with 99.
+inline int Modal(TControleGeral& pControle, const std::vector<Passo>& pPassos) {
   std::vector<std::unique_ptr<platform::TTimer>> timers;
-  for (std::size_t k = 0; k < pAcoes.size(); ++k) {
-    auto timer = std::make_unique<platform::TTimer>(nullptr);
-    platform::TTimer* t = timer.get();
-    t->SetInterval(50 + 150 * static_cast<unsigned>(k));
-    t->OnTimer = [t, acao = pAcoes[k]](platform::TObject*) {
+  for (std::size_t k = 0; k < pPassos.size(); ++k) {
+    timers.push_back(std::make_unique<platform::TTimer>(nullptr));
+    timers.back()->SetEnabled(k == 0);
+    timers.back()->SetInterval(50);
+  }
+  for (std::size_t k = 0; k < pPassos.size(); ++k) {
+    platform::TTimer* t = timers[k].get();
+    platform::TTimer* proximo = k + 1 < timers.size() ? timers[k + 1].get() : nullptr;
+    t->OnTimer = [t, proximo, passo = pPassos[k]](platform::TObject*) {
+      if (passo.Pronto && !passo.Pronto()) return;
       t->SetEnabled(false);
-      acao();
+      if (proximo) proximo->SetEnabled(true);
+      passo.Acao();
     };
-    timers.push_back(std::move(timer));
   }
   platform::TTimer guarda(nullptr);
   guarda.SetInterval(5000);
