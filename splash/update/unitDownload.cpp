@@ -1,5 +1,6 @@
 #include "splash/update/unitDownload.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -66,8 +67,12 @@ std::size_t Receber(char* dados, std::size_t tamanho, std::size_t quantos, void*
   return n;
 }
 
+// This machine: "localhost", an IPv4 address 127.x.y.z or the IPv6 address ::1 (a name that
+// merely begins with "127." is somebody else's).
 bool IsLoopback(const std::string& host) {
-  return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
+  if (host == "localhost" || host == "[::1]" || host == "::1") return true;
+  in_addr ipv4{};
+  return ::inet_pton(AF_INET, host.c_str(), &ipv4) == 1 && (ntohl(ipv4.s_addr) >> 24) == 127;
 }
 
 void IniciarCurl() {
