@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "diagram/NodeCanvas/clEditorFerramenta.h"
+#include "maininterface/basedll/inBaseDLL.h"
 #include "platform/Forms.h"
 #include "tests/diagram/NodeCanvas/GradeAbasTeste.h"
 #include "tests/support/AlertResponder.h"
@@ -180,4 +181,68 @@ TEST_F(EditorTeste, CancelGivesBackTheOpeningValuesAfterAPickListChangedOne) {
   const TSetupItem aceito = editor->Resultado(true);
   EXPECT_EQ(Lista(aceito.GetPropriedadeValor("Descricao")), std::vector<std::string>{"peso"});
   EXPECT_EQ(Lista(aceito.GetPropriedadeValor("Saida")), (std::vector<std::string>{"Y1 (y)>", "M1 (m)>Tensão"}));
+}
+
+// The rows follow the links: a node without an input list has no "Entrada" tab whatever its
+// links; two links from one variable give two equal rows; a linked node without "Descricao"
+// gives empty parentheses, without a warning.
+TEST_F(EditorTeste, TheRowsFollowTheLinks) {
+  struct Caso {
+    const char* nome;
+    int no;
+    std::vector<std::pair<int, int>> ligacoes;
+    bool semDescricao;
+    std::vector<std::string> abas;
+    std::vector<std::string> linhas;
+  };
+  const Caso casos[] = {
+      {"no input list", 5, {{0, 5}}, false, {"Processo"}, {}},
+      {"one variable twice", kSolver, {{0, 4}, {0, 4}}, false, {"Processo", "Entrada", "Saida"}, {"X1 (a)", "X1 (a)"}},
+      {"no description", kSolver, {{0, 4}}, true, {"Processo", "Entrada", "Saida"}, {"X1 ()"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TSetupGlobal dados = Estudo();
+    if (caso.semDescricao) dados.Item[0].RemoverPropriedade("Descricao");
+    TVetorLigacao ligacoes;
+    for (auto [origem, destino] : caso.ligacoes) {
+      TLigacao l;
+      l.Origem = origem;
+      l.Destino = destino;
+      ligacoes.Append(l);
+    }
+    editor->Abrir(dados, ligacoes, caso.no, TCuboStr());
+    std::vector<std::string> abas;
+    for (int k = 0; k < editor->GetNumeroAbas(); ++k) abas.push_back(editor->GetAbaID(k));
+    EXPECT_EQ(abas, caso.abas);
+    if (!caso.linhas.empty()) {
+      EXPECT_EQ(Lista(editor->GetDescricao("Entrada")), caso.linhas);
+    }
+  }
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+// A special property of a real tool gets its tab, served by the tool's library; leaving it
+// stores the library's result as the property's value, and the end of the edit sends one script
+// per special tab.
+TEST_F(EditorTeste, ASpecialPropertysTabStoresTheLibrarysResult) {
+  TBaseDLL ferramenta("Solver\\EvalNumOpen.dll");
+  TSetupGlobal dados;
+  dados.AdicionarItem(ferramenta.DllBase->Setup.Item[0]);
+  dados.SetPropriedadeValor(0, "Verificar", TVetorStr{"antes"});
+  int scripts = 0;
+  editor->fOnExecutarScript = [&scripts](const TCuboStr&) { ++scripts; };
+  editor->Abrir(dados, TVetorLigacao(), 0, ferramenta.DllBase->GetRegrasEdicaoEspecial());
+  ASSERT_EQ(editor->GetNumeroAbas(), 4);
+  EXPECT_EQ(editor->GetAbaID(3), "Verificar");
+  ASSERT_NE(editor->Grade("Verificar"), nullptr);
+
+  editor->SelecionarAba("Verificar");
+  platform::Application->ProcessMessages();
+  editor->SelecionarAba("Processo");
+  EXPECT_EQ(Valor("Verificar"), std::vector<std::string>{"Verificar"});
+  editor->FinalizarEdicao();
+  EXPECT_EQ(scripts, 1);
+  EXPECT_EQ(Lista(editor->Resultado(false).GetPropriedadeValor("Verificar")), std::vector<std::string>{"antes"});
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
