@@ -62,6 +62,7 @@ class TGraficoGravador : public TintGrafico {
         break;
       case acLimiteAdicionar: area->AddLimite(*static_cast<const TLimite*>(pValor)); break;
       case acBarraAdicionar: area->AddBarra(*static_cast<const TBarra*>(pValor)); break;
+      case acBarraSetupModificar: area->ModificarSetupBarra(*static_cast<const TFormatacaoBarras*>(pValor)); break;
       default: break;
     }
   }
