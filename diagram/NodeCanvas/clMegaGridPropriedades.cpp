@@ -71,8 +71,9 @@ TMegaGridPropriedades::TPagina& TMegaGridPropriedades::NovaPagina() {
     grade->fOnLostFocus = [this] {
       if (fOnLostFocus) fOnLostFocus();
     };
+    // Unanswered, the grid keeps its value: an empty answer would blank it.
     grade->fOnEditarEspecial = [this](const std::string& pID, const std::string& pValorAtual) {
-      return fOnEditarEspecial ? fOnEditarEspecial(pID, pValorAtual) : std::string();
+      return fOnEditarEspecial ? fOnEditarEspecial(pID, pValorAtual) : pValorAtual;
     };
     // A grid reports its state as soon as it is filled, which for a common tab can be before
     // the tab bar has the tab: only a tab that is there is marked.

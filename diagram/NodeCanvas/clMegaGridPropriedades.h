@@ -48,7 +48,7 @@ class TMegaGridPropriedades : public TControleBase {
   EOnLostFocus fOnLostFocus;
   EOnAbaBeforeSelecionar fOnAbaBeforeSelecionar;      // another tab is about to be selected
   EOnPropriedadeModificada fOnPropriedadeModificada;  // pID is the tab's ID
-  EOnEditarEspecial fOnEditarEspecial;                // unassigned, the grid gets an empty answer
+  EOnEditarEspecial fOnEditarEspecial;                // unassigned, the grid keeps its value
   EOnBloquearInteracaoUser fOnBloquearInteracaoUser;
 
   // The language, kept and passed to every grid.

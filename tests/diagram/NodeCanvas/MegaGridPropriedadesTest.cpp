@@ -136,3 +136,13 @@ TEST_F(MegaGridTeste, AGridThatLocksTheUserInKeepsTheOtherTabsFromBeingChosen) {
   EXPECT_EQ(grade->GetAbaAtualID(), "C");
   EXPECT_EQ(eventos, (std::vector<std::string>{"bloquear", "liberar", "antes C"}));
 }
+
+// A grid's question for a special value is the owner's; unanswered, the value stays.
+TEST_F(MegaGridTeste, AnUnansweredSpecialValueKeepsTheCurrentOne) {
+  TintTraitPanel& b = *grade->Grade("B");
+  EXPECT_EQ(b.fOnEditarEspecial("Parametro", "K1"), "K1");
+  grade->fOnEditarEspecial = [](const std::string& pID, const std::string& pValorAtual) {
+    return pID + ":" + pValorAtual;
+  };
+  EXPECT_EQ(b.fOnEditarEspecial("Parametro", "K1"), "Parametro:K1");
+}
