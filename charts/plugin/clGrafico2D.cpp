@@ -38,10 +38,21 @@ TMedidaEixo Medir(const TEixo& pEixo) {
 }
 
 // The fraction of the axis's visible range at which v lies; 0 (the axis start) for an empty range.
-double Fracao(const TEixo& pEixo, double v) {
-  const double amplitude = GetEixoAmplitude(pEixo);
+// It runs once per coordinate of every row painted, so it reads the range in place.
+inline double Fracao(const TEixo& pEixo, double v) {
+  const double minimo = pEixo.ZoomAtivado ? pEixo.vMinZoom : pEixo.vMin;
+  const double amplitude = (pEixo.ZoomAtivado ? pEixo.vMaxZoom : pEixo.vMax) - minimo;
   if (amplitude == 0) return 0;
-  return (v - GetEixoMinimo(pEixo)) / amplitude;
+  return (v - minimo) / amplitude;
+}
+
+// RoundToInt without a library call for the pixels of a control: adding and taking away
+// 1.5 * 2^52 leaves no fraction, rounded half to even as nearbyint does in the default rounding
+// mode (exact below 2^51); NaN and far values take RoundToInt's way.
+inline int Pixel(double x) {
+  constexpr double kArredondar = 6755399441055744.0;
+  if (std::fabs(x) < 1.0e9) return static_cast<int>((x + kArredondar) - kArredondar);
+  return RoundToInt(x);
 }
 
 TVetor Ponto(double a, double b) { return TVetor{a, b}; }
@@ -69,7 +80,7 @@ int X(TAreaGrafica* a, const TVetor& p, TAngulos& g) {
   g.Atualizar(v);
   const TAreaGrafica::TMargens& m = a->Config.Margens;
   const double u = Fracao(a->Eixo[0], p[0]);
-  return RoundToInt(m.Esquerda + (u * g.CosAz + v.DeltaX) / v.EscalaX * m.AreaUtilX);
+  return Pixel(m.Esquerda + (u * g.CosAz + v.DeltaX) / v.EscalaX * m.AreaUtilX);
 }
 
 int Y(TAreaGrafica* a, const TVetor& p, TAngulos& g) {
@@ -79,7 +90,7 @@ int Y(TAreaGrafica* a, const TVetor& p, TAngulos& g) {
   const TAreaGrafica::TMargens& m = a->Config.Margens;
   const double u = Fracao(a->Eixo[0], p[0]);
   const double w = Fracao(a->Eixo[1], p[1]);
-  return RoundToInt(a->Altura() - m.Fundo - (w * g.CosEl - u * g.SinEl * g.SinAz + v.DeltaY) / v.EscalaY * m.AreaUtilY);
+  return Pixel(a->Altura() - m.Fundo - (w * g.CosEl - u * g.SinEl * g.SinAz + v.DeltaY) / v.EscalaY * m.AreaUtilY);
 }
 
 // The frame hooks need both axes a planar chart reads.

@@ -60,6 +60,9 @@ class TGraficoGravador : public TintGrafico {
       case acSerieAdicionarDadosGrupo:
         if (!pItem.Empty()) area->AddSerieDadosGrupo(pItem[0], *static_cast<const TCubo*>(pValor));
         break;
+      case acSerieSubstituirDadosGrupo:
+        if (!pItem.Empty()) area->ReplaceSerieDadosGrupo(pItem[0], *static_cast<const TCubo*>(pValor));
+        break;
       case acLimiteAdicionar: area->AddLimite(*static_cast<const TLimite*>(pValor)); break;
       case acBarraAdicionar: area->AddBarra(*static_cast<const TBarra*>(pValor)); break;
       case acBarraSetupModificar: area->ModificarSetupBarra(*static_cast<const TFormatacaoBarras*>(pValor)); break;
