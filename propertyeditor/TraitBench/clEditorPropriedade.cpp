@@ -65,6 +65,10 @@ TEditorPropriedade::TEditorPropriedade(platform::TWinControl* pParente, int pLef
   fOnTravarConteudo = [this](bool pValor) {
     if (Mosaico) Mosaico->DllMosaico->setTravado(pValor);
   };
+  // A client adding many records under Editando has the index laid out once, at the end.
+  fOnEditando = [this](bool pValor) {
+    if (fIndice) fIndice->SetLote(pValor);
+  };
 
   ChecaPropriedadeTemp = std::make_unique<TChecaPropriedade>();
 
@@ -373,7 +377,10 @@ void TEditorPropriedade::AcionarBarraEdicao(const std::string& pIDFerramenta) {
   else ProcessarBarraExterna(pIDFerramenta);
 }
 
+// The index is changed as one bulk change: rebuilt after a deletion and marked, it is laid out
+// and drawn once.
 void TEditorPropriedade::ProcessarBarraInterna(const std::string& pIDFerramenta) {
+  fIndice->SetLote(true);
   if (pIDFerramenta == "optAdicionar" && !ValorPadrao.IsEmpty()) {
     rtti::TValue novo = rtti::TValue::Make(ValorPadrao.Tipo(), ValorPadrao.Dados());
     const int total = TotalValores() + 1;
@@ -393,6 +400,7 @@ void TEditorPropriedade::ProcessarBarraInterna(const std::string& pIDFerramenta)
     }
   }
   VerificarErros();
+  fIndice->SetLote(Editando());
 }
 
 void TEditorPropriedade::ProcessarBarraExterna(const std::string& pIDFerramenta) {

@@ -7,6 +7,10 @@
 
 namespace TraitBench {
 
+namespace {
+constexpr int kTimerAdicoes = 1;  // the end of a row of records added one by one
+}
+
 TClass TIndicePropriedade::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TIndicePropriedade, TControleBase>("TIndicePropriedade").Montar();
   return &info;
@@ -24,6 +28,7 @@ TIndicePropriedade::TIndicePropriedade(platform::TWinControl* pParente, int pLef
     if (WithTitulo) WithTitulo->DllWithTitulo->setTravado(pValor);
   };
 
+  Janela()->fOnTimer = [this] { ConcluirAdicoes(); };
   StripLexicon = std::make_unique<TMixBoxListDll>(Janela(), 0, 0, 0, 0);
   TintMixBoxList& lista = Lista();
   lista.fOnItemSelecionado = [this](const std::string& pIDItem, bool pSelecionado) {
@@ -59,6 +64,8 @@ TIndicePropriedade::TIndicePropriedade(platform::TWinControl* pParente, int pLef
 
 TIndicePropriedade::~TIndicePropriedade() {
   BeforeDestruction();
+  Janela()->KillTimer(kTimerAdicoes);
+  Janela()->fOnTimer = nullptr;
   StripLexicon.reset();
   WithTitulo.reset();
 }
@@ -81,17 +88,46 @@ platform::TWinControl* PrimeiraParada(platform::TWinControl& pJanela) {
 // The list lives in another library, inside its frame and scroll panel: its window is the one
 // window under the index that takes the focus by Tab.
 void TIndicePropriedade::Focar() {
+  ConcluirAdicoes();
   if (platform::TWinControl* janela = PrimeiraParada(*Janela())) janela->SetFocus();
 }
 
 void TIndicePropriedade::SetaIdioma(int nIdioma) {
+  ConcluirAdicoes();
   TControleBase::SetaIdioma(nIdioma);
   Lista().SetaIdioma(nIdioma);
 }
 
-void TIndicePropriedade::LimparConteudo() { Lista().LimparItens(); }
+// Emptying the list ends its Editando; within a bulk change it goes back to it.
+void TIndicePropriedade::LimparConteudo() {
+  ConcluirAdicoes();
+  Lista().LimparItens();
+  fListaEditando = false;
+  AtualizarEditando();
+}
+
+void TIndicePropriedade::SetLote(bool pValor) {
+  fLote = pValor;
+  if (!pValor) ConcluirAdicoes();
+  AtualizarEditando();
+}
+
+void TIndicePropriedade::ConcluirAdicoes() {
+  if (!fAdicoes) return;
+  fAdicoes = false;
+  Janela()->KillTimer(kTimerAdicoes);
+  AtualizarEditando();
+}
+
+void TIndicePropriedade::AtualizarEditando() {
+  const bool editando = fLote || fAdicoes;
+  if (editando == fListaEditando) return;
+  fListaEditando = editando;
+  Lista().setEditando(editando);
+}
 
 void TIndicePropriedade::Configura(const std::string& pID, const std::string& pTexto) {
+  ConcluirAdicoes();
   Lista().setID(pID);
   WithTitulo->DllWithTitulo->ConfigurarTitulo(pTexto);
 }
@@ -100,11 +136,14 @@ void TIndicePropriedade::AdicionarPropriedade(const std::string& pID, const std:
                                               const void*, const std::string& pClasse) {
   const rtti::TTypeInfo* tipo = rtti::ProcurarTipo(pClasse);
   if (!tipo) throw ETypeNotFound("Type " + pClasse + " is not found");
-  Lista().setEditando(true);
+  if (!fLote && !fAdicoes) {
+    fAdicoes = true;
+    Janela()->SetTimer(kTimerAdicoes, 0);  // due as soon as the window system has its turn
+  }
+  AtualizarEditando();
   Vetor = TVetorStr{pID};
   Lista().AdicionarList(pID, nullptr, pTexto);  // entries show no picture
   AdicionarSubPropriedade(tipo);
-  Lista().setEditando(false);
 }
 
 // The nested entries follow the record type's fields, not their values, so the record itself is
@@ -122,27 +161,42 @@ void TIndicePropriedade::AdicionarSubPropriedade(const rtti::TTypeInfo* pTipo) {
 }
 
 void TIndicePropriedade::ModificarPropriedadeTexto(const std::string& pIDItem, const std::string& pTexto) {
+  ConcluirAdicoes();
   Lista().AcaoMixBoxList(TVetorStr{pIDItem, pTexto}, acBoxTexto, nullptr);
 }
 
 void TIndicePropriedade::MarcarErroBox(const std::string& pID, bool pValor) { Lista().MarcarErroBox(pID, pValor); }
 
 void TIndicePropriedade::AdicionarBarraControle(void* pBarraControle) {
+  ConcluirAdicoes();
   WithTitulo->DllWithTitulo->AdicionarBarraControle(pBarraControle);
 }
 
 void TIndicePropriedade::AdicionarBarraMenu() {
+  ConcluirAdicoes();
   WithTitulo->DllWithTitulo->AdicionarBarraMenu();
   Lista().fOnJanelaFechada = [this] {
     if (fOnJanelaFechada) fOnJanelaFechada();
   };
 }
 
-void TIndicePropriedade::RemoverBarraControle() { WithTitulo->DllWithTitulo->RemoverBarraControle(); }
-void TIndicePropriedade::DeSelecionar() { Lista().DeSelecionar(); }
-void TIndicePropriedade::SelecionarItemByID(const TVetorStr& pID) { Lista().SelecionarItemByID(pID); }
+void TIndicePropriedade::RemoverBarraControle() {
+  ConcluirAdicoes();
+  WithTitulo->DllWithTitulo->RemoverBarraControle();
+}
+
+void TIndicePropriedade::DeSelecionar() {
+  ConcluirAdicoes();
+  Lista().DeSelecionar();
+}
+
+void TIndicePropriedade::SelecionarItemByID(const TVetorStr& pID) {
+  ConcluirAdicoes();
+  Lista().SelecionarItemByID(pID);
+}
 
 void TIndicePropriedade::AtivarItem(const TVetorStr& pID, bool pValor) {
+  ConcluirAdicoes();
   Lista().AcaoMixBoxList(pID, acBoxAtivar, &pValor);
 }
 
@@ -152,6 +206,7 @@ int TIndicePropriedade::getTotalItens() { return Lista().getTotalItens(); }
 
 void TIndicePropriedade::SetHasBarraTitulo(bool pValor) {
   if (pValor == fHasBarraTitulo) return;
+  ConcluirAdicoes();
   fHasBarraTitulo = pValor;
   WithTitulo->DllWithTitulo->setHasBarraTitulo(pValor);
 }

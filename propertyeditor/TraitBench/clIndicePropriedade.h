@@ -4,6 +4,10 @@
 // record-typed field of it a nested entry under it, recursively, labelled with the field's
 // name. Selecting an entry is reported as the path "<index ID>#<entry ID>#<field>#..."; the index
 // also carries the entries' error marks, the editor's edit bar and, on request, a close button.
+//
+// Laying the list out after each of many records cost most of opening them (100 series, 800
+// entries: about 1.1 to 1.9 s), so records added in a row are laid out once, when the index is
+// next asked anything else or the window system next has its turn.
 
 #include <memory>
 #include <string>
@@ -52,6 +56,13 @@ class TIndicePropriedade : public TControleBase {
   int ProcurarItemByID(const TVetorStr& pID);
   int getItemSelecionado();  // the top-level entry holding the selection; -1 for none
   int getTotalItens();
+  // A bulk change: from True to False the list stays in Editando, so entries added meanwhile
+  // are laid out and drawn once, at the end, instead of after every record.
+  void SetLote(bool pValor);
+  // Records added one by one make a bulk change of their own, which ends at the next other
+  // operation of the index or when the window system next has its turn, whichever is first.
+  void ConcluirAdicoes();
+  bool AdicoesPendentes() const { return fAdicoes; }
   bool HasBarraTitulo() const { return fHasBarraTitulo; }
   void SetHasBarraTitulo(bool pValor);
 
@@ -66,6 +77,11 @@ class TIndicePropriedade : public TControleBase {
   TVetorStr Vetor;  // while entries are added: the IDs from the top entry to the one being filled
   std::unique_ptr<TWithTituloDll> WithTitulo;
   bool fHasBarraTitulo = true;
+  void AtualizarEditando();
+
+  bool fLote = false;           // a bulk change asked for by the editor
+  bool fAdicoes = false;        // records added since the last operation of another kind
+  bool fListaEditando = false;  // what the list was last told
 };
 
 }  // namespace TraitBench

@@ -134,6 +134,24 @@ TEST_F(Editor, TheEditBarAddsAndRemovesRecordsAndTheRecordTextIsTheRegistrys) {
   EXPECT_EQ(Opcao().Controles->TotalItens(), 0);
 }
 
+// Records handed over one by one are laid out together: when the window system next has its
+// turn, or at once when the index is asked anything else.
+TEST_F(Editor, RecordsAddedInARowAreLaidOutOnceAfterTheLast) {
+  TraitBench::TEditorPropriedade& e = NovoEditor();
+  e.ConfiguraIndice("Eixos", "Eixos", "Eixo", "Eixo");
+  TEixo eixo = GerarEixoPadrao(0);
+  eixo.Parametro = "x";
+  for (int n = 0; n < 3; ++n) e.AdicionarPropriedade(&eixo, "tpGrafico.TEixo");
+  EXPECT_TRUE(e.Indice().AdicoesPendentes());
+  Application->ProcessMessages();
+  EXPECT_FALSE(e.Indice().AdicoesPendentes());
+  e.AdicionarPropriedade(&eixo, "tpGrafico.TEixo");
+  e.SelecionarItemByID("Eixos#Eixo3");
+  EXPECT_FALSE(e.Indice().AdicoesPendentes());
+  EXPECT_EQ(e.Indice().getItemSelecionado(), 3);
+  EXPECT_EQ(Opcao().Controles->getValorTexto("Parametro"), "x");
+}
+
 // Paths the editor's own flows never make change nothing and raise nothing.
 TEST_F(Editor, MalformedPathsAndEditsWithoutSelectionTouchNoRecord) {
   TraitBench::TEditorPropriedade& e = NovoEditor();
