@@ -91,6 +91,8 @@ TMegaDiagrama::TMegaDiagrama(platform::TWinControl* pParente, int pLeft, int pTo
 
   Diagrama->ConfiguraAreaTotal(kLarguraTotal, kAlturaTotal);
   EditandoItem = false;
+  // The control was sized before its size handler existed: lay the panel out for that size now.
+  Posicionar();
 }
 
 TMegaDiagrama::~TMegaDiagrama() {

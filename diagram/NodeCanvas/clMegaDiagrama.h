@@ -22,6 +22,9 @@
 #include "platform/Library.h"
 
 class TScrollPanelDll;
+namespace NodeCanvas {
+class TEditorFerramenta;
+}
 class TJanelaOKDll;
 class TGridSheetDll;
 
@@ -185,6 +188,8 @@ class TMegaDiagrama : public TControleBase {
   TDiagrama& GetDiagrama() const { return *Diagrama; }
   TGridSheetDll& GetTabela() const { return *EditTabela; }
   TJanelaOKDll& GetJanelaOK() const { return *JanelaOK; }
+  TJanelaOKDll& GetJanelaProblema() const { return *JanelaProblema; }
+  TEditorFerramenta& GetEditor() const { return *EditorFerramenta; }
 
  protected:
   TDiagrama* Diagrama = nullptr;  // owned; a plain pointer, since the scroll panel reads this variable
@@ -226,6 +231,8 @@ class TMegaDiagrama : public TControleBase {
   void CancelarEdicao();
 
   std::unique_ptr<TScrollPanelDll> JanelaDiagrama;
+  // Owned; a plain pointer, since the editor's window reads this variable.
+  TEditorFerramenta* EditorFerramenta = nullptr;
   std::unique_ptr<TJanelaOKDll> JanelaProblema;
   std::unique_ptr<TGridSheetDll> EditTabela;
   std::unique_ptr<TJanelaOKDll> JanelaOK;

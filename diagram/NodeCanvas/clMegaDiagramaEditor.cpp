@@ -1,19 +1,50 @@
-// TMegaDiagrama: the node editor's window JanelaProblema, opened by a double click on a node and
-// closed by its OK (the edited values are kept) or Cancel (the values of the opening come back).
+// TMegaDiagrama: the node editor TEditorFerramenta in its window JanelaProblema, opened by a double
+// click on a node and closed by the window's OK (the node's item becomes the edit) or Cancel (it
+// gets back the values of the opening, also after a pick list changed one).
+#include "diagram/NodeCanvas/clEditorFerramenta.h"
 #include "diagram/NodeCanvas/clMegaDiagrama.h"
 #include "panels/contracts/intJanelaOK.h"
 #include "panels/contracts/intScrollPanel.h"
 
 namespace NodeCanvas {
 
+namespace {
+constexpr platform::TColor kCorFundoEditor = 0xF5F5F5;
+}  // namespace
+
 void TMegaDiagrama::CriarEditor() {
-  JanelaProblema->DllJanelaOK->OnOK = [this] { ConfirmarEdicao(); };
-  JanelaProblema->DllJanelaOK->OnCancel = [this] { CancelarEdicao(); };
+  EditorFerramenta = new TEditorFerramenta(Janela(), 0, 0, 0, 0);
+  TEditorFerramenta& e = *EditorFerramenta;
+  e.fOnLostFocus = [this] { JanelaProblema->DllJanelaOK->SetFocusOpcao(); };
+  e.fOnEditarEspecial = [this](const std::string& pID, const std::string& pValor) { return EditarEspecial(pID, pValor); };
+  e.fOnBloquearInteracaoUser = [this](bool pValor) { BloquearInteracaoUser(pValor); };
+  e.fOnExecutarScript = [this](const TCuboStr& pScript) {
+    if (fOnExecutarScript.Assigned()) fOnExecutarScript(pScript);
+  };
+  e.fOnGetIndexControle = [this](int n) { return Diagrama->GetIndexControle(n); };
+  e.fOnStringNoVetor = [this](int n, const TVetorStr& pNomes) { return StringNoVetor(n, pNomes); };
+  e.fOnGetEntradaVetorial = [this](const TSetupItem& pDados) { return TiposAdvWithDll->GetEntradaVetorial(pDados); };
+  e.fOnExibirAbaSaidaEspecial = [this](int nItem, int nPropriedade, const TSetupGlobal& pDados) {
+    return TiposAdvWithDll->ExibirAbaSaidaEspecial(nItem, nPropriedade, pDados);
+  };
+  e.fOnExibirAbaSaidaEspecialNaEdicao = [this](const TMatrizStr& pValor, int nItem, int nPropriedade,
+                                               const TSetupGlobal& pDados) {
+    return TiposAdvWithDll->ExibirAbaSaidaEspecialNaEdicao(pValor, nItem, nPropriedade, pDados);
+  };
+  e.SetCorFundo(kCorFundoEditor);
+  e.SetCorBorda(0);
+  TintJanelaOK& janela = *JanelaProblema->DllJanelaOK;
+  janela.AdicionarCampo(&EditorFerramenta, caControle);
+  janela.OnOK = [this] { ConfirmarEdicao(); };
+  janela.OnCancel = [this] { CancelarEdicao(); };
 }
 
-void TMegaDiagrama::DestruirEditor() {}
+void TMegaDiagrama::DestruirEditor() {
+  delete EditorFerramenta;
+  EditorFerramenta = nullptr;
+}
 
-void TMegaDiagrama::EsvaziarEditor() {}
+void TMegaDiagrama::EsvaziarEditor() { EditorFerramenta->LimparConteudo(); }
 
 void TMegaDiagrama::ConfigurarTituloEditor() {
   if (!ItemValido(nItemEditado)) return;
@@ -26,22 +57,30 @@ void TMegaDiagrama::ConfigurarTituloEditor() {
 void TMegaDiagrama::AbrirEditor() {
   if (fOnCanEditar.Assigned() && !fOnCanEditar()) return;
   if (!Ativado() || Travado() || Diagrama->Bloqueado()) return;
-  const int n = Diagrama->SelecionarControle(Diagrama->DadosTemp.PontoOrigem);
-  nItemEditado = n;
-  if (n < 0 || !ItemValido(n)) return;
+  nItemEditado = Diagrama->SelecionarControle(Diagrama->DadosTemp.PontoOrigem);
+  if (!ItemValido(nItemEditado)) return;
   if (fOnIniciarProcessoLongo.Assigned()) fOnIniciarProcessoLongo();
   EditandoItem = true;
   JanelaDiagrama->DllScrollPanel->setTravado(true);
+  EditorFerramenta->Abrir(ControlesAdv, Diagrama->GetLigacoes(), nItemEditado,
+                          TiposAdvWithDll->GetRegrasEdicaoEspecial(ControlesAdv.Item[nItemEditado].ID));
   ConfigurarTituloEditor();
   JanelaProblema->DllJanelaOK->Mostrar();
   if (fOnPararProcessoLongo.Assigned()) fOnPararProcessoLongo();
 }
 
 void TMegaDiagrama::ConfirmarEdicao() {
-  if (fOnItemEditado.Assigned()) fOnItemEditado();
+  // The store may have been emptied while the window was open: then there is nothing to keep.
+  if (EditandoItem && ItemValido(nItemEditado)) {
+    ControlesAdv.Item[nItemEditado] = EditorFerramenta->Resultado(true);
+    if (fOnItemEditado.Assigned()) fOnItemEditado();
+  }
   FinalizarEdicao();
 }
 
-void TMegaDiagrama::CancelarEdicao() { FinalizarEdicao(); }
+void TMegaDiagrama::CancelarEdicao() {
+  if (EditandoItem && ItemValido(nItemEditado)) ControlesAdv.Item[nItemEditado] = EditorFerramenta->Resultado(false);
+  FinalizarEdicao();
+}
 
 }  // namespace NodeCanvas

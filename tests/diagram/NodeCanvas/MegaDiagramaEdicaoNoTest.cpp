@@ -1,0 +1,92 @@
+// The node editor of the property-carrying diagram: a double click on a node opens it in its
+// window titled with the tool's TituloEdicao; OK keeps the edit, Cancel restores the values of the
+// opening, also after a pick list changed one.
+#include "MegaDiagramaTeste.h"
+
+#include <algorithm>
+
+#include "diagram/NodeCanvas/clEditorFerramenta.h"
+#include "platform/InputSimulation.h"
+#include "tests/support/ControlDrawing.h"
+
+namespace {
+
+class MegaDiagramaEdicaoNo : public MegaDiagramaTeste {
+ protected:
+  void SetUp() override {
+    MegaDiagramaTeste::SetUp();
+    d->fOnIniciarProcessoLongo = [this] { log.push_back("IniciarProcessoLongo"); };
+    d->fOnPararProcessoLongo = [this] { log.push_back("PararProcessoLongo"); };
+    d->fOnItemEditado = [this] { log.push_back("ItemEditado"); };
+    testsupport::ShowForm(*form);
+  }
+  TintJanelaOK& JanelaEditor() { return *d->GetJanelaProblema().DllJanelaOK; }
+  void ClicarDuasVezes(int x, int y) {
+    platform::SimulateDoubleClick(*form, x, y);
+    platform::Application->ProcessMessages();
+  }
+  // The number of the solver's property "Descricao".
+  int Descricao() {
+    for (int k = 0; k < d->GetNumPropriedadesItem(4); ++k)
+      if (d->GetIDItemPorNumero(4, k) == "Descricao") return k;
+    return -1;
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(MegaDiagramaEdicaoNo, ADoubleClickOpensTheEditorTitledAfterTheToolAndOkKeepsTheEdit) {
+  ClicarDuasVezes(kSolverX, kSolverY);
+  ASSERT_TRUE(JanelaEditor().getVisivel());
+  EXPECT_TRUE(d->EditandoItem);
+  EXPECT_EQ(d->nItemEditado, 4);
+  EXPECT_EQ(log, (std::vector<std::string>{"IniciarProcessoLongo", "PararProcessoLongo"}));
+  // The window's title is the tool's editing title; the editor shows the node's tabs.
+  bool titulo = false;
+  for (const platform::TCanvasCall& c : testsupport::RecordRepaint(*JanelaEditor().ControleAtual()))
+    titulo = titulo || c.text == "Editar EvalAlgebra";
+  EXPECT_TRUE(titulo);
+  EXPECT_NE(d->GetEditor().Grade("Entrada"), nullptr);
+
+  d->GetEditor().ModificarPropriedade("Processo", Descricao(), TVetorStr{"renomeado"});
+  log.clear();
+  JanelaEditor().ConfirmarOpcao();
+  EXPECT_EQ(d->GetValorItem(4, "Descricao"), "renomeado");
+  EXPECT_EQ(log, std::vector<std::string>{"ItemEditado"});
+  EXPECT_FALSE(JanelaEditor().getVisivel());
+  EXPECT_FALSE(d->EditandoItem);
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+TEST_F(MegaDiagramaEdicaoNo, CancelRestoresTheOpeningValuesAlsoAfterAPickListChangedOne) {
+  const std::vector<std::string> antes = Linhas(d->GetItem(4).ExportToVetorStr());
+  ClicarDuasVezes(kSolverX, kSolverY);
+  ASSERT_TRUE(JanelaEditor().getVisivel());
+  // A pick list opened from the editor hides its window and shows it again.
+  std::string escolha;
+  Modal([&] { escolha = d->GetEditor().fOnEditarEspecial("Parametro", ""); },
+        [&] {
+          EXPECT_FALSE(JanelaEditor().getVisivel());
+          Tabela().setSelecionado(Tabela().ProcurarItemID("densidade", 2));
+          Janela().ConfirmarOpcao();
+        });
+  EXPECT_EQ(escolha, "Parametro 1");
+  EXPECT_TRUE(JanelaEditor().getVisivel());
+  EXPECT_TRUE(d->EditandoItem);
+  d->GetEditor().ModificarPropriedade("Processo", Descricao(), TVetorStr{escolha});
+  JanelaEditor().CancelarOpcao();
+  EXPECT_EQ(Linhas(d->GetItem(4).ExportToVetorStr()), antes);
+  EXPECT_FALSE(d->EditandoItem);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ItemEditado"), 0);
+}
+
+TEST_F(MegaDiagramaEdicaoNo, NoEditorOpensOnEmptySpaceOrWhenTheClientRefuses) {
+  ClicarDuasVezes(900, 600);
+  EXPECT_FALSE(JanelaEditor().getVisivel());
+  EXPECT_EQ(d->nItemEditado, -1);
+  d->fOnCanEditar = [] { return false; };
+  ClicarDuasVezes(kSolverX, kSolverY);
+  EXPECT_FALSE(JanelaEditor().getVisivel());
+  EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
