@@ -191,12 +191,16 @@ TEST_F(GuideStandard, TheUserTypesAddsRemovesAndPastesRows) {
   EXPECT_EQ(Linhas(restricoes), (Tabela{{"R1", "EvalAlgebra", "Maior que", "0"}}));
 
   TintGridSheet& modelo = Tab("tabModelo");
-  Mostrar("Disciplina", "tabModelo");
+  platform::TControl& janelaModelo = Mostrar("Disciplina", "tabModelo");
   modelo.setSelecionado(0);
   platform::SimulateKeyPress(platform::VK_INSERT);
   platform::SimulateKeyPress(platform::VK_DELETE);
   platform::SimulateKeyPress('V', platform::ssCtrl);
   EXPECT_EQ(Linhas(modelo), (Tabela{{"Otimizacao", "SeekTheta", "PlanLowDisc"}}));
+  const platform::TRect plano = modelo.GetCellScreenRect(0, 3);
+  platform::SimulateClick(janelaModelo, (plano.Left + plano.Right) / 2, (plano.Top + plano.Bottom) / 2);
+  EXPECT_TRUE(modelo.getEditandoCampo());  // its cells still open for editing
+  modelo.CancelarEdicaoCampo();
   EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
