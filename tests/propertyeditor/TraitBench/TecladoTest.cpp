@@ -66,6 +66,7 @@ TEST_F(Teclado, AnAxisIsEditedAndRecordsAreAddedAndRemovedByKeysAlone) {
 
   Tecla(VK_TAB, 3);  // past the last row to the edit bar, its first tool framed
   ASSERT_TRUE(e.BarraEdicao().Janela()->Focused());
+  testsupport::SaveScreen(*form, "TraitBench", "keys");
   Tecla(VK_SPACE);
   ASSERT_EQ(e.TotalValores(), 3);
   EXPECT_EQ(Eixo(2).ID, "Eixo3");
