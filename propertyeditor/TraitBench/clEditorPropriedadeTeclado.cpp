@@ -41,7 +41,8 @@ void TEditorPropriedade::AtalhoBarra(int pTecla) {
   else if (pTecla == platform::VK_DELETE) AcionarBarraEdicao("optDeletar");
 }
 
-// The focus goes to the next part in that direction that can take it; with none, it stays.
+// The focus goes to the next part in that direction that can take it; with none, the window
+// system moves it on.
 void TEditorPropriedade::Tabular(TParte pDe, bool pVoltar) {
   for (int passo = 1; passo < 3; ++passo) {
     const TParte parte = TParte((pDe + (pVoltar ? 3 - passo : passo)) % 3);
