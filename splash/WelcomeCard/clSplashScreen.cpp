@@ -5,23 +5,17 @@
 #include "platform/Bitmap.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
-#include "platform/System.h"
 #include "platform/ThisModule.h"
 #include "splash/controls/clBarraProgresso.h"
 #include "splash/controls/clMegaTCheckBox.h"
 #include "splash/controls/clMegaTMemo.h"
+#include "splash/controls/clRitmoProgresso.h"
 #include "splash/update/unitCommandLine.h"
 #include "splash/update/unitVersion.h"
 
 using namespace platform;
 
 namespace WelcomeCard {
-
-namespace {
-// While the installer downloads, the window repaints this often (milliseconds), so the card
-// shows the progress and answers the window system without costing the download time.
-constexpr std::uint32_t kIntervaloPausa = 50;
-}  // namespace
 
 TClass TSplashScreen::ClassInfo() {
   using C = TSplashScreen;
@@ -65,7 +59,10 @@ TSplashScreen::TSplashScreen(int pLeft, int pTop, int pLargura, int pAltura) {
   cmdCancel->OnClick = [this](platform::TObject* Sender) { ManterClick(Sender); };
 
   BarraProgressoUpdate = std::make_unique<TBarraProgresso>(Janela.get(), 0, fAltura - 11, fLargura, 11);
-  ClientUpdate.fOnUpdateProgress = [this](double p) { ProgressoUpdate(p); };
+  // While the installer downloads, the bar shows the progress every 50 ms and the window keeps
+  // answering, at a cost far below the download's.
+  RitmoUpdate = std::make_unique<TRitmoProgresso>(*BarraProgressoUpdate);
+  ClientUpdate.fOnUpdateProgress = [this](double p) { RitmoUpdate->Atualizar(p); };
 }
 
 TSplashScreen::~TSplashScreen() {
@@ -78,6 +75,7 @@ TSplashScreen::~TSplashScreen() {
   mmUpdates.reset();
   cmdOK.reset();
   cmdCancel.reset();
+  RitmoUpdate.reset();
   BarraProgresso.reset();
   BarraProgressoUpdate.reset();
   Janela.reset();
@@ -341,7 +339,7 @@ void TSplashScreen::AtualizarClick(platform::TObject*) {
   BarraProgressoUpdate->Mostrar();
   Janela->Repaint();
   if (fOnUpdateIniciado) fOnUpdateIniciado();
-  fUltimaPausa = GetTickCount();
+  RitmoUpdate->Reiniciar();
   bool iniciado = ClientUpdate.EfetivarUpdate();
   if (!iniciado) {
     // The installer that arrived is not the one described (or none arrived): nothing runs.
@@ -362,16 +360,6 @@ void TSplashScreen::AtualizarClick(platform::TObject*) {
 void TSplashScreen::ManterClick(platform::TObject*) {
   FecharPrompt();
   if (fOnUpdateCancelado) fOnUpdateCancelado();
-}
-
-void TSplashScreen::ProgressoUpdate(double pPorcentagem) {
-  BarraProgressoUpdate->SetValor1(pPorcentagem);
-  std::uint32_t agora = GetTickCount();
-  if (agora - fUltimaPausa >= kIntervaloPausa) {
-    fUltimaPausa = agora;
-    BarraProgressoUpdate->Refresh();
-    Application->ProcessMessages();
-  }
 }
 
 }  // namespace WelcomeCard

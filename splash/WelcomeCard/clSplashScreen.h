@@ -11,7 +11,6 @@
 // (OnUpdateCancelado); the second keeps this version (OnUpdateCancelado). Either way the card
 // goes back to its start-up view.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 class TBarraProgresso;
 class TMegaTCheckBox;
 class TMegaTMemo;
+class TRitmoProgresso;
 class TTransparentMemo;
 namespace platform {
 class TBitmap;
@@ -129,6 +129,7 @@ class TSplashScreen : public TClasseBase {
   std::unique_ptr<platform::TButton> cmdCancel;
   std::unique_ptr<TBarraProgresso> BarraProgresso;
   std::unique_ptr<TBarraProgresso> BarraProgressoUpdate;
+  std::unique_ptr<TRitmoProgresso> RitmoUpdate;  // the download's pace on the update bar
   std::unique_ptr<platform::TBitmap> bmpFundo;
   std::unique_ptr<platform::TBitmap> bmpLogo;
 
@@ -140,7 +141,6 @@ class TSplashScreen : public TClasseBase {
   void FecharPrompt();
   void AtualizarClick(platform::TObject* Sender);
   void ManterClick(platform::TObject* Sender);
-  void ProgressoUpdate(double pPorcentagem);
 
   int fEsquerda = 0;
   int fSuperior = 0;
@@ -148,7 +148,6 @@ class TSplashScreen : public TClasseBase {
   int fAltura = 0;
   std::string fVersaoAtual;
   std::string fUpdateVersaoDll;
-  std::uint32_t fUltimaPausa = 0;  // when the download last let the window repaint
 };
 
 }  // namespace WelcomeCard

@@ -8,7 +8,9 @@
 
 #include "framework/controls/clBar.h"
 #include "platform/Forms.h"
+#include "platform/System.h"
 #include "splash/controls/clBarraProgresso.h"
+#include "splash/controls/clRitmoProgresso.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/ControlDrawing.h"
@@ -128,6 +130,20 @@ TEST_F(BarraProgresso, StopConfirmedZeroesTheValuesAndOffersResume) {
   barra->ControlBar().SelecionarFerramenta("optResumeProcess");
   EXPECT_EQ(Log(), (std::vector<std::string>{"resume"}));
   EXPECT_EQ(barra->ControlStyle(), csResume);
+}
+
+// A stream of values reaches the bar at most once per interval, and its end (1) at once.
+TEST_F(BarraProgresso, APacedStreamShowsItsLatestValueEachIntervalAndTheEndAtOnce) {
+  TRitmoProgresso ritmo(*barra, 40);
+  for (int i = 1; i < 1000; ++i) ritmo.Atualizar(i / 2000.0);
+  EXPECT_EQ(barra->Valor1(), 0);
+  platform::Sleep(50);
+  ritmo.Atualizar(0.6);
+  EXPECT_DOUBLE_EQ(barra->Valor1(), 0.6);
+  ritmo.Atualizar(0.7);
+  EXPECT_DOUBLE_EQ(barra->Valor1(), 0.6);
+  ritmo.Atualizar(1);
+  EXPECT_DOUBLE_EQ(barra->Valor1(), 1);
 }
 
 }  // namespace
