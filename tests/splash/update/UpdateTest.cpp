@@ -17,6 +17,7 @@
 #include "splash/update/clUpdate.h"
 #include "splash/update/unitCommandLine.h"
 #include "splash/update/unitDownload.h"
+#include "splash/update/unitVersion.h"
 #include "tests/splash/support/ServidorLocal.h"
 #include "tests/splash/support/TmpdirProprio.h"
 #include "tests/support/TestEnvironment.h"
@@ -234,6 +235,19 @@ TEST(UpdateNomes, InstallerNameAndCommandLineSwitch) {
   EXPECT_FALSE(ExisteParametro("-noupdate", argumentos));
   EXPECT_TRUE(ExisteParametro("/opt/orvalis/orvalis", argumentos));
   EXPECT_FALSE(GetArgumentosPrograma().empty());
+}
+
+// The update-link library of this build, and what is read when there is none.
+TEST(UpdateSetup, ReleaseDeskGivesTheBuildsVersionLinkAndInstaller) {
+  TUpdateSetup setup = GetUpdateSetup("DLLs\\ReleaseDesk.dll");
+  EXPECT_EQ(setup.Version, ORV_VERSAO_PROJETO);
+  EXPECT_EQ(setup.Link, "linux-x86_64/DadosUpdate.txt");
+  EXPECT_EQ(setup.Filename, "Instalador");
+  for (const char* ausente : {"DLLs\\Nenhuma.dll", "../DLLs/ReleaseDesk.dll", ""}) {
+    SCOPED_TRACE(ausente);
+    TUpdateSetup vazio = GetUpdateSetup(ausente);
+    EXPECT_TRUE(vazio.Version.empty() && vazio.Link.empty() && vazio.Filename.empty());
+  }
 }
 
 }  // namespace
