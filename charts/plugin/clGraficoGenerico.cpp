@@ -253,12 +253,16 @@ TVetorStr TCustomDLLGraficoGenerico::VerificarPropriedadeViabilidade(int nItem, 
   return {};
 }
 
-TVetorStr TCustomDLLGraficoGenerico::VerificarPropriedadeEixos(int nItem, int nPropriedade,
-                                                               const TSetupGlobal& pDados) {
+TVetorStr TCustomDLLGraficoGenerico::ValorVerificado(int nItem, int nPropriedade, const TSetupGlobal& pDados) {
   const TSetupItem item = pDados.GetItem(nItem);
   PrepararItem(item);
+  return item.GetPropriedadeValor(nPropriedade);
+}
+
+TVetorStr TCustomDLLGraficoGenerico::VerificarPropriedadeEixos(int nItem, int nPropriedade,
+                                                               const TSetupGlobal& pDados) {
   TVetorEixo eixos;
-  ImportarVetorRecord(eixos, item.GetPropriedadeValor(nPropriedade));
+  ImportarVetorRecord(eixos, ValorVerificado(nItem, nPropriedade, pDados));
   TVetorStr mensagens;
   for (int i = 0; i < eixos.Length(); ++i)
     if (eixos[i].Parametro.empty())
@@ -277,10 +281,8 @@ TVetorStr TCustomDLLGraficoGenerico::VerificarPropriedadeEixos(int nItem, int nP
 
 TVetorStr TCustomDLLGraficoGenerico::VerificarPropriedadeSeries(int nItem, int nPropriedade,
                                                                 const TSetupGlobal& pDados) {
-  const TSetupItem item = pDados.GetItem(nItem);
-  PrepararItem(item);
   TVetorSerie series;
-  ImportarVetorRecord(series, item.GetPropriedadeValor(nPropriedade));
+  ImportarVetorRecord(series, ValorVerificado(nItem, nPropriedade, pDados));
   // The model's graphic outputs: the first value line of every such property of every item.
   std::vector<std::string> saidas;
   for (const TSetupItem& outro : pDados.Item)

@@ -105,5 +105,9 @@ class TCustomDLLGraficoGenerico : public TDllGrafico {
                         const std::string& pTexto, const std::string& pIDBaseItens,
                         const std::string& pTextoBaseItens, TArray<T>& pVetor, const T& pPadrao);
 
+  // The value lines of property nPropriedade of item nItem, whose values are first copied into
+  // Setup's item of that ID (as the checks do).
+  TVetorStr ValorVerificado(int nItem, int nPropriedade, const TSetupGlobal& pDados);
+
   platform::TWinControl* fParente = nullptr;
 };

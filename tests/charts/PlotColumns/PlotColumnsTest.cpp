@@ -8,7 +8,6 @@
 
 #include "framework/clPropriedades.h"
 #include "platform/InputSimulation.h"
-#include "platform/Resources.h"
 #include "tests/charts/support/PluginGraficoTeste.h"
 
 using namespace platform;
@@ -85,13 +84,7 @@ TEST_F(PlotColumnsTest, RegistersAnEmptyBarListAndNoSeries) {
   EXPECT_TRUE(f[0].Legenda.TamanhoItensPadronizado);
   EXPECT_FALSE(f[0].DestacarDadosMouse);
 
-  const ModuleHandle modulo = ModuleOfLibrary(reinterpret_cast<LibraryHandle>(carregador->ArquivoDLL));
-  const std::optional<std::string_view> icone = FindResource(modulo, "bitmaps", "ICON");
-  ASSERT_TRUE(icone.has_value());
-  EXPECT_EQ(icone->substr(1, 3), "PNG");
-  const std::pair<int, const char*> textos[] = {
-      {0, "PlotColumns"}, {1100, "Gráfico Barras"}, {2100, "Graphique à barres"}, {3100, "Bar Chart"}};
-  for (const auto& [numero, texto] : textos) EXPECT_EQ(LoadResourceString(modulo, numero).value_or(""), texto);
+  VerificarRecursos(Linhas{"PlotColumns", "Gráfico Barras", "Graphique à barres", "Bar Chart"});
 }
 
 TEST_F(PlotColumnsTest, BarAreaDrawsTheFrameAndGridButNoLabelsOrTicks) {

@@ -11,7 +11,6 @@
 #include "charts/plugin/clGrafico2D.h"
 #include "framework/clPropriedades.h"
 #include "platform/InputSimulation.h"
-#include "platform/Resources.h"
 #include "tests/charts/support/PluginGraficoTeste.h"
 #include "tests/support/AlertResponder.h"
 
@@ -70,13 +69,7 @@ TEST_F(PlotPlaneTest, RegistersItsToolWithTwoAxesAndOneSeriesThatAllowsFits) {
   EXPECT_EQ(Textos(item.Regra[1].Parametros), (Linhas{"AdicionarIcone", "icon"}));
 
   // The icon and the tool's names in the library's own resources.
-  const ModuleHandle modulo = ModuleOfLibrary(reinterpret_cast<LibraryHandle>(carregador->ArquivoDLL));
-  const std::optional<std::string_view> icone = FindResource(modulo, "bitmaps", "ICON");
-  ASSERT_TRUE(icone.has_value());
-  EXPECT_EQ(icone->substr(1, 3), "PNG");
-  const std::pair<int, const char*> textos[] = {
-      {0, "PlotPlane"}, {1100, "Gráfico 2D"}, {2100, "Graphique 2D"}, {3100, "Graph 2D"}};
-  for (const auto& [numero, texto] : textos) EXPECT_EQ(LoadResourceString(modulo, numero).value_or(""), texto);
+  VerificarRecursos(Linhas{"PlotPlane", "Gráfico 2D", "Graphique 2D", "Graph 2D"});
 }
 
 TEST_F(PlotPlaneTest, HandsItsPlanarAreaToTheChartHostInOrder) {

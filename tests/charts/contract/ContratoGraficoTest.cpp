@@ -1,5 +1,6 @@
 // The chart contracts: the chart host's client wrapper against the recording stand-in of the
-// chart host, and the tool rows every chart plug-in registers.
+// chart host (and the property editor's, the other library a chart loads), and the tool rows
+// every chart plug-in registers.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "charts/contract/clClasseEspecialDLL.h"
 #include "charts/contract/intGrafico.h"
+#include "propertyeditor/contract/intEditorPropriedade.h"
 #include "tests/charts/support/ProgramaGraficos.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
@@ -65,14 +67,20 @@ TEST_F(ContratoGraficoTest, WrapperWithoutTheHostReportsThePathAndFails) {
   EXPECT_EQ(texto, programa.Pasta() + "Objetos/ChartHost.dll não foi lida corretamente");
 }
 
-// A throwing destructor would end the program: the host's failure to finish is swallowed and
-// its library released all the same.
-TEST_F(ContratoGraficoTest, WrapperDestructionNeverThrowsWhenTheHostFailsToFinish) {
+// A throwing destructor would end the program: the failure of the chart host or of the property
+// editor (the two libraries a chart loads) to finish is swallowed and its library released all
+// the same.
+TEST_F(ContratoGraficoTest, WrapperDestructionNeverThrowsWhenTheLibraryFailsToFinish) {
   testsupport::ProgramaGraficos programa({});
   auto grafico = std::make_unique<TGraficoDll>(form.get(), 0, 0, 0, 0);
   grafico->DllGrafico->ImportarSetup(TVetorStr{"FalharAoFinalizar"});
   EXPECT_NO_THROW(grafico.reset());
   EXPECT_EQ(programa.ChartHost(), (Linhas{"Iniciar parente 0 0 0 0", "ImportarSetup 1", "Finalizar"}));
+
+  auto editor = std::make_unique<TEditorPropriedadeDll>(form.get(), 0, 0, 0, 0);
+  editor->DllEditorPropriedade->SelecionarItemByID("FalharAoFinalizar");
+  EXPECT_NO_THROW(editor.reset());
+  EXPECT_EQ(programa.TraitBench(), (Linhas{"Iniciar", "SelecionarItemByID FalharAoFinalizar", "Finalizar"}));
 }
 
 TEST_F(ContratoGraficoTest, ChartToolCarriesItsFourRowsInOrder) {

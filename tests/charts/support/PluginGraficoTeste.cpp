@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/controls/clControleBase.h"
+#include "platform/Resources.h"
 #include "tests/support/AlertResponder.h"
 
 namespace testsupport {
@@ -38,6 +39,17 @@ void PluginGraficoTeste::Preparar(const TSetupItem& pItem, int pLargura, int pAl
 TAreaGrafica* PluginGraficoTeste::Area() {
   TControleGeral* host = plugin->ControleGeralAtual();
   return host ? dynamic_cast<TAreaGrafica*>(host->ControleAtual()) : nullptr;
+}
+
+void PluginGraficoTeste::VerificarRecursos(const Linhas& pTextos) {
+  using namespace platform;
+  const ModuleHandle modulo = ModuleOfLibrary(reinterpret_cast<LibraryHandle>(carregador->ArquivoDLL));
+  const std::optional<std::string_view> icone = FindResource(modulo, "bitmaps", "ICON");
+  ASSERT_TRUE(icone.has_value());
+  EXPECT_EQ(icone->substr(1, 3), "PNG");
+  const int numeros[] = {0, 1100, 2100, 3100};
+  ASSERT_EQ(pTextos.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(LoadResourceString(modulo, numeros[i]).value_or(""), pTextos[i]) << numeros[i];
 }
 
 }  // namespace testsupport

@@ -34,6 +34,9 @@ class PluginGraficoTeste : public FormularioTeste {
   void Preparar(const TSetupItem& pItem, int pLargura = 480, int pAltura = 340);
   // The plot area the plug-in handed to the chart host (null before PrepararGrafico).
   TAreaGrafica* Area();
+  // The library carries the tool icon "ICON" (a PNG) and the string table 0 (the tool's ID),
+  // 1100, 2100 and 3100 (its name in Portuguese, French and English).
+  void VerificarRecursos(const Linhas& pTextos);
 
   std::string biblioteca;
   std::string id;

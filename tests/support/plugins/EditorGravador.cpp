@@ -4,7 +4,8 @@
 // (OnEdicaoRealizada, after which ExportarPropriedade answers the record text it was given); a
 // right click cancels. It shows the entry's text and the record text. The records added with
 // AdicionarPropriedade are kept as record text, which ExportarPropriedades answers; each call
-// that adds a chart record logs the record's ID. Tests install it as "Objetos\TraitBench.dll" of
+// that adds a chart record logs the record's ID. Selecting the item "FalharAoFinalizar" makes its
+// Finalizar throw, for the wrapper's tests. Tests install it as "Objetos\TraitBench.dll" of
 // a scratch program folder.
 #include <fstream>
 #include <string>
@@ -56,6 +57,7 @@ class TEditorGravador : public TintEditorPropriedade {
     delete Painel;
     Painel = nullptr;
     FecharControleGeral();
+    if (FalharAoFinalizar) throw Exception("EditorGravador: Finalizar falhou");
   }
 
   void ConfiguraIndice(const std::string& a, const std::string& b, const std::string& c,
@@ -81,7 +83,10 @@ class TEditorGravador : public TintEditorPropriedade {
     Entrada = pTexto;
     Registrar("ModificarPropriedadeTexto " + pIDItem + "|" + pTexto);
   }
-  void SelecionarItemByID(const std::string& pIDItem) override { Registrar("SelecionarItemByID " + pIDItem); }
+  void SelecionarItemByID(const std::string& pIDItem) override {
+    Registrar("SelecionarItemByID " + pIDItem);
+    FalharAoFinalizar = pIDItem == "FalharAoFinalizar";
+  }
   void AtivarItem(const TVetorStr&, bool) override { Registrar("AtivarItem"); }
   TVetorStr ExportarPropriedade(int nProp) override {
     Registrar("ExportarPropriedade " + std::to_string(nProp));
@@ -107,6 +112,7 @@ class TEditorGravador : public TintEditorPropriedade {
   }
 
   TControleBase* Painel = nullptr;
+  bool FalharAoFinalizar = false;
   TVetorStr Registros;  // the record text of every AdicionarPropriedade
   TVetorStr Texto;
   std::string Entrada;
