@@ -13,6 +13,7 @@
 #include "platform/InputSimulation.h"
 #include "tests/charts/support/PluginGraficoTeste.h"
 #include "tests/support/AlertResponder.h"
+#include "tests/support/ControlDrawing.h"
 
 using namespace platform;
 using testsupport::Linhas;
@@ -153,7 +154,18 @@ TEST_F(PlotPlaneTest, PaintsItsSeriesFitAndLimitAndHighlightsThePointUnderTheMou
   EXPECT_EQ(testsupport::PixelAt(imagem, area.GetX(p1), area.GetY(p1)), TColor(0x0000C0));
   testsupport::SaveScreen(*area.Janela(), "PlotPlane", "series");
 
-  SimulateMouseMove(Imagem(), area.GetX(p1), area.GetY(p1));
+  // The point under the mouse gets dotted grey guide lines down and across to the axes, except
+  // along an axis edge its value lies on (the first series ends at the axis maximum, x = 10).
+  const TVetor fim = area.Serie[0].DadosPlotados[10];
+  const std::pair<TVetor, int> casos[] = {{fim, 1}, {p1, 2}};
+  for (const auto& [ponto, linhas] : casos) {
+    SCOPED_TRACE(linhas);
+    int guias = 0;
+    for (const TCanvasCall& c : testsupport::RecordDrawing(
+             *area.Tela(), [&] { SimulateMouseMove(Imagem(), area.GetX(ponto), area.GetY(ponto)); }))
+      guias += c.name == "LineTo" && c.penStyle == psDot && c.penColor == TColor(0x787878);
+    EXPECT_EQ(guias, linhas);
+  }
   EXPECT_TRUE(Imagem().ShowHint());
   testsupport::SaveScreen(*area.Janela(), "PlotPlane", "highlight");
 }
