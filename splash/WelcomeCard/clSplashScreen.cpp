@@ -1,5 +1,7 @@
 #include "splash/WelcomeCard/clSplashScreen.h"
 
+#include <exception>
+
 #include "framework/RttiRegistro.h"
 #include "platform/Alerts.h"
 #include "platform/Bitmap.h"
@@ -299,10 +301,15 @@ void TSplashScreen::SetVersaoAtual(const std::string& pValor) {
 
 // The update.
 
+// A check that fails in any way is no update: the start-up view stays as it is.
 bool TSplashScreen::VerificarUpdate() {
   if (ExisteParametro("-NoUpdate") || !IsInternetConectada()) return false;
-  ClientUpdate.SetUpdateSetup(GetUpdateSetup(fUpdateVersaoDll));
-  if (!ClientUpdate.ExisteUpdate()) return false;
+  try {
+    ClientUpdate.SetUpdateSetup(GetUpdateSetup(fUpdateVersaoDll));
+    if (!ClientUpdate.ExisteUpdate()) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
   MostrarPrompt();
   return true;
 }
@@ -340,7 +347,12 @@ void TSplashScreen::AtualizarClick(platform::TObject*) {
   Janela->Repaint();
   if (fOnUpdateIniciado) fOnUpdateIniciado();
   RitmoUpdate->Reiniciar();
-  bool iniciado = ClientUpdate.EfetivarUpdate();
+  bool iniciado = false;
+  try {
+    iniciado = ClientUpdate.EfetivarUpdate();
+  } catch (const std::exception&) {
+    iniciado = false;
+  }
   if (!iniciado) {
     // The installer that arrived is not the one described (or none arrived): nothing runs.
     AlertRequest aviso;
