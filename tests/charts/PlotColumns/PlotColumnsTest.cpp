@@ -101,7 +101,7 @@ TEST_F(PlotColumnsTest, BarAreaDrawsTheFrameAndGridButNoLabelsOrTicks) {
   EXPECT_EQ(area.Config.Margens.Esquerda, area.Config.Margens.Direita);
 }
 
-TEST_F(PlotColumnsTest, HoveringAColumnPaintsEveryOtherColumnWhite) {
+TEST_F(PlotColumnsTest, HoveringAColumnPaintsEveryOtherColumnWhiteUntilTheMouseLeaves) {
   Preparar(Item(), 480, 340);
   Barras();
   TAreaGrafica& area = *Area();
@@ -128,4 +128,10 @@ TEST_F(PlotColumnsTest, HoveringAColumnPaintsEveryOtherColumnWhite) {
   EXPECT_GT(azuisDestaque, 0);
   EXPECT_LT(azuisDestaque, azuis);
   testsupport::SaveScreen(*area.Janela(), "PlotColumns", "highlight");
+
+  // Leaving the chart clears the highlight: the columns are painted in their colours again.
+  SimulateMouseMove(*form, form->ClientWidth() - 2, form->ClientHeight() - 2);
+  const TBitmap depois = testsupport::Snapshot(*area.Janela());
+  EXPECT_EQ(Contar(depois, kVerde), verdes);
+  EXPECT_EQ(Contar(depois, kLaranja), laranjas);
 }
