@@ -1,6 +1,6 @@
 // WelcomeCard loaded from the program folder through TSplashScreenDll and driven through its
 // contract: the card's window and layout, the start-up bar, the steps, the log line and version,
-// and a wrong step ID. The gallery picture of the start-up view.
+// and a wrong step ID. The gallery picture of the start-up view (WelcomeCard-start).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -44,7 +44,6 @@ TEST_F(WelcomeCardTeste, CardIsCentredWithItsFourUncheckedStepsInPlace) {
     EXPECT_EQ(passo->CorFundoAtual(), 0x0021130Du);
     EXPECT_EQ(passo->CorTextoAtual(), 0x00808080u);
   }
-  testsupport::SaveScreen(Janela(), "WelcomeCard", "start");
 }
 
 // The bar fills from x = 60 over 680 pixels: 15 % at the first item, 98 % after the last.
