@@ -8,6 +8,7 @@
 
 #include "framework/clPropriedades.h"
 #include "framework/controls/clControleBase.h"
+#include "platform/Paths.h"
 #include "tests/charts/support/PluginGraficoTeste.h"
 
 using testsupport::Linhas;
@@ -158,4 +159,19 @@ TEST_F(GraficoGenericoTest, EditingTheAxesHandsTheirRecordsToThePropertyEditor) 
                     "ExibirBarraEdicao"}));
   plugin->Finalizar();
   EXPECT_EQ(programa->TraitBench(), Linhas{"Finalizar"});
+}
+
+// Both chart libraries load from the installed program folder itself as clients load tools, and
+// their objects are chart plug-ins of the generic kind that registered their own tool.
+TEST(GraficosInstalados, LoadThroughTheChartContract) {
+  platform::SetProgramFolder(testsupport::DistFolder());
+  const std::pair<const char*, const char*> bibliotecas[] = {{"Grafico\\PlotPlane.dll", "PlotPlane"},
+                                                             {"Objetos\\PlotColumns.dll", "PlotColumns"}};
+  for (const auto& [arquivo, id] : bibliotecas) {
+    SCOPED_TRACE(arquivo);
+    TBaseDLL carregador(arquivo);
+    auto* plugin = dynamic_cast<TCustomDLLGraficoGenerico*>(carregador.DllBase);
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(plugin->Setup.GetTotalItensTipo(id), 1);
+  }
 }
