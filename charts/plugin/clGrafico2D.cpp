@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "charts/plugin/clMedidasGrafico.h"
 #include "framework/RttiRegistro.h"
 #include "framework/Rounding.h"
 #include "platform/Canvas.h"
@@ -13,84 +14,25 @@ using namespace platform;
 
 namespace {
 
-// The axis's measures that the planar drawing reads.
-struct TMedidaEixo {
-  double Minimo = 0;
-  double Amplitude = 0;
-  double Passo = 0;       // major spacing, percent of the range
-  double PassoMenor = 0;  // minor spacing, percent of one major interval
-  int Marcas = -1;        // the last major tick (0 .. Marcas); -1: none drawn
-  int MarcasMenores = 0;  // minor intervals per major one
-};
-
-TMedidaEixo Medir(const TEixo& pEixo) {
-  TMedidaEixo m;
-  m.Minimo = GetEixoMinimo(pEixo);
-  m.Amplitude = GetEixoAmplitude(pEixo);
-  m.Passo = GetEscalaValor(pEixo.MarcasMaior);
-  m.PassoMenor = GetEscalaValor(pEixo.MarcasMenor);
-  // An empty range or a spacing that is not positive leaves the ticks undefined: none is drawn.
-  if (!(m.Amplitude != 0) || !std::isfinite(m.Amplitude) || !(m.Passo > 0) || !(m.PassoMenor > 0)) return m;
-  m.Marcas = TAreaGraficaBasica::GetUltimaMarcaMaior(pEixo);
-  m.MarcasMenores =
-      static_cast<int>(std::min<double>(Trunc(100 / m.PassoMenor), TAreaGraficaBasica::kMaximoMarcas));
-  return m;
-}
-
-// The fraction of the axis's visible range at which v lies; 0 (the axis start) for an empty range.
-// It runs once per coordinate of every row painted, so it reads the range in place.
-inline double Fracao(const TEixo& pEixo, double v) {
-  const double minimo = pEixo.ZoomAtivado ? pEixo.vMinZoom : pEixo.vMin;
-  const double amplitude = (pEixo.ZoomAtivado ? pEixo.vMaxZoom : pEixo.vMax) - minimo;
-  if (amplitude == 0) return 0;
-  return (v - minimo) / amplitude;
-}
-
-// RoundToInt without a library call for the pixels of a control: adding and taking away
-// 1.5 * 2^52 leaves no fraction, rounded half to even as nearbyint does in the default rounding
-// mode (exact below 2^51); NaN and far values take RoundToInt's way.
-inline int Pixel(double x) {
-  constexpr double kArredondar = 6755399441055744.0;
-  if (std::fabs(x) < 1.0e9) return static_cast<int>((x + kArredondar) - kArredondar);
-  return RoundToInt(x);
-}
-
 TVetor Ponto(double a, double b) { return TVetor{a, b}; }
 
-// The view's sines and cosines, computed again only when an angle changes, since the projection
-// runs once per coordinate of every row painted.
-struct TAngulos {
-  double Azimute = 0;
-  double Elevacao = 0;
-  double CosAz = 1, SinAz = 0, CosEl = 1, SinEl = 0;
-  void Atualizar(const TAreaGrafica::TViewPoint& v) {
-    if (v.Azimute == Azimute && v.Elevacao == Elevacao) return;
-    Azimute = v.Azimute;
-    Elevacao = v.Elevacao;
-    CosAz = std::cos(Azimute);
-    SinAz = std::sin(Azimute);
-    CosEl = std::cos(Elevacao);
-    SinEl = std::sin(Elevacao);
-  }
-};
-
-int X(TAreaGrafica* a, const TVetor& p, TAngulos& g) {
+int X(TAreaGrafica* a, const TVetor& p, TAngulosVista& g) {
   if (a->Eixo.Empty() || p.Empty()) return 0;
   const TAreaGrafica::TViewPoint& v = a->Config.ViewPoint;
   g.Atualizar(v);
   const TAreaGrafica::TMargens& m = a->Config.Margens;
-  const double u = Fracao(a->Eixo[0], p[0]);
-  return Pixel(m.Esquerda + (u * g.CosAz + v.DeltaX) / v.EscalaX * m.AreaUtilX);
+  const double u = FracaoEixo(a->Eixo[0], p[0]);
+  return PixelArredondado(m.Esquerda + (u * g.CosAz + v.DeltaX) / v.EscalaX * m.AreaUtilX);
 }
 
-int Y(TAreaGrafica* a, const TVetor& p, TAngulos& g) {
+int Y(TAreaGrafica* a, const TVetor& p, TAngulosVista& g) {
   if (a->Eixo.Length() < 2 || p.Length() < 2) return 0;
   const TAreaGrafica::TViewPoint& v = a->Config.ViewPoint;
   g.Atualizar(v);
   const TAreaGrafica::TMargens& m = a->Config.Margens;
-  const double u = Fracao(a->Eixo[0], p[0]);
-  const double w = Fracao(a->Eixo[1], p[1]);
-  return Pixel(a->Altura() - m.Fundo - (w * g.CosEl - u * g.SinEl * g.SinAz + v.DeltaY) / v.EscalaY * m.AreaUtilY);
+  const double u = FracaoEixo(a->Eixo[0], p[0]);
+  const double w = FracaoEixo(a->Eixo[1], p[1]);
+  return PixelArredondado(a->Altura() - m.Fundo - (w * g.CosEl - u * g.SinEl * g.SinAz + v.DeltaY) / v.EscalaY * m.AreaUtilY);
 }
 
 // The frame hooks need both axes a planar chart reads.
@@ -112,12 +54,12 @@ void PlotarEixos(TAreaGrafica* a) {
 
 void PlotarGrids(TAreaGrafica* a) {
   if (!TemEixos(a)) return;
-  const TMedidaEixo h = Medir(a->Eixo[0]);
+  const TMedidaEixo h = MedirEixo(a->Eixo[0]);
   for (int i = 0; i <= h.Marcas; ++i) {
     const double t = i * h.Passo / 100;
     a->LinhaAdimensionalCaneta(Ponto(t, 0), Ponto(t, 1), a->Eixo[0].Grid);
   }
-  const TMedidaEixo v = Medir(a->Eixo[1]);
+  const TMedidaEixo v = MedirEixo(a->Eixo[1]);
   for (int i = 0; i <= v.Marcas; ++i) {
     const double t = i * v.Passo / 100;
     a->LinhaAdimensionalCaneta(Ponto(0, t), Ponto(1, t), a->Eixo[1].Grid);
@@ -128,7 +70,7 @@ void PlotarValores(TAreaGrafica* a) {
   if (!TemEixos(a)) return;
   TCanvas& tela = *a->Tela();
   tela.Brush.SetStyle(bsClear);
-  const TMedidaEixo h = Medir(a->Eixo[0]);
+  const TMedidaEixo h = MedirEixo(a->Eixo[0]);
   a->SetFonte(a->Eixo[0].Valores.Fonte);
   const int base = a->GetYAdimensional(Ponto(0, 0)) + 2;
   for (int i = 0; i <= h.Marcas; ++i) {
@@ -136,7 +78,7 @@ void PlotarValores(TAreaGrafica* a) {
     const int x = a->GetXAdimensional(Ponto(i * h.Passo / 100, 0));
     tela.TextOut(RoundToInt(x - tela.TextWidth(texto) / 2.0), base, texto);
   }
-  const TMedidaEixo v = Medir(a->Eixo[1]);
+  const TMedidaEixo v = MedirEixo(a->Eixo[1]);
   a->SetFonte(a->Eixo[1].Valores.Fonte);
   const int esquerda = a->GetXAdimensional(Ponto(0, 0)) - 2;
   for (int i = 0; i <= v.Marcas; ++i) {
@@ -149,7 +91,7 @@ void PlotarValores(TAreaGrafica* a) {
 void PlotarMarcas(TAreaGrafica* a) {
   if (!TemEixos(a)) return;
   // Horizontal axis: the minor ticks of each interval and its closing major tick, none at 0.
-  const TMedidaEixo h = Medir(a->Eixo[0]);
+  const TMedidaEixo h = MedirEixo(a->Eixo[0]);
   const TCaneta& marcasH = a->Eixo[0].Marcas;
   const double passoH = h.Passo / 100;
   for (int i = 1; i <= h.Marcas; ++i) {
@@ -163,7 +105,7 @@ void PlotarMarcas(TAreaGrafica* a) {
     a->LinhaCaneta(x, y, x, y - 10, marcasH);
   }
   // Vertical axis: a major tick at 0 too, and minor ticks on both ends of each interval.
-  const TMedidaEixo v = Medir(a->Eixo[1]);
+  const TMedidaEixo v = MedirEixo(a->Eixo[1]);
   const TCaneta& marcasV = a->Eixo[1].Marcas;
   const double passoV = v.Passo / 100;
   for (int i = 0; i <= v.Marcas; ++i) {
@@ -217,7 +159,7 @@ TAreaGrafica::TGanchos TGrafico2D::Ganchos(TGrafico2D* pArea) {
 
 TAreaGrafica::TGanchos TGrafico2D::GanchosPlanares(TAreaGrafica* a) {
   TGanchos g;
-  auto angulos = std::make_shared<TAngulos>();
+  auto angulos = std::make_shared<TAngulosVista>();
   g.fOnX = [a, angulos](TVetor p) { return X(a, p, *angulos); };
   g.fOnY = [a, angulos](TVetor p) { return Y(a, p, *angulos); };
   g.fOnRePosicionarItens = [a] { LayoutPlanar(*a, false); };
@@ -232,13 +174,7 @@ TAreaGrafica::TGanchos TGrafico2D::GanchosPlanares(TAreaGrafica* a) {
 }
 
 void TGrafico2D::LayoutPlanar(TAreaGrafica& a, bool pEsquerdaComoDireita) {
-  TViewPoint& v = a.Config.ViewPoint;
-  v.Azimute = 0;
-  v.Elevacao = 0;
-  v.DeltaX = std::sin(0.0);
-  v.EscalaX = std::cos(v.Azimute) + v.DeltaX;
-  v.DeltaY = std::sin(v.Azimute) * std::sin(v.Elevacao) + std::sin(v.Elevacao) * std::cos(v.Azimute);
-  v.EscalaY = std::cos(v.Elevacao) + v.DeltaY;
+  RedefinirVistaPlana(a.Config.ViewPoint);
   if (a.Eixo.Empty()) return;
   // A missing vertical axis measures as an axis without labels or title.
   TEixo vazio;

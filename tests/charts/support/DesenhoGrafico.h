@@ -1,0 +1,36 @@
+#pragma once
+// What the chart libraries' tests read of a loaded chart: the lines and texts one of its plot
+// area's hooks draws (from the recording canvas), and its tool registration and resources
+// checked against the chart libraries' table.
+
+#include <functional>
+#include <vector>
+
+#include "charts/engine/clAreaGrafica.h"
+#include "maininterface/basedll/inBaseDLL.h"
+
+namespace testsupport {
+
+// A line drawn as MoveTo (x1, y1) then LineTo (x2, y2).
+struct TLinhaDesenhada {
+  int x1, y1, x2, y2;
+};
+
+std::vector<TLinhaDesenhada> LinhasDesenhadas(TAreaGrafica& pArea, const std::function<void()>& pDesenho);
+int TextosDesenhados(TAreaGrafica& pArea, const std::function<void()>& pDesenho);
+// How many pixels of the picture have the colour.
+int ContarPixels(const platform::TBitmap& pImagem, platform::TColor pCor);
+
+struct TRegistroGrafico {
+  const char* ID;
+  const char* Descricao;  // string 1100
+  const char* Frances;    // string 2100
+  const char* Ingles;     // string 3100
+  int Eixos;
+  TInfoTipo TipoEixos;
+};
+// The tool item (name, folder "Grafico", class, description, the default formatting, axes and one
+// series without fitted curves, the icon row) and the library's icon and four strings.
+void VerificarRegistro(const TSetupItem& pItem, const TBaseDLL& pCarregador, const TRegistroGrafico& pEsperado);
+
+}  // namespace testsupport
