@@ -67,6 +67,7 @@ class TintEditorPropriedade : public TControleGeral {
 };
 
 // Dllfunc of the editor's library: the plug-in's class reference.
+using TDllEditorPropriedadeClass = TClass;
 using TDllGetEditorPropriedade = TDllfunc;
 
 // Where clients find the property editor, relative to the program folder.
