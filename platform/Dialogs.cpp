@@ -125,6 +125,10 @@ class QtDialogService : public DialogService {
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !(request.options & ofFileMustExist) ? QFileDialog::AnyFile
                                                                      : QFileDialog::ExistingFile);
+    if (request.kind == FileDialogKind::Folder) {
+      dialog.setFileMode(QFileDialog::Directory);
+      dialog.setOption(QFileDialog::ShowDirsOnly);
+    }
     // The caller asks its own overwrite question unless it wants the dialog's.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.options & ofOverwritePrompt));
     QStringList filters = NameFilters(request.filter);
@@ -210,6 +214,10 @@ bool TOpenDialog::Execute(HWND owner) {
   FileName = answer.fileName;
   FilterIndex = answer.filterIndex;
   return true;
+}
+
+TFolderDialog::TFolderDialog(TComponent* owner) : TOpenDialog(owner) {
+  kind_ = FileDialogKind::Folder;
 }
 
 TSaveDialog::TSaveDialog(TComponent* owner) : TOpenDialog(owner) { kind_ = FileDialogKind::Save; }

@@ -24,7 +24,7 @@ enum : TOpenOptions {
   ofForceShowHidden = 1u << 21
 };
 
-enum class FileDialogKind { Open, Save };
+enum class FileDialogKind { Open, Save, Folder };
 
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Open;
@@ -106,6 +106,13 @@ class TFontDialog : public TComponent {
   explicit TFontDialog(TComponent* owner) : TComponent(owner) {}
   TFont Font;
   bool Execute(HWND owner = nullptr) { return Dialogs().ShowFontDialog(Font, owner); }
+};
+
+// The folder-picking dialog: Execute returns true when the user chose a folder, left in
+// FileName.
+class TFolderDialog : public TOpenDialog {
+ public:
+  explicit TFolderDialog(TComponent* owner);
 };
 
 // The extension (with its dot) that a save dialog gives a name typed without one: that of the

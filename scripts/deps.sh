@@ -26,6 +26,8 @@ packages=(
   octave
   # an X server in memory for the tests that show real windows
   xvfb xauth
+  # the installer: zip archives, and the checks and caches of desktop entries and file types
+  libarchive-dev desktop-file-utils shared-mime-info
   # reading and writing the X clipboard in the clipboard tests, as another program does
   xclip
 )

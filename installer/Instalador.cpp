@@ -1,0 +1,47 @@
+// Instalador: installs the program it carries.
+//   Instalador                   the window: choose the options and install
+//   Instalador FOLDER            installs into FOLDER without asking and starts the program
+//                                (how the program's update hands over)
+//   Instalador --uninstall [FOLDER]
+//                                removes the installation (by default the one of the default
+//                                folder), its shortcuts, its file type and its icon
+// Exit code 0 on success, 1 when a step failed (reported on standard error).
+#include <cstdio>
+#include <string>
+
+#include "installer/Unit2.h"
+#include "installer/clAdminFunctions.h"
+#include "installer/clIndirectRunExternalPrograma.h"
+#include "installer/clInstalacao.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/Paths.h"
+
+int main(int argc, char** argv) {
+  using namespace Instalador;
+  const std::string primeiro = argc > 1 ? argv[1] : "";
+  if (primeiro == "--uninstall") {
+    const bool todos = IsAdministrador();
+    const std::string pasta = argc > 2 ? argv[2] : PastaInstalacaoPadrao(todos);
+    return DesinstalarPrograma(pasta, todos) ? 0 : 1;
+  }
+  if (!primeiro.empty()) {
+    // Silent: both shortcuts, for all users when run as administrator, then the program.
+    TOpcoesInstalacao opcoes;
+    opcoes.TodosUsuarios = IsAdministrador();
+    if (!InstalarPrograma(primeiro, opcoes)) return 1;
+    const std::string programa =
+        platform::IncludeTrailingSlash(platform::SlashPath(primeiro)) + NomePrograma();
+    if (ExecutarPrograma(programa) < 0) {
+      std::fprintf(stderr, "Instalador: cannot start %s\n", programa.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  platform::Application->Initialize();
+  platform::UseDesktopDialogs();
+  TForm2 janela;
+  platform::Application->SetMainForm(&janela);
+  platform::Application->Run();
+  return 0;
+}
