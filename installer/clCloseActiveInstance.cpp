@@ -65,7 +65,11 @@ bool FecharProgramaAtivo(const std::string& pPrograma, int pLimiteMs) {
     const int passado = static_cast<int>(platform::GetTickCount() - inicio);
     if (passado >= pLimiteMs) return false;
     if (!matando && passado >= prazoTerm) matando = true;
-    for (int pid : pids) ::kill(pid, matando ? SIGKILL : SIGTERM);
+    for (int pid : pids) {
+      ::kill(pid, matando ? SIGKILL : SIGTERM);
+      // A stopped copy (suspended in a terminal) only sees SIGTERM once it runs again.
+      if (!matando) ::kill(pid, SIGCONT);
+    }
     platform::Sleep(50);
   }
 }

@@ -22,7 +22,7 @@ std::string CaminhoReal(const std::string& pCaminho) {
 TEstadoPasta AvaliarPasta(const std::string& pPasta, const std::string& pPrograma) {
   const std::string pasta = platform::IncludeTrailingSlash(platform::SlashPath(pPasta));
   if (!platform::IsAbsolutePath(pasta) || pasta.find("/../") != std::string::npos ||
-      pasta.find("/./") != std::string::npos)
+      pasta.find("/./") != std::string::npos || pasta == "/")
     return TEstadoPasta::Recusada;
   if (!platform::PathExists(pasta.substr(0, pasta.size() - 1))) {
     return TEstadoPasta::Inexistente;

@@ -1,0 +1,279 @@
+// The real installer, built with the whole program inside, installing into and uninstalling
+// from a temporary home (tests/installer/CasaTemporaria.h): nothing reaches the real system.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "installer/ZipEscrita.h"
+#include "installer/clInstalacao.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+#include "tests/installer/CasaTemporaria.h"
+
+namespace {
+
+using Instalador::TEntradaZip;
+
+struct TResultado {
+  int codigo = -1;
+  std::string saida;
+};
+
+// Runs a program to its end (at most two minutes) with the output of both streams.
+TResultado Executar(const std::vector<std::string>& pArgumentos) {
+  platform::Pipe saida;
+  platform::ProcessOptions opcoes;
+  opcoes.argv = pArgumentos;
+  opcoes.stdoutFd = saida.WriteFd();
+  opcoes.stderrFd = saida.WriteFd();
+  auto processo = platform::Process::Start(opcoes);
+  TResultado r;
+  if (!processo) return r;
+  saida.CloseWrite();
+  for (int i = 0; i < 1200 && !processo->Wait(100);) r.saida += saida.ReadAvailable(), ++i;
+  if (processo->IsRunning()) processo->Terminate();
+  processo->Wait(-1);
+  r.saida += saida.ReadAvailable();
+  r.codigo = processo->ExitCode();
+  return r;
+}
+
+struct TFilho {
+  int pid;
+  std::string nome;        // the command name, kept by a process that has ended too
+  std::string executavel;  // empty once it has ended
+};
+
+// This test's child processes: those the installer started become ours when it ends, since
+// the test program adopts orphans (a child subreaper).
+std::vector<TFilho> Filhos() {
+  std::vector<TFilho> filhos;
+  for (const auto& e : platform::ListFolder("/proc")) {
+    char* fim = nullptr;
+    long pid = std::strtol(e.name.c_str(), &fim, 10);
+    if (*fim != '\0' || pid <= 0) continue;
+    std::string stat;
+    if (!platform::ReadFile("/proc/" + e.name + "/stat", stat)) continue;
+    std::size_t abre = stat.find('('), fecha = stat.rfind(')');
+    if (abre == std::string::npos || fecha == std::string::npos) continue;
+    int pai = 0;
+    char estado = 0;
+    if (std::sscanf(stat.c_str() + fecha + 1, " %c %d", &estado, &pai) != 2 || pai != ::getpid())
+      continue;
+    char destino[PATH_MAX];
+    ssize_t n = ::readlink(("/proc/" + e.name + "/exe").c_str(), destino, sizeof destino - 1);
+    filhos.push_back({static_cast<int>(pid), stat.substr(abre + 1, fecha - abre - 1),
+                      n > 0 ? std::string(destino, static_cast<std::size_t>(n)) : ""});
+  }
+  return filhos;
+}
+
+// Ends and reaps the children; returns them as they were found.
+std::vector<TFilho> EncerrarFilhos() {
+  std::vector<TFilho> filhos = Filhos();
+  for (const TFilho& f : filhos) {
+    ::kill(f.pid, SIGKILL);
+    ::waitpid(f.pid, nullptr, 0);
+  }
+  return filhos;
+}
+
+// A running copy of a program that stays until a signal ends it: started and stopped right
+// after the program was loaded (so its executable is that program), as a copy suspended in a
+// terminal would be.
+int IniciarCopiaParada(const std::string& pPrograma) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::execl(pPrograma.c_str(), pPrograma.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int estado = 0;
+  ::waitpid(pid, &estado, 0);  // stopped at the start of the new program
+  ::ptrace(PTRACE_DETACH, pid, nullptr, reinterpret_cast<void*>(SIGSTOP));
+  return pid;
+}
+
+std::string PastaDist() {
+  const char* dist = std::getenv("ORV_DIST_DIR");
+  return platform::IncludeTrailingSlash(dist ? dist : ORV_DIST_DIR);
+}
+
+// What an installation must hold: the program folder less "Testes", byte for byte and mode
+// for mode, and the installer's list of files.
+void EsperarArquivosDoPrograma(const std::string& pPasta) {
+  std::vector<TEntradaZip> instalado = Instalador::LerArvore(pPasta);
+  std::vector<TEntradaZip> programa = Instalador::LerArvore(PastaDist(), {"Testes"});
+  ASSERT_FALSE(programa.empty());
+  std::vector<std::string> nomesInstalados, nomesPrograma;
+  for (const auto& e : instalado)
+    if (e.Nome != Instalador::kListaArquivos) nomesInstalados.push_back(e.Nome);
+  for (const auto& e : programa) nomesPrograma.push_back(e.Nome);
+  ASSERT_EQ(nomesInstalados, nomesPrograma);
+  EXPECT_TRUE(platform::FileExists(pPasta + Instalador::kListaArquivos));
+  EXPECT_FALSE(platform::PathExists(pPasta + "Programa.zip"));
+  std::size_t i = 0;
+  for (const auto& e : instalado) {
+    if (e.Nome == Instalador::kListaArquivos) continue;
+    const TEntradaZip& esperado = programa[i++];
+    EXPECT_EQ(e.Tipo, esperado.Tipo) << e.Nome;
+    EXPECT_EQ(e.Modo, esperado.Modo) << e.Nome;
+    EXPECT_TRUE(e.Conteudo == esperado.Conteudo) << e.Nome;
+  }
+}
+
+void EsperarValida(const std::string& pAtalho) {
+  ASSERT_TRUE(platform::FileExists(pAtalho)) << pAtalho;
+  TResultado r = Executar({"desktop-file-validate", pAtalho});
+  EXPECT_EQ(r.codigo, 0) << r.saida;
+  EXPECT_EQ(r.saida.find("error"), std::string::npos) << r.saida;
+}
+
+bool TipoConhecido(const std::string& pDados) {
+  std::string globs;
+  return platform::ReadFile(pDados + "mime/globs2", globs) &&
+         globs.find("application/x-orvalis-project:*.orv") != std::string::npos;
+}
+
+class IntegracaoTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+  void SetUp() override {
+    ASSERT_TRUE(platform::FileExists(ORV_INSTALADOR));
+    for (const char* ferramenta : {"desktop-file-validate", "update-mime-database"})
+      ASSERT_FALSE(platform::FindProgram(ferramenta).empty()) << ferramenta << " (scripts/deps.sh)";
+  }
+  void TearDown() override { EncerrarFilhos(); }
+};
+
+TEST_F(IntegracaoTest, InstallsSilentlyForTheUserRunsTheProgramAndUninstalls) {
+  testinstalador::CasaTemporaria casa(false);
+  const std::string F = casa.PastaUsuario();
+  TResultado r = Executar({ORV_INSTALADOR, F});
+  ASSERT_EQ(r.codigo, 0) << r.saida;
+
+  EsperarArquivosDoPrograma(F);
+  const std::string menu = casa.Dados() + "applications/orvalis.desktop";
+  const std::string area = casa.AreaTrabalho() + "orvalis.desktop";
+  EsperarValida(menu);
+  EsperarValida(area);
+  std::string texto;
+  platform::ReadFile(menu, texto);
+  EXPECT_NE(texto.find("Exec=\"" + F + "orvalis\" %f\n"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Path=" + F + "\n"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("MimeType=application/x-orvalis-project;\n"), std::string::npos);
+  EXPECT_TRUE(TipoConhecido(casa.Dados()));
+  EXPECT_TRUE(platform::FileExists(casa.Dados() + "icons/hicolor/128x128/apps/orvalis.png"));
+
+  // The program was started: F's own executable, or, when it already ended, a process of that
+  // name that the installer left behind.
+  bool iniciado = false;
+  for (const TFilho& f : EncerrarFilhos())
+    iniciado = iniciado || f.executavel == F + "orvalis" || f.nome == "orvalis";
+  EXPECT_TRUE(iniciado);
+
+  // The installed program runs a study.
+  r = Executar({F + "orvalis", "run", std::string(ORV_SOURCE_DIR) + "/examples/box.study",
+                "--out", casa.Raiz() + "resultados"});
+  ASSERT_EQ(r.codigo, 0) << r.saida;
+  // The optimum's lines: "  x1   3.00005...", "  x2   1.73199...", "  f (objective)   0.9999...".
+  auto valor = [&](const std::string& pNome) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(r.saida, m, std::regex("\n +" + pNome + " +([-0-9.]+)\n")))
+        << pNome << "\n" << r.saida;
+    return m.empty() ? 0.0 : std::stod(m[1]);
+  };
+  EXPECT_NEAR(valor("x1"), 3.0, 0.01);
+  EXPECT_NEAR(valor("x2"), 1.732, 0.01);
+  EXPECT_NEAR(valor("f \\(objective\\)"), 1.0, 0.01);
+
+  r = Executar({ORV_INSTALADOR, "--uninstall"});
+  ASSERT_EQ(r.codigo, 0) << r.saida;
+  EXPECT_FALSE(platform::PathExists(F));
+  EXPECT_TRUE(platform::DirectoryExists(casa.Dados() + "Orvalis"));
+  EXPECT_FALSE(platform::PathExists(menu));
+  EXPECT_FALSE(platform::PathExists(area));
+  EXPECT_FALSE(platform::PathExists(casa.Dados() + "mime/packages/orvalis.xml"));
+  EXPECT_FALSE(platform::PathExists(casa.Dados() + "icons/hicolor/128x128/apps/orvalis.png"));
+  EXPECT_FALSE(TipoConhecido(casa.Dados()));
+}
+
+TEST_F(IntegracaoTest, ReplacesAnInstallationClosingItsRunningCopy) {
+  testinstalador::CasaTemporaria casa(false);
+  const std::string F = casa.PastaUsuario();
+  ASSERT_EQ(Executar({ORV_INSTALADOR, F}).codigo, 0);
+  EncerrarFilhos();
+  ASSERT_TRUE(platform::WriteFileAtomic(F + "notas.txt", "do usuário"));
+  const std::string menu = casa.Dados() + "applications/orvalis.desktop";
+  ASSERT_TRUE(platform::WriteFileAtomic(menu, "[Desktop Entry]\nName=Antigo\n"));
+  const int copia = IniciarCopiaParada(F + "orvalis");
+  TResultado r = Executar({ORV_INSTALADOR, F});
+  ASSERT_EQ(r.codigo, 0) << r.saida;
+  int estado = 0;
+  ASSERT_EQ(::waitpid(copia, &estado, WNOHANG), copia) << "the running copy was not closed";
+  EXPECT_TRUE(WIFSIGNALED(estado));
+  EsperarArquivosDoPrograma(F);
+  std::string texto;
+  platform::ReadFile(menu, texto);
+  EXPECT_NE(texto.find("Path=" + F + "\n"), std::string::npos) << texto;
+}
+
+TEST_F(IntegracaoTest, LeavesAForeignFolderUntouchedAndStartsNothing) {
+  testinstalador::CasaTemporaria casa(false);
+  const std::string alheia = casa.Casa() + "Documentos/";
+  ASSERT_TRUE(platform::ForceDirectories(alheia));
+  ASSERT_TRUE(platform::WriteFileAtomic(alheia + "tese.doc", "meu trabalho"));
+  TResultado r = Executar({ORV_INSTALADOR, alheia});
+  EXPECT_NE(r.codigo, 0);
+  EXPECT_NE(r.saida.find(Instalador::kMsgPastaRecusada), std::string::npos) << r.saida;
+  ASSERT_EQ(platform::ListFolder(alheia).size(), 1u);
+  EXPECT_TRUE(platform::FileExists(alheia + "tese.doc"));
+  EXPECT_TRUE(Filhos().empty()) << "nothing may be started after a failure";
+  EXPECT_FALSE(platform::PathExists(casa.Dados() + "applications/orvalis.desktop"));
+
+  r = Executar({ORV_INSTALADOR, "--uninstall", alheia});
+  EXPECT_NE(r.codigo, 0);
+  EXPECT_TRUE(platform::FileExists(alheia + "tese.doc"));
+}
+
+TEST_F(IntegracaoTest, AnAdministratorInstallsForAllUsersAndUninstalls) {
+  testinstalador::CasaTemporaria casa(true);
+  const std::string F = casa.PastaTodos();
+  const std::string menuTodos = casa.Sistema() + "usr/share/applications/orvalis.desktop";
+  const std::string menuUsuario = casa.Dados() + "applications/orvalis.desktop";
+  const std::string area = casa.AreaTrabalho() + "orvalis.desktop";
+  ASSERT_TRUE(platform::ForceDirectories(platform::ExtractFilePath(menuUsuario)));
+  ASSERT_TRUE(platform::WriteFileAtomic(menuUsuario, "[Desktop Entry]\nName=Antigo\n"));
+
+  TResultado r = Executar({ORV_INSTALADOR, F});
+  ASSERT_EQ(r.codigo, 0) << r.saida;
+  EsperarArquivosDoPrograma(F);
+  EsperarValida(menuTodos);
+  EsperarValida(area);
+  EXPECT_FALSE(platform::PathExists(menuUsuario)) << "replaced in both scopes";
+  EXPECT_TRUE(TipoConhecido(casa.Sistema() + "usr/share/"));
+  const std::string icone = casa.Sistema() + "usr/share/icons/hicolor/128x128/apps/orvalis.png";
+  EXPECT_TRUE(platform::FileExists(icone));
+  EncerrarFilhos();
+
+  r = Executar({ORV_INSTALADOR, "--uninstall"});
+  ASSERT_EQ(r.codigo, 0) << r.saida;
+  EXPECT_FALSE(platform::PathExists(F));
+  EXPECT_TRUE(platform::DirectoryExists(casa.Sistema() + "opt/Orvalis"));
+  EXPECT_FALSE(platform::PathExists(menuTodos));
+  EXPECT_FALSE(platform::PathExists(area));
+  EXPECT_FALSE(platform::PathExists(icone));
+  EXPECT_FALSE(TipoConhecido(casa.Sistema() + "usr/share/"));
+}
+
+}  // namespace
