@@ -134,6 +134,25 @@ TEST_F(GraficoGenericoTest, CallsBeforeThePreparedChartDoNothing) {
   EXPECT_TRUE(programa->ChartHost().empty());
 }
 
+// Once prepared, data, formatting and the text operations reach the chart host.
+TEST_F(GraficoGenericoTest, PreparedChartForwardsDataFormattingAndTextsToTheChartHost) {
+  Preparar(Item());
+  programa->ChartHost();
+  plugin->PlotarGrafico("F1", TCubo{TMatriz{TVetor{1, 2}}});
+  plugin->FormatarGrafico(TSetupData{});
+  plugin->ImportarSetup(TVetorStr{"a", "b"});
+  plugin->ImportarConteudo(TVetorStr{});
+  plugin->ExportarSetup();
+  plugin->ExportarConteudo();
+  plugin->GetTitulo();
+  plugin->GetEixoTitulo(1);
+  plugin->GetEixoTitulo(GerarEixoPadrao(0));
+  EXPECT_EQ(programa->ChartHost(),
+            (Linhas{"Acao 17 F1", "Acao 0 nil", "Acao 24 nil", "Acao 0 nil", "Mostrar", "ImportarSetup 2",
+                    "ImportarConteudo 0", "ExportarSetup", "ExportarConteudo", "GetTitulo", "GetEixoTitulo 1",
+                    "GetEixoTitulo Eixo0"}));
+}
+
 TEST_F(GraficoGenericoTest, EditingTheAxesHandsTheirRecordsToThePropertyEditor) {
   const TSetupGlobal estudo = Estudo(Item());
   const int eixos = estudo.GetPropriedadeIndex("PlotPlane", "Eixos");
