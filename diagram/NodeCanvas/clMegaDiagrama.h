@@ -229,6 +229,9 @@ class TMegaDiagrama : public TControleBase {
   void EsvaziarEditor();
   void ConfirmarEdicao();
   void CancelarEdicao();
+  // OK (pOK) keeps the edit in the node's item, Cancel the values of the opening; the edit ends
+  // either way.
+  void FecharEditor(bool pOK);
 
   std::unique_ptr<TScrollPanelDll> JanelaDiagrama;
   // Owned; a plain pointer, since the editor's window reads this variable.

@@ -62,24 +62,34 @@ void TMegaDiagrama::AbrirEditor() {
   if (fOnIniciarProcessoLongo.Assigned()) fOnIniciarProcessoLongo();
   EditandoItem = true;
   JanelaDiagrama->DllScrollPanel->setTravado(true);
-  EditorFerramenta->Abrir(ControlesAdv, Diagrama->GetLigacoes(), nItemEditado,
-                          TiposAdvWithDll->GetRegrasEdicaoEspecial(ControlesAdv.Item[nItemEditado].ID));
-  ConfigurarTituloEditor();
-  JanelaProblema->DllJanelaOK->Mostrar();
+  // A tool library that fails while the editor is built must not leave the diagram locked.
+  try {
+    EditorFerramenta->Abrir(ControlesAdv, Diagrama->GetLigacoes(), nItemEditado,
+                            TiposAdvWithDll->GetRegrasEdicaoEspecial(ControlesAdv.Item[nItemEditado].ID));
+    ConfigurarTituloEditor();
+    JanelaProblema->DllJanelaOK->Mostrar();
+  } catch (...) {
+    FinalizarEdicao();
+    if (fOnPararProcessoLongo.Assigned()) fOnPararProcessoLongo();
+    throw;
+  }
   if (fOnPararProcessoLongo.Assigned()) fOnPararProcessoLongo();
 }
 
-void TMegaDiagrama::ConfirmarEdicao() {
-  // The store may have been emptied while the window was open: then there is nothing to keep.
-  if (EditandoItem && ItemValido(nItemEditado)) {
-    ControlesAdv.Item[nItemEditado] = EditorFerramenta->Resultado(true);
-    if (fOnItemEditado.Assigned()) fOnItemEditado();
-  }
-  FinalizarEdicao();
-}
+void TMegaDiagrama::ConfirmarEdicao() { FecharEditor(true); }
 
-void TMegaDiagrama::CancelarEdicao() {
-  if (EditandoItem && ItemValido(nItemEditado)) ControlesAdv.Item[nItemEditado] = EditorFerramenta->Resultado(false);
+void TMegaDiagrama::CancelarEdicao() { FecharEditor(false); }
+
+void TMegaDiagrama::FecharEditor(bool pOK) {
+  // The store may have been emptied while the window was open: then there is nothing to keep.
+  const bool guardar = EditandoItem && ItemValido(nItemEditado);
+  try {
+    if (guardar) ControlesAdv.Item[nItemEditado] = EditorFerramenta->Resultado(pOK);
+    if (guardar && pOK && fOnItemEditado.Assigned()) fOnItemEditado();
+  } catch (...) {
+    FinalizarEdicao();
+    throw;
+  }
   FinalizarEdicao();
 }
 
