@@ -29,6 +29,11 @@ int TextosDesenhados(TAreaGrafica& pArea, const std::function<void()>& pDesenho)
   return n;
 }
 
+TPoint PixelEixo(TAreaGrafica& pArea, int pEixo, double pValor) {
+  const TVetor p{static_cast<double>(pEixo), pValor};
+  return TPoint{pArea.fOnX(p), pArea.fOnY(p)};
+}
+
 int ContarPixels(const TBitmap& pImagem, TColor pCor) {
   int n = 0;
   for (int y = 0; y < pImagem.Height(); ++y)

@@ -18,6 +18,8 @@ struct TLinhaDesenhada {
 
 std::vector<TLinhaDesenhada> LinhasDesenhadas(TAreaGrafica& pArea, const std::function<void()>& pDesenho);
 int TextosDesenhados(TAreaGrafica& pArea, const std::function<void()>& pDesenho);
+// The pixel of axis point (axis pEixo, value pValor) on a radial or parallel chart (its OnX, OnY).
+platform::TPoint PixelEixo(TAreaGrafica& pArea, int pEixo, double pValor);
 // How many pixels of the picture have the colour.
 int ContarPixels(const platform::TBitmap& pImagem, platform::TColor pCor);
 

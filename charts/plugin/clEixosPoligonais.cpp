@@ -1,0 +1,94 @@
+#include "charts/plugin/clEixosPoligonais.h"
+
+#include <algorithm>
+#include <string>
+
+#include "charts/plugin/clMedidasGrafico.h"
+#include "platform/Canvas.h"
+
+using namespace platform;
+
+namespace EixosPoligonais {
+
+namespace {
+
+// The sides of V's polyline, each as the axes it joins: (i - 1, i), then (N - 1, 0) when closed.
+template <class F>
+void ParaCadaLado(int N, bool pFechada, F pLado) {
+  for (int i = 1; i < N; ++i) pLado(i - 1, i);
+  if (pFechada && N >= 2) pLado(N - 1, 0);
+}
+
+}  // namespace
+
+void PlotarEixos(TAreaGrafica& a, TProjecao pProjecao) {
+  for (int i = 0; i < a.Eixo.Length(); ++i) {
+    const TPoint p1 = pProjecao(a, i, GetEixoMinimo(a.Eixo[i]));
+    const TPoint p2 = pProjecao(a, i, GetEixoMaximo(a.Eixo[i]));
+    a.LinhaCaneta(p1.X, p1.Y, p2.X, p2.Y, a.Eixo[i].Linha);
+  }
+}
+
+void PlotarValores(TAreaGrafica& a, TProjecao pProjecao) {
+  TCanvas& tela = *a.Tela();
+  tela.Brush.SetStyle(bsClear);
+  for (int i = 0; i < a.Eixo.Length(); ++i) {
+    const TMedidaEixo e = MedirEixo(a.Eixo[i]);
+    a.SetFonte(a.Eixo[i].Valores.Fonte);
+    for (int j = 0; j <= e.Marcas; ++j) {
+      const std::string texto = TAreaGraficaBasica::GetTextoValorEixo(a.Eixo[i], j);
+      const TPoint p = pProjecao(a, i, e.ValorMaior(j));
+      tela.TextOut(p.X - tela.TextWidth(texto) - 2, RoundToInt(p.Y - tela.TextHeight(texto) / 2.0), texto);
+    }
+  }
+}
+
+void PlotarMarcas(TAreaGrafica& a, TProjecao pProjecao, const double (&pMenor)[2], const double (&pMaior)[2]) {
+  auto marca = [&](const TPoint& p, const double (&d)[2], const TCaneta& c) {
+    a.LinhaCaneta(RoundToInt(p.X + d[0]), p.Y, RoundToInt(p.X + d[1]), p.Y, c);
+  };
+  for (int i = 0; i < a.Eixo.Length(); ++i) {
+    const TMedidaEixo e = MedirEixo(a.Eixo[i]);
+    const TCaneta& caneta = a.Eixo[i].Marcas;
+    for (int j = 1; j <= e.Marcas; ++j) {
+      for (int k = 1; k <= e.MarcasMenores; ++k) marca(pProjecao(a, i, e.ValorMenor(j, k)), pMenor, caneta);
+      marca(pProjecao(a, i, e.ValorMaior(j)), pMaior, caneta);
+    }
+  }
+}
+
+bool DentroDosEixos(const TAreaGrafica& a, const TVetor& V) {
+  for (int i = 0; i < a.Eixo.Length() && i < V.Length(); ++i)
+    if (!(GetEixoMinimo(a.Eixo[i]) <= V[i] && V[i] <= GetEixoMaximo(a.Eixo[i]))) return false;
+  return true;
+}
+
+void DesenharLinha(TAreaGrafica& a, TProjecao pProjecao, const TVetor& V, bool pFechada, const TCaneta& pCaneta,
+                   int pLargura) {
+  const int N = std::min(a.Eixo.Length(), V.Length());
+  if (N < 2 || !DentroDosEixos(a, V)) return;
+  TCanvas& tela = *a.Tela();
+  tela.Brush.SetStyle(bsClear);
+  tela.Pen.SetWidth(pLargura);
+  tela.Pen.SetStyle(pCaneta.Estilo);
+  tela.Pen.SetColor(pCaneta.Cor);
+  ParaCadaLado(N, pFechada, [&](int i1, int i2) {
+    const TPoint p1 = pProjecao(a, i1, V[i1]), p2 = pProjecao(a, i2, V[i2]);
+    a.Linha(p1.X, p1.Y, p2.X, p2.Y);
+  });
+}
+
+bool LinhaSobMouse(const TAreaGrafica& a, TProjecao pProjecao, int x, int y, const TVetor& V, bool pFechada) {
+  const int N = std::min(a.Eixo.Length(), V.Length());
+  bool sobre = false;
+  ParaCadaLado(N, pFechada, [&](int i1, int i2) {
+    if (sobre) return;
+    const TPoint p1 = pProjecao(a, i1, V[i1]), p2 = pProjecao(a, i2, V[i2]);
+    if (x < std::min(p1.X, p2.X) - kTolerancia || x > std::max(p1.X, p2.X) + kTolerancia) return;
+    if (y < std::min(p1.Y, p2.Y) - kTolerancia || y > std::max(p1.Y, p2.Y) + kTolerancia) return;
+    sobre = TAreaGraficaBasica::DistanciaPontoLinha(x, y, p1.X, p1.Y, p2.X, p2.Y) < kTolerancia;
+  });
+  return sobre;
+}
+
+}  // namespace EixosPoligonais
