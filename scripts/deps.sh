@@ -30,9 +30,11 @@ packages=(
   libarchive-dev desktop-file-utils shared-mime-info
   # reading and writing the X clipboard in the clipboard tests, as another program does
   xclip
+  # reading the animated GIF files back in the chart host's tests, as another program does
+  python3-pil
 )
 if [[ "${1:-}" == "bench" ]]; then
-  packages+=(libmuparser-dev libpagmo-dev libboost-dev libfann-dev)
+  packages+=(libmuparser-dev libpagmo-dev libboost-dev libfann-dev libgif-dev)
 fi
 
 missing=()
