@@ -13,6 +13,7 @@
 #include "tests/support/ControlDrawing.h"
 
 using namespace platform;
+using testsupport::EixoFixo;
 
 namespace {
 
@@ -27,23 +28,13 @@ class PlotBubbleTest : public testsupport::PluginGraficoTeste {
   // two axes), square marks in the colour, and the bubble sizes given.
   TSetupItem ItemBolhas(const std::vector<TEixo>& pEixos2, const char* pRaioMinimo, const char* pRaioMaximo,
                         TColor pCor = kAzul) {
-    TVetorEixo eixos{Fixo("X", 0, 10), Fixo("Y", 0, 10)};
+    TVetorEixo eixos{EixoFixo("X", 0, 10), EixoFixo("Y", 0, 10)};
     for (const TEixo& e : pEixos2) eixos.Append(e);
-    TVetorSerie series;
-    TSerie serie = GerarSerie("Serie1", "F1");
-    serie.nSerie = "F1";
-    serie.Linha = GerarLinha(false, pCor, pw1, psSolid);
-    serie.Marca = GerarMarca(true, bsSolid, pCor, pCor, msQuadrado, 3);
-    series.Append(serie);
-    TSetupItem item = Item();
-    item.SetPropriedadeValor("Eixos", TMegaValue("tpGrafico.TEixo").ExportarArray(eixos));
-    item.SetPropriedadeValor("Series", TMegaValue("tpGrafico.TSerie").ExportarArray(series));
+    TSetupItem item = testsupport::ComSerie(testsupport::ComEixos(Item(), eixos),
+                                            testsupport::SerieF1(pCor, pw1, false, msQuadrado, 3));
     item.SetPropriedadeValor("RaioMinimo", TVetorStr{pRaioMinimo});
     item.SetPropriedadeValor("RaioMaximo", TVetorStr{pRaioMaximo});
     return item;
-  }
-  static TEixo Fixo(const std::string& pID, double pMin, double pMax) {
-    return GerarEixo(pID, pID, "", pMin, pMax, false, false, false);
   }
   // The width of the circle the chart draws for the row (the bubble's size); -1 without one.
   int Tamanho(const TVetor& pLinha) {
@@ -70,7 +61,7 @@ TEST_F(PlotBubbleTest, RegistersThreeAxesAndTheBubbleSizesAfterTheSeries) {
 }
 
 TEST_F(PlotBubbleTest, BubbleSizeFollowsAxisTwoBetweenTheToolsSizes) {
-  Preparar(ItemBolhas({Fixo("Z", 0, 10)}, "4", "20"));
+  Preparar(ItemBolhas({EixoFixo("Z", 0, 10)}, "4", "20"));
   const struct {
     double z;
     int tamanho;
@@ -91,10 +82,10 @@ TEST_F(PlotBubbleTest, WithoutARangeOnAxisTwoEveryBubbleHasTheMinimumSize) {
     const char* raioMaximo;
     TVetor linha;
   } casos[] = {
-      {"equal sizes", {Fixo("Z", 0, 10)}, "6", TVetor{5, 5, 9}},
+      {"equal sizes", {EixoFixo("Z", 0, 10)}, "6", TVetor{5, 5, 9}},
       {"two axes", {}, "20", TVetor{5, 5, 9}},
-      {"empty range", {Fixo("Z", 3, 3)}, "20", TVetor{5, 5, 9}},
-      {"short row", {Fixo("Z", 0, 10), Fixo("W", 0, 1)}, "6", TVetor{5}},
+      {"empty range", {EixoFixo("Z", 3, 3)}, "20", TVetor{5, 5, 9}},
+      {"short row", {EixoFixo("Z", 0, 10), EixoFixo("W", 0, 1)}, "6", TVetor{5}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -107,7 +98,7 @@ TEST_F(PlotBubbleTest, WithoutARangeOnAxisTwoEveryBubbleHasTheMinimumSize) {
 }
 
 TEST_F(PlotBubbleTest, PaintsBubblesAndHighlightsTheHoveredOneAtTheSameSize) {
-  Preparar(ItemBolhas({Fixo("Z", 0, 10)}, "4", "20", kVermelho));
+  Preparar(ItemBolhas({EixoFixo("Z", 0, 10)}, "4", "20", kVermelho));
   TMatriz linhas;
   const double valores[][3] = {{1, 2, 1}, {2.5, 6, 4}, {4, 3.5, 9}, {5.5, 8, 2}, {7, 5, 6}, {8.5, 1.5, 10}};
   for (const auto& v : valores) linhas.Append(TVetor{v[0], v[1], v[2]});

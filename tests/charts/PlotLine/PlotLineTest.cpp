@@ -26,17 +26,7 @@ class PlotLineTest : public testsupport::PluginGraficoTeste {
   PlotLineTest() : PluginGraficoTeste("Grafico/PlotLine.dll", "PlotLine") {}
 
   // The tool's item with its series drawn as blue circles without a line.
-  TSetupItem ItemSerie() {
-    TVetorSerie series;
-    TSerie serie = GerarSerie("Serie1", "F1");
-    serie.nSerie = "F1";
-    serie.Linha = GerarLinha(false, kAzul, pw1, psSolid);
-    serie.Marca = GerarMarca(true, bsSolid, kAzul, kAzul, msCirculo, 6);
-    series.Append(serie);
-    TSetupItem item = Item();
-    item.SetPropriedadeValor("Series", TMegaValue("tpGrafico.TSerie").ExportarArray(series));
-    return item;
-  }
+  TSetupItem ItemSerie() { return testsupport::ComSerie(Item(), testsupport::SerieF1(kAzul, pw1, false, msCirculo, 6)); }
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tests/charts/support/PluginGraficoTeste.h"
 
 using namespace platform;
+using testsupport::EixoFixo;
 using testsupport::PixelEixo;
 
 namespace {
@@ -23,23 +24,12 @@ class PlotSpokeTest : public testsupport::PluginGraficoTeste {
  protected:
   PlotSpokeTest() : PluginGraficoTeste("Grafico/PlotSpoke.dll", "PlotSpoke") {}
 
-  static TEixo Fixo(const std::string& pID, double pMin, double pMax) {
-    return GerarEixo(pID, pID, "", pMin, pMax, false, false, false);
-  }
   // The tool's item with the axes and one blue series with the pen width.
   TSetupItem ItemEixos(const TVetorEixo& pEixos, TPenWidth pEspessura = pw2) {
-    TVetorSerie series;
-    TSerie serie = GerarSerie("Serie1", "F1");
-    serie.nSerie = "F1";
-    serie.Linha = GerarLinha(true, kAzul, pEspessura, psSolid);
-    serie.Marca = GerarMarca(true, bsSolid, kAzul, kAzul, msCirculo, 3);
-    series.Append(serie);
-    TSetupItem item = Item();
-    item.SetPropriedadeValor("Eixos", TMegaValue("tpGrafico.TEixo").ExportarArray(pEixos));
-    item.SetPropriedadeValor("Series", TMegaValue("tpGrafico.TSerie").ExportarArray(series));
-    return item;
+    return testsupport::ComSerie(testsupport::ComEixos(Item(), pEixos),
+                                 testsupport::SerieF1(kAzul, pEspessura, true, msCirculo, 3));
   }
-  static TVetorEixo TresEixos() { return TVetorEixo{Fixo("A", 0, 10), Fixo("B", 0, 10), Fixo("C", 0, 10)}; }
+  static TVetorEixo TresEixos() { return TVetorEixo{EixoFixo("A", 0, 10), EixoFixo("B", 0, 10), EixoFixo("C", 0, 10)}; }
   TControl& Imagem() { return *Area()->Janela()->Controls(0); }
 };
 
@@ -68,7 +58,7 @@ TEST_F(PlotSpokeTest, SpokesLeaveTheCentreAndTheLastPointsRight) {
 // Between spoke i - 1 and spoke i the web has as many lines as spoke i has major ticks; none at
 // the centre; two spokes have no web.
 TEST_F(PlotSpokeTest, WebJoinsTheMajorTicksFromThreeSpokesOn) {
-  TEixo cincoMarcas = Fixo("B", 0, 10);
+  TEixo cincoMarcas = EixoFixo("B", 0, 10);
   cincoMarcas.MarcasMaior = "20;1;100;1";
   const struct {
     const char* caso;
@@ -76,8 +66,8 @@ TEST_F(PlotSpokeTest, WebJoinsTheMajorTicksFromThreeSpokesOn) {
     std::size_t linhas;
   } casos[] = {
       {"three default spokes", TresEixos(), 30},
-      {"second spoke of five ticks", TVetorEixo{Fixo("A", 0, 10), cincoMarcas, Fixo("C", 0, 10)}, 25},
-      {"two spokes", TVetorEixo{Fixo("A", 0, 10), Fixo("B", 0, 10)}, 0},
+      {"second spoke of five ticks", TVetorEixo{EixoFixo("A", 0, 10), cincoMarcas, EixoFixo("C", 0, 10)}, 25},
+      {"two spokes", TVetorEixo{EixoFixo("A", 0, 10), EixoFixo("B", 0, 10)}, 0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -135,7 +125,7 @@ TEST_F(PlotSpokeTest, HighlightsThePolygonUnderTheMouseOneWidthThicker) {
 
 // One axis, no axis at all and rows shorter than the axes: painted as far as they go.
 TEST_F(PlotSpokeTest, PaintsWhatItCanOfTooFewAxesOrShortRows) {
-  const TVetorEixo casos[] = {TVetorEixo{Fixo("A", 0, 10)}, TVetorEixo{}, TresEixos()};
+  const TVetorEixo casos[] = {TVetorEixo{EixoFixo("A", 0, 10)}, TVetorEixo{}, TresEixos()};
   for (const TVetorEixo& eixos : casos) {
     PluginGraficoTeste::TearDown();
     PluginGraficoTeste::SetUp();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "charts/plugin/clGraficoGenerico.h"
+#include "framework/clPropriedades.h"
 #include "platform/Resources.h"
 #include "tests/support/ControlDrawing.h"
 #include "tests/support/GuiTestSupport.h"
@@ -39,6 +40,28 @@ int ContarPixels(const TBitmap& pImagem, TColor pCor) {
   for (int y = 0; y < pImagem.Height(); ++y)
     for (int x = 0; x < pImagem.Width(); ++x) n += PixelAt(pImagem, x, y) == pCor;
   return n;
+}
+
+TEixo EixoFixo(const std::string& pID, double pMin, double pMax) {
+  return GerarEixo(pID, pID, "", pMin, pMax, false, false, false);
+}
+
+TSerie SerieF1(TColor pCor, TPenWidth pEspessura, bool pLinha, TMarcaStyle pMarca, int pTamanho) {
+  TSerie serie = GerarSerie("Serie1", "F1");
+  serie.nSerie = "F1";
+  serie.Linha = GerarLinha(pLinha, pCor, pEspessura, psSolid);
+  serie.Marca = GerarMarca(true, bsSolid, pCor, pCor, pMarca, pTamanho);
+  return serie;
+}
+
+TSetupItem ComEixos(TSetupItem pItem, const TVetorEixo& pEixos) {
+  pItem.SetPropriedadeValor("Eixos", TMegaValue("tpGrafico.TEixo").ExportarArray(pEixos));
+  return pItem;
+}
+
+TSetupItem ComSerie(TSetupItem pItem, const TSerie& pSerie) {
+  pItem.SetPropriedadeValor("Series", TMegaValue("tpGrafico.TSerie").ExportarArray(TVetorSerie{pSerie}));
+  return pItem;
 }
 
 void VerificarRegistro(const TSetupItem& pItem, const TBaseDLL& pCarregador, const TRegistroGrafico& e) {

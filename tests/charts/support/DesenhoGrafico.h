@@ -4,6 +4,7 @@
 // checked against the chart libraries' table.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "charts/engine/clAreaGrafica.h"
@@ -22,6 +23,15 @@ int TextosDesenhados(TAreaGrafica& pArea, const std::function<void()>& pDesenho)
 platform::TPoint PixelEixo(TAreaGrafica& pArea, int pEixo, double pValor);
 // How many pixels of the picture have the colour.
 int ContarPixels(const platform::TBitmap& pImagem, platform::TColor pCor);
+
+// An axis over pMin .. pMax, without automatic ends.
+TEixo EixoFixo(const std::string& pID, double pMin, double pMax);
+// The series "Serie1" of group "F1" in the colour: its line of that width (drawn or not) and its
+// marks of that kind and size.
+TSerie SerieF1(platform::TColor pCor, TPenWidth pEspessura, bool pLinha, TMarcaStyle pMarca, int pTamanho);
+// The item with these axes (these series) as its "Eixos" ("Series") record text.
+TSetupItem ComEixos(TSetupItem pItem, const TVetorEixo& pEixos);
+TSetupItem ComSerie(TSetupItem pItem, const TSerie& pSerie);
 
 struct TRegistroGrafico {
   const char* ID;
