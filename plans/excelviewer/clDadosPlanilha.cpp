@@ -111,3 +111,15 @@ bool TDadosPlanilha::IsValorFromRange(const TVetorStr& pCellPos, int pnPonto) {
   int row = 0, col = 0;
   return CelulaDaSequencia(pCellPos, pnPonto, row, col) && IsCellNumero(row, col);
 }
+
+TVetor TDadosPlanilha::AlturasLinhas() {
+  TVetor alturas;
+  for (int r = 1; r <= numRows_; ++r) alturas.Append(recorte_.Range.Get("Rows", {r}).Get("Height").ToDouble());
+  return alturas;
+}
+
+TVetor TDadosPlanilha::LargurasColunas() {
+  TVetor larguras;
+  for (int c = 1; c <= numCols_; ++c) larguras.Append(recorte_.Range.Get("Columns", {c}).Get("Width").ToDouble());
+  return larguras;
+}

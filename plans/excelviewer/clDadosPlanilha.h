@@ -58,6 +58,12 @@ class TDadosPlanilha {
   double GetValorFromRange(const TVetorStr& pCellPos, int pnPonto);
   bool IsValorFromRange(const TVetorStr& pCellPos, int pnPonto);
 
+  // The height of every used row and the width of every used column, in points, as the
+  // application gives them. Read through the sheet's data range held by the snapshot, two
+  // automation calls a row, instead of finding the workbook and the sheet again for each row.
+  TVetor AlturasLinhas();
+  TVetor LargurasColunas();
+
   TExcelOle& Excel() { return *excel_; }
 
  private:

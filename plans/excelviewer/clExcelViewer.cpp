@@ -73,20 +73,22 @@ void TExcelViewer::ImportarXls(const std::string& pFilename, bool pIsOnlyTexto) 
 
 void TExcelViewer::PreencherTabela() {
   TintGridSheet& t = Grade();
-  TExcelOle& excel = Planilha->Excel();
   const int linhas = NumRowsExcel(), colunas = NumColsExcel();
   t.setEditando(true);
   t.LimparConteudo();
   RowHeight = TVetorInt();
   if (ArquivoAberto()) {
     t.AdicionarColuna("ID", "", tpGridSheet::alCentro, false, false, tpGridSheet::tpTab_Texto, 2);
+    // Sizes as the application gives them, whole points, then in pixels.
+    const TVetor larguras = Planilha->LargurasColunas();
     for (int n = 1; n <= colunas; ++n) {
       const std::string id = "C" + IntToTexto(n);
       t.AdicionarColuna(id, TExcelOle::GetColumnHeader(n), tpGridSheet::alCentro, false, false,
                         tpGridSheet::tpTab_Texto, 2);
-      t.SetColunaLargura(id, RoundToInt(excel.GetColumnWidth(n) * kPixelsPorPonto));
+      t.SetColunaLargura(id, RoundToInt(RoundToInt(larguras[n - 1]) * kPixelsPorPonto));
     }
-    for (int r = 1; r <= linhas; ++r) RowHeight.Append(RoundToInt(excel.GetRowHeight(r) * kPixelsPorPonto));
+    const TVetor alturas = Planilha->AlturasLinhas();
+    for (int r = 0; r < linhas; ++r) RowHeight.Append(RoundToInt(RoundToInt(alturas[r]) * kPixelsPorPonto));
     TMatrizStr vazias;
     TVetorStr linha;
     for (int c = 0; c < colunas; ++c) linha.Append("");
@@ -113,9 +115,14 @@ void TExcelViewer::DesenharCelula(platform::TCanvas* pTela, platform::TRect R, i
     pTela->TextRect(R, R.Left + R.Width() / 2 - w / 2, R.Top + R.Height() / 2 - h / 2, texto);
     return;
   }
+  // The text first: it reads the cell's value and error flag from the snapshot's values, which
+  // spares the look's readers a read of the cell's value of their own.
+  const std::string texto = GetCellTexto(nItem, nColuna);
   pTela->Brush.SetStyle(bsSolid);
   pTela->Brush.SetColor(Planilha->GetCorFundo(nItem, nColuna));
   pTela->FillRect(R);
+  // An empty cell shows only its fill: its font and alignment are never read.
+  if (texto.empty()) return;
   pTela->Brush.SetStyle(bsClear);
   const TExcellCellFont fonte = Planilha->GetFonte(nItem, nColuna);
   pTela->Font.SetName(fonte.Name);
@@ -126,7 +133,6 @@ void TExcelViewer::DesenharCelula(platform::TCanvas* pTela, platform::TRect R, i
   if (fonte.Italic) estilo |= fsItalic;
   if (fonte.Underline == kSublinhadoSimples) estilo |= fsUnderline;
   pTela->Font.SetStyle(estilo);
-  const std::string texto = GetCellTexto(nItem, nColuna);
   const int w = pTela->TextWidth(texto), h = pTela->TextHeight(texto);
   const int alinhamento = Planilha->GetAlinhamento(nItem, nColuna);
   int x = R.Left + 2;

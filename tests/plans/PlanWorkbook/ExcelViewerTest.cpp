@@ -9,6 +9,7 @@
 
 #include "plans/excelviewer/clExcelSelectDados.h"
 #include "platform/InputSimulation.h"
+#include "platform/StdCtrls.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/plans/support/PlanilhaTeste.h"
 #include "tests/support/TestEnvironment.h"
@@ -206,6 +207,23 @@ TEST_F(ExcelViewer, SelectionProtocol) {
   EXPECT_EQ(selecao(), (std::vector<int>{3, 3, 3, 3}));
   EXPECT_EQ(relatos, (std::vector<std::vector<int>>{{3, 3, 3, 3}, {3, 3, 3, 3}}));
   EXPECT_TRUE(v.IsAllPointsViableInRangeActual());
+}
+
+TEST_F(ExcelViewer, ALongSheetScrollsWithTheWheel) {
+  const std::string arquivo = pasta.Path() + "longa.xlsx";
+  GravarPlanilha(arquivo, Linhas(60, std::vector<std::string>(3, "7")));
+  TExcelSelectDados& v = Abrir(arquivo);
+  platform::TWinControl& painel = *v.Grade().ControleGeralAtual()->getJanela();
+  platform::TControl* tabela = nullptr;
+  for (int i = 0; i < painel.ControlCount(); ++i)
+    if (!dynamic_cast<platform::TScrollBar*>(painel.Controls(i))) tabela = painel.Controls(i);
+  ASSERT_NE(tabela, nullptr);
+  MoverPonteiro(*tabela, 100, 100);
+  const int antes = v.Grade().GetCellScreenRect(0, 1).Top;
+  platform::SimulateMouseWheel(*tabela, 100, 100, -120);
+  platform::Application->ProcessMessages();
+  EXPECT_LT(v.Grade().GetCellScreenRect(0, 1).Top, antes);
+  testsupport::SaveScreen(*visor->Janela(), "PlanWorkbook", "viewer-scrolled");
 }
 
 TEST_F(ExcelViewer, WorkbooksThatCannotBeShown) {
