@@ -12,13 +12,14 @@ Standard library only.
 """
 
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lowerband_bitmaps import Picture  # noqa: E402  the same 24-bit PNG pictures
 
 WHITE = (255, 255, 255)
 INK = (52, 64, 84)
 GREY = (150, 150, 150)
-LIGHT = (225, 230, 236)
 GREEN = (33, 115, 70)
 LIGHT_GREEN = (200, 230, 210)
 BLUE = (40, 90, 200)
@@ -28,41 +29,12 @@ ORANGE = (215, 120, 40)
 RED = (200, 50, 50)
 
 
-class Picture:
-    def __init__(self, w=16, h=16, background=WHITE):
-        self.w, self.h = w, h
-        self.px = [[background] * w for _ in range(h)]
-
-    def set(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
-
-    def fill(self, x1, y1, x2, y2, c):
-        for y in range(y1, y2 + 1):
-            for x in range(x1, x2 + 1):
-                self.set(x, y, c)
-
-    def frame(self, x1, y1, x2, y2, c):
-        for x in range(x1, x2 + 1):
-            self.set(x, y1, c)
-            self.set(x, y2, c)
-        for y in range(y1, y2 + 1):
-            self.set(x1, y, c)
-            self.set(x2, y, c)
-
-    def png(self):
-        raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in self.px)
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0)
-        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+def blank():
+    return Picture(16, 16, WHITE)
 
 
 def manual():
-    p = Picture()
+    p = blank()
     # A sheet with three typed rows...
     p.fill(1, 1, 11, 14, WHITE)
     p.frame(1, 1, 11, 14, INK)
@@ -82,7 +54,7 @@ def manual():
 
 
 def workbook():
-    p = Picture()
+    p = blank()
     p.fill(0, 0, 15, 3, GREEN)
     p.fill(1, 4, 14, 14, WHITE)
     p.frame(0, 0, 15, 15, GREEN)
@@ -97,7 +69,7 @@ def workbook():
 
 
 def letter_box(colour, strokes):
-    p = Picture()
+    p = blank()
     p.fill(1, 1, 14, 14, colour)
     p.frame(1, 1, 14, 14, INK)
     for x, y in strokes:
