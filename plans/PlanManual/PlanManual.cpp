@@ -104,7 +104,7 @@ class TCustomDllDoe : public TDllDoeGerador {
 
  private:
   // The stored rows become the raw points, shuffled for "Aleatório"; a row holding a text that
-  // is no number is flagged, so the generation discards it with its log line instead of taking
+  // is no number, or of another length than the variables', is flagged, so the generation discards it with its log line instead of taking
   // the text as 0.
   void PreencherPontos(TDoeBase& pPlano) {
     TMatriz pontos;
@@ -115,9 +115,13 @@ class TCustomDllDoe : public TDllDoeGerador {
       pontos.Append(valores);
     }
     if (Aleatorio) EmbaralharMatriz(pontos);
-    for (int i = 0; i < pPlano.PontosErro.Length() && i < pontos.Length(); ++i)
+    // A row without one value per variable is discarded too, instead of taking -1 for what it
+    // lacks.
+    for (int i = 0; i < pPlano.PontosErro.Length() && i < pontos.Length(); ++i) {
+      if (pontos[i].Length() != pPlano.NumVariaveisX + pPlano.NumVariaveisV) pPlano.PontosErro[i] = true;
       for (double v : pontos[i])
         if (std::isnan(v)) pPlano.PontosErro[i] = true;
+    }
     pPlano.Pontos = pontos;
   }
 

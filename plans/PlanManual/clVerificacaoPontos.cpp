@@ -68,8 +68,11 @@ TVetorStr VerificarPontos(const TMatrizStr& pLinhas, int pNumPontos, const TArra
   if (pNumPontos < 0) r.Append("Foi definido um número de pontos menor do que 0" + sufixo);
   if (pLinhas.Length() < pNumPontos)
     r.Append("A quantidade de pontos gerados é menor do que o número de pontos definido" + sufixo);
-  if (pLinhas.Length() > 0 && pLinhas[0].Length() != pLimites.Length())
-    r.Append("Número de variáveis é diferente da quantidade de dados inseridos" + sufixo);
+  // Every row, not only the first: a shorter row would otherwise be generated with -1 for its
+  // missing values.
+  bool tamanhoDiferente = false;
+  for (int i = 0; i < pLinhas.Length() && !tamanhoDiferente; ++i) tamanhoDiferente = pLinhas[i].Length() != pLimites.Length();
+  if (tamanhoDiferente) r.Append("Número de variáveis é diferente da quantidade de dados inseridos" + sufixo);
 
   bool foraDosLimites = false;
   for (int i = 0; i < pLinhas.Length() && !foraDosLimites; ++i)

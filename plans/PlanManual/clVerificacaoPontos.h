@@ -30,8 +30,8 @@ TVetorStr VerificarTexto(const std::string& pTexto, int nPonto, int nVariavel, c
 TVetorBool MarcarDuplicados(const TMatrizStr& pLinhas);
 
 // The summary of the stored points for a study check, one message per kind, each ending with
-// " (<pTag>)": a negative number of points, fewer rows than asked for, a first row whose length
-// is not the number of variables, any value out of limits, off the grid or not a number, and a
+// " (<pTag>)": a negative number of points, fewer rows than asked for, a row whose length is
+// not the number of variables, any value out of limits, off the grid or not a number, and a
 // repeated row. pLimites has one entry per variable, in column order.
 TVetorStr VerificarPontos(const TMatrizStr& pLinhas, int pNumPontos, const TArray<TLimitesVariavel>& pLimites,
                           const std::string& pTag);

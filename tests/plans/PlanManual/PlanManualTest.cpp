@@ -85,12 +85,16 @@ TEST(PlanManual, SequentialTakesTheFirstRowsInOrder) {
   EXPECT_EQ(plano.log.back(), "DOE finalizou a geração de 2 pontos (PlanManual)");
 }
 
-// A row whose text is no number is discarded with its log line, never generated as 0.
-TEST(PlanManual, DiscardsARowThatIsNoNumber) {
+// A row whose text is no number, or that has not one value per variable, is discarded with its
+// log line, never generated as 0 or with -1 for what it lacks.
+TEST(PlanManual, DiscardsARowThatIsNoNumberOrOfAnotherLength) {
   TPlano plano("PlanManual");
-  EXPECT_EQ(Valores(plano.Gerar(Estudo(plano, 3, {{"4"}, {"abc"}, {"2"}}))), (std::vector<double>{4, 2}));
-  EXPECT_NE(std::find(plano.log.begin(), plano.log.end(), "DOE descartou o ponto 2 devido à erros nos dados (PlanManual)"),
-            plano.log.end());
+  EXPECT_EQ(Valores(plano.Gerar(Estudo(plano, 4, {{"4"}, {"abc"}, {"2"}, {"3", "1"}}))), (std::vector<double>{4, 2}));
+  for (const char* ponto : {"2", "4"})
+    EXPECT_NE(std::find(plano.log.begin(), plano.log.end(),
+                        std::string("DOE descartou o ponto ") + ponto + " devido à erros nos dados (PlanManual)"),
+              plano.log.end())
+        << ponto;
   EXPECT_EQ(plano.log.back(), "DOE foi capaz de gerar apenas 2 pontos (PlanManual)");
 }
 

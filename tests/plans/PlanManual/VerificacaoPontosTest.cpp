@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPontos{"NaoNumericoNaoDuplica", {{"x", "0"}, {"0", "0"}}, 2, {kFora}},
         CasoPontos{"Duplicado", {{"2", "1"}, {"4", "0"}, {"2", "1"}}, 3, {kDuplicados}},
         CasoPontos{"ColunasDiferentes", {{"2"}, {"4", "0"}}, 2,
+                   {"Número de variáveis é diferente da quantidade de dados inseridos (PlanManual)"}},
+        // A later short row too: it would be generated with -1 for its missing value.
+        CasoPontos{"LinhaCurta", {{"2", "1"}, {"4"}}, 2,
                    {"Número de variáveis é diferente da quantidade de dados inseridos (PlanManual)"}}),
     [](const testing::TestParamInfo<CasoPontos>& i) { return std::string(i.param.nome); });
 
