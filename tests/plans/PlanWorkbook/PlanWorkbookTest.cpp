@@ -66,18 +66,26 @@ TEST_F(PlanWorkbook, TheCheckNamesTheVariablesWithoutARunWithoutOpeningTheWorkbo
 }
 
 TEST_F(PlanWorkbook, GeneratesAsManyPointsAsEveryRunSuppliesDiscardingTextCells) {
-  // Column A from row 3 holds 8 values, column B from row 5 holds 6; row 7 of B is a text.
-  std::vector<std::vector<std::string>> linhas(10, std::vector<std::string>{"", ""});
+  // Column A from row 3 holds 8 values; columns B and C from row 5 hold 6, B with a text in row 7.
+  std::vector<std::vector<std::string>> linhas(10, std::vector<std::string>{"", "", ""});
   for (int r = 2; r < 10; ++r) linhas[r][0] = std::to_string(r * 10);
-  for (int r = 4; r < 10; ++r) linhas[r][1] = std::to_string(r + 0.5).substr(0, 3);
+  for (int r = 4; r < 10; ++r) {
+    linhas[r][1] = std::to_string(r) + ".5";
+    linhas[r][2] = std::to_string(r);
+  }
   linhas[6][1] = "x";
   const std::string arquivo = pasta.Path() + "pontos.xlsx";
   GravarPlanilha(arquivo, linhas);
-  const TSetupGlobal estudo =
-      Estudo(10, {TVariavel{"VariavelComum", 0, 1000, 1}, TVariavel{"VariavelRelativa", 0, 10, 0.5}},
-             TVetorStr{"#Comuns#VariavelComum1>2#1#Vertical", "#Relativas#VariavelRelativa1>4#2#Vertical"}, arquivo);
-  EXPECT_EQ(planoteste::Entradas(plano.Gerar(estudo)),
-            (Entradas{{20, 4.5}, {30, 5.5}, {50, 7.5}, {60, 8.5}, {70, 9.5}}));
+  const std::vector<TVariavel> variaveis{TVariavel{"VariavelComum", 0, 1000, 1}, TVariavel{"VariavelRelativa", 0, 10, 0.5}};
+  const TSetupGlobal numeros =
+      Estudo(10, variaveis, TVetorStr{"#Comuns#VariavelComum1>2#1#Vertical", "#Relativas#VariavelRelativa1>4#3#Vertical"}, arquivo);
+  EXPECT_EQ(planoteste::Entradas(plano.Gerar(numeros)),
+            (Entradas{{20, 4}, {30, 5}, {40, 6}, {50, 7}, {60, 8}, {70, 9}}));
+  EXPECT_EQ(plano.log.back(), "DOE foi capaz de gerar apenas 6 pontos (PlanWorkbook)");
+
+  const TSetupGlobal texto =
+      Estudo(10, variaveis, TVetorStr{"#Comuns#VariavelComum1>2#1#Vertical", "#Relativas#VariavelRelativa1>4#2#Vertical"}, arquivo);
+  EXPECT_EQ(planoteste::Entradas(plano.Gerar(texto)), (Entradas{{20, 4.5}, {30, 5.5}, {50, 7.5}, {60, 8.5}, {70, 9.5}}));
   EXPECT_TRUE(NoLog("DOE descartou o ponto 3 devido à erros nos dados (PlanWorkbook)"));
   EXPECT_EQ(plano.log.back(), "DOE foi capaz de gerar apenas 5 pontos (PlanWorkbook)");
 }
