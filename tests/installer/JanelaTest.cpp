@@ -10,6 +10,7 @@
 #include "platform/InputSimulation.h"
 #include "tests/installer/CasaTemporaria.h"
 #include "tests/support/AlertResponder.h"
+#include "tests/support/DialogResponder.h"
 #include "tests/support/GuiTestSupport.h"
 
 namespace {
@@ -105,6 +106,47 @@ TEST_F(JanelaTest, AnAdministratorInstallsForAllUsersUnlessHeUnticksIt) {
   EXPECT_EQ(janela.edPath->Text(), casa.PastaUsuario());
   platform::SimulateClick(*janela.ckAllUsers, 9, 9);
   EXPECT_EQ(janela.edPath->Text(), casa.PastaTodos());
+}
+
+TEST_F(JanelaTest, OptionsWearTheInstallersColours) {
+  testinstalador::CasaTemporaria casa(false);
+  TForm2 janela;
+  testsupport::ShowForm(janela);
+  janela.SetDetalhes(true);
+  const TMegaTCheckBox& ativa = *janela.ckLinkDesktop;
+  EXPECT_EQ(ativa.CorFundoAtual(), kPainel);
+  EXPECT_EQ(ativa.CorTextoAtual(), 0x00C0C0C0);
+  EXPECT_EQ(ativa.CorBoxAtual(), 0x00808080);
+  EXPECT_EQ(ativa.CorCheckAtual(), 0x00808080);
+  EXPECT_EQ(ativa.CorSquareAtual(), 0x00FFFFFF);
+  EXPECT_EQ(ativa.FontSize(), 11);
+  EXPECT_EQ(ativa.BoxSizeWidth(), 18);
+  EXPECT_EQ(ativa.BoxSizeHeight(), 18);
+  // ckAllUsers is disabled for a user: every group in its inactive colour.
+  const TMegaTCheckBox& inativa = *janela.ckAllUsers;
+  EXPECT_EQ(inativa.CorFundoAtual(), kPainel);
+  EXPECT_EQ(inativa.CorTextoAtual(), 0x00808080);
+  EXPECT_EQ(inativa.CorSquareAtual(), 0x00ABABAB);
+  EXPECT_EQ(inativa.CorBoxAtual(), 0x007F7F7F);
+  // On screen: the option's background and the white inside of a ticked box.
+  platform::TBitmap tela = testsupport::Snapshot(janela);
+  EXPECT_EQ(testsupport::PixelAt(tela, 80 + 359, 212 + 9), kPainel);
+  EXPECT_EQ(testsupport::PixelAt(tela, 80 + 3, 212 + 3), platform::TColor(0x00FFFFFF));
+}
+
+TEST_F(JanelaTest, TheFolderButtonTakesAChosenFolderAndCancelCloses) {
+  testinstalador::CasaTemporaria casa(false);
+  TForm2 janela;
+  testsupport::ShowForm(janela);
+  janela.SetDetalhes(true);
+  testsupport::Dialogs().ExpectFile(casa.Raiz() + "escolhida");
+  platform::SimulateClick(*janela.btExplorer, 5, 5);
+  ASSERT_EQ(testsupport::Dialogs().FileRequests().size(), 1u);
+  EXPECT_EQ(testsupport::Dialogs().FileRequests()[0].kind, platform::FileDialogKind::Folder);
+  EXPECT_EQ(janela.edPath->Text(), casa.Raiz() + "escolhida/");
+  platform::SimulateClick(*janela.Button2, 10, 10);
+  testsupport::ProcessEventsFor(20);
+  EXPECT_FALSE(janela.Visible());
 }
 
 TEST_F(JanelaTest, StartedWithAFolderShowsNoButtons) {
