@@ -155,13 +155,20 @@ TEST_F(PlanWorkbookEditor, ThePlugInOpensItAndGivesTheLinesBack) {
   EXPECT_EQ(plano.Gerar(estudo).Length(), 4);
   EXPECT_EQ(Std(plano.Doe().GetResultadoAbaEspecial("Entradas")), Std(entradas));
 
-  // Three points and another workbook while it is open: the editor follows.
+  // Seven points while it is open: the editor follows, and the sheet's six rows are too few;
+  // then a workbook of eight rows is enough.
   TSetupGlobal mudado = Estudo(entradas);
   TSetupItem novo = mudado.GetItem(item);
   novo.SetPropriedadeValor("NumeroPontos", TVetorStr{"7"});
   mudado.SubstituirItem(item, novo);
   plano.Doe().UpdatePropriedadeEspecial(item, nEntradas, mudado);
-  EXPECT_TRUE(erros.back());  // the sheet has six rows
+  EXPECT_TRUE(erros.back());
+  const std::string maior = pasta.Path() + "maior.xlsx";
+  GravarPlanilha(maior, std::vector<std::vector<std::string>>(8, {"1", "2", "3", "4"}));
+  novo.SetPropriedadeValor("ArquivoEntrada", TVetorStr{maior});
+  mudado.SubstituirItem(item, novo);
+  plano.Doe().UpdatePropriedadeEspecial(item, nEntradas, mudado);
+  EXPECT_FALSE(erros.back());
   plano.Doe().Finalizar();
   EXPECT_EQ(plano.Doe().GetResultadoAbaEspecial("Entradas").Length(), 0);
 }
