@@ -7,6 +7,7 @@
 //                                folder), its shortcuts, its file type and its icon
 // Exit code 0 on success, 1 when a step failed (reported on standard error).
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "installer/Unit2.h"
@@ -17,21 +18,34 @@
 #include "platform/Forms.h"
 #include "platform/Paths.h"
 
+namespace {
+
+// A folder from the command line as an absolute path without "." or ".." steps, ending in "/":
+// a relative one is taken against the current folder, as the user typed it.
+std::string PastaAbsoluta(const std::string& pPasta) {
+  std::error_code erro;
+  std::filesystem::path caminho = std::filesystem::absolute(platform::SlashPath(pPasta), erro);
+  if (erro) return pPasta;
+  return platform::IncludeTrailingSlash(caminho.lexically_normal().string());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace Instalador;
   const std::string primeiro = argc > 1 ? argv[1] : "";
   if (primeiro == "--uninstall") {
     const bool todos = IsAdministrador();
-    const std::string pasta = argc > 2 ? argv[2] : PastaInstalacaoPadrao(todos);
+    const std::string pasta = argc > 2 ? PastaAbsoluta(argv[2]) : PastaInstalacaoPadrao(todos);
     return DesinstalarPrograma(pasta, todos) ? 0 : 1;
   }
   if (!primeiro.empty()) {
     // Silent: both shortcuts, for all users when run as administrator, then the program.
     TOpcoesInstalacao opcoes;
     opcoes.TodosUsuarios = IsAdministrador();
-    if (!InstalarPrograma(primeiro, opcoes)) return 1;
-    const std::string programa =
-        platform::IncludeTrailingSlash(platform::SlashPath(primeiro)) + NomePrograma();
+    const std::string pasta = PastaAbsoluta(primeiro);
+    if (!InstalarPrograma(pasta, opcoes)) return 1;
+    const std::string programa = pasta + NomePrograma();
     if (ExecutarPrograma(programa) < 0) {
       std::fprintf(stderr, "Instalador: cannot start %s\n", programa.c_str());
       return 1;

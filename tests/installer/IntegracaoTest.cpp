@@ -30,10 +30,12 @@ struct TResultado {
 };
 
 // Runs a program to its end (at most two minutes) with the output of both streams.
-TResultado Executar(const std::vector<std::string>& pArgumentos) {
+TResultado Executar(const std::vector<std::string>& pArgumentos,
+                    const std::string& pPastaTrabalho = "") {
   platform::Pipe saida;
   platform::ProcessOptions opcoes;
   opcoes.argv = pArgumentos;
+  opcoes.workingFolder = pPastaTrabalho;
   opcoes.stdoutFd = saida.WriteFd();
   opcoes.stderrFd = saida.WriteFd();
   auto processo = platform::Process::Start(opcoes);
