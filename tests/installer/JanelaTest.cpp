@@ -8,6 +8,7 @@
 #include "installer/clInstalacao.h"
 #include "platform/Alerts.h"
 #include "platform/InputSimulation.h"
+#include "platform/Paths.h"
 #include "tests/installer/CasaTemporaria.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/DialogResponder.h"
@@ -157,16 +158,40 @@ TEST_F(JanelaTest, StartedWithAFolderShowsNoButtons) {
   EXPECT_FALSE(janela.spButton->Visible());
 }
 
-TEST_F(JanelaTest, AFailedInstallationIsReportedAndNothingFollows) {
-  // This test program carries the installer's pictures and texts but no program archive, so
-  // unpacking fails.
+TEST_F(JanelaTest, InstallsThroughTheWindowAndSaysSo) {
   testinstalador::CasaTemporaria casa;
   TForm2 janela;
   testsupport::ShowForm(janela);
+  janela.SetDetalhes(true);
+  platform::SimulateClick(*janela.ckCloseAndRun, 9, 9);  // this small archive's program stays
+  ASSERT_FALSE(janela.ckCloseAndRun->Checked());
+  testsupport::Alerts().Expect(platform::mrOk);
+  platform::SimulateClick(*janela.Button1, 10, 10);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, Instalador::kMsgInstalacaoConcluida);
+  const std::string F = casa.PastaUsuario();
+  EXPECT_TRUE(platform::FileExists(F + "orvalis"));
+  EXPECT_TRUE(platform::FileExists(F + "lib/leia.txt"));
+  EXPECT_FALSE(platform::PathExists(F + "Programa.zip"));
+  EXPECT_TRUE(platform::FileExists(casa.Dados() + "applications/orvalis.desktop"));
+  EXPECT_TRUE(platform::FileExists(casa.AreaTrabalho() + "orvalis.desktop"));
+  testsupport::ProcessEventsFor(20);
+  EXPECT_FALSE(janela.Visible()) << "the installer ends after a success";
+}
+
+TEST_F(JanelaTest, AFailedInstallationIsReportedAndNothingFollows) {
+  testinstalador::CasaTemporaria casa;
+  const std::string alheia = casa.Casa() + "Documentos/";
+  platform::ForceDirectories(alheia);
+  platform::WriteFileAtomic(alheia + "tese.doc", "meu trabalho");
+  TForm2 janela;
+  testsupport::ShowForm(janela);
+  janela.edPath->SetText(alheia);
   testsupport::Alerts().Expect(platform::mrOk);
   EXPECT_FALSE(janela.Instalar());
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
-  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, Instalador::kMsgErroInstalacao);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, Instalador::kMsgPastaRecusada + alheia);
+  EXPECT_EQ(platform::ListFolder(alheia).size(), 1u);
   EXPECT_TRUE(janela.Visible()) << "the window stays, so another folder can be tried";
   EXPECT_TRUE(janela.Button1->Enabled());
   EXPECT_TRUE(janela.spButton->Enabled());
