@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "charts/plugin/clGrafico2D.h"
-#include "framework/RttiRegistro.h"
 #include "framework/Rounding.h"
+#include "framework/RttiRegistro.h"
 #include "platform/Canvas.h"
 
 using namespace platform;

@@ -1,54 +1,22 @@
-// PlotSpoke ("Grafico\PlotSpoke.dll"): the radial chart. It registers the tool "PlotSpoke" with
-// three axes (edited with their edit bar) and one series without fitted curves, and shows its data
-// as polygons on the spokes of a TGraficoRadial; everything else is the generic chart plug-in's.
+// PlotSpoke ("Grafico\PlotSpoke.dll"): the radial chart. Its tool "PlotSpoke" has three axes
+// (edited with their edit bar) and one series without fitted curves; its plot area is a
+// TGraficoRadial.
 #include "charts/PlotSpoke/clGraficoRadial.h"
-#include "charts/plugin/clGraficoGenerico.h"
+#include "charts/plugin/clGraficoTipo.h"
 #include "framework/RttiRegistro.h"
-#include "framework/clPropriedades.h"
 
 namespace PlotSpoke {
 
-constexpr const char* kID = "PlotSpoke";
-constexpr const char* kDescricao = "Gráfico Radial";
-
-class TCustomDLLGrafico : public TCustomDLLGraficoGenerico {
+class TCustomDLLGrafico : public TCustomDLLGraficoTipo {
   ORV_CLASSE(TCustomDLLGrafico)
-  ~TCustomDLLGrafico() override { LiberarArea(); }
-
-  void Padrao() override {
-    AdicionarFerramenta(kID, std::string(kID) + ".dll", "Grafico", "Saida", "Grafico", "Grafico", kDescricao, "Não");
-    Setup.AdicionarPropriedade(kID, "Formatacao", "Formatacao", GerarFormatacaoPadrao(kDescricao), itEspecial);
-    Setup.AdicionarPropriedade(kID, "Eixos", "Eixos", GerarEixosPadroes(3), itEspecialPlus);
-    Setup.AdicionarPropriedade(kID, "Series", "Series", GerarSeriesPadroes(1, false), itEspecialPlus);
-    AdicionarComandosFerramenta(kID, "icon", kDescricao, "Edição do Gráfico");
-  }
-
-  // The plot area is made once, on the parent handed to Iniciar, with the client's handlers.
-  void PrepararGrafico() override {
-    if (GraficoRadial) return;
-    GraficoRadial = new TGraficoRadial(Parente(), 0, 0, 0, 0);
-    CopiarEventos(*this, *GraficoRadial);
-    PrepararGraficoInterno(kID, &GraficoRadial);
-  }
-
-  void Finalizar() override {
-    LiberarArea();
-    FinalizaGraficoGenerico();
-  }
-
- protected:
-  TGraficoRadial* GraficoRadial = nullptr;
-
- private:
-  void LiberarArea() {
-    delete GraficoRadial;
-    GraficoRadial = nullptr;
-  }
+  TCustomDLLGrafico()
+      : TCustomDLLGraficoTipo(
+            {"PlotSpoke", "Gráfico Radial", 3, itEspecialPlus},
+            [](platform::TWinControl* p) -> TAreaGrafica* { return new TGraficoRadial(p, 0, 0, 0, 0); }) {}
 };
 
 TClass TCustomDLLGrafico::ClassInfo() {
-  static const TClassInfo info =
-      rtti::Classe<TCustomDLLGrafico, TCustomDLLGraficoGenerico>("TCustomDLLGrafico").Montar();
+  static const TClassInfo info = rtti::Classe<TCustomDLLGrafico, TCustomDLLGraficoTipo>("TCustomDLLGrafico").Montar();
   return &info;
 }
 

@@ -13,8 +13,7 @@ namespace EixosPoligonais {
 namespace {
 
 // The sides of V's polyline, each as the axes it joins: (i - 1, i), then (N - 1, 0) when closed.
-template <class F>
-void ParaCadaLado(int N, bool pFechada, F pLado) {
+template <class F> void ParaCadaLado(int N, bool pFechada, F pLado) {
   for (int i = 1; i < N; ++i) pLado(i - 1, i);
   if (pFechada && N >= 2) pLado(N - 1, 0);
 }
@@ -44,7 +43,7 @@ void PlotarValores(TAreaGrafica& a, TProjecao pProjecao) {
 }
 
 void PlotarMarcas(TAreaGrafica& a, TProjecao pProjecao, const double (&pMenor)[2], const double (&pMaior)[2]) {
-  auto marca = [&](const TPoint& p, const double (&d)[2], const TCaneta& c) {
+  auto marca = [&](const TPoint& p, const double(&d)[2], const TCaneta& c) {
     a.LinhaCaneta(RoundToInt(p.X + d[0]), p.Y, RoundToInt(p.X + d[1]), p.Y, c);
   };
   for (int i = 0; i < a.Eixo.Length(); ++i) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "charts/plugin/clMedidasGrafico.h"
-#include "framework/RttiRegistro.h"
 #include "framework/Rounding.h"
+#include "framework/RttiRegistro.h"
 #include "platform/Canvas.h"
 
 using namespace platform;
@@ -32,7 +32,8 @@ int Y(TAreaGrafica* a, const TVetor& p, TAngulosVista& g) {
   const TAreaGrafica::TMargens& m = a->Config.Margens;
   const double u = FracaoEixo(a->Eixo[0], p[0]);
   const double w = FracaoEixo(a->Eixo[1], p[1]);
-  return PixelArredondado(a->Altura() - m.Fundo - (w * g.CosEl - u * g.SinEl * g.SinAz + v.DeltaY) / v.EscalaY * m.AreaUtilY);
+  return PixelArredondado(a->Altura() - m.Fundo -
+                          (w * g.CosEl - u * g.SinEl * g.SinAz + v.DeltaY) / v.EscalaY * m.AreaUtilY);
 }
 
 // The frame hooks need both axes a planar chart reads.

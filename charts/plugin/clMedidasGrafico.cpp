@@ -13,8 +13,7 @@ TMedidaEixo MedirEixo(const TEixo& pEixo) {
   // An empty range or a spacing that is not positive leaves the ticks undefined: none is drawn.
   if (!(m.Amplitude != 0) || !std::isfinite(m.Amplitude) || !(m.Passo > 0) || !(m.PassoMenor > 0)) return m;
   m.Marcas = TAreaGraficaBasica::GetUltimaMarcaMaior(pEixo);
-  m.MarcasMenores =
-      static_cast<int>(std::min<double>(Trunc(100 / m.PassoMenor), TAreaGraficaBasica::kMaximoMarcas));
+  m.MarcasMenores = static_cast<int>(std::min<double>(Trunc(100 / m.PassoMenor), TAreaGraficaBasica::kMaximoMarcas));
   return m;
 }
 

@@ -26,7 +26,9 @@ class PlotLineTest : public testsupport::PluginGraficoTeste {
   PlotLineTest() : PluginGraficoTeste("Grafico/PlotLine.dll", "PlotLine") {}
 
   // The tool's item with its series drawn as blue circles without a line.
-  TSetupItem ItemSerie() { return testsupport::ComSerie(Item(), testsupport::SerieF1(kAzul, pw1, false, msCirculo, 6)); }
+  TSetupItem ItemSerie() {
+    return testsupport::ComSerie(Item(), testsupport::SerieF1(kAzul, pw1, false, msCirculo, 6));
+  }
 };
 
 }  // namespace

@@ -36,8 +36,8 @@ class PlotSpokeTest : public testsupport::PluginGraficoTeste {
 }  // namespace
 
 TEST_F(PlotSpokeTest, RegistersThreeAxesEditedWithTheirBar) {
-  testsupport::VerificarRegistro(Item(), *carregador,
-                                 {"PlotSpoke", "Gráfico Radial", "Graphique Radial", "Graph Radial", 3, itEspecialPlus});
+  testsupport::VerificarRegistro(
+      Item(), *carregador, {"PlotSpoke", "Gráfico Radial", "Graphique Radial", "Graph Radial", 3, itEspecialPlus});
 }
 
 TEST_F(PlotSpokeTest, SpokesLeaveTheCentreAndTheLastPointsRight) {
