@@ -177,15 +177,17 @@ TAreaGrafica::TGanchos TGrafico2D::GanchosPlanares(TAreaGrafica* a) {
 void TGrafico2D::LayoutPlanar(TAreaGrafica& a, bool pEsquerdaComoDireita) {
   RedefinirVistaPlana(a.Config.ViewPoint);
   if (a.Eixo.Empty()) return;
-  // A missing vertical axis measures as an axis without labels or title.
-  TEixo vazio;
+  // A missing vertical axis measures as an axis without labels or title (a default axis has no
+  // font to measure with).
+  const bool vertical = a.Eixo.Length() > 1;
+  const int alturaValores1 = vertical ? a.GetAlturaValoresEixo(a.Eixo[1]) : 0;
+  const int esquerda1 = vertical ? a.HeightTitulo(a.Eixo[1]) + a.GetLarguraValoresEixo(a.Eixo[1]) : 0;
   TEixo& h = a.Eixo[0];
-  TEixo& e = a.Eixo.Length() > 1 ? a.Eixo[1] : vazio;
   TMargens& m = a.Config.Margens;
-  m.Topo = RoundToInt(a.GetAlturaValoresEixo(e) / 2.0);
+  m.Topo = RoundToInt(alturaValores1 / 2.0);
   m.Fundo = a.HeightTitulo(h) + a.GetAlturaValoresEixo(h) + 12;
   m.Direita = std::max(10, RoundToInt(a.GetLarguraValoresEixo(h) / 2.0) + 5);
-  m.Esquerda = pEsquerdaComoDireita ? m.Direita : a.HeightTitulo(e) + a.GetLarguraValoresEixo(e) + 12;
+  m.Esquerda = pEsquerdaComoDireita ? m.Direita : esquerda1 + 12;
   m.AreaUtilX = a.LarguraUtil() - m.Esquerda - m.Direita;
   m.AreaUtilY = a.AlturaUtil() - m.Topo - m.Fundo;
   a.PlotaGrafico();

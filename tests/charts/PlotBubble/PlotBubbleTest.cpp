@@ -97,6 +97,14 @@ TEST_F(PlotBubbleTest, WithoutARangeOnAxisTwoEveryBubbleHasTheMinimumSize) {
   }
 }
 
+// A single axis: no frame, the rows painted as far as they go.
+TEST_F(PlotBubbleTest, PaintsWhatItCanOfASingleAxis) {
+  Preparar(testsupport::ComEixos(Item(), TVetorEixo{EixoFixo("X", 0, 10)}));
+  plugin->PlotarGrafico("Serie1", TCubo{TMatriz{TVetor{3}, TVetor{5, 2}}});
+  Area()->Refresh();
+  SimulateMouseMove(*Area()->Janela()->Controls(0), 100, 100);
+}
+
 TEST_F(PlotBubbleTest, PaintsBubblesAndHighlightsTheHoveredOneAtTheSameSize) {
   Preparar(ItemBolhas({EixoFixo("Z", 0, 10)}, "4", "20", kVermelho));
   TMatriz linhas;

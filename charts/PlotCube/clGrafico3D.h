@@ -1,0 +1,48 @@
+#pragma once
+// TGrafico3D: the plot area of the three-dimensional chart (PlotCube). A box whose floor is
+// spanned by axes 0 and 1 and whose height is axis 2, seen from the reference view (azimuth 48°,
+// elevation 22.5°) and turned by a left drag. It draws three edges of the box, the grid on the
+// three back walls, tick labels, tick marks reaching into the box, the axis titles, and for a
+// highlighted point its guide lines to the floor and the back wall. The scale of the box follows
+// the reference view, so it does not change while the box turns. Series are not cut at the box.
+//
+// A chart with fewer than three axes draws no box; its rows project with the missing coordinates
+// at the box's centre.
+
+#include <limits>
+
+#include "charts/engine/clAreaGrafica.h"
+
+namespace PlotCube {
+
+class TGrafico3D : public TAreaGrafica {
+  ORV_CLASSE(TGrafico3D)
+  // The reference view (radians).
+  static constexpr double kAzimute = 0.8377580409572781;
+  static constexpr double kElevacao = 0.39269908169872414;
+
+  TGrafico3D(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
+
+  // The pixel column before and after the shift that puts the box in place (X1 and X).
+  struct TPixel3D {
+    int X1, X, Y1, Y;
+  };
+  TPixel3D Projetar(const TVetor& p);
+
+ private:
+  static TGanchos Ganchos(TGrafico3D* pArea);
+  void Layout();
+  bool TemEixos() const { return Eixo.Length() >= 3; }
+  void PlotarEixos();
+  void PlotarGrids();
+  void PlotarValores();
+  void PlotarMarcas();
+  void PlotarTitulos();
+  void PlotarPontoDestacado();
+
+  // The view's sines and cosines, kept for the current angles.
+  double fAzimute = std::numeric_limits<double>::quiet_NaN(), fElevacao = fAzimute;
+  double fCosAz = 1, fSinAz = 0, fCosEl = 1, fSinEl = 0, fCosDeltaAz = 1, fCosDeltaEl = 1;
+};
+
+}  // namespace PlotCube
