@@ -1,6 +1,7 @@
 #include "plans/excelviewer/clExcelSelectDados.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "framework/Rounding.h"
 #include "framework/controls/unitImagens.h"
@@ -67,12 +68,13 @@ TExcelSelectDados::TExcelSelectDados(platform::TWinControl* pParente, int pLeft,
 
 TExcelSelectDados::~TExcelSelectDados() { BeforeDestruction(); }
 
+// In 64 bits: a run read from a project may start at any row or column.
 int TExcelSelectDados::GetRowFinalLimited(int pRowInitial) const {
-  return std::min(pRowInitial + fNumPontosSelected - 1, NumRowsExcel() - 1);
+  return static_cast<int>(std::min<std::int64_t>(std::int64_t{pRowInitial} + fNumPontosSelected - 1, NumRowsExcel() - 1));
 }
 
 int TExcelSelectDados::GetColFinalLimited(int pColInitial) const {
-  return std::min(pColInitial + fNumPontosSelected - 1, NumColsExcel());
+  return static_cast<int>(std::min<std::int64_t>(std::int64_t{pColInitial} + fNumPontosSelected - 1, NumColsExcel()));
 }
 
 void TExcelSelectDados::SelecionarRange(int pRowInitial, int pColInitial, int pRowFinal, int pColFinal) {
@@ -109,6 +111,11 @@ bool TExcelSelectDados::IsAllPointsViableInRangeActual() const {
 }
 
 bool TExcelSelectDados::HasProblemInRange(int pRowInitial, int pColInitial, int pRowFinal, int pColFinal) {
+  if (pRowFinal < pRowInitial || pColFinal < pColInitial) return false;
+  // A cell outside the sheet holds no number: no need to visit the rest.
+  if (!IsLinhaValida(pRowInitial) || !IsLinhaValida(pRowFinal) || !IsColunaValida(pColInitial) ||
+      !IsColunaValida(pColFinal))
+    return true;
   for (int r = pRowInitial; r <= pRowFinal; ++r)
     for (int c = pColInitial; c <= pColFinal; ++c)
       if (!IsCellNumero(r, c)) return true;

@@ -97,6 +97,7 @@ TEST_F(ExcelViewer, ShowsTheSheetAsItLooksAndAnswersForCellsAndRuns) {
   EXPECT_TRUE(v.HasProblemInRange(3, 4, 6, 4));
   EXPECT_FALSE(v.HasProblemInRange(3, 5, 6, 5));
   EXPECT_FALSE(v.HasProblemInRange(3, 5, 2, 5));  // an empty rectangle
+  EXPECT_TRUE(v.HasProblemInRange(8, 5, 2147483647, 5));  // past the sheet's end
   EXPECT_DOUBLE_EQ(v.GetValorFromRange(TVetorStr{"0", "4", "Vertical"}, 4), 0);
   EXPECT_FALSE(v.IsValorFromRange(TVetorStr{"0", "4", "Vertical"}, 4));
   EXPECT_DOUBLE_EQ(v.GetValorFromRange(TVetorStr{"4", "1", "Horizontal"}, 2), 53);
@@ -190,6 +191,10 @@ TEST_F(ExcelViewer, SelectionProtocol) {
   EXPECT_EQ(selecao(), (std::vector<int>{2, 5, 6, 5}));
   v.OutsideMouseUp();
   EXPECT_EQ(relatos.back(), (std::vector<int>{2, 5, 6, 5}));
+
+  // A run read from a project may start anywhere: its end is still held to the sheet.
+  EXPECT_EQ(v.GetRowFinalLimited(2147483647), 7);
+  EXPECT_EQ(v.GetColFinalLimited(2147483647), 8);
 
   // The number of points moves the run's end; a single cell stays.
   v.SetNumPontosSelected(3);
