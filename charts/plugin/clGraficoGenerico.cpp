@@ -148,7 +148,7 @@ void TCustomDLLGraficoGenerico::EditarPropriedadeEspecial(int nItem, int nPropri
     if (fOnExisteErro) fOnExisteErro(v);
   };
   editor.fOnEditarEspecial = [this](const std::string& pID, const std::string& pValorAtual) {
-    return fOnEditarEspecial ? fOnEditarEspecial(pID, pValorAtual) : std::string();
+    return fOnEditarEspecial ? fOnEditarEspecial(pID, pValorAtual) : pValorAtual;
   };
   AdicionarControleGeral(&EditorPropriedade->DllEditorPropriedade, caControleDll);
   editor.setBordas(false);
