@@ -59,9 +59,10 @@ class TCustomDLLGrafico : public TintGrafico {
     Grafico->SetSetup(pSetup);
     TintWithTitulo& titulo = *WithTitulo->DllWithTitulo;
     titulo.setHasBarraTitulo(true);
-    AplicarTitulo(formatacao);
     titulo.ConfiguraCoresTitulo(platform::clWhite, platform::clWhite);
+    // The frame sizes its title bar when the caption changes, so the margins come first.
     titulo.SetaMargemTitulo(kMargemTitulo[0], kMargemTitulo[1], kMargemTitulo[2], kMargemTitulo[3]);
+    AplicarTitulo(formatacao);
   }
 
   void Acao(const TVetorStr& pItem, TGraficoAcao pParametro, void* pValor) override {

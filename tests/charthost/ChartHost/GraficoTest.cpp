@@ -229,6 +229,19 @@ TEST_F(Grafico, SetupTextFollowsTheChartAndForgetsRemovedSeries) {
   EXPECT_FALSE(grafico->Setup().ExistePropriedade("Series"));
 }
 
+TEST_F(Grafico, ASetupWithoutFormattingKeepsTheLegendSettings) {
+  AdicionarSerie(SerieHistorica("S1", "first", 1, clBlue));
+  Legenda(true, poTopRight);
+  TSetupItem semFormatacao;
+  semFormatacao.ID = "Grafico";
+  grafico->Acao({}, acSetupAdicionar, &semFormatacao);
+  TSetupData dados;
+  grafico->Acao({}, acSetupModificar, &dados);
+  EXPECT_TRUE(grafico->Legenda().Plotar);
+  EXPECT_EQ(grafico->Legenda().Posicao, poTopRight);
+  EXPECT_EQ(grafico->Setup().ID, "Grafico");
+}
+
 TEST_F(Grafico, CodesWithoutEffectLeaveEverythingAsItWas) {
   AdicionarSerie(SerieHistorica("S1", "first", 1, clBlue));
   Legenda(true, poInferior);
