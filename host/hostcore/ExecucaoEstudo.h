@@ -11,7 +11,7 @@
 #include "framework/Exceptions.h"
 #include "host/hostcore/AvaliadorEstudo.h"
 #include "host/hostcore/PluginHost.h"
-#include "monitors/tpTaskJournal.h"
+#include "monitors/core/tpTaskJournal.h"
 #include "plans/base/PontosPlano.h"
 
 namespace hostcore {

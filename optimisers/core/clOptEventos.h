@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/Evento.h"
-#include "monitors/tpTaskJournal.h"
+#include "monitors/core/tpTaskJournal.h"
 #include "optimisers/core/tpOtimizacao.h"
 
 namespace opt_eventos {

@@ -1,0 +1,247 @@
+// RunMonitor driven through TintProgressStation as the result station drives it: messages,
+// iterations with their points and statistics, the pies, the process log, the workbook export,
+// damaged input, and the gallery pictures.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "platform/automation/AutomationServer.h"
+#include "framework/clFileVetorStr.h"
+#include "framework/clRegional.h"
+#include "platform/Paths.h"
+#include "platform/TempFolder.h"
+#include "tests/monitors/RunMonitor/RunMonitorFixture.h"
+#include "tests/support/AlertResponder.h"
+#include "tests/support/DialogResponder.h"
+#include "tests/support/RecordingAutomationServer.h"
+
+namespace {
+
+using Tabela2D = std::vector<std::vector<std::string>>;
+
+TintGridSheet& Pontos(RunMonitor::TProgressStation& e) { return *e.LogIteracao->tpPontos->DllGridSheet; }
+TintGridSheet& Stats(RunMonitor::TProgressStation& e) { return *e.LogIteracao->tpStats->DllGridSheet; }
+TintGridSheet& Info(RunMonitor::TProgressStation& e) { return *e.LogIteracao->tbInformacoes->DllGridSheet; }
+TintGridSheet& Mensagens(RunMonitor::TProgressStation& e) {
+  return *e.LogGlobal->TabelaLogGlobal->tbGlobal->DllGridSheet;
+}
+
+void Pies(TintProgressStation& s) {
+  s.AdicionarGraficoAvaliacoes(TVetorStr{"ok", "falha"}, TVetorStr{"Sucesso", "Falha"}, TVetor{8, 2},
+                               TVetorInt{0x00A000, 0x0000FF});
+  s.AdicionarGraficoViabilidade(TVetorStr{"v", "i"}, TVetorStr{"Viáveis", "Inviáveis"}, TVetor{5, 5},
+                                TVetorInt{0xFF8000, 0x808080});
+}
+
+TEST_F(RunMonitorTeste, IterationsFillTheScaleAndTheTables) {
+  EXPECT_FALSE(AlgoritmoAtivo(*estacao));
+  S().AdicionarIteracao(Iteracao("Gen 1", {"p1", "p2", "p3"}, {"7", "9", "404"}));
+  RunMonitor::TProgressStation& e = Estacao();
+  EXPECT_EQ(Escala(*estacao), "1;1;1;1");
+  EXPECT_EQ(e.LogIteracao->IteracaoAtual(), 0);
+  EXPECT_TRUE(AlgoritmoAtivo(*estacao));
+  EXPECT_EQ(Info(e).GetCell(0, "Data"), "Gen 1");
+  EXPECT_EQ(Linhas(Pontos(e).GetItens()),
+            (Tabela2D{{"p1", "7", "1", "10", "True"}, {"p2", "9", "3", "+INF", "False"}, {"p3", "", "", "", ""}}));
+  // Statistics without filters: the infinite value and the infeasible point count.
+  EXPECT_EQ(Linhas(Stats(e).GetItens()),
+            (Tabela2D{{"Máximo", "3", "+INF"}, {"Mínimo", "1", "10"}, {"Média", "2", "+INF"}, {"Desvio Padrão", "1", "+INF"}}))
+      << "p3 has no results row: its empty cells take no part";
+
+  S().AdicionarIteracao(Iteracao("Gen 2", {"p4"}, {"11"}));
+  EXPECT_EQ(Escala(*estacao), "1;1;2;1");
+  EXPECT_EQ(e.LogIteracao->IteracaoAtual(), 0);
+  EXPECT_EQ(Info(e).GetCell(0, "Data"), "Gen 1");
+  EXPECT_EQ(e.LogIteracao->TotalIteracoes(), 2);
+
+  // Moving the scale to 2 shows the second iteration.
+  TintGlobalEdit& escala = *e.LogIteracao->ScrollIteracao->DllGlobalEdit;
+  EXPECT_EQ(escala.getValorTexto(), "1;1;2;1");
+  escala.setValorTexto("2;1;2;1");
+  escala.fOnModificado(escala.getID());  // as the edit raises it when the user moves the thumb
+  EXPECT_EQ(e.LogIteracao->IteracaoAtual(), 1);
+  EXPECT_EQ(Linhas(Pontos(e).GetItens()), (Tabela2D{{"p4", "11", "2", "4", "True"}}));
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+TEST_F(RunMonitorTeste, FilterToolsNarrowTheStatistics) {
+  S().AdicionarIteracao(Iteracao("Gen 1", {"p1", "p2", "p3"}, {"7", "9", "11"}));
+  RunMonitor::TProgressStation& e = Estacao();
+  e.BarraAbas->DllBarraAbas->SelecionarAba("Algoritmo");
+  e.LogIteracao->BarraAbas->DllBarraAbas->SelecionarAba("Pontos");
+  testsupport::SaveScreen(*e.Janela(), "RunMonitor", "pontos");
+  e.LogIteracao->BarraAbas->DllBarraAbas->SelecionarAba("Estatistica");
+  e.LogIteracao->SetupStats->SelecionarFerramenta("StatsInfFiltro");
+  EXPECT_EQ(Stats(e).GetCell(0, "f"), "10");  // +INF left out
+  EXPECT_EQ(Stats(e).GetCell(2, "x"), "2");   // x keeps all three
+  e.LogIteracao->SetupStats->SelecionarFerramenta("StatsInviavelFiltro");
+  EXPECT_EQ(Linhas(Stats(e).GetItens()),
+            (Tabela2D{{"Máximo", "2", "10"}, {"Mínimo", "1", "4"}, {"Média", "1.5", "7"}, {"Desvio Padrão", "0.5", "3"}}));
+  testsupport::SaveScreen(*e.Janela(), "RunMonitor", "estatistica");
+  e.LogIteracao->SetupStats->SelecionarFerramenta("StatsInfFiltro");  // up again: the filter goes
+  EXPECT_EQ(Stats(e).GetCell(2, "x"), "1.5");
+}
+
+TEST_F(RunMonitorTeste, MessagesGetDateAndTimeUnlessBlank) {
+  S().AdicionarMensagemLog("Iniciando processo");
+  S().AdicionarMensagemLog("   ");
+  S().AdicionarMensagemLog("</LogGlobal>");
+  RunMonitor::TProgressStation& e = Estacao();
+  const TVetorStr primeira = Mensagens(e).GetItem(0);
+  EXPECT_EQ(primeira[0].front(), '(');
+  EXPECT_EQ(primeira[0].substr(primeira[0].size() - 2), ") ");
+  EXPECT_EQ(primeira[2], "Iniciando processo");
+  EXPECT_EQ(Linhas(Mensagens(e).GetItem(1)), (std::vector<std::string>{"", "", "   "}));
+  EXPECT_EQ(Linhas(S().ProcessaComando(TMatrizStr{TVetorStr{"GetLogGlobal", "extra"}})),
+            Linhas(Mensagens(e).ExportarDados()));
+  EXPECT_TRUE(S().ProcessaComando(TMatrizStr{TVetorStr{"GetResultados"}}).Length() == 0);
+  EXPECT_TRUE(S().ProcessaComando(TMatrizStr()).Length() == 0);
+}
+
+TEST_F(RunMonitorTeste, PiesShowBesideTheMessagesOnce) {
+  RunMonitor::TProgressStation& e = Estacao();
+  S().AdicionarMensagemLog("Avaliando projetos");
+  EXPECT_FALSE(e.LogGlobal->CamposGraficosExibidos());
+  Pies(S());
+  const int janelas = e.LogGlobal->LogGraficos->Janela()->ControlCount();
+  Pies(S());
+  EXPECT_TRUE(e.LogGlobal->CamposGraficosExibidos());
+  EXPECT_TRUE(e.LogGlobal->Mosaico->DllMosaico->ExisteSplit("V1"));
+  EXPECT_NEAR(e.LogGlobal->Mosaico->DllMosaico->GetPosicaoSplit("V1"), 0.8, 0.01);
+  // Feeding again replaces each pie: no chart window is added.
+  EXPECT_EQ(e.LogGlobal->LogGraficos->Janela()->ControlCount(), janelas);
+  ASSERT_NE(e.LogGlobal->LogGraficos->grAvaliacoes, nullptr);
+  testsupport::SaveScreen(*e.Janela(), "RunMonitor", "global");
+  S().RemoverCamposGraficos();
+  EXPECT_FALSE(e.LogGlobal->Mosaico->DllMosaico->ExisteSplit("V1"));
+  S().AdicionarGraficoAvaliacoes(TVetorStr{"ok"}, TVetorStr{"Sucesso"}, TVetor{1}, TVetorInt{0x00A000});
+  EXPECT_NEAR(e.LogGlobal->Mosaico->DllMosaico->GetPosicaoSplit("V1"), 0.8, 0.01);
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+TEST_F(RunMonitorTeste, AFreshStationExportsEmptySections) {
+  const std::vector<std::string> log = Linhas(S().ExportarTaskJournal());
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log.front(), "<LogGlobal> =");
+  EXPECT_EQ(log[1], "<Mensagens> =");
+  const std::vector<std::string> fim(log.end() - 21, log.end());
+  EXPECT_EQ(fim, (std::vector<std::string>{"<Graficos> =", "{", "}", "{", "}", "{", "}", "{", "}", "{", "}", "{", "}", "{",
+                                           "}", "{", "}", "</Graficos>", "</LogGlobal>", "<LogIteracao> =",
+                                           "</LogIteracao>"}));
+}
+
+TEST_F(RunMonitorTeste, TheProcessLogReadsBackIntoAFreshStation) {
+  S().AdicionarMensagemLog("Iniciando processo");
+  S().AdicionarMensagemLog("}}");
+  Pies(S());
+  S().AdicionarIteracao(Iteracao("Gen 1", {"p1", "p2"}, {"7", "9"}));
+  S().AdicionarIteracao(Iteracao("<Record>", {"}"}, {"11"}));
+  const TVetorStr log = S().ExportarTaskJournal();
+
+  auto outra = NovaEstacao();
+  TintProgressStation& s2 = *outra->DllProgressStation;
+  s2.ImportarTaskJournal(log);
+  EXPECT_EQ(Linhas(s2.ExportarTaskJournal()), Linhas(log));
+  RunMonitor::TProgressStation& e2 = Estacao(*outra);
+  EXPECT_EQ(Linhas(Mensagens(e2).GetItens()), Linhas(Mensagens(Estacao()).GetItens()));
+  EXPECT_EQ(Mensagens(e2).GetCell(1, "Mensagem"), "\xE2\x81\xA0}}");
+  EXPECT_EQ(e2.LogIteracao->TotalIteracoes(), 2);
+  EXPECT_EQ(e2.LogIteracao->Iteracoes()[1].Informacoes[0][0], "<Record>");
+  EXPECT_EQ(e2.LogIteracao->Iteracoes()[1].PontosLabel[0], "}");
+  EXPECT_EQ(Escala(*outra), "1;1;2;1");
+  EXPECT_TRUE(AlgoritmoAtivo(*outra));
+  const RunMonitor::TLogGraficos& g = *e2.LogGlobal->LogGraficos;
+  EXPECT_EQ(Linhas(g.avIDs), (std::vector<std::string>{"ok", "falha"}));
+  EXPECT_EQ(Linhas(g.viDescricao), (std::vector<std::string>{"Viáveis", "Inviáveis"}));
+  EXPECT_EQ(g.avValores[0], 8);
+  EXPECT_EQ(g.viCores[0], 0xFF8000);
+  EXPECT_NE(g.grAvaliacoes, nullptr);
+  EXPECT_NE(g.grViabilidade, nullptr);
+}
+
+TEST_F(RunMonitorTeste, DamagedLogsReadWhatIsWholeAndNothingThrows) {
+  S().AdicionarMensagemLog("m");
+  S().AdicionarIteracao(Iteracao("Gen 1", {"p1"}, {"7"}));
+  S().AdicionarIteracao(Iteracao("Gen 2", {"p2"}, {"9"}));
+  TVetorStr log = S().ExportarTaskJournal();
+  TVetorStr cortado;
+  for (int i = 0; i < log.Length() - 5; ++i) cortado.Append(log[i]);
+
+  auto outra = NovaEstacao();
+  TintProgressStation& s2 = *outra->DllProgressStation;
+  EXPECT_NO_THROW(s2.ImportarTaskJournal(cortado));
+  EXPECT_EQ(Estacao(*outra).LogIteracao->TotalIteracoes(), 1);
+  EXPECT_EQ(Mensagens(Estacao(*outra)).getTotalItens(), 1);
+
+  auto terceira = NovaEstacao();
+  TintProgressStation& s3 = *terceira->DllProgressStation;
+  EXPECT_NO_THROW(s3.ImportarTaskJournal(TVetorStr{"<LogGlobal> =", "<Graficos> =", "{", "a", "}", "</Graficos>", "lixo"}));
+  EXPECT_NO_THROW(s3.ImportarTaskJournal(TVetorStr{"<LogIteracao> =", "<Record>", "{{", "}}}"}));
+  EXPECT_FALSE(AlgoritmoAtivo(*terceira));
+  EXPECT_EQ(Linhas(Estacao(*terceira).LogGlobal->LogGraficos->avIDs), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(Estacao(*terceira).LogGlobal->LogGraficos->viIDs.Length(), 0);
+}
+
+TEST_F(RunMonitorTeste, AMissingPieLibraryIsReportedOnceAndThePageStaysUsable) {
+  const std::string pie = platform::ProgramFolder() + "/Objetos/PlotSlices.dll";
+  const std::string longe = pie + ".fora";
+  ASSERT_EQ(std::rename(pie.c_str(), longe.c_str()), 0);
+  testsupport::Alerts().Expect();
+  Pies(S());
+  Pies(S());
+  std::rename(longe.c_str(), pie.c_str());
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_NE(testsupport::Alerts().Shown()[0].text.find("PlotSlices.dll não foi lida corretamente"), std::string::npos);
+  testsupport::Alerts().Clear();
+  S().AdicionarMensagemLog("ainda funciona");
+  EXPECT_EQ(Mensagens(Estacao()).getTotalItens(), 1);
+  EXPECT_EQ(Estacao().LogGlobal->LogGraficos->avIDs.Length(), 2);
+}
+
+TEST_F(RunMonitorTeste, WorkbookExportWritesThreeSheetsAndReportsTheOutcome) {
+  auto fake = std::make_shared<testsupport::RecordingAutomationServer>();
+  automation::ScopedAutomationServer usar("Excel.Application", fake);
+  fake->Answer("Count", 3);
+  S().AdicionarIteracao(Iteracao("Gen 1", {"p1", "p2"}, {"7", "9"}));
+  RunMonitor::TProgressStation& e = Estacao();
+  const std::string arquivo = platform::PrivateTempFolder() + "/runmonitor-export.xlsx";
+  testsupport::Dialogs().ExpectFile(arquivo);
+  e.SetupIteracoes->SelecionarFerramenta("ExportarExcelAtual");
+  int sheets = 0, ranges = 0;
+  for (const std::string& c : fake->Calls()) {
+    if (c.find("Informações") != std::string::npos || c.find("\"Pontos\"") != std::string::npos ||
+        c.find("Estatisticas") != std::string::npos)
+      ++sheets;
+    if (c.find("Cells(1, 1), ") != std::string::npos && c.find(".Put Value := Array") != std::string::npos) ++ranges;
+  }
+  EXPECT_GE(sheets, 3);
+  EXPECT_EQ(ranges, 3);
+  EXPECT_EQ(status, (std::vector<std::string>{"Iniciando exportação no arquivo: " + arquivo,
+                                              "Dados exportados no arquivo: " + arquivo}));
+  status.clear();
+  fake->FailOn("SaveAs");
+  testsupport::Dialogs().ExpectFile(arquivo);
+  e.SetupIteracoes->SelecionarFerramenta("ExportarExcelAll");
+  ASSERT_EQ(status.size(), 2u);
+  EXPECT_EQ(status[1], "Falha na exportação do arquivo: " + arquivo);
+  if (::testing::Test::HasFailure())
+    for (const std::string& c : fake->Calls()) std::printf("%s\n", c.c_str());
+  testsupport::Alerts().Clear();
+}
+
+TEST_F(RunMonitorTeste, TheMessageTextFileIsWrittenWhole) {
+  S().AdicionarMensagemLog("Ação concluída");
+  const std::string arquivo = platform::PrivateTempFolder() + "/runmonitor-log.txt";
+  std::remove(arquivo.c_str());
+  testsupport::Dialogs().ExpectFile(arquivo);
+  Estacao().SetupGlobal->SelecionarFerramenta("ExportarNotepad");
+  const TVetorStr linhas = CarregarVetorStr(arquivo, true);
+  ASSERT_GE(linhas.Length(), 1);
+  EXPECT_NE(linhas[linhas.Length() - 1].find("\tAção concluída"), std::string::npos);
+  std::remove(arquivo.c_str());
+}
+
+}  // namespace
