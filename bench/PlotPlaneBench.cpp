@@ -1,44 +1,24 @@
 // PlotPlane (through the chart contract, loaded from a program folder as the monitors load it):
 // PlotarGrafico of 1,000 new rows onto a series of 100,000, up to the painted picture, as a run
 // monitor does at every iteration; aims at under 50 ms. The chart host is the real one when the
-// build has it, else the recording stand-in of the tests (which runs the same actions on the plot
-// area and appends one line to its log per call). The series is put back to its 100,000 rows
-// outside the timing.
+// build has it, else the recording stand-in of the tests (bench/ProgramaGrafico.h). The series is put back to its
+// 100,000 rows outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench/BenchRatios.h"
 #include "bench/OffscreenApplication.h"
+#include "bench/ProgramaGrafico.h"
 #include "charts/contract/clClasseEspecialDLL.h"
 #include "charts/engine/clAreaGrafica.h"
 #include "framework/clPropriedades.h"
-#include "framework/unitFolders.h"
 #include "maininterface/basedll/inBaseDLL.h"
 #include "platform/Forms.h"
-#include "platform/Paths.h"
-
-namespace fs = std::filesystem;
 
 namespace {
-
-// A program folder holding PlotPlane and a chart host, the build's shared libraries linked.
-std::string MontarPrograma() {
-  const fs::path dist = platform::ProgramFolder();
-  const fs::path programa = GetPastaTemporaria("PlotPlaneBench", false);
-  fs::remove_all(programa);
-  fs::create_directories(programa / "Grafico");
-  fs::create_directories(programa / "Objetos");
-  fs::create_directory_symlink(dist / "lib", programa / "lib");
-  fs::copy_file(dist / "Grafico" / "PlotPlane.dll", programa / "Grafico" / "PlotPlane.dll");
-  const fs::path host = fs::exists(dist / "Objetos" / "ChartHost.dll") ? dist / "Objetos" / "ChartHost.dll"
-                                                                         : dist / "Testes" / "GraficoGravador.dll";
-  fs::copy_file(host, programa / "Objetos" / "ChartHost.dll");
-  return programa.string() + "/";
-}
 
 const std::string kGrupo = "F";  // the series group the data go to
 
@@ -53,10 +33,8 @@ TCubo Linhas(int n, int inicio) {
 }
 
 void BM_PlotarGrafico1000Sobre100k(benchmark::State& state) {
-  const std::string dist = platform::ProgramFolder();
-  const std::string programa = MontarPrograma();
-  platform::SetProgramFolder(programa);
   {
+    const orvbench::ProgramaGrafico programa("Grafico/PlotPlane.dll");
     platform::TForm form{nullptr};
     form.SetBounds(0, 0, 1020, 720);
     form.Show();
@@ -98,8 +76,6 @@ void BM_PlotarGrafico1000Sobre100k(benchmark::State& state) {
     state.counters["paints"] = pinturas;
     plugin.Finalizar();
   }
-  platform::SetProgramFolder(dist);
-  fs::remove_all(programa);
 }
 BENCHMARK(BM_PlotarGrafico1000Sobre100k)->Unit(benchmark::kMillisecond);
 

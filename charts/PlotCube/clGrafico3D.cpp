@@ -39,8 +39,8 @@ TGrafico3D::TGrafico3D(TWinControl* pParente, int pLeft, int pTop, int pLargura,
 
 TAreaGrafica::TGanchos TGrafico3D::Ganchos(TGrafico3D* a) {
   TGanchos g;
-  g.fOnX = [a](TVetor p) { return a->Projetar(p).X; };
-  g.fOnY = [a](TVetor p) { return a->Projetar(p).Y; };
+  g.fOnX = [a](TVetor p) { return a->ProjetarX(p).X; };
+  g.fOnY = [a](TVetor p) { return a->ProjetarY(p); };
   g.fOnRePosicionarItens = [a] { a->Layout(); };
   g.fOnPlotarEixos = [a] { a->PlotarEixos(); };
   g.fOnPlotarGrids = [a] { a->PlotarGrids(); };
@@ -100,6 +100,38 @@ TGrafico3D::TPixel3D TGrafico3D::Projetar(const TVetor& p) {
                               m.AreaUtilY);
   r.Y = PixelArredondado(r.Y1 - m.AreaUtilY / 8.0 * fCosDeltaEl);
   return r;
+}
+
+// Every row painted is projected by OnX and at once by OnY; both come from one projection, which
+// OnX keeps for the next OnY of the same point in the same view.
+TGrafico3D::TPixel3D TGrafico3D::ProjetarX(const TVetor& p) {
+  TUltimaProjecao& u = fUltima;
+  u.Pixel = Projetar(p);
+  u.n = std::min(p.Length(), 3);
+  for (int i = 0; i < u.n; ++i) u.Coordenadas[i] = p[i];
+  u.Azimute = Config.ViewPoint.Azimute;
+  u.Elevacao = Config.ViewPoint.Elevacao;
+  u.Margens = Config.Margens;
+  u.Altura = Altura();
+  u.Pendente = true;
+  return u.Pixel;
+}
+
+int TGrafico3D::ProjetarY(const TVetor& p) {
+  const bool mesma = MesmaProjecao(p);
+  fUltima.Pendente = false;
+  return mesma ? fUltima.Pixel.Y : Projetar(p).Y;
+}
+
+bool TGrafico3D::MesmaProjecao(const TVetor& p) const {
+  const TUltimaProjecao& u = fUltima;
+  if (!u.Pendente || std::min(p.Length(), 3) != u.n) return false;
+  for (int i = 0; i < u.n; ++i)
+    if (p[i] != u.Coordenadas[i]) return false;
+  const TMargens& m = Config.Margens;
+  return u.Azimute == Config.ViewPoint.Azimute && u.Elevacao == Config.ViewPoint.Elevacao &&
+         u.Margens.Esquerda == m.Esquerda && u.Margens.AreaUtilX == m.AreaUtilX && u.Margens.Fundo == m.Fundo &&
+         u.Margens.AreaUtilY == m.AreaUtilY && u.Altura == Altura();
 }
 
 void TGrafico3D::PlotarEixos() {

@@ -40,6 +40,21 @@ class TGrafico3D : public TAreaGrafica {
   void PlotarTitulos();
   void PlotarPontoDestacado();
 
+  // OnX's projection kept for OnY, which asks for the same point next.
+  TPixel3D ProjetarX(const TVetor& p);
+  int ProjetarY(const TVetor& p);
+  struct TUltimaProjecao {
+    bool Pendente = false;
+    int n = 0;
+    double Coordenadas[3] = {0, 0, 0};
+    double Azimute = 0, Elevacao = 0;
+    TMargens Margens;
+    int Altura = 0;
+    TPixel3D Pixel{};
+  };
+  bool MesmaProjecao(const TVetor& p) const;
+  TUltimaProjecao fUltima;
+
   // The view's sines and cosines, kept for the current angles.
   double fAzimute = std::numeric_limits<double>::quiet_NaN(), fElevacao = fAzimute;
   double fCosAz = 1, fSinAz = 0, fCosEl = 1, fSinEl = 0, fCosDeltaAz = 1, fCosDeltaEl = 1;

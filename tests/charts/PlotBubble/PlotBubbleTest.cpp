@@ -99,8 +99,10 @@ TEST_F(PlotBubbleTest, WithoutARangeOnAxisTwoEveryBubbleHasTheMinimumSize) {
 
 // A single axis: no frame, the rows painted as far as they go.
 TEST_F(PlotBubbleTest, PaintsWhatItCanOfASingleAxis) {
-  Preparar(testsupport::ComEixos(Item(), TVetorEixo{EixoFixo("X", 0, 10)}));
-  plugin->PlotarGrafico("Serie1", TCubo{TMatriz{TVetor{3}, TVetor{5, 2}}});
+  Preparar(testsupport::ComSerie(testsupport::ComEixos(Item(), TVetorEixo{EixoFixo("X", 0, 10)}),
+                                 testsupport::SerieF1(kAzul, pw1, true, msCirculo, 4)));
+  plugin->PlotarGrafico("F1", TCubo{TMatriz{TVetor{3}, TVetor{5, 2}}});
+  ASSERT_EQ(Area()->Serie[0].DadosPlotados.Length(), 2);
   Area()->Refresh();
   SimulateMouseMove(*Area()->Janela()->Controls(0), 100, 100);
 }

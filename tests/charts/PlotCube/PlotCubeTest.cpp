@@ -125,8 +125,9 @@ TEST_F(PlotCubeTest, PaintsWhatItCanOfTooFewAxesOrShortRows) {
                                   TVetorEixo{EixoFixo("X", 0, 10), EixoFixo("Y", 0, 10), EixoFixo("Z", 0, 10)}}) {
     PluginGraficoTeste::TearDown();
     PluginGraficoTeste::SetUp();
-    Preparar(testsupport::ComEixos(Item(), eixos));
-    plugin->PlotarGrafico("Serie1", TCubo{TMatriz{TVetor{3}, TVetor{5, 2}}});
+    Preparar(testsupport::ComSerie(testsupport::ComEixos(Item(), eixos),
+                                   testsupport::SerieF1(kAzul, pw1, true, msCirculo, 4)));
+    plugin->PlotarGrafico("F1", TCubo{TMatriz{TVetor{3}, TVetor{5, 2}}});
     Area()->Refresh();
     SimulateMouseDown(Imagem(), 100, 100);
     SimulateMouseMove(Imagem(), 120, 110, ssLeft);

@@ -1,0 +1,25 @@
+#pragma once
+// A scratch program folder for the chart libraries' benchmarks, as the run monitors load a chart:
+// the build's shared libraries linked, the chart library copied below its folder, and a chart
+// host in "Objetos\ChartHost.dll" (the real one when the build has it, else the recording
+// stand-in of the tests, which runs the same actions on the plot area and logs one line per
+// call). It is the program folder while it lives.
+
+#include <string>
+
+namespace orvbench {
+
+class ProgramaGrafico {
+ public:
+  // pBiblioteca: the library's path below the build's program folder ("Grafico/PlotCube.dll").
+  explicit ProgramaGrafico(const std::string& pBiblioteca);
+  ~ProgramaGrafico();
+  ProgramaGrafico(const ProgramaGrafico&) = delete;
+  ProgramaGrafico& operator=(const ProgramaGrafico&) = delete;
+
+ private:
+  std::string fDist;
+  std::string fPasta;
+};
+
+}  // namespace orvbench
