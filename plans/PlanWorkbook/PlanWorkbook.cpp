@@ -141,13 +141,19 @@ class TCustomDllDoe : public TDllDoeGerador {
     for (const TVetorStr& s : sequencias) m = std::min(m, planilha.GetMaxNumeroPontosPermitido(s));
     const int n = std::max(0, std::min(pPlano.NumPontos, m));
     TMatriz pontos;
-    for (int p = 0; p < n; ++p) {
-      TVetor linha;
-      for (const TVetorStr& s : sequencias) {
-        linha.Append(planilha.GetValorFromRange(s, p));
-        if (!planilha.IsValorFromRange(s, p) && p < pPlano.PontosErro.Length()) pPlano.PontosErro[p] = true;
+    // An application that stops answering while the cells are read gives no point either.
+    try {
+      for (int p = 0; p < n; ++p) {
+        TVetor linha;
+        for (const TVetorStr& s : sequencias) {
+          linha.Append(planilha.GetValorFromRange(s, p));
+          if (!planilha.IsValorFromRange(s, p) && p < pPlano.PontosErro.Length()) pPlano.PontosErro[p] = true;
+        }
+        pontos.Append(linha);
       }
-      pontos.Append(linha);
+    } catch (const std::exception& e) {
+      Log(pPlano, std::string(e.what()) + ": " + Arquivo);
+      return;
     }
     pPlano.Pontos = pontos;
   }

@@ -13,6 +13,8 @@ TDadosPlanilha::TDadosPlanilha() : excel_(std::make_unique<TExcelOle>()) {
 
 TDadosPlanilha::~TDadosPlanilha() {
   if (arquivoAberto_) excel_->FecharArquivo();
+  // The connection reports its end into erro_: it goes while erro_ still exists.
+  excel_.reset();
 }
 
 void TDadosPlanilha::Esvaziar() {

@@ -67,7 +67,17 @@ void TExcelViewer::ImportarXls(const std::string& pFilename, bool pIsOnlyTexto) 
   platform::Screen->SetCursor(platform::crHourGlass);
   const bool aberto = Planilha->Abrir(pFilename);
   aviso_ = aberto ? std::string() : Planilha->Erro() + ": " + pFilename;
-  if (!pIsOnlyTexto) PreencherTabela();
+  if (!pIsOnlyTexto) {
+    // The sizes are read from the application: one that stopped answering leaves an empty view
+    // with its reason, never an error out of the editor.
+    try {
+      PreencherTabela();
+    } catch (const std::exception& e) {
+      aviso_ = std::string(e.what()) + ": " + pFilename;
+      Grade().LimparConteudo();
+      Grade().setEditando(false);
+    }
+  }
   platform::Screen->SetCursor(cursor);
 }
 
@@ -116,15 +126,29 @@ void TExcelViewer::DesenharCelula(platform::TCanvas* pTela, platform::TRect R, i
     return;
   }
   // The text first: it reads the cell's value and error flag from the snapshot's values, which
-  // spares the look's readers a read of the cell's value of their own.
-  const std::string texto = GetCellTexto(nItem, nColuna);
+  // spares the look's readers a read of the cell's value of their own. A look the application
+  // can no longer give leaves the cell blank: painting never fails.
+  std::string texto;
+  TExcellCellFont fonte;
+  int alinhamento = 1;
+  platform::TColor fundo = clWhite;
+  try {
+    texto = GetCellTexto(nItem, nColuna);
+    fundo = Planilha->GetCorFundo(nItem, nColuna);
+    // An empty cell shows only its fill: its font and alignment are never read.
+    if (!texto.empty()) {
+      fonte = Planilha->GetFonte(nItem, nColuna);
+      alinhamento = Planilha->GetAlinhamento(nItem, nColuna);
+    }
+  } catch (const std::exception&) {
+    texto.clear();
+    fundo = clWhite;
+  }
   pTela->Brush.SetStyle(bsSolid);
-  pTela->Brush.SetColor(Planilha->GetCorFundo(nItem, nColuna));
+  pTela->Brush.SetColor(fundo);
   pTela->FillRect(R);
-  // An empty cell shows only its fill: its font and alignment are never read.
   if (texto.empty()) return;
   pTela->Brush.SetStyle(bsClear);
-  const TExcellCellFont fonte = Planilha->GetFonte(nItem, nColuna);
   pTela->Font.SetName(fonte.Name);
   pTela->Font.SetSize(fonte.Size);
   pTela->Font.SetColor(fonte.Color);
@@ -134,7 +158,6 @@ void TExcelViewer::DesenharCelula(platform::TCanvas* pTela, platform::TRect R, i
   if (fonte.Underline == kSublinhadoSimples) estilo |= fsUnderline;
   pTela->Font.SetStyle(estilo);
   const int w = pTela->TextWidth(texto), h = pTela->TextHeight(texto);
-  const int alinhamento = Planilha->GetAlinhamento(nItem, nColuna);
   int x = R.Left + 2;
   if (alinhamento == kAlinhamentoDireita) x = R.Right - w - 2;
   else if (alinhamento == kAlinhamentoCentro) x = R.Left + R.Width() / 2 - w / 2;

@@ -2,13 +2,19 @@
 // the sheet drawn as it looks, the cell and run questions, the mouse protocol with its overlay,
 // and workbooks that cannot be shown.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "plans/excelviewer/clExcelSelectDados.h"
 #include "platform/InputSimulation.h"
+#include "platform/Paths.h"
 #include "platform/StdCtrls.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/plans/support/PlanilhaTeste.h"
@@ -66,11 +72,36 @@ class ExcelViewer : public FormularioTeste {
     return {r.Left - 2, r.Top - 2, r.Right - 2, r.Bottom - 2};
   }
   platform::TBitmap Imagem() { return testsupport::Snapshot(*visor->Janela()); }
+  // One wheel notch down over the table (the last child of its scroll panel that is no bar).
+  void RolarUmaTela() {
+    platform::TWinControl& painel = *visor->Grade().ControleGeralAtual()->getJanela();
+    platform::TControl* tabela = nullptr;
+    for (int i = 0; i < painel.ControlCount(); ++i)
+      if (!dynamic_cast<platform::TScrollBar*>(painel.Controls(i))) tabela = painel.Controls(i);
+    ASSERT_NE(tabela, nullptr);
+    MoverPonteiro(*tabela, 100, 100);
+    platform::SimulateMouseWheel(*tabela, 100, 100, -120);
+    platform::Application->ProcessMessages();
+  }
 
   testsupport::ScratchFolder pasta;
   std::unique_ptr<TExcelSelectDados> visor;
   std::vector<std::vector<int>> relatos;
 };
+
+// The spreadsheet servers this test program started (their command line carries its mark).
+std::vector<int> Servidores() {
+  std::vector<int> pids;
+  const std::string marca = "orvalis_" + std::to_string(::getpid()) + "_";
+  for (const platform::FolderEntry& e : platform::ListFolder("/proc")) {
+    if (!e.isFolder || e.name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream linha("/proc/" + e.name + "/cmdline");
+    const std::string texto((std::istreambuf_iterator<char>(linha)), std::istreambuf_iterator<char>());
+    if (texto.find(marca) != std::string::npos && texto.find("soffice.bin") != std::string::npos)
+      pids.push_back(std::stoi(e.name));
+  }
+  return pids;
+}
 
 bool Vermelho(platform::TColor c) { return (c & 0xFF) > 200 && ((c >> 8) & 0xFF) < 80 && ((c >> 16) & 0xFF) < 80; }
 
@@ -218,17 +249,30 @@ TEST_F(ExcelViewer, ALongSheetScrollsWithTheWheel) {
   const std::string arquivo = pasta.Path() + "longa.xlsx";
   GravarPlanilha(arquivo, Linhas(60, std::vector<std::string>(3, "7")));
   TExcelSelectDados& v = Abrir(arquivo);
-  platform::TWinControl& painel = *v.Grade().ControleGeralAtual()->getJanela();
-  platform::TControl* tabela = nullptr;
-  for (int i = 0; i < painel.ControlCount(); ++i)
-    if (!dynamic_cast<platform::TScrollBar*>(painel.Controls(i))) tabela = painel.Controls(i);
-  ASSERT_NE(tabela, nullptr);
-  MoverPonteiro(*tabela, 100, 100);
   const int antes = v.Grade().GetCellScreenRect(0, 1).Top;
-  platform::SimulateMouseWheel(*tabela, 100, 100, -120);
-  platform::Application->ProcessMessages();
+  RolarUmaTela();
   EXPECT_LT(v.Grade().GetCellScreenRect(0, 1).Top, antes);
   testsupport::SaveScreen(*visor->Janela(), "PlanWorkbook", "viewer-scrolled");
+}
+
+TEST_F(ExcelViewer, AnApplicationThatDiesLeavesBlankCellsAndAnEmptyViewNeverAnError) {
+  const std::string arquivo = pasta.Path() + "longa.xlsx";
+  GravarPlanilha(arquivo, Linhas(80, std::vector<std::string>(3, "5")));
+  const std::vector<int> antes = Servidores();
+  TExcelSelectDados& v = Abrir(arquivo);
+  std::vector<int> novos;
+  for (int pid : Servidores())
+    if (std::find(antes.begin(), antes.end(), pid) == antes.end()) novos.push_back(pid);
+  ASSERT_EQ(novos.size(), 1u);
+  ASSERT_EQ(::kill(novos[0], SIGKILL), 0);
+  for (int i = 0; i < 200 && ::kill(novos[0], 0) == 0; ++i) ::usleep(10000);
+  // Rows never painted cannot get their look: they are painted blank.
+  EXPECT_NO_THROW(RolarUmaTela());
+  EXPECT_LT(v.Grade().GetCellScreenRect(0, 1).Top, 0);
+  // Another workbook cannot be opened: an empty view that says why.
+  EXPECT_NO_THROW(v.ImportarXls(arquivo, false));
+  EXPECT_FALSE(v.ArquivoAberto());
+  EXPECT_FALSE(v.Planilha->Erro().empty());
 }
 
 TEST_F(ExcelViewer, WorkbooksThatCannotBeShown) {
