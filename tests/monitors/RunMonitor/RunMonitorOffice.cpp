@@ -1,0 +1,39 @@
+// The iteration log's workbook export against the real LibreOffice: three named sheets, the
+// points with their results row and the statistics, and the status texts of a saved workbook.
+
+#include <gtest/gtest.h>
+
+#include "platform/Paths.h"
+#include "platform/TempFolder.h"
+#include "spreadsheet/clExcelOle.h"
+#include "tests/monitors/RunMonitor/RunMonitorFixture.h"
+#include "tests/support/DialogResponder.h"
+
+namespace {
+
+TEST_F(RunMonitorTeste, TheCurrentIterationReopensAsThreeSheets) {
+  ASSERT_TRUE(ExcelInstalado()) << "LibreOffice is not installed";
+  const std::string pasta = platform::IncludeTrailingSlash(platform::PrivateTempFolder()) + "runmonitor-office/";
+  platform::RemoveTree(pasta);
+  platform::ForceDirectories(pasta);
+  const std::string arquivo = pasta + "iteracao.xlsx";
+  S().AdicionarIteracao(Iteracao("Gen 1", {"p1", "p2"}, {"7", "9"}));
+  testsupport::Dialogs().ExpectFile(arquivo);
+  Estacao().SetupIteracoes->SelecionarFerramenta("ExportarExcelAtual");
+  EXPECT_EQ(status.back(), "Dados exportados no arquivo: " + arquivo);
+
+  TExcelOle excel;
+  excel.IniciarExcel(false, false);
+  excel.AbrirArquivo(arquivo);
+  automation::Variant livro = excel.Excel.Get("WorkBooks", {1});
+  EXPECT_EQ(livro.Get("Sheets", {1}).Get("Name").ToString(), "Informações");
+  EXPECT_EQ(livro.Get("Sheets", {2}).Get("Name").ToString(), "Pontos");
+  EXPECT_EQ(livro.Get("Sheets", {3}).Get("Name").ToString(), "Estatisticas");
+  EXPECT_EQ(excel.GetNumberRows(2), 3);  // the header and two points
+  EXPECT_EQ(excel.GetNumberRows(3), 5);  // the header and four statistics
+  EXPECT_EQ(livro.Get("Sheets", {2}).Get("Cells", {2, 1}).Get("Value").ToString(), "p1");
+  excel.FecharArquivo();
+  platform::RemoveTree(pasta);
+}
+
+}  // namespace
