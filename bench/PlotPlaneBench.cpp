@@ -1,8 +1,8 @@
 // PlotPlane (through the chart contract, loaded from a program folder as the monitors load it):
 // PlotarGrafico of 1,000 new rows onto a series of 100,000, up to the painted picture, as a run
-// monitor does at every iteration; aims at under 50 ms. The chart host is the real one when the
-// build has it, else the recording stand-in of the tests (bench/ProgramaGrafico.h). The series is put back to its
-// 100,000 rows outside the timing.
+// monitor does at every iteration; aims at under 50 ms. The chart host is the recording stand-in
+// of the tests (bench/ProgramaGrafico.h). The series is put back to its 100,000 rows outside the
+// timing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

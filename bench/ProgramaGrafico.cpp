@@ -17,9 +17,9 @@ ProgramaGrafico::ProgramaGrafico(const std::string& pBiblioteca) : fDist(platfor
   fs::create_directories(programa / "Objetos");
   fs::create_directory_symlink(dist / "lib", programa / "lib");
   fs::copy_file(dist / pBiblioteca, programa / pBiblioteca);
-  const fs::path host = fs::exists(dist / "Objetos" / "ChartHost.dll") ? dist / "Objetos" / "ChartHost.dll"
-                                                                       : dist / "Testes" / "GraficoGravador.dll";
-  fs::copy_file(host, programa / "Objetos" / "ChartHost.dll");
+  // The recording stand-in keeps the plot area as its control, where the benchmarks reach it
+  // (the real chart host keeps it inside its frame).
+  fs::copy_file(dist / "Testes" / "GraficoGravador.dll", programa / "Objetos" / "ChartHost.dll");
   fPasta = programa.string() + "/";
   platform::SetProgramFolder(fPasta);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // A scratch program folder for the chart libraries' benchmarks, as the run monitors load a chart:
 // the build's shared libraries linked, the chart library copied below its folder, and a chart
-// host in "Objetos\ChartHost.dll" (the real one when the build has it, else the recording
-// stand-in of the tests, which runs the same actions on the plot area and logs one line per
-// call). It is the program folder while it lives.
+// host in "Objetos\ChartHost.dll": the recording stand-in of the tests, which runs the same
+// actions on the plot area, keeps the area as its control (so the benchmarks reach it) and logs
+// one line per call. It is the program folder while it lives.
 
 #include <string>
 
