@@ -245,3 +245,34 @@ TEST_F(RunMonitorTeste, TheMessageTextFileIsWrittenWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dark pixels (text) of row n of the message table, as the table shows now.
+int TintaNaLinha(RunMonitor::TProgressStation& e, int n) {
+  TintGridSheet& t = Mensagens(e);
+  const platform::TBitmap imagem = testsupport::Snapshot(*t.getJanela());
+  const platform::TRect r = t.GetItemScreenRect(n);
+  int tinta = 0;
+  for (int y = r.Top + 2; y < r.Bottom - 2; ++y)
+    for (int x = r.Left + 2; x < std::min(r.Right, imagem.Width()) - 2; ++x)
+      if (const platform::TColor c = testsupport::PixelAt(imagem, x, y);
+          (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 300)
+        ++tinta;
+  return tinta;
+}
+
+// A message that arrives while the throttle holds the repaint back shows when the delay ends.
+TEST_F(RunMonitorTeste, AThrottledMessageShowsWhenTheDelayEnds) {
+  RunMonitor::TProgressStation& e = Estacao();
+  S().setDelayUpdateTela(400);
+  S().AdicionarMensagemLog("primeira");
+  S().AdicionarMensagemLog("segunda, dentro do intervalo");
+  ASSERT_EQ(Mensagens(e).getTotalItens(), 2);
+  const int antes = TintaNaLinha(e, 1);
+  testsupport::ProcessEventsFor(700);
+  EXPECT_EQ(antes, 0) << "the second line was painted at once: the throttle did not hold it";
+  EXPECT_GT(TintaNaLinha(e, 1), 20);
+}
+
+}  // namespace
