@@ -41,6 +41,8 @@ TAvaliadorEstudo::TAvaliadorEstudo(const TDisciplina& pDisciplina) : tabela_(102
     for (int i = 0; i < disciplina_.Variaveis.GetTotalItensTipo(tipo); ++i)
       grades->push_back({disciplina_.PropriedadeVariavel(tipo, i, "Minimo"), disciplina_.PropriedadeVariavel(tipo, i, "Maximo"),
                          disciplina_.PropriedadeVariavel(tipo, i, "Resolucao")});
+  // The parameters' values, the same for every design: read once, not for each design.
+  for (const TSetupItem& item : disciplina_.Parametro.Item) parametros_.Append(item.GetPropriedadeNumeroItem("Valor", 0));
 }
 
 
@@ -121,14 +123,36 @@ void TAvaliadorEstudo::Indexar(std::size_t vaga, std::uint32_t pHash) {
   tabela_ = std::move(maior);
 }
 
+TSolucaoItem TAvaliadorEstudo::Preparar(const TSolucaoItem& pSolucao) const {
+  // What the discipline's AjustaParametros and AjustaTamAtributos give, from one copy of the
+  // design instead of one each (and a third for the evaluation).
+  TSolucaoItem s;
+  CopiarSolucaoItem(s, pSolucao);
+  CopiarVetor(s.K, parametros_);
+  TSolucaoSolver& modelo = s.Modelo();
+  modelo.R.SetLength(disciplina_.Restricao.Length());
+  modelo.G.SetLength(disciplina_.Objetivo.Length());
+  modelo.Y.SetLength(disciplina_.AtributoPassagem.GetTotalItens());
+  modelo.M.SetLength(disciplina_.AtributoMonitorado.GetTotalItens());
+  return s;
+}
+
 TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes) {
-  TVetorSolucaoItem preparadas = disciplina_.AjustaTamAtributos(disciplina_.AjustaParametros(pSolucoes));
-  if (ajuste_) preparadas = ajuste_(preparadas);
-  TVetorSolucaoItem avaliadas;
-  avaliadas.SetLength(preparadas.Length());
-  for (int i = 0; i < preparadas.Length(); ++i) avaliadas[i] = Avaliar(preparadas[i]);
+  // The prepared designs are this call's own: each is evaluated in place and handed back, so a
+  // design is copied once, however many steps it goes through.
+  TVetorSolucaoItem preparadas;
+  preparadas.SetLength(pSolucoes.Length());
+  for (int i = 0; i < pSolucoes.Length(); ++i) preparadas[i] = Preparar(pSolucoes[i]);
+  if (ajuste_) {
+    // The adjustment may hand back designs that share their vectors with others: those are
+    // copied before they are written into.
+    TVetorSolucaoItem ajustadas = ajuste_(preparadas);
+    preparadas = TVetorSolucaoItem();
+    CopiarVetorSolucaoItem(preparadas, ajustadas);
+  }
+  for (int i = 0; i < preparadas.Length(); ++i) Avaliar(preparadas[i]);
   if (OnLoteAvaliado) OnLoteAvaliado();
-  return avaliadas;
+  return preparadas;
 }
 
 
@@ -148,10 +172,8 @@ std::vector<TSolucaoItem> TAvaliadorEstudo::Historico() const {
   return projetos;
 }
 
-TSolucaoItem TAvaliadorEstudo::Avaliar(const TSolucaoItem& pSolucao) {
+void TAvaliadorEstudo::Avaliar(TSolucaoItem& s) {
   ++totais_;
-  TSolucaoItem s;
-  CopiarSolucaoItem(s, pSolucao);
   Chave(s, chave_);
   std::size_t vaga = 0;
   const std::uint32_t hash = Espalhar(chave_);
@@ -159,7 +181,7 @@ TSolucaoItem TAvaliadorEstudo::Avaliar(const TSolucaoItem& pSolucao) {
   if (conhecida >= 0) {
     // The design's own identity stays; its results are those of its first evaluation.
     historico_.CopiarResultados(conhecida, s);
-    return s;
+    return;
   }
   TSolucaoSolver& modelo = s.Modelo();
   bool erro = false;
@@ -190,7 +212,6 @@ TSolucaoItem TAvaliadorEstudo::Avaliar(const TSolucaoItem& pSolucao) {
     registrada.ID = historico_.Tamanho();
     OnNovaAvaliacao(registrada);
   }
-  return s;
 }
 
 void TAvaliadorEstudo::CalcularSaidas(TSolucaoItem& s) const {

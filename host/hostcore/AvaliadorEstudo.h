@@ -68,13 +68,17 @@ class TAvaliadorEstudo {
   int Procurar(const std::vector<double>& chave, std::uint32_t pHash, std::size_t& vaga) const;
   // Puts the design last added to the history, of hash pHash, into the free slot vaga.
   void Indexar(std::size_t vaga, std::uint32_t pHash);
-  TSolucaoItem Avaliar(const TSolucaoItem& pSolucao);
+  // A copy of the design with the parameters' values and a place for every result.
+  TSolucaoItem Preparar(const TSolucaoItem& pSolucao) const;
+  // Evaluates the design (the evaluator's own) in place.
+  void Avaliar(TSolucaoItem& s);
   void CalcularSaidas(TSolucaoItem& s) const;
 
   TDisciplina disciplina_;
   std::vector<std::unique_ptr<TEtapaAvaliacao>> etapas_;
   TAjusteVariaveis ajuste_;
   std::vector<TGrade> gradesX_, gradesV_;
+  TVetor parametros_;  // the values K of the discipline's parameters
   std::vector<std::vector<TDestino>> destinos_;  // per step, read once from its output symbols
   // The designs by identity: an open-addressing table whose slots hold a design's hash in the
   // high 32 bits and its history position + 1 in the low ones (0: a free slot). With the hash at

@@ -38,8 +38,12 @@ TEST(HostEvaluation, OutputsReachAttributesConstraintsAndObjectives) {
   int execucoes = 0;
   TAvaliadorEstudo avaliador(Disciplina());
   avaliador.AdicionarEtapa(std::make_unique<estudo_box::TEtapaBox>(&execucoes));
-  TVetorSolucaoItem r = avaliador.Analisar(TVetorSolucaoItem{Projeto(3, std::sqrt(3.0)), Projeto(1, 3)});
+  const TVetorSolucaoItem enviados{Projeto(3, std::sqrt(3.0)), Projeto(1, 3)};
+  TVetorSolucaoItem r = avaliador.Analisar(enviados);
   ASSERT_EQ(r.Length(), 2);
+  // The designs sent are left as they were: the evaluator works on its own copies.
+  EXPECT_EQ(enviados[0].Modelo().G.Length(), 0);
+  EXPECT_EQ(enviados[1].Modelo().Y.Length(), 0);
   const TSolucaoSolver& otimo = r[0].Modelo();
   EXPECT_NEAR(otimo.G[0], 1, 1e-12);
   EXPECT_NEAR(otimo.R[1], 6, 1e-12);
