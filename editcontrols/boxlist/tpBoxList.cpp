@@ -43,3 +43,16 @@ const rtti::TRegistroTipo registros[] = {rtti::TRegistroTipo(TypeInfoOf(rtti::Ta
                                          rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TRecuoStyle>{})),
                                          rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TMarcasStyle>{}))};
 }  // namespace
+
+TBoxItem CriarBoxItem(const std::string& pTexto, int pLarguraReal, int pAlturaReal, int pPosIcone, bool pBordas,
+                      platform::TColor pCorBorda, platform::TColor pCorInterna) {
+  TBoxItem item;
+  item.Texto = pTexto;
+  item.LarguraReal = pLarguraReal;
+  item.AlturaReal = pAlturaReal;
+  item.PosIcone = pPosIcone;
+  item.Bordas = pBordas;
+  item.CorBorda = pCorBorda;
+  item.CorInterna = pCorInterna;
+  return item;
+}

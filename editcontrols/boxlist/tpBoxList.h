@@ -44,6 +44,11 @@ struct TBoxItem {
   platform::TColor CorInterna = 0;
 };
 
+// A tool description with the given text, sizes, icon position, border flag and colours; the
+// other fields empty.
+TBoxItem CriarBoxItem(const std::string& pTexto, int pLarguraReal, int pAlturaReal, int pPosIcone, bool pBordas,
+                      platform::TColor pCorBorda, platform::TColor pCorInterna);
+
 // Where an option window is placed (the result station's choice; the box list does not use it).
 enum TOptJanelaOpcao : std::uint8_t { optFlutuante, optLateral, optAbaixo };
 

@@ -1,0 +1,115 @@
+// The tab's pieces together: a tool chosen in the palette and dropped on the diagram, the
+// mini-map following the diagram and scrolling it, the palette's control bar; the gallery.
+#include "FlowBoardTeste.h"
+#include "platform/InputSimulation.h"
+
+namespace {
+
+using Fluxograma = FlowBoardTeste;
+constexpr platform::TColor kCorCalculo = 0xC87832;  // the icon of the tool "Calculo"
+
+// The first pixel of the colour in the picture, as (x, y); (-1, -1) when there is none.
+std::pair<int, int> Procurar(const platform::TBitmap& img, platform::TColor cor) {
+  for (int y = 0; y < img.Height(); ++y)
+    for (int x = 0; x < img.Width(); ++x)
+      if (testsupport::PixelAt(img, x, y) == cor) return {x, y};
+  return {-1, -1};
+}
+
+// The user's gesture: press on the tool's icon in the palette, drag onto the diagram, release.
+TEST_F(Fluxograma, AToolDraggedFromThePaletteOntoTheDiagramBecomesANodeOfIt) {
+  aba->Novo();
+  aba->GetBarraLateral()->BarraControle->SelecionarFerramenta("AtivarAll");
+  testsupport::ProcessEventsFor(50);
+  platform::TWinControl& paleta = *aba->GetBarraLateral()->Paleta().getJanela();
+  const auto [x, y] = Procurar(testsupport::Snapshot(paleta), kCorCalculo);
+  ASSERT_GE(x, 0) << "the tool's icon is not in the palette";
+  platform::SimulateMouseDown(paleta, x + 3, y + 3);
+  platform::SimulateMouseMove(*D().getJanela(), 300, 200, platform::ssLeft);
+  platform::SimulateMouseUp(*D().getJanela(), 300, 200);
+  ASSERT_EQ(W().ContaControles(), 1);
+  EXPECT_EQ(W().GetID(0), "Calculo");
+  EXPECT_EQ(Mapa().Itens.Length(), 1);
+  EXPECT_EQ(aba->GetNumberAcoesDesfazer(), 2);
+}
+
+TEST_F(Fluxograma, ADragInTheMiniMapScrollsTheDiagramWhoseReportMovesTheView) {
+  aba->Novo();
+  const int a = Adicionar("Entrada", 100, 100);
+  const int b = Adicionar("Calculo", 2600, 1800);
+  Ligar(a, b);
+  testsupport::ProcessEventsFor(50);
+  FlowBoard::TJanelaPan& mapa = Mapa();
+  ASSERT_EQ(mapa.Itens.Length(), 2);
+  ASSERT_EQ(mapa.Ligacoes.Length(), 1);
+  ASSERT_GT(mapa.LarguraReal, mapa.PanLargura);
+  ASSERT_GT(mapa.AlturaReal, mapa.PanAltura);
+  EXPECT_EQ(mapa.PanX, 0);
+
+  // What the diagram reports of its visible part, on its way to the mini-map.
+  std::vector<std::pair<int, int>> relatos;
+  auto relay = W().fOnMudancaAreaPlotagem;
+  W().fOnMudancaAreaPlotagem = [&, relay](int px, int py, int l, int h) {
+    relatos.push_back({px, py});
+    relay(px, py, l, h);
+  };
+  // A press near the far corner asks for the view there, clamped to the area.
+  platform::SimulateMouseDown(*mapa.Janela(), mapa.LarguraUtil() - 2, mapa.AlturaUtil() - 2);
+  platform::SimulateMouseUp(*mapa.Janela(), mapa.LarguraUtil() - 2, mapa.AlturaUtil() - 2);
+  ASSERT_FALSE(relatos.empty());
+  EXPECT_EQ(relatos.back(), std::make_pair(mapa.LarguraReal - mapa.PanLargura, mapa.AlturaReal - mapa.PanAltura));
+  EXPECT_EQ(relatos.back(), std::make_pair(mapa.PanX, mapa.PanY));
+}
+
+bool MesmaImagem(const platform::TBitmap& a, const platform::TBitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (testsupport::PixelAt(a, x, y) != testsupport::PixelAt(b, x, y)) return false;
+  return true;
+}
+
+// The bar starts on "Horizontal" (icons only); "Vertical" adds the texts, "Horizontal" takes
+// them away again.
+TEST_F(Fluxograma, TheControlBarSwitchesThePaletteBetweenIconsAndIconsWithText) {
+  FlowBoard::TBarraLateral& barra = *aba->GetBarraLateral();
+  platform::TWinControl& paleta = *barra.Paleta().getJanela();
+  EXPECT_TRUE(barra.BarraControle->IsFerramentaSelecionada("Horizontal"));
+  barra.BarraControle->SelecionarFerramenta("AtivarAll");
+  testsupport::ProcessEventsFor(50);
+  const platform::TBitmap icones = testsupport::Snapshot(paleta);
+  barra.BarraControle->SelecionarFerramenta("Vertical");
+  testsupport::ProcessEventsFor(50);
+  EXPECT_TRUE(barra.BarraControle->IsFerramentaSelecionada("Vertical"));
+  EXPECT_FALSE(MesmaImagem(icones, testsupport::Snapshot(paleta)));
+  testsupport::SaveScreen(*aba->Janela(), "FlowBoard", "palette-text");
+  barra.BarraControle->SelecionarFerramenta("Horizontal");
+  testsupport::ProcessEventsFor(50);
+  EXPECT_TRUE(MesmaImagem(icones, testsupport::Snapshot(paleta)));
+}
+
+// The gallery's picture of a tab: palette with icons, mini-map, diagram and the error table
+// with its second row picked.
+TEST_F(Fluxograma, GalleryTab) {
+  aba->Novo();
+  const int v1 = Adicionar("Entrada", 80, 80);
+  const int v2 = Adicionar("Entrada", 80, 240);
+  const int s = Adicionar("Calculo", 320, 160);
+  const int o = Adicionar("Meta", 560, 160);
+  Ligar(v1, s);
+  Ligar(v2, s);
+  Ligar(s, o);
+  W().IniciarVerificacaoErro();
+  W().LimparErros();
+  W().AdicionarErro("-1", TVetorStr{"Problema requer ao menos 1 disciplina"}, taErro);
+  W().AdicionarErro(std::to_string(o), TVetorStr{"Objetivo não conectado"}, taErro);
+  W().FinalizarVerificacaoErro();
+  Tabela().setSelecionado(1);
+  aba->GetBarraLateral()->BarraControle->SelecionarFerramenta("AtivarAll");
+  testsupport::ProcessEventsFor(100);
+  const std::string arquivo = testsupport::SaveScreen(*aba->Janela(), "FlowBoard", "tab");
+  EXPECT_FALSE(arquivo.empty());
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+}  // namespace
