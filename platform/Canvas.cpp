@@ -243,6 +243,30 @@ struct TCanvas::Impl {
     int dx = std::abs(b.X - a.X), sx = a.X < b.X ? 1 : -1;
     int dy = -std::abs(b.Y - a.Y), sy = a.Y < b.Y ? 1 : -1;
     int err = dx + dy;
+    // A solid copying pen on a line whose ends both lie in the drawable area (so all of it does)
+    // writes its colour straight into the pixels: the same pixels, without the per-pixel tests.
+    // Charts draw tens of thousands of such lines per paint.
+    if (dashes.empty() && pen.Mode() == pmCopy && area.Contains(a) && area.Contains(b)) {
+      // Each step moves along the longer direction, so the line has that many pixels (its end
+      // left out); the pixel is followed by its address.
+      const qsizetype linha = image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+      QRgb* pixel = reinterpret_cast<QRgb*>(image->bits()) + a.Y * linha + a.X;
+      const qsizetype passoY = sy * linha;
+      const QRgb opaque = 0xFF000000u | (color & 0xFFFFFFu);
+      for (int n = std::max(dx, -dy); n > 0; --n) {
+        *pixel = opaque;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+          err += dy;
+          pixel += sx;
+        }
+        if (e2 <= dx) {
+          err += dx;
+          pixel += passoY;
+        }
+      }
+      return;
+    }
     std::size_t run = 0;
     int left = dashes.empty() ? 0 : dashes[0];
     // The rows are found from the first one, not asked of the image per pixel.
