@@ -95,3 +95,15 @@ TEST_F(PlotLineTest, PaintsItsRowsOnTheAxisAndEnlargesTheHoveredOne) {
   EXPECT_TRUE(area.Janela()->Controls(0)->ShowHint());
   EXPECT_GT(testsupport::ContarPixels(testsupport::Snapshot(*area.Janela()), kAzul), antes);
 }
+
+// No axis, and rows without a value: painted as far as they go.
+TEST_F(PlotLineTest, PaintsWhatItCanOfNoAxisOrEmptyRows) {
+  for (const TVetorEixo& eixos : {TVetorEixo{}, TVetorEixo{testsupport::EixoFixo("X", 0, 10)}}) {
+    PluginGraficoTeste::TearDown();
+    PluginGraficoTeste::SetUp();
+    Preparar(testsupport::ComEixos(ItemSerie(), eixos));
+    plugin->PlotarGrafico("F1", TCubo{TMatriz{TVetor{}, TVetor{4}}});
+    Area()->Refresh();
+    SimulateMouseMove(*Area()->Janela()->Controls(0), 200, 170);
+  }
+}

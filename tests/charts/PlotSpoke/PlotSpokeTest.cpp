@@ -55,11 +55,13 @@ TEST_F(PlotSpokeTest, SpokesLeaveTheCentreAndTheLastPointsRight) {
   EXPECT_LT(PixelEixo(area, 0, 10).Y, centro.Y);
 }
 
-// Between spoke i - 1 and spoke i the web has as many lines as spoke i has major ticks; none at
-// the centre; two spokes have no web.
+// Between spoke i - 1 and spoke i the web has as many lines as spoke i has major ticks (none for a
+// spacing that is not positive); none at the centre; two spokes have no web.
 TEST_F(PlotSpokeTest, WebJoinsTheMajorTicksFromThreeSpokesOn) {
   TEixo cincoMarcas = EixoFixo("B", 0, 10);
   cincoMarcas.MarcasMaior = "20;1;100;1";
+  TEixo semMarcas = EixoFixo("B", 0, 10);
+  semMarcas.MarcasMaior = "-10;1;100;1";
   const struct {
     const char* caso;
     TVetorEixo eixos;
@@ -67,6 +69,7 @@ TEST_F(PlotSpokeTest, WebJoinsTheMajorTicksFromThreeSpokesOn) {
   } casos[] = {
       {"three default spokes", TresEixos(), 30},
       {"second spoke of five ticks", TVetorEixo{EixoFixo("A", 0, 10), cincoMarcas, EixoFixo("C", 0, 10)}, 25},
+      {"second spoke without ticks", TVetorEixo{EixoFixo("A", 0, 10), semMarcas, EixoFixo("C", 0, 10)}, 20},
       {"two spokes", TVetorEixo{EixoFixo("A", 0, 10), EixoFixo("B", 0, 10)}, 0},
   };
   for (const auto& c : casos) {
