@@ -16,7 +16,7 @@ TClass TDiagrama::ClassInfo() {
 
 TDiagrama::TDiagrama(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
     : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
-  fOnTamanhoModificado = [this] { ReDesenhar(); };
+  fOnTamanhoModificado = [this] { Repintar(); };
   fOnEditando = [this](bool pEditando) { AoEditar(pEditando); };
   LigarEventos();
   CriarBarOpcao();
@@ -52,18 +52,23 @@ TDiagrama::~TDiagrama() {
 void TDiagrama::SetBloqueado(bool pValor) {
   if (pValor == fBloqueado) return;
   fBloqueado = pValor;
-  ReDesenhar();
+  Repintar();
 }
 
 void TDiagrama::AoEditar(bool pEditando) {
   if (pEditando) return;
   AjustarDimensoesMaximas();
   if (fOnModeloModificado.Assigned()) fOnModeloModificado();
-  ReDesenhar();
+  Repintar();
+}
+
+void TDiagrama::Repintar() {
+  if (Showing()) ReDesenhar();
+  else if (UpdateTela()) Desenhar();
 }
 
 void TDiagrama::RepintarForaDaEdicao() {
-  if (!Editando()) ReDesenhar();
+  if (!Editando()) Repintar();
 }
 
 // Life and state.
@@ -77,7 +82,7 @@ void TDiagrama::IniciarVerificacaoErro() { verificandoErros_ = true; }
 
 void TDiagrama::FinalizarVerificacaoErro() {
   verificandoErros_ = false;
-  ReDesenhar();
+  Repintar();
 }
 
 void TDiagrama::IniciarEdicaoLonga() {
@@ -97,18 +102,18 @@ void TDiagrama::LimparConteudo() {
   indice_.reset();
   LimparVetorLigacao(Dados.Ligacoes);
   LimparVetorControle(Dados.Controles);
-  ReDesenhar();
+  Repintar();
 }
 
 void TDiagrama::DesmarcarControlesErro() {
   for (TControle& c : Dados.Controles) c.Erro = false;
-  ReDesenhar();
+  Repintar();
 }
 
 void TDiagrama::MarcarControleErro(int nItem) {
   if (!ControleValido(nItem)) return;
   Dados.Controles[nItem].Erro = true;
-  ReDesenhar();
+  Repintar();
 }
 
 TVetorControle TDiagrama::GetControles() const {
@@ -129,7 +134,7 @@ void TDiagrama::SetHistoricoAcao(const THistoricoAcao& pHistoricoAcao) {
   indice_.reset();
   CopiarVetorControle(Dados.Controles, pHistoricoAcao.Controles);
   CopiarVetorLigacao(Dados.Ligacoes, pHistoricoAcao.Ligacoes);
-  ReDesenhar();
+  Repintar();
 }
 
 // Tool types, groups and groupings.
@@ -216,7 +221,7 @@ void TDiagrama::ModificarTipoLabel(const std::string& pID, const std::string& pN
   for (TControle& c : Dados.Controles)
     if (c.Ferramenta == n && c.Nome == Dados.Tipos[n].NomePadrao) c.Nome = pNomePadrao;
   Dados.Tipos[n].NomePadrao = pNomePadrao;
-  ReDesenhar();
+  Repintar();
 }
 
 void TDiagrama::ConfigurarTipoDesenho(const std::string& pID, platform::TColor pCorBase, platform::TColor pCorBorda) {
@@ -224,7 +229,7 @@ void TDiagrama::ConfigurarTipoDesenho(const std::string& pID, platform::TColor p
   if (n < 0) return;
   Dados.Tipos[n].CorBase = pCorBase;
   Dados.Tipos[n].CorBorda = pCorBorda;
-  ReDesenhar();
+  Repintar();
 }
 
 void TDiagrama::ConfigurarNo(const std::string& pID, TNoPos pNo, TNoEstilo pMultiplo) {
@@ -444,6 +449,7 @@ void TDiagrama::AdicionarControleAtivo(int pX, int pY) {
   c.PosNome = tipo.PosNomePadrao;
   Dados.Controles.Append(std::move(c));
   if (fOnControleAdicionado.Assigned()) fOnControleAdicionado(tipo.ID, pX, pY);
+  AjustarDimensoesMaximas();
   RepintarForaDaEdicao();
 }
 
@@ -475,7 +481,7 @@ void TDiagrama::AdicionarLigacao(int pOrigem, int pDestino, int pNoSaida, int pN
   CalcularPontosLigacao(Dados.Ligacoes.High());
   if (Editando()) return;
   if (fOnLigacaoAdicionada.Assigned()) fOnLigacaoAdicionada(pOrigem, pDestino, pNoSaida, pNoEntrada);
-  ReDesenhar();
+  Repintar();
 }
 
 void TDiagrama::InserirLigacao(const TLigacao& pLigacao) {
@@ -488,7 +494,7 @@ void TDiagrama::RemoverLigacao(int n) {
   RemoverElementoVetorLigacao(Dados.Ligacoes, n);
   if (Editando()) return;
   if (fOnLigacaoRemovida.Assigned()) fOnLigacaoRemovida(n);
-  ReDesenhar();
+  Repintar();
 }
 
 void TDiagrama::RemoverControle(int n) {
@@ -526,7 +532,7 @@ void TDiagrama::RemoverLigacoesInvalidas() {
 void TDiagrama::DesmarcarTodosItens() {
   for (TControle& c : Dados.Controles) c.Marcado = false;
   for (TLigacao& l : Dados.Ligacoes) l.Marcado = false;
-  ReDesenhar();
+  Repintar();
 }
 
 // Canvas size.

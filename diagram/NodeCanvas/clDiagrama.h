@@ -7,6 +7,8 @@
 // Dados.Ligacoes, type numbers indexes in Dados.Tipos. Numbers outside the lists are ignored by
 // every operation. While Editando (an editing pass) nothing is painted and no link event is
 // raised; closing a pass fits the canvas to the nodes and raises OnModeloModificado once.
+// Every change paints the window's picture at once, also while the window does not show, so
+// the diagram is current whenever it appears.
 
 #include <cstdint>
 #include <functional>
@@ -71,6 +73,11 @@ class TDiagrama : public TControleBase {
   void SetAutoAjusteDimensoesMaximas(bool pValor) { fAutoAjusteDimensoesMaximas = pValor; }
 
   // Life and state.
+  // Paints the picture now (throttled while the window shows). A hidden window is painted too:
+  // showing it, or a window that holds it, paints nothing by itself, so a change made meanwhile
+  // (verbs of a script run behind a dialog, a tab not in front, a form not shown yet) would
+  // otherwise appear only at the next repaint.
+  void Repintar();
   // The language of the control, then of its option bar.
   void SetaIdioma(int nIdioma);
   void IniciarVerificacaoErro();
@@ -149,7 +156,8 @@ class TDiagrama : public TControleBase {
 
   // Content.
   // Appends a node of the active type at centre (pX, pY); nothing when the active type is not
-  // a registered type.
+  // a registered type. Outside an editing pass the canvas grows to hold it, so a node that a
+  // verb places beyond the canvas can be scrolled to.
   void AdicionarControleAtivo(int pX, int pY);
   // The active type becomes pID's (-1 when unregistered, after the warning), then as above.
   void AdicionarControle(const std::string& pID, int pX, int pY);

@@ -41,12 +41,12 @@ void TDiagrama::TravarFluxograma(bool pTravado) {
   if (pTravado) AbandonarGesto();
   if (pTravado == Travado()) return;
   SetTravado(pTravado);
-  ReDesenhar();
+  Repintar();
 }
 
 void TDiagrama::SelecionarItemUnico(int nItem) {
   for (int i = 0; i < Dados.Controles.Length(); ++i) Dados.Controles[i].Marcado = (i == nItem);
-  ReDesenhar();
+  Repintar();
 }
 
 // Hit tests.
@@ -119,7 +119,7 @@ void TDiagrama::MarcarItensRetangulo(TPoint pPonto1, TPoint pPonto2) {
     });
     if (dentro) l.Marcado = true;
   }
-  ReDesenhar();
+  Repintar();
 }
 
 bool TDiagrama::ExisteItemMarcado() const {
@@ -167,7 +167,7 @@ void TDiagrama::SubstituirControle(int nAntigo, int nNovo) {
   RemoverControle(nAntigo);
   RecalcularLigacoes();
   if (fOnModeloModificado.Assigned()) fOnModeloModificado();
-  ReDesenhar();
+  Repintar();
 }
 
 void TDiagrama::AdicionarControleNoPonto(int pX, int pY) {
@@ -237,7 +237,7 @@ void TDiagrama::VoltarPosicaoOriginal() {
     Dados.Controles[i].y += dy;
   }
   RecalcularLigacoes();
-  ReDesenhar();
+  Repintar();
 }
 
 }  // namespace NodeCanvas

@@ -83,7 +83,7 @@ void TDiagrama::AbandonarGesto(bool pRepintar) {
   DadosTemp.Acao = acNenhuma;
   if (emGesto) ApagarIluminacao();
   if (mouseConfinado_) LiberarMouse();
-  if (emGesto && pRepintar) ReDesenhar();
+  if (emGesto && pRepintar) Repintar();
 }
 
 void TDiagrama::AoPressionar(TMouseButton Button, int X, int Y) {
@@ -118,7 +118,7 @@ void TDiagrama::AoPressionar(TMouseButton Button, int X, int Y) {
   }
   if (g.Acao == acMovendoControle) LimitarMouseMovimento(g.CEntradaTemp);
   else LimitarMouseArea();
-  ReDesenhar();
+  Repintar();
 }
 
 // The ports that would accept a link from the chosen out port; the links are looked up by their
@@ -156,7 +156,7 @@ void TDiagrama::AoMover(int X, int Y) {
         Dados.Controles[i].y += dy;
       }
       RecalcularLigacoes();
-      ReDesenhar();
+      Repintar();
       break;
     }
     case acTracandoLigacao:
@@ -210,7 +210,7 @@ void TDiagrama::AoSoltar(int X, int Y) {
   g.Acao = acNenhuma;
   LiberarMouse();
   processandoMouseUp_ = false;
-  ReDesenhar();
+  Repintar();
 }
 
 void TDiagrama::AoClicar() {
@@ -224,7 +224,7 @@ void TDiagrama::AoClicar() {
   } else {
     DesmarcarTodosItens();
   }
-  ReDesenhar();
+  Repintar();
 }
 
 void TDiagrama::AoSoltarArrasto(int X, int Y) {
@@ -244,7 +244,7 @@ void TDiagrama::AoTeclar(int pVK_Key, bool pCtrl) {
 }
 
 void TDiagrama::AoDeslocar() {
-  ReDesenhar();
+  Repintar();
   ConfiguraAreaPlotagem();
 }
 

@@ -155,7 +155,7 @@ void TMegaDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   const int nPrimeiro = ControlesAdv.Item.Length();
   Diagrama->TextoToFluxo(pTexto);
   LerPropriedades(pTexto, nPrimeiro);
-  Diagrama->ReDesenhar();
+  Diagrama->Repintar();
 }
 
 void TMegaDiagrama::LerPropriedades(const TVetorStr& pTexto, int nPrimeiro) {

@@ -130,6 +130,10 @@ TEST_F(DiagramaTexto, VerbsAddNodesAndLinksAndClearMarks) {
   EXPECT_THROW(diagrama->ProcessaComando(comando({"AdicionarLigacao", "0", "1", "2"})), EConvertError);
   EXPECT_THROW(diagrama->ProcessaComando(comando({"AdicionarControle", "Solver", "3x", "2"})), EConvertError);
   EXPECT_EQ(diagrama->ContaControles(), 2);
+  // A node placed beyond the canvas makes it grow, so it can be scrolled to.
+  diagrama->ProcessaComando(comando({"AdicionarControle", "Solver", "3000", "2000"}));
+  EXPECT_EQ(diagrama->CapacidadeHorizontal(), 3000 + 60 + 50);
+  EXPECT_EQ(diagrama->CapacidadeVertical(), 2000 + 45 + 50);
 }
 
 }  // namespace

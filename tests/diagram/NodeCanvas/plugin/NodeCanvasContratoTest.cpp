@@ -1,5 +1,8 @@
 // The plug-in through its contract: the slots that stay abstract, the verbs' empty answer, events
-// handed over by name at Preparar, and calls after Finalizar.
+// handed over by name at Preparar (the diagram's interface lock among them), and calls after
+// Finalizar.
+#include <algorithm>
+
 #include "NodeCanvasTeste.h"
 #include "framework/Exceptions.h"
 #include "framework/unitCarregarDll.h"
@@ -56,6 +59,24 @@ TEST_F(NodeCanvasContrato, EventsAssignedBeforePrepararReachTheDiagramAndLaterOn
   d->Preparar();
   Adicionar("No", 200, 70);
   EXPECT_EQ(log, std::vector<std::string>{"Tardio"});
+}
+
+TEST_F(NodeCanvasContrato, TheDiagramsInterfaceLockReachesTheClient) {
+  std::vector<bool> log;
+  d->fOnTravarInterface = [&](bool v) { log.push_back(v); };
+  d->Preparar();
+  // The diagram locked against editing asks its client to lock; once per change.
+  d->TravarFluxograma(true);
+  d->TravarFluxograma(true);
+  d->TravarFluxograma(false);
+  EXPECT_EQ(log, (std::vector<bool>{true, false}));
+  // Locking the whole plug-in locks the diagram in it: the client hears the lock, then the
+  // unlock (a client's lock acts on a change only, so a value repeated in a row is allowed).
+  log.clear();
+  d->setTravado(true);
+  d->setTravado(false);
+  log.erase(std::unique(log.begin(), log.end()), log.end());
+  EXPECT_EQ(log, (std::vector<bool>{true, false}));
 }
 
 TEST_F(NodeCanvasContrato, CallsBeforeIniciarDoNothing) {

@@ -23,6 +23,11 @@ class NodeCanvasTeste : public testsupport::GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
+    CriarDiagrama();
+  }
+  // A new form, not shown yet, holding a new diagram (the one before goes).
+  void CriarDiagrama() {
+    loader.reset();
     form = std::make_unique<platform::TForm>(nullptr);
     form->SetBounds(20, 20, 1100, 700);
     loader = std::make_unique<TDiagramaDll>(form.get(), 0, 0, 1100, 700);
