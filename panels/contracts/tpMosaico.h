@@ -18,6 +18,8 @@ enum TSplitMobilidade : std::uint8_t { sbMovel, sbFixo };
 // mvVisivel: the pane is always shown; mvOculto: always hidden; mvAuto: shown only while its
 // rectangle has a positive width and height.
 enum TMosaicoVisivel : std::uint8_t { mvVisivel, mvOculto, mvAuto };
+// How a chart mosaic lays out its galleries: one, two side by side, two by two, three by two.
+enum TMosaicoArranjo : std::uint8_t { Arranjo1x, Arranjo2x, Arranjo4x, Arranjo6x };
 
 const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TSplitTipo>);
 const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TSplitMobilidade>);

@@ -1,0 +1,102 @@
+#pragma once
+// The outputs area of a result station: a tab bar with the pages "Graficos" (the chart mosaic
+// and its arrangement bar), "Processo" (the run monitor RunMonitor) and "Historico" (a GridSheet
+// table with a row per evaluated design, coloured by feasibility, and its export bar). It owns
+// every object it embeds; the charts stay the caller's.
+
+#include <memory>
+#include <string>
+
+#include "framework/Evento.h"
+#include "framework/controls/clControleBase.h"
+#include "framework/tpMatrix.h"
+#include "monitors/core/tpTaskJournal.h"
+#include "optimisers/core/tpOtimizacao.h"
+#include "panels/contracts/tpMosaico.h"
+#include "monitors/contracts/intProgressStation.h"
+#include "table/types/intGridSheet.h"
+#include "table/types/tpGridSheet.h"
+
+class TBar;
+class TBarraAbasDll;
+
+namespace OutcomeDeck {
+
+class TMosaicoGrafico;
+
+class TOutputs : public TControleBase {
+  ORV_CLASSE(TOutputs)
+  using TGridSheetTipo = tpGridSheet::TGridSheetTipo;
+  using TAlinhamento = tpGridSheet::TAlinhamento;
+  using EOnGetColunas = TEvento<TVetorStr()>;
+  using EOnGetColunasByTipo = TEvento<TVetorStr(TGridSheetTipo pTipo)>;
+  using EOnBeforeChangeArranjo = TEvento<void()>;
+  using EOnAbaBeforeSelecionar = TEvento<void(const std::string& pID)>;
+  using EOnAtualizarProgresso = TEvento<void(double pValor)>;
+  using EOnAtualizarStatus = TEvento<void(const std::string& pTexto)>;
+
+  TOutputs(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
+  ~TOutputs() override;
+
+  EOnGetColunas fOnGetColunas;              // declared for the station; never raised
+  EOnGetColunasByTipo fOnGetColunasByTipo;  // the same
+  EOnBeforeChangeArranjo fOnBeforeChangeArranjo;
+  EOnAbaBeforeSelecionar fOnAbaBeforeSelecionar;
+  EOnAtualizarProgresso fOnAtualizarProgresso;
+  EOnAtualizarStatus fOnAtualizarStatus;
+
+  void SetaIdioma(int nIdioma);
+  void ProcessoIniciado(bool pIsAnalitico);
+  void ProcessoFinalizado();
+  TVetorStr ProcessaComando(const TMatrizStr& pComando);
+  bool ExisteResultados();
+  TVetorStr ExportarTaskJournal();
+  TVetorStr ExportarHistorico();
+  void ImportarTaskJournal(const TVetorStr& pDados);
+  void ImportarHistorico(const TVetorStr& pDados);
+  void SelecionarItem(const std::string& pIDAba, const std::string& pIDItem);
+  void RePosicionarGraficos();
+  void GraficoAtualizado(const std::string& pIDGrafico);
+  void AdicionarGrafico(const std::string& pIDGrafico, void* poControle);
+  void DoeDone(const TVetorSolucaoItem& pSolucao);
+  void SelecionarAba(const std::string& pID);
+  void ModificarAba(const std::string& pID, const std::string& pTexto);
+  void RemoverAbas();
+  void ConfigurarArranjo(TMosaicoArranjo pArranjo);
+  void AdicionarMensagem(const TVetorInt& pCodigo, const std::string& pValor);
+  void AdicionarIteracao(const TDadosIteracao& pDadosIteracao);
+  void AdicionarGraficoAvaliacoes(const TVetorStr& pIDs, const TVetorStr& pDescricao, const TVetor& pValores,
+                                  const TVetorInt& pCores);
+  void AdicionarGraficoViabilidade(const TVetorStr& pIDs, const TVetorStr& pDescricao, const TVetor& pValores,
+                                   const TVetorInt& pCores);
+  void SetAutoScrollItemInserido(bool pAutoScrollItemInserido);
+  void AdicionarColunaHistorico(const std::string& pIDColuna, const std::string& pTexto, TAlinhamento pAlinhamento,
+                                bool pOcultavel, bool pFiltravel, TGridSheetTipo pTipo, int pPrecisao);
+  void SetColunaVisivel(const std::string& pIDColuna, bool pVisivel);
+  void SetColunaSecundaria(const std::string& pIDColuna, bool pSecundaria);
+  void AdicionarItemHistorico(const TVetorSolucaoItem& pItem);
+  void AdicionarItemHistorico(const TMatrizStr& pItem);
+  void AtualizarItemHistorico(const TVetorInt& pSolucoesAtuais, const TVetorInt& pSolucoesIniciais);
+  int GetTotalItensHistorico();
+
+  // The embedded objects, for the station and the tests (null after RemoverAbas).
+  TMosaicoGrafico* MosaicoGrafico() { return fMosaicoGrafico.get(); }
+  TintGridSheet* Tabela() { return Historico ? Historico->DllGridSheet : nullptr; }
+  TintProgressStation* Monitor() { return ProgressStation ? ProgressStation->DllProgressStation : nullptr; }
+  TBar* BarraArranjo() { return SetupMosaico.get(); }
+  TBarraAbasDll* Abas() { return BarraAbas.get(); }
+
+ private:
+  void ArranjoSelecionado(const std::string& pIDItem);
+  void FerramentaHistorico(const std::string& pIDItem);
+
+  std::unique_ptr<TMosaicoGrafico> fMosaicoGrafico;
+  TControleBase* fMosaicoControle = nullptr;  // its address is the page "Graficos"
+  std::unique_ptr<TProgressStationDll> ProgressStation;
+  std::unique_ptr<TGridSheetDll> Historico;
+  std::unique_ptr<TBarraAbasDll> BarraAbas;
+  std::unique_ptr<TBar> SetupMosaico;
+  std::unique_ptr<TBar> SetupHistorico;
+};
+
+}  // namespace OutcomeDeck

@@ -1,0 +1,256 @@
+// OutcomeDeck loaded from the program folder through TOutcomeBayDll (constructor, then Iniciar)
+// with the real libraries it embeds, fed as the main interface feeds it: history columns
+// declared per tab, designs appended per batch, messages and charts (pies of the chart loader).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editcontrols/boxlist/intMixBoxList.h"
+#include "framework/controls/clBar.h"
+#include "monitors/OutcomeDeck/OutcomeDeck.h"
+#include "monitors/OutcomeDeck/clMosaicoGrafico.h"
+#include "monitors/OutcomeDeck/clOutcomeBay.h"
+#include "monitors/OutcomeDeck/clOutputs.h"
+#include "monitors/chartloader/clGraficoBase.h"
+#include "monitors/contracts/intOutcomeBay.h"
+#include "panels/contracts/intMosaico.h"
+#include "platform/Paths.h"
+#include "tests/framework/controls/FormularioTeste.h"
+#include "tests/support/AlertResponder.h"
+
+namespace {
+
+using namespace tpGridSheet;
+
+TSolucaoItem Solucao(int pID, double x, double f, bool pViavel, double pNivel = 0) {
+  TSolucaoItem s;
+  s.ID = pID;
+  s.X = TVetor{x};
+  s.Models[0].G = TVetor{f};
+  s.Models[0].Viavel = pViavel;
+  s.Models[0].NivelInviabilidade = pNivel;
+  return s;
+}
+
+class OutcomeDeckTeste : public FormularioTeste {
+ protected:
+  void SetUp() override {
+    FormularioTeste::SetUp();
+    form->SetBounds(20, 20, 1000, 600);
+    deck = std::make_unique<TOutcomeBayDll>(form.get(), 0, 0, 1000, 600);
+    D().Mostrar();
+  }
+  void TearDown() override {
+    deck.reset();
+    graficos.clear();
+    FormularioTeste::TearDown();
+  }
+  TintOutcomeBay& D() { return *deck->DllOutcomeBay; }
+  OutcomeDeck::TOutcomeBay& Estacao(const std::string& pIDAba) {
+    OutcomeDeck::TOutcomeBay* s = static_cast<OutcomeDeck::TCustomDLLOutcomeBay&>(D()).Estacao(pIDAba);
+    EXPECT_NE(s, nullptr);
+    return *s;
+  }
+  // The history columns in the order of a design's text row (one X, one objective).
+  void Aba(const std::string& pIDAba) {
+    D().AdicionarItem(pIDAba, pIDAba);
+    const struct {
+      const char* id;
+      TGridSheetTipo tipo;
+    } colunas[] = {{"ID", tpTab_Inteiro},        {"x", tpTab_Numero},          {"f", tpTab_Numero},
+                   {"Viável", tpTab_Boolean},    {"Erro", tpTab_Boolean},      {"Descartada", tpTab_Boolean},
+                   {"Ótimo", tpTab_Boolean},     {"NivelInviabilidade", tpTab_Numero}, {"Tag", tpTab_Texto}};
+    for (const auto& c : colunas) D().AdicionarColunaHistorico(pIDAba, c.id, c.id, alCentro, false, true, c.tipo, 3);
+  }
+  void* NovoGrafico(const std::string& pTitulo) {
+    auto g = std::make_unique<TGraficoBase>(form.get());
+    g->PrepararGraficoPizza(g->GerarGraficoPizza(pTitulo, TVetorStr{"a", "b"}, TVetorStr{"A", "B"},
+                                                 TVetorInt{0x3050D0, 0x40A040}));
+    TVetor valores{2, 1};
+    g->DllGrafico->Acao(TVetorStr(), acParteReplaceAllDados, &valores);
+    graficos.push_back(std::move(g));
+    return &graficos.back()->DllGrafico;
+  }
+  TintGridSheet& Historico(const std::string& pIDAba) { return *Estacao(pIDAba).Outputs().Tabela(); }
+
+  std::vector<std::unique_ptr<TGraficoBase>> graficos;
+  std::unique_ptr<TOutcomeBayDll> deck;
+};
+
+TEST_F(OutcomeDeckTeste, ANewStationSplitsAtFifteenPercentAndPlacesTheOptionEditorAsTheStyleBarSays) {
+  Aba("A");
+  D().AdicionarGrafico("A", "g1", "Convergência", NovoGrafico("Convergência"));
+  OutcomeDeck::TOutcomeBay& s = Estacao("A");
+  TintMosaico& m = *s.Mosaico().DllMosaico;
+  EXPECT_DOUBLE_EQ(m.GetPosicaoSplit("V1"), 0.15);
+  EXPECT_EQ(m.GetPosicaoSplit("V2"), -1.0);
+  EXPECT_EQ(s.Setup(), optLateral);
+  EXPECT_TRUE(s.BarraControle().IsFerramentaSelecionada("optLateral"));
+  EXPECT_FALSE(s.ExibindoOpcoes());
+  TintMixBoxList& lista = *s.OutcomeRoll().DllMixBoxList;
+  testsupport::SaveScreen(*D().Janela(), "OutcomeDeck", "graficos-1");
+
+  lista.fOnSelecionarFerramenta("OutcomeRoll#Graficos#g1#Geral", "Propriedades");
+  EXPECT_TRUE(s.ExibindoOpcoes());
+  EXPECT_DOUBLE_EQ(m.GetPosicaoSplit("V2"), 0.85);
+  testsupport::SaveScreen(*D().Janela(), "OutcomeDeck", "editor-lateral");
+
+  s.BarraControle().SelecionarFerramenta("optAbaixo");
+  EXPECT_EQ(s.Setup(), optAbaixo);
+  EXPECT_FALSE(s.ExibindoOpcoes());
+  EXPECT_EQ(m.GetPosicaoSplit("V2"), -1.0);
+  lista.fOnSelecionarFerramenta("OutcomeRoll#Graficos#g1#Geral", "Propriedades");
+  EXPECT_DOUBLE_EQ(m.GetPosicaoSplit("H1"), 0.35);
+  testsupport::SaveScreen(*D().Janela(), "OutcomeDeck", "editor-abaixo");
+
+  s.BarraControle().SelecionarFerramenta("optFlutuante");
+  EXPECT_EQ(m.GetPosicaoSplit("H1"), -1.0);
+  lista.fOnSelecionarFerramenta("OutcomeRoll#Graficos#g1#Geral", "Propriedades");
+  lista.fOnPropriedadeExibida();
+  EXPECT_TRUE(s.JanelaPropriedade().Visible());
+  EXPECT_EQ(s.JanelaPropriedade().Text(), "Ajustar parâmetro");
+  EXPECT_EQ(s.JanelaPropriedade().Width(), 350);
+  EXPECT_EQ(s.JanelaPropriedade().Height(), 600);
+  s.JanelaPropriedade().Close();
+  EXPECT_FALSE(s.ExibindoOpcoes());
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+TEST_F(OutcomeDeckTeste, ChartsAddedOneByOneTakeOneFourThenSixGalleriesAndTheSeventhGoesToTheFirst) {
+  Aba("A");
+  OutcomeDeck::TMosaicoGrafico& mosaico = *Estacao("A").Outputs().MosaicoGrafico();
+  const TMosaicoArranjo esperado[] = {Arranjo1x, Arranjo4x, Arranjo4x, Arranjo4x, Arranjo6x, Arranjo6x, Arranjo6x};
+  for (int i = 0; i < 7; ++i) {
+    const std::string id = "g" + std::to_string(i + 1);
+    D().AdicionarGrafico("A", id, id, NovoGrafico(id));
+    EXPECT_EQ(mosaico.Arranjo(), esperado[i]) << id;
+    if (i == 3) testsupport::SaveScreen(*D().Janela(), "OutcomeDeck", "graficos");
+  }
+  EXPECT_EQ(mosaico.ConteudoGallery(0), (std::vector<std::string>{"g1", "g7"}));
+  EXPECT_EQ(mosaico.ConteudoGallery(5), (std::vector<std::string>{"g6"}));
+  // The bar's two-gallery arrangement deals the charts left and right.
+  Estacao("A").Outputs().BarraArranjo()->SelecionarFerramenta("Arranjo2x");
+  EXPECT_EQ(mosaico.ConteudoGallery(1), (std::vector<std::string>{"g2", "g4", "g6"}));
+  D().SelecionarItem("A", "Graficos");
+  D().GraficoAtualizado("A", "nenhum");
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+TEST_F(OutcomeDeckTeste, HistoryRowsTakeInfeasibilityLevelsAndOptimumMarksByTheirIDs) {
+  Aba("A");
+  D().AdicionarItemHistorico("A", TVetorSolucaoItem{Solucao(3, 1.5, 4, true), Solucao(1, 0.5, 9, false)});
+  D().AdicionarItemHistorico("A", TVetorSolucaoItem{Solucao(7, 2.5, 1, true)});  // a gap: no IDs 2, 4 to 6
+  TintGridSheet& h = Historico("A");
+  ASSERT_EQ(D().GetTotalItensHistorico("A"), 3);
+  EXPECT_TRUE(D().ExisteResultados("A"));
+
+  D().DoeDone("A", TVetorSolucaoItem{});
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(h.GetCell(n, "NivelInviabilidade"), "-1") << n;
+
+  D().AtualizarItemHistorico("A", TVetorInt{7}, TVetorInt{3, 1, 5, 99});
+  const std::vector<std::pair<std::string, std::string>> esperado = {{"1", "False"}, {"3", "False"}, {"7", "True"}};
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(h.GetCell(n, "ID"), esperado[n].first);
+    EXPECT_EQ(h.GetCell(n, "Ótimo"), esperado[n].second);
+  }
+  D().SelecionarItem("A", "Historico");
+  const std::string arquivo = testsupport::SaveScreen(*D().Janela(), "OutcomeDeck", "historico");
+  // Unselected rows: light green when feasible, light pink when not.
+  const platform::TBitmap imagem = testsupport::Snapshot(*D().Janela());
+  int verde = 0, rosa = 0;
+  for (int y = 0; y < imagem.Height(); ++y)
+    for (int x = 0; x < imagem.Width(); ++x) {
+      const platform::TColor c = testsupport::PixelAt(imagem, x, y);
+      verde += c == 0xF2FFF2;
+      rosa += c == 0xEEEEFF;
+    }
+  EXPECT_GT(verde, 2 * rosa / 3);
+  EXPECT_GT(rosa, 100);
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+TEST_F(OutcomeDeckTeste, CodedMessagesFillTheirPlaceholdersFromTheProgramsStringTable) {
+  Aba("A");
+  D().AdicionarMensagem("A", TVetorInt{5, 7}, "a // b // c //");
+  D().AdicionarMensagem("A", TVetorInt{5}, "   ");
+  D().SelecionarItem("A", "Processo");
+  testsupport::SaveScreen(*D().Janela(), "OutcomeDeck", "processo");
+  const TVetorStr log = D().ProcessaComando(TMatrizStr{TVetorStr{"GetLogGlobal", "A"}});
+  std::string texto;
+  for (const std::string& l : log) texto += l + "\n";
+  EXPECT_NE(texto.find("a X b Y c //"), std::string::npos) << texto;
+  EXPECT_TRUE(D().ProcessaComando(TMatrizStr{TVetorStr{"Executar", "A"}}).Empty());
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+TEST_F(OutcomeDeckTeste, HistoryBlocksGoOutInTabOrderAndComeBackToTheirTab) {
+  Aba("A");
+  Aba("B");
+  D().AdicionarItemHistorico("A", TVetorSolucaoItem{Solucao(1, 0.5, 9, true)});
+  const TVetorStr a = Historico("A").ExportarDados();
+  const TVetorStr b = Historico("B").ExportarDados();
+  const TVetorStr blocos = D().ExportarHistoricos();
+  ASSERT_EQ(blocos.Length(), a.Length() + b.Length() + 4);
+  EXPECT_EQ(blocos[0], "<Historico = A>");
+  for (int i = 0; i < a.Length(); ++i) EXPECT_EQ(blocos[i + 1], a[i]);
+  EXPECT_EQ(blocos[a.Length() + 1], "</Historico = A>");
+  EXPECT_EQ(blocos[a.Length() + 2], "<Historico = B>");
+  EXPECT_EQ(blocos[blocos.Length() - 1], "</Historico = B>");
+
+  // A's block, named in lower case, read into B: only B changes.
+  TVetorStr bloco{"<historico = B>"};
+  for (const std::string& l : a) bloco.Append(l);
+  bloco.Append("</Historico = B>");
+  D().ImportarHistorico(bloco);
+  EXPECT_EQ(D().GetTotalItensHistorico("B"), 1);
+  EXPECT_EQ(D().GetTotalItensHistorico("A"), 1);
+  D().ImportarHistorico(TVetorStr{"<Historico = A>"});  // fewer than two lines: ignored
+  EXPECT_EQ(D().GetTotalItensHistorico("A"), 1);
+
+  D().RemoverAbas();
+  Aba("A");
+  EXPECT_EQ(D().GetTotalItensHistorico("A"), 0);
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+TEST_F(OutcomeDeckTeste, AnUnknownTabGivesOneWarningAndChangesNothing) {
+  Aba("A");
+  testsupport::Alerts().Expect();
+  EXPECT_EQ(D().GetTotalItensHistorico("Z"), -1);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Erro de Programação: Z");
+  testsupport::Alerts().Clear();
+  // An unknown page gets the page bar's one warning; unknown charts are ignored silently.
+  testsupport::Alerts().Expect();
+  D().SelecionarItem("A", "NaoExiste");
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Erro de Programação: NaoExiste");
+  testsupport::Alerts().Clear();
+  D().GraficoAtualizado("A", "NaoExiste");
+  D().RePosicionarGraficos("A");
+  D().RemoveSerie("A", "NaoExiste", "s");
+  D().MegaAcao("A", TVetorStr{}, TBarraAbasAcao{}, true);
+  D().inMudouPropriedades("x", "y", TSetupData{});
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+TEST_F(OutcomeDeckTeste, AMissingEmbeddedLibraryIsReportedOnceAndTheOtherTabsStayUsable) {
+  const std::string monitor = platform::ProgramFolder() + "/Objetos/RunMonitor.dll";
+  const std::string longe = monitor + ".fora";
+  ASSERT_EQ(std::rename(monitor.c_str(), longe.c_str()), 0);
+  testsupport::Alerts().Expect();
+  testsupport::Alerts().Expect();
+  EXPECT_NO_THROW(D().AdicionarItem("B", "B"));
+  std::rename(longe.c_str(), monitor.c_str());
+  Aba("A");
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_NE(testsupport::Alerts().Shown()[0].text.find("RunMonitor.dll não foi lida corretamente"), std::string::npos);
+  testsupport::Alerts().Clear();
+  D().AdicionarItemHistorico("A", TVetorSolucaoItem{Solucao(1, 0.5, 9, true)});
+  EXPECT_EQ(D().GetTotalItensHistorico("A"), 1);
+}
+
+}  // namespace
