@@ -8,6 +8,20 @@ namespace {
 using Fluxograma = FlowBoardTeste;
 constexpr platform::TColor kCorCalculo = 0xC87832;  // the icon of the tool "Calculo"
 
+// The fixture registered three tools in two groupings: one palette box each, titled by the
+// grouping's ID, and the diagram knows both groupings and the three groups.
+TEST_F(Fluxograma, ToolsOfANewGroupingMakeOnePaletteBoxTitledByItsId) {
+  TintMixBoxList& paleta = aba->GetBarraLateral()->Paleta();
+  EXPECT_EQ(paleta.getTotalItens(), 2);
+  EXPECT_EQ(paleta.GetItemTexto("Modelo"), "Modelo");
+  EXPECT_EQ(paleta.GetItemTexto("Processo"), "Processo");
+  EXPECT_TRUE(aba->ExisteAgrupamento("Processo"));
+  for (const char* grupo : {"Dados", "Metas", "Analise"}) EXPECT_TRUE(aba->ExisteGrupo(grupo)) << grupo;
+  aba->ModificarGrupo("Modelo", "Elementos do modelo");
+  EXPECT_EQ(paleta.GetItemTexto("Modelo"), "Elementos do modelo");
+  EXPECT_EQ(W().GetTiposControle().GetTotalItens(), 3);
+}
+
 // The first pixel of the colour in the picture, as (x, y); (-1, -1) when there is none.
 std::pair<int, int> Procurar(const platform::TBitmap& img, platform::TColor cor) {
   for (int y = 0; y < img.Height(); ++y)
