@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "bench/BenchRatios.h"
@@ -115,29 +116,31 @@ void BM_PlotCubeRotacao100k(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotCubeRotacao100k)->Unit(benchmark::kMillisecond);
 
-void BM_PlotRailsPintura10kSobre8Eixos(benchmark::State& state) {
+// PlotRails with 10,000 rows over 8 axes.
+std::unique_ptr<Grafico> Paralelo10k(benchmark::State& state) {
   TVetorEixo eixos;
   for (int k = 0; k < 8; ++k) eixos.Append(Eixo(k));
-  Grafico g("Grafico/PlotRails.dll", "PlotRails", eixos);
-  g.plugin->PlotarGrafico("F", Linhas(10000, 8));
-  state.counters["rows"] = g.area->Serie[0].DadosPlotados.Length();
-  g.pinturas = 0;
-  for (auto _ : state) g.area->Refresh();
-  state.counters["paints"] = benchmark::Counter(g.pinturas, benchmark::Counter::kAvgIterations);
+  auto g = std::make_unique<Grafico>("Grafico/PlotRails.dll", "PlotRails", eixos);
+  g->plugin->PlotarGrafico("F", Linhas(10000, 8));
+  state.counters["rows"] = g->area->Serie[0].DadosPlotados.Length();
+  return g;
+}
+
+void BM_PlotRailsPintura10kSobre8Eixos(benchmark::State& state) {
+  const std::unique_ptr<Grafico> g = Paralelo10k(state);
+  g->pinturas = 0;
+  for (auto _ : state) g->area->Refresh();
+  state.counters["paints"] = benchmark::Counter(g->pinturas, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlotRailsPintura10kSobre8Eixos)->Unit(benchmark::kMillisecond);
 
 void BM_PlotRailsMouse10kSobre8Eixos(benchmark::State& state) {
-  TVetorEixo eixos;
-  for (int k = 0; k < 8; ++k) eixos.Append(Eixo(k));
-  Grafico g("Grafico/PlotRails.dll", "PlotRails", eixos);
-  g.plugin->PlotarGrafico("F", Linhas(10000, 8));
-  state.counters["rows"] = g.area->Serie[0].DadosPlotados.Length();
-  g.area->Refresh();
+  const std::unique_ptr<Grafico> g = Paralelo10k(state);
+  g->area->Refresh();
   // Left of axis 0, where no polyline passes: every row is tested.
   int passo = 0;
-  for (auto _ : state) platform::SimulateMouseMove(g.Imagem(), 20 + ++passo % 2, 300);
-  state.counters["hint"] = g.Imagem().ShowHint();
+  for (auto _ : state) platform::SimulateMouseMove(g->Imagem(), 20 + ++passo % 2, 300);
+  state.counters["hint"] = g->Imagem().ShowHint();
 }
 BENCHMARK(BM_PlotRailsMouse10kSobre8Eixos)->Unit(benchmark::kMillisecond);
 
