@@ -62,13 +62,18 @@ TPopulacao THDGA::GerarNovaGeracao(const TPopulacao& Matriz) {
   if (PararExterno()) return uniao;
   if (i == ciclos)
     AtualizarLog(TagGenetico + " interrompeu geração de filhos únicos após " + IntToTexto(i) + " tentativas");
+  const TPopulacao enviada = uniao;
   uniao = VetorSolucaoItemToPopulacao(fOnAnalisarPontos(ProjetosDaPopulacao(uniao)));
-  return ReduzirPopulacao(uniao, TamanhoPopulacao);
+  // Repeats left the union in its last cycle unless that cycle kept them: no two of its designs
+  // have equal inputs, hence none are equal designs, as long as the answer kept the inputs.
+  const bool distinta = i < ciclos && MesmasEntradas(enviada, uniao);
+  return Reduzir(uniao, TamanhoPopulacao, distinta);
 }
 
 TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
   // The candidates share their designs with the parents: they are only ranked and measured.
-  TPopulacao candidatos = IndividuosDistintos(pPopulacao);
+  // The engine's own last generation holds no repeats (its reduction removed them).
+  TPopulacao candidatos = PopulacaoDaUltimaGeracao() ? pPopulacao.Clone() : IndividuosDistintos(pPopulacao);
   // The survivors of the engine's last generation, all distinct, keep the ranks that the
   // reduction counted; only their distances and marks are measured anew.
   const bool ranksContados = PopulacaoDaUltimaGeracao() && candidatos.Length() == pPopulacao.Length();

@@ -58,6 +58,11 @@ class THDGA : public TOptBaseGenetico {
 
  private:
   void Avaliar(TPopulacao& pPopulacao, bool pContarRanks);
+  // The reduction; pDistintos when no two individuals are known to be equal designs, so the
+  // repeats need not be sought again.
+  TPopulacao Reduzir(const TPopulacao& pPopulacao, int nTamanho, bool pDistintos);
+  // True when both hold the same number of designs with exactly the same inputs, in order.
+  static bool MesmasEntradas(const TPopulacao& a, const TPopulacao& b);
   TPopulacao ReduzirUmObjetivo(const TPopulacao& pPopulacao, int nTamanho);
   TPopulacao RemoverDominados(const TPopulacao& pPopulacao, int nTamanho);
   void CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2,

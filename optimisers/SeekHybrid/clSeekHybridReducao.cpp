@@ -123,9 +123,26 @@ int THDGA::IndicePior(const TPopulacao& p) {
 }
 
 TPopulacao THDGA::ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho) {
+  return Reduzir(pPopulacao, nTamanho, false);
+}
+
+bool THDGA::MesmasEntradas(const TPopulacao& a, const TPopulacao& b) {
+  if (a.Length() != b.Length()) return false;
+  auto iguais = [](const TVetor& u, const TVetor& v) {
+    if (u.Length() != v.Length()) return false;
+    for (int k = 0; k < u.Length(); ++k)
+      if (!(u[k] == v[k])) return false;
+    return true;
+  };
+  for (int i = 0; i < a.Length(); ++i)
+    if (!iguais(a[i].Dados.X, b[i].Dados.X) || !iguais(a[i].Dados.V, b[i].Dados.V)) return false;
+  return true;
+}
+
+TPopulacao THDGA::Reduzir(const TPopulacao& pPopulacao, int nTamanho, bool pDistintos) {
   if (PararExterno()) return pPopulacao;
   // reduzida is this call's own (its designs shared with the union): evaluated and shortened in place.
-  TPopulacao reduzida = IndividuosDistintos(pPopulacao);
+  TPopulacao reduzida = pDistintos ? pPopulacao.Clone() : IndividuosDistintos(pPopulacao);
   Avaliar(reduzida, true);
   if (Disciplina.IsMonoObjetive()) return ReduzirUmObjetivo(reduzida, nTamanho);
   reduzida = RemoverDominados(reduzida, nTamanho);

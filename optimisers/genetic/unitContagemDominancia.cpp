@@ -40,6 +40,46 @@ TPerfisOrdenados Ordenar(const TPerfis& p, std::vector<int>& pOrdem) {
   return o;
 }
 
+// One objective: the guess is a chain of groups (feasible designs by value, then infeasible ones
+// by level; equal keys form a group), each design dominated by exactly the designs of the
+// earlier groups. The questions are those the general confirmation asks of a chain: every pair
+// of neighbouring groups (must be true) and every ordered pair within a group (must be false).
+// A sort and a walk instead of rows of bits.
+bool ContarCadeia(const TPerfis& p, const std::function<bool(int, int)>& pDomina, std::vector<int>& pContagem) {
+  const std::size_t n = static_cast<std::size_t>(p.n);
+  auto chave = [&p](int i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    return p.viavel[k] ? p.valores[k] : p.nivel[k];
+  };
+  std::vector<int> ordem(n);
+  std::iota(ordem.begin(), ordem.end(), 0);
+  std::sort(ordem.begin(), ordem.end(), [&p, &chave](int a, int b) {
+    const std::size_t ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
+    if (p.viavel[ia] != p.viavel[ib]) return p.viavel[ia] > p.viavel[ib];
+    return chave(a) < chave(b);
+  });
+  auto mesmoGrupo = [&p, &chave](int a, int b) {
+    return p.viavel[static_cast<std::size_t>(a)] == p.viavel[static_cast<std::size_t>(b)] && chave(a) == chave(b);
+  };
+  pContagem.assign(n, 0);
+  const int total = p.n;
+  for (int anterior = 0, inicio = 0; inicio < total;) {
+    int fim = inicio + 1;
+    while (fim < total && mesmoGrupo(ordem[static_cast<std::size_t>(inicio)], ordem[static_cast<std::size_t>(fim)])) ++fim;
+    for (int k = inicio; k < fim; ++k) {
+      const int design = ordem[static_cast<std::size_t>(k)];
+      for (int i = anterior; i < inicio; ++i)
+        if (!pDomina(ordem[static_cast<std::size_t>(i)], design)) return false;
+      for (int i = inicio; i < fim; ++i)
+        if (i != k && pDomina(ordem[static_cast<std::size_t>(i)], design)) return false;
+      pContagem[static_cast<std::size_t>(design)] = inicio;
+    }
+    anterior = inicio;
+    inicio = fim;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool TPerfis::Ordenavel() const {
@@ -50,6 +90,7 @@ bool TPerfis::Ordenavel() const {
 bool ContarDominantes(const TPerfis& p, const std::function<bool(int, int)>& pDomina, std::vector<int>& pContagem) {
   const int n = p.n;
   if (!p.Ordenavel()) return false;
+  if (p.m == 1) return ContarCadeia(p, pDomina, pContagem);
   std::vector<int> ordem;
   const TPerfisOrdenados ordenados = Ordenar(p, ordem);
   auto perguntar = [&](int a, int b) { return pDomina(ordem[static_cast<std::size_t>(a)], ordem[static_cast<std::size_t>(b)]); };

@@ -65,10 +65,11 @@ TEST(DominanceCounts, EqualAskingEveryPairWithFewerQuestions) {
     double maisPerguntas;  // the share of the N x (N - 1) questions asked at most
   };
   // 2 objectives on a fine grid (a front of many designs), few values (ties), one objective
-  // (a chain), three objectives, and more than 64 designs across words with infeasible ones.
+  // (a chain; with few values and infeasible designs, a chain of groups), three objectives, and
+  // more than 64 designs across words with infeasible ones.
   const TCaso casos[] = {{150, 2, 1000, 0, 0.25}, {150, 2, 4, 0, 0.25}, {300, 1, 100000, 0, 0.01},
-                         {120, 3, 50, 0, 0.5},    {200, 2, 1000, 0.3, 0.25}, {1, 2, 10, 0, 0},
-                         {0, 2, 10, 0, 0}};
+                         {200, 1, 5, 0.3, 0.3},   {120, 3, 50, 0, 0.5},  {200, 2, 1000, 0.3, 0.25},
+                         {1, 2, 10, 0, 0},        {1, 1, 10, 0, 0},      {0, 2, 10, 0, 0}};
   std::mt19937 g(7);
   for (const TCaso& c : casos) {
     const TPerfis p = Perfis(c.n, c.m, c.niveis, c.inviaveis, g);
@@ -82,29 +83,33 @@ TEST(DominanceCounts, EqualAskingEveryPairWithFewerQuestions) {
 }
 
 // A host whose rule differs from the guess is never given counts from the guess: here one that
-// ignores feasibility, one that minimises the second objective the other way, and one that
-// never finds any dominance. Designs with a value that is not a number are not guessed at.
+// ignores feasibility, one that minimises the last objective the other way, and one that never
+// finds any dominance, with two objectives and with one. Designs with a value that is not a
+// number are not guessed at.
 TEST(DominanceCounts, AHostAgainstTheGuessEndsTheAttempt) {
   std::mt19937 g(11);
-  const TPerfis p = Perfis(80, 2, 50, 0.2, g);
-  const std::function<bool(int, int)> outros[] = {
-      [&](int a, int b) {
-        TPerfis todosViaveis = p;
-        std::fill(todosViaveis.viavel.begin(), todosViaveis.viavel.end(), 1);
-        return DominaComoHost(todosViaveis, a, b);
-      },
-      [&](int a, int b) {
-        TPerfis invertido = p;
-        for (std::size_t k = 1; k < invertido.valores.size(); k += 2) invertido.valores[k] = -invertido.valores[k];
-        return DominaComoHost(invertido, a, b);
-      },
-      [](int, int) { return false; }};
-  for (const auto& host : outros) {
+  for (int m : {2, 1}) {
+    const TPerfis p = Perfis(80, m, 50, 0.2, g);
+    const std::function<bool(int, int)> outros[] = {
+        [&](int a, int b) {
+          TPerfis todosViaveis = p;
+          std::fill(todosViaveis.viavel.begin(), todosViaveis.viavel.end(), 1);
+          return DominaComoHost(todosViaveis, a, b);
+        },
+        [&](int a, int b) {
+          TPerfis invertido = p;
+          for (std::size_t k = static_cast<std::size_t>(m) - 1; k < invertido.valores.size(); k += static_cast<std::size_t>(m))
+            invertido.valores[k] = -invertido.valores[k];
+          return DominaComoHost(invertido, a, b);
+        },
+        [](int, int) { return false; }};
+    for (const auto& host : outros) {
+      std::vector<int> contagem;
+      EXPECT_FALSE(ContarDominantes(p, host, contagem)) << m << " objectives";
+    }
+    TPerfis indefinido = p;
+    indefinido.valores[5] = std::numeric_limits<double>::quiet_NaN();
     std::vector<int> contagem;
-    EXPECT_FALSE(ContarDominantes(p, host, contagem));
+    EXPECT_FALSE(ContarDominantes(indefinido, [&](int a, int b) { return DominaComoHost(indefinido, a, b); }, contagem));
   }
-  TPerfis indefinido = p;
-  indefinido.valores[5] = std::numeric_limits<double>::quiet_NaN();
-  std::vector<int> contagem;
-  EXPECT_FALSE(ContarDominantes(indefinido, [&](int a, int b) { return DominaComoHost(indefinido, a, b); }, contagem));
 }
