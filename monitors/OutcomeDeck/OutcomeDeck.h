@@ -293,7 +293,15 @@ class TCustomDLLOutcomeBay : public TintOutcomeBay {
     for (auto& e : OutcomeBay) {
       TVetorStr bloco;
       detalhe::Protegido([&] { bloco = conteudo(*e->Estacao); });
-      for (const std::string& linha : EnvolverTag(bloco, pTipo + e->Estacao->ID)) r.Append(linha);
+      // The tag block of EnvolverTag, built in place: a history of 100,000 rows is over a
+      // million lines, and the station's copy of them is moved rather than copied twice.
+      const std::string tag = pTipo + e->Estacao->ID;
+      const int base = r.Length();
+      r.SetLength(base + bloco.Length() + 2);
+      r[base] = "<" + tag + ">";
+      const bool proprio = bloco.RefCount() == 1;
+      for (int i = 0; i < bloco.Length(); ++i) r[base + 1 + i] = proprio ? std::move(bloco[i]) : bloco[i];
+      r[r.High()] = "</" + tag + ">";
     }
     return r;
   }

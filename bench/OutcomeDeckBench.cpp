@@ -1,0 +1,157 @@
+// The results area's cost to a run: the formula-solver analysis of 20,000 designs as host_bench
+// runs it, bare and with OutcomeDeck off screen fed as the main interface feeds it (the history
+// rows of every evaluated batch, the log lines as coded messages, the iterations; throttled to
+// one repaint in 2,000 ms by ProcessoIniciado); then the cost of appending one history row at
+// 100 and at 100,000 rows, and ExportarHistoricos of 100,000 rows.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "bench/OffscreenApplication.h"
+#include "framework/clRegional.h"
+#include "host/hostcore/ExecucaoEstudo.h"
+#include "monitors/contracts/intOutcomeBay.h"
+#include "platform/Forms.h"
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+using namespace tpGridSheet;
+
+double Segundos(Relogio::time_point inicio) { return std::chrono::duration<double>(Relogio::now() - inicio).count(); }
+
+// The results area on a form with one tab "D" whose history has the columns of a design row with
+// two variables and one result.
+struct TDeck {
+  std::unique_ptr<platform::TForm> form;
+  std::unique_ptr<TOutcomeBayDll> deck;
+
+  TDeck() {
+    form = std::make_unique<platform::TForm>(nullptr);
+    form->SetBounds(0, 0, 1000, 600);
+    form->Show();
+    deck = std::make_unique<TOutcomeBayDll>(form.get(), 0, 0, 1000, 600);
+    D().AdicionarItem("D", "D");
+    const struct {
+      const char* id;
+      TGridSheetTipo tipo;
+    } colunas[] = {{"ID", tpTab_Inteiro},     {"x1", tpTab_Numero},       {"x2", tpTab_Numero},
+                   {"f", tpTab_Numero},       {"Viável", tpTab_Boolean},  {"Erro", tpTab_Boolean},
+                   {"Descartada", tpTab_Boolean}, {"Ótimo", tpTab_Boolean}, {"NivelInviabilidade", tpTab_Numero},
+                   {"Tag", tpTab_Texto}};
+    for (const auto& c : colunas) D().AdicionarColunaHistorico("D", c.id, c.id, alCentro, false, true, c.tipo, 4);
+    D().Mostrar();
+    // Its first paint happens before the run, as the main window shows the area before a run.
+    platform::Application->ProcessMessages();
+  }
+  ~TDeck() {
+    deck.reset();
+    form.reset();
+  }
+  TintOutcomeBay& D() { return *deck->DllOutcomeBay; }
+};
+
+TSolucaoItem Projeto(int pID) {
+  TSolucaoItem s;
+  s.ID = pID;
+  s.X = TVetor{pID * 0.5, pID * 0.25};
+  s.Models[0].Y = TVetor{static_cast<double>(pID % 97)};
+  s.Models[0].Viavel = pID % 3 != 0;
+  return s;
+}
+
+double gFinal = 1e9;  // the fed run's closing repaint (ProcessoFinalizado), best of the runs
+int gModo = 3;  // 1: messages and iterations, 2: history rows, 3: both (as the main interface)
+
+double Analise(TDeck* pDeck, int* pProjetos) {
+  TSetupGlobal estudo = hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
+  estudo.SetPropriedadeValor("PlanLowDisc", "NumeroPontos", TVetorStr{"20000"});
+  for (int n = 1; n <= 2; ++n) estudo.SetPropriedadeValor("VariavelComum", n, "Resolucao", TVetorStr{"0.0001"});
+  hostcore::TExecucaoEstudo execucao(estudo);
+  TVetorSolucaoItem lote;
+  if (pDeck) {
+    TintOutcomeBay& d = pDeck->D();
+    d.ProcessoIniciado(true);
+    if (gModo & 1) execucao.OnLog = [&d](const std::string& linha) { d.AdicionarMensagem("D", TVetorInt{1}, linha); };
+    if (gModo & 1) execucao.OnIteracao = [&d](const TDadosIteracao& dados) { d.AdicionarIteracao("D", dados); };
+    if (gModo & 2) {
+      execucao.Avaliador().OnNovaAvaliacao = [&lote](const TSolucaoItem& p) { lote.Append(p); };
+      execucao.Avaliador().OnLoteAvaliado = [&d, &lote] {
+        d.AdicionarItemHistorico("D", lote);
+        lote = TVetorSolucaoItem();
+      };
+    }
+  }
+  auto inicio = Relogio::now();
+  execucao.Executar(false, TOptStatus());
+  const double execucaoSo = Segundos(inicio);
+  if (pDeck) pDeck->D().ProcessoFinalizado();
+  platform::Application->ProcessMessages();
+  const double tempo = Segundos(inicio);
+  if (pDeck) gFinal = std::min(gFinal, tempo - execucaoSo);
+  *pProjetos = execucao.Avaliador().NumAvaliacoesUnicas();
+  return tempo;
+}
+
+void AnaliseComDeck() {
+  int projetos = 0;
+  double bare = 1e9, alimentado = 1e9;
+  Analise(nullptr, &projetos);  // warms the libraries and the caches
+  for (int vez = 0; vez < 5; ++vez) {
+    bare = std::min(bare, Analise(nullptr, &projetos));
+    TDeck deck;
+    alimentado = std::min(alimentado, Analise(&deck, &projetos));
+  }
+  std::printf("(of which the closing repaint of the history and the run log: %.0f ms)\n", gFinal * 1000);
+  std::printf("(mode %d: 1 messages and iterations, 2 history rows, 3 both)\n", gModo);
+  std::printf("analysis of %d designs: bare %.3f s (%.0f designs/s), with OutcomeDeck fed %.3f s (%.0f designs/s): "
+              "%+.1f %%\n",
+              projetos, bare, projetos / bare, alimentado, projetos / alimentado, (alimentado / bare - 1) * 100);
+}
+
+TVetorStr ExportarHistoricos(TDeck& pDeck) { return pDeck.D().ExportarHistoricos(); }
+
+// The mean cost of appending one row (a batch of one design) to a history of pLinhas rows.
+double CustoDeUmaLinha(TDeck& pDeck, int pLinhas) {
+  TVetorSolucaoItem todos;
+  todos.SetLength(pLinhas);
+  for (int i = 0; i < pLinhas; ++i) todos[i] = Projeto(i + 1);
+  pDeck.D().ProcessoIniciado(true);
+  pDeck.D().AdicionarItemHistorico("D", todos);
+  constexpr int kVezes = 200;
+  auto inicio = Relogio::now();
+  for (int k = 0; k < kVezes; ++k) pDeck.D().AdicionarItemHistorico("D", TVetorSolucaoItem{Projeto(pLinhas + k + 1)});
+  const double custo = Segundos(inicio) / kVezes;
+  pDeck.D().ProcessoFinalizado();
+  return custo;
+}
+
+void Linhas() {
+  TDeck pequeno, grande;
+  const double a100 = CustoDeUmaLinha(pequeno, 100);
+  const double a100000 = CustoDeUmaLinha(grande, 100000);
+  std::printf("one history row appended: %.1f us at 100 rows, %.1f us at 100,000 rows (ratio %.2f)\n", a100 * 1e6,
+              a100000 * 1e6, a100000 / a100);
+  auto inicio = Relogio::now();
+  const int linhas = ExportarHistoricos(grande).Length();
+  std::printf("ExportarHistoricos of %d rows: %.0f ms (%d lines)\n", grande.D().GetTotalItensHistorico("D"),
+              Segundos(inicio) * 1000, linhas);
+  for (int vez = 0; vez < 2; ++vez) {
+    auto tabela = Relogio::now();
+    grande.D().ProcessaComando(TMatrizStr{TVetorStr{"GetResultados", "D"}});
+    std::printf("(the table's own record text of those rows, call %d: %.0f ms)\n", vez + 1, Segundos(tabela) * 1000);
+  }
+}
+
+}  // namespace
+
+// With an argument (the mode above) only the fed run is measured.
+int main(int argc, char** argv) {
+  orvbench::StartOffscreenApplication();
+  if (argc == 1) Linhas();
+  else gModo = std::atoi(argv[1]);
+  AnaliseComDeck();
+  return 0;
+}
