@@ -15,6 +15,7 @@
 #include "framework/controls/clControleBase.h"
 #include "framework/tpGrafico.h"
 #include "framework/tpMatrix.h"
+#include "monitors/contracts/intOutcomeBay.h"
 #include "monitors/core/tpTaskJournal.h"
 #include "optimisers/core/tpOtimizacao.h"
 #include "platform/Forms.h"
@@ -37,15 +38,14 @@ class TfrmResult : public platform::TForm {
 
 class TOutcomeBay : public TControleBase {
   ORV_CLASSE(TOutcomeBay)
-  using TGridSheetTipo = tpGridSheet::TGridSheetTipo;
-  using TAlinhamento = tpGridSheet::TAlinhamento;
-  using EOnGetColunas = TEvento<TVetorStr()>;
-  using EOnGetColunasByTipo = TEvento<TVetorStr(TGridSheetTipo pTipo)>;
-  using EOnAtualizarProgresso = TEvento<void(double pValor)>;
-  using EOnAtualizarStatus = TEvento<void(const std::string& pTexto)>;
-  using EOnModificarGrafico =
-      TEvento<void(const std::string& pIDAba, const std::string& pIDGrafico, const TSetupData& pSetupData)>;
-  using EOnEditarEspecial = TEvento<std::string(const std::string& pID, const std::string& pValorAtual)>;
+  // The same events as the results area's contract, so the plug-in passes them up unchanged.
+  using TGridSheetTipo = TintOutcomeBay::TGridSheetTipo;
+  using EOnGetColunas = TintOutcomeBay::EOnGetColunas;
+  using EOnGetColunasByTipo = TintOutcomeBay::EOnGetColunasByTipo;
+  using EOnAtualizarProgresso = TintOutcomeBay::EOnAtualizarProgresso;
+  using EOnAtualizarStatus = TintOutcomeBay::EOnAtualizarStatus;
+  using EOnModificarGrafico = TintOutcomeBay::EOnModificarGrafico;
+  using EOnEditarEspecial = TintOutcomeBay::EOnEditarEspecial;
 
   TOutcomeBay(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
   ~TOutcomeBay() override;
