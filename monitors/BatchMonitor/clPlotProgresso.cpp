@@ -1,0 +1,185 @@
+#include "monitors/BatchMonitor/clPlotProgresso.h"
+
+#include <algorithm>
+
+#include "framework/RttiRegistro.h"
+#include "framework/clRegional.h"
+#include "monitors/BatchMonitor/clPlotProgressoSolver.h"
+#include "platform/Timers.h"
+
+using namespace platform;
+
+namespace BatchMonitor {
+
+namespace {
+constexpr int kPasso = 25;        // row pitch
+constexpr unsigned kQuadroMs = 16;  // frame of the bar painting, about 60 a second
+}  // namespace
+
+TClass TPlotProgresso::ClassInfo() {
+  using C = TPlotProgresso;
+  static const TClassInfo info = rtti::Classe<C, TControleBase>("TPlotProgresso")
+                                     .Publicar("ItemLabel", &C::ItemLabel, &C::SetItemLabel)
+                                     .Montar();
+  return &info;
+}
+
+TPlotProgresso::TPlotProgresso(TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
+    : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
+  fOnBeforeMostrar = [this] {
+    for (auto& r : ProgressoSolver) r->Mostrar();
+  };
+  fOnTamanhoModificado = [this] { Reposicionar(); };
+  fOnDeslocadoVertical = [this](int) { Reposicionar(); };
+  fOnEditando = [this](bool v) {
+    for (auto& r : ProgressoSolver) r->SetEditando(v);
+  };
+  SetBordas(false);
+  fQuadro = std::make_unique<TTimer>(nullptr);
+  fQuadro->SetEnabled(false);
+  fQuadro->SetInterval(kQuadroMs);
+  fQuadro->OnTimer = [this](TObject*) { PintarPendentes(); };
+}
+
+TPlotProgresso::~TPlotProgresso() {
+  BeforeDestruction();
+  fQuadro.reset();
+  fPendentes.clear();
+  ProgressoSolver.clear();
+}
+
+void TPlotProgresso::SetItemLabel(const std::string& pValor) {
+  fItemLabel = pValor;
+  for (auto& r : ProgressoSolver) r->SetItemLabel(pValor);
+}
+
+void TPlotProgresso::SetCorBarraErro(TColor pValor) {
+  fCorBarraErro = pValor;
+  for (auto& r : ProgressoSolver) r->SetCorBarraErro(pValor);
+}
+
+int TPlotProgresso::IndexOf(const std::string& pID) const {
+  for (std::size_t i = 0; i < ProgressoSolver.size(); ++i)
+    if (ProgressoSolver[i]->ID() == pID) return int(i);
+  return -1;
+}
+
+void TPlotProgresso::Reposicionar() {
+  const int x = XUtil(), y = YUtil(), w = LarguraUtil();
+  for (std::size_t i = 0; i < ProgressoSolver.size(); ++i)
+    ProgressoSolver[i]->Posiciona(x + 10, y + kPasso * int(i) - DeslocamentoVertical() + 10, w - 10, 20);
+  SetCapacidadeVertical(y + kPasso * int(ProgressoSolver.size()) + 20);
+  SetSmallVerticalChange(2);
+  SetLargeVerticalChange(kPasso);
+}
+
+void TPlotProgresso::Rolar(int pDelta) {
+  if (Ativado() && !Travado()) SetDeslocamentoVertical(DeslocamentoVertical() + pDelta);
+}
+
+TPlotProgressoSolver& TPlotProgresso::AdicionarLinha(const std::string& pID) {
+  auto linha = std::make_unique<TPlotProgressoSolver>(Janela(), 0, 0, 0, 0);
+  TPlotProgressoSolver& r = *linha;
+  r.fOnMouseWheelUp = [this] { Rolar(-LargeVerticalChange()); };
+  r.fOnMouseWheelDown = [this] { Rolar(LargeVerticalChange()); };
+  r.fOnPendente = [this](TPlotProgressoSolver* pRow) { Enfileirar(pRow); };
+  r.SetID(pID);
+  r.SetItemLabel(fItemLabel);
+  r.SetCorBarraErro(fCorBarraErro);
+  r.SetEditando(Editando());
+  ProgressoSolver.push_back(std::move(linha));
+  Reposicionar();
+  r.Mostrar();
+  return r;
+}
+
+void TPlotProgresso::LimparConteudo() {
+  fPendentes.clear();
+  ProgressoSolver.clear();
+  Reposicionar();
+  ReDesenhar();
+}
+
+void TPlotProgresso::LoteAnalisesIniciado(const TVetorStr& pIDs) {
+  SetEditando(true);
+  fPendentes.clear();
+  ProgressoSolver.clear();
+  SetDeslocamentoVertical(0);
+  for (const std::string& id : pIDs) AnaliseSolverIniciada(id);
+  SetEditando(false);
+  Reposicionar();
+  ReDesenhar();
+}
+
+void TPlotProgresso::LoteAnalisesIniciado(const TVetorSolucaoItem& pSolucao) {
+  TVetorStr ids;
+  for (const TSolucaoItem& s : pSolucao) ids.push_back(FloatToTexto(s.ID));
+  LoteAnalisesIniciado(ids);
+}
+
+void TPlotProgresso::AnaliseSolverIniciada(const std::string& pIDSolver) {
+  int i = IndexOf(pIDSolver);
+  if (i < 0) {
+    AdicionarLinha(pIDSolver);
+    i = int(ProgressoSolver.size()) - 1;
+  }
+  TPlotProgressoSolver& r = *ProgressoSolver[i];
+  r.SetID(pIDSolver);
+  TrazerParaVista(i);
+  r.SetCorBarraErro(fCorBarraErro);
+  r.Mostrar();
+}
+
+void TPlotProgresso::AnaliseSolverFinalizada(const std::string& pIDSolver) {
+  const int i = IndexOf(pIDSolver);
+  if (i < 0) return;
+  ProgressoSolver[i]->Finalizado();
+  TrazerParaVista(i);
+}
+
+void TPlotProgresso::AnaliseSolverHasError(const std::string& pIDSolver) {
+  const int i = IndexOf(pIDSolver);
+  if (i < 0) return;
+  ProgressoSolver[i]->HasError();
+  TrazerParaVista(i);
+}
+
+void TPlotProgresso::setValor(const std::string& pIDSolver, const std::string& pIDProcesso, double pValor) {
+  const int i = IndexOf(pIDSolver);
+  if (i < 0) return;
+  ProgressoSolver[i]->setValor1(pIDProcesso, pValor);
+  TrazerParaVista(i);
+}
+
+// A row below the view ends at the bottom edge; a row above it comes in with its top 10 pixels
+// under the list's top, where it stands when the list is scrolled to it.
+void TPlotProgresso::TrazerParaVista(int i) {
+  if (Editando()) return;
+  const int y = YUtil(), h = AlturaUtil();
+  const int topo = y + kPasso * i - DeslocamentoVertical() + 10;
+  if (topo + kPasso > y + h) SetDeslocamentoVertical(y + kPasso * (i + 1) - h + 10);
+  else if (topo < y) SetDeslocamentoVertical(kPasso * i);
+}
+
+bool TPlotProgresso::NaVista(const TPlotProgressoSolver& pRow) const {
+  return pRow.Superior() + pRow.Altura() > 0 && pRow.Superior() < Altura();
+}
+
+void TPlotProgresso::Enfileirar(TPlotProgressoSolver* pRow) {
+  if (std::find(fPendentes.begin(), fPendentes.end(), pRow) == fPendentes.end()) fPendentes.push_back(pRow);
+  if (!fQuadro->Enabled()) fQuadro->SetEnabled(true);
+}
+
+void TPlotProgresso::PintarPendentes() {
+  fQuadro->SetEnabled(false);
+  std::vector<TPlotProgressoSolver*> pendentes;
+  pendentes.swap(fPendentes);
+  ++fQuadros;
+  for (TPlotProgressoSolver* r : pendentes) {
+    if (!NaVista(*r)) continue;  // a hidden row paints its bars when it is shown or scrolled in
+    r->PintarBarras();
+    ++fPinturas;
+  }
+}
+
+}  // namespace BatchMonitor
