@@ -38,7 +38,7 @@ TPlotProgresso::TPlotProgresso(TWinControl* pParente, int pLeft, int pTop, int p
   fQuadro = std::make_unique<TTimer>(nullptr);
   fQuadro->SetEnabled(false);
   fQuadro->SetInterval(kQuadroMs);
-  fQuadro->OnTimer = [this](TObject*) { PintarPendentes(); };
+  fQuadro->OnTimer = [this](platform::TObject*) { PintarPendentes(); };
 }
 
 TPlotProgresso::~TPlotProgresso() {
@@ -113,7 +113,7 @@ void TPlotProgresso::LoteAnalisesIniciado(const TVetorStr& pIDs) {
 
 void TPlotProgresso::LoteAnalisesIniciado(const TVetorSolucaoItem& pSolucao) {
   TVetorStr ids;
-  for (const TSolucaoItem& s : pSolucao) ids.push_back(FloatToTexto(s.ID));
+  for (const TSolucaoItem& s : pSolucao) ids.Append(FloatToTexto(s.ID));
   LoteAnalisesIniciado(ids);
 }
 

@@ -21,8 +21,10 @@ TPlotProgressoSolver::TPlotProgressoSolver(TWinControl* pParente, int pLeft, int
     : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
   fOnBeforeMostrar = [this] { PintarBarras(); };
   fOnDesenharComplemento = [this] { DesenharMoldura(); };
-  // A row moved into view shows the values it was given while it lay outside.
+  // Scrolling moves every row; only those in the list's visible area repaint, and a row moved
+  // into view shows the values it was given while it lay outside.
   fOnPosicaoModificado = [this] {
+    if (!IsInParentArea()) return;
     ReDesenhar();
     if (fSujo) PintarBarras();
   };

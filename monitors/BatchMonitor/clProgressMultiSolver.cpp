@@ -61,7 +61,7 @@ TProgressMultiSolver::TProgressMultiSolver(TWinControl* pParente, int pLeft, int
   l.AdicionarItemSerie(ItemLegenda("S5", "Descartada", clGray, clGray));
 
   ScrollProgressoTPN = std::make_unique<TScrollPanelDll>(Janela(), 0, 0, 0, 0);
-  ScrollProgressoTPN->DllScrollPanel->SetBordas(false);
+  ScrollProgressoTPN->DllScrollPanel->setBordas(false);
   ScrollProgressoTPN->DllScrollPanel->AdicionarCampo(&ProgressoSolver, caControle);
 
   ProgressoSolver->Mostrar();

@@ -65,7 +65,8 @@ TEST_F(BatchMonitorTeste, ABatchGivesCaptionedRowsTwentyFivePixelsApart) {
   EXPECT_EQ(Lista().CapacidadeVertical(), 95);
 
   // A new batch replaces the rows; solutions give their integer IDs; the label applies to all.
-  TVetorSolucaoItem solucoes(2);
+  TVetorSolucaoItem solucoes;
+  solucoes.SetLength(2);
   solucoes[0].ID = 7;
   solucoes[1].ID = 12;
   M().LoteAnalisesIniciado(solucoes);
@@ -125,7 +126,7 @@ TEST_F(BatchMonitorTeste, EndsColourTheRowsAndUnknownIDsAreIgnored) {
 
   // The legend's error entry follows the colour.
   const TVetorLegendaItens& itens = Painel().AreaLegenda->Itens();
-  ASSERT_EQ(itens.size(), 5u);
+  ASSERT_EQ(itens.Length(), 5);
   EXPECT_EQ(itens[3].Texto, "Ocorreu erro");
   EXPECT_EQ(itens[3].Marca.CorFundo, clRed);
   EXPECT_EQ(itens[3].Marca.CorBorda, clRed);
@@ -133,7 +134,7 @@ TEST_F(BatchMonitorTeste, EndsColourTheRowsAndUnknownIDsAreIgnored) {
 
 TEST_F(BatchMonitorTeste, AReportedRowIsBroughtIntoView) {
   TVetorStr ids;
-  for (int i = 0; i < 40; ++i) ids.push_back(std::to_string(i));
+  for (int i = 0; i < 40; ++i) ids.Append(std::to_string(i));
   M().LoteAnalisesIniciado(ids);
   EXPECT_EQ(Lista().DeslocamentoVertical(), 0);
   const int h = Lista().AlturaUtil();
