@@ -25,7 +25,6 @@ TMosaicoGrafico::TMosaicoGrafico(platform::TWinControl* pParente, int pLeft, int
   fMosaico = std::make_unique<TMosaicoDll>(Janela(), pLeft, pTop, pLargura, pAltura);
   TintMosaico& mosaico = *fMosaico->DllMosaico;
   mosaico.setMargem(1, 1, 1, 0);
-  // Until an arrangement is chosen the six panes overlap over the whole area.
   for (int i = 0; i < kGalleries; ++i) {
     Gallery.push_back(std::make_unique<TGalleryDll>(Janela(), 0, 0, 0, 0));
     Gallery.back()->DllGallery->setCorBorda(kCinza);
@@ -38,6 +37,9 @@ TMosaicoGrafico::TMosaicoGrafico(platform::TWinControl* pParente, int pLeft, int
     fMosaico->DllMosaico->setTravado(pValor);
     for (auto& g : Gallery) g->DllGallery->setTravado(pValor);
   };
+  // The single arrangement from the start: "Scroll0" takes the whole area and the other five are
+  // hidden, so a first chart is not covered by empty galleries lying over it.
+  ReposicionarGraficos();
   mosaico.Mostrar();
   Mostrar();
 }

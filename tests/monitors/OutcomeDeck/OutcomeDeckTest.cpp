@@ -92,6 +92,12 @@ TEST_F(OutcomeDeckTeste, ANewStationSplitsAtFifteenPercentAndPlacesTheOptionEdit
   EXPECT_FALSE(s.ExibindoOpcoes());
   TintMixBoxList& lista = *s.OutcomeRoll().DllMixBoxList;
   testsupport::SaveScreen(*D().Janela(), "OutcomeDeck", "graficos-1");
+  // The single chart shows in the first gallery, not covered by the five empty ones.
+  const platform::TBitmap imagem = testsupport::Snapshot(*D().Janela());
+  int fatia = 0;
+  for (int y = 0; y < imagem.Height(); ++y)
+    for (int x = 0; x < imagem.Width(); ++x) fatia += testsupport::PixelAt(imagem, x, y) == 0x3050D0;
+  EXPECT_GT(fatia, 10000);
 
   lista.fOnSelecionarFerramenta("OutcomeRoll#Graficos#g1#Geral", "Propriedades");
   EXPECT_TRUE(s.ExibindoOpcoes());
