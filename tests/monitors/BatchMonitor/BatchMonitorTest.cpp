@@ -97,7 +97,7 @@ TEST_F(BatchMonitorTeste, ANewProcessAddsABarAndNarrowsTheOthers) {
   EXPECT_EQ(Barra(0, 0).Altura(), 18);
 }
 
-TEST_F(BatchMonitorTeste, EndsColourTheRowsAndUnknownIDsAreIgnored) {
+TEST_F(BatchMonitorTeste, EndsColourTheRowsUnknownIDsAndUnusedSlotsAreHarmless) {
   M().LoteAnalisesIniciado(TVetorStr{"1", "2", "3", "4"});
   M().setValor("1", "a", 0.5);
   M().AnaliseSolverFinalizada("1");  // finished: every bar full and black
@@ -123,6 +123,11 @@ TEST_F(BatchMonitorTeste, EndsColourTheRowsAndUnknownIDsAreIgnored) {
   }
   EXPECT_TRUE(Linha(1).IsCancelado());
   EXPECT_EQ(Lista().ProgressoSolver.size(), 4u);
+
+  // The base operations the library does not use answer quietly.
+  EXPECT_NO_THROW(M().Padrao());
+  EXPECT_NO_THROW(M().Iniciar(TSetupItem()));
+  EXPECT_NO_THROW(M().EditarPropriedadeEspecial(0, 0, TSetupGlobal(), form.get()));
 
   // The legend's error entry follows the colour.
   const TVetorLegendaItens& itens = Painel().AreaLegenda->Itens();
