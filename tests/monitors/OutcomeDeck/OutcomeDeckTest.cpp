@@ -54,16 +54,30 @@ class OutcomeDeckTeste : public FormularioTeste {
     EXPECT_NE(s, nullptr);
     return *s;
   }
-  // The history columns in the order of a design's text row (one X, one objective).
+  // The history columns as the main interface declares them, in the order of a design's text row
+  // (one common variable X1, one objective G1): "ID" neither hideable nor filterable, the others
+  // hideable and filterable, "Descartada", "NivelInviabilidade" and "Tag" secondary.
   void Aba(const std::string& pIDAba) {
     D().AdicionarItem(pIDAba, pIDAba);
     const struct {
-      const char* id;
+      const char *id, *texto;
       TGridSheetTipo tipo;
-    } colunas[] = {{"ID", tpTab_Inteiro},        {"x", tpTab_Numero},          {"f", tpTab_Numero},
-                   {"Viável", tpTab_Boolean},    {"Erro", tpTab_Boolean},      {"Descartada", tpTab_Boolean},
-                   {"Ótimo", tpTab_Boolean},     {"NivelInviabilidade", tpTab_Numero}, {"Tag", tpTab_Texto}};
-    for (const auto& c : colunas) D().AdicionarColunaHistorico(pIDAba, c.id, c.id, alCentro, false, true, c.tipo, 3);
+      int precisao;
+      bool secundaria;
+    } colunas[] = {{"ID", "ID", tpTab_Inteiro, 0, false},
+                   {"X1", "x", tpTab_Numero, 3, false},
+                   {"G1", "f", tpTab_Numero, 4, false},
+                   {"Viável", "Viável", tpTab_Boolean, 0, false},
+                   {"Erro", "Erro", tpTab_Boolean, 0, false},
+                   {"Descartada", "Descartada", tpTab_Boolean, 0, true},
+                   {"Ótimo", "Ótimo", tpTab_Boolean, 0, false},
+                   {"NivelInviabilidade", "Nivel de Inviabilidade", tpTab_Numero, 3, true},
+                   {"Tag", "Tag", tpTab_Texto, 0, true}};
+    for (const auto& c : colunas) {
+      const bool id = std::string(c.id) == "ID";
+      D().AdicionarColunaHistorico(pIDAba, c.id, c.texto, alCentro, !id, !id, c.tipo, c.precisao);
+      if (c.secundaria) D().SetColunaSecundaria(pIDAba, c.id, true);
+    }
   }
   void* NovoGrafico(const std::string& pTitulo) {
     auto g = std::make_unique<TGraficoBase>(form.get());
