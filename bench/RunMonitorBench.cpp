@@ -1,5 +1,6 @@
-// The run monitor's cost to a run: the formula-solver analysis of 20,000 designs as host_bench
-// runs it, bare and with RunMonitor off screen fed every log line and iteration while a results
+// The run monitor's cost to a run: the formula-solver analysis as host_bench runs it, of 200,000
+// designs (a run of seconds, so that the monitor's first paint is not the measure; the second
+// argument sets another number), bare and with RunMonitor off screen fed every log line and iteration while a results
 // table (GridSheet) takes every design, both throttled to one repaint in 2,000 ms as the result
 // station sets them during a run; and the time an iteration of 1,000 points takes to show over a
 // results table of 100,000 rows (column set-up, points rows, statistics).
@@ -72,10 +73,11 @@ struct TMonitor {
 };
 
 int gModo = 3;  // 1: the station only, 2: the results table only, 3: both
+int gProjetos = 200000;  // designs of the study: a run of a few seconds, as a user runs one
 
 double Analise(TMonitor* pMonitor, int* pProjetos) {
   TSetupGlobal estudo = hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
-  estudo.SetPropriedadeValor("PlanLowDisc", "NumeroPontos", TVetorStr{"20000"});
+  estudo.SetPropriedadeValor("PlanLowDisc", "NumeroPontos", TVetorStr{IntToTexto(gProjetos)});
   for (int n = 1; n <= 2; ++n) estudo.SetPropriedadeValor("VariavelComum", n, "Resolucao", TVetorStr{"0.0001"});
   hostcore::TExecucaoEstudo execucao(estudo);
   if (pMonitor) {
@@ -169,6 +171,7 @@ void IteracaoGrande() {
 int main(int argc, char** argv) {
   orvbench::StartOffscreenApplication();
   if (argc > 1) gModo = std::atoi(argv[1]);
+  if (argc > 2) gProjetos = std::atoi(argv[2]);
   IteracaoGrande();
   AnaliseComMonitor();
   return 0;

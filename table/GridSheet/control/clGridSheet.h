@@ -463,6 +463,12 @@ class TGridSheet : public TControleBase {
   // advances), so that a cell that cannot widen its column is not measured; -1 for text beyond
   // printable ASCII, which is always measured.
   int LimiteLarguraTexto(const std::string& pTexto);
+  // Takes the advances again, and forgets the measured widths, when the canvas font changed.
+  void ConferirFonteAvancos();
+  // The text's width on the canvas, remembered per text for the font of the advances: a column
+  // of few distinct texts ("True", "False") whose bound rounds above the real width is measured
+  // once per text, not once per row.
+  int LarguraTextoCelula(const std::string& pTexto);
   void MedirTodasColunas();
   int AlturaItem(int nItem) const;
   int LarguraColuna(int nColuna) const;
@@ -625,4 +631,6 @@ class TGridSheet : public TControleBase {
   std::array<double, 95> fAvancos{};
   platform::TFont fFonteAvancos;
   bool fAvancosLidos = false;
+  // Widths of cell texts measured in that font; emptied when the font changes or it grows large.
+  std::unordered_map<std::string, int> fLargurasMedidas;
 };

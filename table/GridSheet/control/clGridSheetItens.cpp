@@ -13,6 +13,10 @@ void TGridSheet::AdicionarItens(const TMatrizStr& pItem) {
   const bool editandoAntes = Editando();
   SetEditando(true);
   const int nValores = TotalColunasValor();
+  // Each cell of the new rows waits to be measured until the editing ends: one allocation
+  // for all of them instead of a growing list.
+  CelulasRequerMedicao.reserve(CelulasRequerMedicao.size() +
+                               static_cast<std::size_t>(pItem.Length()) * static_cast<std::size_t>(Colunas.Length()));
   bool cresceu = false;
   for (const TVetorStr& linha : pItem) {
     TItem item;

@@ -61,13 +61,17 @@ static std::string TextoMedido(const TGridSheet& t, const TColuna& c, int nItem,
   }
 }
 
-int TGridSheet::LimiteLarguraTexto(const std::string& pTexto) {
+void TGridSheet::ConferirFonteAvancos() {
   const platform::TFont& fonte = Tela()->Font;
-  if (!fAvancosLidos || !fFonteAvancos.SameAs(fonte)) {
-    fAvancos = platform::AsciiAdvances(fonte);
-    fFonteAvancos = fonte;
-    fAvancosLidos = true;
-  }
+  if (fAvancosLidos && fFonteAvancos.SameAs(fonte)) return;
+  fAvancos = platform::AsciiAdvances(fonte);
+  fFonteAvancos = fonte;
+  fAvancosLidos = true;
+  fLargurasMedidas.clear();
+}
+
+int TGridSheet::LimiteLarguraTexto(const std::string& pTexto) {
+  ConferirFonteAvancos();
   double soma = 0;
   for (const char ch : pTexto) {
     const auto c = static_cast<unsigned char>(ch);
@@ -75,6 +79,18 @@ int TGridSheet::LimiteLarguraTexto(const std::string& pTexto) {
     soma += fAvancos[c - 32];
   }
   return static_cast<int>(std::floor(soma + 0.5));
+}
+
+int TGridSheet::LarguraTextoCelula(const std::string& pTexto) {
+  // Numbers are mostly distinct and mostly told apart by the bound: the memory stays small.
+  constexpr std::size_t kMaximoLembradas = 4096;
+  ConferirFonteAvancos();
+  const auto achada = fLargurasMedidas.find(pTexto);
+  if (achada != fLargurasMedidas.end()) return achada->second;
+  const int largura = LarguraTexto(pTexto);
+  if (fLargurasMedidas.size() >= kMaximoLembradas) fLargurasMedidas.clear();
+  fLargurasMedidas.emplace(pTexto, largura);
+  return largura;
 }
 
 bool TGridSheet::MedirCelula(int nColuna, int nItem) {
@@ -95,7 +111,7 @@ bool TGridSheet::MedirCelula(int nColuna, int nItem) {
     const std::string texto = TextoMedido(*this, c, nItem, nColuna);
     const int limite = LimiteLarguraTexto(texto);
     if (limite >= 0 && limite + kFolgaCelula <= c.LarguraItens) return false;
-    largura = LarguraTexto(texto) + kFolgaCelula;
+    largura = LarguraTextoCelula(texto) + kFolgaCelula;
   }
   if (largura <= c.LarguraItens) return false;
   c.LarguraItens = largura;
