@@ -147,12 +147,12 @@ void TOptBaseGenetico::EnviarIteracao(double pPorcentagem) {
   dados.Informacoes = TMatrizStr{
       TVetorStr{"Geração " + IntToTexto(Generation) + " finalizada em " + DataAtualTexto() + " " + HoraAtualTexto()},
       TVetorStr{"Porcentagem do processo: " + FloatToTextoDigitos(100 * pPorcentagem, 2) + "%"}};
-  TVetorInt ids;
   for (int n = 0; n < Populacao.Length(); ++n) {
     dados.PontosLabel.Append("Ponto " + IntToTexto(n + 1));
-    ids.Append(Populacao[n].Dados.ID);
+    // The ID's number text, as AdicionarVetorIntToVetorStr writes it (a whole number of 32 bits
+    // prints as its plain digits), without the detour through a double's shortest digits.
+    dados.PontosID.Append(IntToTexto(Populacao[n].Dados.ID));
   }
-  AdicionarVetorIntToVetorStr(dados.PontosID, ids);
   AdicionarIteracaoLog(dados);
 }
 
