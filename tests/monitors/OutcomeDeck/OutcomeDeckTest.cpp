@@ -79,7 +79,16 @@ class OutcomeDeckTeste : public FormularioTeste {
       if (c.secundaria) D().SetColunaSecundaria(pIDAba, c.id, true);
     }
   }
+  // A series chart (PlotPlane) as the main interface makes them.
   void* NovoGrafico(const std::string& pTitulo) {
+    auto g = std::make_unique<TGraficoBase>(form.get());
+    g->PrepararGraficoSerie(g->GerarGraficoSerie(pTitulo));
+    g->TrocarEixos(TVetorStr{"Eixo1", "Eixo2"}, TVetorStr{"Iteração", pTitulo}, TVetorStr{"", ""});
+    graficos.push_back(std::move(g));
+    return &graficos.back()->DllGrafico;
+  }
+  // A pie (PlotSlices) whose slices the pixels show.
+  void* NovaPizza(const std::string& pTitulo) {
     auto g = std::make_unique<TGraficoBase>(form.get());
     g->PrepararGraficoPizza(g->GerarGraficoPizza(pTitulo, TVetorStr{"a", "b"}, TVetorStr{"A", "B"},
                                                  TVetorInt{0x3050D0, 0x40A040}));
@@ -96,7 +105,7 @@ class OutcomeDeckTeste : public FormularioTeste {
 
 TEST_F(OutcomeDeckTeste, ANewStationSplitsAtFifteenPercentAndPlacesTheOptionEditorAsTheStyleBarSays) {
   Aba("A");
-  D().AdicionarGrafico("A", "g1", "Convergência", NovoGrafico("Convergência"));
+  D().AdicionarGrafico("A", "g1", "Convergência", NovaPizza("Convergência"));
   OutcomeDeck::TOutcomeBay& s = Estacao("A");
   TintMosaico& m = *s.Mosaico().DllMosaico;
   EXPECT_DOUBLE_EQ(m.GetPosicaoSplit("V1"), 0.15);
