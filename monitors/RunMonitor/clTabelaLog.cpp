@@ -45,7 +45,19 @@ TVetorStr TTabelaLog::ExportarConteudo() { return Tabela().ExportarDados(); }
 
 void TTabelaLog::ImportarConteudo(const TVetorStr& pDados) { Tabela().ImportarDados(pDados); }
 
-TVetorStr TTabelaLog::ExportarLogGlobalAsTexto() { return Tabela().ExportarConteudoFormaTexto('\t'); }
+// The table keeps a message that would read as a structure line with the saved log's invisible
+// mark; the text file gives every message as it was written.
+TVetorStr TTabelaLog::ExportarLogGlobalAsTexto() {
+  TintGridSheet& t = Tabela();
+  TVetorStr linhas;
+  for (int n = 0; n < t.getTotalItens(); ++n) {
+    std::string linha;
+    const TVetorStr celulas = t.GetItem(n);
+    for (int c = 0; c < celulas.Length(); ++c) linha += (c > 0 ? "\t" : "") + RestaurarLinhaLog(celulas[c]);
+    linhas.Append(linha);
+  }
+  return linhas;
+}
 
 void TTabelaLog::AdicionarMensagem(const std::string& pValor) {
   const std::string texto = ProtegerLinhaLog(pValor);

@@ -20,7 +20,7 @@ class TTabelaLog : public TControleBase {
 
   TVetorStr ExportarConteudo();  // the table's record text
   void ImportarConteudo(const TVetorStr& pDados);
-  TVetorStr ExportarLogGlobalAsTexto();  // columns separated by TAB
+  TVetorStr ExportarLogGlobalAsTexto();  // columns separated by TAB, messages as written
   // A message with text (after trimming blanks and control characters) gets "(date) " and
   // "(time) " in the user's short formats; a blank one empty cells. The text is stored as given;
   // one that would read as a structure line of the saved log gets a leading word joiner.

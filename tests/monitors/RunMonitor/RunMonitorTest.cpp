@@ -234,13 +234,19 @@ TEST_F(RunMonitorTeste, WorkbookExportWritesThreeSheetsAndReportsTheOutcome) {
 
 TEST_F(RunMonitorTeste, TheMessageTextFileIsWrittenWhole) {
   S().AdicionarMensagemLog("Ação concluída");
+  S().AdicionarMensagemLog("}}");
+  S().AdicionarMensagemLog("<Record>");
   const std::string arquivo = platform::PrivateTempFolder() + "/runmonitor-log.txt";
   std::remove(arquivo.c_str());
   testsupport::Dialogs().ExpectFile(arquivo);
   Estacao().SetupGlobal->SelecionarFerramenta("ExportarNotepad");
   const TVetorStr linhas = CarregarVetorStr(arquivo, true);
-  ASSERT_GE(linhas.Length(), 1);
-  EXPECT_NE(linhas[linhas.Length() - 1].find("\tAção concluída"), std::string::npos);
+  ASSERT_GE(linhas.Length(), 3);
+  const int n = linhas.Length();
+  EXPECT_NE(linhas[n - 3].find("\tAção concluída"), std::string::npos);
+  // Messages the saved log marks as not structure read as the user wrote them.
+  EXPECT_EQ(linhas[n - 2].substr(linhas[n - 2].rfind('\t')), "\t}}");
+  EXPECT_EQ(linhas[n - 1].substr(linhas[n - 1].rfind('\t')), "\t<Record>");
   std::remove(arquivo.c_str());
 }
 
