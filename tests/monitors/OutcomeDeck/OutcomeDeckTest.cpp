@@ -245,6 +245,25 @@ TEST_F(OutcomeDeckTeste, HistoryBlocksGoOutInTabOrderAndComeBackToTheirTab) {
   EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
+TEST_F(OutcomeDeckTeste, TheStandardEntriesTakeTheStationsTextsInEachLanguage) {
+  Aba("A");
+  TintMixBoxList& lista = *Estacao("A").OutcomeRoll().DllMixBoxList;
+  const struct {
+    int idioma;
+    std::vector<std::string> textos;
+  } casos[] = {{1, {"Gráficos", "Processo", "Historico"}},
+               {2, {"Graphiques", "Process", "Histoire"}},
+               {3, {"Graphs", "Process", "History"}}};
+  for (const auto& c : casos) {
+    D().SetaIdioma(c.idioma);
+    EXPECT_EQ(std::vector<std::string>({lista.GetItemTexto("Graficos"), lista.GetItemTexto("Processo"),
+                                        lista.GetItemTexto("Historico")}),
+              c.textos)
+        << c.idioma;
+  }
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
 TEST_F(OutcomeDeckTeste, AnUnknownTabGivesOneWarningAndChangesNothing) {
   Aba("A");
   testsupport::Alerts().Expect();
