@@ -5,6 +5,7 @@
 #include "framework/Exceptions.h"
 #include "framework/clRegional.h"
 #include "platform/Paths.h"
+#include "spreadsheet/AparenciaEmBloco.h"
 
 TDadosPlanilha::TDadosPlanilha() : excel_(std::make_unique<TExcelOle>()) {
   excel_->fOnOcorreuErro = [this](const std::string& pMensagem) { erro_ = pMensagem; };
@@ -19,6 +20,7 @@ TDadosPlanilha::~TDadosPlanilha() {
 
 void TDadosPlanilha::Esvaziar() {
   recorte_ = TExcelRangeVariant();
+  faixasLidas_.clear();
   numRows_ = 0;
   numCols_ = 0;
   arquivoAberto_ = false;
@@ -68,18 +70,31 @@ bool TDadosPlanilha::IsCellNumero(int pRow, int pCol) {
   return IsNumero(GetCellTexto(pRow, pCol));
 }
 
+void TDadosPlanilha::LerAparenciaDaFaixa(int pRow) {
+  const std::size_t faixa = static_cast<std::size_t>(pRow / kLinhasPorFaixa);
+  if (faixa < faixasLidas_.size() && faixasLidas_[faixa]) return;
+  if (faixasLidas_.size() <= faixa) faixasLidas_.resize(faixa + 1, false);
+  const int primeira = static_cast<int>(faixa) * kLinhasPorFaixa;
+  planilha::LerAparenciaDoBloco(*excel_, recorte_, 0, primeira, numCols_ - 1, primeira + kLinhasPorFaixa - 1);
+  faixasLidas_[faixa] = true;
+}
+
 platform::TColor TDadosPlanilha::GetCorFundo(int pRow, int pCol) {
-  return Contem(pRow, pCol) ? excel_->GetFormatBackColorFromVariant(recorte_, pCol - 1, pRow) : platform::TColor(0xFFFFFF);
+  if (!Contem(pRow, pCol)) return platform::TColor(0xFFFFFF);
+  LerAparenciaDaFaixa(pRow);
+  return excel_->GetFormatBackColorFromVariant(recorte_, pCol - 1, pRow);
 }
 
 int TDadosPlanilha::GetAlinhamento(int pRow, int pCol) {
-  return Contem(pRow, pCol) ? excel_->GetFormatAlligmentFromVariant(recorte_, pCol - 1, pRow) : 1;
+  if (!Contem(pRow, pCol)) return 1;
+  LerAparenciaDaFaixa(pRow);
+  return excel_->GetFormatAlligmentFromVariant(recorte_, pCol - 1, pRow);
 }
 
 TExcellCellFont TDadosPlanilha::GetFonte(int pRow, int pCol) {
   TExcellCellFont f;
   if (!Contem(pRow, pCol)) return f;
-  // The first reader loads the whole font of the cell; the others read what it kept.
+  LerAparenciaDaFaixa(pRow);
   f.Name = excel_->GetFontNameFromVariant(recorte_, pCol - 1, pRow);
   f.Size = excel_->GetFontSizeFromVariant(recorte_, pCol - 1, pRow);
   f.Bold = excel_->GetFontBoldFromVariant(recorte_, pCol - 1, pRow);

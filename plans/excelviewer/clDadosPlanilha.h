@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/tpMatrix.h"
 #include "spreadsheet/clExcelOle.h"
@@ -46,7 +47,8 @@ class TDadosPlanilha {
   // False for an error cell, a text that is no number and a cell outside the sheet.
   bool IsCellNumero(int pRow, int pCol);
 
-  // The cell's look, from the snapshot (each read from the application once, then kept).
+  // The cell's look, from the snapshot. The first question about a row reads the look of its
+  // whole band of rows (every column) in a few calls; the snapshot keeps it.
   platform::TColor GetCorFundo(int pRow, int pCol);
   int GetAlinhamento(int pRow, int pCol);
   TExcellCellFont GetFonte(int pRow, int pCol);
@@ -71,9 +73,15 @@ class TDadosPlanilha {
   // The cell of point pnPonto of a run; false when the run has not three fields.
   static bool CelulaDaSequencia(const TVetorStr& pCellPos, int pnPonto, int& pRow, int& pCol);
   void Esvaziar();
+  // Reads the look of the band of rows that holds pRow, once.
+  void LerAparenciaDaFaixa(int pRow);
+  // A band is about a screen of rows: the first screen and each newly shown one cost a band
+  // or two.
+  static constexpr int kLinhasPorFaixa = 32;
 
   std::unique_ptr<TExcelOle> excel_;
   TExcelRangeVariant recorte_;
+  std::vector<bool> faixasLidas_;  // per band of rows: its look is in the snapshot
   int numRows_ = 0;
   int numCols_ = 0;
   bool arquivoAberto_ = false;

@@ -8,6 +8,7 @@
 #include "framework/Rounding.h"
 #include "platform/Paths.h"
 #include "platform/automation/OleErrors.h"
+#include "spreadsheet/AparenciaEmBloco.h"
 #include "spreadsheet/clExcelOle.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -258,6 +259,57 @@ TEST_F(ExcelOleOffice, SnapshotsGiveTextsFormatsAndErrorFlags) {
   ASSERT_EQ(deslocada.Texto[0].Length(), 5);
   EXPECT_EQ(deslocada.Texto[4][2], "7");
   EXPECT_EQ(deslocada.Texto[6][4], "fim");
+}
+
+// A block of 12 rows by 7 columns in bands of fill, fonts and alignment, with single cells that
+// differ, an error cell and empty cells: the look read block by block equals the look read
+// cell by cell, and a property read on a block whose cells differ in it gives Null.
+TEST_F(ExcelOleOffice, TheLookOfABlockReadInBulkEqualsTheLookReadCellByCell) {
+  Variant folha = Folha(1);
+  for (int r = 1; r <= 12; ++r)
+    for (int c = 1; c <= 6; ++c) excel->SetCelula(c, r, r * 10 + c);
+  folha.Get("Range", {"D5"}).Put("Formula", "=1/0");
+  excel->SetCelula("G12", std::string("fim"));
+  folha.Get("Range", {"A1:C12"}).Get("Interior").Put("Color", 0x00FFFF);
+  folha.Get("Range", {"A1:C12"}).Put("HorizontalAlignment", -4108);
+  folha.Get("Range", {"D1:G12"}).Get("Font").Put("Name", "Liberation Serif");
+  folha.Get("Range", {"D1:G12"}).Get("Font").Put("Italic", true);
+  folha.Get("Range", {"A1:G1"}).Get("Font").Put("Bold", true);
+  folha.Get("Range", {"A1:G1"}).Get("Font").Put("Size", 14.0);
+  folha.Get("Range", {"B7"}).Get("Font").Put("Color", 255);
+  folha.Get("Range", {"B7"}).Get("Font").Put("Underline", 2);
+  folha.Get("Range", {"F9"}).Get("Interior").Put("Color", 65280);
+  folha.Get("Range", {"F9"}).Put("HorizontalAlignment", -4152);
+
+  EXPECT_TRUE(folha.Get("Range", {"A1:G12"}).Get("Font").Get("Bold").IsNull());
+  EXPECT_TRUE(folha.Get("Range", {"A1:G12"}).Get("Interior").Get("Color").IsNull());
+  EXPECT_TRUE(folha.Get("Range", {"A1:G12"}).Get("HorizontalAlignment").IsNull());
+  EXPECT_EQ(folha.Get("Range", {"A2:C6"}).Get("Interior").Get("Color").ToInt(), 0x00FFFF);
+  EXPECT_TRUE(folha.Get("Range", {"D2:E6"}).Get("Font").Get("Italic").ToBool());
+
+  TExcelRangeVariant celulas = excel->GetRangeVariant("A1:G12");
+  TExcelRangeVariant emBloco = excel->GetRangeVariant("A1:G12");
+  // Two blocks that meet inside the sheet's bands, then the whole sheet: nothing is read twice.
+  planilha::LerAparenciaDoBloco(*excel, emBloco, 0, 0, 6, 4);
+  planilha::LerAparenciaDoBloco(*excel, emBloco, 0, 5, 99, 99);
+  EXPECT_TRUE(emBloco.ReadFont[11][6] && emBloco.ReadFormat[11][6]);
+  for (int r = 0; r < 12; ++r)
+    for (int c = 0; c < 7; ++c) {
+      SCOPED_TRACE("row " + std::to_string(r) + ", column " + std::to_string(c));
+      EXPECT_EQ(excel->GetFormatBackColorFromVariant(emBloco, c, r), excel->GetFormatBackColorFromVariant(celulas, c, r));
+      EXPECT_EQ(excel->GetFormatAlligmentFromVariant(emBloco, c, r), excel->GetFormatAlligmentFromVariant(celulas, c, r));
+      EXPECT_EQ(excel->GetFontNameFromVariant(emBloco, c, r), excel->GetFontNameFromVariant(celulas, c, r));
+      EXPECT_EQ(excel->GetFontSizeFromVariant(emBloco, c, r), excel->GetFontSizeFromVariant(celulas, c, r));
+      EXPECT_EQ(excel->GetFontBoldFromVariant(emBloco, c, r), excel->GetFontBoldFromVariant(celulas, c, r));
+      EXPECT_EQ(excel->GetFontItalicFromVariant(emBloco, c, r), excel->GetFontItalicFromVariant(celulas, c, r));
+      EXPECT_EQ(excel->GetFontUnderlineFromVariant(emBloco, c, r), excel->GetFontUnderlineFromVariant(celulas, c, r));
+      EXPECT_EQ(excel->GetFontColorFromVariant(emBloco, c, r), excel->GetFontColorFromVariant(celulas, c, r));
+    }
+  // The fixture's marks came through.
+  EXPECT_EQ(excel->GetFontColorFromVariant(emBloco, 1, 6), 255);
+  EXPECT_EQ(excel->GetFormatBackColorFromVariant(emBloco, 5, 8), 65280);
+  EXPECT_EQ(excel->GetFontNameFromVariant(emBloco, 3, 4), "Calibri");  // the error cell's look
+  EXPECT_TRUE(excel->GetFontBoldFromVariant(emBloco, 6, 0));
 }
 
 TEST_F(ExcelOleOffice, WorkbooksAreSavedClosedAndOpened) {

@@ -1,11 +1,14 @@
 // Cell formats: horizontal alignment, and the Font and Interior objects of a range. Colours
 // are BGR integers, underline styles the automation's codes (none -4142, single 2,
-// double -4119).
+// double -4119). A property read on a block whose cells differ in it gives Null, as the
+// automation model says: a reader can then learn the look of a whole block in a few calls and
+// split only the parts that differ.
 #include "Formatting.h"
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontUnderline.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
+#include <com/sun/star/beans/XPropertyState.hpp>
 #include <com/sun/star/table/CellHoriJustify.hpp>
 
 #include "CalcObject.h"
@@ -32,14 +35,27 @@ constexpr AlignmentPair kAlignments[] = {
 constexpr int kUnderlineNone = -4142, kUnderlineSingle = 2, kUnderlineDouble = -4119;
 constexpr int kNoFill = 16777215;  // white: what a cell without fill reports
 
+// A property of every cell of the block; false when the cells differ in it. A single cell is
+// read at once; a larger block first asks whether the property has one value all over it.
+bool ReadCommon(const CellBlock& block, const char* name, Any& value) {
+  auto props = block.Properties();
+  if (block.Rows() > 1 || block.Cols() > 1) {
+    Reference<css::beans::XPropertyState> state(props, UNO_QUERY_THROW);
+    if (state->getPropertyState(rtl::OUString::createFromAscii(name)) == css::beans::PropertyState_AMBIGUOUS_VALUE)
+      return false;
+  }
+  value = props->getPropertyValue(rtl::OUString::createFromAscii(name));
+  return true;
+}
+
 class FontObject : public CalcObject {
  public:
   FontObject(std::shared_ptr<Session> session, CellBlock block) : CalcObject(std::move(session)), block_(std::move(block)) {}
 
  protected:
   Variant Member(std::string_view m, InvokeKind kind, const Arguments& args) override {
-    auto props = block_.Properties();
     if (kind == InvokeKind::Put) {
+      auto props = block_.Properties();
       Variant v = PutArguments(args).value;
       if (SameName(m, "Name")) props->setPropertyValue("CharFontName", Any(ToOU(v.ToString())));
       else if (SameName(m, "Size")) props->setPropertyValue("CharHeight", Any(static_cast<float>(v.ToDouble())));
@@ -52,42 +68,57 @@ class FontObject : public CalcObject {
       else NoMember(m, "Font (property write)");
       return Variant();
     }
+    Any value;
+    if (!IsFontMember(m)) NoMember(m, "Font");
+    if (!ReadCommon(block_, CalcName(m), value)) return Variant::Null();
     if (SameName(m, "Name")) {
       rtl::OUString name;
-      props->getPropertyValue("CharFontName") >>= name;
+      value >>= name;
       return Variant(FromOU(name));
     }
     if (SameName(m, "Size")) {
       float size = 0;
-      props->getPropertyValue("CharHeight") >>= size;
+      value >>= size;
       return Variant(static_cast<double>(size));
     }
     if (SameName(m, "Bold")) {
       float weight = 0;
-      props->getPropertyValue("CharWeight") >>= weight;
+      value >>= weight;
       return Variant(weight > css::awt::FontWeight::NORMAL);
     }
     if (SameName(m, "Italic")) {
       css::awt::FontSlant slant = css::awt::FontSlant_NONE;
-      props->getPropertyValue("CharPosture") >>= slant;
+      value >>= slant;
       return Variant(slant == css::awt::FontSlant_ITALIC || slant == css::awt::FontSlant_OBLIQUE);
     }
     if (SameName(m, "Underline")) {
       sal_Int16 style = 0;
-      props->getPropertyValue("CharUnderline") >>= style;
+      value >>= style;
       return Variant(style == css::awt::FontUnderline::NONE     ? kUnderlineNone
                      : style == css::awt::FontUnderline::DOUBLE ? kUnderlineDouble
                                                                 : kUnderlineSingle);
     }
-    if (SameName(m, "Color")) {
-      sal_Int32 color = -1;
-      props->getPropertyValue("CharColor") >>= color;
-      return Variant(color < 0 ? 0 : BgrFromRgb(color));  // automatic colour shows black
-    }
-    NoMember(m, "Font");
+    sal_Int32 color = -1;
+    value >>= color;
+    return Variant(color < 0 ? 0 : BgrFromRgb(color));  // automatic colour shows black
   }
 
  private:
+  // The cell property behind each readable member of the object.
+  static constexpr std::pair<const char*, const char*> kMembers[] = {
+      {"Name", "CharFontName"},     {"Size", "CharHeight"}, {"Bold", "CharWeight"},
+      {"Italic", "CharPosture"}, {"Underline", "CharUnderline"}, {"Color", "CharColor"}};
+  static bool IsFontMember(std::string_view m) {
+    for (const auto& [member, calc] : kMembers)
+      if (SameName(m, member)) return true;
+    return false;
+  }
+  static const char* CalcName(std::string_view m) {
+    for (const auto& [member, calc] : kMembers)
+      if (SameName(m, member)) return calc;
+    return "";
+  }
+
   static sal_Int16 UnderlineFromCode(const Variant& v) {
     if (v.Type() == automation::VarType::Boolean)
       return v.ToBool() ? css::awt::FontUnderline::SINGLE : css::awt::FontUnderline::NONE;
@@ -108,13 +139,14 @@ class InteriorObject : public CalcObject {
  protected:
   Variant Member(std::string_view m, InvokeKind kind, const Arguments& args) override {
     if (!SameName(m, "Color")) NoMember(m, "Interior");
-    auto props = block_.Properties();
     if (kind == InvokeKind::Put) {
-      props->setPropertyValue("CellBackColor", Any(RgbFromBgr(PutArguments(args).value.ToInt())));
+      block_.Properties()->setPropertyValue("CellBackColor", Any(RgbFromBgr(PutArguments(args).value.ToInt())));
       return Variant();
     }
+    Any value;
+    if (!ReadCommon(block_, "CellBackColor", value)) return Variant::Null();
     sal_Int32 color = -1;
-    props->getPropertyValue("CellBackColor") >>= color;
+    value >>= color;
     return Variant(color < 0 ? kNoFill : BgrFromRgb(color));
   }
 
@@ -124,12 +156,14 @@ class InteriorObject : public CalcObject {
 
 }  // namespace
 
-int ReadAlignment(const CellBlock& block) {
+Variant ReadAlignment(const CellBlock& block) {
+  Any value;
+  if (!ReadCommon(block, "HoriJustify", value)) return Variant::Null();
   CellHoriJustify justify = CellHoriJustify_STANDARD;
-  block.Properties()->getPropertyValue("HoriJustify") >>= justify;
+  value >>= justify;
   for (const AlignmentPair& a : kAlignments)
-    if (a.calc == justify) return a.code;
-  return 1;
+    if (a.calc == justify) return Variant(a.code);
+  return Variant(1);
 }
 
 void WriteAlignment(const CellBlock& block, int code) {

@@ -4,10 +4,12 @@
 // fill 5).
 
 #include "Places.h"
+#include "platform/automation/Variant.h"
 
 namespace calcserver {
 
-int ReadAlignment(const CellBlock& block);
+// Null when the cells of the block differ in it.
+automation::Variant ReadAlignment(const CellBlock& block);
 void WriteAlignment(const CellBlock& block, int code);
 
 }  // namespace calcserver
