@@ -1,9 +1,10 @@
 // The run monitor's cost to a run: the formula-solver analysis as host_bench runs it, of 200,000
 // designs (a run of seconds, so that the monitor's first paint is not the measure; the second
-// argument sets another number), bare and with RunMonitor off screen fed every log line and iteration while a results
-// table (GridSheet) takes every design, both throttled to one repaint in 2,000 ms as the result
-// station sets them during a run; and the time an iteration of 1,000 points takes to show over a
-// results table of 100,000 rows (column set-up, points rows, statistics).
+// argument sets another number), bare and with RunMonitor off screen fed every log line and
+// iteration while a results table (GridSheet) takes every design, both throttled to one repaint
+// in 2,000 ms as the result station sets them during a run; and the time an iteration of 1,000
+// points takes to show over a results table of 100,000 rows (column set-up, points rows,
+// statistics).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -128,6 +129,11 @@ void AnaliseComMonitor() {
   std::printf("analysis of %d designs: bare %.3f s (%.0f designs/s), with RunMonitor and the results table %.3f s "
               "(%.0f designs/s): %+.1f %%\n",
               projetos, bare, projetos / bare, monitorado, projetos / monitorado, (monitorado / bare - 1) * 100);
+  // This in-process analysis runs several times faster than a whole run with its files written
+  // (host_bench: about 50,000 designs a second), which is what a user watches.
+  const double custo = (monitorado - bare) / projetos;
+  std::printf("the monitor's cost: %.2f us a design, %.1f %% of a design at 50,000 designs a second\n", custo * 1e6,
+              custo * 50000 * 100);
 }
 
 void IteracaoGrande() {
