@@ -1,0 +1,61 @@
+#pragma once
+// TGraphWithGrid: one TrendWall graph: a strip of option boxes (CellBoxes, a main and a
+// secondary grid) above a series chart (PlotPlane through the chart loader). The graph lays the
+// pieces out and reports a changed box; what a box means is decided by TMultiGraficos.
+
+#include <memory>
+#include <string>
+
+#include "framework/Evento.h"
+#include "framework/controls/clControleBase.h"
+#include "monitors/chartloader/clGraficoBase.h"
+#include "propertyeditor/contract/intGridCaixas.h"
+
+namespace TrendWall {
+
+class TGraphWithGrid : public TControleBase {
+  ORV_CLASSE(TGraphWithGrid)
+  using EOnItemSetupModificado = TEvento<void(const std::string& pID, const std::string& pItemID)>;
+
+  TGraphWithGrid(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
+  ~TGraphWithGrid() override;
+
+  EOnItemSetupModificado fOnItemSetupModificado;
+  std::unique_ptr<TGraficoBase> Grafico;  // its DllGrafico is the chart object once prepared
+  std::string ID;                         // "Evolution", "Pareto", "Correlation" or "Inviabilidade"
+  std::unique_ptr<TGridCaixasDll> gridSetup;
+  std::unique_ptr<TGridCaixasDll> gridSetupSecundario;
+
+  void ResetarDados();
+
+  void AdicionarControle(const std::string& pIDItem, const std::string& pDescricao, const std::string& pValor,
+                         TTipoEdit pTipo, platform::TAlignment pAlinhamento);
+  void OcultarControle(const std::string& pIDItem, bool pOculto);
+  void SetControleValor(const std::string& pIDItem, const std::string& pValor);
+  void ReplaceControleOptions(const std::string& pIDItem, const TVetorStr& pOptions);
+  std::string GetControleValor(const std::string& pIDItem);
+
+  void AdicionarControleSecundario(const std::string& pIDItem, const std::string& pDescricao,
+                                   const std::string& pValor, TTipoEdit pTipo, platform::TAlignment pAlinhamento);
+  void OcultarControleSecundario(const std::string& pIDItem, bool pOculto);
+  void SetControleValorSecundario(const std::string& pIDItem, const std::string& pValor);
+  void ReplaceControleOptionsSecundario(const std::string& pIDItem, const TVetorStr& pOptions);
+  std::string GetControleValorSecundario(const std::string& pIDItem);
+
+  int AlturaBarraControle() const { return fAlturaBarraControle; }
+  bool ExibirGrid() const { return fExibirGrid; }
+  bool ExibirControlesSecundarios() const { return fExibirControlesSecundarios; }
+  void setAlturaBarraControle(int pValor);
+  void setExibirGrid(bool pValor);
+  void setExibirControlesSecundarios(bool pValor);
+
+  // Places the boxes and the chart in the usable area.
+  void Posicionar();
+
+ private:
+  int fAlturaBarraControle = 0;
+  bool fExibirGrid = false;
+  bool fExibirControlesSecundarios = false;
+};
+
+}  // namespace TrendWall

@@ -1,0 +1,428 @@
+#include "monitors/TrendWall/clMultiGraficos.h"
+
+#include "framework/RttiRegistro.h"
+#include "framework/clFileVetorStr.h"
+#include "framework/clPropriedades.h"
+#include "platform/Colors.h"
+#include "platform/Forms.h"
+
+namespace TrendWall {
+
+namespace {
+
+constexpr const char* kEvolution = "Evolution";
+constexpr const char* kPareto = "Pareto";
+constexpr const char* kCorrelation = "Correlation";
+constexpr const char* kInviabilidade = "Inviabilidade";
+const TVetorStr kClasses{"Variáveis", "Objetivos", "Restrições", "Monitorados"};
+const TVetorStr kEixos{"Eixo1", "Eixo2"};
+
+// The first entry of a host list; a short list gives "" so that the graph still builds.
+std::string Primeiro(const TVetorStr& pLista, int pIndice = 0) {
+  return pIndice < pLista.Length() ? pLista[pIndice] : std::string();
+}
+
+int Posicao(const TVetorStr& pLista, const std::string& pValor) {
+  for (int i = 0; i < pLista.Length(); ++i)
+    if (pLista[i] == pValor) return i;
+  return -1;
+}
+
+TSerie SerieGrafico(const std::string& pID, const std::string& pDescricao, TPlotFiltro1 pFiltro,
+                    platform::TColor pCor, bool pLinha, bool pDestacar) {
+  TSerie serie = GerarSerie(pID, pDescricao);
+  serie.nSerie = "AnaliseNova";
+  serie.PlotFiltro1 = pFiltro;
+  serie.Linha = GerarLinha(pLinha, pCor, pw1, platform::psSolid);
+  serie.Marca = GerarMarca(true, platform::bsSolid, pCor, pCor, msCirculo, 4);
+  serie.DestacarPontos = pDestacar;
+  serie.Plotar = true;
+  return serie;
+}
+
+TLimite LimiteGrafico(const std::string& pID) {
+  TLimite limite;
+  limite.ID = pID;
+  limite.Descricao = pID == "LimiteX" ? "Limite X" : "Limite Y";
+  limite.Tipo = pID == "LimiteX" ? ltVertical : ltHorizontal;
+  limite.Ocultado = false;
+  limite.Linha = GerarLinha(true, platform::clRed, pw1, platform::psDot);
+  return limite;
+}
+
+TDllGrafico* Chart(TGraphWithGrid& pGrafico) { return pGrafico.Grafico ? pGrafico.Grafico->DllGrafico : nullptr; }
+
+}  // namespace
+
+TClass TMultiGraficos::ClassInfo() {
+  using C = TMultiGraficos;
+  static const TClassInfo info = rtti::Classe<C, TControleBase>("TMultiGraficos")
+                                     .Publicar("OnGetIndexParametro", &C::fOnGetIndexParametro)
+                                     .Publicar("OnGetRestricaoLimite", &C::fOnGetRestricaoLimite)
+                                     .Publicar("OnGetListVariaveisComuns", &C::fOnGetListVariaveisComuns)
+                                     .Publicar("OnGetListVariaveisRelativas", &C::fOnGetListVariaveisRelativas)
+                                     .Publicar("OnGetListObjetivos", &C::fOnGetListObjetivos)
+                                     .Publicar("OnGetListRestricoes", &C::fOnGetListRestricoes)
+                                     .Publicar("OnGetListMonitorados", &C::fOnGetListMonitorados)
+                                     .Montar();
+  return &info;
+}
+
+TMultiGraficos::TMultiGraficos(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
+    : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
+  fOnBeforeMostrar = [this] {
+    if (abasGrafico) abasGrafico->DllBarraAbas->Mostrar();
+  };
+  fOnTamanhoModificado = [this] {
+    if (abasGrafico) abasGrafico->DllBarraAbas->Posiciona(XUtil(), YUtil(), LarguraUtil(), AlturaUtil());
+  };
+  fOnAtivado = [this](bool pValor) {
+    for (TGraphWithGrid* g : GraphWithGrid)
+      if (TDllGrafico* chart = Chart(*g)) chart->setAtivado(pValor);
+  };
+  abasGrafico = std::make_unique<TBarraAbasDll>(Janela(), 0, 0, Largura(), Altura());
+  abasGrafico->DllBarraAbas->setCorBordaInterna(platform::clBlack);
+}
+
+TMultiGraficos::~TMultiGraficos() {
+  *fVivo = false;
+  Ocultar();
+  if (abasGrafico) abasGrafico->DllBarraAbas->LimparAbas();
+  for (TGraphWithGrid* g : GraphWithGrid) delete g;
+  GraphWithGrid.clear();
+  Controles.clear();
+  abasGrafico.reset();
+}
+
+// Lists and parameter IDs.
+
+void TMultiGraficos::CriarListasOpcoes() {
+  ListVariaveisComuns = fOnGetListVariaveisComuns ? fOnGetListVariaveisComuns() : TVetorStr();
+  ListVariaveisRelativas = fOnGetListVariaveisRelativas ? fOnGetListVariaveisRelativas() : TVetorStr();
+  ListObjetivos = fOnGetListObjetivos ? fOnGetListObjetivos() : TVetorStr();
+  ListRestricoes = fOnGetListRestricoes ? fOnGetListRestricoes() : TVetorStr();
+  ListMonitorados = fOnGetListMonitorados ? fOnGetListMonitorados() : TVetorStr();
+  ListVariaveis = ListVariaveisComuns;
+  for (const std::string& v : ListVariaveisRelativas) ListVariaveis.Append(v);
+  OptionsListsCriada = true;
+}
+
+std::string TMultiGraficos::GetParametroID(const std::string& pCaption) const {
+  const std::pair<const TVetorStr*, const char*> listas[] = {
+      {&ListVariaveisComuns, "VariavelComum"}, {&ListVariaveisRelativas, "VariavelRelativa"},
+      {&ListObjetivos, "Objetivo"},            {&ListRestricoes, "Restricao"},
+      {&ListMonitorados, "AtributoMonitorado"}};
+  for (const auto& [lista, prefixo] : listas) {
+    const int n = Posicao(*lista, pCaption);
+    if (n >= 0) return prefixo + std::to_string(n + 1);
+  }
+  return "";
+}
+
+TVetorStr TMultiGraficos::GetListaClasse(const std::string& pClasse) const {
+  if (pClasse == "Variáveis") return ListVariaveis;
+  if (pClasse == "VariaveisComuns") return ListVariaveisComuns;
+  if (pClasse == "VariaveisRelativas") return ListVariaveisRelativas;
+  if (pClasse == "Objetivos") return ListObjetivos;
+  if (pClasse == "Restrições") return ListRestricoes;
+  if (pClasse == "Monitorados") return ListMonitorados;
+  return TVetorStr();
+}
+
+// Building the graphs.
+
+TGraphWithGrid* TMultiGraficos::NovoGrafico(const std::string& pID) {
+  auto* grafico = new TGraphWithGrid(Janela(), 0, 0, 0, 0);
+  grafico->ID = pID;
+  GraphWithGrid.push_back(grafico);
+  return grafico;
+}
+
+void TMultiGraficos::FinalizarGrafico(TGraphWithGrid& pGrafico, const std::string& pTitulo,
+                                      const TVetorStr& pTitulos, const TVetorStr& pParametros,
+                                      const TVetorSerie& pSeries) {
+  TSetupItem item = pGrafico.Grafico->GerarGraficoSerie(pTitulo);
+  item.AdicionarPropriedade("Eixos", "Eixos", TGraficoBase::GerarEixosPropriedade(kEixos, pTitulos, pParametros),
+                            itEspecial);
+  item.AdicionarPropriedade("Series", "Series", TMegaValue(rtti::TypeInfo<TSerie>()->NomeQualificado).ExportarArray(pSeries), itEspecialPlus);
+
+  // The chart hands its events to its plot area when it is prepared, so they are set between
+  // loading and preparing.
+  pGrafico.Grafico->Criar(pGrafico.Janela(), item);
+  TDllGrafico& chart = *pGrafico.Grafico->DllGrafico;
+  chart.fOnGetIndexParametro = [this](std::string pParametro) {
+    return fOnGetIndexParametro ? fOnGetIndexParametro(pParametro) : -1;
+  };
+  chart.fOnGetSerieFiltrada = [this](TSerie pSerie) { return FiltrarSerie(pSerie); };
+  chart.PrepararGrafico();
+  chart.ID = pGrafico.ID;
+  chart.setBordas(false);
+
+  Controles.push_back(std::make_unique<TControleHolder>(TControleHolder{&pGrafico}));
+  abasGrafico->DllBarraAbas->AdicionarAba(pGrafico.ID, chart.GetTitulo(), &Controles.back()->Ctrl, caControle);
+  pGrafico.Posicionar();
+  AplicarBordas(pGrafico);
+}
+
+void TMultiGraficos::AdicionarGrafico(const std::string& pID) {
+  if (pID != kInviabilidade && !OptionsListsCriada) CriarListasOpcoes();
+  TGraphWithGrid& g = *NovoGrafico(pID);
+  if (pID != kInviabilidade) {
+    TGraphWithGrid* alvo = &g;
+    g.fOnItemSetupModificado = [this, alvo](const std::string&, const std::string& pItemID) {
+      OnOpcaoModificada(*alvo, pItemID);
+    };
+  }
+  const std::string objetivo1 = Primeiro(ListObjetivos);
+  if (pID == kEvolution) {
+    g.AdicionarControle("stEixoX", "Parâmetro fixo", "ID", tpeEscolha, platform::taCenter);
+    g.ReplaceControleOptions("stEixoX", TVetorStr{"ID"});
+    g.OcultarControle("stEixoX", true);
+    g.AdicionarControle("stClasseEixoY", "Tipo de parâmetro a ser analisado", "Objetivos", tpeEscolha,
+                        platform::taCenter);
+    g.ReplaceControleOptions("stClasseEixoY", kClasses);
+    g.AdicionarControle("stEixoY", "Parâmetro a ser analisado", objetivo1, tpeEscolha, platform::taCenter);
+    g.ReplaceControleOptions("stEixoY", ListObjetivos);
+    FinalizarGrafico(g, "Evolução", TVetorStr{"Iteração", objetivo1}, TVetorStr{"ID", GetParametroID(objetivo1)},
+                     TVetorSerie{SerieGrafico("Serie1", "Viáveis", pf1Viaveis, platform::clGreen, true, false),
+                                 SerieGrafico("Serie2", "Inviáveis", pf1Inviaveis, platform::clGray, false, false)});
+  } else if (pID == kPareto) {
+    const std::string objetivo2 = Primeiro(ListObjetivos, 1);
+    g.AdicionarControle("stEixoX", "Parâmetro a ser mostrado no eixo X", objetivo1, tpeEscolha, platform::taCenter);
+    g.ReplaceControleOptions("stEixoX", ListObjetivos);
+    g.AdicionarControle("stEixoY", "Parâmetro a ser mostrado no eixo Y", objetivo2, tpeEscolha, platform::taCenter);
+    g.ReplaceControleOptions("stEixoY", ListObjetivos);
+    FinalizarGrafico(g, "Pareto", TVetorStr{objetivo1, objetivo2},
+                     TVetorStr{GetParametroID(objetivo1), GetParametroID(objetivo2)},
+                     TVetorSerie{SerieGrafico("Serie1", "Viáveis", pf1Viaveis, platform::clGreen, false, true),
+                                 SerieGrafico("Serie2", "Inviáveis", pf1Inviaveis, platform::clGray, false, true)});
+  } else if (pID == kCorrelation) {
+    const std::string variavel1 = Primeiro(ListVariaveisComuns);
+    g.AdicionarControle("stClasseEixoX", "Parâmetro a ser mostrado no eixo X", "Variáveis", tpeEscolha,
+                        platform::taCenter);
+    g.ReplaceControleOptions("stClasseEixoX", kClasses);
+    g.AdicionarControle("stClasseEixoY", "Parâmetro a ser mostrado no eixo Y", "Objetivos", tpeEscolha,
+                        platform::taCenter);
+    g.ReplaceControleOptions("stClasseEixoY", kClasses);
+    g.AdicionarControleSecundario("stEixoX", "Parâmetro Eixo X", variavel1, tpeEscolha, platform::taCenter);
+    g.ReplaceControleOptionsSecundario("stEixoX", ListVariaveis);
+    g.AdicionarControleSecundario("stEixoY", "Parâmetro Eixo Y", objetivo1, tpeEscolha, platform::taCenter);
+    g.ReplaceControleOptionsSecundario("stEixoY", ListObjetivos);
+    g.setExibirControlesSecundarios(true);
+    FinalizarGrafico(g, "Correlação", TVetorStr{variavel1, objetivo1},
+                     TVetorStr{GetParametroID(variavel1), GetParametroID(objetivo1)},
+                     TVetorSerie{SerieGrafico("Serie1", "Viáveis", pf1Viaveis, platform::clGreen, true, true),
+                                 SerieGrafico("Serie2", "Inviáveis", pf1Inviaveis, platform::clGray, false, true)});
+  } else {
+    g.setAlturaBarraControle(20);
+    g.setExibirGrid(false);
+    FinalizarGrafico(g, "Inviabilidade", TVetorStr{"Iteração", "Inviabilidade"}, TVetorStr{"ID", "NivelInviabilidade"},
+                     TVetorSerie{SerieGrafico("Serie 1", "Nível de inviabilidade", pf1Todos, platform::clBlack, true,
+                                              true)});
+  }
+}
+
+void TMultiGraficos::AdicionarGraficoEvolution() { AdicionarGrafico(kEvolution); }
+void TMultiGraficos::AdicionarGraficoPareto() { AdicionarGrafico(kPareto); }
+void TMultiGraficos::AdicionarGraficoCorrelation() { AdicionarGrafico(kCorrelation); }
+void TMultiGraficos::AdicionarGraficoNivelInviabilidade() { AdicionarGrafico(kInviabilidade); }
+
+// Options, axes and limits.
+
+void TMultiGraficos::OnOpcaoModificada(TGraphWithGrid& g, const std::string& pItemID) {
+  TDllGrafico* chart = Chart(g);
+  if (!chart) return;
+  std::string item = pItemID;
+  if (g.ID == kEvolution) {
+    if (item == "stClasseEixoY") {
+      const TVetorStr lista = GetListaClasse(g.GetControleValor("stClasseEixoY"));
+      g.ReplaceControleOptions("stEixoY", lista);
+      if (lista.Empty()) return;
+      g.SetControleValor("stEixoY", lista[0]);
+      item = "stEixoY";
+    }
+    if (item != "stEixoY") return;
+    chart->Acao(TVetorStr{"LimiteY"}, acLimiteRemover, nullptr);
+    const std::string y = g.GetControleValor("stEixoY");
+    g.Grafico->TrocarEixos(kEixos, TVetorStr{"Iteração", y}, TVetorStr{"ID", GetParametroID(y)});
+    AtualizarLimites(g);
+  } else if (g.ID == kPareto) {
+    const std::string x = g.GetControleValor("stEixoX");
+    const std::string y = g.GetControleValor("stEixoY");
+    g.Grafico->TrocarEixos(kEixos, TVetorStr{x, y}, TVetorStr{GetParametroID(x), GetParametroID(y)});
+  } else if (g.ID == kCorrelation) {
+    if (item == "stClasseEixoX" || item == "stClasseEixoY") {
+      const std::string eixo = item == "stClasseEixoX" ? "stEixoX" : "stEixoY";
+      const TVetorStr lista = GetListaClasse(g.GetControleValor(item));
+      g.ReplaceControleOptionsSecundario(eixo, lista);
+      if (lista.Empty()) return;
+      g.SetControleValorSecundario(eixo, lista[0]);
+      item = eixo;
+    }
+    if (item != "stEixoX" && item != "stEixoY") return;
+    chart->Acao(TVetorStr{"LimiteX"}, acLimiteRemover, nullptr);
+    chart->Acao(TVetorStr{"LimiteY"}, acLimiteRemover, nullptr);
+    const std::string x = g.GetControleValorSecundario("stEixoX");
+    const std::string y = g.GetControleValorSecundario("stEixoY");
+    g.Grafico->TrocarEixos(kEixos, TVetorStr{x, y}, TVetorStr{GetParametroID(x), GetParametroID(y)});
+    AtualizarLimites(g);
+  }
+}
+
+void TMultiGraficos::AdicionarLimite(TGraphWithGrid& g, const std::string& pLimiteID, const std::string& pCaption) {
+  TDllGrafico& chart = *Chart(g);
+  TLimite limite = LimiteGrafico(pLimiteID);
+  chart.Acao(TVetorStr{pLimiteID}, acLimiteAdicionar, &limite);
+  double valor = fOnGetRestricaoLimite ? fOnGetRestricaoLimite(Posicao(ListRestricoes, pCaption)) : 0.0;
+  chart.Acao(TVetorStr{pLimiteID}, acLimiteReplaceDados, &valor);
+}
+
+void TMultiGraficos::AtualizarLimites(TGraphWithGrid& g) {
+  TDllGrafico* chart = Chart(g);
+  if (!chart) return;
+  chart->Acao(TVetorStr{"LimiteX"}, acLimiteRemover, nullptr);
+  chart->Acao(TVetorStr{"LimiteY"}, acLimiteRemover, nullptr);
+  auto restricao = [&](const std::string& c) { return !c.empty() && Posicao(ListRestricoes, c) >= 0; };
+  if (g.ID == kCorrelation) {
+    const std::string x = g.GetControleValorSecundario("stEixoX");
+    const std::string y = g.GetControleValorSecundario("stEixoY");
+    if (restricao(x)) AdicionarLimite(g, "LimiteX", x);
+    if (restricao(y)) AdicionarLimite(g, "LimiteY", y);
+  } else if (g.ID == kEvolution) {
+    const std::string y = g.GetControleValor("stEixoY");
+    if (restricao(y)) AdicionarLimite(g, "LimiteY", y);
+  }
+  chart->Acao(TVetorStr(), acRefresh, nullptr);
+}
+
+// Feasible and infeasible designs: the rows whose "Viavel" column holds exactly 1 are feasible.
+TSerie TMultiGraficos::FiltrarSerie(const TSerie& pSerie) {
+  TSerie copia;
+  CopiarSerie(pSerie, copia);
+  if (pSerie.PlotFiltro1 == pf1Todos) return copia;
+  const int coluna = fOnGetIndexParametro ? fOnGetIndexParametro("Viavel") : -1;
+  TMatriz linhas;
+  for (const TVetor& linha : pSerie.DadosPlotados) {
+    const bool viavel = coluna >= 0 && coluna < linha.Length() && linha[coluna] == 1.0;
+    if (viavel == (pSerie.PlotFiltro1 == pf1Viaveis)) linhas.Append(linha);
+  }
+  copia.DadosPlotados = linhas;
+  return copia;
+}
+
+// Borders: each side as the properties say, then the side facing the tab strip is turned off.
+
+void TMultiGraficos::AplicarBordas(TGraphWithGrid& g) {
+  TDllGrafico* chart = Chart(g);
+  if (!chart) return;
+  chart->setBordaSuperior(!fOcultarBordaSuperiorInterna);
+  chart->setBordaInferior(!fOcultarBordaInferiorInterna);
+  chart->setBordaDireita(!fOcultarBordaDireitaInterna);
+  chart->setBordaEsquerda(!fOcultarBordaEsquerdaInterna);
+  switch (abasGrafico->DllBarraAbas->getEstiloAbas()) {
+    case eAbasSuperior:
+    case eListaSuperior: chart->setBordaSuperior(false); break;
+    case eAbasDireita:
+    case eListaDireita: chart->setBordaDireita(false); break;
+    case eAbasInferior:
+    case eListaInferior: chart->setBordaInferior(false); break;
+  }
+}
+
+void TMultiGraficos::AplicarBordas() {
+  for (TGraphWithGrid* g : GraphWithGrid) AplicarBordas(*g);
+}
+
+void TMultiGraficos::setOcultarBordaSuperiorInterna(bool pValor) {
+  if (pValor == fOcultarBordaSuperiorInterna) return;
+  fOcultarBordaSuperiorInterna = pValor;
+  AplicarBordas();
+}
+void TMultiGraficos::setOcultarBordaInferiorInterna(bool pValor) {
+  if (pValor == fOcultarBordaInferiorInterna) return;
+  fOcultarBordaInferiorInterna = pValor;
+  AplicarBordas();
+}
+void TMultiGraficos::setOcultarBordaDireitaInterna(bool pValor) {
+  if (pValor == fOcultarBordaDireitaInterna) return;
+  fOcultarBordaDireitaInterna = pValor;
+  AplicarBordas();
+}
+void TMultiGraficos::setOcultarBordaEsquerdaInterna(bool pValor) {
+  if (pValor == fOcultarBordaEsquerdaInterna) return;
+  fOcultarBordaEsquerdaInterna = pValor;
+  AplicarBordas();
+}
+
+// Feeding the charts.
+
+template <class F>
+void TMultiGraficos::ParaCadaGraficoComMensagens(F&& f) {
+  const std::shared_ptr<bool> vivo = fVivo;
+  const unsigned geracao = fGeracao;
+  for (size_t i = 0; i < GraphWithGrid.size(); ++i) {
+    TGraphWithGrid& g = *GraphWithGrid[i];
+    if (TDllGrafico* chart = Chart(g)) {
+      f(*chart);
+      AtualizarLimites(g);
+    }
+    if (platform::Application) platform::Application->ProcessMessages();
+    // A Resetar or the destruction inside the pump freed the graphs: stop without touching them.
+    if (!*vivo || geracao != fGeracao) return;
+  }
+}
+
+void TMultiGraficos::PlotarGraficos(const std::string& pGrupoID, const TCubo& pDados) {
+  ParaCadaGraficoComMensagens([&](TDllGrafico& chart) { chart.PlotarGrafico(pGrupoID, pDados); });
+}
+
+void TMultiGraficos::SubstituirGraficosDados(const std::string& pGrupoID, const TCubo& pDados) {
+  TCubo dados = pDados;
+  ParaCadaGraficoComMensagens(
+      [&](TDllGrafico& chart) { chart.Acao(TVetorStr{pGrupoID}, acSerieSubstituirDadosGrupo, &dados); });
+}
+
+void TMultiGraficos::ExibirAba(const std::string& pID, bool pValor) { abasGrafico->DllBarraAbas->ExibirAba(pID, pValor); }
+
+void TMultiGraficos::Resetar() {
+  ++fGeracao;
+  abasGrafico->DllBarraAbas->LimparAbas();
+  for (TGraphWithGrid* g : GraphWithGrid) delete g;
+  GraphWithGrid.clear();
+  // The tab bar no longer refers to the holders, so they go now.
+  Controles.clear();
+  OptionsListsCriada = false;
+}
+
+// Project text.
+
+TVetorStr TMultiGraficos::ExportarProjeto() {
+  TVetorStr ids;
+  for (TGraphWithGrid* g : GraphWithGrid) ids.Append(g->ID);
+  TVetorStr linhas = CriarBloco("Grafico_ID", ids);
+  for (TGraphWithGrid* g : GraphWithGrid) {
+    TVetorStr conteudo;
+    if (TDllGrafico* chart = Chart(*g)) {
+      conteudo = CriarBloco("GraficoSetup", chart->ExportarSetup());
+      for (const std::string& l : CriarBloco("GraficoConteudo", chart->ExportarConteudo())) conteudo.Append(l);
+    }
+    for (const std::string& l : CriarBloco(g->ID, conteudo)) linhas.Append(l);
+  }
+  return linhas;
+}
+
+void TMultiGraficos::ImportarProjeto(const TVetorStr& pDados) {
+  Resetar();
+  for (const std::string& id : GetConteudoBloco("Grafico_ID", pDados)) {
+    // An ID that is none of the four graphs is skipped; the others are built.
+    if (id != kEvolution && id != kPareto && id != kCorrelation && id != kInviabilidade) continue;
+    const TVetorStr linhas = GetConteudoBloco(id, pDados);
+    AdicionarGrafico(id);
+    TDllGrafico* chart = Chart(*GraphWithGrid.back());
+    if (!chart) continue;
+    chart->ImportarSetup(GetConteudoBloco("GraficoSetup", linhas));
+    chart->ImportarConteudo(GetConteudoBloco("GraficoConteudo", linhas));
+  }
+}
+
+}  // namespace TrendWall

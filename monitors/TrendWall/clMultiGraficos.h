@@ -1,0 +1,93 @@
+#pragma once
+// TMultiGraficos: TrendWall's tabbed set of graphs (evolution, Pareto, correlation,
+// infeasibility) of a run's history. It builds each graph with its option boxes and chart, turns
+// a chosen box into the chart's axes and constraint limit lines, filters the designs into
+// feasible and infeasible series, feeds the charts and writes and reads the project text.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bars/contracts/intBarraAbas.h"
+#include "framework/Evento.h"
+#include "framework/controls/clControleBase.h"
+#include "framework/tpGrafico.h"
+#include "framework/tpMatrix.h"
+#include "monitors/TrendWall/clGraphWithGrid.h"
+
+namespace TrendWall {
+
+// Gives each graph a fixed address that the tab bar keeps as its page.
+struct TControleHolder {
+  TGraphWithGrid* Ctrl = nullptr;
+};
+
+class TMultiGraficos : public TControleBase {
+  ORV_CLASSE(TMultiGraficos)
+  using EOnGetIndexParametro = TEvento<int(const std::string& pParametroID)>;
+  using EOnGetRestricaoLimite = TEvento<double(int pNumRestricao)>;
+  using EOnGetList = TEvento<TVetorStr()>;
+
+  TMultiGraficos(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
+  ~TMultiGraficos() override;
+
+  EOnGetIndexParametro fOnGetIndexParametro;
+  EOnGetRestricaoLimite fOnGetRestricaoLimite;
+  EOnGetList fOnGetListVariaveisComuns;
+  EOnGetList fOnGetListVariaveisRelativas;
+  EOnGetList fOnGetListObjetivos;
+  EOnGetList fOnGetListRestricoes;
+  EOnGetList fOnGetListMonitorados;
+
+  std::unique_ptr<TBarraAbasDll> abasGrafico;
+  std::vector<TGraphWithGrid*> GraphWithGrid;                // in tab order, owned
+  std::vector<std::unique_ptr<TControleHolder>> Controles;  // one per graph
+  TVetorStr ListVariaveis, ListVariaveisComuns, ListVariaveisRelativas, ListObjetivos, ListRestricoes,
+      ListMonitorados;
+  bool OptionsListsCriada = false;
+
+  void ImportarProjeto(const TVetorStr& pDados);
+  TVetorStr ExportarProjeto();
+  void Resetar();
+  void AdicionarGraficoEvolution();
+  void AdicionarGraficoPareto();
+  void AdicionarGraficoCorrelation();
+  void AdicionarGraficoNivelInviabilidade();
+  void PlotarGraficos(const std::string& pGrupoID, const TCubo& pDados);
+  void SubstituirGraficosDados(const std::string& pGrupoID, const TCubo& pDados);
+  void ExibirAba(const std::string& pID, bool pValor);
+
+  void setOcultarBordaSuperiorInterna(bool pValor);
+  void setOcultarBordaInferiorInterna(bool pValor);
+  void setOcultarBordaDireitaInterna(bool pValor);
+  void setOcultarBordaEsquerdaInterna(bool pValor);
+
+  std::string GetParametroID(const std::string& pCaption) const;
+  TVetorStr GetListaClasse(const std::string& pClasse) const;
+
+ private:
+  TGraphWithGrid* NovoGrafico(const std::string& pID);
+  void FinalizarGrafico(TGraphWithGrid& pGrafico, const std::string& pTitulo, const TVetorStr& pTitulos,
+                        const TVetorStr& pParametros, const TVetorSerie& pSeries);
+  void CriarListasOpcoes();
+  void AdicionarGrafico(const std::string& pID);
+  void OnOpcaoModificada(TGraphWithGrid& pGrafico, const std::string& pItemID);
+  void AtualizarLimites(TGraphWithGrid& pGrafico);
+  void AdicionarLimite(TGraphWithGrid& pGrafico, const std::string& pLimiteID, const std::string& pCaption);
+  void AplicarBordas(TGraphWithGrid& pGrafico);
+  void AplicarBordas();
+  TSerie FiltrarSerie(const TSerie& pSerie);
+  // Runs f on every graph, processing pending messages after each; stops when a Resetar or the
+  // destruction of this control happened inside the pump.
+  template <class F>
+  void ParaCadaGraficoComMensagens(F&& f);
+
+  unsigned fGeracao = 0;  // grows at every Resetar and at destruction
+  std::shared_ptr<bool> fVivo = std::make_shared<bool>(true);
+  bool fOcultarBordaSuperiorInterna = false;
+  bool fOcultarBordaInferiorInterna = false;
+  bool fOcultarBordaDireitaInterna = false;
+  bool fOcultarBordaEsquerdaInterna = false;
+};
+
+}  // namespace TrendWall

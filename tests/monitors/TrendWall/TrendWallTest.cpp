@@ -1,0 +1,162 @@
+// TrendWall loaded from the program folder through TEvolucaoMultiGraficoDll on a form and driven
+// through its contract, with the real CellBoxes, PlotPlane and TabStrip. The host has the variable
+// "x", the objectives "f" and "g" and the constraint "r"; the history has one row per design with
+// the columns below ("Total" is their count, asked by the chart). The checks read the graphs (reached through ControleAtual) and the pixels.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "charts/contract/clClasseEspecialDLL.h"
+#include "framework/clFileVetorStr.h"
+#include "monitors/TrendWall/clMultiGraficos.h"
+#include "monitors/contracts/intEvolucaoMultiGrafico.h"
+#include "propertyeditor/contract/intGridCaixas.h"
+#include "platform/InputSimulation.h"
+#include "platform/Keys.h"
+#include "tests/framework/controls/FormularioTeste.h"
+
+using namespace platform;
+using TrendWall::TGraphWithGrid;
+using TrendWall::TMultiGraficos;
+
+namespace {
+
+constexpr double kLimiteR = 0.5;
+const std::map<std::string, int> kColunas = {{"ID", 0},        {"VariavelComum1", 1}, {"Objetivo1", 2},
+                                             {"Objetivo2", 3}, {"Restricao1", 4},     {"NivelInviabilidade", 5},
+                                             {"Viavel", 6},   {"Total", 7}};
+
+// Twenty designs: r rises from 0 to 1, so the limit 0.5 lies in the middle of the Y axis.
+TCubo Historico() {
+  TMatriz linhas;
+  for (int i = 0; i < 20; ++i) {
+    const double t = i / 19.0;
+    linhas.Append(TVetor{double(i + 1), t, 1 - t, t * t, t, i % 3 ? 0.0 : 0.3, i % 3 ? 1.0 : 0.0});
+  }
+  return TCubo{linhas};
+}
+
+class TrendWallTeste : public FormularioTeste {
+ protected:
+  void SetUp() override {
+    FormularioTeste::SetUp();
+    form->SetBounds(40, 40, 640, 480);
+    graficos = std::make_unique<TEvolucaoMultiGraficoDll>(form.get(), 0, 0, 640, 480);
+    TintEvolucaoMultiGrafico& g = G();
+    g.fOnGetIndexParametro = [](const std::string& id) {
+      const auto it = kColunas.find(id);
+      return it == kColunas.end() ? -1 : it->second;
+    };
+    g.fOnGetRestricaoLimite = [this](int n) {
+      restricoesPedidas.push_back(n);
+      return kLimiteR;
+    };
+    g.fOnGetListVariaveisComuns = [] { return TVetorStr{"x"}; };
+    g.fOnGetListObjetivos = [] { return TVetorStr{"f", "g"}; };
+    g.fOnGetListRestricoes = [] { return TVetorStr{"r"}; };
+    g.Preparar();
+    g.Mostrar();
+  }
+  void TearDown() override {
+    graficos.reset();
+    FormularioTeste::TearDown();
+  }
+  TintEvolucaoMultiGrafico& G() { return *graficos->DllEvolucaoMultiGrafico; }
+  TMultiGraficos& Multi() { return *static_cast<TMultiGraficos*>(G().ControleAtual()); }
+  TGraphWithGrid& Grafico(int i) { return *Multi().GraphWithGrid.at(i); }
+  TDllGrafico& Chart(int i) { return *Grafico(i).Grafico->DllGrafico; }
+  TintGridCaixas& Caixas(int i) { return *Grafico(i).gridSetup->DllGridCaixas; }
+  // The user's way to a choice: focus the n-th shown box of graph i's option strip and step
+  // through its options with the arrow keys (positive: down).
+  void Escolher(TintGridCaixas& caixas, int n, int passos) {
+    std::vector<TWinControl*> edicoes;
+    EdicoesVisiveis(*caixas.getJanela(), edicoes);
+    std::sort(edicoes.begin(), edicoes.end(), [](TWinControl* a, TWinControl* b) {
+      return a->ClientToScreen(Point(0, 0)).Y < b->ClientToScreen(Point(0, 0)).Y;
+    });
+    ASSERT_LT(n, int(edicoes.size()));
+    edicoes[n]->SetFocus();
+    Application->ProcessMessages();
+    for (int k = 0; k < std::abs(passos); ++k) SimulateKeyPress(passos > 0 ? VK_DOWN : VK_UP);
+    Application->ProcessMessages();
+  }
+  // The shown edit boxes: windows of a box's height without child windows whose every parent
+  // shows (the strip's label and split panels are taller).
+  static void EdicoesVisiveis(TWinControl& w, std::vector<TWinControl*>& edicoes) {
+    if (!w.Visible()) return;
+    bool filhos = false;
+    for (int i = 0; i < w.ControlCount(); ++i)
+      if (auto* filho = dynamic_cast<TWinControl*>(w.Controls(i))) {
+        filhos = true;
+        EdicoesVisiveis(*filho, edicoes);
+      }
+    if (!filhos && w.CanFocus() && w.Height() < 40 && w.Width() > 20) edicoes.push_back(&w);
+  }
+  // The rows of the form's picture, inside graph i's chart, that hold the most red pixels, and
+  // how many red and how many other pixels lie between the first and last red one of that row.
+  struct LinhaVermelha {
+    int y = -1, vermelhos = 0, outros = 0;
+  };
+  LinhaVermelha MaisVermelha(int i) {
+    TDllGrafico& chart = Chart(i);
+    const TBitmap foto = testsupport::Snapshot(*form);
+    const TPoint origem = form->ScreenToClient(chart.getJanela()->ClientToScreen(Point(0, 0)));
+    LinhaVermelha melhor;
+    for (int y = 0; y < chart.getAltura(); ++y) {
+      int primeiro = -1, ultimo = -1, vermelhos = 0;
+      for (int x = 0; x < chart.getLargura(); ++x) {
+        if (testsupport::PixelAt(foto, origem.X + x, origem.Y + y) != clRed) continue;
+        if (primeiro < 0) primeiro = x;
+        ultimo = x;
+        ++vermelhos;
+      }
+      if (vermelhos > melhor.vermelhos) melhor = {y, vermelhos, ultimo - primeiro + 1 - vermelhos};
+    }
+    return melhor;
+  }
+
+  std::unique_ptr<TEvolucaoMultiGraficoDll> graficos;
+  std::vector<int> restricoesPedidas;
+};
+
+TEST_F(TrendWallTeste, ChoosingConstraintsInEvolutionDrawsTheLimitAsARedDottedLine) {
+  G().AdicionarGraficoEvolution();
+  ASSERT_EQ(Multi().GraphWithGrid.size(), 1u);
+  EXPECT_EQ(Grafico(0).ID, "Evolution");
+  EXPECT_EQ(Chart(0).GetTitulo(), "Evolução");
+  EXPECT_EQ(Caixas(0).ControleGetValorTexto("stClasseEixoY"), "Objetivos");
+  EXPECT_EQ(Caixas(0).ControleGetValorTexto("stEixoY"), "f");
+  EXPECT_EQ(Chart(0).GetEixoTitulo(1), "f");
+  G().PlotarGraficos("AnaliseNova", Historico());
+  EXPECT_LT(MaisVermelha(0).vermelhos, 20);
+
+  Escolher(Caixas(0), 0, 1);  // "Objetivos" -> "Restrições"
+  EXPECT_EQ(Caixas(0).ControleGetValorTexto("stClasseEixoY"), "Restrições");
+  EXPECT_EQ(Caixas(0).ControleGetValorTexto("stEixoY"), "r");
+  EXPECT_EQ(Chart(0).GetEixoTitulo(1), "r");
+  ASSERT_FALSE(restricoesPedidas.empty());
+  EXPECT_EQ(restricoesPedidas.back(), 0);
+  const LinhaVermelha limite = MaisVermelha(0);
+  EXPECT_GT(limite.vermelhos, 100);
+  EXPECT_GT(limite.outros, 20) << "dotted, not solid";
+  // Half way up the plot: the limit 0.5 on an axis from 0 to 1.
+  EXPECT_GT(limite.y, Chart(0).getAltura() / 4);
+  EXPECT_LT(limite.y, Chart(0).getAltura() * 3 / 4);
+  testsupport::SaveScreen(*form, "TrendWall", "evolution");
+
+  // A class with an empty list changes nothing else.
+  Escolher(Caixas(0), 0, 1);  // -> "Monitorados"
+  EXPECT_EQ(Caixas(0).ControleGetValorTexto("stEixoY"), "r");
+  EXPECT_EQ(Chart(0).GetEixoTitulo(1), "r");
+  EXPECT_GT(MaisVermelha(0).vermelhos, 100);
+
+  // Back to an objective: the limit goes.
+  Escolher(Caixas(0), 0, -2);  // -> "Objetivos"
+  EXPECT_EQ(Caixas(0).ControleGetValorTexto("stEixoY"), "f");
+  EXPECT_LT(MaisVermelha(0).vermelhos, 20);
+}
+
+}  // namespace
