@@ -1,0 +1,80 @@
+#pragma once
+// The flowchart tab set: a TabStrip bar with one flowchart tab per entry, the project text's
+// flowchart blocks ("<Fluxograma = ID>" .. "</Fluxograma = ID>") and the command verbs passed
+// down to a tab. Every per-tab operation finds its tab by ID through the tab strip; an unknown ID
+// makes the tab strip show its programming-error box and the operation answers a neutral value.
+
+#include <memory>
+#include <string>
+#include <deque>
+
+#include "flowchart/FlowBoard/clFluxograma.h"
+#include "flowchart/contract/intFluxograma.h"
+#include "framework/controls/clControleBase.h"
+
+class TBarraAbasDll;
+
+namespace FlowBoard {
+
+class TMegaFluxograma : public TControleBase {
+  ORV_CLASSE(TMegaFluxograma)
+  using S = const std::string&;
+  TMegaFluxograma(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
+  ~TMegaFluxograma() override;
+
+  // The plug-in's ten events, copied from the plug-in object by name.
+  TintFluxograma::EOnProcesso fOnIniciarProcessoLongo;
+  TintFluxograma::EOnProcesso fOnPararProcessoLongo;
+  TintFluxograma::EOnGetProblemaFilename fOnGetProblemaFilename;
+  TintFluxograma::EOnCanEditar fOnCanEditar;
+  TintFluxograma::EOnProcesso fOnProblemaModificado;
+  TintFluxograma::EOnExistemErrors fOnExistemErrors;
+  // Hides the control's own lock event on purpose: this one is the plug-in's, raised when a tab
+  // asks to lock the user interface.
+  TintFluxograma::EOnTravarInterface fOnTravarInterface;
+  TintFluxograma::EOnLogarAcao fOnLogarAcao;
+  TintFluxograma::EOnLendoAdmin fOnLendoAdmin;
+  TintFluxograma::EOnExecutarScript fOnExecutarScript;
+
+  void SetaIdioma(int nIdioma);
+  void ConfiguraVisual(platform::TColor pCorBarra, platform::TColor pCorAbaAtiva, platform::TColor pCorAbaInativa,
+                       platform::TColor pCorBordaInterna);
+  void ConfiguraAbaAtiva(platform::TColor pCorLinhaEsquerda, platform::TColor pCorLinhaSuperior);
+  void AdicionarAba(S pID, S pTexto);
+  // Removes every tab and its flowchart; the tab strip stays, so later calls find no tab and
+  // AdicionarAba works again.
+  void RemoverAbas();
+  void LimparAba(S pIDAba);
+  void Novo(S pIDAba);
+  void DesfazerAcao(S pIDAba);
+  void RefazerAcao(S pIDAba);
+  int GetNumberAcoesDesfazer(S pIDAba);
+  int GetNumberAcoesRefazer(S pIDAba);
+  TSetupGlobal GetTiposControle(S pIDAba);
+  TSetupGlobal GetDadosControles(S pIDAba);
+  TVetorStr ExportarFluxogramas();
+  void ImportarFluxograma(const TVetorStr& pTexto);
+  void ListarArquivosExternos(S pIDAba, TVetorStr& Arquivos, TVetorStr& IDs);
+  // Whether the tab's error table has rows (false for an unknown tab); raises OnExistemErrors
+  // with the answer in both cases.
+  bool VerificarFluxograma(S pIDAba);
+  void TraduzirFluxograma();
+  std::string EditarEspecial(S pID, S pValorAtual);
+  void AtualizarSetupGrafico(S pIDAba, S pIDGrafico, S pIDPropriedade, const TVetorStr& pDados);
+  TVetorStr ProcessaComando(S pIDAba, const TMatrizStr& pComando);
+
+  // The tab's flowchart, or null (with the tab strip's box) for an unknown ID.
+  TFluxograma* Fluxograma(S pIDAba);
+  int GetNumeroAbas() const { return static_cast<int>(Fluxogramas.size()); }
+
+ private:
+  // Owned, in tab order. The tab strip holds the address of each element, which a deque keeps
+  // in place as tabs are added.
+  std::deque<TFluxograma*> Fluxogramas;
+  std::unique_ptr<TBarraAbasDll> BarraAbas;
+
+  int ProcurarAba(S pIDAba);
+  void LigarEventos(TFluxograma& f);
+};
+
+}  // namespace FlowBoard

@@ -1,0 +1,95 @@
+// The flowchart plug-in through TintFluxograma: one tab "Entrada", its project text block read
+// back (tag letters in any case), the verbs, an unknown tab ID (the tab strip's box and the
+// neutral answer), and the tab set after RemoverAbas.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flowchart/contract/intFluxograma.h"
+#include "platform/Forms.h"
+#include "tests/support/AlertResponder.h"
+#include "tests/support/GuiTestSupport.h"
+
+namespace {
+
+std::vector<std::string> Linhas(const TVetorStr& v) {
+  std::vector<std::string> r;
+  for (int i = 0; i < v.Length(); ++i) r.push_back(v[i]);
+  return r;
+}
+
+class FlowBoardPlugin : public testsupport::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    form = std::make_unique<platform::TForm>(nullptr);
+    form->SetBounds(20, 20, 1000, 640);
+    platform::Application->SetMainForm(form.get());
+    testsupport::ShowForm(*form);
+    dll = std::make_unique<TFluxogramaDll>(form.get(), 0, 0, 1000, 640);
+    F().fOnExistemErrors = [this](bool pValor) { existemErrors.push_back(pValor); };
+    F().Preparar();
+    F().AdicionarAba("Entrada", "Fluxograma de Entrada");
+  }
+  void TearDown() override {
+    dll.reset();
+    platform::Application->SetMainForm(nullptr);
+    form.reset();
+    GuiTest::TearDown();
+  }
+  TintFluxograma& F() { return *dll->DllFluxograma; }
+
+  std::unique_ptr<platform::TForm> form;
+  std::unique_ptr<TFluxogramaDll> dll;
+  std::vector<bool> existemErrors;
+};
+
+TEST_F(FlowBoardPlugin, TheEntradaBlockIsWrittenAndReadBack) {
+  const std::vector<std::string> bloco = Linhas(F().ExportarFluxogramas());
+  ASSERT_GE(bloco.size(), 2u);
+  EXPECT_EQ(bloco.front(), "<Fluxograma = Entrada>");
+  EXPECT_EQ(bloco.back(), "</Fluxograma = Entrada>");
+  EXPECT_EQ(Linhas(F().ProcessaComando("Entrada", TMatrizStr{{"IsModeloVazio"}})), std::vector<std::string>{"True"});
+
+  // The tag's letters in another case still name the tab.
+  TVetorStr minusculo = F().ExportarFluxogramas();
+  minusculo[0] = "<fluxograma = Entrada>";
+  F().LimparAba("Entrada");
+  F().ImportarFluxograma(minusculo);
+  EXPECT_EQ(Linhas(F().ExportarFluxogramas()), bloco);
+}
+
+TEST_F(FlowBoardPlugin, AnUnknownTabShowsTheTabStripsBoxAndAnswersNeutrally) {
+  testsupport::Alerts().Clear();
+  for (int i = 0; i < 4; ++i) testsupport::Alerts().Expect();
+  EXPECT_FALSE(F().VerificarFluxograma("Nada"));
+  EXPECT_EQ(existemErrors, std::vector<bool>{false});
+  EXPECT_EQ(F().GetNumberAcoesDesfazer("Nada"), 0);
+  EXPECT_EQ(F().ProcessaComando("Nada", TMatrizStr{{"IsModeloVazio"}}).Length(), 0);
+  // A blank before ">" is part of the ID, which then names no tab.
+  F().ImportarFluxograma(TVetorStr{"<Fluxograma = Entrada >", "x", "</Fluxograma = Entrada >"});
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 4u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Erro de Programação: Nada");
+  EXPECT_EQ(testsupport::Alerts().Shown()[3].text, "Erro de Programação: Entrada ");
+  testsupport::Alerts().Clear();
+  testsupport::SaveScreen(*form, "FlowBoard", "empty-tab");
+}
+
+// The tab strip outlives RemoverAbas: later calls find no tab, and a tab can be added again.
+TEST_F(FlowBoardPlugin, AfterRemovingTheTabsATabCanBeAddedAgain) {
+  F().RemoverAbas();
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect();
+  EXPECT_EQ(F().ExportarFluxogramas().Length(), 0);
+  EXPECT_EQ(F().GetNumberAcoesDesfazer("Entrada"), 0);
+  EXPECT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  testsupport::Alerts().Clear();
+  F().AdicionarAba("Entrada", "Fluxograma de Entrada");
+  F().Novo("Entrada");
+  EXPECT_EQ(F().GetNumberAcoesDesfazer("Entrada"), 1);
+  EXPECT_EQ(Linhas(F().ExportarFluxogramas()).front(), "<Fluxograma = Entrada>");
+}
+
+}  // namespace
