@@ -410,6 +410,13 @@ TEST_F(GridSheet, TheColumnsCellWidthIsItsWidestText) {
   for (const std::string& t : textos) todos.Append(TVetorStr{t});
   tabela->AtualizarItens(todos);  // measured together when painting resumes
   EXPECT_EQ(tabela->GetColuna(1).LarguraItens, maior);
+  // In a larger font the same texts are measured again, not taken from the smaller font's widths.
+  tabela->Tela()->Font.SetSize(18);
+  int maiorGrande = 0;
+  for (const std::string& t : textos) maiorGrande = std::max(maiorGrande, tabela->LarguraTexto(t) + 12);
+  ASSERT_GT(maiorGrande, maior);
+  tabela->AdicionarItens(todos);
+  EXPECT_EQ(tabela->GetColuna(1).LarguraItens, maiorGrande);
 }
 
 }  // namespace
