@@ -95,20 +95,23 @@ class TrendWallTeste : public FormularioTeste {
       }
     if (!filhos && w.CanFocus() && w.Height() < 40 && w.Width() > 20) edicoes.push_back(&w);
   }
-  // The rows of the form's picture, inside graph i's chart, that hold the most red pixels, and
-  // how many red and how many other pixels lie between the first and last red one of that row.
+  // The row (or column) of the form's picture, inside graph i's chart, that holds the most red
+  // pixels, and how many red and how many other pixels lie between its first and last red one.
   struct LinhaVermelha {
     int y = -1, vermelhos = 0, outros = 0;
   };
-  LinhaVermelha MaisVermelha(int i) {
+  LinhaVermelha MaisVermelha(int i, bool pColunas = false) {
     TDllGrafico& chart = Chart(i);
     const TBitmap foto = testsupport::Snapshot(*form);
     const TPoint origem = form->ScreenToClient(chart.getJanela()->ClientToScreen(Point(0, 0)));
     LinhaVermelha melhor;
-    for (int y = 0; y < chart.getAltura(); ++y) {
+    const int linhas = pColunas ? chart.getLargura() : chart.getAltura();
+    const int colunas = pColunas ? chart.getAltura() : chart.getLargura();
+    for (int y = 0; y < linhas; ++y) {
       int primeiro = -1, ultimo = -1, vermelhos = 0;
-      for (int x = 0; x < chart.getLargura(); ++x) {
-        if (testsupport::PixelAt(foto, origem.X + x, origem.Y + y) != clRed) continue;
+      for (int x = 0; x < colunas; ++x) {
+        const int px = pColunas ? y : x, py = pColunas ? x : y;
+        if (testsupport::PixelAt(foto, origem.X + px, origem.Y + py) != clRed) continue;
         if (primeiro < 0) primeiro = x;
         ultimo = x;
         ++vermelhos;
@@ -157,6 +160,121 @@ TEST_F(TrendWallTeste, ChoosingConstraintsInEvolutionDrawsTheLimitAsARedDottedLi
   Escolher(Caixas(0), 0, -2);  // -> "Objetivos"
   EXPECT_EQ(Caixas(0).ControleGetValorTexto("stEixoY"), "f");
   EXPECT_LT(MaisVermelha(0).vermelhos, 20);
+}
+
+std::vector<std::string> Linhas(const TVetorStr& v) { return std::vector<std::string>(v.begin(), v.end()); }
+
+TEST_F(TrendWallTeste, CorrelationDrawsAConstraintOnXAsAVerticalLimit) {
+  G().AdicionarGraficoCorrelation();
+  G().PlotarGraficos("AnaliseNova", Historico());
+  TintGridCaixas& secundarias = *Grafico(0).gridSetupSecundario->DllGridCaixas;
+  EXPECT_EQ(secundarias.ControleGetValorTexto("stEixoX"), "x");
+  EXPECT_EQ(secundarias.ControleGetValorTexto("stEixoY"), "f");
+  EXPECT_EQ(Chart(0).GetEixoTitulo(0), "x");
+  EXPECT_LT(MaisVermelha(0, true).vermelhos, 20);
+
+  Escolher(Caixas(0), 0, 2);  // X class "Variáveis" -> "Restrições"
+  EXPECT_EQ(secundarias.ControleGetValorTexto("stEixoX"), "r");
+  EXPECT_EQ(Chart(0).GetEixoTitulo(0), "r");
+  const LinhaVermelha limite = MaisVermelha(0, true);
+  EXPECT_GT(limite.vermelhos, 80);
+  EXPECT_GT(limite.outros, 20) << "dotted, not solid";
+  EXPECT_LT(MaisVermelha(0).vermelhos, 20) << "no horizontal limit";
+  testsupport::SaveScreen(*form, "TrendWall", "correlation");
+
+  Escolher(Caixas(0), 0, -2);  // back to the variables: the vertical limit goes
+  EXPECT_EQ(secundarias.ControleGetValorTexto("stEixoX"), "x");
+  EXPECT_LT(MaisVermelha(0, true).vermelhos, 20);
+}
+
+TEST_F(TrendWallTeste, ParetoAndInfeasibilityShowTheirAxes) {
+  G().AdicionarGraficoPareto();
+  G().AdicionarGraficoNivelInviabilidade();
+  G().PlotarGraficos("AnaliseNova", Historico());
+  ASSERT_EQ(Multi().GraphWithGrid.size(), 2u);
+  EXPECT_EQ(Chart(0).GetEixoTitulo(0), "f");
+  EXPECT_EQ(Chart(0).GetEixoTitulo(1), "g");
+  EXPECT_FALSE(Grafico(1).ExibirGrid());
+  EXPECT_EQ(Grafico(1).AlturaBarraControle(), 20);
+  EXPECT_EQ(Chart(1).GetEixoTitulo(1), "Inviabilidade");
+  TintBarraAbas& abas = *Multi().abasGrafico->DllBarraAbas;
+  ASSERT_EQ(abas.GetNumeroAbas(), 2);
+  EXPECT_EQ(abas.GetAbaID(0), "Pareto");
+  EXPECT_EQ(abas.GetAbaID(1), "Inviabilidade");
+  abas.SelecionarAba("Pareto");
+  Application->ProcessMessages();
+  testsupport::SaveScreen(*form, "TrendWall", "pareto");
+  abas.SelecionarAba("Inviabilidade");
+  Application->ProcessMessages();
+  testsupport::SaveScreen(*form, "TrendWall", "inviabilidade");
+}
+
+TEST_F(TrendWallTeste, TheProjectTextHoldsEachGraphsSetupAndContentAndBuildsThemAgain) {
+  EXPECT_EQ(Linhas(G().ExportarProjeto()), (std::vector<std::string>{"<Grafico_ID> =", "</Grafico_ID>"}));
+  G().AdicionarGraficoEvolution();
+  G().AdicionarGraficoPareto();
+  G().PlotarGraficos("AnaliseNova", Historico());
+  const std::vector<std::string> dois = Linhas(G().ExportarProjeto());
+  ASSERT_GE(dois.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(dois.begin(), dois.begin() + 4),
+            (std::vector<std::string>{"<Grafico_ID> =", "Evolution", "Pareto", "</Grafico_ID>"}));
+  // The blocks in order: each graph's block holds its setup, then its content.
+  std::vector<std::string> aberturas;
+  for (const std::string& l : dois)
+    if (l.size() > 3 && l.front() == '<' && l.ends_with("> =") && l != "<Grafico_ID> =") aberturas.push_back(l);
+  const std::vector<std::string> blocos = {"<Evolution> =", "<GraficoSetup> =", "<GraficoConteudo> =",
+                                           "<Pareto> =",    "<GraficoSetup> =", "<GraficoConteudo> ="};
+  std::vector<std::string> nossos;
+  for (const std::string& l : aberturas)
+    if (std::find(blocos.begin(), blocos.end(), l) != blocos.end()) nossos.push_back(l);
+  EXPECT_EQ(nossos, blocos);
+  EXPECT_FALSE(GetConteudoBloco("GraficoConteudo", GetConteudoBloco("Evolution", G().ExportarProjeto())).Empty());
+
+  G().AdicionarGraficoCorrelation();
+  G().AdicionarGraficoNivelInviabilidade();
+  G().PlotarGraficos("AnaliseNova", Historico());
+  const TVetorStr quatro = G().ExportarProjeto();
+  G().Resetar();
+  EXPECT_TRUE(Multi().GraphWithGrid.empty());
+  EXPECT_TRUE(Multi().Controles.empty());
+  G().ImportarProjeto(quatro);
+  ASSERT_EQ(Multi().GraphWithGrid.size(), 4u);
+  TintBarraAbas& abas = *Multi().abasGrafico->DllBarraAbas;
+  const char* ids[] = {"Evolution", "Pareto", "Correlation", "Inviabilidade"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(abas.GetAbaID(i), ids[i]);
+  EXPECT_EQ(Linhas(G().ExportarProjeto()), Linhas(quatro));
+
+  // A block naming an unknown graph is skipped; a truncated text builds what it names.
+  TVetorStr estranho = quatro;
+  estranho.Insert(1, "Radar");
+  G().ImportarProjeto(estranho);
+  EXPECT_EQ(Multi().GraphWithGrid.size(), 4u);
+  G().ImportarProjeto(TVetorStr{"<Grafico_ID> =", "Pareto", "</Grafico_ID>", "<Pareto> =", "<GraficoSetup> ="});
+  ASSERT_EQ(Multi().GraphWithGrid.size(), 1u);
+  EXPECT_EQ(Grafico(0).ID, "Pareto");
+  G().ImportarProjeto(TVetorStr{"<Grafico_ID> =", "Evolution"});
+  ASSERT_EQ(Multi().GraphWithGrid.size(), 1u);
+  EXPECT_EQ(Grafico(0).ID, "Evolution");
+}
+
+// Hosts with short lists: every graph still builds, with empty boxes and axes without parameter.
+TEST_F(TrendWallTeste, ShortHostListsGiveEmptyBoxesAndDraw) {
+  G().Resetar();
+  TEvolucaoMultiGraficoDll vazio(form.get(), 0, 0, 640, 480);
+  TintEvolucaoMultiGrafico& g = *vazio.DllEvolucaoMultiGrafico;
+  g.fOnGetListObjetivos = [] { return TVetorStr{"f"}; };
+  g.Preparar();
+  g.Mostrar();
+  g.AdicionarGraficoEvolution();
+  g.AdicionarGraficoPareto();
+  g.AdicionarGraficoCorrelation();
+  auto& multi = *static_cast<TMultiGraficos*>(g.ControleAtual());
+  ASSERT_EQ(multi.GraphWithGrid.size(), 3u);
+  EXPECT_EQ(multi.GraphWithGrid[1]->gridSetup->DllGridCaixas->ControleGetValorTexto("stEixoY"), "");
+  EXPECT_EQ(multi.GraphWithGrid[2]->gridSetupSecundario->DllGridCaixas->ControleGetValorTexto("stEixoX"), "");
+  g.PlotarGraficos("AnaliseNova", Historico());
+  g.SubstituirGraficosDados("AnaliseNova", Historico());
+  EXPECT_EQ(multi.GraphWithGrid[1]->Grafico->DllGrafico->GetEixoTitulo(1), "");
 }
 
 }  // namespace
