@@ -153,7 +153,7 @@ void TMultiGraficos::FinalizarGrafico(TGraphWithGrid& pGrafico, const std::strin
   chart.fOnGetIndexParametro = [this](std::string pParametro) {
     return fOnGetIndexParametro ? fOnGetIndexParametro(pParametro) : -1;
   };
-  chart.fOnGetSerieFiltrada = [this](TSerie pSerie) { return FiltrarSerie(pSerie); };
+  chart.fOnGetSerieFiltrada = [this](TSerie pSerie) { return FiltrarSerie(std::move(pSerie)); };
   chart.PrepararGrafico();
   chart.ID = pGrafico.ID;
   chart.setBordas(false);
@@ -296,18 +296,22 @@ void TMultiGraficos::AtualizarLimites(TGraphWithGrid& g) {
 }
 
 // Feasible and infeasible designs: the rows whose "Viavel" column holds exactly 1 are feasible.
-TSerie TMultiGraficos::FiltrarSerie(const TSerie& pSerie) {
-  TSerie copia;
-  CopiarSerie(pSerie, copia);
-  if (pSerie.PlotFiltro1 == pf1Todos) return copia;
+// The series arrives as the chart's own copy, so it is filtered in place and handed back.
+TSerie TMultiGraficos::FiltrarSerie(TSerie pSerie) {
+  if (pSerie.PlotFiltro1 == pf1Todos) return pSerie;
   const int coluna = fOnGetIndexParametro ? fOnGetIndexParametro("Viavel") : -1;
-  TMatriz linhas;
-  for (const TVetor& linha : pSerie.DadosPlotados) {
+  const bool querViaveis = pSerie.PlotFiltro1 == pf1Viaveis;
+  TMatriz& linhas = pSerie.DadosPlotados;
+  int mantidas = 0;
+  for (int i = 0; i < linhas.Length(); ++i) {
+    const TVetor& linha = linhas[i];
     const bool viavel = coluna >= 0 && coluna < linha.Length() && linha[coluna] == 1.0;
-    if (viavel == (pSerie.PlotFiltro1 == pf1Viaveis)) linhas.Append(linha);
+    if (viavel != querViaveis) continue;
+    if (mantidas != i) linhas[mantidas] = std::move(linhas[i]);
+    ++mantidas;
   }
-  copia.DadosPlotados = linhas;
-  return copia;
+  linhas.SetLength(mantidas);
+  return pSerie;
 }
 
 // Borders: each side as the properties say, then the side facing the tab strip is turned off.

@@ -76,7 +76,7 @@ class TMultiGraficos : public TControleBase {
   void AdicionarLimite(TGraphWithGrid& pGrafico, const std::string& pLimiteID, const std::string& pCaption);
   void AplicarBordas(TGraphWithGrid& pGrafico);
   void AplicarBordas();
-  TSerie FiltrarSerie(const TSerie& pSerie);
+  TSerie FiltrarSerie(TSerie pSerie);
   // Runs f on every graph, processing pending messages after each; stops when a Resetar or the
   // destruction of this control happened inside the pump.
   template <class F>
