@@ -67,8 +67,9 @@ class TCustomDllFluxograma : public TintFluxograma {
     if (Fluxograma) Fluxograma->ListarArquivosExternos(pIDAba, Arquivos, IDs);
   }
   bool VerificarFluxograma(S pIDAba) override { return Fluxograma && Fluxograma->VerificarFluxograma(pIDAba); }
-  // Tool registration from the add-in folders is not built yet: no tool is registered.
-  void ConstruirFluxograma(const TVetorStr&, const TMatrizStr&) override {}
+  void ConstruirFluxograma(const TVetorStr& pAddinScript, const TMatrizStr& pSetupScript) override {
+    if (Fluxograma) Fluxograma->ConstruirFluxograma(pAddinScript, pSetupScript);
+  }
   void TraduzirFluxograma() override {
     if (Fluxograma) Fluxograma->TraduzirFluxograma();
   }

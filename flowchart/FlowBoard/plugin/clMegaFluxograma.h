@@ -6,11 +6,15 @@
 
 #include <memory>
 #include <string>
+#include <array>
 #include <deque>
+#include <functional>
+#include <vector>
 
 #include "flowchart/FlowBoard/clFluxograma.h"
 #include "flowchart/contract/intFluxograma.h"
 #include "framework/controls/clControleBase.h"
+#include "platform/Library.h"
 
 class TBarraAbasDll;
 
@@ -62,6 +66,12 @@ class TMegaFluxograma : public TControleBase {
   std::string EditarEspecial(S pID, S pValorAtual);
   void AtualizarSetupGrafico(S pIDAba, S pIDGrafico, S pIDPropriedade, const TVetorStr& pDados);
   TVetorStr ProcessaComando(S pIDAba, const TMatrizStr& pComando);
+  // Adds the tab "Entrada" and registers the tools of every library below the folders
+  // pAddinScript (relative to the program folder); the rows "AdicionarLigacao" of pSetupScript
+  // add link rules after those of the libraries.
+  void ConstruirFluxograma(const TVetorStr& pAddinScript, const TMatrizStr& pSetupScript);
+  // A link rule between two groups when EntradaID names a group of the tab, else between tools.
+  void AdicionarLigacao(S pIDAba, S EntradaID, S SaidaID, TDirecao pDirecao);
 
   // The tab's flowchart, or null (with the tab strip's box) for an unknown ID.
   TFluxograma* Fluxograma(S pIDAba);
@@ -73,7 +83,12 @@ class TMegaFluxograma : public TControleBase {
   std::deque<TFluxograma*> Fluxogramas;
   std::unique_ptr<TBarraAbasDll> BarraAbas;
 
+  // Link rows [tab, origin, destination, direction name] collected by tool registration.
+  std::vector<std::array<std::string, 4>> Ligacoes;
+
   int ProcurarAba(S pIDAba);
+  void RegistrarItem(TFluxograma& f, const TSetupGlobal& pSetup, int nItem, platform::ModuleHandle pModulo,
+                     const std::function<void(const std::string&)>& pLogar);
   void LigarEventos(TFluxograma& f);
 };
 

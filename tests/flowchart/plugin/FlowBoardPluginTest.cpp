@@ -3,6 +3,7 @@
 // neutral answer), and the tab set after RemoverAbas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,47 @@ TEST_F(FlowBoardPlugin, AfterRemovingTheTabsATabCanBeAddedAgain) {
   F().Novo("Entrada");
   EXPECT_EQ(F().GetNumberAcoesDesfazer("Entrada"), 1);
   EXPECT_EQ(Linhas(F().ExportarFluxogramas()).front(), "<Fluxograma = Entrada>");
+}
+
+}  // namespace
+
+namespace {
+
+// Registration with the main interface's folders and link rows, on a tab set without tabs.
+class FlowBoardRegistro : public FlowBoardPlugin {
+ protected:
+  void SetUp() override {
+    FlowBoardPlugin::SetUp();
+    F().RemoverAbas();
+  }
+};
+
+TEST_F(FlowBoardRegistro, EveryToolOfTheAddInFoldersIsRegistered) {
+  TintFluxograma& f = F();
+  std::vector<std::string> log;
+  std::vector<std::pair<int, int>> progresso;
+  // Handlers reach the tab set through Preparar.
+  f.fOnLogarAcao = [&](std::string m) { log.push_back(m); };
+  f.fOnLendoAdmin = [&](int i, int t) { progresso.emplace_back(i, t); };
+  f.Preparar();
+  const TVetorStr pastas{"Basico", "Processo", "Solver", "DOE", "Otimizador", "Surface", "Grafico"};
+  f.ConstruirFluxograma(pastas, TMatrizStr{{"AdicionarLigacao", "Acelerador", "Solver", "ligVertical"},
+                                           {"AdicionarLigacao", "DOE", "Otimizador", "ligHorizontal"}});
+  // One "Lendo DLL: " line per library; other lines report rows skipped (tools without an icon
+  // resource among them).
+  const auto lendo = std::count_if(log.begin(), log.end(), [](const std::string& m) { return m.rfind("Lendo DLL: ", 0) == 0; });
+  ASSERT_FALSE(progresso.empty());
+  EXPECT_EQ(progresso.front().first, 0);
+  EXPECT_EQ(static_cast<int>(progresso.size()), progresso.front().second);
+  EXPECT_EQ(static_cast<std::size_t>(lendo), progresso.size());
+
+  const TSetupGlobal tipos = f.GetTiposControle("Entrada");
+  std::vector<std::string> ids;
+  for (int i = 0; i < tipos.GetTotalItens(); ++i) ids.push_back(tipos.GetID(i));
+  for (const char* id : {"Disciplina", "VariavelComum", "VariavelRelativa", "Objetivo", "Restricao", "EvalAlgebra",
+                         "AtributoPassagem"})
+    EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+  testsupport::SaveScreen(*form, "FlowBoard", "registered");
 }
 
 }  // namespace
