@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Paths.h"
 #include "platform/TempFolder.h"
 #include "spreadsheet/clExcelOle.h"
@@ -23,8 +26,11 @@ TEST_F(RunMonitorTeste, TheCurrentIterationReopensAsThreeSheets) {
   EXPECT_EQ(status.back(), "Dados exportados no arquivo: " + arquivo);
 
   TExcelOle excel;
+  std::vector<std::string> erros;  // the wrapper reports its failures here rather than throwing
+  excel.fOnOcorreuErro = [&erros](const std::string& e) { erros.push_back(e); };
   excel.IniciarExcel(false, false);
   excel.AbrirArquivo(arquivo);
+  ASSERT_TRUE(erros.empty()) << erros.front();
   automation::Variant livro = excel.Excel.Get("WorkBooks", {1});
   EXPECT_EQ(livro.Get("Sheets", {1}).Get("Name").ToString(), "Informações");
   EXPECT_EQ(livro.Get("Sheets", {2}).Get("Name").ToString(), "Pontos");
