@@ -381,9 +381,11 @@ void TMultiGraficos::PlotarGraficos(const std::string& pGrupoID, const TCubo& pD
 }
 
 void TMultiGraficos::SubstituirGraficosDados(const std::string& pGrupoID, const TCubo& pDados) {
-  TCubo dados = pDados;
+  // The chart only reads the cube during the call, so the client's history is passed without a
+  // copy (a copy of 100,000 rows is 100,000 allocations).
+  void* dados = const_cast<TCubo*>(&pDados);
   ParaCadaGraficoComMensagens(
-      [&](TDllGrafico& chart) { chart.Acao(TVetorStr{pGrupoID}, acSerieSubstituirDadosGrupo, &dados); });
+      [&](TDllGrafico& chart) { chart.Acao(TVetorStr{pGrupoID}, acSerieSubstituirDadosGrupo, dados); });
 }
 
 void TMultiGraficos::ExibirAba(const std::string& pID, bool pValor) { abasGrafico->DllBarraAbas->ExibirAba(pID, pValor); }
