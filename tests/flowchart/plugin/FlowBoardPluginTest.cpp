@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "flowchart/contract/intFluxograma.h"
 #include "platform/Forms.h"
+#include "platform/Paths.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/GuiTestSupport.h"
 
@@ -132,6 +135,46 @@ TEST_F(FlowBoardRegistro, EveryToolOfTheAddInFoldersIsRegistered) {
                          "AtributoPassagem"})
     EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
   testsupport::SaveScreen(*form, "FlowBoard", "registered");
+}
+
+}  // namespace
+
+namespace {
+
+// A ".dll" that is no plug-in and a subfolder's library: the loader's message shows once, the
+// file is reported and skipped, and the other library's tool is registered.
+TEST_F(FlowBoardRegistro, ALibraryThatIsNoPlugInIsReportedAndSkipped) {
+  namespace fs = std::filesystem;
+  testsupport::ScratchFolder pasta;
+  const fs::path dist = testsupport::DistFolder();
+  const fs::path programa = pasta.Path();
+  // Libraries load only from inside the program folder, so the tab's plug-ins are copied.
+  fs::create_directory_symlink(dist / "lib", programa / "lib");
+  for (const char* nome : {"Objetos", "DLLs"}) fs::copy(dist / nome, programa / nome, fs::copy_options::recursive);
+  fs::create_directories(programa / "Basico" / "Sub");
+  fs::copy_file(dist / "Basico" / "Disciplina.dll", programa / "Basico" / "Sub" / "Disciplina.DLL");
+  pasta.Write("Basico/Falsa.dll", "no library");
+  pasta.Write("Basico/notas.txt", "not read");
+
+  std::vector<std::string> log;
+  F().fOnLogarAcao = [&](std::string m) { log.push_back(m); };
+  F().Preparar();
+  platform::SetProgramFolder(pasta.Path());
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect();
+  F().ConstruirFluxograma(TVetorStr{"Basico", "NaoExiste"}, TMatrizStr());
+  platform::SetProgramFolder(dist.string());
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_NE(testsupport::Alerts().Shown()[0].text.find("Falsa.dll não foi lida corretamente"), std::string::npos);
+  testsupport::Alerts().Clear();
+
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Lendo DLL: Falsa.dll"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Lendo DLL: Disciplina.DLL"), 1);
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                          [](const std::string& m) { return m.rfind("Biblioteca ignorada: Falsa.dll", 0) == 0; }));
+  const TSetupGlobal tipos = F().GetTiposControle("Entrada");
+  ASSERT_EQ(tipos.GetTotalItens(), 1);
+  EXPECT_EQ(tipos.GetID(0), "Disciplina");
 }
 
 }  // namespace
