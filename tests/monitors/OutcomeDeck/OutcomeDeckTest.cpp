@@ -3,6 +3,7 @@
 // declared per tab, designs appended per batch, messages and charts (pies of the chart loader).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "monitors/chartloader/clGraficoBase.h"
 #include "monitors/contracts/intOutcomeBay.h"
 #include "panels/contracts/intMosaico.h"
+#include "platform/InputSimulation.h"
 #include "platform/Paths.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
@@ -97,6 +99,17 @@ class OutcomeDeckTeste : public FormularioTeste {
     graficos.push_back(std::move(g));
     return &graficos.back()->DllGrafico;
   }
+  // Dark (text) pixels of the deck inside a rectangle: an empty pane has none.
+  int TextoEscuro(double x1, double y1, double x2, double y2) {
+    const platform::TBitmap imagem = testsupport::Snapshot(*D().Janela());
+    int escuros = 0;
+    for (int y = int(y1); y < std::min(int(y2), imagem.Height()); ++y)
+      for (int x = int(x1); x < std::min(int(x2), imagem.Width()); ++x) {
+        const unsigned cor = testsupport::PixelAt(imagem, x, y);
+        escuros += (cor & 0xFF) < 0x50 && ((cor >> 8) & 0xFF) < 0x50 && ((cor >> 16) & 0xFF) < 0x50;
+      }
+    return escuros;
+  }
   TintGridSheet& Historico(const std::string& pIDAba) { return *Estacao(pIDAba).Outputs().Tabela(); }
 
   std::vector<std::unique_ptr<TGraficoBase>> graficos;
@@ -106,6 +119,9 @@ class OutcomeDeckTeste : public FormularioTeste {
 TEST_F(OutcomeDeckTeste, ANewStationSplitsAtFifteenPercentAndPlacesTheOptionEditorAsTheStyleBarSays) {
   Aba("A");
   D().AdicionarGrafico("A", "g1", "Convergência", NovaPizza("Convergência"));
+  TEixo eixo = GerarEixoPadrao(0);
+  eixo.Parametro = "Iteração";
+  D().AddOpcaoGrafico("A", "g1", "Geral", "Eixo1", "Eixo X", stEixo, &eixo);
   OutcomeDeck::TOutcomeBay& s = Estacao("A");
   TintMosaico& m = *s.Mosaico().DllMosaico;
   EXPECT_DOUBLE_EQ(m.GetPosicaoSplit("V1"), 0.15);
@@ -122,17 +138,26 @@ TEST_F(OutcomeDeckTeste, ANewStationSplitsAtFifteenPercentAndPlacesTheOptionEdit
     for (int x = 0; x < imagem.Width(); ++x) fatia += testsupport::PixelAt(imagem, x, y) == 0x3050D0;
   EXPECT_GT(fatia, 10000);
 
-  lista.fOnSelecionarFerramenta("OutcomeRoll#Graficos#g1#Geral", "Propriedades");
+  // As a user: open "Gráficos" by its square, then click the chart's axis tool under it.
+  platform::SimulateClick(*D().Janela(), 13, 35);
+  testsupport::ProcessEventsFor(50);
+  auto clicarEixo = [&] {
+    platform::SimulateClick(*D().Janela(), 65, 57);
+    testsupport::ProcessEventsFor(50);
+  };
+  clicarEixo();
   EXPECT_TRUE(s.ExibindoOpcoes());
   EXPECT_DOUBLE_EQ(m.GetPosicaoSplit("V2"), 0.85);
+  EXPECT_GT(TextoEscuro(0.85 * 1000, 0, 1000, 600), 200) << "the option pane shows the axis editor";
   testsupport::SaveScreen(*D().Janela(), "OutcomeDeck", "editor-lateral");
 
   s.BarraControle().SelecionarFerramenta("optAbaixo");
   EXPECT_EQ(s.Setup(), optAbaixo);
   EXPECT_FALSE(s.ExibindoOpcoes());
   EXPECT_EQ(m.GetPosicaoSplit("V2"), -1.0);
-  lista.fOnSelecionarFerramenta("OutcomeRoll#Graficos#g1#Geral", "Propriedades");
+  clicarEixo();
   EXPECT_DOUBLE_EQ(m.GetPosicaoSplit("H1"), 0.35);
+  EXPECT_GT(TextoEscuro(0, 0.35 * 600, 0.15 * 1000, 600), 200) << "the option pane shows the axis editor";
   testsupport::SaveScreen(*D().Janela(), "OutcomeDeck", "editor-abaixo");
 
   s.BarraControle().SelecionarFerramenta("optFlutuante");
