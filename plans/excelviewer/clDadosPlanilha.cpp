@@ -129,10 +129,8 @@ bool TDadosPlanilha::IsValorFromRange(const TVetorStr& pCellPos, int pnPonto) {
   return CelulaDaSequencia(pCellPos, pnPonto, row, col) && IsCellNumero(row, col);
 }
 
-TVetor TDadosPlanilha::AlturasLinhas() {
-  TVetor alturas;
-  for (int r = 1; r <= numRows_; ++r) alturas.Append(recorte_.Range.Get("Rows", {r}).Get("Height").ToDouble());
-  return alturas;
+double TDadosPlanilha::AlturaLinha(int pRow) {
+  return recorte_.Range.Get("Rows", {pRow + 1}).Get("Height").ToDouble();
 }
 
 TVetor TDadosPlanilha::LargurasColunas() {

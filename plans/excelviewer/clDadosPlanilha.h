@@ -36,6 +36,10 @@ class TDadosPlanilha {
   // Why the last start or opening failed; empty after a success.
   const std::string& Erro() const { return erro_; }
 
+  // A band is about a screen of rows: the first screen and each newly shown one cost a band
+  // or two.
+  static constexpr int kLinhasPorFaixa = 32;
+
   bool IsLinhaValida(int pRow) const { return pRow >= 0 && pRow < numRows_; }
   bool IsColunaValida(int pCol) const { return pCol >= 1 && pCol <= numCols_; }
 
@@ -60,10 +64,10 @@ class TDadosPlanilha {
   double GetValorFromRange(const TVetorStr& pCellPos, int pnPonto);
   bool IsValorFromRange(const TVetorStr& pCellPos, int pnPonto);
 
-  // The height of every used row and the width of every used column, in points, as the
+  // The height of a used row (from 0) and the width of every used column, in points, as the
   // application gives them. Read through the sheet's data range held by the snapshot, two
-  // automation calls a row, instead of finding the workbook and the sheet again for each row.
-  TVetor AlturasLinhas();
+  // automation calls a row or column, instead of finding the workbook and the sheet again.
+  double AlturaLinha(int pRow);
   TVetor LargurasColunas();
 
   TExcelOle& Excel() { return *excel_; }
@@ -75,9 +79,6 @@ class TDadosPlanilha {
   void Esvaziar();
   // Reads the look of the band of rows that holds pRow, once.
   void LerAparenciaDaFaixa(int pRow);
-  // A band is about a screen of rows: the first screen and each newly shown one cost a band
-  // or two.
-  static constexpr int kLinhasPorFaixa = 32;
 
   std::unique_ptr<TExcelOle> excel_;
   TExcelRangeVariant recorte_;

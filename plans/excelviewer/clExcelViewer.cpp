@@ -1,5 +1,7 @@
 #include "plans/excelviewer/clExcelViewer.h"
 
+#include <algorithm>
+
 #include "framework/Rounding.h"
 #include "framework/clRegional.h"
 #include "platform/Colors.h"
@@ -19,6 +21,8 @@ constexpr int kAlinhamentoCentro = -4108;
 constexpr int kSublinhadoSimples = 2;
 // Sheet sizes are in points; the table's in pixels.
 constexpr double kPixelsPorPonto = 1.25;
+// The height of a row whose height has not been read yet, in pixels.
+constexpr int kAlturaPadrao = 20;
 
 }  // namespace
 
@@ -34,14 +38,21 @@ TExcelViewer::TExcelViewer(platform::TWinControl* pParente, int pLeft, int pTop,
   GridExcelData = std::make_unique<TGridSheetDll>(Janela(), 0, 0, 0, 0);
   TintGridSheet& t = Grade();
   t.fOnGetAlturaItem = [this](int pnItem) {
-    return pnItem >= 0 && pnItem < RowHeight.Length() ? RowHeight[pnItem] : 20;
+    return pnItem >= 0 && pnItem < RowHeight.Length() ? RowHeight[pnItem] : kAlturaPadrao;
   };
   t.fOnDesenharCell = [this](platform::TCanvas* pTela, platform::TRect R, tpGridSheet::TArrayItem, int nItem,
                              int nColuna) { DesenharCelula(pTela, R, nItem, nColuna); };
   t.fOnDesenharFinalizado = [this](platform::TCanvas* pTela, platform::TRect R, tpGridSheet::TArrayItem) {
     DesenharAviso(pTela, R);
+    // Rows painted for the first time brought their heights: the rows below move and the
+    // scroll range follows (setting the default height lays the rows out again).
+    if (alturasNovas_) {
+      alturasNovas_ = false;
+      Grade().setAlturaLinhaPadrao(kAlturaPadrao);
+    }
   };
   t.Preparar();
+  t.setAlturaLinhaPadrao(kAlturaPadrao);
   t.setColunaID(false);
   t.setExibirLinhasHorizontais(true);
   t.setBuffered(false);
@@ -87,6 +98,8 @@ void TExcelViewer::PreencherTabela() {
   t.setEditando(true);
   t.LimparConteudo();
   RowHeight = TVetorInt();
+  faixasComAltura_.clear();
+  alturasNovas_ = false;
   if (ArquivoAberto()) {
     t.AdicionarColuna("ID", "", tpGridSheet::alCentro, false, false, tpGridSheet::tpTab_Texto, 2);
     // Sizes as the application gives them, whole points, then in pixels.
@@ -97,8 +110,17 @@ void TExcelViewer::PreencherTabela() {
                         tpGridSheet::tpTab_Texto, 2);
       t.SetColunaLargura(id, RoundToInt(RoundToInt(larguras[n - 1]) * kPixelsPorPonto));
     }
-    const TVetor alturas = Planilha->AlturasLinhas();
-    for (int r = 0; r < linhas; ++r) RowHeight.Append(RoundToInt(RoundToInt(alturas[r]) * kPixelsPorPonto));
+    // Heights are read a band at a time, when the band is first painted; the bands of the first
+    // screen are read now, so that the table lays it out as the sheet looks.
+    for (int r = 0; r < linhas; ++r) RowHeight.Append(kAlturaPadrao);
+    faixasComAltura_.assign(static_cast<std::size_t>((linhas + TDadosPlanilha::kLinhasPorFaixa - 1) /
+                                                     TDadosPlanilha::kLinhasPorFaixa),
+                            false);
+    int y = 0;
+    for (int r = 0; r < linhas && y < Altura(); ++r) {
+      LerAlturasDaFaixa(r);
+      y += RowHeight[r];
+    }
     TMatrizStr vazias;
     TVetorStr linha;
     for (int c = 0; c < colunas; ++c) linha.Append("");
@@ -109,8 +131,31 @@ void TExcelViewer::PreencherTabela() {
   t.setEditando(false);
 }
 
+bool TExcelViewer::LerAlturasDaFaixa(int pRow) {
+  const std::size_t faixa = static_cast<std::size_t>(pRow / TDadosPlanilha::kLinhasPorFaixa);
+  if (pRow < 0 || faixa >= faixasComAltura_.size() || faixasComAltura_[faixa]) return false;
+  // Marked first: an application that stops answering is not asked again at every cell.
+  faixasComAltura_[faixa] = true;
+  const int primeira = static_cast<int>(faixa) * TDadosPlanilha::kLinhasPorFaixa;
+  const int fim = std::min(primeira + TDadosPlanilha::kLinhasPorFaixa, RowHeight.Length());
+  bool mudou = false;
+  for (int r = primeira; r < fim; ++r) {
+    // Sizes as the application gives them, whole points, then in pixels.
+    const int altura = RoundToInt(RoundToInt(Planilha->AlturaLinha(r)) * kPixelsPorPonto);
+    mudou = mudou || altura != RowHeight[r];
+    RowHeight[r] = altura;
+  }
+  return mudou;
+}
+
 void TExcelViewer::DesenharCelula(platform::TCanvas* pTela, platform::TRect R, int nItem, int nColuna) {
   using namespace platform;
+  // A row's height is read with its band the first time the band is painted; one the
+  // application cannot give keeps the default height.
+  try {
+    if (LerAlturasDaFaixa(nItem)) alturasNovas_ = true;
+  } catch (const std::exception&) {
+  }
   if (nColuna < 1) {
     pTela->Brush.SetStyle(bsSolid);
     pTela->Brush.SetColor(kCorColunaID);

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/controls/clControleBase.h"
 #include "framework/tpMatrix.h"
@@ -38,7 +39,8 @@ class TExcelViewer : public TControleBase {
 
   std::unique_ptr<TGridSheetDll> GridExcelData;  // the table that shows the sheet
   std::unique_ptr<TDadosPlanilha> Planilha;      // the connection and the sheet's snapshot
-  TVetorInt RowHeight;                           // per row: its height in pixels
+  // Per row: its height in pixels; the default height until the row's band is read.
+  TVetorInt RowHeight;
 
   TintGridSheet& Grade() { return *GridExcelData->DllGridSheet; }
 
@@ -51,6 +53,11 @@ class TExcelViewer : public TControleBase {
  private:
   void PreencherTabela();
   void DesenharCelula(platform::TCanvas* pTela, platform::TRect R, int nItem, int nColuna);
+  // Reads the heights of the band of rows that holds pRow, once; true when one differs from
+  // the default height it had.
+  bool LerAlturasDaFaixa(int pRow);
+  std::vector<bool> faixasComAltura_;  // per band of rows: its heights are in RowHeight
+  bool alturasNovas_ = false;          // a paint read heights: the rows are laid out again after it
   // The text shown over an empty view: why the last workbook could not be opened.
   std::string aviso_;
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Rounding.h"
 #include "plans/excelviewer/clExcelSelectDados.h"
 #include "platform/InputSimulation.h"
 #include "platform/Paths.h"
@@ -253,6 +254,51 @@ TEST_F(ExcelViewer, ALongSheetScrollsWithTheWheel) {
   RolarUmaTela();
   EXPECT_LT(v.Grade().GetCellScreenRect(0, 1).Top, antes);
   testsupport::SaveScreen(*visor->Janela(), "PlanWorkbook", "viewer-scrolled");
+}
+
+// Heights are read a band of rows at a time as the bands are painted: the first screen is laid
+// out as the sheet looks, rows further down keep the default height until shown, and after a
+// scroll through every row has the height the application gives for it.
+TEST_F(ExcelViewer, RowHeightsArriveAsTheRowsAreShown) {
+  const std::string arquivo = pasta.Path() + "alturas.xlsx";
+  GravarPlanilha(arquivo, Linhas(100, std::vector<std::string>(3, "7")),
+                 {TFormato{"A2", -1, "", 24}, TFormato{"B50", -1, "", 20}, TFormato{"C90", -1, "", 28}});
+  TExcelSelectDados& v = Abrir(arquivo);
+  auto alturaNaAplicacao = [&](int r) {
+    return RoundToInt(v.Planilha->Excel().GetRowHeight(r + 1) * 1.25);
+  };
+  const int padrao = v.RowHeight[99];
+  ASSERT_GT(alturaNaAplicacao(1), alturaNaAplicacao(0));  // the big font made row 2 taller
+  EXPECT_EQ(v.RowHeight[1], alturaNaAplicacao(1));
+  EXPECT_EQ(v.Grade().GetCellScreenRect(1, 1).Bottom - v.Grade().GetCellScreenRect(1, 1).Top, alturaNaAplicacao(1));
+  EXPECT_NE(v.RowHeight[89], alturaNaAplicacao(89));  // not shown yet: the default height
+  EXPECT_EQ(v.RowHeight[89], padrao);
+  const platform::TBitmap antes = Imagem();
+
+  for (int i = 0; i < 20 && v.Grade().GetCellScreenRect(99, 1).Bottom > 300; ++i) RolarUmaTela();
+  platform::Application->ProcessMessages();
+  for (int r = 0; r < 100; ++r) EXPECT_EQ(v.RowHeight[r], alturaNaAplicacao(r)) << "row " << r + 1;
+  const platform::TRect c90 = v.Grade().GetCellScreenRect(89, 1);
+  EXPECT_EQ(c90.Bottom - c90.Top, alturaNaAplicacao(89));
+
+  // Back at the top the first screen is the same picture.
+  for (int i = 0; i < 40 && v.Grade().GetCellScreenRect(0, 1).Top < 0; ++i) {
+    platform::TWinControl& painel = *v.Grade().ControleGeralAtual()->getJanela();
+    platform::TControl* tabela = nullptr;
+    for (int k = 0; k < painel.ControlCount(); ++k)
+      if (!dynamic_cast<platform::TScrollBar*>(painel.Controls(k))) tabela = painel.Controls(k);
+    ASSERT_NE(tabela, nullptr);
+    platform::SimulateMouseWheel(*tabela, 100, 100, 120);
+    platform::Application->ProcessMessages();
+  }
+  const platform::TBitmap depois = Imagem();
+  ASSERT_EQ(depois.Width(), antes.Width());
+  ASSERT_EQ(depois.Height(), antes.Height());
+  int diferentes = 0;
+  for (int y = 0; y < antes.Height(); ++y)
+    for (int x = 0; x < antes.Width(); ++x)
+      if (testsupport::PixelAt(antes, x, y) != testsupport::PixelAt(depois, x, y)) ++diferentes;
+  EXPECT_EQ(diferentes, 0);
 }
 
 TEST_F(ExcelViewer, AnApplicationThatDiesLeavesBlankCellsAndAnEmptyViewNeverAnError) {
