@@ -44,12 +44,7 @@ TExcelViewer::TExcelViewer(platform::TWinControl* pParente, int pLeft, int pTop,
                              int nColuna) { DesenharCelula(pTela, R, nItem, nColuna); };
   t.fOnDesenharFinalizado = [this](platform::TCanvas* pTela, platform::TRect R, tpGridSheet::TArrayItem) {
     DesenharAviso(pTela, R);
-    // Rows painted for the first time brought their heights: the rows below move and the
-    // scroll range follows (setting the default height lays the rows out again).
-    if (alturasNovas_) {
-      alturasNovas_ = false;
-      Grade().setAlturaLinhaPadrao(kAlturaPadrao);
-    }
+    AplicarAlturasNovas();
   };
   t.Preparar();
   t.setAlturaLinhaPadrao(kAlturaPadrao);
@@ -146,6 +141,14 @@ bool TExcelViewer::LerAlturasDaFaixa(int pRow) {
     RowHeight[r] = altura;
   }
   return mudou;
+}
+
+void TExcelViewer::AplicarAlturasNovas() {
+  // Rows painted for the first time brought their heights: the rows below move and the scroll
+  // range follows (setting the default height lays the rows out again).
+  if (!alturasNovas_) return;
+  alturasNovas_ = false;
+  Grade().setAlturaLinhaPadrao(kAlturaPadrao);
 }
 
 void TExcelViewer::DesenharCelula(platform::TCanvas* pTela, platform::TRect R, int nItem, int nColuna) {

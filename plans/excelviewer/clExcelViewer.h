@@ -49,6 +49,8 @@ class TExcelViewer : public TControleBase {
   bool IsColunaValida(int pCol) const { return Planilha->IsColunaValida(pCol); }
   // Over an empty view: why the last workbook could not be opened (nothing after a success).
   void DesenharAviso(platform::TCanvas* pTela, platform::TRect R);
+  // At the end of a paint: lays the rows out again when the paint read new row heights.
+  void AplicarAlturasNovas();
 
  private:
   void PreencherTabela();

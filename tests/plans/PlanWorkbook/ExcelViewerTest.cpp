@@ -294,9 +294,10 @@ TEST_F(ExcelViewer, RowHeightsArriveAsTheRowsAreShown) {
   const platform::TBitmap depois = Imagem();
   ASSERT_EQ(depois.Width(), antes.Width());
   ASSERT_EQ(depois.Height(), antes.Height());
+  // The cells only: the scroll bars' thumbs follow the scroll range, which grew.
   int diferentes = 0;
-  for (int y = 0; y < antes.Height(); ++y)
-    for (int x = 0; x < antes.Width(); ++x)
+  for (int y = 0; y < antes.Height() - 24; ++y)
+    for (int x = 0; x < antes.Width() - 24; ++x)
       if (testsupport::PixelAt(antes, x, y) != testsupport::PixelAt(depois, x, y)) ++diferentes;
   EXPECT_EQ(diferentes, 0);
 }
