@@ -30,6 +30,16 @@ void ProcessEventsFor(int milliseconds) {
   } while (GetTickCount64() < end);
 }
 
+bool ProcessEventsUntil(const std::function<bool()>& condition, int milliseconds) {
+  std::uint64_t end = GetTickCount64() + std::uint64_t(milliseconds);
+  while (!condition()) {
+    if (GetTickCount64() >= end) return false;
+    Application->ProcessMessages();
+    Sleep(1);
+  }
+  return true;
+}
+
 TBitmap Snapshot(TControl& control) {
   Application->ProcessMessages();
   TBitmap bitmap(control.Width(), control.Height());

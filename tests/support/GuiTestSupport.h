@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,10 @@ void StartGuiApplication();
 void ShowForm(platform::TForm& form);
 // Handles events for the given time, so timers and repaints run.
 void ProcessEventsFor(int milliseconds);
+// Handles events until the condition holds or the time is up; says whether it holds. For what
+// the event loop brings about in its own time (timer ticks, a popup painted): a fixed wait is
+// too short on a loaded machine.
+bool ProcessEventsUntil(const std::function<bool()>& condition, int milliseconds = 5000);
 // The control as it paints itself now, with everything on it.
 platform::TBitmap Snapshot(platform::TControl& control);
 // The gallery: writes the control's picture as build/screens/<library>-<state>.png (the folder

@@ -12,8 +12,8 @@
 #include "platform/InputSimulation.h"
 #include "platform/MemoWindow.h"
 #include "platform/Paths.h"
-#include "platform/TempFolder.h"
 #include "tests/editcontrols/FieldKit/FieldKitTeste.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace platform;
 
@@ -45,12 +45,14 @@ TEST_F(GlobalEditTest, NewBoxIsAnEmptyTextInErrorUntilAValueArrives) {
 }
 
 TEST_F(GlobalEditTest, EachKindJudgesItsValue) {
-  std::string pasta = IncludeTrailingSlash(PrivateTempFolder()) + "fieldkit-validade/";
-  ForceDirectories(pasta);
-  WriteFileAtomic(pasta + "dados.txt", "1 2 3");
-  WriteFileAtomic(pasta + "PROGRAMA.EXE", "MZ");
-  WriteFileAtomic(pasta + "vazio.exe", "");
-  WriteFileAtomic(pasta + "script.sh", "#!/bin/sh\n");
+  // A folder of this process's own: runs of this program side by side (other checkouts of the
+  // same user) must not rewrite or remove each other's files between writing and judging them.
+  testsupport::ScratchFolder scratch;
+  const std::string& pasta = scratch.Path();
+  scratch.Write("dados.txt", "1 2 3");
+  scratch.Write("PROGRAMA.EXE", "MZ");
+  scratch.Write("vazio.exe", "");
+  scratch.Write("script.sh", "#!/bin/sh\n");
   ::chmod((pasta + "script.sh").c_str(), 0700);
   struct Caso {
     TTipoEdit tipo;
@@ -86,7 +88,6 @@ TEST_F(GlobalEditTest, EachKindJudgesItsValue) {
     caixa.setValor(c.valor);
     EXPECT_EQ(caixa.getError(), c.erro);
   }
-  RemoveTree(pasta);
 }
 
 // "1,5" is no invariant number, whatever the regional settings say; the box keeps it and marks it.
@@ -277,7 +278,8 @@ TEST_F(GlobalEditTest, DelayedChangeReportsEachKeyOnceAndTheChangeAfterIt) {
   EXPECT_EQ(eventos.front(), "key 65");  // the change comes after the key, never inside it
   SimulateKeyPress('B');
   SimulateKeyPress(VK_RETURN);
-  testsupport::ProcessEventsFor(20);
+  // The change comes from the box's timer, later on a loaded machine than on an idle one.
+  testsupport::ProcessEventsUntil([&eventos] { return eventos.back().starts_with("mod"); });
   std::vector<std::string> teclas;
   for (const std::string& e : eventos)
     if (e.starts_with("key")) teclas.push_back(e);

@@ -11,14 +11,14 @@
 #include "spreadsheet/clExcelOle.h"
 #include "tests/monitors/RunMonitor/RunMonitorFixture.h"
 #include "tests/support/DialogResponder.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
 TEST_F(RunMonitorTeste, TheCurrentIterationReopensAsThreeSheets) {
   ASSERT_TRUE(ExcelInstalado()) << "LibreOffice is not installed";
-  const std::string pasta = platform::IncludeTrailingSlash(platform::PrivateTempFolder()) + "runmonitor-office/";
-  platform::RemoveTree(pasta);
-  platform::ForceDirectories(pasta);
+  const testsupport::ScratchFolder scratch;  // this process's own: another run may work beside it
+  const std::string& pasta = scratch.Path();
   const std::string arquivo = pasta + "iteracao.xlsx";
   S().AdicionarIteracao(Iteracao("Gen 1", {"p1", "p2"}, {"7", "9"}));
   testsupport::Dialogs().ExpectFile(arquivo);
@@ -39,7 +39,6 @@ TEST_F(RunMonitorTeste, TheCurrentIterationReopensAsThreeSheets) {
   EXPECT_EQ(excel.GetNumberRows(3), 5);  // the header and four statistics
   EXPECT_EQ(livro.Get("Sheets", {2}).Get("Cells", {2, 1}).Get("Value").ToString(), "p1");
   excel.FecharArquivo();
-  platform::RemoveTree(pasta);
 }
 
 }  // namespace

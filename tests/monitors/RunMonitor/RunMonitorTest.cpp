@@ -17,6 +17,7 @@
 #include "tests/support/AlertResponder.h"
 #include "tests/support/DialogResponder.h"
 #include "tests/support/RecordingAutomationServer.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -207,7 +208,8 @@ TEST_F(RunMonitorTeste, WorkbookExportWritesThreeSheetsAndReportsTheOutcome) {
   fake->Answer("Count", 3);
   S().AdicionarIteracao(Iteracao("Gen 1", {"p1", "p2"}, {"7", "9"}));
   RunMonitor::TProgressStation& e = Estacao();
-  const std::string arquivo = platform::PrivateTempFolder() + "/runmonitor-export.xlsx";
+  const testsupport::ScratchFolder pasta;
+  const std::string arquivo = pasta.Path() + "runmonitor-export.xlsx";
   testsupport::Dialogs().ExpectFile(arquivo);
   e.SetupIteracoes->SelecionarFerramenta("ExportarExcelAtual");
   int sheets = 0, ranges = 0;
@@ -236,8 +238,8 @@ TEST_F(RunMonitorTeste, TheMessageTextFileIsWrittenWhole) {
   S().AdicionarMensagemLog("Ação concluída");
   S().AdicionarMensagemLog("}}");
   S().AdicionarMensagemLog("<Record>");
-  const std::string arquivo = platform::PrivateTempFolder() + "/runmonitor-log.txt";
-  std::remove(arquivo.c_str());
+  const testsupport::ScratchFolder pasta;  // this process's own: another run may write beside it
+  const std::string arquivo = pasta.Path() + "runmonitor-log.txt";
   testsupport::Dialogs().ExpectFile(arquivo);
   Estacao().SetupGlobal->SelecionarFerramenta("ExportarNotepad");
   const TVetorStr linhas = CarregarVetorStr(arquivo, true);
@@ -247,7 +249,6 @@ TEST_F(RunMonitorTeste, TheMessageTextFileIsWrittenWhole) {
   // Messages the saved log marks as not structure read as the user wrote them.
   EXPECT_EQ(linhas[n - 2].substr(linhas[n - 2].rfind('\t')), "\t}}");
   EXPECT_EQ(linhas[n - 1].substr(linhas[n - 1].rfind('\t')), "\t<Record>");
-  std::remove(arquivo.c_str());
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(ControlHookTest, OwnerDrawnRowsOfAListOpenedLaterGoThroughTheHook) {
   Application->ProcessMessages();
   EXPECT_FALSE(combo.DroppedDown());
   combo.SetDroppedDown(true);
-  testsupport::ProcessEventsFor(20);
+  testsupport::ProcessEventsUntil([&] { return std::set<int>(drawn.begin(), drawn.end()).size() >= 3; });
   ASSERT_TRUE(combo.DroppedDown());
   EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()), (std::set<int>{0, 1, 2}));
   combo.SetDroppedDown(false);

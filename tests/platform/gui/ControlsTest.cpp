@@ -87,7 +87,7 @@ TEST_F(Controls, AWindowTimerTicksByIdUntilKilled) {
   auto* panel = Add<FramePanel>(0, 0, 50, 50);
   testsupport::ShowForm(*form);
   panel->StartTimer(1, 5);
-  testsupport::ProcessEventsFor(40);
+  testsupport::ProcessEventsUntil([&] { return panel->timers.size() >= 2; });
   panel->StopTimer(1);
   std::size_t ticks = panel->timers.size();
   EXPECT_GE(ticks, 2u);

@@ -14,6 +14,7 @@
 #include "platform/TempFolder.h"
 #include "tests/propertyeditor/grid/GridTeste.h"
 #include "tests/support/AlertResponder.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace platform;
 
@@ -324,13 +325,11 @@ TEST_F(GridCaixasTest, ARowWhoseBoxCannotBeCreatedIsNotAdded) {
   TGridTeste& g = NovoGrid();
   ASSERT_TRUE(g.AdicionarControle("A", "A", "1", tpeString));
   const std::string programa = ProgramFolder();
-  const std::string vazia = IncludeTrailingSlash(PrivateTempFolder()) + "propertygrid-sem-fieldkit/";
-  ForceDirectories(vazia);
-  SetProgramFolder(vazia);
+  const testsupport::ScratchFolder vazia;  // this process's own: another run may be in its place
+  SetProgramFolder(vazia.Path());
   testsupport::Alerts().Expect();
   const bool adicionada = g.AdicionarControle("B", "B", "2", tpeString);
   SetProgramFolder(programa);
-  RemoveTree(vazia);
   EXPECT_FALSE(adicionada);
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
   EXPECT_NE(testsupport::Alerts().Shown()[0].text.find("não foi lida corretamente"), std::string::npos);

@@ -12,6 +12,7 @@
 #include "platform/Process.h"
 #include "platform/TempFolder.h"
 #include "tests/table/GridSheet/TabelaFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace tpGridSheet;
 
@@ -37,8 +38,8 @@ class GridSheetClipboardX11 : public TabelaTeste {
   }
   // Another program owns the clipboard with this text.
   void PorNoClipboard(const std::string& texto) {
-    const std::string arquivo = platform::IncludeTrailingSlash(platform::PrivateTempFolder()) + "clipboard-x11.txt";
-    ASSERT_TRUE(platform::WriteFileAtomic(arquivo, texto));
+    const testsupport::ScratchFolder pasta;  // another run of this test may offer its own text
+    const std::string arquivo = pasta.Write("clipboard.txt", texto);
     platform::ProcessOptions o;
     o.argv = {"xclip", "-selection", "clipboard", "-i", arquivo};
     auto xclip = platform::Process::Start(o);

@@ -10,6 +10,7 @@
 #include "platform/TempFolder.h"
 #include "platform/automation/AutomationServer.h"
 #include "tests/table/GridSheet/TabelaFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace tpGridSheet;
 
@@ -165,7 +166,8 @@ TEST_F(GridSheetExport, WithoutTheSpreadsheetApplicationWorkbooksFailAndSayIt) {
   tabela->AdicionarItens(TMatrizStr{TVetorStr{"1", "True", "a"}});
   std::vector<std::string> status;
   tabela->fOnAtualizarStatus = [&](const std::string& t) { status.push_back(t); };
-  const std::string arquivo = platform::IncludeTrailingSlash(platform::PrivateTempFolder()) + "sem-planilha.xlsx";
+  const testsupport::ScratchFolder pasta;
+  const std::string arquivo = pasta.Path() + "sem-planilha.xlsx";
   EXPECT_FALSE(tabela->ExportarDadosExcel(arquivo, false));
   EXPECT_EQ(status.back(), "Falha na exportação do arquivo: " + arquivo);
   EXPECT_FALSE(platform::FileExists(arquivo));

@@ -8,6 +8,7 @@
 #include "platform/TempFolder.h"
 #include "spreadsheet/clExcelOle.h"
 #include "tests/table/GridSheet/TabelaFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace tpGridSheet;
 
@@ -18,15 +19,8 @@ class GridSheetPlanilha : public TabelaTeste {
   void SetUp() override {
     TabelaTeste::SetUp();
     ASSERT_TRUE(ExcelInstalado()) << "LibreOffice is not installed";
-    pasta = platform::IncludeTrailingSlash(platform::PrivateTempFolder()) + "gridsheet-planilha/";
-    platform::RemoveTree(pasta);
-    platform::ForceDirectories(pasta);
     tabela->fOnAtualizarStatus = [this](const std::string& t) { status.push_back(t); };
     tabela->fOnAtualizarProgresso = [this](double v) { progresso.push_back(v); };
-  }
-  void TearDown() override {
-    platform::RemoveTree(pasta);
-    TabelaTeste::TearDown();
   }
   void Colunas() {
     tabela->AdicionarColuna("N", "Valor", alDireita, true, true, tpTab_Numero, 2);
@@ -39,7 +33,9 @@ class GridSheetPlanilha : public TabelaTeste {
     for (const TVetorStr& linha : tabela->GetItens()) m.emplace_back(linha.begin(), linha.end());
     return m;
   }
-  std::string pasta;
+  // This process's own folder: another run of these tests may work beside it.
+  const testsupport::ScratchFolder scratch;
+  const std::string pasta = scratch.Path();
   std::vector<std::string> status;
   std::vector<double> progresso;
 };
