@@ -253,17 +253,14 @@ struct TCanvas::Impl {
       QRgb* pixel = reinterpret_cast<QRgb*>(image->bits()) + a.Y * linha + a.X;
       const qsizetype passoY = sy * linha;
       const QRgb opaque = 0xFF000000u | (color & 0xFFFFFFu);
+      // The two steps are chosen without branches: on a slanted line they alternate with no
+      // pattern a branch predictor could follow, and the mispredictions cost more than the pixel.
       for (int n = std::max(dx, -dy); n > 0; --n) {
         *pixel = opaque;
         const int e2 = 2 * err;
-        if (e2 >= dy) {
-          err += dy;
-          pixel += sx;
-        }
-        if (e2 <= dx) {
-          err += dx;
-          pixel += passoY;
-        }
+        const bool passoEmX = e2 >= dy, passoEmY = e2 <= dx;
+        err += (passoEmX ? dy : 0) + (passoEmY ? dx : 0);
+        pixel += (passoEmX ? sx : 0) + (passoEmY ? passoY : 0);
       }
       return;
     }
