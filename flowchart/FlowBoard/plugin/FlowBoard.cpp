@@ -74,8 +74,12 @@ class TCustomDllFluxograma : public TintFluxograma {
     if (Fluxograma) Fluxograma->TraduzirFluxograma();
   }
   // The model check script is not built yet: there is no check to switch.
-  void AtivarChecagemErro() override {}
-  void DesativarChecagemErro() override {}
+  void AtivarChecagemErro() override {
+    if (Fluxograma) Fluxograma->AtivarChecagemErro();
+  }
+  void DesativarChecagemErro() override {
+    if (Fluxograma) Fluxograma->DesativarChecagemErro();
+  }
   std::string EditarEspecial(S pID, S pValorAtual) override {
     return Fluxograma ? Fluxograma->EditarEspecial(pID, pValorAtual) : std::string();
   }

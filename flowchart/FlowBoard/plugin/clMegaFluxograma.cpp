@@ -68,7 +68,7 @@ TMegaFluxograma::~TMegaFluxograma() {
 
 void TMegaFluxograma::SetaIdioma(int nIdioma) {
   TClasseBase::SetaIdioma(nIdioma);
-  for (TFluxograma* f : Fluxogramas) f->SetaIdioma(nIdioma);
+  for (TFluxogramaWithErroCheck* f : Fluxogramas) f->SetaIdioma(nIdioma);
   TraduzirFluxograma();
 }
 
@@ -86,7 +86,7 @@ void TMegaFluxograma::ConfiguraAbaAtiva(platform::TColor pCorLinhaEsquerda, plat
   BarraAbas->DllBarraAbas->setCorLinhaSuperior(pCorLinhaSuperior);
 }
 
-void TMegaFluxograma::LigarEventos(TFluxograma& f) {
+void TMegaFluxograma::LigarEventos(TFluxogramaWithErroCheck& f) {
   f.fOnIniciarProcessoLongo = [this] {
     if (fOnIniciarProcessoLongo) fOnIniciarProcessoLongo();
   };
@@ -100,13 +100,14 @@ void TMegaFluxograma::LigarEventos(TFluxograma& f) {
   f.fOnExecutarScript = [this](TCuboStr pScript) {
     if (fOnExecutarScript) fOnExecutarScript(std::move(pScript));
   };
+  f.fOnGetProblemaFilename = [this] { return fOnGetProblemaFilename ? fOnGetProblemaFilename() : std::string(); };
   f.fOnTravarInterface = [this](bool pValor) {
     if (fOnTravarInterface) fOnTravarInterface(pValor);
   };
 }
 
 void TMegaFluxograma::AdicionarAba(S pID, S pTexto) {
-  TFluxograma* f = new TFluxograma(Janela(), 0, 0, 0, 0);
+  TFluxogramaWithErroCheck* f = new TFluxogramaWithErroCheck(Janela(), 0, 0, 0, 0);
   Fluxogramas.push_back(f);
   LigarEventos(*f);
   f->ID = pID;
@@ -115,7 +116,7 @@ void TMegaFluxograma::AdicionarAba(S pID, S pTexto) {
 
 void TMegaFluxograma::RemoverAbas() {
   if (BarraAbas) BarraAbas->DllBarraAbas->LimparAbas();
-  for (TFluxograma* f : Fluxogramas) delete f;
+  for (TFluxogramaWithErroCheck* f : Fluxogramas) delete f;
   Fluxogramas.clear();
 }
 
@@ -124,46 +125,46 @@ int TMegaFluxograma::ProcurarAba(S pIDAba) {
   return n >= 0 && n < GetNumeroAbas() ? n : -1;
 }
 
-TFluxograma* TMegaFluxograma::Fluxograma(S pIDAba) {
+TFluxogramaWithErroCheck* TMegaFluxograma::Fluxograma(S pIDAba) {
   const int n = ProcurarAba(pIDAba);
   return n < 0 ? nullptr : Fluxogramas[n];
 }
 
 void TMegaFluxograma::LimparAba(S pIDAba) {
-  if (TFluxograma* f = Fluxograma(pIDAba)) f->LimparConteudo();
+  if (TFluxogramaWithErroCheck* f = Fluxograma(pIDAba)) f->LimparConteudo();
 }
 void TMegaFluxograma::Novo(S pIDAba) {
-  if (TFluxograma* f = Fluxograma(pIDAba)) f->Novo();
+  if (TFluxogramaWithErroCheck* f = Fluxograma(pIDAba)) f->Novo();
 }
 void TMegaFluxograma::DesfazerAcao(S pIDAba) {
-  if (TFluxograma* f = Fluxograma(pIDAba)) f->DesfazerAcao();
+  if (TFluxogramaWithErroCheck* f = Fluxograma(pIDAba)) f->DesfazerAcao();
 }
 void TMegaFluxograma::RefazerAcao(S pIDAba) {
-  if (TFluxograma* f = Fluxograma(pIDAba)) f->RefazerAcao();
+  if (TFluxogramaWithErroCheck* f = Fluxograma(pIDAba)) f->RefazerAcao();
 }
 int TMegaFluxograma::GetNumberAcoesDesfazer(S pIDAba) {
-  TFluxograma* f = Fluxograma(pIDAba);
+  TFluxogramaWithErroCheck* f = Fluxograma(pIDAba);
   return f ? f->GetNumberAcoesDesfazer() : 0;
 }
 int TMegaFluxograma::GetNumberAcoesRefazer(S pIDAba) {
-  TFluxograma* f = Fluxograma(pIDAba);
+  TFluxogramaWithErroCheck* f = Fluxograma(pIDAba);
   return f ? f->GetNumberAcoesRefazer() : 0;
 }
 TSetupGlobal TMegaFluxograma::GetTiposControle(S pIDAba) {
-  TFluxograma* f = Fluxograma(pIDAba);
+  TFluxogramaWithErroCheck* f = Fluxograma(pIDAba);
   return f ? f->GetTiposControle() : TSetupGlobal();
 }
 TSetupGlobal TMegaFluxograma::GetDadosControles(S pIDAba) {
-  TFluxograma* f = Fluxograma(pIDAba);
+  TFluxogramaWithErroCheck* f = Fluxograma(pIDAba);
   return f ? f->GetDadosControles() : TSetupGlobal();
 }
 void TMegaFluxograma::ListarArquivosExternos(S pIDAba, TVetorStr& Arquivos, TVetorStr& IDs) {
-  if (TFluxograma* f = Fluxograma(pIDAba)) f->ListarArquivosExternos(Arquivos, IDs);
+  if (TFluxogramaWithErroCheck* f = Fluxograma(pIDAba)) f->ListarArquivosExternos(Arquivos, IDs);
 }
 
 TVetorStr TMegaFluxograma::ExportarFluxogramas() {
   TVetorStr texto;
-  for (TFluxograma* f : Fluxogramas) {
+  for (TFluxogramaWithErroCheck* f : Fluxogramas) {
     texto.AppendAll(EnvolverTag(f->ExportarFluxograma(), "Fluxograma = " + f->ID));
   }
   return texto;
@@ -172,14 +173,21 @@ TVetorStr TMegaFluxograma::ExportarFluxogramas() {
 void TMegaFluxograma::ImportarFluxograma(const TVetorStr& pTexto) {
   if (pTexto.Length() == 0) return;
   const std::string id = RemoverSemCaixa(RemoverSemCaixa(pTexto[0], "<Fluxograma = "), ">");
-  if (TFluxograma* f = Fluxograma(id)) f->TextoToFluxo(RemoverTagExterna(pTexto));
+  if (TFluxogramaWithErroCheck* f = Fluxograma(id)) f->TextoToFluxo(RemoverTagExterna(pTexto));
 }
 
 bool TMegaFluxograma::VerificarFluxograma(S pIDAba) {
-  TFluxograma* f = Fluxograma(pIDAba);
-  const bool existem = f && f->GetWorkStation()->ExistemErrosModelo();
+  TFluxogramaWithErroCheck* f = Fluxograma(pIDAba);
+  const bool existem = f && f->ExistemErrosProblema();
   if (fOnExistemErrors) fOnExistemErrors(existem);
   return existem;
+}
+
+void TMegaFluxograma::AtivarChecagemErro() {
+  for (TFluxogramaWithErroCheck* f : Fluxogramas) f->AtivarChecagemErro();
+}
+void TMegaFluxograma::DesativarChecagemErro() {
+  for (TFluxogramaWithErroCheck* f : Fluxogramas) f->DesativarChecagemErro();
 }
 
 void TMegaFluxograma::TraduzirFluxograma() {
@@ -189,17 +197,17 @@ void TMegaFluxograma::TraduzirFluxograma() {
 }
 
 std::string TMegaFluxograma::EditarEspecial(S pID, S pValorAtual) {
-  TFluxograma* f = Fluxograma(kAbaEntrada);
+  TFluxogramaWithErroCheck* f = Fluxograma(kAbaEntrada);
   return f ? f->EditarEspecial(pID, pValorAtual) : std::string();
 }
 
 void TMegaFluxograma::AtualizarSetupGrafico(S pIDAba, S pIDGrafico, S pIDPropriedade, const TVetorStr& pDados) {
-  if (TFluxograma* f = Fluxograma(kAbaEntrada)) f->AtualizarSetupGrafico(pIDAba, pIDGrafico, pIDPropriedade, pDados);
+  if (TFluxogramaWithErroCheck* f = Fluxograma(kAbaEntrada)) f->AtualizarSetupGrafico(pIDAba, pIDGrafico, pIDPropriedade, pDados);
 }
 
 TVetorStr TMegaFluxograma::ProcessaComando(S pIDAba, const TMatrizStr& pComando) {
-  TFluxograma* f = Fluxograma(pIDAba);
-  return f ? f->GetWorkStation()->ProcessaComando(pComando) : TVetorStr();
+  TFluxogramaWithErroCheck* f = Fluxograma(pIDAba);
+  return f ? f->ProcessaComando(pComando) : TVetorStr();
 }
 
 }  // namespace FlowBoard

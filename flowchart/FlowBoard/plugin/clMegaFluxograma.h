@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "flowchart/FlowBoard/clFluxograma.h"
+#include "flowchart/FlowBoard/clFluxogramaWithErroCheck.h"
 #include "flowchart/contract/intFluxograma.h"
 #include "framework/controls/clControleBase.h"
 #include "platform/Library.h"
@@ -59,9 +59,12 @@ class TMegaFluxograma : public TControleBase {
   TVetorStr ExportarFluxogramas();
   void ImportarFluxograma(const TVetorStr& pTexto);
   void ListarArquivosExternos(S pIDAba, TVetorStr& Arquivos, TVetorStr& IDs);
-  // Whether the tab's error table has rows (false for an unknown tab); raises OnExistemErrors
-  // with the answer in both cases.
+  // Runs the tab's model check (when on) and tells whether its error table has rows (false for
+  // an unknown tab); raises OnExistemErrors with the answer in both cases.
   bool VerificarFluxograma(S pIDAba);
+  // Switch the model check of every tab on (which runs it) or off.
+  void AtivarChecagemErro();
+  void DesativarChecagemErro();
   void TraduzirFluxograma();
   std::string EditarEspecial(S pID, S pValorAtual);
   void AtualizarSetupGrafico(S pIDAba, S pIDGrafico, S pIDPropriedade, const TVetorStr& pDados);
@@ -74,22 +77,22 @@ class TMegaFluxograma : public TControleBase {
   void AdicionarLigacao(S pIDAba, S EntradaID, S SaidaID, TDirecao pDirecao);
 
   // The tab's flowchart, or null (with the tab strip's box) for an unknown ID.
-  TFluxograma* Fluxograma(S pIDAba);
+  TFluxogramaWithErroCheck* Fluxograma(S pIDAba);
   int GetNumeroAbas() const { return static_cast<int>(Fluxogramas.size()); }
 
  private:
   // Owned, in tab order. The tab strip holds the address of each element, which a deque keeps
   // in place as tabs are added.
-  std::deque<TFluxograma*> Fluxogramas;
+  std::deque<TFluxogramaWithErroCheck*> Fluxogramas;
   std::unique_ptr<TBarraAbasDll> BarraAbas;
 
   // Link rows [tab, origin, destination, direction name] collected by tool registration.
   std::vector<std::array<std::string, 4>> Ligacoes;
 
   int ProcurarAba(S pIDAba);
-  void RegistrarItem(TFluxograma& f, const TSetupGlobal& pSetup, int nItem, platform::ModuleHandle pModulo,
+  void RegistrarItem(TFluxogramaWithErroCheck& f, const TSetupGlobal& pSetup, int nItem, platform::ModuleHandle pModulo,
                      const std::function<void(const std::string&)>& pLogar);
-  void LigarEventos(TFluxograma& f);
+  void LigarEventos(TFluxogramaWithErroCheck& f);
 };
 
 }  // namespace FlowBoard

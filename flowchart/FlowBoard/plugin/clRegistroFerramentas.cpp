@@ -58,7 +58,7 @@ void ListarArquivos(const fs::path& pPasta, std::vector<fs::path>& pArquivos) {
 
 void TMegaFluxograma::ConstruirFluxograma(const TVetorStr& pAddinScript, const TMatrizStr& pSetupScript) {
   AdicionarAba(kAba, GetTextoPorIdioma(121));
-  TFluxograma& f = *Fluxogramas.back();
+  TFluxogramaWithErroCheck& f = *Fluxogramas.back();
   f.ConfiguracaoGeral(false, false, false);
 
   std::vector<fs::path> arquivos;
@@ -96,7 +96,7 @@ void TMegaFluxograma::ConstruirFluxograma(const TVetorStr& pAddinScript, const T
 }
 
 void TMegaFluxograma::AdicionarLigacao(S pIDAba, S EntradaID, S SaidaID, TDirecao pDirecao) {
-  TFluxograma* f = Fluxograma(pIDAba);
+  TFluxogramaWithErroCheck* f = Fluxograma(pIDAba);
   if (!f) return;
   if (f->ExisteGrupo(EntradaID))
     f->AdicionarLigacaoPermitidaGrupos(EntradaID, SaidaID, pDirecao);
@@ -104,7 +104,7 @@ void TMegaFluxograma::AdicionarLigacao(S pIDAba, S EntradaID, S SaidaID, TDireca
     f->AdicionarLigacaoPermitida(EntradaID, SaidaID, pDirecao);
 }
 
-void TMegaFluxograma::RegistrarItem(TFluxograma& f, const TSetupGlobal& pSetup, int nItem, platform::ModuleHandle pModulo,
+void TMegaFluxograma::RegistrarItem(TFluxogramaWithErroCheck& f, const TSetupGlobal& pSetup, int nItem, platform::ModuleHandle pModulo,
                                     const std::function<void(const std::string&)>& pLogar) {
   const std::string id = pSetup.GetID(nItem);
   const TSetupItem& item = pSetup.Item[nItem];
