@@ -2,13 +2,15 @@
 // TileBoard, CaptionFrame, PickStack and GridSheet loaded from the program folder: the undo
 // snapshot taken and compared with the newest entry (and pushed, since every change differs), and
 // the mini-map rebuilt from the diagram. It runs after every change the user makes; it aims at
-// under 16 ms, one frame.
+// under 16 ms, one frame. Also the model check of that flowchart with a script of every section
+// (one existence rule, one link rule, the property checks, one feasibility group and the levels),
+// which runs when a long edit ends and on every verification; it aims at under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
-#include "flowchart/FlowBoard/clFluxograma.h"
+#include "flowchart/FlowBoard/clFluxogramaWithErroCheck.h"
 #include "platform/Forms.h"
 
 using namespace platform;
@@ -20,16 +22,20 @@ constexpr int kPorLinha = 25;
 
 struct Aba {
   std::unique_ptr<TForm> form;
-  std::unique_ptr<FlowBoard::TFluxograma> aba;
+  std::unique_ptr<FlowBoard::TFluxogramaWithErroCheck> aba;
 
   Aba() {
     form = std::make_unique<TForm>(nullptr);
     form->SetBounds(0, 0, 1200, 800);
     form->Show();
-    aba = std::make_unique<FlowBoard::TFluxograma>(form.get(), 0, 0, 1200, 800);
+    aba = std::make_unique<FlowBoard::TFluxogramaWithErroCheck>(form.get(), 0, 0, 1200, 800);
     aba->AdicionarFerramenta("Modelo", "Blocos", "Bloco", "Bloco", "Bloco", 60, 45);
     aba->ConfigurarTipoNos("Bloco", ntEntrada, ntEntrada, ntSaida, ntSaida);
     aba->AdicionarPropriedade("Bloco", "Descricao", "Descrição", itTexto, TVetorStr{"b"}, {});
+    aba->AdicionarPropriedade("Bloco", "Passo", "Passo", itReal, TVetorStr{"0.5"}, {});
+    aba->AdicionarPropriedade("Bloco", "Nivel", "Nivel", itNivel, TVetorStr{"0"}, {});
+    aba->ScriptCheck = TVetorStr{"[Existencia]", "Bloco#10#false#-1", "", "[Conexao]", "Bloco#Blocos#2#19", "",
+                                 "[Propriedades]", "", "[Viabilidade]", "Blocos", ""};
     aba->ConfiguracaoGeral(false, true, true);
     FlowBoard::TWorkStation& w = *aba->GetWorkStation();
     // Built in one editing span: no snapshot per node while the study is set up.
@@ -76,5 +82,13 @@ void BM_MudancaModelo(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MudancaModelo)->Unit(benchmark::kMillisecond);
+
+void BM_ChecagemModelo(benchmark::State& state) {
+  Aba& a = GetAba();
+  for (auto _ : state) a.aba->VerificarFluxograma();
+  state.counters["achados"] = double(a.aba->GetWorkStation()->ExportarErrosModelo().Length());
+}
+
+BENCHMARK(BM_ChecagemModelo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
