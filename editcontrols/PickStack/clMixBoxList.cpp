@@ -99,6 +99,10 @@ void TMixBoxList::AdicionarItem(const std::string& pID, TTipoItem pTipo, const s
   AdicionarBox(pID, lista, pTexto);
 }
 
+bool TMixBoxList::PainelMaximizavel(int n) const {
+  return n >= 0 && n < int(Itens_.size()) && Itens_[n].Bar != nullptr;
+}
+
 void TMixBoxList::LiberarItem(TItem& pItem) {
   delete pItem.Bar;
   delete pItem.List;

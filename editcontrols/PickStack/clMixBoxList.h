@@ -105,6 +105,11 @@ class TMixBoxList : public TBoxList {
   // over a nested list is then left to the panel too, so one notch scrolls once.
   bool RoladoPeloPainel = false;
 
+ protected:
+  // A sole entry stands alone only when it holds a tool bar: an entry holding a nested list (a
+  // chart with its option groups) keeps its own title row above what it holds.
+  bool PainelMaximizavel(int n) const override;
+
  private:
   enum class TTipoItem { Bar, List };
   void AdicionarItem(const std::string& pID, TTipoItem pTipo, const std::string& pTexto);

@@ -319,11 +319,13 @@ void TBoxList::Reposicionar() {
   Reposicionando = true;
   LayoutMudou = false;
   CalcularPosicoes();
-  // Each panel ends shown exactly when its box is open; a panel already in that state is left
-  // alone (hiding and showing every panel at each layout made a deep tree slow).
+  // Each panel ends shown exactly when its box is open, or when it stands alone for the list; a
+  // panel already in that state is left alone (hiding and showing every panel at each layout
+  // made a deep tree slow).
+  const bool maximizado = Maximizado();
   for (TBox& box : Boxes)
-    if (box.Painel && box.Painel->Visivel() != box.Ativo) {
-      box.Painel->SetVisivel(box.Ativo);
+    if (const bool mostrar = box.Ativo || maximizado; box.Painel && box.Painel->Visivel() != mostrar) {
+      box.Painel->SetVisivel(mostrar);
       LayoutMudou = true;
     }
   if (!RepintarSoSeMudou || LayoutMudou) ReDesenhar();
@@ -333,7 +335,7 @@ void TBoxList::Reposicionar() {
 void TBoxList::CalcularPosicoes() {
   if (Editando()) return;
   if (Boxes.empty() && fTamanhoAutoAjustavel) AjustarTamanho();
-  else if (Boxes.size() == 1 && fBoxUnicoMaximizado) PosicionarBoxUnico();
+  else if (Maximizado()) PosicionarBoxUnico();
   else PosicionarBoxs();
 }
 

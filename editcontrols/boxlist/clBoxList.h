@@ -136,7 +136,9 @@ class TBoxList : public TControleBaseFlutuante {
   void SetLinhaCentral_Cor(platform::TColor pValor);
   bool LinhaCentral_Solida() const { return fLinhaCentral_Solida; }
   void SetLinhaCentral_Solida(bool pValor);
-  bool Maximizado() const { return Boxes.size() == 1 && fBoxUnicoMaximizado; }
+  // One box whose panel the list may show alone: the panel takes the list, without title line,
+  // and shows whether or not the box is open (there is no square left to open it by).
+  bool Maximizado() const { return Boxes.size() == 1 && fBoxUnicoMaximizado && PainelMaximizavel(0); }
   int LinhaCentral_PosX() const;
   const TSetupVisual& SetupVisual() const { return SetupVisual_; }
   // The keyboard's box (drawn with a focus frame); -1 for none. Setting repaints.
@@ -157,6 +159,10 @@ class TBoxList : public TControleBaseFlutuante {
   // While set, the boxes are not drawn (only the background): a holder that lays a whole tree
   // out paints it once at the end.
   bool PinturaSuspensa = false;
+
+  // Whether box n's panel may stand alone in place of the list (every panel here; a nested list
+  // keeps the title line of an entry that holds a list of its own).
+  virtual bool PainelMaximizavel(int) const { return true; }
 
   std::vector<TBox> Boxes;
 

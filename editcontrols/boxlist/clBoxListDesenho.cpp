@@ -20,7 +20,7 @@ void TBoxList::Linha(int x1, int y1, int x2, int y2) { DesenharLinha(*Tela(), x1
 void TBoxList::Desenhar() {
   if (Editando() || PinturaSuspensa || !Tela()) return;
   TCanvas& tela = *Tela();
-  if (Boxes.size() <= 1 && fBoxUnicoMaximizado) {
+  if ((Boxes.empty() && fBoxUnicoMaximizado) || Maximizado()) {
     if (Marcado.Marcado) DesenharFaixa(Marcado.Yi, Marcado.Yf);
     return;
   }

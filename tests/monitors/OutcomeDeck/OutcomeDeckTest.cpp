@@ -138,11 +138,12 @@ TEST_F(OutcomeDeckTeste, ANewStationSplitsAtFifteenPercentAndPlacesTheOptionEdit
     for (int x = 0; x < imagem.Width(); ++x) fatia += testsupport::PixelAt(imagem, x, y) == 0x3050D0;
   EXPECT_GT(fatia, 10000);
 
-  // As a user: open "Gráficos" by its square, then click the chart's axis tool under it.
+  // As a user: open "Gráficos" by its square (its only chart opens with it), then click the axis
+  // tool under the chart's own row "Convergência".
   platform::SimulateClick(*D().Janela(), 13, 35);
   testsupport::ProcessEventsFor(50);
   auto clicarEixo = [&] {
-    platform::SimulateClick(*D().Janela(), 65, 57);
+    platform::SimulateClick(*D().Janela(), 75, 79);
     testsupport::ProcessEventsFor(50);
   };
   clicarEixo();
