@@ -49,6 +49,7 @@ TEST_F(ErroCheck, AnEmptyDiagramLacksEveryPartOfAStudyInScriptOrder) {
                             "Problema requer a definicao de um DOE", "Problema requer a definição do processo"})
     esperado.push_back(Linha{texto, "Erro", "-1"});
   EXPECT_EQ(Achados(), esperado);
+  testsupport::SaveScreen(*aba->Janela(), "FlowBoard", "empty-findings");
 }
 
 TEST_F(ErroCheck, ALevelThatIsMinusOneOrNoWholeNumberIsAProbableCircularReference) {
