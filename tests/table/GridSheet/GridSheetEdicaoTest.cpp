@@ -161,12 +161,14 @@ TEST_F(GridSheetEdicao, PastingAColumnTakesTheFirstCellOfEachRow) {
       {"\tx\r\ny\r\n", {"", "y", "c", "d"}},            // an empty first cell stays empty
       {"p\nq\nr\ns\nt\nu\n", {"p", "q", "r", "s"}},     // rows beyond the items are dropped
   };
+  // Outlives the loop: the handler is still set for the paste into the number column below.
+  int preenchidas = 0;
+  tabela->fOnColunaAutoPreenchida = [&preenchidas](int col) { preenchidas += col == 2; };
   for (const Caso& c : casos) {
     tabela->SetCellsInColuna("T", "");
     tabela->AtualizarItens(TMatrizStr{TVetorStr{"1", "a"}, TVetorStr{"2", "b"}, TVetorStr{"3", "c"},
                                       TVetorStr{"4", "d"}});
-    int preenchidas = 0;
-    tabela->fOnColunaAutoPreenchida = [&](int col) { preenchidas += col == 2; };
+    preenchidas = 0;
     platform::Clipboard()->SetAsText(c.clipboard);
     tabela->SetCelulaEditada(-1, 2);
     tabela->ColarColunaClipboard();
