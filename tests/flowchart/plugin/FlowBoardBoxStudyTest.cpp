@@ -94,7 +94,7 @@ class FlowBoardBoxStudy : public testsupport::GuiTest {
     F().ConstruirFluxograma(TVetorStr{"Basico", "Processo", "Solver", "DOE", "Otimizador", "Surface", "Grafico"},
                             TMatrizStr{{"AdicionarLigacao", "Acelerador", "Solver", "ligVertical"},
                                        {"AdicionarLigacao", "DOE", "Otimizador", "ligHorizontal"}});
-    F().AdicionarAba("Entrada", "Fluxograma de Entrada");
+    // The registration itself adds the tab "Entrada".
   }
   void TearDown() override {
     dll.reset();
