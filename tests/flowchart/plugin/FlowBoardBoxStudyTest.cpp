@@ -1,6 +1,7 @@
 // Box's constrained problem drawn on a fresh flowchart with the verbs a command script uses:
 // the model check finds nothing, the tab's settings written as a study file are a study that
-// orvalis runs to the known optimum f = 1 at (3, sqrt(3)).
+// orvalis runs to the known optimum f = 1 at (3, sqrt(3)); the project block read into a fresh
+// flowchart gives the same study.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -58,6 +59,8 @@ const std::vector<std::pair<int, int>> kLigacoes = {
 // The name each solver line gives its input or output, by the line's symbol.
 const std::map<std::string, std::string> kNomes = {{"X1", "x1"}, {"X2", "x2"}, {"Y1", "f"}, {"Y2", "g1"}, {"Y3", "g2"}};
 
+std::vector<std::string> Linhas(const TVetorStr& v) { return std::vector<std::string>(v.begin(), v.end()); }
+
 std::map<std::string, double> PrimeiraLinha(const std::string& csv) {
   const TVetorStr linhas = SepararCampos(csv, "\n");
   std::map<std::string, double> valores;
@@ -90,11 +93,14 @@ class FlowBoardBoxStudy : public testsupport::GuiTest {
     platform::Application->SetMainForm(form.get());
     testsupport::ShowForm(*form);
     dll = std::make_unique<TFluxogramaDll>(form.get(), 0, 0, 1000, 640);
-    F().Preparar();
-    F().ConstruirFluxograma(TVetorStr{"Basico", "Processo", "Solver", "DOE", "Otimizador", "Surface", "Grafico"},
-                            TMatrizStr{{"AdicionarLigacao", "Acelerador", "Solver", "ligVertical"},
-                                       {"AdicionarLigacao", "DOE", "Otimizador", "ligHorizontal"}});
-    // The registration itself adds the tab "Entrada".
+    Preparar(F());
+  }
+  // MainDesk's folders and link rows; the registration itself adds the tab "Entrada".
+  static void Preparar(TintFluxograma& f) {
+    f.Preparar();
+    f.ConstruirFluxograma(TVetorStr{"Basico", "Processo", "Solver", "DOE", "Otimizador", "Surface", "Grafico"},
+                          TMatrizStr{{"AdicionarLigacao", "Acelerador", "Solver", "ligVertical"},
+                                     {"AdicionarLigacao", "DOE", "Otimizador", "ligHorizontal"}});
   }
   void TearDown() override {
     dll.reset();
@@ -141,6 +147,15 @@ TEST_F(FlowBoardBoxStudy, ADrawnBoxStudyPassesTheCheckAndRunsToItsOptimum) {
   for (const std::string& e : erros) achados += e + "\n";
   EXPECT_EQ(erros.Length(), 0) << achados;
   testsupport::SaveScreen(*form, "FlowBoard", "box-study");
+
+  // The project block read into a fresh flowchart gives the same study.
+  const std::vector<std::string> estudoDesenhado = Linhas(F().GetDadosControles("Entrada").ExportToVetorStr());
+  {
+    TFluxogramaDll outro(form.get(), 0, 0, 1000, 640);
+    Preparar(*outro.DllFluxograma);
+    outro.DllFluxograma->ImportarFluxograma(F().ExportarFluxogramas());
+    EXPECT_EQ(Linhas(outro.DllFluxograma->GetDadosControles("Entrada").ExportToVetorStr()), estudoDesenhado);
+  }
 
   testsupport::ScratchFolder dir;
   const std::string estudo = dir.Path() + "drawn.study";
