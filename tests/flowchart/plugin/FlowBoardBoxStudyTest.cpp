@@ -14,7 +14,7 @@
 #include "framework/unitStrings.h"
 #include "platform/Forms.h"
 #include "platform/Paths.h"
-#include "platform/Process.h"
+#include "tests/host/ProgramaOrvalis.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -68,20 +68,6 @@ std::map<std::string, double> PrimeiraLinha(const std::string& csv) {
   const TVetorStr nomes = SepararCampos(linhas[0], ","), numeros = SepararCampos(linhas[1], ",");
   for (int i = 0; i < nomes.Length() && i < numeros.Length(); ++i) valores[nomes[i]] = std::atof(numeros[i].c_str());
   return valores;
-}
-
-int Executar(std::vector<std::string> argumentos, std::string& texto) {
-  platform::Pipe saida;
-  platform::ProcessOptions opcoes;
-  opcoes.argv = {testsupport::DistFolder() + "orvalis"};
-  opcoes.argv.insert(opcoes.argv.end(), argumentos.begin(), argumentos.end());
-  opcoes.stdoutFd = saida.WriteFd();
-  opcoes.stderrFd = saida.WriteFd();
-  auto processo = platform::Process::Start(opcoes);
-  if (!processo) return -1;
-  while (!processo->Wait(50)) texto += saida.ReadAvailable();
-  texto += saida.ReadAvailable();
-  return processo->ExitCode();
 }
 
 class FlowBoardBoxStudy : public testsupport::GuiTest {
@@ -161,11 +147,9 @@ TEST_F(FlowBoardBoxStudy, ADrawnBoxStudyPassesTheCheckAndRunsToItsOptimum) {
   const std::string estudo = dir.Path() + "drawn.study";
   SalvarVetorStr(F().GetDadosControles("Entrada").ExportToVetorStr(), estudo, true);
   std::string texto;
-  ASSERT_EQ(Executar({"run", estudo, "--out", dir.Path() + "out", "--seed", "1", "--quiet"}, texto), 0) << texto;
-  std::map<std::string, double> otimo;
-  std::string csv;
-  platform::ReadFile(dir.Path() + "out/optimum.csv", csv);
-  otimo = PrimeiraLinha(csv);
+  ASSERT_EQ(programa_orvalis::Executar({"run", estudo, "--out", dir.Path() + "out", "--seed", "1", "--quiet"}, texto), 0) << texto;
+  const std::string csv = programa_orvalis::Ler(dir.Path() + "out/optimum.csv");
+  std::map<std::string, double> otimo = PrimeiraLinha(csv);
   EXPECT_NEAR(otimo["x1"], 3, 1e-3) << csv;
   EXPECT_NEAR(otimo["x2"], 1.732, 1e-3) << csv;
   EXPECT_NEAR(otimo["f (objective)"], 1, 1e-3) << csv;
