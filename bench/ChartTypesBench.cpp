@@ -15,7 +15,7 @@
 #include "bench/BenchRatios.h"
 #include "bench/OffscreenApplication.h"
 #include "bench/ProgramaGrafico.h"
-#include "charts/contract/clClasseEspecialDLL.h"
+#include "charts/contract/clDllGrafico.h"
 #include "charts/engine/clAreaGrafica.h"
 #include "framework/clPropriedades.h"
 #include "maininterface/basedll/inBaseDLL.h"

@@ -9,7 +9,7 @@
 
 #include "bench/BenchRatios.h"
 #include "bench/OffscreenApplication.h"
-#include "charts/contract/clClasseEspecialDLL.h"
+#include "charts/contract/clDllGrafico.h"
 #include "charts/plugin/clGraficoGenerico.h"
 #include "framework/clPropriedades.h"
 #include "maininterface/basedll/inBaseDLL.h"

@@ -21,8 +21,8 @@ std::string RaizSistema() {
   return raiz.empty() ? "/" : platform::IncludeTrailingSlash(raiz);
 }
 
-// $XDG_x_HOME when it is an absolute path (the specification ignores relative ones), else
-// home + the default.
+// $XDG_x_HOME when it is an absolute path (a relative one is ignored, as the XDG base
+// directory rules say), else home + the default.
 std::string PastaXdg(const char* pVariavel, const char* pPadrao) {
   std::string valor = Ambiente(pVariavel);
   if (platform::IsAbsolutePath(valor)) return platform::IncludeTrailingSlash(valor);

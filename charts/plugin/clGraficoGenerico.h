@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "charts/contract/clClasseEspecialDLL.h"
+#include "charts/contract/clDllGrafico.h"
 #include "charts/contract/intGrafico.h"
 #include "framework/tpGrafico.h"
 #include "propertyeditor/contract/intEditorPropriedade.h"

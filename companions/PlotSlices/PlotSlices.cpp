@@ -5,7 +5,7 @@
 // TGraficoPizza. Positioning, borders, margins and the lock are TControleGeral's. The rest of
 // the chart contract is answered harmlessly: the pie keeps no series, axes or saved content.
 #include "companions/PlotSlices/clGraficoPizza.h"
-#include "charts/contract/clClasseEspecialDLL.h"
+#include "charts/contract/clDllGrafico.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 

@@ -5,7 +5,7 @@
 // through it without linking a chart plug-in. The chart host has a container of the same short
 // name, so this one is always written with its namespace.
 
-#include "charts/contract/clClasseEspecialDLL.h"
+#include "charts/contract/clDllGrafico.h"
 #include "framework/clClasseBaseDLL.h"
 #include "framework/tpSetup.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/contract/clClasseEspecialDLL.h"
+#include "charts/contract/clDllGrafico.h"
 #include "charts/contract/intGrafico.h"
 #include "propertyeditor/contract/intEditorPropriedade.h"
 #include "tests/charts/support/ProgramaGraficos.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/contract/clClasseEspecialDLL.h"
+#include "charts/contract/clDllGrafico.h"
 #include "charts/engine/clAreaGrafica.h"
 #include "charts/plugin/clGraficoGenerico.h"
 #include "maininterface/basedll/inBaseDLL.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "charts/contract/clClasseEspecialDLL.h"
+#include "charts/contract/clDllGrafico.h"
 #include "framework/clFileVetorStr.h"
 #include "monitors/TrendWall/clMultiGraficos.h"
 #include "monitors/contracts/intEvolucaoMultiGrafico.h"

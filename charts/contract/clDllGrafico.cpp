@@ -1,4 +1,4 @@
-#include "charts/contract/clClasseEspecialDLL.h"
+#include "charts/contract/clDllGrafico.h"
 
 #include "framework/RttiRegistro.h"
 
