@@ -6,6 +6,49 @@
 
 namespace orvalis {
 
+namespace {
+
+bool EndsWithProjeto(const std::string& a) { return a.size() > 4 && a.compare(a.size() - 4, 4, ".orv") == 0; }
+
+}  // namespace
+
+std::optional<TComando> LerComando(const std::vector<std::string>& argumentos, std::string& erro) {
+  TComando comando;
+  if (!argumentos.empty()) {
+    const std::string& primeiro = argumentos[0];
+    if (primeiro == "--help" || primeiro == "-h") {
+      comando.tipo = TComando::Tipo::Ajuda;
+      return comando;
+    }
+    if (primeiro == "--version") {
+      comando.tipo = TComando::Tipo::Versao;
+      return comando;
+    }
+    if (primeiro == "run") {
+      comando.tipo = TComando::Tipo::Run;
+      comando.argumentosRun.assign(argumentos.begin() + 1, argumentos.end());
+      return comando;
+    }
+  }
+  for (const std::string& a : argumentos) {
+    if (a == "--exit-when-ready") {
+      comando.sairQuandoPronto = true;
+    } else if (!a.empty() && a[0] == '-' && !platform::FileExists(a)) {
+      erro = "unknown option " + a;
+      return std::nullopt;
+    } else if (!platform::FileExists(a) && !EndsWithProjeto(a)) {
+      erro = "unknown command \"" + a + "\"";
+      return std::nullopt;
+    } else if (!comando.projeto.empty()) {
+      erro = "only one project can be opened at a time";
+      return std::nullopt;
+    } else {
+      comando.projeto = a;
+    }
+  }
+  return comando;
+}
+
 std::optional<TArgumentosRun> LerArgumentosRun(const std::vector<std::string>& argumentos, std::string& erro) {
   TArgumentosRun run;
   for (std::size_t i = 0; i < argumentos.size(); ++i) {

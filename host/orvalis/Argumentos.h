@@ -1,5 +1,6 @@
 #pragma once
-// The command line of `orvalis run STUDY [--out DIR] [--seed N] [--resume] [--quiet]`.
+// The command line: `orvalis [PROJECT]` opens the workbench, `orvalis run STUDY [--out DIR]
+// [--seed N] [--resume] [--quiet]` runs a study without a screen.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,20 @@ struct TArgumentosRun {
   bool silencioso = false;
 };
 
+// What the command line asks for.
+struct TComando {
+  enum class Tipo { Ajuda, Versao, Run, Workbench };
+  Tipo tipo = Tipo::Workbench;
+  std::vector<std::string> argumentosRun;  // the arguments after "run"
+  std::string projeto;                     // the workbench's project; empty: none
+  bool sairQuandoPronto = false;           // --exit-when-ready: end once the window is usable
+};
+
+// Reads the whole command line (without the program's name). An argument that names an
+// existing file or ends in ".orv" is a project for the workbench; on a mistake returns nothing
+// and the reason in `erro`.
+std::optional<TComando> LerComando(const std::vector<std::string>& argumentos, std::string& erro);
+
 // Reads the arguments after "run"; on a mistake returns nothing and the reason in `erro`.
 std::optional<TArgumentosRun> LerArgumentosRun(const std::vector<std::string>& argumentos, std::string& erro);
 // The folder the results of a study go to by default.
@@ -23,7 +38,9 @@ std::string PastaResultadosPadrao(const std::string& estudo);
 
 inline constexpr const char* kUso =
     "usage: orvalis run STUDY [--out DIR] [--seed N] [--resume] [--quiet]\n"
+    "       orvalis [PROJECT.orv]\n"
     "       orvalis --version\n"
+    "  PROJECT    opens the workbench (needs a display) with that project\n"
     "  STUDY      a study file: the settings text of the study's items\n"
     "  --out DIR  where history.csv, optimum.csv and log.txt go (default: STUDY.results beside it)\n"
     "  --seed N   seed the random draws so that the run can be repeated\n"

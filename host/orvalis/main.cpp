@@ -1,33 +1,49 @@
-// orvalis: the workbench's host program. `orvalis run STUDY` runs a study without a screen.
+// orvalis: the workbench's host program. `orvalis [PROJECT]` opens the workbench;
+// `orvalis run STUDY` runs a study without a screen.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "host/desk/Workbench.h"
 #include "host/orvalis/ComandoRun.h"
+#include "host/orvalis/Tela.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> argumentos(argv + 1, argv + argc);
-  if (argumentos.empty() || argumentos[0] == "--help" || argumentos[0] == "-h") {
-    std::fputs(orvalis::kUso, argumentos.empty() ? stderr : stdout);
-    return argumentos.empty() ? orvalis::kUsoErrado : orvalis::kConcluido;
-  }
-  if (argumentos[0] == "--version") {
-    std::printf("orvalis %s\n", ORV_VERSAO);
-    return orvalis::kConcluido;
-  }
-  if (argumentos[0] != "run") {
-    std::fprintf(stderr, "orvalis: unknown command \"%s\"\n%s", argumentos[0].c_str(), orvalis::kUso);
-    return orvalis::kUsoErrado;
-  }
-  if (argumentos.size() >= 2 && (argumentos[1] == "--help" || argumentos[1] == "-h")) {
-    std::fputs(orvalis::kUso, stdout);
-    return orvalis::kConcluido;
-  }
   std::string erro;
-  auto run = orvalis::LerArgumentosRun({argumentos.begin() + 1, argumentos.end()}, erro);
-  if (!run) {
+  auto comando = orvalis::LerComando(argumentos, erro);
+  if (!comando) {
     std::fprintf(stderr, "orvalis: %s\n%s", erro.c_str(), orvalis::kUso);
     return orvalis::kUsoErrado;
   }
-  return orvalis::ComandoRun(*run);
+  switch (comando->tipo) {
+    case orvalis::TComando::Tipo::Ajuda:
+      std::fputs(orvalis::kUso, stdout);
+      return orvalis::kConcluido;
+    case orvalis::TComando::Tipo::Versao:
+      std::printf("orvalis %s\n", ORV_VERSAO);
+      return orvalis::kConcluido;
+    case orvalis::TComando::Tipo::Workbench:
+      if (!orvalis::ExisteTela()) {
+        std::fprintf(stderr,
+                     "orvalis: there is no display to open the workbench on (DISPLAY is not set); "
+                     "to run a study without one: orvalis run STUDY\n%s",
+                     orvalis::kUso);
+        return orvalis::kUsoErrado;
+      }
+      return hostdesk::ExecutarWorkbench({ORV_VERSAO, comando->projeto}, comando->sairQuandoPronto);
+    case orvalis::TComando::Tipo::Run:
+      break;
+  }
+  const std::vector<std::string>& run = comando->argumentosRun;
+  if (!run.empty() && (run[0] == "--help" || run[0] == "-h")) {
+    std::fputs(orvalis::kUso, stdout);
+    return orvalis::kConcluido;
+  }
+  auto argumentosRun = orvalis::LerArgumentosRun(run, erro);
+  if (!argumentosRun) {
+    std::fprintf(stderr, "orvalis: %s\n%s", erro.c_str(), orvalis::kUso);
+    return orvalis::kUsoErrado;
+  }
+  return orvalis::ComandoRun(*argumentosRun);
 }

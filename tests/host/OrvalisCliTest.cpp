@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -38,13 +39,37 @@ Resultado Orvalis(std::vector<std::string> argumentos) {
   return {processo->ExitCode(), saida.ReadAvailable(), erro.ReadAvailable()};
 }
 
+// Takes the display away for the life of the object, so that orvalis runs as on a machine
+// without one.
+class SemTela {
+ public:
+  SemTela() {
+    for (const char* nome : kNomes)
+      if (const char* valor = std::getenv(nome)) guardados_.emplace_back(nome, valor);
+    for (const char* nome : kNomes) ::unsetenv(nome);
+  }
+  ~SemTela() {
+    for (const auto& [nome, valor] : guardados_) ::setenv(nome.c_str(), valor.c_str(), 1);
+  }
+
+ private:
+  static constexpr const char* kNomes[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  std::vector<std::pair<std::string, std::string>> guardados_;
+};
+
 }  // namespace
 
 TEST(OrvalisCli, UsageMistakesAreExplained) {
+  SemTela semTela;
   struct Caso { std::vector<std::string> argumentos; int status; const char* mensagem; };
   const Caso casos[] = {
+      // The workbench needs a display; without one orvalis says how to run a study instead.
       {{}, 2, "usage: orvalis run STUDY"},
+      {{}, 2, "no display to open the workbench on"},
+      {{"box.orv"}, 2, "to run a study without one: orvalis run STUDY"},
       {{"fly"}, 2, "unknown command"},
+      {{"--fly"}, 2, "unknown option --fly"},
+      {{"a.orv", "b.orv"}, 2, "only one project"},
       {{"run"}, 2, "no study given"},
       {{"run", "a.study", "--seed", "x"}, 2, "--seed takes a whole number"},
       {{"run", "a.study", "--out"}, 2, "--out needs a value"},

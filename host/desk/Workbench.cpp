@@ -1,0 +1,52 @@
+#include "host/desk/Workbench.h"
+
+#include <optional>
+
+#include "framework/clHookTeclado.h"
+#include "framework/controls/clControleBase.h"
+#include "host/desk/CartaoInicio.h"
+#include "host/desk/JanelaPrincipal.h"
+#include "host/desk/TituloJanela.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+
+namespace hostdesk {
+
+TWorkbench::TWorkbench(const TOpcoesWorkbench& pOpcoes) {
+  platform::Application->Initialize();
+  // The keyboard monitor exists before any visual plug-in: the controls look it up when they
+  // start. A monitored key goes to the control that asked for it.
+  if (LocalizarHookTeclado() < 0) {
+    monitor_ = new THookTeclado();
+    monitor_->OnTeclaMonitoradaPressionada = [](void* pControle, int pTecla, bool pCtrl) {
+      static_cast<TControleBase*>(pControle)->TeclaMonitoradaPressionada(pTecla, pCtrl);
+    };
+  }
+  std::optional<TCartaoInicio> cartao(std::in_place, pOpcoes.versao);
+  cartao->Passo(kPassoConfiguracao);
+  if (cartao->AtualizacaoIniciada()) return;
+  cartao->Passo(kPassoAtualizacoes);
+  cartao->Passo(kPassoServidor);
+  janela_ = std::make_unique<TJanelaPrincipal>();
+  janela_->SetTitulo(TituloJanela(false, "", false));
+  cartao->Passo(kPassoObjetos);
+  cartao.reset();
+  janela_->Mostrar();
+  platform::Application->ProcessMessages();
+}
+
+TWorkbench::~TWorkbench() {
+  janela_.reset();
+  delete monitor_;
+}
+
+int ExecutarWorkbench(const TOpcoesWorkbench& pOpcoes, bool pSairQuandoPronto) {
+  platform::Application->Initialize();
+  platform::UseDesktopDialogs();
+  TWorkbench workbench(pOpcoes);
+  if (!workbench.Iniciado()) return 0;  // the new version's installer takes over
+  if (!pSairQuandoPronto) platform::Application->Run();
+  return 0;
+}
+
+}  // namespace hostdesk

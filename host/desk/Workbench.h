@@ -1,0 +1,43 @@
+#pragma once
+// The workbench as the desktop program starts it: the keyboard monitor before any plug-in, the
+// start-up card while it loads, then the main window.
+//
+// The program (ExecutarWorkbench) installs the real dialogs and runs the message loop; tests
+// build a TWorkbench themselves, with their own dialog answers, and drive it.
+
+#include <memory>
+#include <string>
+
+class THookTeclado;
+
+namespace hostdesk {
+
+class TJanelaPrincipal;
+
+struct TOpcoesWorkbench {
+  std::string versao;   // shown on the start-up card
+  std::string projeto;  // opened once the window is up; empty: none
+};
+
+class TWorkbench {
+ public:
+  explicit TWorkbench(const TOpcoesWorkbench& pOpcoes);
+  ~TWorkbench();
+  TWorkbench(const TWorkbench&) = delete;
+  TWorkbench& operator=(const TWorkbench&) = delete;
+
+  // False when the start ended early: the user chose to install a newer version.
+  bool Iniciado() const { return janela_ != nullptr; }
+  TJanelaPrincipal& Janela() const { return *janela_; }
+
+ private:
+  THookTeclado* monitor_ = nullptr;  // created here, so freed here, after every plug-in
+  std::unique_ptr<TJanelaPrincipal> janela_;
+};
+
+// The desktop program: the real dialogs, the workbench, the message loop until the main window
+// closes. With pSairQuandoPronto it ends as soon as the window is usable (start-up timing).
+// Returns the exit status.
+int ExecutarWorkbench(const TOpcoesWorkbench& pOpcoes, bool pSairQuandoPronto);
+
+}  // namespace hostdesk
