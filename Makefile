@@ -1,4 +1,5 @@
-# make run    set up, build and run the sample study
+# make run    set up, build and open the sample project in the workbench (with a display), or
+#             run the sample study on the command line (without one)
 # make test   set up, build and run every test
 # make bench  set up, build and run the benchmarks
 BUILD ?= build
@@ -18,7 +19,11 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@$(BUILD)/dist/orvalis run examples/box.study --out $(BUILD)/examples/box.results
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/dist/orvalis examples/box.orv; \
+	else \
+	  $(BUILD)/dist/orvalis run examples/box.study --out $(BUILD)/examples/box.results; \
+	fi
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

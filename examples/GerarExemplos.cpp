@@ -2,7 +2,8 @@
 // property of its tool in the order the tool's library registers them; the items are therefore
 // taken from the libraries themselves and only the values are set here.
 //
-// With a docs folder it writes docs/elements.md as well (CatalogoElementos.h).
+// Box's study is also written as a workbench project, box.orv, drawn on the flowchart
+// (ProjetoBox.h). With a docs folder it writes docs/elements.md as well (CatalogoElementos.h).
 //
 //   gerar_exemplos <program folder> <examples folder> [<docs folder>]
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "examples/CatalogoElementos.h"
+#include "examples/ProjetoBox.h"
 #include "framework/clFileVetorStr.h"
+#include "host/desk/ArquivoProjeto.h"
 #include "host/hostcore/PluginHost.h"
 #include "platform/Paths.h"
 
@@ -227,6 +230,7 @@ int main(int argc, char** argv) {
               Gravar(pasta + "hybrid.study", "Rosenbrock's valley with the hybrid genetic optimiser", EstudoHybrid()) &&
               Gravar(pasta + "paretogen.study", "Schaffer's two objectives with the Pareto genetic optimiser", EstudoParetoGen()) &&
               Gravar(pasta + "polytope.study", "A linear programme with the simplex optimiser", EstudoPolytope());
+    if (ok) hostdesk::GravarArquivoProjeto(pasta + "box.orv", ProjetoBox());
     if (ok && argc == 4)
       ok = platform::WriteFileAtomic(platform::IncludeTrailingSlash(argv[3]) + "elements.md", CatalogoElementos());
     return ok ? 0 : 1;

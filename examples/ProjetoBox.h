@@ -1,0 +1,9 @@
+#pragma once
+// Box's study as a workbench project: drawn node by node on a fresh flowchart with the verbs a
+// command script uses, then taken as the flowchart's project text.
+
+#include "framework/tpMatrix.h"
+
+// The project text: the flowchart blocks alone, as a project without results is saved. Needs the
+// program folder set (the flowchart and its tools are loaded from it).
+TVetorStr ProjetoBox();
