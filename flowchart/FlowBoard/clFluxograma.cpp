@@ -51,7 +51,10 @@ TFluxograma::TFluxograma(platform::TWinControl* pParente, int pLeft, int pTop, i
   SetMargem(0);
   fPermitirDesfazer = true;
   fLimiteDesfazer = 10;
-  LimparHistoricos();
+  // The diagram set its canvas size before the tab listened to it: emptying it now reports that
+  // size to the mini-map, which would otherwise scale every node far outside its window until
+  // the first "Novo" or load. Empties the stacks too.
+  LimparConteudo();
   Posicionar();
   Mostrar();
 }

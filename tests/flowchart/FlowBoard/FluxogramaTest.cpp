@@ -2,6 +2,7 @@
 // mini-map following the diagram and scrolling it, the palette's control bar; the gallery.
 #include "FlowBoardTeste.h"
 #include "platform/InputSimulation.h"
+#include "tests/support/ControlDrawing.h"
 
 namespace {
 
@@ -45,6 +46,38 @@ TEST_F(Fluxograma, AToolDraggedFromThePaletteOntoTheDiagramBecomesANodeOfIt) {
   EXPECT_EQ(W().GetID(0), "Calculo");
   EXPECT_EQ(Mapa().Itens.Length(), 1);
   EXPECT_EQ(aba->GetNumberAcoesDesfazer(), 2);
+}
+
+// A tab used as created, with no "Novo" first (as the plug-in's registration leaves it): the
+// mini-map knows the diagram's area from the start, so nodes drawn by verbs land inside it as
+// blue dots, and the view rectangle too.
+TEST_F(Fluxograma, NodesDrawnByVerbsOnAFreshTabShowInTheMiniMap) {
+  const int a = Adicionar("Entrada", 100, 100);
+  const int b = Adicionar("Calculo", 1200, 800);
+  Ligar(a, b);
+  FlowBoard::TJanelaPan& mapa = Mapa();
+  EXPECT_EQ(std::make_pair(mapa.LarguraReal, mapa.AlturaReal), std::make_pair(2400, 1600));
+  std::vector<std::vector<int>> pontos;
+  int linhas = 0;
+  for (const platform::TCanvasCall& c : testsupport::RecordRepaint(mapa)) {
+    if (c.name == "Rectangle" && c.brushColor == platform::clBlue) pontos.push_back(c.args);
+    if (c.name == "Rectangle" && c.brushStyle == platform::bsClear) {
+      // The view rectangle starts at the diagram's top left and is no larger than the map.
+      EXPECT_LE(c.args[0], mapa.XUtil() + 1);
+      EXPECT_LE(c.args[2], mapa.XUtil() + mapa.LarguraUtil());
+      EXPECT_LE(c.args[3], mapa.YUtil() + mapa.AlturaUtil());
+    }
+    if (c.name == "LineTo") ++linhas;
+  }
+  // Each dot at its node's centre scaled by map size over diagram area.
+  ASSERT_EQ(pontos.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const int x = mapa.XUtil() + (i == 0 ? 100 : 1200) * mapa.LarguraUtil() / 2400;
+    const int y = mapa.YUtil() + (i == 0 ? 100 : 800) * mapa.AlturaUtil() / 1600;
+    EXPECT_NEAR(pontos[i][0], x - 1, 1) << i;
+    EXPECT_NEAR(pontos[i][1], y - 1, 1) << i;
+  }
+  EXPECT_EQ(linhas, 2);  // the link's elbow
 }
 
 TEST_F(Fluxograma, ADragInTheMiniMapScrollsTheDiagramWhoseReportMovesTheView) {
