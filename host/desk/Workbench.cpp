@@ -1,12 +1,17 @@
 #include "host/desk/Workbench.h"
 
+#include <cstdio>
 #include <optional>
 
 #include "framework/clHookTeclado.h"
 #include "framework/controls/clControleBase.h"
+#include "host/desk/AreaTrabalho.h"
 #include "host/desk/CartaoInicio.h"
 #include "host/desk/JanelaPrincipal.h"
 #include "host/desk/TituloJanela.h"
+#include "host/hostcore/PluginHost.h"
+#include "maininterface/intInterface.h"
+#include "platform/Alerts.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 
@@ -29,18 +34,37 @@ TWorkbench::TWorkbench(const TOpcoesWorkbench& pOpcoes) {
   cartao->Passo(kPassoServidor);
   janela_ = std::make_unique<TJanelaPrincipal>();
   janela_->SetTitulo(TituloJanela(false, "", false));
+  cartao->Log("Construindo objetos do programa");
+  area_ = std::make_unique<TAreaTrabalho>(*janela_, [&](int item, int total) { cartao->Progresso(item, total); });
   cartao->Passo(kPassoObjetos);
   cartao.reset();
   janela_->Mostrar();
   platform::Application->ProcessMessages();
+  if (!pOpcoes.projeto.empty()) area_->AbrirProjeto(pOpcoes.projeto);
 }
 
 TWorkbench::~TWorkbench() {
+  area_.reset();
   janela_.reset();
   delete monitor_;
 }
 
 int ExecutarWorkbench(const TOpcoesWorkbench& pOpcoes, bool pSairQuandoPronto) {
+  // Without its content the workbench can do nothing: an incomplete installation is said at once.
+  const std::string motivo = hostcore::MotivoFalhaCarga(kArquivoMainDesk);
+  if (!motivo.empty()) {
+    const std::string texto = std::string("the workbench cannot start: ") + kArquivoMainDesk + ": " + motivo;
+    std::fprintf(stderr, "orvalis: %s\n", texto.c_str());
+    if (!pSairQuandoPronto) {
+      platform::UseDesktopDialogs();
+      platform::AlertRequest pedido;
+      pedido.caption = "Orvalis";
+      pedido.text = texto;
+      pedido.kind = platform::AlertKind::Error;
+      platform::ShowAlert(pedido);
+    }
+    return 1;
+  }
   platform::Application->Initialize();
   platform::UseDesktopDialogs();
   TWorkbench workbench(pOpcoes);

@@ -1,6 +1,7 @@
 #pragma once
 // The workbench as the desktop program starts it: the keyboard monitor before any plug-in, the
-// start-up card while it loads, then the main window.
+// start-up card while it loads, then the main window with its content (MainDesk) and the
+// project given.
 //
 // The program (ExecutarWorkbench) installs the real dialogs and runs the message loop; tests
 // build a TWorkbench themselves, with their own dialog answers, and drive it.
@@ -13,6 +14,7 @@ class THookTeclado;
 namespace hostdesk {
 
 class TJanelaPrincipal;
+class TAreaTrabalho;
 
 struct TOpcoesWorkbench {
   std::string versao;   // shown on the start-up card
@@ -29,15 +31,17 @@ class TWorkbench {
   // False when the start ended early: the user chose to install a newer version.
   bool Iniciado() const { return janela_ != nullptr; }
   TJanelaPrincipal& Janela() const { return *janela_; }
+  TAreaTrabalho& Area() const { return *area_; }
 
  private:
   THookTeclado* monitor_ = nullptr;  // created here, so freed here, after every plug-in
   std::unique_ptr<TJanelaPrincipal> janela_;
+  std::unique_ptr<TAreaTrabalho> area_;
 };
 
 // The desktop program: the real dialogs, the workbench, the message loop until the main window
-// closes. With pSairQuandoPronto it ends as soon as the window is usable (start-up timing).
-// Returns the exit status.
+// closes. With pSairQuandoPronto it ends as soon as the window is usable (start-up timing), and
+// never waits for a dialog. Returns the exit status: 1 when the content cannot be loaded.
 int ExecutarWorkbench(const TOpcoesWorkbench& pOpcoes, bool pSairQuandoPronto);
 
 }  // namespace hostdesk

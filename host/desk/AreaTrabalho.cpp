@@ -1,0 +1,147 @@
+#include "host/desk/AreaTrabalho.h"
+
+#include "host/desk/ArquivoProjeto.h"
+#include "host/desk/ArquivoRecuperacao.h"
+#include "host/desk/ExecucaoWorkbench.h"
+#include "host/desk/JanelaPrincipal.h"
+#include "host/desk/TituloJanela.h"
+#include "maininterface/intInterface.h"
+#include "platform/Alerts.h"
+#include "platform/ExtCtrls.h"
+#include "platform/Forms.h"
+#include "platform/Paths.h"
+
+namespace hostdesk {
+
+TAreaTrabalho::TAreaTrabalho(TJanelaPrincipal& pJanela, const std::function<void(int, int)>& pProgressoCarga)
+    : janela_(pJanela), progressoCarga_(pProgressoCarga) {
+  platform::TPanel& painel = janela_.Painel();
+  dll_ = std::make_unique<TInterfaceDll>(&painel, 0, 0, painel.ClientWidth(), painel.ClientHeight());
+  execucao_ = std::make_unique<TExecucaoWorkbench>(Desk());
+  LigarEventos();
+  Desk().Preparar();
+  Desk().ConstruirFluxograma();
+  Desk().setRecoverySaveFilename(NomeArquivoRecuperacao());
+  progressoCarga_ = nullptr;
+  janela_.OnRedimensionar = [this](int largura, int altura) { Desk().Posiciona(0, 0, largura, altura); };
+  janela_.OnPodeFechar = [this] { return PodeFechar(); };
+  AtualizarTitulo();
+}
+
+TAreaTrabalho::~TAreaTrabalho() {
+  janela_.OnRedimensionar = nullptr;
+  janela_.OnPodeFechar = nullptr;
+  dll_.reset();  // Finalizar, the object, then the library
+  // The recovery copy is only for a program that did not end normally.
+  platform::DeleteFile(ArquivoRecuperacao());
+}
+
+TintInterface& TAreaTrabalho::Desk() const { return *dll_->DllInterface; }
+
+void TAreaTrabalho::LigarEventos() {
+  TintInterface& d = Desk();
+  d.fOnIniciarProcessoLongo = [this] { janela_.Travar(); };
+  d.fOnPararProcessoLongo = [this] { janela_.Destravar(); };
+  d.fOnProblemaNovo = [this] {
+    estado_ = TEstadoProjeto();
+    estado_.aberto = true;
+    execucao_->Esquecer();
+    RefazerDisciplinas();
+    AtualizarTitulo();
+  };
+  d.fOnProblemaModificado = [this] {
+    estado_.modificado = true;
+    RefazerDisciplinas();
+    AtualizarTitulo();
+  };
+  d.fOnGetProblemaFilename = [this] { return estado_.arquivo; };
+  d.fOnProblemaFechado = [this] {
+    estado_ = TEstadoProjeto();
+    execucao_->Esquecer();
+    AtualizarTitulo();
+  };
+  // The user declined to save at exit: the changes are given up.
+  d.fOnProblemaSalvo = [this](const std::string&) {
+    estado_.modificado = false;
+    AtualizarTitulo();
+  };
+  d.fOnChangeProblemaFilename = [this](const std::string& pNomeArquivo) {
+    estado_.arquivo = pNomeArquivo;
+    AtualizarTitulo();
+  };
+  d.fOnGetProblema = [this] { return Problema(); };
+  d.fOnGetProblemaModificado = [this] { return estado_.modificado; };
+  d.fOnCanEditar = [this] { return !estado_.emProcessamento && !estado_.protegido; };
+  d.fOnAbrirProjeto = [this](const std::string& pArquivo) { LerProjeto(pArquivo); };
+  d.fOnSalvarProjeto = [this](const std::string& pArquivo) { SalvarProjeto(pArquivo); };
+  d.fOnFinalizar = [this] { janela_.Form().Close(); };
+  d.fOnExecutar = [this] { Executar(false); };
+  d.fOnResume = [this] { Executar(true); };
+  d.fOnLendoAdmin = [this](int pItem, int pTotal) {
+    if (progressoCarga_) progressoCarga_(pItem, pTotal);
+  };
+  d.fOnStopProcess = [this] { execucao_->Parar(); };
+  d.fOnProtegerProjeto = [this](bool pValor) { estado_.protegido = pValor; };
+  d.fOnChecaPararByUser = [this] { return execucao_->ParadaPeloUsuario(); };
+}
+
+void TAreaTrabalho::AtualizarTitulo() { janela_.SetTitulo(TituloJanela(estado_.aberto, estado_.arquivo, estado_.modificado)); }
+
+void TAreaTrabalho::RefazerDisciplinas() {
+  TDisciplina disciplina;
+  disciplina.AdicionarDisciplina(Desk().GetDadosControles());
+  estado_.D = TVetorDisciplina{disciplina};
+}
+
+TProblema TAreaTrabalho::Problema() const {
+  TProblema p;
+  p.D = estado_.D;
+  p.Modificado = estado_.modificado;
+  p.Fechado = !estado_.aberto;
+  p.Protegido = estado_.protegido;
+  p.EmProcessamento = estado_.emProcessamento;
+  p.Arquivo = estado_.arquivo;
+  return p;
+}
+
+// The content catches what this raises and tells the user that the project could not be opened.
+void TAreaTrabalho::LerProjeto(const std::string& pArquivo) {
+  const TVetorStr linhas = LerArquivoProjeto(pArquivo);
+  Desk().ImportarProjeto(linhas);
+  estado_.aberto = true;
+  estado_.arquivo = pArquivo;
+  estado_.modificado = false;  // the import's flowchart pass marks the model modified
+  execucao_->Esquecer();
+  RefazerDisciplinas();
+  AtualizarTitulo();
+}
+
+// A failed write reaches the content, which shows it and keeps the project marked modified.
+void TAreaTrabalho::SalvarProjeto(const std::string& pArquivo) {
+  GravarArquivoProjeto(pArquivo, Desk().ExportarProjeto());
+  estado_.arquivo = pArquivo;
+  estado_.modificado = false;
+  AtualizarTitulo();
+}
+
+void TAreaTrabalho::Executar(bool pRetomar) {
+  estado_.emProcessamento = true;
+  try {
+    execucao_->Executar(Desk().GetDadosControles(), pRetomar);
+  } catch (const std::exception& erro) {
+    estado_.emProcessamento = false;
+    platform::AlertRequest pedido;
+    pedido.caption = "Orvalis";
+    pedido.text = erro.what();
+    pedido.kind = platform::AlertKind::Error;
+    platform::ShowAlert(pedido);
+    return;
+  }
+  estado_.emProcessamento = false;
+}
+
+void TAreaTrabalho::AbrirProjeto(const std::string& pArquivo) { Desk().AbrirProjeto(pArquivo); }
+
+bool TAreaTrabalho::PodeFechar() { return Desk().CanEncerrarPrograma(); }
+
+}  // namespace hostdesk

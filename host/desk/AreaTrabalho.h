@@ -1,0 +1,67 @@
+#pragma once
+// The workbench's content: MainDesk ("Objetos\MainDesk.dll") in the main window's panel, and the
+// host's side of its events: the project's state (file, changes, protection, the run under way),
+// the project file read and written, the study run, the window locked around long processes.
+//
+// Order with MainDesk: load and Iniciar in the panel; the events assigned, then Preparar;
+// ConstruirFluxograma (the plug-in folders read, reported through the loading progress) and the
+// recovery copy's name; at the end Finalizar, the object, the library.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "optimisers/core/tpOtimizacao.h"
+
+class TInterfaceDll;
+class TintInterface;
+
+namespace hostdesk {
+
+class TJanelaPrincipal;
+class TExecucaoWorkbench;
+
+// What the host knows of the open project.
+struct TEstadoProjeto {
+  bool aberto = false;
+  std::string arquivo;  // empty: not saved yet
+  bool modificado = false;
+  bool protegido = false;
+  bool emProcessamento = false;
+  TVetorDisciplina D;  // the study's disciplines, rebuilt from the flowchart at each change
+};
+
+class TAreaTrabalho {
+ public:
+  // pProgressoCarga follows the plug-ins' loading (item, total) while the content is built.
+  TAreaTrabalho(TJanelaPrincipal& pJanela, const std::function<void(int, int)>& pProgressoCarga);
+  ~TAreaTrabalho();
+  TAreaTrabalho(const TAreaTrabalho&) = delete;
+  TAreaTrabalho& operator=(const TAreaTrabalho&) = delete;
+
+  TintInterface& Desk() const;
+  const TEstadoProjeto& Estado() const { return estado_; }
+  const TExecucaoWorkbench& Execucao() const { return *execucao_; }
+  // Opens a project file as the menu's "Abrir" does.
+  void AbrirProjeto(const std::string& pArquivo);
+  // Whether the program may close now (the content asks to save a modified project).
+  bool PodeFechar();
+
+ private:
+  void LigarEventos();
+  void AtualizarTitulo();
+  void RefazerDisciplinas();
+  TProblema Problema() const;
+  // A run or resume inside the content's event; a failure is shown and the project stays usable.
+  void Executar(bool pRetomar);
+  void LerProjeto(const std::string& pArquivo);
+  void SalvarProjeto(const std::string& pArquivo);
+
+  TJanelaPrincipal& janela_;
+  std::function<void(int, int)> progressoCarga_;
+  std::unique_ptr<TInterfaceDll> dll_;
+  std::unique_ptr<TExecucaoWorkbench> execucao_;
+  TEstadoProjeto estado_;
+};
+
+}  // namespace hostdesk

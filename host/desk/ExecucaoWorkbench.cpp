@@ -1,0 +1,151 @@
+#include "host/desk/ExecucaoWorkbench.h"
+
+#include "host/desk/ArquivoProjeto.h"
+#include "host/desk/ArquivoRecuperacao.h"
+#include "host/hostcore/ExecucaoEstudo.h"
+#include "host/hostcore/VerificacaoEstudo.h"
+#include "maininterface/intInterface.h"
+#include "platform/Forms.h"
+
+namespace hostdesk {
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+// How often the window's messages are handled during a run, and the recovery copy written.
+constexpr auto kIntervaloAtendimento = std::chrono::milliseconds(40);
+constexpr auto kIntervaloRecuperacao = std::chrono::seconds(2);
+// The lower bar's progress: region 2 is its first value, region 1 with 0 hides the bar.
+constexpr platform::TColor kCorProgresso = 0x009B4B20;
+constexpr int kRegiaoValor = 2;
+constexpr int kRegiaoOcultar = 1;
+// The log pies' colours: new, repeated and failed evaluations; feasible and infeasible designs.
+constexpr int kCorNovas = 0x00C08040, kCorRepetidas = 0x00A0A0A0, kCorFalhas = 0x000000C0;
+constexpr int kCorViaveis = 0x00008000, kCorInviaveis = 0x000080FF;
+
+std::vector<std::string> TextoEstudo(const TSetupGlobal& pDados) {
+  const TVetorStr linhas = pDados.ExportToVetorStr();
+  return std::vector<std::string>(linhas.begin(), linhas.end());
+}
+
+std::string TextoProblemas(const hostcore::TVerificacaoEstudo& pVerificacao) {
+  std::string texto = "O estudo não pode ser executado:";
+  for (const hostcore::TProblemaEstudo& p : pVerificacao.problemas) texto += "\n" + hostcore::TextoProblema("Fluxograma", p);
+  return texto;
+}
+
+}  // namespace
+
+void TExecucaoWorkbench::Esquecer() {
+  projetos_.clear();
+  estudo_.clear();
+  status_ = TOptStatus();
+  temStatus_ = false;
+}
+
+bool TExecucaoWorkbench::PodeRetomar(const TSetupGlobal& pDados) const {
+  return !projetos_.empty() && TextoEstudo(pDados) == estudo_;
+}
+
+void TExecucaoWorkbench::GravarRecuperacao(bool pAgora) {
+  const auto agora = Relogio::now();
+  if (!pAgora && agora - ultimaRecuperacao_ < kIntervaloRecuperacao) return;
+  ultimaRecuperacao_ = agora;
+  GravarArquivoProjeto(ArquivoRecuperacao(), desk_.ExportarProjeto());
+}
+
+void TExecucaoWorkbench::EnviarGraficos(int pNovas, int pRepetidas, int pFalhas, int pViaveis, int pInviaveis) {
+  desk_.LogAdicionarGraficoAvaliacoes(kAbaDisciplina, TVetorStr{"Novas", "Repetidas", "Falhas"},
+                                      TVetorStr{"Avaliações novas", "Avaliações repetidas", "Avaliações com erro"},
+                                      TVetor{double(pNovas), double(pRepetidas), double(pFalhas)},
+                                      TVetorInt{kCorNovas, kCorRepetidas, kCorFalhas});
+  desk_.LogAdicionarGraficoViabilidade(kAbaDisciplina, TVetorStr{"Viaveis", "Inviaveis"},
+                                       TVetorStr{"Projetos viáveis", "Projetos inviáveis"},
+                                       TVetor{double(pViaveis), double(pInviaveis)},
+                                       TVetorInt{kCorViaveis, kCorInviaveis});
+}
+
+void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar) {
+  parar_ = false;
+  paradaPeloUsuario_ = false;
+  const hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(pDados);
+  if (!verificacao.Valido()) throw hostcore::EEstudoInvalido(TextoProblemas(verificacao));
+  hostcore::TExecucaoEstudo execucao(verificacao.estudo);
+  hostcore::TAvaliadorEstudo& avaliador = execucao.Avaliador();
+  if (avaliador.NumEtapas() == 0) throw hostcore::EEstudoInvalido("O estudo não tem solver que este programa execute");
+
+  const bool analise = execucao.Disciplina().Procedimento.Item[0].ID == "Analises";
+  const bool retomar = pRetomar && PodeRetomar(pDados);
+  if (!retomar) {
+    Esquecer();
+    estudo_ = TextoEstudo(pDados);
+  }
+  for (const TSolucaoItem& s : projetos_) avaliador.Lembrar(s);
+  const int lembrados = static_cast<int>(projetos_.size());
+
+  // New designs go to the history in batches, each time the window's messages are handled.
+  TVetorSolucaoItem pendentes;
+  auto enviarPendentes = [&] {
+    if (pendentes.Length() == 0) return;
+    desk_.AdicionarItemHistorico(kAbaDisciplina, pendentes);
+    pendentes = TVetorSolucaoItem();
+  };
+  auto atender = [&](bool agora) {
+    const auto instante = Relogio::now();
+    if (!agora && instante - ultimoAtendimento_ < kIntervaloAtendimento) return;
+    enviarPendentes();
+    ultimoAtendimento_ = instante;
+    platform::Application->ProcessMessages();
+  };
+  avaliador.OnNovaAvaliacao = [&](const TSolucaoItem& s) {
+    projetos_.push_back(s);
+    pendentes.Append(s);
+    atender(false);
+  };
+  execucao.OnLog = [&](const std::string& linha) { desk_.Loggar(kAbaDisciplina, linha); };
+  execucao.OnIteracao = [&](const TDadosIteracao& dados) {
+    enviarPendentes();
+    desk_.LogAdicionarIteracao(kAbaDisciplina, dados);
+    GravarRecuperacao(false);
+  };
+  execucao.OnStatus = [&](const TOptStatus& s) {
+    CopiarOptStatus(status_, s);
+    temStatus_ = true;
+  };
+  execucao.OnProgresso = [&](double valor) { desk_.AtualizaProgresso(valor, kCorProgresso, kRegiaoValor); };
+  execucao.OnParar = [&] {
+    atender(false);
+    return parar_;
+  };
+
+  try {
+    // An optimisation goes on from its optimiser's last state; without one it starts again,
+    // answering the designs it evaluated before from the record.
+    execucao.Executar(retomar && (analise || temStatus_), status_);
+  } catch (...) {
+    enviarPendentes();
+    desk_.AtualizaProgresso(0, kCorProgresso, kRegiaoOcultar);
+    throw;
+  }
+  enviarPendentes();
+  paradaPeloUsuario_ = parar_;
+  desk_.AtualizaProgresso(0, kCorProgresso, kRegiaoOcultar);
+
+  int viaveis = 0, falhas = 0;
+  for (const TSolucaoItem& s : projetos_) {
+    if (s.Modelo().OcorreuErro) ++falhas;
+    else if (s.Modelo().Viavel) ++viaveis;
+  }
+  const int novas = avaliador.NumAvaliacoesUnicas() - lembrados;
+  const int repetidas = avaliador.NumAvaliacoesTotais() - novas;
+  EnviarGraficos(novas, repetidas, falhas, viaveis, static_cast<int>(projetos_.size()) - viaveis - falhas);
+  if (analise) {
+    TVetorSolucaoItem plano;
+    for (const TSolucaoItem& s : projetos_) plano.Append(s);
+    desk_.DoeDone(kAbaDisciplina, plano);
+  }
+  GravarRecuperacao(true);
+}
+
+}  // namespace hostdesk

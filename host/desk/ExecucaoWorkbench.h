@@ -1,0 +1,59 @@
+#pragma once
+// A study run inside the workbench: the study drawn on the flowchart is checked and run with the
+// host's machinery inside the content's run event, and what the run reports goes to the content:
+// log lines, iterations, new designs as history items, progress, the log charts and, for an
+// analysis, the evaluated plan. Messages are handled between evaluations, so the window stays
+// alive and the lower bar's stop reaches the run.
+//
+// A stopped run is kept: its designs and the optimiser's last state, so that a resume evaluates
+// no design twice and goes on from where the optimiser was.
+
+#include <chrono>
+#include <string>
+#include <string>
+#include <vector>
+
+#include "framework/tpSetup.h"
+#include "optimisers/core/tpOtimizacao.h"
+
+class TintInterface;
+
+namespace hostdesk {
+
+// The results tab of the study's (only) discipline.
+inline constexpr const char* kAbaDisciplina = "Disciplina0";
+
+class TExecucaoWorkbench {
+ public:
+  explicit TExecucaoWorkbench(TintInterface& pDesk) : desk_(pDesk) {}
+
+  // Runs the study (pRetomar: goes on with the run kept). Raises the reason, every problem of the
+  // study on its own line, when the study cannot run; nothing has been evaluated then.
+  void Executar(const TSetupGlobal& pDados, bool pRetomar);
+  // The lower bar's stop: the run ends after the evaluation under way.
+  void Parar() { parar_ = true; }
+  // Whether the last run ended because the user stopped it.
+  bool ParadaPeloUsuario() const { return paradaPeloUsuario_; }
+  // Whether a resume of that study has a run to go on with: a run was kept, of the same study.
+  bool PodeRetomar(const TSetupGlobal& pDados) const;
+  // The project closed or another one came: the kept run is dropped.
+  void Esquecer();
+  // Every design evaluated by the runs kept, in order.
+  const std::vector<TSolucaoItem>& Projetos() const { return projetos_; }
+
+ private:
+  void GravarRecuperacao(bool pAgora);
+  void EnviarGraficos(int pNovas, int pRepetidas, int pFalhas, int pViaveis, int pInviaveis);
+
+  TintInterface& desk_;
+  bool parar_ = false;
+  bool paradaPeloUsuario_ = false;
+  std::vector<TSolucaoItem> projetos_;
+  std::vector<std::string> estudo_;  // the settings text of the study the kept run ran
+  TOptStatus status_;
+  bool temStatus_ = false;
+  std::chrono::steady_clock::time_point ultimoAtendimento_{};
+  std::chrono::steady_clock::time_point ultimaRecuperacao_{};
+};
+
+}  // namespace hostdesk
