@@ -1,5 +1,8 @@
 #include "framework/unitStrings.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 }  // namespace
@@ -28,4 +31,21 @@ std::string ExtrairCampo(std::string_view pTexto, std::string_view pSeparadores,
   TVetorStr fields = SepararCampos(pTexto, pSeparadores);
   if (nCampo < 0 || nCampo >= fields.Length()) return {};
   return Trim(fields[nCampo]);
+}
+
+std::string RemoverSemCaixa(std::string_view pTexto, std::string_view pParte) {
+  auto igual = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  };
+  std::string r;
+  std::size_t i = 0;
+  while (i < pTexto.size()) {
+    if (!pParte.empty() && pTexto.size() - i >= pParte.size() &&
+        std::equal(pParte.begin(), pParte.end(), pTexto.begin() + static_cast<std::ptrdiff_t>(i), igual)) {
+      i += pParte.size();
+      continue;
+    }
+    r += pTexto[i++];
+  }
+  return r;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Splitting a text into fields.
+// Splitting a text into fields, and removing a part of a text.
 
 #include <string>
 #include <string_view>
@@ -15,3 +15,7 @@ std::string ExtrairCampo(std::string_view pTexto, std::string_view pSeparadores,
 // Every field of the trimmed text, in order, not trimmed one by one. A text that ends with a
 // separator gives a final empty field; an empty text gives one empty field.
 TVetorStr SepararCampos(std::string_view pTexto, std::string_view pSeparadores);
+
+// pTexto without every occurrence of pParte, letter case ignored for ASCII letters (the tag of
+// a project block's opening line, written in any case).
+std::string RemoverSemCaixa(std::string_view pTexto, std::string_view pParte);

@@ -13,6 +13,7 @@
 #include "bars/contracts/intBarraAbas.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
+#include "framework/unitStrings.h"
 #include "monitors/OutcomeDeck/clOutcomeBay.h"
 #include "monitors/OutcomeDeck/clOutputs.h"
 #include "monitors/contracts/intOutcomeBay.h"
@@ -31,21 +32,7 @@ void Protegido(F&& f) {
 
 // pTexto without every occurrence of pParte (letter case ignored for ASCII letters).
 inline std::string RemoverSemCaixa(const std::string& pTexto, const std::string& pParte) {
-  auto baixa = [](std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-  };
-  const std::string texto = baixa(pTexto), parte = baixa(pParte);
-  std::string r;
-  std::size_t i = 0;
-  while (i < pTexto.size()) {
-    if (!parte.empty() && texto.compare(i, parte.size(), parte) == 0) {
-      i += parte.size();
-      continue;
-    }
-    r += pTexto[i++];
-  }
-  return r;
+  return ::RemoverSemCaixa(pTexto, pParte);
 }
 
 }  // namespace detalhe

@@ -1,0 +1,38 @@
+// The central area's part of the project text: the blocks written in order on export, and the
+// blocks of one kind handed to their owner on import.
+#include "maininterface/MainDesk/clBlocosProjeto.h"
+#include "maininterface/MainDesk/clInterfaceCentral.h"
+
+namespace MainDesk {
+
+TVetorStr TInterfaceCentral::ExportarProblema() {
+  TVetorStr texto = Fluxograma().ExportarFluxogramas();
+  if (InterfaceResultados) {
+    texto.AppendAll(InterfaceResultados->ExportarHistoricos());
+    texto.AppendAll(InterfaceResultados->ExportarGraficos());
+    texto.AppendAll(InterfaceResultados->ExportarLogs());
+  }
+  return texto;
+}
+
+void TInterfaceCentral::ImportarProblema(const TVetorStr& pTexto, TReadItem pReadOpt) {
+  switch (pReadOpt) {
+    case rdFluxogramas:
+      DividirBlocos(pTexto, tbFluxograma, [this](const TVetorStr& b) { Fluxograma().ImportarFluxograma(b); });
+      return;
+    case rdHistoricos:
+      if (!InterfaceResultados) return;
+      DividirBlocos(pTexto, tbHistorico, [this](const TVetorStr& b) { InterfaceResultados->ImportarHistorico(b); });
+      return;
+    case rdGraficos:
+      if (!InterfaceResultados) return;
+      DividirBlocos(pTexto, tbGrafico, [this](const TVetorStr& b) { InterfaceResultados->ImportarGrafico(b); });
+      return;
+    case rdLog:
+      if (!InterfaceResultados) return;
+      DividirBlocos(pTexto, tbTaskJournal, [this](const TVetorStr& b) { InterfaceResultados->ImportarLog(b); });
+      return;
+  }
+}
+
+}  // namespace MainDesk
