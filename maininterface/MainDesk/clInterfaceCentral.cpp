@@ -1,6 +1,7 @@
 #include "maininterface/MainDesk/clInterfaceCentral.h"
 
 #include "framework/RttiRegistro.h"
+#include "maininterface/MainDesk/clHintEditor.h"
 #include "platform/Paths.h"
 
 namespace MainDesk {
@@ -229,7 +230,7 @@ void TInterfaceCentral::ConfiguracaoPadraoOpt(const std::string& pID) {
   e.AdicionaMarcaBloco(pID, "MarcaPadrao", "[", "]");
   e.AdicionaMarcaLinha(pID, "Comentario", "//", 0x008000);
   e.AdicionaMarcaLinha(pID, "Bloco", "[", "]", 0x800000);
-  // TODO(hint card): AdicionaAjudaEspecial(pID, True, THintEditor) once the hint card lands.
+  e.AdicionaAjudaEspecial(pID, true, NovoHintEditor);
   e.ConfiguraFormatacao(pID, tpEditor::ShowBlocos, true);
   e.ConfiguraFormatacao(pID, tpEditor::ShowLinhas, true);
   e.ConfiguraFormatacao(pID, tpEditor::ShowColors, true);
@@ -241,7 +242,7 @@ void TInterfaceCentral::ConfiguracaoPadraoEntrada(const std::string& pID) {
   TintEditor& e = Editor();
   e.OpcaoFechar(pID, false);
   e.AdicionaMarcaLimites(pID, "Bloco", "<Valor", ">", 0x1100DD);
-  // TODO(hint card): AdicionaAjudaEspecial(pID, False, THintEditor) once the hint card lands.
+  e.AdicionaAjudaEspecial(pID, false, NovoHintEditor);
   e.ConfiguraFormatacao(pID, tpEditor::ShowBlocos, true);
   e.ConfiguraFormatacao(pID, tpEditor::ShowLinhas, false);
   e.ConfiguraFormatacao(pID, tpEditor::ShowColors, true);
