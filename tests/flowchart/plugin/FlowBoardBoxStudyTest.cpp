@@ -14,6 +14,7 @@
 #include "framework/unitStrings.h"
 #include "platform/Forms.h"
 #include "platform/Paths.h"
+#include "tests/flowchart/plugin/FlowBoardMainDesk.h"
 #include "tests/host/ProgramaOrvalis.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -79,14 +80,7 @@ class FlowBoardBoxStudy : public testsupport::GuiTest {
     platform::Application->SetMainForm(form.get());
     testsupport::ShowForm(*form);
     dll = std::make_unique<TFluxogramaDll>(form.get(), 0, 0, 1000, 640);
-    Preparar(F());
-  }
-  // MainDesk's folders and link rows; the registration itself adds the tab "Entrada".
-  static void Preparar(TintFluxograma& f) {
-    f.Preparar();
-    f.ConstruirFluxograma(TVetorStr{"Basico", "Processo", "Solver", "DOE", "Otimizador", "Surface", "Grafico"},
-                          TMatrizStr{{"AdicionarLigacao", "Acelerador", "Solver", "ligVertical"},
-                                     {"AdicionarLigacao", "DOE", "Otimizador", "ligHorizontal"}});
+    flowboardteste::PrepararComoMainDesk(F());
   }
   void TearDown() override {
     dll.reset();
@@ -138,7 +132,7 @@ TEST_F(FlowBoardBoxStudy, ADrawnBoxStudyPassesTheCheckAndRunsToItsOptimum) {
   const std::vector<std::string> estudoDesenhado = Linhas(F().GetDadosControles("Entrada").ExportToVetorStr());
   {
     TFluxogramaDll outro(form.get(), 0, 0, 1000, 640);
-    Preparar(*outro.DllFluxograma);
+    flowboardteste::PrepararComoMainDesk(*outro.DllFluxograma);
     outro.DllFluxograma->ImportarFluxograma(F().ExportarFluxogramas());
     EXPECT_EQ(Linhas(outro.DllFluxograma->GetDadosControles("Entrada").ExportToVetorStr()), estudoDesenhado);
   }

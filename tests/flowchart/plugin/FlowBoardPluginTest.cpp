@@ -11,6 +11,7 @@
 
 #include "flowchart/contract/intFluxograma.h"
 #include "platform/Forms.h"
+#include "tests/flowchart/plugin/FlowBoardMainDesk.h"
 #include "platform/Paths.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/AlertResponder.h"
@@ -118,10 +119,7 @@ TEST_F(FlowBoardRegistro, EveryToolOfTheAddInFoldersIsRegistered) {
   // Handlers reach the tab set through Preparar.
   f.fOnLogarAcao = [&](std::string m) { log.push_back(m); };
   f.fOnLendoAdmin = [&](int i, int t) { progresso.emplace_back(i, t); };
-  f.Preparar();
-  const TVetorStr pastas{"Basico", "Processo", "Solver", "DOE", "Otimizador", "Surface", "Grafico"};
-  f.ConstruirFluxograma(pastas, TMatrizStr{{"AdicionarLigacao", "Acelerador", "Solver", "ligVertical"},
-                                           {"AdicionarLigacao", "DOE", "Otimizador", "ligHorizontal"}});
+  flowboardteste::PrepararComoMainDesk(f);
   // One "Lendo DLL: " line per library; other lines report rows skipped (tools without an icon
   // resource among them).
   const auto lendo = std::count_if(log.begin(), log.end(), [](const std::string& m) { return m.rfind("Lendo DLL: ", 0) == 0; });

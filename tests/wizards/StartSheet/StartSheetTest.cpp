@@ -1,10 +1,11 @@
 // StartSheet loaded from the program folder through TNovoProjetoDll, as the main interface opens
 // it: the list of wizards with "Novo" selected, OK and a double click running GuideFresh at once,
 // Cancel, GuideStandard's own window answered inside the dialog's OK, and files in "Wizard" that
-// are no wizards.
+// are no wizards, or none at all.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/Paths.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/wizards/support/TesteWizard.h"
 #include "wizards/contracts/intNovoProjeto.h"
 #include "wizards/contracts/intWizard.h"
@@ -195,6 +197,35 @@ TEST_F(StartSheetArquivosEstranhos, OnlyTheWizardsAreListed) {
   EXPECT_EQ(Lista().getSelecionado(), 0);
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
   EXPECT_EQ(testsupport::Alerts().Shown()[0].text, ResolverCaminho(Wizard("X.dll")) + " não foi lida corretamente");
+}
+
+// A program folder whose "Wizard" folder is empty, or missing: the dialog opens with an empty
+// list and no selection, nothing is shown or thrown, and OK closes it with 1 and no script.
+TEST_F(StartSheet, WithoutWizardsTheListIsEmptyAndOkGivesNoScript) {
+  namespace fs = std::filesystem;
+  const fs::path dist = testsupport::DistFolder();
+  for (const bool comPasta : {true, false}) {
+    SCOPED_TRACE(comPasta ? "empty Wizard folder" : "no Wizard folder");
+    testsupport::ScratchFolder programa;
+    const fs::path raiz = programa.Path();
+    // Plug-ins load only from inside the program folder, so the dialog's own are copied.
+    fs::create_directory_symlink(dist / "lib", raiz / "lib");
+    for (const char* nome : {"Objetos", "DLLs"}) fs::copy(dist / nome, raiz / nome, fs::copy_options::recursive);
+    if (comPasta) fs::create_directory(raiz / "Wizard");
+    platform::SetProgramFolder(programa.Path());
+    struct Volta {
+      std::string pasta;
+      ~Volta() { platform::SetProgramFolder(pasta); }
+    } volta{dist.string()};
+    testsupport::Alerts().Clear();
+    ASSERT_NO_THROW(Abrir());
+    EXPECT_EQ(Lista().getTotalItens(), 0);
+    EXPECT_EQ(Lista().getSelecionado(), -1);
+    EXPECT_EQ(Modal(*dialogo, {[&] { Clicar(Janela(), "OK"); }}), 1);
+    EXPECT_EQ(dialogo->Resultado.Length(), 0);
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    wrapper.reset();
+  }
 }
 
 }  // namespace
