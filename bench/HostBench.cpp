@@ -3,23 +3,21 @@
 // `orvalis run` on the smallest example, a whole run of 64 designs, and whole runs of 10^4, 10^5
 // and 10^6 designs of a 2-variable, 1-output study: designs per second with every file written,
 // peak memory, and the time a resume takes to read the run back.
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 
+#include "bench/MedidaProcesso.h"
 #include "framework/clFileVetorStr.h"
 #include "host/hostcore/ExecucaoEstudo.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/TempFolder.h"
-#include <fcntl.h>
 
 namespace {
 
+using orvbench::Medir;
+using orvbench::TMedida;
 using Relogio = std::chrono::steady_clock;
 
 double Segundos(Relogio::time_point inicio) { return std::chrono::duration<double>(Relogio::now() - inicio).count(); }
@@ -55,39 +53,6 @@ void InicioDoPrograma() {
   }
   std::printf("orvalis run of the smallest example (64 designs), start to end: %.0f ms on average of %d\n",
               total / vezes * 1000, vezes);
-}
-
-// A whole orvalis run started as its own process: its time from start to end and its peak memory
-// (the largest resident set the system saw).
-struct TMedida {
-  double segundos = 0;
-  double picoMB = 0;
-  int status = -1;
-};
-
-extern "C" char** environ;
-
-TMedida Medir(const std::vector<std::string>& argumentos) {
-  std::vector<char*> argv;
-  for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t acoes;
-  posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
-  TMedida medida;
-  auto inicio = Relogio::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    struct rusage uso {};
-    ::wait4(pid, &status, 0, &uso);
-    medida.segundos = Segundos(inicio);
-    medida.picoMB = uso.ru_maxrss / 1024.0;
-    medida.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&acoes);
-  return medida;
 }
 
 // The low-discrepancy example with n designs on a grid fine enough to hold them.

@@ -1,0 +1,37 @@
+#include "bench/MedidaProcesso.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+
+extern "C" char** environ;
+
+namespace orvbench {
+
+TMedida Medir(const std::vector<std::string>& argumentos) {
+  std::vector<char*> argv;
+  for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+  TMedida medida;
+  const auto inicio = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    struct rusage uso {};
+    ::wait4(pid, &status, 0, &uso);
+    medida.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    medida.picoMB = uso.ru_maxrss / 1024.0;
+    medida.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&acoes);
+  return medida;
+}
+
+}  // namespace orvbench

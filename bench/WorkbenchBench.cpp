@@ -1,0 +1,69 @@
+// The desktop program's cost: the start to a usable main window with every plug-in loaded
+// (`orvalis --exit-when-ready`, off screen), bare and with Box's project opened, with the peak
+// memory of each; then Box's study run inside the workbench (one process: the workbench as the
+// program builds it, the project opened, the run command), with its time and the peak memory
+// after the run.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/MedidaProcesso.h"
+#include "bench/OffscreenApplication.h"
+#include "host/desk/AreaTrabalho.h"
+#include "host/desk/ExecucaoWorkbench.h"
+#include "host/desk/Workbench.h"
+#include "maininterface/intInterface.h"
+#include "platform/Forms.h"
+
+namespace {
+
+const std::string kProjetoBox = std::string(ORV_SOURCE_DIR) + "/examples/box.orv";
+
+double PicoMB() {
+  struct rusage uso {};
+  ::getrusage(RUSAGE_SELF, &uso);
+  return uso.ru_maxrss / 1024.0;
+}
+
+void Inicio(const char* nome, std::vector<std::string> argumentos) {
+  const int vezes = 5;
+  double total = 0, menor = 1e9, pico = 0;
+  for (int i = 0; i < vezes; ++i) {
+    const orvbench::TMedida m = orvbench::Medir(argumentos);
+    if (m.status != 0) {
+      std::printf("%s: the program ended with status %d\n", nome, m.status);
+      return;
+    }
+    total += m.segundos;
+    menor = std::min(menor, m.segundos);
+    pico = std::max(pico, m.picoMB);
+  }
+  std::printf("%s: %.0f ms on average of %d (fastest %.0f ms), peak %.0f MB\n", nome, total / vezes * 1000, vezes,
+              menor * 1000, pico);
+}
+
+void ExecucaoBox() {
+  orvbench::StartOffscreenApplication();
+  hostdesk::TWorkbench workbench({"bench", kProjetoBox});
+  const double antes = PicoMB();
+  const auto inicio = std::chrono::steady_clock::now();
+  workbench.Area().Desk().ProcessaComando(TMatrizStr{{"ForcedExecutar"}});
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  std::printf("Box's study run in the workbench: %.2f s, %zu designs; peak memory %.0f MB after the start, %.0f MB after the run\n",
+              segundos, workbench.Area().Execucao().Projetos().size(), antes, PicoMB());
+}
+
+}  // namespace
+
+int main() {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::string orvalis = std::string(ORV_DIST_DIR) + "/orvalis";
+  Inicio("orvalis --exit-when-ready (start to a usable main window, every plug-in loaded)", {orvalis, "--exit-when-ready"});
+  Inicio("orvalis --exit-when-ready examples/box.orv (the same, Box's project opened)",
+         {orvalis, "--exit-when-ready", kProjetoBox});
+  ExecucaoBox();
+  return 0;
+}
