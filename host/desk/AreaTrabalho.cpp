@@ -25,12 +25,14 @@ TAreaTrabalho::TAreaTrabalho(TJanelaPrincipal& pJanela, const std::function<void
   progressoCarga_ = nullptr;
   janela_.OnRedimensionar = [this](int largura, int altura) { Desk().Posiciona(0, 0, largura, altura); };
   janela_.OnPodeFechar = [this] { return PodeFechar(); };
+  janela_.OnFecharTravada = [this] { execucao_->Parar(); };
   AtualizarTitulo();
 }
 
 TAreaTrabalho::~TAreaTrabalho() {
   janela_.OnRedimensionar = nullptr;
   janela_.OnPodeFechar = nullptr;
+  janela_.OnFecharTravada = nullptr;
   dll_.reset();  // Finalizar, the object, then the library
   // The recovery copy is only for a program that did not end normally.
   platform::DeleteFile(ArquivoRecuperacao());

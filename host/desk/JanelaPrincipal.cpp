@@ -29,7 +29,12 @@ TJanelaPrincipal::TJanelaPrincipal() : form_(std::make_unique<platform::TForm>(n
     if (OnRedimensionar) OnRedimensionar(painel_->ClientWidth(), painel_->ClientHeight());
   };
   form_->OnCloseQuery = [this](platform::TObject*, bool& pode) {
-    pode = !Travada() && (!OnPodeFechar || OnPodeFechar());
+    if (Travada()) {
+      pode = false;
+      if (OnFecharTravada) OnFecharTravada();
+      return;
+    }
+    pode = !OnPodeFechar || OnPodeFechar();
   };
   platform::Application->SetMainForm(form_.get());
 }

@@ -3,7 +3,7 @@
 // workbench's content (MainDesk). It tells its owner when the panel changes size and asks it
 // before closing; while locked (a long process is running inside an event of the content) it
 // shows the busy cursor and refuses to close, since closing would free the content in the
-// middle of its own call.
+// middle of its own call: a close asked for then only stops a run under way.
 
 #include <functional>
 #include <memory>
@@ -38,6 +38,8 @@ class TJanelaPrincipal {
   std::function<void(int pLargura, int pAltura)> OnRedimensionar;
   // Whether the window may close now (the content may ask the user to save).
   std::function<bool()> OnPodeFechar;
+  // A close was asked for while the window is locked.
+  std::function<void()> OnFecharTravada;
 
  private:
   std::unique_ptr<platform::TForm> form_;
