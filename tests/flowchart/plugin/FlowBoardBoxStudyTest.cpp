@@ -14,7 +14,7 @@
 #include "framework/unitStrings.h"
 #include "platform/Forms.h"
 #include "platform/Paths.h"
-#include "tests/flowchart/plugin/FlowBoardMainDesk.h"
+#include "tests/flowchart/plugin/FlowBoardCliente.h"
 #include "tests/host/ProgramaOrvalis.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"

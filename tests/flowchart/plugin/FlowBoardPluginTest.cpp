@@ -11,7 +11,7 @@
 
 #include "flowchart/contract/intFluxograma.h"
 #include "platform/Forms.h"
-#include "tests/flowchart/plugin/FlowBoardMainDesk.h"
+#include "tests/flowchart/plugin/FlowBoardCliente.h"
 #include "platform/Paths.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/AlertResponder.h"
@@ -135,6 +135,56 @@ TEST_F(FlowBoardRegistro, EveryToolOfTheAddInFoldersIsRegistered) {
                          "AtributoPassagem"})
     EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
   testsupport::SaveScreen(*form, "FlowBoard", "registered");
+}
+
+// The common variable as registered: a 25 x 25 node labelled "Variavel Comum" at position 1, with
+// one port, on its right, that sends (to relative variables, and more than one link) and takes
+// nothing.
+TEST_F(FlowBoardRegistro, ACommonVariableSendsFromItsRightPortOnly) {
+  flowboardteste::PrepararComoMainDesk(F());
+  auto comando = [this](std::initializer_list<std::string> c) {
+    TMatrizStr m;
+    for (const std::string& linha : c) m.Append(TVetorStr{linha});
+    F().ProcessaComando("Entrada", m);
+  };
+  // Nodes 0 and 3 common, 1 and 2 relative.
+  for (const char* tipo : {"VariavelComum", "VariavelRelativa", "VariavelRelativa", "VariavelComum"})
+    comando({"AdicionarControle", tipo, "100", "100"});
+  const flowboardteste::Desenho vazio = flowboardteste::LerDesenho(F().ExportarFluxogramas());
+  ASSERT_EQ(vazio.nos.size(), 4u);
+  EXPECT_EQ(vazio.nos[0], (std::vector<std::string>{"100", "100", "VariavelComum", "25", "25", "1", "Variavel Comum"}));
+
+  struct Caso {
+    std::vector<std::string> ligacao;  // origin, destination, out port, in port
+    bool aceita;
+  };
+  const std::vector<Caso> casos = {
+      {{"0", "1", "2", "4"}, true},   // right port to a relative variable
+      {{"0", "2", "2", "4"}, true},   // the right port sends more than one link
+      {{"0", "1", "4", "4"}, false},  // the left side sends nothing
+      {{"1", "0", "2", "4"}, false},  // nor takes anything
+      {{"3", "0", "2", "4"}, false},  // not even from another common variable
+  };
+  std::vector<std::vector<std::string>> esperadas;
+  for (const Caso& c : casos) {
+    comando({"AdicionarLigacao", c.ligacao[0], c.ligacao[1], c.ligacao[2], c.ligacao[3]});
+    if (c.aceita) esperadas.push_back(c.ligacao);
+    EXPECT_EQ(flowboardteste::LerDesenho(F().ExportarFluxogramas()).ligacoes, esperadas)
+        << c.ligacao[0] << "->" << c.ligacao[1] << " " << c.ligacao[2] << "/" << c.ligacao[3];
+  }
+}
+
+// Registration reports its progress once per library, after naming it: the tools read from the
+// libraries before it, and the number of libraries.
+TEST_F(FlowBoardRegistro, ProgressCountsTheToolsReadBeforeEachLibrary) {
+  std::vector<std::string> eventos;
+  F().fOnLogarAcao = [&](std::string m) { eventos.push_back(m); };
+  F().fOnLendoAdmin = [&](int i, int t) { eventos.push_back(std::to_string(i) + " de " + std::to_string(t)); };
+  F().Preparar();
+  F().ConstruirFluxograma(TVetorStr{"Testes/Itens2", "Testes/Itens0", "Testes/Itens5"}, TMatrizStr());
+  EXPECT_EQ(eventos, (std::vector<std::string>{"Lendo DLL: Itens2.dll", "0 de 3", "Lendo DLL: Itens0.dll", "2 de 3",
+                                               "Lendo DLL: Itens5.dll", "2 de 3"}));
+  EXPECT_EQ(F().GetTiposControle("Entrada").GetTotalItens(), 7);
 }
 
 }  // namespace

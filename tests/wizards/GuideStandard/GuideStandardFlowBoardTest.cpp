@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "flowchart/contract/intFluxograma.h"
-#include "tests/flowchart/plugin/FlowBoardMainDesk.h"
+#include "tests/flowchart/plugin/FlowBoardCliente.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/wizards/support/TesteWizard.h"
@@ -56,29 +56,6 @@ std::vector<std::string> Celulas(const TMatrizStr& pComando) {
   return c;
 }
 
-// The drawing as the tab's block holds it: after the opening tag, the node count and seven lines
-// a node (x, y, tool, width, height, level, label), then the link count and four lines a link
-// (origin, destination, out port, in port).
-struct Desenho {
-  std::vector<std::vector<std::string>> nos;  // [tool, x, y]
-  std::vector<std::vector<std::string>> ligacoes;
-};
-Desenho LerDesenho(const TVetorStr& pBloco) {
-  Desenho d;
-  int k = 1;
-  auto linha = [&] { return k < pBloco.Length() ? pBloco[k++] : std::string(); };
-  for (int n = std::stoi(linha()); n > 0; --n) {
-    const std::string x = linha(), y = linha(), ferramenta = linha();
-    for (int resto = 0; resto < 4; ++resto) linha();
-    d.nos.push_back({ferramenta, x, y});
-  }
-  for (int n = std::stoi(linha()); n > 0; --n) {
-    std::vector<std::string> l;
-    for (int i = 0; i < 4; ++i) l.push_back(linha());
-    d.ligacoes.push_back(l);
-  }
-  return d;
-}
 
 // The script's verbs draw exactly its nodes (tool and place, in node order) and its links, and
 // every property it sets reads back. The drawn problem has every element the model check asks
@@ -97,8 +74,10 @@ TEST_F(GuideStandardFlowBoard, TheDefaultScriptDrawsTheClassicProblem) {
     if (!daInterface.count(c[0])) F().ProcessaComando("Entrada", comando);
   }
 
-  const Desenho desenho = LerDesenho(F().ExportarFluxogramas());
-  EXPECT_EQ(desenho.nos, (std::vector<std::vector<std::string>>{{"Disciplina", "450", "50"},
+  std::vector<std::vector<std::string>> desenhados;  // [tool, x, y]
+  const flowboardteste::Desenho desenho = flowboardteste::LerDesenho(F().ExportarFluxogramas());
+  for (const std::vector<std::string>& no : desenho.nos) desenhados.push_back({no[2], no[0], no[1]});
+  EXPECT_EQ(desenhados, (std::vector<std::vector<std::string>>{{"Disciplina", "450", "50"},
                                                                  {"Otimizacao", "350", "50"},
                                                                  {"SeekTheta", "250", "50"},
                                                                  {"PlanLowDisc", "150", "50"},
@@ -106,7 +85,7 @@ TEST_F(GuideStandardFlowBoard, TheDefaultScriptDrawsTheClassicProblem) {
                                                                  {"EvalAlgebra", "175", "120"},
                                                                  {"AtributoPassagem", "275", "120"},
                                                                  {"Objetivo", "375", "120"}}));
-  EXPECT_EQ(desenho.nos, nos);
+  EXPECT_EQ(desenhados, nos);
   EXPECT_EQ(desenho.ligacoes.size(), 6u);
   EXPECT_EQ(desenho.ligacoes, ligacoes);
 
