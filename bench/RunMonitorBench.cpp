@@ -74,6 +74,9 @@ struct TMonitor {
 };
 
 int gModo = 3;  // 1: the station only, 2: the results table only, 3: both
+// Time spent inside the results table's feeding, best fed run: designs turned into rows, and the
+// rows added to the table.
+double gConversao = 0, gAdicao = 0;
 int gProjetos = 200000;  // designs of the study: a run of a few seconds, as a user runs one
 
 double Analise(TMonitor* pMonitor, int* pProjetos) {
@@ -94,16 +97,20 @@ double Analise(TMonitor* pMonitor, int* pProjetos) {
     // station adds what each batch evaluated.
     if (gModo & 2) {
       execucao.Avaliador().OnNovaAvaliacao = [&m](const TSolucaoItem& p) {
+        const auto inicio = Relogio::now();
         TVetorStr linha{IntToTexto(p.ID)};
         for (double x : p.X) linha.Append(FloatToTexto(x));
         const TVetor& y = p.Modelo().Y;
         linha.Append(y.Length() > 0 ? FloatToTexto(y[0]) : std::string());
         linha.Append("True");
         m.lote.Append(linha);
+        gConversao += Segundos(inicio);
       };
       execucao.Avaliador().OnLoteAvaliado = [&m] {
+        const auto inicio = Relogio::now();
         m.R().AdicionarItens(m.lote);
         m.lote = TMatrizStr();
+        gAdicao += Segundos(inicio);
       };
     }
   }
@@ -120,10 +127,17 @@ void AnaliseComMonitor() {
   int projetos = 0;
   double bare = 1e9, monitorado = 1e9;
   Analise(nullptr, &projetos);  // warms the libraries and the caches
+  double conversao = 0, adicao = 0;
   for (int vez = 0; vez < 7; ++vez) {
     bare = std::min(bare, Analise(nullptr, &projetos));
     TMonitor monitor;
-    monitorado = std::min(monitorado, Analise(&monitor, &projetos));
+    gConversao = gAdicao = 0;
+    const double tempo = Analise(&monitor, &projetos);
+    if (tempo < monitorado) {
+      monitorado = tempo;
+      conversao = gConversao;
+      adicao = gAdicao;
+    }
   }
   std::printf("(mode %d: 1 the station fed the log lines and iterations, 2 the results table fed every design, 3 both)\n", gModo);
   std::printf("analysis of %d designs: bare %.3f s (%.0f designs/s), with RunMonitor and the results table %.3f s "
@@ -134,6 +148,9 @@ void AnaliseComMonitor() {
   const double custo = (monitorado - bare) / projetos;
   std::printf("the monitor's cost: %.2f us a design, %.1f %% of a design at 50,000 designs a second\n", custo * 1e6,
               custo * 50000 * 100);
+  if (gModo & 2)
+    std::printf("(inside the results table's feeding: designs turned into rows %.2f us, rows added %.2f us a design)\n",
+                conversao / projetos * 1e6, adicao / projetos * 1e6);
 }
 
 void IteracaoGrande() {
@@ -174,11 +191,12 @@ void IteracaoGrande() {
 
 }  // namespace
 
+// With arguments (the mode above, then the number of designs) only the fed run is measured.
 int main(int argc, char** argv) {
   orvbench::StartOffscreenApplication();
   if (argc > 1) gModo = std::atoi(argv[1]);
   if (argc > 2) gProjetos = std::atoi(argv[2]);
-  IteracaoGrande();
+  if (argc == 1) IteracaoGrande();
   AnaliseComMonitor();
   return 0;
 }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -462,7 +463,19 @@ class TGridSheet : public TControleBase {
   // An upper bound of the text's width on the canvas (the rounded sum of its characters'
   // advances), so that a cell that cannot widen its column is not measured; -1 for text beyond
   // printable ASCII, which is always measured.
-  int LimiteLarguraTexto(const std::string& pTexto);
+  int LimiteLarguraTexto(std::string_view pTexto);
+  // An upper bound of the width of the text that FloatToTextoDigitos gives for x with nDecimais
+  // decimals, found from the value without writing the text: its sign, its integer digits (one
+  // more where rounding may carry into a new digit), the point and the decimals, each digit at
+  // the widest digit's advance. -1 where the text is not of that shape (infinite, not a number,
+  // 1E10 and beyond).
+  int LimiteLarguraNumero(double x, int nDecimais);
+  // The bound of the text a cell shows, as LimiteLarguraTexto gives it for that text (a number
+  // column's by LimiteLarguraNumero, above it): no number is written and no stored text copied.
+  int LimiteLarguraCelula(const TColuna& c, int nItem, int nColuna);
+  // The text a cell shows, as GetTextoExibido gives it, without a copy while OnGetPlotTexto is
+  // not assigned; pCopia holds the event's text otherwise.
+  std::string_view TextoExibidoSemCopia(int nItem, int nColuna, std::string& pCopia) const;
   // Takes the advances again, and forgets the measured widths, when the canvas font changed.
   void ConferirFonteAvancos();
   // The text's width on the canvas, remembered per text for the font of the advances: a column
@@ -629,6 +642,7 @@ class TGridSheet : public TControleBase {
   bool fExisteAutoFixErros = false;
   // The advances of the printable ASCII characters in the font they were taken from.
   std::array<double, 95> fAvancos{};
+  double fAvancoDigito = 0;  // the widest of the ten digits' advances
   platform::TFont fFonteAvancos;
   bool fAvancosLidos = false;
   // Widths of cell texts measured in that font; emptied when the font changes or it grows large.

@@ -65,12 +65,13 @@ void TGridSheet::ConferirFonteAvancos() {
   const platform::TFont& fonte = Tela()->Font;
   if (fAvancosLidos && fFonteAvancos.SameAs(fonte)) return;
   fAvancos = platform::AsciiAdvances(fonte);
+  fAvancoDigito = *std::max_element(fAvancos.begin() + ('0' - 32), fAvancos.begin() + ('9' - 32) + 1);
   fFonteAvancos = fonte;
   fAvancosLidos = true;
   fLargurasMedidas.clear();
 }
 
-int TGridSheet::LimiteLarguraTexto(const std::string& pTexto) {
+int TGridSheet::LimiteLarguraTexto(std::string_view pTexto) {
   ConferirFonteAvancos();
   double soma = 0;
   for (const char ch : pTexto) {
@@ -79,6 +80,47 @@ int TGridSheet::LimiteLarguraTexto(const std::string& pTexto) {
     soma += fAvancos[c - 32];
   }
   return static_cast<int>(std::floor(soma + 0.5));
+}
+
+int TGridSheet::LimiteLarguraNumero(double x, int nDecimais) {
+  const double modulo = std::fabs(x);
+  if (!(modulo < 1E10)) return -1;
+  ConferirFonteAvancos();
+  if (nDecimais < 0) nDecimais = 0;
+  int digitos = 1;
+  double potencia = 10;
+  while (modulo >= potencia) {
+    ++digitos;
+    potencia *= 10;
+  }
+  // The text rounds at nDecimais decimals, or at fewer where the 15 significant digits of a
+  // double run out (a unit below potencia / 1E15): a value within the rounding unit, or within
+  // 1E-9 of the power for those digits and for rounding errors, may round up into the power.
+  double unidade = 1;
+  for (int i = 0; i < nDecimais && unidade > potencia * 1E-9; ++i) unidade /= 10;
+  if (modulo >= potencia - std::max(unidade, potencia * 1E-9)) ++digitos;
+  double soma = digitos * fAvancoDigito;
+  if (std::signbit(x)) soma += fAvancos['-' - 32];
+  if (nDecimais > 0) soma += fAvancos['.' - 32] + nDecimais * fAvancoDigito;
+  return static_cast<int>(std::floor(soma + 0.5));
+}
+
+std::string_view TGridSheet::TextoExibidoSemCopia(int nItem, int nColuna, std::string& pCopia) const {
+  if (!fOnGetPlotTexto) return TextoArmazenado(nItem, nColuna);
+  pCopia = GetTextoExibido(nItem, nColuna);
+  return pCopia;
+}
+
+int TGridSheet::LimiteLarguraCelula(const TColuna& c, int nItem, int nColuna) {
+  std::string copia;
+  switch (c.Tipo) {
+    case tpTab_Numero:
+      return LimiteLarguraNumero(TextoToFloat(TextoExibidoSemCopia(nItem, nColuna, copia)), c.Precisao);
+    case tpTab_Texto:
+      return LimiteLarguraTexto(TextoExibidoSemCopia(nItem, nColuna, copia));
+    default:
+      return LimiteLarguraTexto(TextoMedido(*this, c, nItem, nColuna));
+  }
 }
 
 int TGridSheet::LarguraTextoCelula(const std::string& pTexto) {
@@ -107,10 +149,12 @@ bool TGridSheet::MedirCelula(int nColuna, int nItem) {
     largura += kFolgaCelula + fLarguraExtraEscolha;
   } else if (ItemValido(nItem)) {
     // Most cells of a long column are no wider than the widest so far: the bound tells them
-    // apart without the window system's measurement (about 4 microseconds a text).
+    // apart without the window system's measurement (about 4 microseconds a text) and, for
+    // numbers, without writing their text (a fed results table takes hundreds of thousands).
+    const auto cabe = [&c](int limite) { return limite >= 0 && limite + kFolgaCelula <= c.LarguraItens; };
+    if (cabe(LimiteLarguraCelula(c, nItem, nColuna))) return false;
     const std::string texto = TextoMedido(*this, c, nItem, nColuna);
-    const int limite = LimiteLarguraTexto(texto);
-    if (limite >= 0 && limite + kFolgaCelula <= c.LarguraItens) return false;
+    if (c.Tipo == tpTab_Numero && cabe(LimiteLarguraTexto(texto))) return false;
     largura = LarguraTextoCelula(texto) + kFolgaCelula;
   }
   if (largura <= c.LarguraItens) return false;

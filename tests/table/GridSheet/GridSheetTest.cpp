@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/clPropriedades.h"
+#include "framework/clRegional.h"
 #include "tests/table/GridSheet/TabelaFixture.h"
 
 using namespace tpGridSheet;
@@ -417,6 +418,42 @@ TEST_F(GridSheet, TheColumnsCellWidthIsItsWidestText) {
   ASSERT_GT(maiorGrande, maior);
   tabela->AdicionarItens(todos);
   EXPECT_EQ(tabela->GetColuna(1).LarguraItens, maiorGrande);
+}
+
+}  // namespace
+
+namespace {
+
+// A number column is measured by the text it shows (the value with the column's decimals); most
+// cells are passed over by a bound found from the value alone, which must never pass over a
+// cell that widens the column: a value that rounds into one more integer digit, one whose
+// decimals are cut to the 15 digits a double carries, a negative zero, texts beyond the fixed
+// notation, and integer columns.
+TEST_F(GridSheet, ANumberColumnsCellWidthIsItsWidestShownText) {
+  const struct {
+    TGridSheetTipo tipo;
+    int precisao;
+    std::vector<std::string> valores;  // added one at a time, narrow ones first
+  } casos[] = {
+      {tpTab_Numero, 4, {"0.5", "1.25", "-0.25", "3.5", "9.99996", "0.1", "-0.00001", "99.99999", "12"}},
+      {tpTab_Numero, 0, {"1", "9.4", "9.5", "99.5", "-0.4", "5"}},
+      {tpTab_Numero, 10, {"1.5", "999999999.9999999", "123456789.123", "-2"}},
+      {tpTab_Numero, 2, {"1", "1E12", "+INF", "-INF", "abc", "-99999999999", "3"}},
+      {tpTab_Inteiro, 0, {"7", "7.6", "-12", "123456", "99.5", "1"}},
+  };
+  for (const auto& caso : casos) {
+    tabela->LimparConteudo();
+    tabela->AdicionarColuna("N", "N", alCentro, true, true, caso.tipo, caso.precisao);
+    int maior = 0;
+    for (const std::string& v : caso.valores) {
+      tabela->AdicionarItens(Linhas({{v}}));
+      const double x = TextoToFloat(v);
+      const std::string mostrado =
+          caso.tipo == tpTab_Numero ? FloatToTextoDigitos(x, caso.precisao) : IntToTexto(TextoToInt(v));
+      maior = std::max(maior, tabela->LarguraTexto(mostrado) + 12);
+      EXPECT_EQ(tabela->GetColuna(1).LarguraItens, maior) << v << " shown as " << mostrado;
+    }
+  }
 }
 
 }  // namespace
