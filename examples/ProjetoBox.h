@@ -1,6 +1,6 @@
 #pragma once
-// Box's study as a workbench project: drawn node by node on a fresh flowchart with the verbs a
-// command script uses, then taken as the flowchart's project text.
+// Box's study as a workbench project: drawn on a fresh flowchart (DesenhoBox.h), then taken as
+// the flowchart's project text.
 
 #include "framework/tpMatrix.h"
 
