@@ -37,7 +37,7 @@ const std::vector<TNo> kNos = {
     {"Restricao", 540, 360, {{"Descricao", "g2"}, {"Sinal", "Menor que"}, {"Limite", "6"}}},
 };
 
-// Links from a node's right port (2) to another's left port (0).
+// Links from a node's right port (2) to another's left port (4), as the wizards link them.
 const std::vector<std::pair<int, int>> kLigacoes = {
     {3, 2}, {2, 1}, {1, 0},                          // plan -> optimiser -> process -> discipline
     {4, 6}, {5, 6}, {4, 7}, {5, 7}, {4, 8}, {5, 8},  // variables -> solvers
@@ -62,7 +62,7 @@ void DesenharBox(const std::function<TVetorStr(const TMatrizStr&)>& pComando,
     for (const auto& [id, valor] : kNos[n].propriedades) editar(int(n), id, TVetorStr{valor});
   }
   for (const auto& [origem, destino] : kLigacoes)
-    pComando(TMatrizStr{{"AdicionarLigacao"}, {std::to_string(origem)}, {std::to_string(destino)}, {"2"}, {"0"}});
+    pComando(TMatrizStr{{"AdicionarLigacao"}, {std::to_string(origem)}, {std::to_string(destino)}, {"2"}, {"4"}});
   // The links give each solver its input and output lines; the user names them.
   for (int n = 6; n <= 8; ++n) {
     const TSetupItem solver = pDados().GetItem(n);
