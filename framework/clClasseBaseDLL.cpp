@@ -34,12 +34,35 @@ void* TClasseInsideDLL::CarregarDll(std::string_view pArquivo) {
 
 TClass CarregarClasseDll(TClasseInsideDLL& pCarregador, std::string_view pArquivo, TClass pContrato) {
   auto dllfunc = reinterpret_cast<TDllfunc>(pCarregador.CarregarDll(pArquivo));
-  bool carregada = pCarregador.ArquivoDLL != 0;
   TClass classe = dllfunc ? dllfunc() : nullptr;
   if (classe && classe->InheritsFrom(pContrato)) return classe;
+  RecusarDll(pCarregador, pArquivo);
+}
+
+void RelancarFalhaDll(std::string_view pArquivo) {
+  std::string mensagem;
+  bool carga = false;
+  try {
+    throw;
+  } catch (const EDllLoadError& e) {
+    mensagem = e.what();
+    carga = true;
+  } catch (const std::exception& e) {
+    mensagem = e.what();
+  } catch (...) {
+    mensagem = ResolverCaminho(pArquivo) + kMsgDllNaoLida;
+    carga = true;
+  }
+  // The plug-in's exception object is destroyed when the caller's handler is left, while its
+  // library is still loaded; this one outlives the library.
+  if (carga) throw EDllLoadError(mensagem);
+  throw Exception(mensagem);
+}
+
+void RecusarDll(const TClasseInsideDLL& pCarregador, std::string_view pArquivo) {
   std::string mensagem = ResolverCaminho(pArquivo) + kMsgDllNaoLida;
   // The loader has already said so when the library itself could not be read.
-  if (carregada) platform::ShowMessage(mensagem);
+  if (pCarregador.ArquivoDLL) platform::ShowMessage(mensagem);
   throw EDllLoadError(mensagem);
 }
 

@@ -78,27 +78,20 @@ void TintEditor::setCorBorda(const std::string&, TColor) { Abstrata(*this, "setC
 // The loader.
 
 TClass TEditorDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TEditorDll, TClasseInsideDLL>("TEditorDll").Montar();
+  static const TClassInfo info = rtti::Classe<TEditorDll, TControleDll>("TEditorDll").Montar();
   return &info;
 }
 
-TEditorDll::TEditorDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  fDllfunc = reinterpret_cast<TDllGetEditor>(CarregarDll(kArquivoTextPad));
-  TDLLEditorClass classe = fDllfunc ? fDllfunc() : nullptr;
-  if (!classe || !classe->Criar) throw EDllLoadError(std::string(kArquivoTextPad) + kMsgDllNaoLida);
-  DllEditor = classe->Criar(pParente, pLeft, pTop, pLargura, pAltura);
-  try {
-    DllEditor->Iniciar(pParente, pLeft, pTop, pLargura, pAltura);
-  } catch (...) {
-    delete DllEditor;
-    DllEditor = nullptr;
-    throw;
-  }
-}
+namespace {
+const TControleDll::TContratoControleBase kContratoEditor{
+    TintEditor::ClassInfo(),
+    [](TControleBase& o, platform::TWinControl* p, int l, int t, int w, int h) {
+      static_cast<TintEditor&>(o).Iniciar(p, l, t, w, h);
+    },
+    [](TControleBase& o) { static_cast<TintEditor&>(o).Finalizar(); }};
+}  // namespace
 
-TEditorDll::~TEditorDll() {
-  if (!DllEditor) return;
-  DllEditor->Finalizar();
-  delete DllEditor;
-  DllEditor = nullptr;
+TEditorDll::TEditorDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
+  DllEditor = static_cast<TintEditor*>(
+      CarregarControleBase(kArquivoTextPad, kContratoEditor, pParente, pLeft, pTop, pLargura, pAltura));
 }

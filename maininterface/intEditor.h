@@ -14,6 +14,7 @@
 #include "framework/Evento.h"
 #include "framework/clClasseBaseDLL.h"
 #include "framework/controls/clControleBase.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/tpMatrix.h"
 #include "maininterface/tpEditor.h"
 #include "platform/Controls.h"
@@ -100,38 +101,21 @@ class TintEditor : public TControleBase {
 // The editor's class reference, which the library's Dllfunc returns: the class's run-time
 // information and its constructor, which builds the editor's window in pParente at that
 // rectangle (nothing else is set up until Iniciar).
-struct TDLLEditorClassInfo {
-  TClass Classe = nullptr;
-  TintEditor* (*Criar)(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) = nullptr;
-};
-using TDLLEditorClass = const TDLLEditorClassInfo*;
-using TDllGetEditor = TDLLEditorClass (*)();
+using TDLLEditorClass = TDLLControleBaseClass;
+using TDllGetEditor = TDllGetControleBase;
 
 // Defines the editor library's only export, returning the class reference of the editor class.
-#define ORV_DLLFUNC_EDITOR(Classe)                                                                 \
-  extern "C" __attribute__((visibility("default"))) TDLLEditorClass Dllfunc() {                    \
-    static const TDLLEditorClassInfo info{Classe::ClassInfo(),                                     \
-                                          [](platform::TWinControl* p, int l, int t, int w, int h) \
-                                              -> TintEditor* { return new Classe(p, l, t, w, h); }}; \
-    return &info;                                                                                  \
-  }
+#define ORV_DLLFUNC_EDITOR(Classe) ORV_DLLFUNC_CONTROLEBASE(Classe)
 
-// The loader of the text editor: loads "Objetos\TextPad.dll", creates the editor in pParente at
-// that rectangle and starts it (Iniciar with the same values). The destructor finalises the
-// editor, frees it, then frees the library. A library that cannot be loaded is reported
-// (" não foi lida corretamente") and raises EDllLoadError, so no client works on a missing
-// editor. The loader assigns no event: the client does.
-class TEditorDll : public TClasseInsideDLL {
+// The loader of the text editor (TControleDll): loads "Objetos\TextPad.dll", builds the editor in
+// pParente at that rectangle with the class's constructor and starts it (the contract's Iniciar
+// with the same values); freeing it finalises the editor, frees it, then frees the library. The
+// loader assigns no event: the client does.
+class TEditorDll : public TControleDll {
   ORV_CLASSE(TEditorDll)
   TEditorDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TEditorDll() override;
-  TEditorDll(const TEditorDll&) = delete;
-  TEditorDll& operator=(const TEditorDll&) = delete;
 
   TintEditor* DllEditor = nullptr;  // the editor object
-
- private:
-  TDllGetEditor fDllfunc = nullptr;
 };
 
 // Where the loader finds the text editor, relative to the program folder.

@@ -1,7 +1,6 @@
 #include "bars/contracts/intLowerBand.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintLowerBand::ClassInfo() {
   using C = TintLowerBand;
@@ -49,17 +48,11 @@ void TintLowerBand::AtualizaConsumoMemoria() { Abstrata(*this, "AtualizaConsumoM
 // The client wrapper.
 
 TClass TLowerBandDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TLowerBandDll, TClasseInsideDLL>("TLowerBandDll").Montar();
+  static const TClassInfo info = rtti::Classe<TLowerBandDll, TControleDll>("TLowerBandDll").Montar();
   return &info;
 }
 
 TLowerBandDll::TLowerBandDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllLowerBand = static_cast<TintLowerBand*>(IniciarControleGeralDll(
-      *this, kArquivoStatusDock, TintLowerBand::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TLowerBandDll::~TLowerBandDll() {
-  TControleGeral* objeto = DllLowerBand;
-  FinalizarControleGeralDll(objeto);
-  DllLowerBand = nullptr;
+  DllLowerBand = static_cast<TintLowerBand*>(CarregarControleGeral(
+      kArquivoStatusDock, TintLowerBand::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpMatrix.h"
 
@@ -70,16 +71,12 @@ using TDllGetLowerBand = TDllfunc;
 // Where a client finds the lower bar, relative to the program folder.
 inline constexpr const char* kArquivoStatusDock = "Objetos\\StatusDock.dll";
 
-// The client wrapper: loads the lower bar below the program folder, creates the object and starts
-// it in pParente at that rectangle. The destructor finalises the object, frees it, then frees the
-// library. A library that cannot be loaded is reported (" não foi lida corretamente") and raises
-// EDllLoadError.
-class TLowerBandDll : public TClasseInsideDLL {
+// The client wrapper (TControleDll): loads the bar below the program folder, creates the object
+// with the basic constructor and starts it (Iniciar) in pParente at that rectangle; freeing it
+// finalises the object, frees it, then frees the library.
+class TLowerBandDll : public TControleDll {
   ORV_CLASSE(TLowerBandDll)
   TLowerBandDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TLowerBandDll() override;
-  TLowerBandDll(const TLowerBandDll&) = delete;
-  TLowerBandDll& operator=(const TLowerBandDll&) = delete;
 
   TintLowerBand* DllLowerBand = nullptr;  // the bar's object
 };

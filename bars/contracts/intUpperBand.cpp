@@ -1,7 +1,6 @@
 #include "bars/contracts/intUpperBand.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintUpperBand::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TintUpperBand, TControleGeral>("TintUpperBand")
@@ -34,17 +33,11 @@ void TintUpperBand::setDesativado(bool) { Abstrata(*this, "setDesativado"); }
 // The client wrapper.
 
 TClass TUpperBandDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TUpperBandDll, TClasseInsideDLL>("TUpperBandDll").Montar();
+  static const TClassInfo info = rtti::Classe<TUpperBandDll, TControleDll>("TUpperBandDll").Montar();
   return &info;
 }
 
 TUpperBandDll::TUpperBandDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllUpperBand = static_cast<TintUpperBand*>(IniciarControleGeralDll(*this, kArquivoTopDock, TintUpperBand::ClassInfo(),
-                                                                     pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TUpperBandDll::~TUpperBandDll() {
-  TControleGeral* objeto = DllUpperBand;
-  FinalizarControleGeralDll(objeto);
-  DllUpperBand = nullptr;
+  DllUpperBand = static_cast<TintUpperBand*>(CarregarControleGeral(
+      kArquivoTopDock, TintUpperBand::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

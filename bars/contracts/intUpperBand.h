@@ -12,6 +12,7 @@
 
 #include "framework/Evento.h"
 #include "framework/tpMatrix.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "maininterface/tpEditor.h"
 
@@ -56,16 +57,12 @@ using TDllGetUpperBand = TDllfunc;
 // Where a client finds the upper bar, relative to the program folder.
 inline constexpr const char* kArquivoTopDock = "Objetos\\TopDock.dll";
 
-// The client wrapper: loads the upper bar below the program folder, creates the object and starts
-// it in pParente at that rectangle. The destructor finalises the object, frees it, then frees the
-// library. A library that cannot be loaded is reported (" não foi lida corretamente") and raises
-// EDllLoadError.
-class TUpperBandDll : public TClasseInsideDLL {
+// The client wrapper (TControleDll): loads the bar below the program folder, creates the object
+// with the basic constructor and starts it (Iniciar) in pParente at that rectangle; freeing it
+// finalises the object, frees it, then frees the library.
+class TUpperBandDll : public TControleDll {
   ORV_CLASSE(TUpperBandDll)
   TUpperBandDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TUpperBandDll() override;
-  TUpperBandDll(const TUpperBandDll&) = delete;
-  TUpperBandDll& operator=(const TUpperBandDll&) = delete;
 
   TintUpperBand* DllUpperBand = nullptr;  // the bar's object
 };

@@ -1,7 +1,6 @@
 #include "flowchart/contract/intFluxograma.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintFluxograma::ClassInfo() {
   using C = TintFluxograma;
@@ -49,22 +48,11 @@ TVetorStr TintFluxograma::ProcessaComando(S, const TMatrizStr&) { Abstrata(*this
 // The client loader.
 
 TClass TFluxogramaDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TFluxogramaDll, TClasseInsideDLL>("TFluxogramaDll").Montar();
+  static const TClassInfo info = rtti::Classe<TFluxogramaDll, TControleDll>("TFluxogramaDll").Montar();
   return &info;
 }
 
 TFluxogramaDll::TFluxogramaDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllFluxograma = static_cast<TintFluxograma*>(IniciarControleGeralDll(
-      *this, kArquivoFlowBoard, TintFluxograma::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TFluxogramaDll::~TFluxogramaDll() {
-  TControleGeral* objeto = DllFluxograma;
-  DllFluxograma = nullptr;
-  try {
-    FinalizarControleGeralDll(objeto);
-  } catch (...) {
-    // A destructor that throws would end the program; the library is released all the same.
-    delete objeto;
-  }
+  DllFluxograma = static_cast<TintFluxograma*>(CarregarControleGeral(
+      kArquivoFlowBoard, TintFluxograma::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpMatrix.h"
 #include "framework/tpSetup.h"
@@ -75,16 +76,12 @@ class TintFluxograma : public TControleGeral {
 // Where clients find the flowchart plug-in, relative to the program folder.
 inline constexpr const char* kArquivoFlowBoard = "Objetos\\FlowBoard.dll";
 
-// The client loader: loads the plug-in below the program folder, creates its object and starts
-// it in pParente at that rectangle; it assigns no event. A library that cannot be loaded is
-// reported (" não foi lida corretamente") and raises EDllLoadError. The destructor finalises and
-// frees the object, then the library; it never throws.
-class TFluxogramaDll : public TClasseInsideDLL {
+// The client loader (TControleDll): loads the plug-in below the program folder, creates its
+// object with the basic constructor and starts it (Iniciar) in pParente at that rectangle; it
+// assigns no event. Freeing it finalises and frees the object, then the library.
+class TFluxogramaDll : public TControleDll {
   ORV_CLASSE(TFluxogramaDll)
   TFluxogramaDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TFluxogramaDll() override;
-  TFluxogramaDll(const TFluxogramaDll&) = delete;
-  TFluxogramaDll& operator=(const TFluxogramaDll&) = delete;
 
   TintFluxograma* DllFluxograma = nullptr;  // the plug-in object
 };

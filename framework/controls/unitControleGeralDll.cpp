@@ -1,11 +1,8 @@
 #include "framework/controls/unitControleGeralDll.h"
 
 #include <memory>
-#include <string>
 
 #include "framework/unitCarregarDll.h"
-#include "framework/unitSistema.h"
-#include "platform/Alerts.h"
 
 TControleGeral* IniciarControleGeralDll(TClasseInsideDLL& pCarregador, const char* pArquivo, TClass pContrato,
                                         platform::TWinControl* pParente, int pLeft, int pTop, int pLargura,
@@ -13,12 +10,14 @@ TControleGeral* IniciarControleGeralDll(TClasseInsideDLL& pCarregador, const cha
   TClass classe = CarregarClasseDll(pCarregador, pArquivo, pContrato);
   std::unique_ptr<TObject> objeto(classe->Create());
   auto* controle = dynamic_cast<TControleGeral*>(objeto.get());
-  if (!controle) {
-    std::string mensagem = ResolverCaminho(pArquivo) + kMsgDllNaoLida;
-    platform::ShowMessage(mensagem);
-    throw EDllLoadError(mensagem);
+  if (!controle) RecusarDll(pCarregador, pArquivo);
+  try {
+    controle->Iniciar(pParente, pLeft, pTop, pLargura, pAltura);
+  } catch (...) {
+    // Freed without Finalizar (it was never started), before its library may go.
+    objeto.reset();
+    RelancarFalhaDll(pArquivo);
   }
-  controle->Iniciar(pParente, pLeft, pTop, pLargura, pAltura);
   objeto.release();
   return controle;
 }

@@ -75,31 +75,20 @@ void TintOutcomeBay::RemoveRegiao(S, S, S) { Abstrata(*this, "RemoveRegiao"); }
 void TintOutcomeBay::inMudouPropriedades(S, S, const TSetupData&) { Abstrata(*this, "inMudouPropriedades"); }
 
 TClass TOutcomeBayDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TOutcomeBayDll, TClasseInsideDLL>("TOutcomeBayDll").Montar();
+  static const TClassInfo info = rtti::Classe<TOutcomeBayDll, TControleDll>("TOutcomeBayDll").Montar();
   return &info;
 }
 
-TOutcomeBayDll::TOutcomeBayDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  fDllfunc = reinterpret_cast<TDllGetOutcomeBay>(CarregarDll(kArquivoOutcomeDeck));
-  TDLLOutcomeBayClass classe = fDllfunc ? fDllfunc() : nullptr;
-  if (!classe || !classe->Criar) throw EDllLoadError(std::string(kArquivoOutcomeDeck) + kMsgDllNaoLida);
-  DllOutcomeBay = classe->Criar(pParente, pLeft, pTop, pLargura, pAltura);
-  try {
-    DllOutcomeBay->Iniciar(pParente, pLeft, pTop, pLargura, pAltura);
-  } catch (...) {
-    delete DllOutcomeBay;
-    DllOutcomeBay = nullptr;
-    throw;
-  }
-}
+namespace {
+const TControleDll::TContratoControleBase kContratoOutcomeBay{
+    TintOutcomeBay::ClassInfo(),
+    [](TControleBase& o, platform::TWinControl* p, int l, int t, int w, int h) {
+      static_cast<TintOutcomeBay&>(o).Iniciar(p, l, t, w, h);
+    },
+    [](TControleBase& o) { static_cast<TintOutcomeBay&>(o).Finalizar(); }};
+}  // namespace
 
-TOutcomeBayDll::~TOutcomeBayDll() {
-  if (!DllOutcomeBay) return;
-  try {
-    DllOutcomeBay->Finalizar();
-  } catch (...) {
-    // The control and its library are released all the same: a destructor must not throw.
-  }
-  delete DllOutcomeBay;
-  DllOutcomeBay = nullptr;
+TOutcomeBayDll::TOutcomeBayDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
+  DllOutcomeBay = static_cast<TintOutcomeBay*>(
+      CarregarControleBase(kArquivoOutcomeDeck, kContratoOutcomeBay, pParente, pLeft, pTop, pLargura, pAltura));
 }

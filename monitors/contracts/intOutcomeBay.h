@@ -16,6 +16,7 @@
 #include "framework/Evento.h"
 #include "framework/clClasseBaseDLL.h"
 #include "framework/controls/clControleBase.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/tpGrafico.h"
 #include "framework/tpMatrix.h"
 #include "monitors/core/tpTaskJournal.h"
@@ -119,41 +120,22 @@ class TintOutcomeBay : public TControleBase {
 // The class reference that the library's Dllfunc returns: the class's run-time information and
 // its constructor, which builds the control's window in pParente at that rectangle (nothing else
 // is set up until Iniciar).
-struct TDLLOutcomeBayClassInfo {
-  TClass Classe = nullptr;
-  TintOutcomeBay* (*Criar)(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) = nullptr;
-};
-using TDLLOutcomeBayClass = const TDLLOutcomeBayClassInfo*;
-using TDllGetOutcomeBay = TDLLOutcomeBayClass (*)();
+using TDLLOutcomeBayClass = TDLLControleBaseClass;
+using TDllGetOutcomeBay = TDllGetControleBase;
 
 // Defines the results library's only export, returning the class reference of its class.
-#define ORV_DLLFUNC_OUTCOMEBAY(Classe)                                                               \
-  extern "C" __attribute__((visibility("default"))) TDLLOutcomeBayClass Dllfunc() {                  \
-    static const TDLLOutcomeBayClassInfo info{                                                       \
-        Classe::ClassInfo(),                                                                         \
-        [](platform::TWinControl* p, int l, int t, int w, int h) -> TintOutcomeBay* {                \
-          return new Classe(p, l, t, w, h);                                                          \
-        }};                                                                                          \
-    return &info;                                                                                    \
-  }
+#define ORV_DLLFUNC_OUTCOMEBAY(Classe) ORV_DLLFUNC_CONTROLEBASE(Classe)
 
 // Where the main interface finds the results area, relative to the program folder.
 inline constexpr const char* kArquivoOutcomeDeck = "Objetos\\OutcomeDeck.dll";
 
-// The main interface's wrapper: loads the results library below the program folder, creates its
-// control in pParente at that rectangle and starts it (Iniciar with the same values). A library
-// that cannot be loaded is reported ("<path> não foi lida corretamente") and raises
-// EDllLoadError. The destructor finalises the control, frees it, then frees the library. The
-// client assigns the events directly.
-class TOutcomeBayDll : public TClasseInsideDLL {
+// The main interface's wrapper (TControleDll): loads the results library below the program
+// folder, builds its control in pParente at that rectangle with the class's constructor and
+// starts it (the contract's Iniciar with the same values); freeing it finalises the control,
+// frees it, then frees the library. The client assigns the events directly.
+class TOutcomeBayDll : public TControleDll {
   ORV_CLASSE(TOutcomeBayDll)
   TOutcomeBayDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TOutcomeBayDll() override;
-  TOutcomeBayDll(const TOutcomeBayDll&) = delete;
-  TOutcomeBayDll& operator=(const TOutcomeBayDll&) = delete;
 
   TintOutcomeBay* DllOutcomeBay = nullptr;  // the results area
-
- private:
-  TDllGetOutcomeBay fDllfunc = nullptr;
 };

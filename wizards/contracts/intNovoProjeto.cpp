@@ -1,7 +1,6 @@
 #include "wizards/contracts/intNovoProjeto.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintNovoProjeto::ClassInfo() {
   using C = TintNovoProjeto;
@@ -16,19 +15,11 @@ TClass TintNovoProjeto::ClassInfo() {
 void TintNovoProjeto::CorrigirPosicao() { Abstrata(*this, "CorrigirPosicao"); }
 
 TClass TNovoProjetoDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TNovoProjetoDll, TClasseInsideDLL>("TNovoProjetoDll").Montar();
+  static const TClassInfo info = rtti::Classe<TNovoProjetoDll, TControleDll>("TNovoProjetoDll").Montar();
   return &info;
 }
 
 TNovoProjetoDll::TNovoProjetoDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllNovoProjeto = static_cast<TintNovoProjeto*>(IniciarControleGeralDll(
-      *this, kArquivoStartSheet, TintNovoProjeto::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-  // The library is loaded by now: this only reads its export.
-  fDllfunc = reinterpret_cast<TDllGetNovoProjeto>(CarregarDll(kArquivoStartSheet));
-}
-
-TNovoProjetoDll::~TNovoProjetoDll() {
-  TControleGeral* objeto = DllNovoProjeto;
-  FinalizarControleGeralDll(objeto);
-  DllNovoProjeto = nullptr;
+  DllNovoProjeto = static_cast<TintNovoProjeto*>(CarregarControleGeral(
+      kArquivoStartSheet, TintNovoProjeto::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

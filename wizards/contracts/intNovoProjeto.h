@@ -11,6 +11,7 @@
 // declaration order is the contract between the libraries.
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpMatrix.h"
 #include "framework/tpSetup.h"
@@ -41,18 +42,12 @@ using TDllGetNovoProjeto = TDllfunc;
 // Where the main interface finds the dialog, relative to the program folder.
 inline constexpr const char* kArquivoStartSheet = "Objetos\\StartSheet.dll";
 
-// The loader: loads the dialog's library, creates the object and starts it (Iniciar) in pParente
-// at that rectangle; the destructor calls Finalizar, frees the object, then the library. A
-// library that cannot be used is reported and raises EDllLoadError.
-class TNovoProjetoDll : public TClasseInsideDLL {
+// The loader (TControleDll): loads the dialog's library, creates the object with the basic
+// constructor and starts it (Iniciar) in pParente at that rectangle; freeing it calls Finalizar,
+// frees the object, then the library.
+class TNovoProjetoDll : public TControleDll {
   ORV_CLASSE(TNovoProjetoDll)
   TNovoProjetoDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TNovoProjetoDll() override;
-  TNovoProjetoDll(const TNovoProjetoDll&) = delete;
-  TNovoProjetoDll& operator=(const TNovoProjetoDll&) = delete;
 
   TintNovoProjeto* DllNovoProjeto = nullptr;
-
- private:
-  TDllGetNovoProjeto fDllfunc = nullptr;
 };
