@@ -6,8 +6,9 @@
 // reaches every tool of the group.
 //
 // Registration never stops on one library: a library that fails to load or throws is skipped, a
-// row with a size or label position that is no whole number or an icon the library lacks is
-// skipped, each reported through OnLogarAcao; the link rows are still applied.
+// tool whose size is no whole number is left out with its rows and properties, a label position
+// that is no whole number or an icon the library lacks is skipped, each reported through
+// OnLogarAcao; the link rows are still applied.
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -116,16 +117,20 @@ void TMegaFluxograma::RegistrarItem(TFluxogramaWithErroCheck& f, const TSetupGlo
   auto ignorar = [&](const std::string& pVerbo, const std::string& pMotivo) {
     pLogar("Linha ignorada: " + id + " " + pVerbo + " (" + pMotivo + ")");
   };
+  // A tool row whose size is no whole number leaves the whole item out: its other rows and its
+  // properties would name a tool the diagram does not have, and each would show a warning.
+  for (int r = 0; r < pSetup.GetNumeroOrdens(id); ++r) {
+    if (pSetup.GetOrdemParametro(id, r, 0) != "AdicionarFerramenta") continue;
+    if (!Inteiro(pSetup.GetOrdemParametro(id, r, 3)) || !Inteiro(pSetup.GetOrdemParametro(id, r, 4))) {
+      ignorar("AdicionarFerramenta", "largura ou altura não inteira");
+      return;
+    }
+  }
   for (int r = 0; r < pSetup.GetNumeroOrdens(id); ++r) {
     auto arg = [&](int k) { return pSetup.GetOrdemParametro(id, r, k); };
     const std::string verbo = arg(0);
     if (verbo == "AdicionarFerramenta") {
-      const auto largura = Inteiro(arg(3)), altura = Inteiro(arg(4));
-      if (!largura || !altura) {
-        ignorar(verbo, "largura ou altura não inteira");
-        continue;
-      }
-      f.AdicionarFerramenta(agrupamento, grupo, id, arg(1), arg(2), *largura, *altura);
+      f.AdicionarFerramenta(agrupamento, grupo, id, arg(1), arg(2), *Inteiro(arg(3)), *Inteiro(arg(4)));
     } else if (verbo == "AdicionarIcone") {
       platform::TBitmap icone;
       if (!pModulo || !icone.LoadFromResourceName(pModulo, arg(1))) {

@@ -174,6 +174,30 @@ TEST_F(FlowBoardRegistro, ACommonVariableSendsFromItsRightPortOnly) {
   }
 }
 
+// Rows that cannot be used are skipped, one report line each; the library's other rows and tools
+// register: a tool whose width is no number is left out, one without its icon or with a label
+// position that is no number is there without it.
+TEST_F(FlowBoardRegistro, UnusableRowsAreSkippedAndReported) {
+  std::vector<std::string> log;
+  F().fOnLogarAcao = [&](std::string m) { log.push_back(m); };
+  F().Preparar();
+  F().ConstruirFluxograma(TVetorStr{"Testes/LinhasRuins"}, TMatrizStr());
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "Lendo DLL: LinhasRuins.dll",
+                     "Linha ignorada: Largura2x AdicionarFerramenta (largura ou altura não inteira)",
+                     "Linha ignorada: SemIcone AdicionarIcone (ícone icoQueNaoExiste não encontrado)",
+                     "Linha ignorada: RotuloMeio ConfigurarTipoLabel (posição não inteira)",
+                 }));
+  const TSetupGlobal tipos = F().GetTiposControle("Entrada");
+  std::vector<std::string> ids;
+  for (int i = 0; i < tipos.GetTotalItens(); ++i) ids.push_back(tipos.GetID(i));
+  EXPECT_EQ(ids, (std::vector<std::string>{"SemIcone", "RotuloMeio", "Correta"}));
+  F().ProcessaComando("Entrada", TMatrizStr{{"AdicionarControle"}, {"Correta"}, {"100"}, {"100"}});
+  const flowboardteste::Desenho desenho = flowboardteste::LerDesenho(F().ExportarFluxogramas());
+  ASSERT_EQ(desenho.nos.size(), 1u);
+  EXPECT_EQ(desenho.nos[0], (std::vector<std::string>{"100", "100", "Correta", "25", "25", "1", "Correta"}));
+}
+
 // Registration reports its progress once per library, after naming it: the tools read from the
 // libraries before it, and the number of libraries.
 TEST_F(FlowBoardRegistro, ProgressCountsTheToolsReadBeforeEachLibrary) {
