@@ -96,8 +96,8 @@ int TGridSheet::LimiteLarguraNumero(double x, int nDecimais) {
   // The text rounds at nDecimais decimals, or at fewer where the 15 significant digits of a
   // double run out (a unit below potencia / 1E15): a value within the rounding unit, or within
   // 1E-9 of the power for those digits and for rounding errors, may round up into the power.
-  double unidade = 1;
-  for (int i = 0; i < nDecimais && unidade > potencia * 1E-9; ++i) unidade /= 10;
+  static constexpr double kUnidades[] = {1, 1E-1, 1E-2, 1E-3, 1E-4, 1E-5, 1E-6, 1E-7, 1E-8, 1E-9, 1E-10};
+  const double unidade = kUnidades[std::min(nDecimais, 10)];
   if (modulo >= potencia - std::max(unidade, potencia * 1E-9)) ++digitos;
   double soma = digitos * fAvancoDigito;
   if (std::signbit(x)) soma += fAvancos['-' - 32];
@@ -182,22 +182,21 @@ void TGridSheet::MedirTodasColunas() {
   }
 }
 
+// A title row is as tall as its tallest text plus 4. Every text of the font has the same height
+// (the font's line height), so one measurement of no text stands for all of them: the layout
+// asks for these heights several times for every batch of items a running study adds.
 int TGridSheet::AlturaLinhaZero() const {
   if (!fExibirLinhaZero) return 0;
   if (!fAlturaLinhaZeroAuto) return fAlturaLinhaZeroPadrao;
-  int altura = 0;
-  for (const TColuna& c : Colunas) altura = std::max(altura, AlturaTexto(c.Texto) + 4);
-  return altura;
+  return Colunas.Length() > 0 ? AlturaTexto("") + 4 : 0;
 }
 
 int TGridSheet::AlturaLinhaUm() const {
   if (!fExibirLinhaUm) return 0;
   if (!fAlturaLinhaUmAuto) return fAlturaLinhaUmPadrao;
-  int altura = 0;
   for (const TColuna& c : Colunas)
-    if (c.PlotOpcaoAtual >= 0 && c.PlotOpcaoAtual < c.PlotOpcoes.Length())
-      altura = std::max(altura, AlturaTexto(c.PlotOpcoes[c.PlotOpcaoAtual]) + 4);
-  return altura;
+    if (c.PlotOpcaoAtual >= 0 && c.PlotOpcaoAtual < c.PlotOpcoes.Length()) return AlturaTexto("") + 4;
+  return 0;
 }
 
 int TGridSheet::AlturaTitulo() const { return AlturaLinhaZero() + AlturaLinhaUm(); }
