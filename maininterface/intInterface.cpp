@@ -1,7 +1,6 @@
 #include "maininterface/intInterface.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintInterface::ClassInfo() {
   static const TClassInfo info = [] {
@@ -58,17 +57,11 @@ void TintInterface::setRecoverySaveFilename(S) { Abstrata(*this, "setRecoverySav
 // The host's loader.
 
 TClass TInterfaceDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TInterfaceDll, TClasseInsideDLL>("TInterfaceDll").Montar();
+  static const TClassInfo info = rtti::Classe<TInterfaceDll, TControleDll>("TInterfaceDll").Montar();
   return &info;
 }
 
 TInterfaceDll::TInterfaceDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllInterface = static_cast<TintInterface*>(IniciarControleGeralDll(
-      *this, kArquivoMainDesk, TintInterface::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TInterfaceDll::~TInterfaceDll() {
-  TControleGeral* objeto = DllInterface;
-  FinalizarControleGeralDll(objeto);
-  DllInterface = nullptr;
+  DllInterface = static_cast<TintInterface*>(CarregarControleGeral(
+      kArquivoMainDesk, TintInterface::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpGrafico.h"
 #include "framework/tpMatrix.h"
@@ -137,17 +138,13 @@ class TintInterface : public TControleGeral {
 // Where the host finds the main interface, relative to the program folder.
 inline constexpr const char* kArquivoMainDesk = "Objetos\\MainDesk.dll";
 
-// The host's loader: loads MainDesk below the program folder, creates the object with its basic
-// constructor and starts it (the visual Iniciar) in pParente at that rectangle. The host then
-// assigns the events of DllInterface and calls its Preparar. The destructor finalises the
-// object, frees it, then frees the library. A library that cannot be loaded or holds another
-// class is reported (" não foi lida corretamente") and raises EDllLoadError.
-class TInterfaceDll : public TClasseInsideDLL {
+// The host's loader (TControleDll): loads MainDesk below the program folder, creates the object
+// with the basic constructor and starts it (the visual Iniciar) in pParente at that rectangle; the
+// host then assigns the events of DllInterface and calls its Preparar. Freeing the loader
+// finalises the object, frees it, then frees the library.
+class TInterfaceDll : public TControleDll {
   ORV_CLASSE(TInterfaceDll)
   TInterfaceDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TInterfaceDll() override;
-  TInterfaceDll(const TInterfaceDll&) = delete;
-  TInterfaceDll& operator=(const TInterfaceDll&) = delete;
 
   TintInterface* DllInterface = nullptr;  // the main interface's object
 };
