@@ -8,8 +8,11 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/QtBridge.h"
@@ -291,6 +294,54 @@ struct TCanvas::Impl {
     }
   }
 
+  // An ellipse under a solid one-pixel copying pen, drawn pixel by pixel as the original
+  // platform draws it: the pixels whose centres lie inside the ellipse inscribed in the box
+  // (right and bottom exclusive), those with a side neighbour outside in the pen colour, the
+  // others in the solid brush colour (or left as they are under a clear brush). A small circle
+  // is then round (a 4 x 4 mark loses its corners) and its colours exact. False (nothing drawn)
+  // for other pens, pen modes and brushes, which the painter draws.
+  bool ThinEllipse(int x1, int y1, int x2, int y2) {
+    const TPen& pen = owner->Pen;
+    const TBrushStyle brushStyle = owner->Brush.Style();
+    if (!ThinPen() || pen.Style() != psSolid || pen.Mode() != pmCopy ||
+        (brushStyle != bsSolid && brushStyle != bsClear))
+      return false;
+    End();
+    const int h = y2 - y1;
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0, rx = (x2 - x1) / 2.0, ry = h / 2.0;
+    // The span [left, right) of each row, and an empty span above and below the box; a mark's
+    // rows stay on the stack (a series paints a hundred thousand marks).
+    using Span = std::pair<int, int>;
+    std::array<Span, 66> local{};
+    std::vector<Span> heap;
+    if (h + 2 > int(local.size())) heap.assign(static_cast<std::size_t>(h) + 2, Span{0, 0});
+    Span* const spans = heap.empty() ? local.data() : heap.data();
+    for (int i = 0; i < h; ++i) {
+      const double dy = (y1 + i + 0.5 - cy) / ry;
+      const double meia = rx * std::sqrt(std::max(0.0, 1 - dy * dy));
+      // Pixel x is inside when |x + 0.5 - cx| <= meia.
+      const int left = int(std::ceil(cx - meia - 0.5)), right = int(std::floor(cx + meia - 0.5)) + 1;
+      if (left < right) spans[i + 1] = {left, right};
+    }
+    const QRgb penColor = 0xFF000000u | (ToRgb(pen.Color()) & 0xFFFFFFu);
+    const QRgb brushColor = 0xFF000000u | (ToRgb(owner->Brush.Color()) & 0xFFFFFFu);
+    const bool fill = brushStyle == bsSolid;
+    const TRect area = DrawableRect();
+    auto inside = [](const Span& s, int x) { return s.first <= x && x < s.second; };
+    for (int i = 0; i < h; ++i) {
+      const int y = y1 + i;
+      if (y < area.Top || y >= area.Bottom) continue;
+      const Span &above = spans[i], &row = spans[i + 1], &below = spans[i + 2];
+      QRgb* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+      for (int x = std::max(row.first, area.Left); x < std::min(row.second, area.Right); ++x) {
+        const bool edge = x == row.first || x == row.second - 1 || !inside(above, x) || !inside(below, x);
+        if (edge) line[x] = penColor;
+        else if (fill) line[x] = brushColor;
+      }
+    }
+    return true;
+  }
+
   // Fills the rectangle with the solid brush pixel by pixel, as the painter does with the copy pen
   // mode; false (nothing drawn) for another brush or pen mode, which the painter draws.
   bool FillSolid(const TRect& r) {
@@ -461,7 +512,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (!impl_->HasSurface() || impl_->PenModeDrawsNothing() || x2 == x1 || y2 == y1) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  impl_->ShapePainter(true).drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  if (!impl_->ThinEllipse(x1, y1, x2, y2))
+    impl_->ShapePainter(true).drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
   impl_->Changed();
 }
 

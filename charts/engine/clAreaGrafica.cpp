@@ -192,6 +192,8 @@ int TAreaGrafica::MaxHeightTituloEixos(const TVetorEixo& pEixos) {
 int TAreaGrafica::GetIndexParametro(int pNumEixo) const {
   if (!fOnGetIndexParametro) return pNumEixo;
   if (pNumEixo < 0 || pNumEixo > Eixo.High()) return pNumEixo;
+  if (static_cast<std::size_t>(pNumEixo) < fColunasDaPintura.size())
+    return fColunasDaPintura[static_cast<std::size_t>(pNumEixo)];
   return fOnGetIndexParametro(Eixo[pNumEixo].Parametro);
 }
 

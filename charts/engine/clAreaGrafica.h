@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "charts/engine/clAreaGraficaBasica.h"
 #include "charts/engine/clConteudoGrafico.h"
@@ -383,4 +384,7 @@ class TAreaGrafica : public TAreaGraficaBasica {
   bool fDestacarDadosMouse = true;
   bool fAllowRegressao = false;
   TBotaoEsquerdoInteracao fBotaoEsquerdoInteracao = beiNone;
+  // The axes' columns asked of the client once for a whole paint, which would otherwise ask for
+  // them at every value of every row; empty outside a paint.
+  mutable std::vector<int> fColunasDaPintura;
 };

@@ -83,16 +83,31 @@ void TAreaGrafica::AddSerieDadosID(const std::string& pSerieID, const TCubo& pDa
   ModificarSeries(pSerieID, false, [&](TSerie& s) { AdicionarCuboToCubo(s.Valores, pDados); });
 }
 
+// As in ReplaceSerieDadosGrupo, the series of the group share one copy of the new matrices.
 void TAreaGrafica::AddSerieDadosGrupo(const std::string& pSerieGrupo, const TCubo& pDados) {
-  ModificarSeries(pSerieGrupo, true, [&](TSerie& s) { AdicionarCuboToCubo(s.Valores, pDados); });
+  if (GetIndexSerieGrupo(pSerieGrupo) < 0) return;
+  const TCubo copia = CopiaCubo(pDados);
+  ModificarSeries(pSerieGrupo, true, [&](TSerie& s) { s.Valores.AppendAll(copia); });
 }
 
 void TAreaGrafica::ReplaceSerieDadosID(const std::string& pSerieID, const TCubo& pDados) {
   ModificarSeries(pSerieID, false, [&](TSerie& s) { s.Valores = CopiaCubo(pDados); });
 }
 
+// One copy serves every series of the group: the chart never writes into its rows, so the series
+// share it (a run's history of 100,000 rows is 100,000 blocks per copy). The group's old rows are
+// let go first, so that the copy takes their memory again instead of new pages.
 void TAreaGrafica::ReplaceSerieDadosGrupo(const std::string& pSerieGrupo, const TCubo& pDados) {
-  ModificarSeries(pSerieGrupo, true, [&](TSerie& s) { s.Valores = CopiaCubo(pDados); });
+  if (GetIndexSerieGrupo(pSerieGrupo) < 0) return;
+  const TCubo dados = pDados;  // held, in case the caller passed a series' own rows
+  for (TSerie& serie : Serie) {
+    if (serie.nSerie != pSerieGrupo) continue;
+    serie.Valores = {};
+    serie.DadosPlotaveis = {};
+    serie.DadosPlotados = {};
+  }
+  const TCubo copia = CopiaCubo(dados);
+  ModificarSeries(pSerieGrupo, true, [&](TSerie& s) { s.Valores = copia; });
 }
 
 void TAreaGrafica::AddParte(const TParte& pParte) {

@@ -96,7 +96,9 @@ void TAreaGrafica::AtualizarDadosPlotados(TSerie& pSerie) {
       break;
   }
   pSerie.DadosPlotados = plotados;
-  if (fOnGetSerieFiltrada) CopiarSerie(fOnGetSerieFiltrada(pSerie), pSerie);
+  // The client's series is taken as it comes back, without a deep copy: its rows are the chart's
+  // own rows (or the client's new ones), which the chart only reads.
+  if (fOnGetSerieFiltrada) pSerie = fOnGetSerieFiltrada(pSerie);
   if (Eixo.Empty()) return;
   const int coluna = GetIndexParametro(0);
   if (!EmOrdemCrescente(pSerie.DadosPlotados, coluna)) OrdenarMatriz(pSerie.DadosPlotados, pSerie.DadosPlotados, coluna, true);

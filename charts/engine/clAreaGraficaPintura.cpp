@@ -3,6 +3,8 @@
 // first and needs no axis; with axes the chart type draws its frame, then the bars, limit lines,
 // fitted curves and series follow, later series over earlier ones.
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "charts/engine/clAreaGrafica.h"
 #include "framework/controls/unitImagens.h"
@@ -17,6 +19,16 @@ constexpr int kPontosCurva = 20;
 }  // namespace
 
 void TAreaGrafica::DesenharGrafico() {
+  // The columns are asked once here and forgotten when the paint ends, also by an exception.
+  struct ColunasDaPintura {
+    TAreaGrafica& a;
+    explicit ColunasDaPintura(TAreaGrafica& pArea) : a(pArea) {
+      std::vector<int> colunas;
+      for (int n = 0; n < a.Eixo.Length(); ++n) colunas.push_back(a.GetIndexParametro(n));
+      a.fColunasDaPintura = std::move(colunas);
+    }
+    ~ColunasDaPintura() { a.fColunasDaPintura.clear(); }
+  } colunas(*this);
   DesenharFiguras();
   for (int t = 0; t < Conteudo[0].Topologias.Length(); ++t) DesenharTopologia(t);
   for (int p = 0; p < Conteudo[0].Pontos.Length(); ++p) DesenharPontoExtra(p);

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
+#include <thread>
+#include <utility>
 
 #include "charts/contract/clDllGrafico.h"
 #include "framework/clFileVetorStr.h"
@@ -16,6 +20,7 @@
 #include "propertyeditor/contract/intGridCaixas.h"
 #include "platform/InputSimulation.h"
 #include "platform/Keys.h"
+#include "platform/Timers.h"
 #include "tests/framework/controls/FormularioTeste.h"
 
 using namespace platform;
@@ -46,7 +51,8 @@ class TrendWallTeste : public FormularioTeste {
     form->SetBounds(40, 40, 640, 480);
     graficos = std::make_unique<TEvolucaoMultiGraficoDll>(form.get(), 0, 0, 640, 480);
     TintEvolucaoMultiGrafico& g = G();
-    g.fOnGetIndexParametro = [](const std::string& id) {
+    g.fOnGetIndexParametro = [this](const std::string& id) {
+      if (aoPerguntarColuna) aoPerguntarColuna();
       const auto it = kColunas.find(id);
       return it == kColunas.end() ? -1 : it->second;
     };
@@ -123,6 +129,7 @@ class TrendWallTeste : public FormularioTeste {
 
   std::unique_ptr<TEvolucaoMultiGraficoDll> graficos;
   std::vector<int> restricoesPedidas;
+  std::function<void()> aoPerguntarColuna;  // run at every column the graphs ask of the host
 };
 
 TEST_F(TrendWallTeste, ChoosingConstraintsInEvolutionDrawsTheLimitAsARedDottedLine) {
@@ -255,6 +262,41 @@ TEST_F(TrendWallTeste, TheProjectTextHoldsEachGraphsSetupAndContentAndBuildsThem
   G().ImportarProjeto(TVetorStr{"<Grafico_ID> =", "Evolution"});
   ASSERT_EQ(Multi().GraphWithGrid.size(), 1u);
   EXPECT_EQ(Grafico(0).ID, "Evolution");
+}
+
+// The feeding loop pumps messages between graphs; a Resetar that a pending message runs there
+// (here a due timer) ends the loop: no further graph is fed, none is touched after it is freed,
+// and the bar is left without tabs.
+TEST_F(TrendWallTeste, AResetarInsideTheFeedingLoopEndsIt) {
+  using Alimentar = void (TintEvolucaoMultiGrafico::*)(const std::string&, const TCubo&);
+  const std::pair<const char*, Alimentar> casos[] = {{"PlotarGraficos", &TintEvolucaoMultiGrafico::PlotarGraficos},
+                                                     {"SubstituirGraficosDados",
+                                                      &TintEvolucaoMultiGrafico::SubstituirGraficosDados}};
+  for (const auto& [nome, alimentar] : casos) {
+    G().AdicionarGraficoEvolution();
+    G().AdicionarGraficoPareto();
+    G().AdicionarGraficoCorrelation();
+    // Every graph asks the host for its columns while it is fed: the asks are counted, and the
+    // first one waits until the timer is due, so that the pump after the first graph runs it.
+    int perguntas = 0, perguntasAoResetar = -1;
+    aoPerguntarColuna = [&] {
+      if (perguntas++ == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    TTimer relogio(nullptr);
+    relogio.SetInterval(5);
+    relogio.OnTimer = [&](platform::TObject*) {
+      relogio.SetEnabled(false);
+      perguntasAoResetar = perguntas;
+      G().Resetar();
+    };
+    (G().*alimentar)("AnaliseNova", Historico());
+    EXPECT_GT(perguntasAoResetar, 0) << nome;
+    EXPECT_EQ(perguntas, perguntasAoResetar) << nome << ": a graph was fed after the Resetar";
+    EXPECT_TRUE(Multi().GraphWithGrid.empty()) << nome;
+    EXPECT_TRUE(Multi().Controles.empty()) << nome;
+    EXPECT_EQ(Multi().abasGrafico->DllBarraAbas->GetNumeroAbas(), 0) << nome;
+    aoPerguntarColuna = nullptr;
+  }
 }
 
 // Hosts with short lists: every graph still builds, with empty boxes and axes without parameter.

@@ -102,6 +102,39 @@ TEST_F(CanvasTest, FillRectAndEllipseStayInsideTheirBox) {
   EXPECT_EQ(DrawnBox(), Rect(10, 10, 20, 16));
 }
 
+// A one-pixel solid pen draws an ellipse as the pixels whose centres lie inside it: a 4 x 4 mark
+// loses its corners, the outline takes the pen colour, the inside the brush colour or, under a
+// clear brush, stays as it was. Rows of the box from the top: '#' pen, 'o' brush, '.' untouched.
+TEST_F(CanvasTest, SmallEllipsesAreRoundWithThePenAroundTheBrush) {
+  struct Case {
+    int size;
+    TBrushStyle brush;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {4, bsSolid, {".##.", "#oo#", "#oo#", ".##."}},
+      {6, bsClear, {".####.", "#....#", "#....#", "#....#", "#....#", ".####."}},
+      {8, bsSolid, {"..####..", ".#oooo#.", "#oooooo#", "#oooooo#", "#oooooo#", "#oooooo#", ".#oooo#.", "..####.."}},
+  };
+  for (const Case& c : cases) {
+    canvas().Brush.SetStyle(bsSolid);
+    canvas().Brush.SetColor(clWhite);
+    canvas().FillRect(Rect(0, 0, 40, 30));
+    canvas().Pen.SetColor(clRed);
+    canvas().Brush.SetColor(clBlue);
+    canvas().Brush.SetStyle(c.brush);
+    canvas().Ellipse(10, 5, 10 + c.size, 5 + c.size);
+    std::vector<std::string> rows;
+    for (int y = 5; y < 5 + c.size; ++y) {
+      std::string row;
+      for (int x = 10; x < 10 + c.size; ++x) row += At(x, y) == clRed ? '#' : At(x, y) == clBlue ? 'o' : '.';
+      rows.push_back(row);
+    }
+    EXPECT_EQ(rows, c.rows) << c.size;
+    EXPECT_EQ(DrawnBox(), Rect(10, 5, 10 + c.size, 5 + c.size)) << c.size;
+  }
+}
+
 TEST_F(CanvasTest, NotXorPenDrawnTwiceLeavesNothing) {
   canvas().Brush.SetColor(clYellow);
   canvas().FillRect(Rect(0, 0, 20, 30));
