@@ -244,6 +244,9 @@ void TMegaDiagrama::AtualizarSetupGrafico(const std::string&, const std::string&
 void TMegaDiagrama::ListarArquivosExternos(TVetorStr& Arquivos, TVetorStr& IDs) const {
   Arquivos = TVetorStr();
   IDs = TVetorStr();
+  // The main interface asks after every model change; a palette without a file tool simply has
+  // no external files, which is no programming error worth a warning box.
+  if (Diagrama->ProcurarTipo("Arquivo", false) < 0) return;
   const int total = Diagrama->ContaControleTipo("Arquivo");
   for (int k = 1; k <= total; ++k) {
     AdicionarStrToVetorStr(Arquivos, GetValor("Arquivo", k, "Arquivo"));

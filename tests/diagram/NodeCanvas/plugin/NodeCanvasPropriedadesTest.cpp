@@ -176,6 +176,11 @@ TEST_F(NodeCanvasPropriedades, TheItemOfANodeOfAnUnknownToolIsDroppedWithTheNode
 }
 
 TEST_F(NodeCanvasPropriedades, ConditionedInputsExternalFilesAndAutoCorrection) {
+  // Without a file tool there are no external files, and no warning.
+  TVetorStr nenhum{"velho"}, nenhumID{"velho"};
+  d->ListarArquivosExternos(nenhum, nenhumID);
+  EXPECT_EQ(nenhum.Length() + nenhumID.Length(), 0);
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
   d->AdicionarFerramenta("A", "G", "Arquivo", "Arquivo", 45, 45);
   d->AdicionarPropriedade("Arquivo", "Arquivo", "Arquivo", itArquivo, TVetorStr{"a.txt"}, {});
   d->AdicionarPropriedade("Arquivo", "ArquivoID", "ID", itTexto, TVetorStr{"A1"}, {});

@@ -1,0 +1,381 @@
+// The central area with the real FlowBoard, TextPad and OutcomeDeck from the program folder, off
+// screen: the tool palette and the routing of verbs, the views, each discipline's history columns
+// as OutcomeDeck reads them back, the results area's charts (PlotPlane, and a chart that records
+// its calls), runs, bad chart items, the project text, and the gallery's MainDesk pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/clPropriedades.h"
+#include "maininterface/MainDesk/clBlocosProjeto.h"
+#include "table/types/tpGridSheet.h"
+#include "tests/maininterface/support/CentralTeste.h"
+#include "tests/support/AlertResponder.h"
+
+namespace {
+
+using namespace maindeskteste;
+using namespace MainDesk;
+using namespace tpGridSheet;
+
+class InterfaceCentralTeste : public CentralTeste {
+ protected:
+  // The columns of a tab's history as the station exports them: its second record block.
+  TArrayColuna Colunas(const std::string& pIDAba) {
+    const TVetorStr dados = C().ProcessaComando(TMatrizStr{{"GetResultados", pIDAba}});
+    TVetorStr registros;
+    int profundidade = 0, bloco = 0;
+    for (const std::string& linha : dados) {
+      if (profundidade == 0 && linha == "<Record>") {
+        ++bloco;
+        profundidade = 1;
+        continue;
+      }
+      if (linha == "<Record>") ++profundidade;
+      if (linha == "</Record>" && --profundidade == 0) continue;
+      if (bloco == 2) registros.Append(linha);
+    }
+    TArrayColuna colunas;
+    if (registros.Length() > 0) TMegaValue("tpGridSheet.TColuna").ImportarArray(colunas, registros);
+    return colunas;
+  }
+  // What a recording chart of the results area was asked, in order.
+  Linhas Registro(int nGrafico) { return Textos(R().GetGrafico(nGrafico)->ExportarConteudo()); }
+  // The last two lines a recording chart recorded.
+  Linhas Ultimas(int nGrafico) {
+    const Linhas r = Registro(nGrafico);
+    return r.size() < 2 ? r : Linhas(r.end() - 2, r.end());
+  }
+  static TDisciplina DisciplinaComGraficos(const std::vector<TSetupItem>& pGraficos) {
+    TDisciplina d;
+    d.Variaveis.AdicionarItem(Variavel("VariavelComum", "x", "0.01"));
+    d.Objetivo.Append(TSaida{0, 1, ItemDescrito("Objetivo", "f")});
+    for (const TSetupItem& g : pGraficos) d.Grafico.AdicionarItem(g);
+    return d;
+  }
+  static TSetupItem Registrador() { return ItemGrafico("Testes", "GraficoRegistro.dll"); }
+};
+
+const Linhas kPastas = {"Basico", "Processo", "Solver", "DOE", "Otimizador", "Surface", "Grafico"};
+
+TEST_F(InterfaceCentralTeste, ThePaletteComesFromTheSevenFoldersAndVerbsGoToTheFlowchartOrTheResults) {
+  EXPECT_EQ(Textos(PastasFerramentas()), kPastas);
+  const TMatrizStr regras = RegrasLigacao();
+  ASSERT_EQ(regras.Length(), 2);
+  EXPECT_EQ(Textos(regras[0]), (Linhas{"AdicionarLigacao", "Acelerador", "Solver", "ligVertical"}));
+  EXPECT_EQ(Textos(regras[1]), (Linhas{"AdicionarLigacao", "DOE", "Otimizador", "ligHorizontal"}));
+
+  int lidos = 0;
+  C().fOnLendoAdmin = [&](int, int) { ++lidos; };
+  C().ConstruirFluxograma();
+  // FlowBoard registered the tools it found in exactly those folders, folder by folder.
+  Linhas pastas;
+  const TSetupGlobal tipos = C().GetTiposControle();
+  for (int i = 0; i < tipos.GetTotalItens(); ++i) {
+    const std::string pasta = tipos.GetItem(i).GetPropriedadeValorItem("FolderDLL", 0);
+    if (std::find(pastas.begin(), pastas.end(), pasta) == pastas.end()) pastas.push_back(pasta);
+  }
+  EXPECT_EQ(pastas, kPastas);
+  EXPECT_GT(lidos, 0);
+
+  // A drawing verb reaches the flowchart's tab "Entrada"; the results' verbs answer empty
+  // while there are no results.
+  C().ProcessaComando(TMatrizStr{{"AdicionarControle"}, {"Disciplina"}, {"460"}, {"120"}});
+  C().ProcessaComando(TMatrizStr{{"AdicionarControle"}, {"VariavelComum"}, {"200"}, {"240"}});
+  EXPECT_EQ(C().GetDadosControles().GetTotalItens(), 2);
+  EXPECT_EQ(C().GetNumberAcoesDesfazer(kAbaEntrada), 2);
+  C().DesfazerAcao(kAbaEntrada);
+  EXPECT_EQ(C().GetDadosControles().GetTotalItens(), 1);
+  C().RefazerAcao(kAbaEntrada);
+  EXPECT_EQ(C().GetDadosControles().GetTotalItens(), 2);
+  EXPECT_TRUE(C().ProcessaComando(TMatrizStr{{"GetResultados", "Disciplina0"}}).Empty());
+  EXPECT_TRUE(C().ProcessaComando(TMatrizStr{{"GetLogGlobal", "Disciplina0"}}).Empty());
+
+  // With results, the history comes from the station.
+  C().HabilitarResultados(Problema(DisciplinaComGraficos({})));
+  C().AdicionarItemHistorico("Disciplina0", Solucoes(1, 3));
+  EXPECT_FALSE(C().ProcessaComando(TMatrizStr{{"GetResultados", "Disciplina0"}}).Empty());
+  C().Selecionar(kViewFluxograma);
+  testsupport::SaveScreen(*form, "MainDesk", "central-flowchart");
+}
+
+TEST_F(InterfaceCentralTeste, OneViewShowsAtATimeAndAnUnknownOneHidesAll) {
+  EXPECT_EQ(C().GetTotalItensHistorico("Disciplina0"), -1);
+  EXPECT_FALSE(C().ExisteResultados("Disciplina0"));
+  EXPECT_TRUE(C().CanEncerrarPrograma());
+  AbaEntrada();
+  C().CriarInterfaceProblema();
+  ASSERT_NE(C().InterfaceResultados, nullptr);
+  EXPECT_EQ(C().getAbaSelecionada(), kViewFluxograma);
+  const struct {
+    const char* vista;
+    bool fluxograma, editor, resultados;
+    const char* selecionada;
+  } casos[] = {{"Input", false, true, false, "Input"},
+               {"Output", false, false, true, "Output"},
+               {"Fluxograma", true, false, false, "Fluxograma"},
+               {"Outra", false, false, false, "Fluxograma"}};
+  for (const auto& c : casos) {
+    C().Selecionar(c.vista);
+    EXPECT_EQ(C().Fluxograma().getVisivel(), c.fluxograma) << c.vista;
+    EXPECT_EQ(C().Editor().Visivel(), c.editor) << c.vista;
+    EXPECT_EQ(R().Visivel(), c.resultados) << c.vista;
+    EXPECT_EQ(C().getAbaSelecionada(), c.selecionada) << c.vista;
+  }
+  C().FecharProblema();
+  EXPECT_EQ(C().InterfaceResultados, nullptr);
+  EXPECT_FALSE(C().Visivel());
+}
+
+TEST_F(InterfaceCentralTeste, EachDisciplineGetsItsHistoryColumnsOnItsOwnTab) {
+  TDisciplina d;
+  d.Variaveis.AdicionarItem(Variavel("VariavelComum", "a", "0.01"));
+  d.Variaveis.AdicionarItem(Variavel("VariavelRelativa", "b", "0.5"));
+  d.Variaveis.AdicionarItem(Variavel("VariavelComum", "c", "1"));
+  TProblema p = Problema(d);
+  TDisciplina segunda;
+  segunda.Parametro.AdicionarItem(ItemDescrito("Parametro", "k"));
+  segunda.AtributoPassagem.AdicionarItem(ItemDescrito("AtributoPassagem", "y"));
+  segunda.AtributoMonitorado.AdicionarItem(ItemDescrito("AtributoMonitorado", "m"));
+  segunda.Restricao.Append(TSaida{0, 1, ItemDescrito("Restricao", "r")});
+  segunda.Objetivo.Append(TSaida{0, 1, ItemDescrito("Objetivo", "g")});
+  p.D.Append(segunda);
+  C().HabilitarResultados(p);
+
+  const struct {
+    const char *id, *texto;
+    TGridSheetTipo tipo;
+    int precisao;
+    bool livre, secundaria, oculta;
+  } primeira[] = {
+      {"ID", "ID", tpTab_Inteiro, 0, false, false, false},
+      {"X1", "a", tpTab_Numero, 2, true, false, false},
+      {"X3", "c", tpTab_Numero, 0, true, false, false},
+      {"V2", "b", tpTab_Numero, 1, true, true, false},
+      {"W2", "b (Final)", tpTab_Numero, 1, true, false, false},
+      {"Viável", "Viável", tpTab_Boolean, 2, true, false, false},
+      {"Erro", "Erro", tpTab_Boolean, 2, true, false, false},
+      {"Descartada", "Descartada", tpTab_Boolean, 2, true, true, false},
+      {"Ótimo", "Ótimo", tpTab_Boolean, 2, true, false, true},
+      {"NivelInviabilidade", "Nivel de Inviabilidade", tpTab_Numero, 3, true, true, false},
+      {"Tag", "Tag", tpTab_Texto, 2, true, true, false},
+  };
+  const TArrayColuna colunas = Colunas("Disciplina0");
+  ASSERT_EQ(colunas.Length(), int(std::size(primeira)));
+  for (int i = 0; i < colunas.Length(); ++i) {
+    const auto& e = primeira[i];
+    const TColuna& c = colunas[i];
+    EXPECT_EQ(c.ID, e.id);
+    EXPECT_EQ(c.Texto, e.texto) << e.id;
+    EXPECT_EQ(c.Tipo, e.tipo) << e.id;
+    EXPECT_EQ(c.Precisao, e.precisao) << e.id;
+    EXPECT_EQ(c.Ocultavel, e.livre) << e.id;
+    EXPECT_EQ(c.Filtravel, e.livre) << e.id;
+    EXPECT_EQ(c.Secundaria, e.secundaria) << e.id;
+    EXPECT_EQ(c.Ocultada, e.oculta) << e.id;
+    EXPECT_EQ(c.Alinhamento, alCentro) << e.id;
+  }
+
+  // The second discipline is prepared on "Disciplina1", where its columns and logs land.
+  Linhas ids;
+  for (const TColuna& c : Colunas("Disciplina1")) ids.push_back(c.ID);
+  EXPECT_EQ(ids, (Linhas{"ID", "K1", "Y1", "M1", "R1", "G1", "Viável", "Erro", "Descartada", "Ótimo",
+                         "NivelInviabilidade", "Tag"}));
+  bool ySecundaria = false;
+  for (const TColuna& c : Colunas("Disciplina1")) ySecundaria |= c.ID == "Y1" && c.Secundaria;
+  EXPECT_TRUE(ySecundaria);
+  // Both tabs hold the logs "Global" and "Algoritmo".
+  for (const char* aba : {"Disciplina0", "Disciplina1"}) {
+    const Linhas journal = Textos(R().ExportarLogs());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), std::string("<TaskJournal = ") + aba + ">"), journal.end());
+  }
+  C().Selecionar(kViewOutput);
+  testsupport::SaveScreen(*form, "MainDesk", "results-columns");
+}
+
+TEST_F(InterfaceCentralTeste, PreparingADisciplineAddsItsTabAndItsChartsInOrder) {
+  C().CriarInterfaceProblema();
+  TDisciplina d = DisciplinaComGraficos({});
+  for (int i = 0; i < 3; ++i) d.Grafico.AdicionarItem(ItemGrafico("Grafico", "PlotPlane.dll"));
+  R().PrepararOtimizacao(d, 2);
+  EXPECT_EQ(R().GetTotalItensHistorico("Disciplina2"), 0);
+  ASSERT_EQ(R().TotalGraficos(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(R().GetGrafico(i)->ID, "G" + std::to_string(i));
+
+  // The chart blocks, one per chart in order, each between its tags.
+  Linhas aberturas;
+  const Linhas texto = Textos(R().ExportarGraficos());
+  for (const std::string& l : texto)
+    if (l.rfind("<Grafico = ", 0) == 0 || l.rfind("</Grafico = ", 0) == 0) aberturas.push_back(l);
+  EXPECT_EQ(aberturas, (Linhas{"<Grafico = G0>", "</Grafico = G0>", "<Grafico = G1>", "</Grafico = G1>",
+                               "<Grafico = G2>", "</Grafico = G2>"}));
+
+  R().SelecionarItem("Disciplina2", "Graficos");
+
+  // A run of a discipline with two such charts, for the gallery.
+  TDisciplina comDados = DisciplinaComGraficos({ItemGrafico("Grafico", "PlotPlane.dll"), ItemGrafico("Grafico", "PlotPlane.dll")});
+  C().ProcessoIniciado(false, Problema(comDados));
+  C().AdicionarItemHistorico("Disciplina0", Solucoes(1, 12));
+  C().PlotarGrafico("Disciplina0", "AnaliseNova", Solucoes(1, 12));
+  C().ProcessoFinalizado(false);
+  EXPECT_EQ(C().GetTotalItensHistorico("Disciplina0"), 12);
+  C().Selecionar(kViewOutput);
+  testsupport::ProcessEventsFor(50);
+  testsupport::SaveScreen(*form, "MainDesk", "results");
+}
+
+TEST_F(InterfaceCentralTeste, ARunSetsEveryChartsDelayAndHighlightingAndItsEndResetsThem) {
+  const TProblema p = Problema(DisciplinaComGraficos({Registrador(), Registrador()}));
+  C().ProcessoIniciado(false, p);
+  ASSERT_EQ(R().TotalGraficos(), 2);
+  const std::string atraso = "Acao " + std::to_string(int(stDelayUpdateTela)) + " []";
+  const std::string destaque = "Acao " + std::to_string(int(stDestacarDadosMouse)) + " []";
+  for (int g = 0; g < 2; ++g) {
+    EXPECT_EQ(Registro(g)[0], "Iniciar GraficoRegistro");
+    EXPECT_EQ(Registro(g)[1], "PrepararGrafico G" + std::to_string(g));
+    EXPECT_EQ(Ultimas(g), (Linhas{atraso + " 1500", destaque + " False"})) << g;
+  }
+  C().ProcessoFinalizado(false);
+  for (int g = 0; g < 2; ++g) EXPECT_EQ(Ultimas(g), (Linhas{atraso + " 0", destaque + " True"})) << g;
+
+  // Data and formats reach the charts: DoeDone every chart, FormatarGrafico the one named.
+  C().DoeDone("Disciplina0", Solucoes(1, 3));
+  const std::string substituir = "Acao " + std::to_string(int(acSerieSubstituirDadosGrupo)) + " AnaliseNova 3";
+  for (int g = 0; g < 2; ++g) EXPECT_EQ(Registro(g).back(), substituir) << g;
+  TSetupItem formato;
+  formato.ID = "Formato";
+  C().FormatarGrafico("Disciplina0", "G1", formato);
+  C().FormatarGrafico("Disciplina0", "G9", formato);
+  EXPECT_EQ(Registro(0).back(), substituir);
+  EXPECT_EQ(Registro(1).back(), "FormatarGrafico item Formato");
+
+  // A resume finds the results as the run left them; a non-analytic run leaves the charts be.
+  TProblema comSolver = p;
+  comSolver.D[0].Aplicativo.AdicionarItem("EvalFormula");
+  const std::size_t antes = Registro(0).size();
+  C().ProcessoIniciado(true, comSolver);
+  EXPECT_EQ(Registro(0).size(), antes);
+  EXPECT_EQ(R().TotalGraficos(), 2);
+}
+
+TEST_F(InterfaceCentralTeste, AResumeWithoutResultsBuildsThemAndAnEndWithoutThemDoesNothing) {
+  C().ProcessoFinalizado(true);
+  EXPECT_EQ(C().InterfaceResultados, nullptr);
+  C().ProcessoIniciado(true, Problema(DisciplinaComGraficos({Registrador()})));
+  ASSERT_NE(C().InterfaceResultados, nullptr);
+  EXPECT_EQ(C().GetTotalItensHistorico("Disciplina0"), 0);
+  EXPECT_EQ(R().TotalGraficos(), 1);
+  C().AdicionarItemHistorico("Disciplina0", Solucoes(1, 4));
+  EXPECT_EQ(C().GetTotalItensHistorico("Disciplina0"), 4);
+  EXPECT_TRUE(C().ExisteResultados("Disciplina0"));
+}
+
+TEST_F(InterfaceCentralTeste, AChartItemOutsideTheProgramFolderOrMissingIsReportedAndSkipped) {
+  const TProblema p = Problema(DisciplinaComGraficos(
+      {Registrador(), ItemBiblioteca("..", "x.dll"), ItemBiblioteca("Grafico", "Nada.dll"), Registrador()}));
+  testsupport::Alerts().Expect();
+  testsupport::Alerts().Expect();
+  C().ProcessoIniciado(false, p);
+  const auto& mostrados = testsupport::Alerts().Shown();
+  ASSERT_EQ(mostrados.size(), 2u);
+  for (const auto& m : mostrados) EXPECT_NE(m.text.find(" não foi lida corretamente"), std::string::npos) << m.text;
+  EXPECT_NE(mostrados[0].text.find("x.dll"), std::string::npos);
+  EXPECT_NE(mostrados[1].text.find("Nada.dll"), std::string::npos);
+  testsupport::Alerts().Clear();
+  // The two good charts keep the IDs of their items; the run goes on.
+  ASSERT_EQ(R().TotalGraficos(), 2);
+  EXPECT_EQ(R().GetGrafico(0)->ID, "G0");
+  EXPECT_EQ(R().GetGrafico(1)->ID, "G3");
+  C().AdicionarItemHistorico("Disciplina0", Solucoes(1, 5));
+  C().PlotarGrafico("Disciplina0", "AnaliseNova", Solucoes(1, 5));
+  C().ProcessoFinalizado(false);
+  EXPECT_EQ(C().GetTotalItensHistorico("Disciplina0"), 5);
+  EXPECT_EQ(Registro(1)[Registro(1).size() - 3], "PlotarGrafico AnaliseNova 5");
+}
+
+TEST_F(InterfaceCentralTeste, TheProjectTextCarriesEveryBlockBackToItsOwner) {
+  C().ConstruirFluxograma();
+  C().ProcessaComando(TMatrizStr{{"AdicionarControle"}, {"Disciplina"}, {"460"}, {"120"}});
+  const TProblema p = Problema(DisciplinaComGraficos({Registrador(), Registrador()}));
+  C().ProcessoIniciado(false, p);
+  C().AdicionarItemHistorico("Disciplina0", Solucoes(1, 6));
+  C().ProcessoFinalizado(false);
+  const TVetorStr texto = C().ExportarProblema();
+
+  // Flowchart, history, charts, run log, in that order.
+  Linhas tags;
+  for (const std::string& l : texto)
+    if (l.rfind("</", 0) == 0 && TipoFimBloco(l) != tbNenhum) tags.push_back(l);
+  EXPECT_EQ(tags, (Linhas{"</Fluxograma = Entrada>", "</Historico = Disciplina0>", "</Grafico = G0>",
+                          "</Grafico = G1>", "</TaskJournal = Disciplina0>"}));
+
+  // Read into a second central area as the desk does: flowchart, results rebuilt, then the rest.
+  TInterfaceCentral outra(form.get(), 0, 0, 1000, 646);
+  outra.ConstruirFluxograma();
+  outra.ImportarProblema(texto, rdHistoricos);  // without results: nothing to hand over
+  outra.ImportarProblema(texto, rdFluxogramas);
+  EXPECT_EQ(outra.GetDadosControles().GetTotalItens(), 1);
+  outra.HabilitarResultados(p);
+  for (TReadItem passo : {rdHistoricos, rdGraficos, rdLog}) outra.ImportarProblema(texto, passo);
+  EXPECT_EQ(outra.GetTotalItensHistorico("Disciplina0"), 6);
+  for (int g = 0; g < 2; ++g) {
+    const Linhas r = Textos(outra.InterfaceResultados->GetGrafico(g)->ExportarConteudo());
+    EXPECT_EQ(r.back().rfind("ImportarConteudo ", 0), 0u) << g;
+  }
+  const TVetorStr denovo = outra.ExportarProblema();
+  auto bloco = [](const TVetorStr& t, const std::string& tag) {
+    Linhas b;
+    bool dentro = false;
+    for (const std::string& l : t) {
+      if (l == "<" + tag + ">") dentro = true;
+      if (dentro) b.push_back(l);
+      if (l == "</" + tag + ">") break;
+    }
+    return b;
+  };
+  EXPECT_EQ(bloco(denovo, "Historico = Disciplina0"), bloco(texto, "Historico = Disciplina0"));
+  EXPECT_EQ(bloco(denovo, "Fluxograma = Entrada"), bloco(texto, "Fluxograma = Entrada"));
+}
+
+TEST_F(InterfaceCentralTeste, ImportedChartBlocksFindTheirChartByTheOpeningLine) {
+  C().CriarInterfaceProblema();
+  R().PrepararOtimizacao(DisciplinaComGraficos({Registrador(), Registrador()}), 0);
+  R().PrepararOtimizacao(DisciplinaComGraficos({Registrador()}), 1);
+  ASSERT_EQ(R().TotalGraficos(), 3);
+  R().ImportarGrafico(TVetorStr{"<grafico = G1>", "linha", "</Grafico = G1>"});
+  R().ImportarGrafico(TVetorStr{"<Grafico = G0>", "a", "b", "</Grafico = G0>"});
+  R().ImportarGrafico(TVetorStr{"<Grafico = G7>", "x", "</Grafico = G7>"});
+  R().ImportarGrafico(TVetorStr());
+  EXPECT_EQ(Registro(0).back(), "ImportarConteudo 2 a");  // the first discipline's G0
+  EXPECT_EQ(Registro(1).back(), "ImportarConteudo 1 linha");
+  EXPECT_EQ(Registro(2).back(), "PrepararGrafico G0");
+}
+
+TEST_F(InterfaceCentralTeste, TheStudyTextIsAReadOnlyTabThatAChangedModelKeeps) {
+  C().ConstruirFluxograma();
+  int modificado = 0;
+  Linhas externos;
+  C().fOnArquivoModificado = [&] { ++modificado; };
+  C().fOnAdicionarArquivoExterno = [&](const std::string& a, const std::string& id) { externos.push_back(a + "|" + id); };
+  C().AdicionarArquivo("Texto", "Texto", TVetorStr{"[Disciplina]", "// o estudo", "Variaveis = 2", "[Fim]"}, true);
+  C().ConfiguracaoPadraoOpt("Texto");
+  C().AdicionarArquivo("Outro", "Outro", TVetorStr{"<Valor 1>"}, true);
+  C().ConfiguracaoPadraoEntrada("Outro");
+  EXPECT_TRUE(C().IsAberto("Texto"));
+  EXPECT_TRUE(C().IsAberto("Outro"));
+  C().Selecionar(kViewInput);
+  C().Editor().SelecionarArquivo("Texto");
+  testsupport::SaveScreen(*form, "MainDesk", "central-text");
+
+  // The model names no external file: its tabs close, the study text stays.
+  C().ProblemaModificado();
+  EXPECT_TRUE(C().IsAberto("Texto"));
+  EXPECT_FALSE(C().IsAberto("Outro"));
+  EXPECT_EQ(modificado, 1);
+  EXPECT_TRUE(externos.empty());
+  EXPECT_EQ(C().GeraHint("Texto", 9), "2");
+}
+
+}  // namespace
