@@ -1,8 +1,9 @@
-// The results area's cost to a run: the formula-solver analysis of 20,000 designs as host_bench
-// runs it, bare and with OutcomeDeck off screen fed as the main interface feeds it (the history
-// rows of every evaluated batch, the log lines as coded messages, the iterations; throttled to
-// one repaint in 2,000 ms by ProcessoIniciado); then the cost of appending one history row at
-// 100 and at 100,000 rows, and ExportarHistoricos of 100,000 rows.
+// The results area's cost to a run: the formula-solver analysis of 200,000 designs as host_bench
+// runs it (a run of seconds, so that the area's first paint is not the measure; the second
+// argument sets another number), bare and with OutcomeDeck off screen fed as the main interface
+// feeds it (the history rows of every evaluated batch, the log lines as coded messages, the
+// iterations; throttled to one repaint in 2,000 ms by ProcessoIniciado); then the cost of
+// appending one history row at 100 and at 100,000 rows, and ExportarHistoricos of 100,000 rows.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -64,10 +65,12 @@ TSolucaoItem Projeto(int pID) {
 
 double gFinal = 1e9;  // the fed run's closing repaint (ProcessoFinalizado), best of the runs
 int gModo = 3;  // 1: messages and iterations, 2: history rows, 3: both (as the main interface)
+int gProjetos = 200000;
+double gHistorico = 0;  // time inside AdicionarItemHistorico in the run being measured
 
 double Analise(TDeck* pDeck, int* pProjetos) {
   TSetupGlobal estudo = hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
-  estudo.SetPropriedadeValor("PlanLowDisc", "NumeroPontos", TVetorStr{"20000"});
+  estudo.SetPropriedadeValor("PlanLowDisc", "NumeroPontos", TVetorStr{IntToTexto(gProjetos)});
   for (int n = 1; n <= 2; ++n) estudo.SetPropriedadeValor("VariavelComum", n, "Resolucao", TVetorStr{"0.0001"});
   hostcore::TExecucaoEstudo execucao(estudo);
   TVetorSolucaoItem lote;
@@ -79,8 +82,10 @@ double Analise(TDeck* pDeck, int* pProjetos) {
     if (gModo & 2) {
       execucao.Avaliador().OnNovaAvaliacao = [&lote](const TSolucaoItem& p) { lote.Append(p); };
       execucao.Avaliador().OnLoteAvaliado = [&d, &lote] {
+        const auto inicio = Relogio::now();
         d.AdicionarItemHistorico("D", lote);
         lote = TVetorSolucaoItem();
+        gHistorico += Segundos(inicio);
       };
     }
   }
@@ -97,18 +102,29 @@ double Analise(TDeck* pDeck, int* pProjetos) {
 
 void AnaliseComDeck() {
   int projetos = 0;
-  double bare = 1e9, alimentado = 1e9;
+  double bare = 1e9, alimentado = 1e9, historico = 0;
   Analise(nullptr, &projetos);  // warms the libraries and the caches
   for (int vez = 0; vez < 5; ++vez) {
     bare = std::min(bare, Analise(nullptr, &projetos));
     TDeck deck;
-    alimentado = std::min(alimentado, Analise(&deck, &projetos));
+    gHistorico = 0;
+    const double tempo = Analise(&deck, &projetos);
+    if (tempo < alimentado) {
+      alimentado = tempo;
+      historico = gHistorico;
+    }
   }
   std::printf("(of which the closing repaint of the history and the run log: %.0f ms)\n", gFinal * 1000);
   std::printf("(mode %d: 1 messages and iterations, 2 history rows, 3 both)\n", gModo);
   std::printf("analysis of %d designs: bare %.3f s (%.0f designs/s), with OutcomeDeck fed %.3f s (%.0f designs/s): "
               "%+.1f %%\n",
               projetos, bare, projetos / bare, alimentado, projetos / alimentado, (alimentado / bare - 1) * 100);
+  // This in-process analysis runs several times faster than a whole run with its files written
+  // (host_bench: about 50,000 designs a second), which is what a user watches.
+  const double custo = (alimentado - bare) / projetos;
+  std::printf("the results area's cost: %.2f us a design, %.1f %% of a design at 50,000 designs a second\n",
+              custo * 1e6, custo * 50000 * 100);
+  if (gModo & 2) std::printf("(inside AdicionarItemHistorico: %.2f us a design)\n", historico / projetos * 1e6);
 }
 
 TVetorStr ExportarHistoricos(TDeck& pDeck) { return pDeck.D().ExportarHistoricos(); }
@@ -147,11 +163,12 @@ void Linhas() {
 
 }  // namespace
 
-// With an argument (the mode above) only the fed run is measured.
+// With arguments (the mode above, then the number of designs) only the fed run is measured.
 int main(int argc, char** argv) {
   orvbench::StartOffscreenApplication();
   if (argc == 1) Linhas();
   else gModo = std::atoi(argv[1]);
+  if (argc > 2) gProjetos = std::atoi(argv[2]);
   AnaliseComDeck();
   return 0;
 }

@@ -336,16 +336,24 @@ TCubo VetorSolucaoItemToCubo(const TVetorSolucaoItem& pSolucoes) {
   return TCubo{linhas};
 }
 
+// The row is sized once and each text written in its place: a result station turns every
+// evaluated design into such a row while a study runs.
 void SolucaoItemToVetorStr(TVetorStr& v, const TSolucaoItem& pSolucao) {
   const TSolucaoSolver& modelo = pSolucao.Modelo();
-  TVetorStr r{IntToTexto(pSolucao.ID)};
-  for (const TVetor* parte : {&pSolucao.X, &pSolucao.V, &pSolucao.W, &pSolucao.K, &modelo.Y, &modelo.M, &modelo.R,
-                              &modelo.G})
-    AdicionarVetorToVetorStr(r, *parte);
-  for (bool b : {modelo.Viavel, modelo.OcorreuErro, modelo.Descartada, modelo.Otimo}) r.Append(BoolToTexto(b));
-  r.Append(FloatToTexto(modelo.NivelInviabilidade));
-  r.Append(pSolucao.Tag);
-  AdicionarVetorStrToVetorStr(r, modelo.TagSolver);
+  const TVetor* const partes[] = {&pSolucao.X, &pSolucao.V, &pSolucao.W, &pSolucao.K,
+                                  &modelo.Y,   &modelo.M,   &modelo.R,   &modelo.G};
+  int total = 1 + 4 + 2 + modelo.TagSolver.Length();  // ID, four flags, infeasibility and tag
+  for (const TVetor* parte : partes) total += parte->Length();
+  TVetorStr r;
+  r.SetLength(total);
+  int k = 0;
+  r[k++] = IntToTexto(pSolucao.ID);
+  for (const TVetor* parte : partes)
+    for (double x : *parte) r[k++] = FloatToTexto(x);
+  for (bool b : {modelo.Viavel, modelo.OcorreuErro, modelo.Descartada, modelo.Otimo}) r[k++] = BoolToTexto(b);
+  r[k++] = FloatToTexto(modelo.NivelInviabilidade);
+  r[k++] = pSolucao.Tag;
+  for (const std::string& t : modelo.TagSolver) r[k++] = t;
   v = r;
 }
 

@@ -207,10 +207,31 @@ TEST(Designs, FlatteningAndReservedSolvers) {
   s.ID = 7;
   s.Tag = "seekHybrid";
   s.Modelo().Viavel = true;
-  TVetorStr texto;
-  SolucaoItemToVetorStr(texto, s);
-  EXPECT_EQ(std::vector<std::string>(texto.begin(), texto.end()),
-            (std::vector<std::string>{"7", "1.5", "2", "-INF", "True", "False", "False", "False", "0", "seekHybrid"}));
+  // Every part in its place: the ID, X, V, W, K, Y, M, R, G, the four flags, the infeasibility
+  // level, the tag and the solver's tags.
+  TSolucaoItem cheio = Ponto({0.25, -3}, {8}, {7});
+  cheio.ID = 12;
+  cheio.V = TVetor{1};
+  cheio.W = TVetor{2, 2.5};
+  cheio.K = TVetor{3};
+  cheio.Modelo().Y = TVetor{4};
+  cheio.Modelo().M = TVetor{5, 6};
+  cheio.Modelo().OcorreuErro = cheio.Modelo().Otimo = true;
+  cheio.Modelo().NivelInviabilidade = 0.125;
+  cheio.Modelo().TagSolver = TVetorStr{"s1", ""};
+  const struct {
+    TSolucaoItem solucao;
+    std::vector<std::string> linha;
+  } casos[] = {
+      {s, {"7", "1.5", "2", "-INF", "True", "False", "False", "False", "0", "seekHybrid"}},
+      {cheio, {"12", "0.25", "-3", "1", "2", "2.5", "3", "4", "5", "6", "7", "8", "False", "True", "False", "True",
+               "0.125", "", "s1", ""}},
+  };
+  for (const auto& caso : casos) {
+    TVetorStr texto{"antes"};
+    SolucaoItemToVetorStr(texto, caso.solucao);
+    EXPECT_EQ(std::vector<std::string>(texto.begin(), texto.end()), caso.linha);
+  }
   TVetor numeros;
   SolucaoItemToVetor(numeros, s);
   EXPECT_EQ(numeros.Length(), 7);
