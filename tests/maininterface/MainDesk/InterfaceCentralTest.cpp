@@ -97,6 +97,10 @@ TEST_F(InterfaceCentralTeste, ThePaletteComesFromTheSevenFoldersAndVerbsGoToTheF
   C().HabilitarResultados(Problema(DisciplinaComGraficos({})));
   C().AdicionarItemHistorico("Disciplina0", Solucoes(1, 3));
   EXPECT_FALSE(C().ProcessaComando(TMatrizStr{{"GetResultados", "Disciplina0"}}).Empty());
+  C().LogAdicionarMensagem("Disciplina0", TVetorInt(), "Mensagem de teste");
+  const Linhas log = Textos(C().ProcessaComando(TMatrizStr{{"GetLogGlobal", "Disciplina0"}}));
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                          [](const std::string& l) { return l.find("Mensagem de teste") != std::string::npos; }));
   C().Selecionar(kViewFluxograma);
   testsupport::SaveScreen(*form, "MainDesk", "central-flowchart");
 }
@@ -124,6 +128,17 @@ TEST_F(InterfaceCentralTeste, OneViewShowsAtATimeAndAnUnknownOneHidesAll) {
     EXPECT_EQ(R().Visivel(), c.resultados) << c.vista;
     EXPECT_EQ(C().getAbaSelecionada(), c.selecionada) << c.vista;
   }
+  // A lock of the area locks its three children and the station.
+  C().SetTravado(true);
+  EXPECT_TRUE(C().Editor().Travado());
+  EXPECT_TRUE(R().Travado());
+  EXPECT_TRUE(R().Estacao().Travado());
+  C().SetTravado(false);
+  EXPECT_FALSE(R().Estacao().Travado());
+  // A special edit asked for by the results shows the flowchart while it lasts, then the results.
+  C().Selecionar(kViewOutput);
+  EXPECT_EQ(R().fOnEditarEspecial("Nenhum", "valor"), "valor");  // the flowchart keeps a value it cannot edit
+  EXPECT_EQ(C().getAbaSelecionada(), kViewOutput);
   C().FecharProblema();
   EXPECT_EQ(C().InterfaceResultados, nullptr);
   EXPECT_FALSE(C().Visivel());
@@ -258,6 +273,28 @@ TEST_F(InterfaceCentralTeste, ARunSetsEveryChartsDelayAndHighlightingAndItsEndRe
   C().ProcessoIniciado(true, comSolver);
   EXPECT_EQ(Registro(0).size(), antes);
   EXPECT_EQ(R().TotalGraficos(), 2);
+}
+
+TEST_F(InterfaceCentralTeste, AChartsSettingsChangedInTheStationAreReportedAndApplied) {
+  C().ProcessoIniciado(false, Problema(DisciplinaComGraficos({Registrador(), Registrador()})));
+  Linhas relatados;
+  R().fOnAtualizarSetupGrafico = [&](const std::string& a, const std::string& g, const std::string& p,
+                                     const TVetorStr& d) {
+    relatados.push_back(a + " " + g + " " + p + (d.Empty() ? " vazio" : " " + d[0]));
+  };
+  TSetupData dados;
+  dados.Eixos.Append(TEixo{});
+  dados.Barras.Append(TBarra{});
+  dados.Formatacao.Append(TFormatacao{});
+  R().Estacao().fOnModificarGrafico("Disciplina7", "G1", dados);
+  // No parts: their line is left out; every array as record text.
+  EXPECT_EQ(relatados, (Linhas{"Disciplina7 G1 Eixos <Record>", "Disciplina7 G1 Series vazio",
+                               "Disciplina7 G1 Barras <Record>", "Disciplina7 G1 Formatacao <Record>"}));
+  EXPECT_EQ(Registro(1).back(), "FormatarGrafico dados");
+  EXPECT_NE(Registro(0).back(), "FormatarGrafico dados");
+  relatados.clear();
+  R().Estacao().fOnModificarGrafico("Disciplina0", "G5", dados);
+  EXPECT_EQ(relatados.size(), 4u);
 }
 
 TEST_F(InterfaceCentralTeste, AResumeWithoutResultsBuildsThemAndAnEndWithoutThemDoesNothing) {
