@@ -239,6 +239,9 @@ TEST_F(InterfaceCentralTeste, PreparingADisciplineAddsItsTabAndItsChartsInOrder)
   C().Selecionar(kViewOutput);
   testsupport::ProcessEventsFor(50);
   testsupport::SaveScreen(*form, "MainDesk", "results");
+  R().SelecionarItem("Disciplina0", "Graficos");
+  testsupport::ProcessEventsFor(50);
+  testsupport::SaveScreen(*form, "MainDesk", "results-charts");
 }
 
 TEST_F(InterfaceCentralTeste, ARunSetsEveryChartsDelayAndHighlightingAndItsEndResetsThem) {
