@@ -246,25 +246,32 @@ struct TCanvas::Impl {
     int dx = std::abs(b.X - a.X), sx = a.X < b.X ? 1 : -1;
     int dy = -std::abs(b.Y - a.Y), sy = a.Y < b.Y ? 1 : -1;
     int err = dx + dy;
+    // A line whose box misses the drawable area has no pixel to draw (a chart's rows outside a
+    // partial repaint's clip).
+    if (std::max(a.X, b.X) < area.Left || std::min(a.X, b.X) >= area.Right || std::max(a.Y, b.Y) < area.Top ||
+        std::min(a.Y, b.Y) >= area.Bottom)
+      return;
     // A solid copying pen on a line whose ends both lie in the drawable area (so all of it does)
     // writes its colour straight into the pixels: the same pixels, without the per-pixel tests.
     // Charts draw tens of thousands of such lines per paint.
-    if (dashes.empty() && pen.Mode() == pmCopy && area.Contains(a) && area.Contains(b)) {
-      // Each step moves along the longer direction, so the line has that many pixels (its end
-      // left out); the pixel is followed by its address.
+    if (dashes.empty() && pen.Mode() == pmCopy && area.Contains(a) && area.Contains(b) &&
+        std::max(dx, -dy) < 46000) {
+      // Each step moves one pixel along the longer direction, so the line has that many pixels
+      // (its end left out). The steps taken along the shorter direction before pixel i are
+      // floor((2 i minor + major) / (2 major)), the count the loop below takes for the other
+      // pens; a 32.32 fixed-point sum rounded up gives it exactly (its excess, under i / 2^32,
+      // stays below 1 / (2 major) while major is under 46,341), and no step waits for the last
+      // one's decision.
       const qsizetype linha = image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
       QRgb* pixel = reinterpret_cast<QRgb*>(image->bits()) + a.Y * linha + a.X;
-      const qsizetype passoY = sy * linha;
+      const bool xMaior = dx >= -dy;
+      const int maior = std::max(dx, -dy), menor = std::min(dx, -dy);
+      const qsizetype passoMaior = xMaior ? sx : sy * linha, passoMenor = xMaior ? sy * linha : sx;
+      const std::uint64_t incremento = ((std::uint64_t(menor) << 32) + std::uint64_t(maior) - 1) / std::uint64_t(maior);
+      std::uint64_t soma = std::uint64_t(1) << 31;
       const QRgb opaque = 0xFF000000u | (color & 0xFFFFFFu);
-      // The two steps are chosen without branches: on a slanted line they alternate with no
-      // pattern a branch predictor could follow, and the mispredictions cost more than the pixel.
-      for (int n = std::max(dx, -dy); n > 0; --n) {
-        *pixel = opaque;
-        const int e2 = 2 * err;
-        const bool passoEmX = e2 >= dy, passoEmY = e2 <= dx;
-        err += (passoEmX ? dy : 0) + (passoEmY ? dx : 0);
-        pixel += (passoEmX ? sx : 0) + (passoEmY ? passoY : 0);
-      }
+      for (int i = 0; i < maior; ++i, soma += incremento)
+        pixel[i * passoMaior + static_cast<qsizetype>(soma >> 32) * passoMenor] = opaque;
       return;
     }
     std::size_t run = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "charts/plugin/clMedidasGrafico.h"
 #include "platform/Canvas.h"
@@ -71,10 +72,14 @@ void DesenharLinha(TAreaGrafica& a, TProjecao pProjecao, const TVetor& V, bool p
   tela.Pen.SetWidth(pLargura);
   tela.Pen.SetStyle(pCaneta.Estilo);
   tela.Pen.SetColor(pCaneta.Cor);
-  ParaCadaLado(N, pFechada, [&](int i1, int i2) {
-    const TPoint p1 = pProjecao(a, i1, V[i1]), p2 = pProjecao(a, i2, V[i2]);
-    a.Linha(p1.X, p1.Y, p2.X, p2.Y);
-  });
+  // One polyline through the axes (back to the first when closed): each vertex projected once
+  // and one canvas call per row, the same pixels as a line per side. The buffer is kept between
+  // rows, which a chart paints by the ten thousand.
+  static thread_local std::vector<TPoint> vertices;
+  vertices.clear();
+  for (int i = 0; i < N; ++i) vertices.push_back(pProjecao(a, i, V[i]));
+  if (pFechada) vertices.push_back(vertices.front());
+  tela.Polyline(vertices);
 }
 
 bool LinhaSobMouse(const TAreaGrafica& a, TProjecao pProjecao, int x, int y, const TVetor& V, bool pFechada) {

@@ -19,7 +19,14 @@ std::vector<TLinhaDesenhada> LinhasDesenhadas(TAreaGrafica& pArea, const std::fu
   int x = 0, y = 0;
   for (const TCanvasCall& c : RecordDrawing(*pArea.Tela(), pDesenho)) {
     if (c.name == "MoveTo") x = c.args[0], y = c.args[1];
-    if (c.name == "LineTo") linhas.push_back({x, y, c.args[0], c.args[1]});
+    if (c.name == "LineTo") {
+      linhas.push_back({x, y, c.args[0], c.args[1]});
+      x = c.args[0], y = c.args[1];
+    }
+    // A polyline is its sides, in order.
+    if (c.name == "Polyline")
+      for (std::size_t i = 2; i + 1 < c.args.size(); i += 2)
+        linhas.push_back({c.args[i - 2], c.args[i - 1], c.args[i], c.args[i + 1]});
   }
   return linhas;
 }

@@ -12,7 +12,8 @@
 
 namespace testsupport {
 
-// A line drawn as MoveTo (x1, y1) then LineTo (x2, y2).
+// A line drawn from (x1, y1) to (x2, y2): a LineTo from the pen's position (set by MoveTo or the
+// last LineTo), or a side of a Polyline.
 struct TLinhaDesenhada {
   int x1, y1, x2, y2;
 };

@@ -74,6 +74,38 @@ TEST_F(CanvasTest, LineToLeavesTheEndPixelOut) {
   }
 }
 
+// A solid copying line inside the image is written straight into the pixels; a merging pen takes
+// the pixel-by-pixel way. On black both leave the same pixels, for every slope of a fan of lines
+// from the centre to each pixel of the border.
+TEST_F(CanvasTest, DirectLinesHaveThePixelsOfThePixelByPixelWay) {
+  auto fan = [&](TPenMode mode) {
+    canvas().Pen.SetColor(clRed);
+    canvas().Pen.SetMode(mode);
+    std::vector<std::vector<std::string>> lines;
+    auto line = [&](int x, int y) {
+      canvas().Brush.SetColor(clBlack);
+      canvas().FillRect(Rect(0, 0, 40, 30));
+      canvas().MoveTo(20, 15);
+      canvas().LineTo(x, y);
+      std::vector<std::string> red;
+      for (int py = 0; py < 30; ++py)
+        for (int px = 0; px < 40; ++px)
+          if (At(px, py) == clRed) red.push_back(std::to_string(px) + "," + std::to_string(py));
+      lines.push_back(red);
+    };
+    for (int x = 0; x < 40; ++x) line(x, 0), line(x, 29);
+    for (int y = 1; y < 29; ++y) line(0, y), line(39, y);
+    return lines;
+  };
+  const auto direct = fan(pmCopy);
+  const auto perPixel = fan(pmMerge);
+  ASSERT_EQ(direct.size(), perPixel.size());
+  for (std::size_t i = 0; i < direct.size(); ++i) {
+    EXPECT_FALSE(direct[i].empty()) << i;
+    EXPECT_EQ(direct[i], perPixel[i]) << i;
+  }
+}
+
 TEST_F(CanvasTest, RectangleLeavesRightAndBottomOut) {
   canvas().Pen.SetColor(clBlack);
   canvas().Brush.SetColor(clRed);
