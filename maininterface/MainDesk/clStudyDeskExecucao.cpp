@@ -1,0 +1,104 @@
+// TStudyDesk: run and resume. A run is announce, the areas in their running state, the host's
+// OnExecutar (or OnResume), in which the whole study runs, then the model marked modified, the
+// areas back at rest, the recovery copy when allowed, and release.
+#include "bars/contracts/intLowerBand.h"
+#include "bars/contracts/intUpperBand.h"
+#include "framework/unitJanelas.h"
+#include "maininterface/MainDesk/clInterfaceCentral.h"
+#include "maininterface/MainDesk/clStudyDesk.h"
+#include "platform/Forms.h"
+
+namespace MainDesk {
+
+namespace {
+enum : int { kSalvarEContinuar = 6, kContinuarSemSalvar = 7 };
+}
+
+bool TStudyDesk::CanIniciarProcesso() {
+  if (ExistemErrosProblema()) {
+    Alertar(Texto(32), Texto(31));
+    return false;
+  }
+  if (!GetProblema().Modificado) return true;
+  const int resposta =
+      PerguntarTresOpcoes("É altamente recomendável salvar o projeto antes de executar o processo.",
+                          "Projeto modificado", "Salvar e continuar", "Continuar sem salvar", "Cancelar execução");
+  if (resposta == kSalvarEContinuar) {
+    SalvarProjetoAtual();
+    // A cancelled save dialog leaves the project modified, and so cancels the run.
+    return !GetProblema().Modificado;
+  }
+  return resposta == kContinuarSemSalvar;
+}
+
+void TStudyDesk::ExecutarProjeto() {
+  if (CanIniciarProcesso()) ForcedExecutarProjeto();
+}
+
+void TStudyDesk::ResumeProjeto() {
+  if (CanIniciarProcesso()) ForcedResumeProjeto();
+}
+
+void TStudyDesk::ForcedExecutarProjeto() { Rodar(false, fOnExecutar); }
+
+void TStudyDesk::ForcedResumeProjeto() { Rodar(true, fOnResume); }
+
+// A host's run that fails reaches the caller, but only after the areas are back at rest and the
+// bracket is released: neither the lock nor a running progress bar outlives the run. The steps
+// after a finished run (model modified, "Otimização concluída", the recovery copy) are left out,
+// since nothing was finished.
+void TStudyDesk::Rodar(bool pResume, const TEvento<void()>& pEvento) {
+  RotinaPreExecucao(pResume);
+  try {
+    if (pEvento) pEvento();
+  } catch (...) {
+    try {
+      ProcessoFinalizado(false);
+    } catch (...) {
+      // The first failure is the one the caller hears of.
+    }
+    Liberar();
+    throw;
+  }
+  RotinaPosExecucao();
+}
+
+void TStudyDesk::RotinaPreExecucao(bool pResume) {
+  Anunciar();
+  try {
+    ProcessoIniciado(pResume);
+    AtualizaConsumoMemoria();
+    // The bars show the running state before the host's run takes the thread.
+    platform::Application->ProcessMessages();
+  } catch (...) {
+    Liberar();
+    throw;
+  }
+}
+
+void TStudyDesk::RotinaPosExecucao() {
+  try {
+    platform::Application->ProcessMessages();
+    ModeloModificado();
+    AtualizaStatusTexto(Texto(22));
+    const bool paradoPeloUsuario = ChecaPararByUser();
+    ProcessoFinalizado(paradoPeloUsuario);
+    if (CanSaveOverProjeto()) SalvarProjetoAtualFromRecoveryFile();
+    AtualizaConsumoMemoria();
+  } catch (...) {
+    Liberar();
+    throw;
+  }
+  Liberar();
+}
+
+bool TStudyDesk::InterromperProjeto() {
+  return LowerBand->DllLowerBand->InterromperOtimizacao();
+}
+
+void TStudyDesk::ProjetoInterrompido() {
+  UpperBand->DllUpperBand->ModificarItemSubMenuStatus("Executar", "", "Resume", true);
+  LowerBand->DllLowerBand->ProjetoInterrompido();
+}
+
+}  // namespace MainDesk

@@ -1,0 +1,166 @@
+// A run through the study desk with the real bars and central area: the state of the areas at
+// each event the host hears shows the order of the steps; the start conditions and their
+// questions; a host's run that fails still releases the host and returns the bars to rest.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "framework/clUseResource.h"
+#include "platform/Paths.h"
+#include "tests/maininterface/MainDesk/StudyDeskTeste.h"
+
+namespace studydesk {
+namespace {
+
+class StudyDeskExecucao : public StudyDeskTeste {
+ protected:
+  // A project saved in its file, so that a run may copy the recovery file over it.
+  void ProjetoSalvo() {
+    NovoProjeto();
+    SemErros();
+    Salvar();
+  }
+  void Salvar() {
+    arquivo = pasta.Path() + "estudo.orv";
+    desk->SalvarProjeto(arquivo, true);
+    host.Eventos();
+  }
+  // Box's study, whose model the check finds nothing wrong with, read from the example project;
+  // the host takes its discipline from the drawing, as it does before a run.
+  void SemErros() {
+    desk->ImportarProjeto(CarregarVetorStr(std::string(ORV_SOURCE_DIR) + "/examples/box.orv", true));
+    TDisciplina d;
+    d.AdicionarDisciplina(desk->GetDadosControles());
+    host.disciplinas = TVetorDisciplina{d};
+    host.problema.D = host.disciplinas;
+    host.problema.Modificado = false;
+    host.Eventos();
+    ASSERT_FALSE(desk->ExistemErrosProblema());
+  }
+  // What a host hears and what the user sees at that moment. The status text is shown from the
+  // end of the run on: earlier ones may already have timed out.
+  std::string Estado(const std::string& pEvento) {
+    auto b = [](bool v) { return v ? "1" : "0"; };
+    const bool fim = pEvento == "checa" || pEvento == "parar";
+    return pEvento + " nivel=" + std::to_string(host.nivel) + " progresso=" + b(Rodando()) +
+           " saidas=" + b(ResultadosHabilitados()) + " menu=" + b(ItemExecutarAtivo("Executar")) +
+           " resume=" + b(ItemExecutarAtivo("Resume")) + " modificado=" + b(Modificado()) +
+           (fim ? " texto=" + TextoStatus() : std::string()) + " arquivo=" + PrimeiroDe(arquivo);
+  }
+
+  testsupport::ScratchFolder pasta;
+  std::string arquivo;
+};
+
+TEST_F(StudyDeskExecucao, TheAreasChangeStateInTheOrderOfARun) {
+  Criar();
+  ProjetoSalvo();
+  const std::string recuperacao = GetPastaTemporariaPrograma("") + "recuperacao-teste.orv";
+  ASSERT_TRUE(platform::WriteFileAtomic(recuperacao, "recuperado\n"));
+  desk->setRecoverySaveFilename("recuperacao-teste.orv");
+  const std::string original = PrimeiroDe(arquivo);
+  ASSERT_NE(original, "");
+  host.pararPeloUsuario = true;
+  std::vector<std::string> estados;
+  host.aoEvento = [&](const std::string& e) { estados.push_back(Estado(e)); };
+
+  desk->ExecutarProjeto();
+
+  const std::string o = " arquivo=" + original;
+  EXPECT_EQ(estados, (std::vector<std::string>{
+                         "iniciar nivel=1 progresso=0 saidas=0 menu=1 resume=0 modificado=0" + o,
+                         "executar nivel=1 progresso=1 saidas=1 menu=0 resume=0 modificado=0" + o,
+                         "modificado nivel=1 progresso=1 saidas=1 menu=0 resume=0 modificado=0" + o,
+                         "checa nivel=1 progresso=0 saidas=1 menu=0 resume=0 modificado=1 texto=Otimização concluída" + o,
+                         "parar nivel=0 progresso=1 saidas=1 menu=1 resume=1 modificado=1 texto=Otimização concluída"
+                         " arquivo=recuperado",
+                     }));
+  platform::DeleteFile(recuperacao);
+}
+
+// Before a run: errors in the model block it with their box; a modified project asks whether to
+// save first, and only a save that happened lets "Salvar e continuar" run.
+TEST_F(StudyDeskExecucao, TheStartConditionsAskAndDecide) {
+  const std::string kErros = "Erros encontrados: Foram encontrados erros nos dados do problema";
+  const std::string kPergunta = "Projeto modificado: É altamente recomendável salvar o projeto antes de executar o processo.";
+  struct Caso {
+    const char* nome;
+    bool erros;
+    bool salvo;    // the project has its file
+    int resposta;  // to the save question; 0: none expected
+    bool dialogoCancelado;
+    Linhas eventos;
+    Linhas avisos;
+  };
+  const Caso casos[] = {
+      {"erros", true, true, 0, false, {}, {kErros}},
+      {"continuar sem salvar", false, true, 7, false, {"iniciar", "executar", "modificado", "checa", "parar"}, {kPergunta}},
+      {"cancelar", false, true, 2, false, {}, {kPergunta}},
+      {"salvar e continuar",
+       false,
+       true,
+       6,
+       false,
+       {"iniciar", "salvar", "parar", "iniciar", "executar", "modificado", "checa", "parar"},
+       {kPergunta}},
+      {"salvar sem arquivo, dialogo cancelado", false, false, 6, true, {}, {kPergunta}},
+  };
+  Criar();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    host.problema.Modificado = false;  // the last case's project closes without a question
+    NovoProjeto();
+    if (!c.erros) SemErros();
+    if (c.salvo) Salvar();
+    host.problema.Modificado = true;
+    if (c.resposta) testsupport::Alerts().Expect(c.resposta);
+    if (c.erros) testsupport::Alerts().Expect(platform::mrOk);
+    if (c.dialogoCancelado) testsupport::Dialogs().ExpectFileCancelled();
+    desk->ProcessaComando(TMatrizStr{{"Executar"}});
+    Linhas eventos;
+    for (const std::string& e : host.Eventos()) eventos.push_back(e.substr(0, e.find(' ')));
+    EXPECT_EQ(eventos, c.eventos);
+    EXPECT_EQ(Avisos(), c.avisos);
+    EXPECT_EQ(host.nivel, 0);
+  }
+}
+
+// A host whose run throws: the exception reaches the caller (a script too), the bracket is
+// released, the bars are at rest and nothing of a finished run happens.
+TEST_F(StudyDeskExecucao, AFailingRunReleasesTheHostAndReturnsTheBarsToRest) {
+  Criar();
+  ProjetoSalvo();
+  host.aoExecutar = [] { throw std::runtime_error("falhou"); };
+  EXPECT_THROW(desk->ExecutarScript(Script({{"ForcedExecutar"}, {"ModeloModificado"}})), std::runtime_error);
+  EXPECT_EQ(host.Eventos(), (Linhas{"iniciar", "iniciar", "executar", "parar", "parar"}));
+  EXPECT_EQ(host.nivel, 0);
+  EXPECT_FALSE(Rodando());
+  EXPECT_TRUE(ItemExecutarAtivo("Executar"));
+  EXPECT_FALSE(Modificado());
+  EXPECT_NE(TextoStatus(), "Otimização concluída");
+}
+
+// Unassigned, the host's required questions have neutral answers: no file name (so no recovery
+// copy), not stopped by the user, and an empty project, which is neither closed nor modified nor
+// running, so the exit check lets the program close without a question.
+TEST_F(StudyDeskExecucao, UnassignedRequiredEventsAnswerNeutrally) {
+  Criar();
+  NovoProjeto();
+  SemErros();
+  desk->fOnGetProblemaFilename = nullptr;
+  desk->fOnChecaPararByUser = nullptr;
+  desk->setRecoverySaveFilename("recuperacao-teste.orv");
+  desk->ForcedExecutarProjeto();
+  EXPECT_EQ(host.Eventos(), (Linhas{"iniciar", "executar", "modificado", "parar"}));
+  EXPECT_FALSE(ItemExecutarAtivo("Resume"));  // not stopped by the user
+  EXPECT_FALSE(desk->CanSaveOverProjeto());
+  EXPECT_TRUE(Avisos().empty());
+
+  host.problema.Modificado = true;
+  desk->fOnGetProblema = nullptr;
+  EXPECT_TRUE(desk->CanEncerrarPrograma());
+  EXPECT_TRUE(Avisos().empty());
+}
+
+}  // namespace
+}  // namespace studydesk

@@ -1,0 +1,142 @@
+// The project text through the study desk: a finished run of a small drawn study exports the
+// flowchart, history, chart and run-log blocks in that order, and the file the host writes opens
+// in a fresh desk that exports the same lines; texts without results leave the results disabled
+// and the lower bar on the flowchart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/unitStrings.h"
+#include "tests/maininterface/MainDesk/StudyDeskTeste.h"
+
+namespace studydesk {
+namespace {
+
+class StudyDeskTexto : public StudyDeskTeste {
+ protected:
+  // A discipline with one variable, one objective and a one-axis chart, drawn with the
+  // flowchart's verbs; the host takes the discipline from the drawing, as it does before a run.
+  void DesenharEstudo() {
+    NovoProjeto();
+    struct No {
+      const char* ferramenta;
+      std::vector<std::pair<std::string, std::string>> propriedades;
+    };
+    const std::vector<No> nos = {
+        {"Disciplina", {}},
+        {"VariavelComum", {{"Descricao", "x1"}, {"Minimo", "0"}, {"Maximo", "1"}, {"Resolucao", "0.01"}}},
+        {"Objetivo", {{"Descricao", "f"}}},
+        {"PlotLine", {}},
+    };
+    TCuboStr script = Script({{"EditarModelo"}});
+    for (std::size_t n = 0; n < nos.size(); ++n) {
+      script.Append(TMatrizStr{{"AdicionarControle"}, {nos[n].ferramenta}, {std::to_string(100 + 150 * n)}, {"100"}});
+      for (const auto& [id, valor] : nos[n].propriedades)
+        script.Append(TMatrizStr{{"EditarPropriedade"}, {std::to_string(n)}, {id}, {valor}});
+    }
+    script.Append(TMatrizStr{{"FinalizarModelo"}});
+    desk->ExecutarScript(script);
+    TDisciplina d;
+    d.AdicionarDisciplina(desk->GetDadosControles());
+    ASSERT_EQ(d.Grafico.GetTotalItens(), 1);
+    host.disciplinas = TVetorDisciplina{d};
+    host.problema.D = host.disciplinas;
+    host.Eventos();
+  }
+  // A run that adds two designs to the history and a message to the run log.
+  void Rodar() {
+    host.aoExecutar = [this] {
+      TVetorSolucaoItem solucoes;
+      for (int i = 1; i <= 2; ++i) {
+        TSolucaoItem s;
+        s.ID = i;
+        s.X = TVetor{0.25 * i};
+        s.Modelo().G = TVetor{0.5 * i};
+        s.Modelo().Viavel = true;
+        solucoes.Append(s);
+      }
+      desk->AdicionarItemHistorico("Disciplina0", solucoes);
+      desk->Loggar("Disciplina0", "duas avaliações");
+    };
+    desk->ForcedExecutarProjeto();
+    host.aoExecutar = nullptr;
+  }
+  // The kind of each project block in the order the blocks open (blocks of the bodies, such as a
+  // chart's series, are not counted).
+  static Linhas Blocos(const TVetorStr& pTexto) {
+    Linhas r;
+    for (const std::string& linha : pTexto)
+      for (const char* tipo : {"Fluxograma", "Historico", "Grafico", "TaskJournal"})
+        if (linha.rfind(std::string("<") + tipo + " = ", 0) == 0) r.push_back(tipo);
+    return r;
+  }
+};
+
+TEST_F(StudyDeskTexto, ARunsTextComesBackTheSameThroughTheProjectFile) {
+  Criar();
+  DesenharEstudo();
+  Rodar();
+  ASSERT_EQ(desk->GetTotalItensHistorico("Disciplina0"), 2);
+  const TVetorStr texto = desk->ExportarProjeto();
+  Linhas blocos = Blocos(texto);
+  blocos.erase(std::unique(blocos.begin(), blocos.end()), blocos.end());
+  EXPECT_EQ(blocos, (Linhas{"Fluxograma", "Historico", "Grafico", "TaskJournal"}));
+
+  testsupport::ScratchFolder pasta;
+  const std::string arquivo = pasta.Path() + "estudo.orv";
+  desk->SalvarProjeto(arquivo, true);
+  testsupport::SaveScreen(*form, "MainDesk", "desk-after-run");
+
+  // A fresh desk, as the program has after a restart, opens the file. The host knows the
+  // disciplines of the study it reads; here they are the drawn ones.
+  const TVetorDisciplina desenhadas = host.disciplinas;
+  host.problema.Modificado = false;
+  desk.reset();
+  host = HostTeste();
+  Criar();
+  host.disciplinas = desenhadas;
+  desk->AbrirProjeto(arquivo);
+  EXPECT_TRUE(Avisos().empty());
+  EXPECT_EQ(ComoLinhas(desk->ExportarProjeto()), ComoLinhas(texto));
+  EXPECT_EQ(desk->GetTotalItensHistorico("Disciplina0"), 2);
+  EXPECT_EQ(AbaSelecionada(), "Fluxograma");
+}
+
+// Texts without results: the model is marked modified; with disciplines the results are
+// enabled, then disabled again for lack of results; the lower bar ends on the flowchart.
+TEST_F(StudyDeskTexto, ATextWithoutResultsLeavesTheResultsDisabled) {
+  Criar();
+  DesenharEstudo();
+  const TVetorStr soFluxograma = desk->ExportarProjeto();
+  struct Caso {
+    const char* nome;
+    TVetorStr texto;
+    bool disciplinas;
+    bool habilitouNoCaminho;
+  };
+  const Caso casos[] = {
+      {"empty text", TVetorStr(), true, true},
+      {"flowchart only", soFluxograma, true, true},
+      {"no discipline", soFluxograma, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    host.problema.D = c.disciplinas ? host.disciplinas : TVetorDisciplina();
+    desk->ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Input"}});
+    std::vector<bool> habilitados;
+    host.aoGetProblema = [&] { habilitados.push_back(ResultadosHabilitados()); };
+    host.Eventos();
+    desk->ImportarProjeto(c.texto);
+    host.aoGetProblema = nullptr;
+    EXPECT_EQ(host.Eventos().front(), "modificado");
+    EXPECT_EQ(std::find(habilitados.begin(), habilitados.end(), true) != habilitados.end(), c.habilitouNoCaminho);
+    EXPECT_FALSE(ResultadosHabilitados());
+    EXPECT_EQ(desk->InterfaceCentral->InterfaceResultados == nullptr, c.disciplinas);
+    if (c.disciplinas) {
+      EXPECT_EQ(AbaSelecionada(), "Fluxograma");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace studydesk
