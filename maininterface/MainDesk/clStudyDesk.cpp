@@ -189,6 +189,10 @@ void TStudyDesk::Liberar() {
 
 void TStudyDesk::ComAnuncio(const std::function<void()>& pAcao) {
   Anunciar();
+  ComLiberacao(pAcao);
+}
+
+void TStudyDesk::ComLiberacao(const std::function<void()>& pAcao) {
   try {
     pAcao();
   } catch (...) {

@@ -194,6 +194,8 @@ class TStudyDesk : public TControleBase {
   // Runs pAcao between announce and release; the release also happens when pAcao throws, so the
   // host never stays locked.
   void ComAnuncio(const std::function<void()>& pAcao);
+  // Runs pAcao, then releases, also when pAcao throws: the end of a bracket opened before.
+  void ComLiberacao(const std::function<void()>& pAcao);
 
   // Construction steps and the layout.
   void CriarBarraSuperior(platform::TWinControl* pParente);

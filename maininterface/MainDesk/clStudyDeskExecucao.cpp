@@ -77,7 +77,7 @@ void TStudyDesk::RotinaPreExecucao(bool pResume) {
 }
 
 void TStudyDesk::RotinaPosExecucao() {
-  try {
+  ComLiberacao([this] {
     platform::Application->ProcessMessages();
     ModeloModificado();
     AtualizaStatusTexto(Texto(22));
@@ -85,11 +85,7 @@ void TStudyDesk::RotinaPosExecucao() {
     ProcessoFinalizado(paradoPeloUsuario);
     if (CanSaveOverProjeto()) SalvarProjetoAtualFromRecoveryFile();
     AtualizaConsumoMemoria();
-  } catch (...) {
-    Liberar();
-    throw;
-  }
-  Liberar();
+  });
 }
 
 bool TStudyDesk::InterromperProjeto() {
