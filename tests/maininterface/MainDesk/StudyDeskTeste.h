@@ -1,7 +1,7 @@
 #pragma once
 // What the study desk tests share: a host that keeps the project state and the project file as
 // the desktop program does, and a desk built in a 1000 x 700 form with the real bars, flowchart,
-// editor and result station from the program folder, read back through the bars' own state.
+// editor and result station from the program folder, read back through what the bars show.
 
 #include <functional>
 #include <memory>
@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "bars/StatusDock/clBarraStatus.h"
-#include "bars/StatusDock/clLowerBand.h"
-#include "bars/TopDock/clUpperBand.h"
 #include "bars/contracts/intLowerBand.h"
 #include "bars/contracts/intUpperBand.h"
 #include "framework/clFileVetorStr.h"
@@ -20,7 +17,8 @@
 #include "platform/Forms.h"
 #include "platform/Paths.h"
 #include "platform/Timers.h"
-#include "splash/controls/clBarraProgresso.h"
+#include "tests/bars/StatusDock/EstadoStatusDock.h"
+#include "tests/bars/TopDock/EstadoTopDock.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/DialogResponder.h"
@@ -171,33 +169,15 @@ class StudyDeskTeste : public FormularioTeste {
 
   TintUpperBand& Superior() { return *desk->UpperBand->DllUpperBand; }
   TintLowerBand& Inferior() { return *desk->LowerBand->DllLowerBand; }
-  TopDock::TUpperBand& BandaSuperior() { return *static_cast<TopDock::TUpperBand*>(Superior().ControleAtual()); }
-  StatusDock::TBarraStatus& Status() {
-    return *static_cast<StatusDock::TLowerBand*>(Inferior().ControleAtual())->BarraStatus;
-  }
-  const tpStatusBar::TStatusCampo& Campo(const std::string& pID) {
-    for (const tpStatusBar::TStatusCampo& c : Status().Campos)
-      if (c.ID == pID) return c;
-    throw std::runtime_error("no field " + pID);
-  }
-  std::string TextoStatus() { return Campo("Texto").Texto; }
-  bool Modificado() { return Campo("Modificado").Ativo; }
-  bool Protegido() { return Campo("Protegido").Ativo; }
-  bool Rodando() { return Campo("Progresso").BarraProgresso->Visivel(); }
-  bool ResultadosHabilitados() {
-    for (const tpStatusBar::TStatusBarAba& a : Campo("Abas").Abas)
-      if (a.IDAba == "Output") return a.Ativo;
-    return false;
-  }
-  std::string AbaSelecionada() {
-    for (const tpStatusBar::TStatusBarAba& a : Campo("Abas").Abas)
-      if (a.Selecionado) return a.IDAba;
-    return "";
-  }
-  // An item of the menu "Executar" as the user finds it: off while the menu is off for a run.
-  bool ItemExecutarAtivo(const std::string& pItem) {
-    return BandaSuperior().Menu().IsOpcaoMenuAtiva("Executar", "", pItem);
-  }
+  // What the user sees of the bars.
+  std::string TextoStatus() { return estadostatusdock::Texto(Inferior()); }
+  bool Modificado() { return estadostatusdock::Ativo(Inferior(), "Modificado"); }
+  bool Protegido() { return estadostatusdock::Ativo(Inferior(), "Protegido"); }
+  bool Rodando() { return estadostatusdock::ProgressoVisivel(Inferior()); }
+  bool ResultadosHabilitados() { return estadostatusdock::AbaAtiva(Inferior(), "Output"); }
+  std::string AbaSelecionada() { return estadostatusdock::AbaSelecionada(Inferior()); }
+  // An item of the menu "Executar": off while the menu is off for a run.
+  bool ItemExecutarAtivo(const std::string& pItem) { return estadotopdock::ItemAtivo(Superior(), "Executar", pItem); }
   // The messages shown since the last call, as "caption: text".
   Linhas Avisos() {
     Linhas r;
