@@ -169,6 +169,25 @@ TEST_F(StudyDeskProjeto, AForcedNewProjectAsksNothing) {
   EXPECT_TRUE(Modificado());
 }
 
+// The recovery copy may replace the project file only when the host has named a recovery file,
+// the project file exists, and it is not itself named like the recovery copy.
+TEST_F(StudyDeskProjeto, TheRecoveryCopyReplacesOnlyAnExistingProjectFileOfAnotherName) {
+  const std::string existente = pasta.Write("estudo.orv", "x\n");
+  const std::string comNomeDaCopia = pasta.Write("recuperacao.orv", "x\n");
+  struct Caso {
+    std::string recuperacao, projeto;
+    bool pode;
+  };
+  for (const Caso& c : {Caso{"recuperacao.orv", existente, true}, Caso{"", existente, false},
+                        Caso{"recuperacao.orv", pasta.Path() + "ausente.orv", false},
+                        Caso{"recuperacao.orv", comNomeDaCopia, false}, Caso{"recuperacao.orv", "", false}}) {
+    SCOPED_TRACE(c.recuperacao + " " + c.projeto);
+    desk->setRecoverySaveFilename(c.recuperacao);
+    host.problema.Arquivo = c.projeto;
+    EXPECT_EQ(desk->CanSaveOverProjeto(), c.pode);
+  }
+}
+
 // A recovery copy that cannot be made is reported with both names; the project file keeps its
 // content.
 TEST_F(StudyDeskProjeto, AFailedRecoveryCopyIsReportedAndLeavesTheProjectFile) {
