@@ -104,6 +104,21 @@ TEST_F(StudyDeskProjeto, AnUnreadableProjectIsReportedAndResetsTheState) {
   EXPECT_EQ(ComoLinhas(Superior().GetFileHistoryList()).front(), arquivo);
 }
 
+// The verb "AbrirProjeto" opens the file through the host and is then handed on to the
+// flowchart, whose answer is the command's.
+TEST_F(StudyDeskProjeto, TheOpenVerbOpensThroughTheHostAndIsHandedOn) {
+  const std::string arquivo = pasta.Path() + "estudo.orv";
+  desk->SalvarProjeto(arquivo, true);
+  host.Eventos();
+  const TMatrizStr comando{{"AbrirProjeto", arquivo}};
+  const Linhas resposta = ComoLinhas(desk->ProcessaComando(comando));
+  EXPECT_EQ(resposta, ComoLinhas(desk->InterfaceCentral->ProcessaComando(comando)));
+  const Linhas eventos = host.Eventos();
+  EXPECT_NE(std::find(eventos.begin(), eventos.end(), "abrir " + arquivo), eventos.end());
+  EXPECT_EQ(TextoStatus(), "Problema aberto");
+  EXPECT_TRUE(Avisos().empty());
+}
+
 // The exit check by project state and answer.
 TEST_F(StudyDeskProjeto, TheExitCheckAnswersByStateAndQuestion) {
   const std::string arquivo = pasta.Path() + "estudo.orv";
