@@ -97,12 +97,15 @@ void TGridSheet::EditandoMudado(bool pValor) {
   if (pValor) {
     ColunasRequerMedicao = TVetorInt();
     CelulasRequerMedicao.clear();
+    ItensRequerMedicao = -1;
     return;
   }
   const TVetorInt colunas = ColunasRequerMedicao;
   const std::vector<std::pair<int, int>> celulas = std::move(CelulasRequerMedicao);
+  const int primeiroItem = ItensRequerMedicao;
   ColunasRequerMedicao = TVetorInt();
   CelulasRequerMedicao.clear();
+  ItensRequerMedicao = -1;
   bool cresceu = false;
   for (int c : colunas) {
     const int antes = ColunaValida(c) ? Colunas[c].LarguraItens : 0;
@@ -111,6 +114,10 @@ void TGridSheet::EditandoMudado(bool pValor) {
   }
   for (const auto& [c, n] : celulas)
     if (!ExisteNoVetorInt(c, colunas)) cresceu = MedirCelula(c, n) || cresceu;
+  if (primeiroItem >= 0)
+    for (int c = 0; c < Colunas.Length(); ++c)
+      if (!ExisteNoVetorInt(c, colunas))
+        for (int n = primeiroItem; n < Itens.Length(); ++n) cresceu = MedirCelula(c, n) || cresceu;
   if (cresceu) PosicionarColunas();
   AjustarCapacidadeVertical();
   AjustarCapacidadeHorizontal();

@@ -436,6 +436,11 @@ class TGridSheet : public TControleBase {
   // Cells (column, item) changed while painting was suspended, measured when it resumes: a row
   // added at a time costs its own cells, not the whole column again.
   std::vector<std::pair<int, int>> CelulasRequerMedicao;
+  // The first of the items appended while painting was suspended (-1: none): their cells, those
+  // of every item from it to the last, are measured when it resumes. Appended items lie at the
+  // end, so one index stands for all their cells, which a study feeding the table adds by the
+  // hundred thousand.
+  int ItensRequerMedicao = -1;
   bool fEditandoCampo = false;
   TVetorStr fItemDefault;
 

@@ -204,6 +204,7 @@ void TGridSheet::RemoverColunas() {
   Colunas = TArrayColuna();
   ColunasRequerMedicao = TVetorInt();
   CelulasRequerMedicao.clear();
+  ItensRequerMedicao = -1;
   if (tinhaID) {
     AdicionarColuna("ID", "ID", alCentro, false, false, tpTab_ID, 0);
     Colunas[0].Editavel = false;

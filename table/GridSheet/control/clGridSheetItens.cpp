@@ -13,10 +13,6 @@ void TGridSheet::AdicionarItens(const TMatrizStr& pItem) {
   const bool editandoAntes = Editando();
   SetEditando(true);
   const int nValores = TotalColunasValor();
-  // Each cell of the new rows waits to be measured until the editing ends: one allocation
-  // for all of them instead of a growing list.
-  CelulasRequerMedicao.reserve(CelulasRequerMedicao.size() +
-                               static_cast<std::size_t>(pItem.Length()) * static_cast<std::size_t>(Colunas.Length()));
   bool cresceu = false;
   for (const TVetorStr& linha : pItem) {
     TItem item;
@@ -41,6 +37,12 @@ bool TGridSheet::AcolherItemAdicionado(int nItem) {
     ++fTotalItensNaoOcultos;
     if (fPrimeiroItemNaoOculto < 0) fPrimeiroItemNaoOculto = nItem;
     fUltimoItemNaoOculto = nItem;
+  }
+  // While painting is suspended the item's cells wait, with the other appended items', until
+  // it resumes.
+  if (Editando()) {
+    if (ItensRequerMedicao < 0 || nItem < ItensRequerMedicao) ItensRequerMedicao = nItem;
+    return false;
   }
   for (int c = 0; c < Colunas.Length(); ++c) cresceu = MedirCelula(c, nItem) || cresceu;
   return cresceu;
