@@ -4,13 +4,14 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "framework/RttiRegistro.h"
 #include "framework/clRegional.h"
 #include "framework/clPropriedades.h"
 #include "plans/PlanManual/clPlanManual.h"
 #include "plans/PlanManual/clVerificacaoPontos.h"
-#include "plans/base/clDllDoeGerador.h"
+#include "plans/base/clDllDoeUsuario.h"
 
 namespace PlanManual {
 
@@ -27,25 +28,8 @@ TMatrizStr LerLinhas(const TSetupItem& pItem) {
 
 }  // namespace
 
-class TCustomDllDoe : public TDllDoeGerador {
+class TCustomDllDoe : public TDllDoeUsuario {
   ORV_CLASSE(TCustomDllDoe)
-  void Padrao() override {
-    AdicionarFerramenta(kFerramenta, std::string(kFerramenta) + ".dll", "DOE", "Estrutura", "DOE", "DOE", kFerramenta,
-                        "Sim");
-    Setup.AdicionarPropriedades(
-        kFerramenta,
-        {
-            {"NumeroPontos", "Número de Pontos Gerados", itInteiro, "10"},
-            {"EstrategiaSelecao", "Como selecionar os pontos usados a partir da lista do usuário", itEscolha,
-             "Sequencial", {"Sequencial", "Aleatório"}},
-            {"Pontos", "Pontos do DOE", itEspecialPlus, ""},
-        });
-    // The points start as no lines at all (an empty default would be one empty line).
-    Setup.SetPropriedadeValor(kFerramenta, "Pontos", TVetorStr());
-    Setup.SetPropriedadeValorPadrao(kFerramenta, "Pontos", TVetorStr());
-    ConfigurarDoe(kFerramenta, "icon", kFerramenta, "Editar DOE");
-  }
-
   // Takes the stored rows and the selection rule of the plan item before the generation, which
   // then runs the generator below.
   void GerarPontos(int pNumItemDoe, const TSetupGlobal& pDadosGlobais) override {
@@ -68,45 +52,34 @@ class TCustomDllDoe : public TDllDoeGerador {
   void EditarPropriedadeEspecial(int pNumItem, int nPropriedade, const TSetupGlobal& pDadosGlobais,
                                  platform::TWinControl* pParente) override {
     if (pDadosGlobais.GetPropriedadeID(pNumItem, nPropriedade) != "Pontos") return;
-    AbrirControleGeral(pParente, 0, 0, 0, 0);
-    Editor = std::make_unique<TPlanManual>(pParente, 0, 0, 0, 0);
-    Editor->DoeBase->TagID = kFerramenta;
-    Editor->AdicionarDisciplina(pNumItem, pDadosGlobais);
-    EditorControle = Editor.get();
-    AdicionarControleGeral(&EditorControle, caControle);
+    auto editor = std::make_unique<TPlanManual>(pParente, 0, 0, 0, 0);
+    editor->DoeBase->TagID = kFerramenta;
+    editor->AdicionarDisciplina(pNumItem, pDadosGlobais);
+    AbrirEditor(std::move(editor), pParente);
   }
 
   // The new lines of "Pontos" from the open editor; nothing without one (the stored lines stay).
   TVetorStr GetResultadoAbaEspecial(const std::string& pIDAba) override {
     TVetorStr linhas;
-    if (pIDAba == "Pontos" && Editor) MatrizStrToVetorStr(linhas, Editor->ExportarPontos());
+    if (pIDAba == "Pontos" && Editor()) MatrizStrToVetorStr(linhas, Editor()->ExportarPontos());
     return linhas;
-  }
-
-  void Finalizar() override {
-    Plano_.reset();
-    if (Editor) {
-      FecharControleGeral();
-      EditorControle = nullptr;
-      Editor.reset();
-    }
   }
 
  protected:
   std::string Ferramenta() const override { return kFerramenta; }
-  TDoeBase* Plano(bool pCriar) override {
-    if (pCriar && !Plano_) {
-      Plano_ = std::make_unique<TDoeBase>();
-      Plano_->fOnExecutarDoe = [this] { PreencherPontos(*Plano_); };
-    }
-    return Plano_.get();
+  std::vector<TPropriedadeFerramenta> PropriedadesDoPlano() const override {
+    return {
+        {"EstrategiaSelecao", "Como selecionar os pontos usados a partir da lista do usuário", itEscolha, "Sequencial",
+         {"Sequencial", "Aleatório"}},
+        {"Pontos", "Pontos do DOE", itEspecialPlus, ""},
+    };
   }
+  std::string PropriedadeDasLinhas() const override { return "Pontos"; }
 
- private:
   // The stored rows become the raw points, shuffled for "Aleatório"; a row holding a text that
-  // is no number, or of another length than the variables', is flagged, so the generation discards it with its log line instead of taking
-  // the text as 0.
-  void PreencherPontos(TDoeBase& pPlano) {
+  // is no number, or of another length than the variables', is flagged, so the generation
+  // discards it with its log line instead of taking the text as 0.
+  void PreencherPontos(TDoeBase& pPlano) override {
     TMatriz pontos;
     for (const TVetorStr& linha : Linhas) {
       TVetor valores;
@@ -125,17 +98,16 @@ class TCustomDllDoe : public TDllDoeGerador {
     pPlano.Pontos = pontos;
   }
 
-  std::unique_ptr<TDoeBase> Plano_;
-  // The special editor while it is open; checks and generations never use it, so the open editor
-  // stays as the user left it.
-  std::unique_ptr<TPlanManual> Editor;
-  TControleBase* EditorControle = nullptr;  // the variable the container reads
+ private:
+  // The open editor is always this plan's table of points.
+  TPlanManual* Editor() const { return static_cast<TPlanManual*>(EditorAberto()); }
+
   TMatrizStr Linhas;
   bool Aleatorio = false;
 };
 
 TClass TCustomDllDoe::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TCustomDllDoe, TDllDoeGerador>("TCustomDllDoe").Montar();
+  static const TClassInfo info = rtti::Classe<TCustomDllDoe, TDllDoeUsuario>("TCustomDllDoe").Montar();
   return &info;
 }
 

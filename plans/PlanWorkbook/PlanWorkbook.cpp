@@ -12,7 +12,7 @@
 #include "framework/clPropriedades.h"
 #include "plans/PlanWorkbook/clEntradasWorkbook.h"
 #include "plans/PlanWorkbook/clPlanWorkbook.h"
-#include "plans/base/clDllDoeGerador.h"
+#include "plans/base/clDllDoeUsuario.h"
 #include "plans/excelviewer/clDadosPlanilha.h"
 #include "platform/Paths.h"
 
@@ -24,22 +24,8 @@ constexpr const char* kFerramenta = "PlanWorkbook";
 
 }  // namespace
 
-class TCustomDllDoe : public TDllDoeGerador {
+class TCustomDllDoe : public TDllDoeUsuario {
   ORV_CLASSE(TCustomDllDoe)
-  void Padrao() override {
-    AdicionarFerramenta(kFerramenta, std::string(kFerramenta) + ".dll", "DOE", "Estrutura", "DOE", "DOE", kFerramenta,
-                        "Sim");
-    Setup.AdicionarPropriedades(kFerramenta, {
-                                                 {"NumeroPontos", "Número de Pontos Gerados", itInteiro, "10"},
-                                                 {"Entradas", "Entradas", itEspecialPlus, ""},
-                                                 {"ArquivoEntrada", "Arquivo", itArquivo, ""},
-                                             });
-    // The runs start as no lines at all (an empty default would be one empty line).
-    Setup.SetPropriedadeValor(kFerramenta, "Entradas", TVetorStr());
-    Setup.SetPropriedadeValorPadrao(kFerramenta, "Entradas", TVetorStr());
-    ConfigurarDoe(kFerramenta, "icon", kFerramenta, "Editar DOE");
-  }
-
   // Takes the plan item's runs, workbook and the study's variables before the generation, which
   // then runs the generator below.
   void GerarPontos(int pNumItemDoe, const TSetupGlobal& pDadosGlobais) override {
@@ -61,54 +47,44 @@ class TCustomDllDoe : public TDllDoeGerador {
   void EditarPropriedadeEspecial(int pNumItem, int nPropriedade, const TSetupGlobal& pDadosGlobais,
                                  platform::TWinControl* pParente) override {
     if (pDadosGlobais.GetPropriedadeID(pNumItem, nPropriedade) != "Entradas" || !ExcelInstalado()) return;
+    // The open editor's application ends before the new editor starts its own.
     FecharEditor();
-    AbrirControleGeral(pParente, 0, 0, 0, 0);
-    Editor = std::make_unique<TPlanWorkbook>(pParente, 0, 0, 0, 0);
-    Editor->fOnExisteErro = [this](bool pValor) {
+    auto editor = std::make_unique<TPlanWorkbook>(pParente, 0, 0, 0, 0);
+    editor->fOnExisteErro = [this](bool pValor) {
       if (fOnExisteErro) fOnExisteErro(pValor);
     };
-    Editor->AdicionarDisciplina(pNumItem, pDadosGlobais);
-    Editor->PrepararViewer();
-    EditorControle = Editor.get();
-    AdicionarControleGeral(&EditorControle, caControle);
+    editor->AdicionarDisciplina(pNumItem, pDadosGlobais);
+    editor->PrepararViewer();
+    AbrirEditor(std::move(editor), pParente);
   }
 
   // The open editor follows a new workbook file and a new number of points.
   void UpdatePropriedadeEspecial(int pNumItem, int, const TSetupGlobal& pDadosGlobais) override {
-    if (!Editor || !ExcelInstalado()) return;
+    if (!Editor() || !ExcelInstalado()) return;
     const TSetupItem item = pDadosGlobais.GetItem(pNumItem);
-    Editor->AtualizarArquivo(item.GetPropriedadeValorItem("ArquivoEntrada", 0));
-    Editor->AtualizarNumeroPontos(item.GetPropriedadeInteiroItem("NumeroPontos", 0));
+    Editor()->AtualizarArquivo(item.GetPropriedadeValorItem("ArquivoEntrada", 0));
+    Editor()->AtualizarNumeroPontos(item.GetPropriedadeInteiroItem("NumeroPontos", 0));
   }
 
   // The new lines of "Entradas" from the open editor; nothing without one (the stored lines stay).
   TVetorStr GetResultadoAbaEspecial(const std::string& pIDAba) override {
-    if (pIDAba != "Entradas" || !Editor || !ExcelInstalado()) return {};
-    return Editor->RangesVariaveis.Clone();
-  }
-
-  void Finalizar() override {
-    Plano_.reset();
-    FecharEditor();
+    if (pIDAba != "Entradas" || !Editor() || !ExcelInstalado()) return {};
+    return Editor()->RangesVariaveis.Clone();
   }
 
  protected:
   std::string Ferramenta() const override { return kFerramenta; }
-  TDoeBase* Plano(bool pCriar) override {
-    if (pCriar && !Plano_) {
-      Plano_ = std::make_unique<TDoeBase>();
-      Plano_->fOnExecutarDoe = [this] { PreencherPontos(*Plano_); };
-    }
-    return Plano_.get();
+  std::vector<TPropriedadeFerramenta> PropriedadesDoPlano() const override {
+    return {
+        {"Entradas", "Entradas", itEspecialPlus, ""},
+        {"ArquivoEntrada", "Arquivo", itArquivo, ""},
+    };
   }
+  std::string PropriedadeDasLinhas() const override { return "Entradas"; }
 
  private:
-  void FecharEditor() {
-    if (!Editor) return;
-    FecharControleGeral();
-    EditorControle = nullptr;
-    Editor.reset();
-  }
+  // The open editor is always this plan's variables beside the workbook.
+  TPlanWorkbook* Editor() const { return static_cast<TPlanWorkbook*>(EditorAberto()); }
 
   void Log(TDoeBase& pPlano, const std::string& pTexto) {
     if (pPlano.fOnAtualizarLog) pPlano.fOnAtualizarLog(pTexto + " (" + kFerramenta + ")");
@@ -118,7 +94,7 @@ class TCustomDllDoe : public TDllDoeGerador {
   // many as every run can supply (at most the number asked for); a point with a cell that holds
   // no number is flagged, so the generation discards it. A variable without a run, a missing
   // workbook or one that cannot be opened give no point, with the reason in the log.
-  void PreencherPontos(TDoeBase& pPlano) {
+  void PreencherPontos(TDoeBase& pPlano) override {
     pPlano.Pontos = TMatriz();
     std::vector<TVetorStr> sequencias;
     for (const TVariavelEntrada& v : Variaveis) {
@@ -158,18 +134,13 @@ class TCustomDllDoe : public TDllDoeGerador {
     pPlano.Pontos = pontos;
   }
 
-  std::unique_ptr<TDoeBase> Plano_;
-  // The special editor while it is open; checks and generations never use it, so the open editor
-  // stays as the user left it.
-  std::unique_ptr<TPlanWorkbook> Editor;
-  TControleBase* EditorControle = nullptr;  // the variable the container reads
   TVetorStr Entradas;
   std::string Arquivo;
   std::vector<TVariavelEntrada> Variaveis;
 };
 
 TClass TCustomDllDoe::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TCustomDllDoe, TDllDoeGerador>("TCustomDllDoe").Montar();
+  static const TClassInfo info = rtti::Classe<TCustomDllDoe, TDllDoeUsuario>("TCustomDllDoe").Montar();
   return &info;
 }
 

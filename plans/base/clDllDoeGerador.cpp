@@ -14,6 +14,7 @@ void TDllDoeGerador::Padrao() {
   const std::string id = Ferramenta();
   AdicionarFerramenta(id, id + ".dll", "DOE", "Estrutura", "DOE", "DOE", id, "Sim");
   Setup.AdicionarPropriedade(id, "NumeroPontos", "Número de Pontos Gerados", TVetorStr{"10"}, itInteiro);
+  AdicionarPropriedadesDoPlano(id);
   ConfigurarDoe(id, "icon", id, "Editar DOE");
 }
 

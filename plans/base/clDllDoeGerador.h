@@ -15,7 +15,8 @@
 
 class TDllDoeGerador : public TintDoe {
   ORV_CLASSE(TDllDoeGerador)
-  // Registers the tool, its "NumeroPontos" and the plan's output and rule rows.
+  // Registers the tool, its "NumeroPontos", the plan's own properties and the plan's output and
+  // rule rows.
   void Padrao() override;
   // Takes in the configured item and creates the working object, so that a host that configures
   // a plan as it configures any other tool finds it ready.
@@ -37,6 +38,9 @@ class TDllDoeGerador : public TintDoe {
   virtual std::string Ferramenta() const = 0;
   // The working object; with pCriar it is created when it does not exist yet.
   virtual TDoeBase* Plano(bool pCriar) = 0;
+  // Registers the plan's own properties on tool item pID, after "NumeroPontos"; a generator plan
+  // has none.
+  virtual void AdicionarPropriedadesDoPlano(const std::string&) {}
 
   // The message when the grid of the discipline's variables holds fewer designs than the plan
   // item nItem asks for; empty otherwise.
