@@ -1,0 +1,24 @@
+#pragma once
+// Reading a results tab's history as the verb "GetResultados" answers it (the history table's
+// data text: its order block, its column records, then per row the ID, two flags and one line
+// per value column), to find the best feasible design in it.
+
+#include <string>
+#include <vector>
+
+#include "framework/tpMatrix.h"
+
+namespace historicoteste {
+
+struct TMelhor {
+  bool existe = false;
+  std::vector<double> variaveis;  // in the order of the captions asked for
+  double objetivo = 0;
+};
+
+// The feasible row ("Viável") with the largest value in the objective column captioned
+// pObjetivo (an "G" column), with the values of the variable columns captioned pVariaveis
+// ("X" columns).
+TMelhor MelhorViavel(const TVetorStr& pDados, const std::vector<std::string>& pVariaveis, const std::string& pObjetivo);
+
+}  // namespace historicoteste
