@@ -1,0 +1,142 @@
+// MainDesk driven through its contract as the host drives it, off screen: the project text of
+// Box's study with 10,000 history rows and three charts written (ExportarProjeto) and read into a
+// fresh project (ImportarProjeto), aim under 1 s each; and the classic wizard's script for 50
+// variables, 10 constraints and 5 objectives run command by command (ProcessaComando, as a
+// script runs), aim under 2 s.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "bench/OffscreenApplication.h"
+#include "framework/clFileVetorStr.h"
+#include "maininterface/intInterface.h"
+#include "platform/Forms.h"
+#include "wizards/contracts/unitScriptWizard.h"
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+double Segundos(Relogio::time_point inicio) { return std::chrono::duration<double>(Relogio::now() - inicio).count(); }
+
+constexpr const char* kAba = "Disciplina0";
+constexpr int kLinhas = 10000;
+
+// MainDesk in a form with the smallest host: the project is open and saved, its disciplines those
+// of the flowchart; the run event writes the history rows the bench asks for.
+class TBancada {
+ public:
+  TBancada() {
+    form_ = std::make_unique<platform::TForm>(nullptr);
+    form_->SetBounds(0, 0, 1000, 700);
+    form_->Show();
+    dll_ = std::make_unique<TInterfaceDll>(form_.get(), 0, 0, 1000, 700);
+    TintInterface& d = D();
+    d.fOnGetProblema = [this] { return problema_; };
+    // The disciplines follow the flowchart, read when the model changes, as a host keeps them.
+    d.fOnProblemaModificado = [this] {
+      TDisciplina disciplina;
+      disciplina.AdicionarDisciplina(D().GetDadosControles());
+      problema_.D = TVetorDisciplina{disciplina};
+    };
+    d.fOnGetProblemaFilename = [] { return std::string(); };
+    d.fOnSalvarProjeto = [](const std::string&) {};
+    d.fOnChecaPararByUser = [] { return false; };
+    d.fOnExecutar = [this] { Historico(); };
+    d.Preparar();
+    d.ConstruirFluxograma();
+    platform::Application->ProcessMessages();
+  }
+  ~TBancada() {
+    dll_.reset();
+    form_.reset();
+  }
+  TintInterface& D() { return *dll_->DllInterface; }
+
+ private:
+  // kLinhas designs of Box's study, in batches of 100 as a run sends them.
+  void Historico() {
+    TVetorSolucaoItem lote;
+    for (int id = 1; id <= kLinhas; ++id) {
+      TSolucaoItem s;
+      s.ID = id;
+      s.X = TVetor{(id % 600) / 100.0, (id % 346) / 100.0};
+      s.Models[0].Y = TVetor{id * 1e-4, -id * 1e-4, id * 2e-4};
+      s.Models[0].R = TVetor{-id * 1e-4, id * 2e-4};
+      s.Models[0].G = TVetor{id * 1e-4};
+      s.Models[0].Viavel = id % 3 != 0;
+      lote.Append(s);
+      if (lote.Length() == 100) {
+        D().AdicionarItemHistorico(kAba, lote);
+        lote = TVetorSolucaoItem();
+      }
+    }
+  }
+
+  std::unique_ptr<platform::TForm> form_;
+  std::unique_ptr<TInterfaceDll> dll_;
+  TProblema problema_;
+};
+
+void TextoDoProjeto() {
+  TBancada bancada;
+  TintInterface& d = bancada.D();
+  d.ProcessaComando(TMatrizStr{{"NovoForcedProjeto"}});
+  d.ImportarProjeto(CarregarVetorStr(std::string(ORV_SOURCE_DIR) + "/examples/box.orv", true));
+  for (int g = 0; g < 3; ++g)
+    d.ProcessaComando(TMatrizStr{{"AdicionarControle"}, {"PlotPlane"}, {std::to_string(760 + 120 * g)}, {"480"}});
+  d.ProcessaComando(TMatrizStr{{"ForcedExecutar"}});
+  const int linhas = d.GetTotalItensHistorico(kAba);
+
+  double exportar = 1e9, importar = 1e9;
+  TVetorStr texto;
+  for (int vez = 0; vez < 3; ++vez) {
+    auto inicio = Relogio::now();
+    texto = d.ExportarProjeto();
+    exportar = std::min(exportar, Segundos(inicio));
+    d.ProcessaComando(TMatrizStr{{"NovoForcedProjeto"}});
+    inicio = Relogio::now();
+    d.ImportarProjeto(texto);
+    importar = std::min(importar, Segundos(inicio));
+  }
+  int graficos = 0;
+  for (const std::string& linha : texto) graficos += linha.rfind("<Grafico = ", 0) == 0;
+  const TVetorStr lido = d.ExportarProjeto();
+  const bool igual = std::equal(lido.begin(), lido.end(), texto.begin(), texto.end());
+  std::printf("project text of Box's study, %d history rows, %d charts (%d lines): export %.0f ms, import %.0f ms "
+              "(best of 3; read back %s, %d rows)\n",
+              linhas, graficos, texto.Length(), exportar * 1000, importar * 1000, igual ? "the same" : "DIFFERENT",
+              d.GetTotalItensHistorico(kAba));
+}
+
+void ScriptClassico() {
+  TMatrizStr variaveis, restricoes, objetivos;
+  for (int v = 0; v < 50; ++v) variaveis.Append(TVetorStr{"X" + std::to_string(v + 1), "0", "1", "0.01"});
+  for (int r = 0; r < 10; ++r) restricoes.Append(TVetorStr{"R" + std::to_string(r + 1), "EvalAlgebra", "Maior que", "0"});
+  for (int o = 0; o < 5; ++o) objetivos.Append(TVetorStr{"F" + std::to_string(o + 1), "EvalAlgebra", "Minimizar"});
+  const TCuboStr script = GerarScriptClassico({"Otimizacao", "SeekTheta", "PlanLowDisc"}, variaveis, restricoes, objetivos);
+  TBancada bancada;
+  double melhor = 1e9;
+  int nos = 0;
+  for (int vez = 0; vez < 3; ++vez) {
+    const auto inicio = Relogio::now();
+    for (const TMatrizStr& comando : script) bancada.D().ProcessaComando(comando);
+    platform::Application->ProcessMessages();
+    melhor = std::min(melhor, Segundos(inicio));
+    nos = bancada.D().GetDadosControles().GetTotalItens();
+  }
+  std::printf("classic wizard's script, 50 variables, 10 constraints, 5 objectives (%d commands, %d nodes): "
+              "%.0f ms (best of 3)\n",
+              script.Length(), nos, melhor * 1000);
+}
+
+}  // namespace
+
+int main() {
+  orvbench::StartOffscreenApplication();
+  TextoDoProjeto();
+  ScriptClassico();
+  return 0;
+}
