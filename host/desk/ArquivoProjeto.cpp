@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/Exceptions.h"
+#include "framework/clFileVetorStr.h"
 #include "platform/Paths.h"
 
 namespace hostdesk {
@@ -18,6 +19,9 @@ TVetorStr LerArquivoProjeto(const std::string& pArquivo) {
   std::string texto;
   if (!platform::FileExists(pArquivo) || !platform::ReadFile(pArquivo, texto))
     throw EFOpenError("Cannot open file \"" + platform::NativePath(pArquivo) + "\".");
+  // A project is text: a file with control bytes (a binary or a damaged file) is none.
+  if (!IsArquivoTexto(pArquivo))
+    throw EFOpenError("\"" + platform::NativePath(pArquivo) + "\" is not a project file.");
   std::size_t inicio = texto.compare(0, kBomUtf8.size(), kBomUtf8) == 0 ? kBomUtf8.size() : 0;
   TVetorStr linhas;
   while (inicio < texto.size()) {

@@ -12,7 +12,8 @@
 
 namespace hostdesk {
 
-// The lines of the project file. Throws EFOpenError when it cannot be read.
+// The lines of the project file. Throws EFOpenError when it cannot be read or is no text (holds
+// control bytes other than tab and line ends).
 TVetorStr LerArquivoProjeto(const std::string& pArquivo);
 // Replaces the file with the lines. Throws EFCreateError, the file untouched, when it cannot.
 void GravarArquivoProjeto(const std::string& pArquivo, const TVetorStr& pLinhas);

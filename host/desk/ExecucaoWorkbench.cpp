@@ -13,8 +13,11 @@ namespace {
 
 using Relogio = std::chrono::steady_clock;
 
-// How often the window's messages are handled during a run, and the recovery copy written.
+// How often the window's messages are handled during a run (every few hundredths of a second,
+// and at least every few designs, so that a stop takes effect within a few designs however fast
+// they come), and the recovery copy written.
 constexpr auto kIntervaloAtendimento = std::chrono::milliseconds(40);
+constexpr int kProjetosPorAtendimento = 16;
 constexpr auto kIntervaloRecuperacao = std::chrono::seconds(2);
 // The lower bar's progress: region 2 is its first value, region 1 with 0 hides the bar.
 constexpr platform::TColor kCorProgresso = 0x009B4B20;
@@ -40,6 +43,7 @@ std::string TextoProblemas(const hostcore::TVerificacaoEstudo& pVerificacao) {
 void TExecucaoWorkbench::Esquecer() {
   projetos_.clear();
   estudo_.clear();
+  otimo_ = TVetorInt();
   status_ = TOptStatus();
   temStatus_ = false;
 }
@@ -91,9 +95,12 @@ void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar) {
     desk_.AdicionarItemHistorico(kAbaDisciplina, pendentes);
     pendentes = TVetorSolucaoItem();
   };
+  int desdeAtendimento = 0;  // designs evaluated since the messages were last handled
   auto atender = [&](bool agora) {
     const auto instante = Relogio::now();
-    if (!agora && instante - ultimoAtendimento_ < kIntervaloAtendimento) return;
+    if (!agora && desdeAtendimento < kProjetosPorAtendimento && instante - ultimoAtendimento_ < kIntervaloAtendimento)
+      return;
+    desdeAtendimento = 0;
     enviarPendentes();
     ultimoAtendimento_ = instante;
     platform::Application->ProcessMessages();
@@ -101,6 +108,7 @@ void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar) {
   avaliador.OnNovaAvaliacao = [&](const TSolucaoItem& s) {
     projetos_.push_back(s);
     pendentes.Append(s);
+    ++desdeAtendimento;
     atender(false);
   };
   execucao.OnLog = [&](const std::string& linha) { desk_.Loggar(kAbaDisciplina, linha); };
@@ -140,6 +148,11 @@ void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar) {
   const int novas = avaliador.NumAvaliacoesUnicas() - lembrados;
   const int repetidas = avaliador.NumAvaliacoesTotais() - novas;
   EnviarGraficos(novas, repetidas, falhas, viaveis, static_cast<int>(projetos_.size()) - viaveis - falhas);
+  // The history's "Ótimo" column: the best designs now, and no longer the earlier ones.
+  TVetorInt otimo;
+  for (const TSolucaoItem& s : execucao.Otimo()) otimo.Append(s.ID);
+  desk_.AtualizarItemHistorico(kAbaDisciplina, otimo, otimo_);
+  otimo_ = otimo;
   if (analise) {
     TVetorSolucaoItem plano;
     for (const TSolucaoItem& s : projetos_) plano.Append(s);

@@ -2,7 +2,7 @@
 // A study run inside the workbench: the study drawn on the flowchart is checked and run with the
 // host's machinery inside the content's run event, and what the run reports goes to the content:
 // log lines, iterations, new designs as history items, progress, the log charts and, for an
-// analysis, the evaluated plan. Messages are handled between evaluations, so the window stays
+// analysis, the evaluated plan; at the end the best designs are marked in the history. Messages are handled between evaluations, so the window stays
 // alive and the lower bar's stop reaches the run.
 //
 // A stopped run is kept: its designs and the optimiser's last state, so that a resume evaluates
@@ -52,6 +52,7 @@ class TExecucaoWorkbench {
   std::vector<std::string> estudo_;  // the settings text of the study the kept run ran
   TOptStatus status_;
   bool temStatus_ = false;
+  TVetorInt otimo_;  // the IDs of the designs marked best in the history
   std::chrono::steady_clock::time_point ultimoAtendimento_{};
   std::chrono::steady_clock::time_point ultimaRecuperacao_{};
 };

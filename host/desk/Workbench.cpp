@@ -66,7 +66,8 @@ int ExecutarWorkbench(const TOpcoesWorkbench& pOpcoes, bool pSairQuandoPronto) {
     return 1;
   }
   platform::Application->Initialize();
-  platform::UseDesktopDialogs();
+  // Timing the start must never wait for a person: there, messages go to standard error.
+  if (!pSairQuandoPronto) platform::UseDesktopDialogs();
   TWorkbench workbench(pOpcoes);
   if (!workbench.Iniciado()) return 0;  // the new version's installer takes over
   if (!pSairQuandoPronto) platform::Application->Run();

@@ -40,6 +40,7 @@ TEST(ArquivoProjeto, ReadsLfOrCrLfLinesWithOrWithoutAByteOrderMark) {
     EXPECT_EQ(Linhas(hostdesk::LerArquivoProjeto(arquivo)), c.linhas) << c.nome;
   }
   EXPECT_THROW(hostdesk::LerArquivoProjeto(dir.Path() + "nenhum.orv"), EFOpenError);
+  EXPECT_THROW(hostdesk::LerArquivoProjeto(dir.Write("binario.orv", std::string("PK\x03\x04\0\x01", 6))), EFOpenError);
 }
 
 TEST(ArquivoProjeto, WritesUtf8LinesEndedByLfThatReadBackTheSame) {

@@ -1,0 +1,200 @@
+// Box's project in the workbench, driven as a user drives it: the keys of the menu's commands
+// (Ctrl+O, F5, Ctrl+F5), the lower bar's stop, the main interface's own commands where no key
+// exists, and the file dialogs and questions answered by the tests' responders. The main window
+// is saved at each stage as build/screens/Orvalis-<stage>.png.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/desk/AreaTrabalho.h"
+#include "host/desk/ArquivoProjeto.h"
+#include "host/desk/ExecucaoWorkbench.h"
+#include "host/desk/JanelaPrincipal.h"
+#include "host/desk/Workbench.h"
+#include "maininterface/intInterface.h"
+#include "platform/Forms.h"
+#include "platform/InputSimulation.h"
+#include "platform/Keys.h"
+#include "platform/Paths.h"
+#include "platform/Timers.h"
+#include "tests/support/AlertResponder.h"
+#include "tests/support/DialogResponder.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+using hostdesk::kAbaDisciplina;
+
+std::vector<std::string> Linhas(const TVetorStr& v) { return std::vector<std::string>(v.begin(), v.end()); }
+
+class WorkbenchBox : public testsupport::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    if (!platform::FileExists(testsupport::DistFolder() + "Objetos/MainDesk.dll")) GTEST_SKIP() << "MainDesk is not built";
+    projeto = dir.Write("box.orv", Conteudo(std::string(ORV_SOURCE_DIR) + "/examples/box.orv"));
+    workbench = std::make_unique<hostdesk::TWorkbench>(hostdesk::TOpcoesWorkbench{"teste", ""});
+    ASSERT_TRUE(workbench->Iniciado());
+    testsupport::ShowForm(Janela());
+  }
+  void TearDown() override {
+    workbench.reset();
+    testsupport::ProcessEventsFor(50);
+    GuiTest::TearDown();
+  }
+  static std::string Conteudo(const std::string& arquivo) {
+    std::string texto;
+    platform::ReadFile(arquivo, texto);
+    return texto;
+  }
+  platform::TForm& Janela() { return workbench->Janela().Form(); }
+  hostdesk::TAreaTrabalho& Area() { return workbench->Area(); }
+  TintInterface& Desk() { return Area().Desk(); }
+  const std::vector<TSolucaoItem>& Projetos() { return Area().Execucao().Projetos(); }
+  void Foto(const char* estado) {
+    testsupport::ProcessEventsFor(100);
+    testsupport::SaveScreen(Janela(), "Orvalis", estado);
+  }
+  // Ctrl+O with the open dialog choosing the file.
+  void Abrir(const std::string& arquivo) {
+    testsupport::Dialogs().ExpectFile(arquivo);
+    platform::SimulateKeyPress('O', platform::ssCtrl);
+    testsupport::ProcessEventsFor(50);
+  }
+  // F5 (or Ctrl+F5 to resume) and the events until the run has ended.
+  void Rodar(bool retomar) {
+    platform::SimulateKeyPress(platform::VK_F5, retomar ? platform::TShiftState(platform::ssCtrl) : platform::TShiftState(0));
+    ASSERT_TRUE(testsupport::ProcessEventsUntil([&] { return !Area().Estado().emProcessamento && !workbench->Janela().Travada(); }, 120000));
+  }
+
+  testsupport::ScratchFolder dir;
+  std::string projeto;
+  std::unique_ptr<hostdesk::TWorkbench> workbench;
+};
+
+TEST_F(WorkbenchBox, OpensRunsStopsResumesAndSavesBoxsProject) {
+  EXPECT_EQ(Janela().Caption(), "Orvalis");
+  Foto("empty");
+
+  Abrir(projeto);
+  ASSERT_TRUE(Area().Estado().aberto);
+  EXPECT_EQ(Janela().Caption(), "Orvalis - box.orv");
+  Foto("box-flowchart");
+  Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Input"}});
+  Foto("box-text");
+  Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Fluxograma"}});
+
+  // The first run is stopped with the lower bar's stop once 100 designs were evaluated.
+  platform::TTimer parada(nullptr);
+  parada.SetInterval(1);
+  bool parou = false;
+  parada.OnTimer = [&](platform::TObject*) {
+    if (parou || Projetos().size() < 100) return;
+    parou = true;
+    testsupport::SaveScreen(Janela(), "Orvalis", "box-running");
+    testsupport::Alerts().Expect(platform::mrYes);  // "Deseja interromper o processo?"
+    Desk().ProcessaComando(TMatrizStr{{"Interromper"}});
+  };
+  parada.SetEnabled(true);
+  Rodar(false);
+  parada.SetEnabled(false);
+  ASSERT_TRUE(parou);
+  EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
+  const std::size_t antes = Projetos().size();
+  EXPECT_LT(antes, 400u);
+  Foto("box-stopped");
+
+  // The resume goes on to the optimum and evaluates no design twice. The finished run left the
+  // model marked modified; the question to save first is answered "Continuar sem salvar".
+  testsupport::Alerts().Expect(platform::mrNo);
+  Rodar(true);
+  EXPECT_FALSE(Area().Execucao().ParadaPeloUsuario());
+  EXPECT_GT(Projetos().size(), antes);
+  std::set<std::vector<double>> vistos;
+  const TSolucaoItem* melhor = nullptr;
+  for (const TSolucaoItem& s : Projetos()) {
+    EXPECT_TRUE(vistos.insert({s.X[0], s.X[1]}).second) << "evaluated twice: " << s.X[0] << ", " << s.X[1];
+    if (s.Modelo().Viavel && (!melhor || s.Modelo().G[0] > melhor->Modelo().G[0])) melhor = &s;
+  }
+  ASSERT_NE(melhor, nullptr);
+  EXPECT_NEAR(melhor->Modelo().G[0], 1, 1e-3);
+  EXPECT_NEAR(melhor->X[0], 3, 1e-3);
+  EXPECT_NEAR(melhor->X[1], 1.732, 1e-3);
+  EXPECT_EQ(Desk().GetTotalItensHistorico(kAbaDisciplina), static_cast<int>(Projetos().size()));
+  Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Output"}});
+  Foto("box-results");
+
+  // Save as, then open the saved file again: the same project text.
+  const std::string salvo = dir.Path() + "salvo.orv";
+  testsupport::Dialogs().ExpectFile(salvo);
+  Desk().ProcessaComando(TMatrizStr{{"SalvarAsProjeto"}});
+  EXPECT_EQ(Janela().Caption(), "Orvalis - salvo.orv");
+  const std::vector<std::string> texto = Linhas(Desk().ExportarProjeto());
+  EXPECT_EQ(Linhas(hostdesk::LerArquivoProjeto(salvo)), texto);
+  Abrir(salvo);
+  EXPECT_EQ(Linhas(Desk().ExportarProjeto()), texto);
+  EXPECT_EQ(Janela().Caption(), "Orvalis - salvo.orv");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorkbenchBox, DeleteKeyRemovesTheSelectedNodeAndClosingAModifiedProjectAsks) {
+  Abrir(projeto);
+  ASSERT_TRUE(Area().Estado().aberto);
+  const int nos = Desk().GetDadosControles().GetTotalItens();
+  // A click on the variable x1 selects it; Delete reaches the flowchart through the keyboard monitor.
+  platform::SimulateClick(Janela(), 182, 234);
+  platform::SimulateKeyPress(platform::VK_DELETE);
+  testsupport::ProcessEventsFor(50);
+  EXPECT_EQ(Desk().GetDadosControles().GetTotalItens(), nos - 1);
+  EXPECT_TRUE(Area().Estado().modificado);
+  EXPECT_EQ(Janela().Caption(), "Orvalis - box.orv *");
+
+  // Closing asks whether to save; Cancel keeps the window and the project.
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrCancel);
+  Janela().Close();
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Você gostaria de salvar o projeto antes?");
+  EXPECT_TRUE(Janela().Visible());
+  EXPECT_TRUE(Area().Estado().aberto);
+  testsupport::Alerts().Expect(platform::mrNo);  // the workbench closes without saving
+}
+
+TEST_F(WorkbenchBox, ADamagedProjectOrAFailedSaveIsShownAndChangesNothing) {
+  // A damaged project: the message, an empty workbench, no file written.
+  const std::string danificado = dir.Write("danificado.orv", std::string("<Fluxograma = Entrada>\n\0\x01\x02\x03", 27));
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrOk);
+  Abrir(danificado);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Erro ao abrir o projeto");
+  EXPECT_FALSE(Area().Estado().aberto);
+  EXPECT_EQ(Janela().Caption(), "Orvalis");
+  std::vector<std::string> arquivos;
+  for (const platform::FolderEntry& e : platform::ListFolder(dir.Path(), "*")) arquivos.push_back(e.name);
+  EXPECT_EQ(arquivos.size(), 2u);
+
+  // A save that cannot be written: the message, and the project stays marked modified.
+  Abrir(projeto);
+  Desk().ProcessaComando(TMatrizStr{{"ModeloModificado"}});
+  EXPECT_EQ(Janela().Caption(), "Orvalis - box.orv *");
+  // A folder holds the name chosen, so the file cannot be put in its place (as root too).
+  dir.Write("pasta.orv/dentro.txt", "x");
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrOk);
+  testsupport::Dialogs().ExpectFile(dir.Path() + "pasta.orv");
+  Desk().ProcessaComando(TMatrizStr{{"SalvarAsProjeto"}});
+  EXPECT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_TRUE(Area().Estado().modificado);
+  EXPECT_EQ(Janela().Caption(), "Orvalis - box.orv *");
+  EXPECT_EQ(Area().Estado().arquivo, projeto);
+  testsupport::Alerts().Expect(platform::mrNo);  // the workbench closes without saving
+}
+
+}  // namespace
