@@ -5,7 +5,6 @@
 #include "framework/Exceptions.h"
 #include "framework/clRegional.h"
 #include "platform/Paths.h"
-#include "spreadsheet/AparenciaEmBloco.h"
 
 TDadosPlanilha::TDadosPlanilha() : excel_(std::make_unique<TExcelOle>()) {
   excel_->fOnOcorreuErro = [this](const std::string& pMensagem) { erro_ = pMensagem; };
@@ -20,6 +19,7 @@ TDadosPlanilha::~TDadosPlanilha() {
 
 void TDadosPlanilha::Esvaziar() {
   recorte_ = TExcelRangeVariant();
+  molde_ = planilha::TMoldeAparencia();
   faixasLidas_.clear();
   numRows_ = 0;
   numCols_ = 0;
@@ -75,7 +75,7 @@ void TDadosPlanilha::LerAparenciaDaFaixa(int pRow) {
   if (faixa < faixasLidas_.size() && faixasLidas_[faixa]) return;
   if (faixasLidas_.size() <= faixa) faixasLidas_.resize(faixa + 1, false);
   const int primeira = static_cast<int>(faixa) * kLinhasPorFaixa;
-  planilha::LerAparenciaDoBloco(*excel_, recorte_, 0, primeira, numCols_ - 1, primeira + kLinhasPorFaixa - 1);
+  planilha::LerAparenciaDoBloco(*excel_, recorte_, 0, primeira, numCols_ - 1, primeira + kLinhasPorFaixa - 1, &molde_);
   faixasLidas_[faixa] = true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/tpMatrix.h"
+#include "spreadsheet/AparenciaEmBloco.h"
 #include "spreadsheet/clExcelOle.h"
 #include "spreadsheet/tpExcelOle.h"
 
@@ -52,7 +53,8 @@ class TDadosPlanilha {
   bool IsCellNumero(int pRow, int pCol);
 
   // The cell's look, from the snapshot. The first question about a row reads the look of its
-  // whole band of rows (every column) in a few calls; the snapshot keeps it.
+  // whole band of rows (every column) in a few calls, by the areas the band read before it was
+  // found laid out in; the snapshot keeps it.
   platform::TColor GetCorFundo(int pRow, int pCol);
   int GetAlinhamento(int pRow, int pCol);
   TExcellCellFont GetFonte(int pRow, int pCol);
@@ -82,6 +84,8 @@ class TDadosPlanilha {
 
   std::unique_ptr<TExcelOle> excel_;
   TExcelRangeVariant recorte_;
+  // How the last band's look was laid out: the next band is read by the same areas.
+  planilha::TMoldeAparencia molde_;
   std::vector<bool> faixasLidas_;  // per band of rows: its look is in the snapshot
   int numRows_ = 0;
   int numCols_ = 0;

@@ -312,6 +312,43 @@ TEST_F(ExcelOleOffice, TheLookOfABlockReadInBulkEqualsTheLookReadCellByCell) {
   EXPECT_TRUE(excel->GetFontBoldFromVariant(emBloco, 6, 0));
 }
 
+// A sheet laid out by columns in rows 1 to 8, in alternating row fills in rows 9 to 16, and by
+// columns again below, read in bands of 4 rows with one mould: the bands that repeat the band
+// before are read by its areas, those that do not are read afresh, and every cell's look equals
+// the look read cell by cell, up to the short last band.
+TEST_F(ExcelOleOffice, BandsReadByTheMouldOfTheBandBeforeKeepEveryCellsLook) {
+  Variant folha = Folha(1);
+  for (int r = 1; r <= 22; ++r)
+    for (int c = 1; c <= 5; ++c) excel->SetCelula(c, r, r * 10 + c);
+  folha.Get("Range", {"A1:B22"}).Get("Interior").Put("Color", 0x00FFFF);
+  folha.Get("Range", {"C1:E22"}).Get("Font").Put("Bold", true);
+  folha.Get("Range", {"E1:E22"}).Put("HorizontalAlignment", -4152);
+  for (int r = 9; r <= 16; r += 2) folha.Get("Range", {"A" + std::to_string(r) + ":E" + std::to_string(r)}).Get("Interior").Put("Color", 0xE0E0E0);
+  folha.Get("Range", {"B19"}).Get("Font").Put("Italic", true);
+
+  TExcelRangeVariant celulas = excel->GetRangeVariant("A1:E22");
+  TExcelRangeVariant emFaixas = excel->GetRangeVariant("A1:E22");
+  planilha::TMoldeAparencia molde;
+  for (int faixa = 0; faixa * 4 < 22; ++faixa)
+    planilha::LerAparenciaDoBloco(*excel, emFaixas, 0, faixa * 4, 4, faixa * 4 + 3, &molde);
+  for (int r = 0; r < 22; ++r)
+    for (int c = 0; c < 5; ++c) {
+      SCOPED_TRACE("row " + std::to_string(r) + ", column " + std::to_string(c));
+      ASSERT_TRUE(emFaixas.ReadFormat[r][c] && emFaixas.ReadFont[r][c]);
+      EXPECT_EQ(excel->GetFormatBackColorFromVariant(emFaixas, c, r), excel->GetFormatBackColorFromVariant(celulas, c, r));
+      EXPECT_EQ(excel->GetFormatAlligmentFromVariant(emFaixas, c, r), excel->GetFormatAlligmentFromVariant(celulas, c, r));
+      EXPECT_EQ(excel->GetFontBoldFromVariant(emFaixas, c, r), excel->GetFontBoldFromVariant(celulas, c, r));
+      EXPECT_EQ(excel->GetFontItalicFromVariant(emFaixas, c, r), excel->GetFontItalicFromVariant(celulas, c, r));
+      EXPECT_EQ(excel->GetFontNameFromVariant(emFaixas, c, r), excel->GetFontNameFromVariant(celulas, c, r));
+    }
+  // The fixture's marks came through.
+  EXPECT_EQ(excel->GetFormatBackColorFromVariant(emFaixas, 3, 10), 0xE0E0E0);
+  EXPECT_EQ(excel->GetFormatBackColorFromVariant(emFaixas, 0, 11), 0x00FFFF);
+  EXPECT_TRUE(excel->GetFontItalicFromVariant(emFaixas, 1, 18));
+  EXPECT_FALSE(excel->GetFontItalicFromVariant(emFaixas, 1, 17));
+  EXPECT_EQ(excel->GetFormatAlligmentFromVariant(emFaixas, 4, 21), -4152);
+}
+
 TEST_F(ExcelOleOffice, WorkbooksAreSavedClosedAndOpened) {
   excel->Salvar();  // a new workbook has no file yet
   EXPECT_EQ(erros, Linhas{"Erro ao salvar arquivo no Excel"});
