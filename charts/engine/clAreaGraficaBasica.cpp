@@ -1,6 +1,8 @@
 // TAreaGraficaBasica: construction, pens, pixels of points, lines and marks.
 #include "charts/engine/clAreaGraficaBasica.h"
 
+#include <algorithm>
+
 #include "framework/controls/unitImagens.h"
 
 using namespace platform;
@@ -101,9 +103,47 @@ void TAreaGraficaBasica::PlotarPolilinha(const TMatriz& pontos, const TCaneta& p
   }
   if (pontos.Length() < 2) return;
   SetCaneta(pCaneta);
-  const std::vector<TPoint> p = PixelsDosPontos(pontos);
-  for (std::size_t i = 1; i < p.size(); ++i)
-    if (!(p[i] == p[i - 1])) Linha(p[i].X, p[i].Y, p[i - 1].X, p[i - 1].Y);
+  DesenharLados(PixelsDosPontos(pontos), nullptr);
+}
+
+// A side p[k] -> p[k - 1] leaves its end pixel out, so the vertical sides of a run of points in
+// one pixel column together cover the rows from their lowest to their highest point, each end
+// only if some side starts there (and goes elsewhere); every row between is crossed or started
+// from. With a solid one-pixel pen those sides are drawn as that one vertical line: the same
+// pixels, one canvas call per column instead of one per row (a dense series has hundreds of rows
+// per column). Runs that leave the clip rectangle, and other pens, draw side by side.
+void TAreaGraficaBasica::DesenharLados(const std::vector<TPoint>& p, const TRect* pArea) {
+  auto dentro = [pArea](const TPoint& q) { return !pArea || PontoDentroRetangulo(q.X, q.Y, *pArea); };
+  const TCanvas& tela = *Tela();
+  const bool juntar = tela.Pen.Width() <= 1 && tela.Pen.Style() == psSolid;
+  std::size_t i = 1;
+  while (i < p.size()) {
+    std::size_t fim = i - 1;  // the run of points in the column of p[i - 1]
+    if (juntar && dentro(p[i - 1]))
+      while (fim + 1 < p.size() && p[fim + 1].X == p[i - 1].X && dentro(p[fim + 1])) ++fim;
+    if (fim > i) {
+      int menor = p[i - 1].Y, maior = menor;
+      bool menorCoberto = false, maiorCoberto = false;
+      for (std::size_t k = i; k <= fim; ++k) {
+        menor = std::min(menor, p[k].Y);
+        maior = std::max(maior, p[k].Y);
+      }
+      for (std::size_t k = i; k <= fim; ++k) {
+        if (p[k].Y == p[k - 1].Y) continue;
+        menorCoberto = menorCoberto || p[k].Y == menor;
+        maiorCoberto = maiorCoberto || p[k].Y == maior;
+      }
+      const int de = menorCoberto ? menor : menor + 1, ate = maiorCoberto ? maior : maior - 1;
+      if (de <= ate) Linha(p[i - 1].X, de, p[i - 1].X, ate + 1);
+      i = fim + 1;
+      continue;
+    }
+    if (!(p[i] == p[i - 1])) {
+      if (pArea) LinhaRecortada(p[i].X, p[i].Y, p[i - 1].X, p[i - 1].Y, *pArea);
+      else Linha(p[i].X, p[i].Y, p[i - 1].X, p[i - 1].Y);
+    }
+    ++i;
+  }
 }
 
 std::vector<TPoint> TAreaGraficaBasica::PixelsDosPontos(const TMatriz& pontos) const {
@@ -146,9 +186,7 @@ void TAreaGraficaBasica::PlotarPolilinhaArea(const TMatriz& pontos, const TCanet
     return;
   }
   SetCaneta(pCaneta);
-  const std::vector<TPoint> p = PixelsDosPontos(pontos);
-  for (std::size_t i = 1; i < p.size(); ++i)
-    if (!(p[i] == p[i - 1])) LinhaRecortada(p[i].X, p[i].Y, p[i - 1].X, p[i - 1].Y, r);
+  DesenharLados(PixelsDosPontos(pontos), &r);
 }
 
 void TAreaGraficaBasica::DesenharMarcaDados(const TVetor& P, const TMarca& pMarca) {

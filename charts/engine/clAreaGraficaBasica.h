@@ -70,6 +70,9 @@ class TAreaGraficaBasica : public TControleBase {
   void PlotarPolilinhaArea(const TMatriz& pontos, const TCaneta& pCaneta);
   // The pixel (x, y) of every row, each row mapped once; (0, 0) without the mapping events.
   std::vector<platform::TPoint> PixelsDosPontos(const TMatriz& pontos) const;
+  // The sides p[i] -> p[i - 1] of a polyline with the current pen, clipped to *pArea when given;
+  // a side whose ends share a pixel draws nothing.
+  void DesenharLados(const std::vector<platform::TPoint>& p, const platform::TRect* pArea);
 
   // Points and marks.
   void DesenharMarcaDados(const TVetor& P, const TMarca& pMarca);

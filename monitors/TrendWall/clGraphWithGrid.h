@@ -4,7 +4,10 @@
 // pieces out and reports a changed box; what a box means is decided by TMultiGraficos.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/Evento.h"
 #include "framework/controls/clControleBase.h"
@@ -12,6 +15,10 @@
 #include "propertyeditor/contract/intGridCaixas.h"
 
 namespace TrendWall {
+
+// The constraint limits a graph shows: each limit's ID ("LimiteX", "LimiteY") and value, in the
+// order they were added.
+using TLimitesMostrados = std::vector<std::pair<std::string, double>>;
 
 class TGraphWithGrid : public TControleBase {
   ORV_CLASSE(TGraphWithGrid)
@@ -25,6 +32,9 @@ class TGraphWithGrid : public TControleBase {
   std::string ID;                         // "Evolution", "Pareto", "Correlation" or "Inviabilidade"
   std::unique_ptr<TGridCaixasDll> gridSetup;
   std::unique_ptr<TGridCaixasDll> gridSetupSecundario;
+  // The limits TrendWall last put on the chart, or nothing when the chart's limits may have been
+  // changed otherwise since (a new or imported graph, axes changed by a box).
+  std::optional<TLimitesMostrados> LimitesMostrados;
 
   void ResetarDados();
 

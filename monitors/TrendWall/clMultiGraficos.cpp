@@ -232,6 +232,8 @@ void TMultiGraficos::AdicionarGraficoNivelInviabilidade() { AdicionarGrafico(kIn
 void TMultiGraficos::OnOpcaoModificada(TGraphWithGrid& g, const std::string& pItemID) {
   TDllGrafico* chart = Chart(g);
   if (!chart) return;
+  // The limits are removed and the axes changed below: what the chart shows is no longer known.
+  g.LimitesMostrados.reset();
   std::string item = pItemID;
   if (g.ID == kEvolution) {
     if (item == "stClasseEixoY") {
@@ -269,28 +271,43 @@ void TMultiGraficos::OnOpcaoModificada(TGraphWithGrid& g, const std::string& pIt
   }
 }
 
-void TMultiGraficos::AdicionarLimite(TGraphWithGrid& g, const std::string& pLimiteID, const std::string& pCaption) {
+void TMultiGraficos::AdicionarLimite(TGraphWithGrid& g, const std::string& pLimiteID, double pValor) {
   TDllGrafico& chart = *Chart(g);
   TLimite limite = LimiteGrafico(pLimiteID);
   chart.Acao(TVetorStr{pLimiteID}, acLimiteAdicionar, &limite);
-  double valor = fOnGetRestricaoLimite ? fOnGetRestricaoLimite(Posicao(ListRestricoes, pCaption)) : 0.0;
-  chart.Acao(TVetorStr{pLimiteID}, acLimiteReplaceDados, &valor);
+  chart.Acao(TVetorStr{pLimiteID}, acLimiteReplaceDados, &pValor);
 }
 
+// Correlation: a limit for each axis showing a constraint; Evolution: one for its Y axis. The
+// host gives each limit's value (its constraint's position, from 0).
+TLimitesMostrados TMultiGraficos::LimitesEscolhidos(TGraphWithGrid& g) {
+  TLimitesMostrados limites;
+  auto adicionar = [&](const std::string& pLimiteID, const std::string& pCaption) {
+    const int n = pCaption.empty() ? -1 : Posicao(ListRestricoes, pCaption);
+    if (n < 0) return;
+    limites.emplace_back(pLimiteID, fOnGetRestricaoLimite ? fOnGetRestricaoLimite(n) : 0.0);
+  };
+  if (g.ID == kCorrelation) {
+    adicionar("LimiteX", g.GetControleValorSecundario("stEixoX"));
+    adicionar("LimiteY", g.GetControleValorSecundario("stEixoY"));
+  } else if (g.ID == kEvolution) {
+    adicionar("LimiteY", g.GetControleValor("stEixoY"));
+  }
+  return limites;
+}
+
+// When the chart already shows the chosen limits with their values (every refresh of a run),
+// they are not removed and added again: each of those steps would recompute the chart's rows and
+// repaint it for the same picture.
 void TMultiGraficos::AtualizarLimites(TGraphWithGrid& g) {
   TDllGrafico* chart = Chart(g);
   if (!chart) return;
-  chart->Acao(TVetorStr{"LimiteX"}, acLimiteRemover, nullptr);
-  chart->Acao(TVetorStr{"LimiteY"}, acLimiteRemover, nullptr);
-  auto restricao = [&](const std::string& c) { return !c.empty() && Posicao(ListRestricoes, c) >= 0; };
-  if (g.ID == kCorrelation) {
-    const std::string x = g.GetControleValorSecundario("stEixoX");
-    const std::string y = g.GetControleValorSecundario("stEixoY");
-    if (restricao(x)) AdicionarLimite(g, "LimiteX", x);
-    if (restricao(y)) AdicionarLimite(g, "LimiteY", y);
-  } else if (g.ID == kEvolution) {
-    const std::string y = g.GetControleValor("stEixoY");
-    if (restricao(y)) AdicionarLimite(g, "LimiteY", y);
+  TLimitesMostrados limites = LimitesEscolhidos(g);
+  if (!g.LimitesMostrados || *g.LimitesMostrados != limites) {
+    chart->Acao(TVetorStr{"LimiteX"}, acLimiteRemover, nullptr);
+    chart->Acao(TVetorStr{"LimiteY"}, acLimiteRemover, nullptr);
+    for (const auto& [id, valor] : limites) AdicionarLimite(g, id, valor);
+    g.LimitesMostrados = std::move(limites);
   }
   chart->Acao(TVetorStr(), acRefresh, nullptr);
 }

@@ -72,8 +72,10 @@ class TMultiGraficos : public TControleBase {
   void CriarListasOpcoes();
   void AdicionarGrafico(const std::string& pID);
   void OnOpcaoModificada(TGraphWithGrid& pGrafico, const std::string& pItemID);
+  // Brings the graph's constraint limits to what its boxes choose, then refreshes it.
   void AtualizarLimites(TGraphWithGrid& pGrafico);
-  void AdicionarLimite(TGraphWithGrid& pGrafico, const std::string& pLimiteID, const std::string& pCaption);
+  TLimitesMostrados LimitesEscolhidos(TGraphWithGrid& pGrafico);
+  void AdicionarLimite(TGraphWithGrid& pGrafico, const std::string& pLimiteID, double pValor);
   void AplicarBordas(TGraphWithGrid& pGrafico);
   void AplicarBordas();
   TSerie FiltrarSerie(TSerie pSerie);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -232,6 +234,65 @@ TEST_F(AreaGraficaBasica, DrawingHooksAndTheAllowedArea) {
   EXPECT_EQ(crua.GetYAdimensional(TVetor{0.5, 0.5}), 0);
   EXPECT_EQ(crua.GetAllowableArea(), Rect(crua.XUtil(), crua.YUtil(), crua.XUtil() + crua.LarguraUtil(),
                                           crua.YUtil() + crua.AlturaUtil()));
+}
+
+// A polyline under a solid one-pixel pen, without and with the allowed area, has the pixels of
+// its sides drawn one by one from the later point (end left out, clipped to the area), also where
+// runs of points share a pixel column and their vertical sides are drawn as one line.
+TEST_F(AreaGraficaBasica, PolylinesHaveThePixelsOfTheirSidesAlsoInCrowdedColumns) {
+  TMatriz densa;  // 400 rows over 20 columns, as a long run's history crowds a chart
+  std::uint32_t semente = 7;
+  for (int i = 0; i < 400; ++i) {
+    semente = semente * 1664525u + 1013904223u;
+    densa.Append(TVetor{double(10 + i / 20), double(20 + (semente >> 8) % 200)});
+  }
+  const TMatriz casos[] = {
+      {TVetor{10, 10}, TVetor{10, 40}, TVetor{10, 20}, TVetor{10, 50}, TVetor{10, 5}, TVetor{30, 30}},
+      {TVetor{10, 10}, TVetor{10, 10}, TVetor{10, 10}, TVetor{20, 20}},  // sides without length
+      {TVetor{10, 50}, TVetor{10, 10}, TVetor{10, 30}, TVetor{20, 30}},  // the lowest point first
+      {TVetor{5, 5}, TVetor{10, 10}, TVetor{10, 40}, TVetor{10, 20}, TVetor{10, 40}},  // ends at the top
+      {TVetor{10, 30}, TVetor{10, 90}, TVetor{10, 20}, TVetor{10, 150}, TVetor{40, 20}},  // leaves the area
+      densa,
+  };
+  const TCaneta caneta = GerarCaneta(clBlack, pw1, psSolid);
+  const TRect permitida = Rect(0, 0, 300, 100);
+  area->fOnGetAllowableArea = [&] { return permitida; };
+  TCanvas& tela = *area->Tela();
+  auto pintados = [&](const std::function<void()>& desenho) {
+    tela.Brush.SetStyle(bsSolid);
+    tela.Brush.SetColor(clWhite);
+    tela.FillRect(Rect(0, 0, 400, 300));
+    desenho();
+    std::vector<TPoint> pontos;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; ++x)
+        if (tela.Pixel(x, y) == clBlack) pontos.push_back(Point(x, y));
+    return pontos;
+  };
+  for (std::size_t n = 0; n < std::size(casos); ++n) {
+    const TMatriz& pontos = casos[n];
+    for (const bool naArea : {false, true}) {
+      const std::vector<TPoint> lados = pintados([&] {
+        area->SetCaneta(caneta);
+        for (int i = 1; i < pontos.Length(); ++i) {
+          const int x1 = int(pontos[i][0]), y1 = int(pontos[i][1]), x2 = int(pontos[i - 1][0]), y2 = int(pontos[i - 1][1]);
+          if (x1 == x2 && y1 == y2) continue;
+          if (naArea) area->LinhaRecortada(x1, y1, x2, y2, permitida);
+          else area->Linha(x1, y1, x2, y2);
+        }
+      });
+      const std::vector<TPoint> polilinha = pintados([&] {
+        if (naArea) area->PlotarPolilinhaArea(pontos, caneta);
+        else area->PlotarPolilinha(pontos, caneta);
+      });
+      EXPECT_FALSE(lados.empty()) << n;
+      EXPECT_EQ(polilinha, lados) << "case " << n << (naArea ? " in the area" : "");
+    }
+  }
+  // The crowded columns take a line each, not one per side.
+  int linhas = 0;
+  for (const TCanvasCall& c : Gravar([&] { area->PlotarPolilinha(densa, caneta); })) linhas += c.name == "LineTo";
+  EXPECT_LT(linhas, 60);
 }
 
 // Coordinates beyond the int range or not numbers reach the canvas as bounded pixels.

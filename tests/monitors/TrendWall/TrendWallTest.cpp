@@ -58,7 +58,7 @@ class TrendWallTeste : public FormularioTeste {
     };
     g.fOnGetRestricaoLimite = [this](int n) {
       restricoesPedidas.push_back(n);
-      return kLimiteR;
+      return limiteR;
     };
     g.fOnGetListVariaveisComuns = [] { return TVetorStr{"x"}; };
     g.fOnGetListObjetivos = [] { return TVetorStr{"f", "g"}; };
@@ -129,6 +129,7 @@ class TrendWallTeste : public FormularioTeste {
 
   std::unique_ptr<TEvolucaoMultiGraficoDll> graficos;
   std::vector<int> restricoesPedidas;
+  double limiteR = kLimiteR;  // the host's limit of r
   std::function<void()> aoPerguntarColuna;  // run at every column the graphs ask of the host
 };
 
@@ -167,6 +168,25 @@ TEST_F(TrendWallTeste, ChoosingConstraintsInEvolutionDrawsTheLimitAsARedDottedLi
   Escolher(Caixas(0), 0, -2);  // -> "Objetivos"
   EXPECT_EQ(Caixas(0).ControleGetValorTexto("stEixoY"), "f");
   EXPECT_LT(MaisVermelha(0).vermelhos, 20);
+}
+
+// Every refresh of a run keeps the limit the chart shows, and moves it when the host's value
+// changed.
+TEST_F(TrendWallTeste, RefreshesKeepTheLimitAndFollowItsValue) {
+  G().AdicionarGraficoEvolution();
+  Escolher(Caixas(0), 0, 1);  // "Objetivos" -> "Restrições": the limit of r
+  G().SubstituirGraficosDados("AnaliseNova", Historico());
+  const LinhaVermelha primeira = MaisVermelha(0);
+  ASSERT_GT(primeira.vermelhos, 100);
+  G().SubstituirGraficosDados("AnaliseNova", Historico());
+  EXPECT_EQ(MaisVermelha(0).y, primeira.y);
+  EXPECT_EQ(MaisVermelha(0).vermelhos, primeira.vermelhos);
+
+  limiteR = 0.75;
+  G().SubstituirGraficosDados("AnaliseNova", Historico());
+  const LinhaVermelha acima = MaisVermelha(0);
+  EXPECT_GT(acima.vermelhos, 100);
+  EXPECT_LT(acima.y, primeira.y) << "a higher limit lies higher";
 }
 
 std::vector<std::string> Linhas(const TVetorStr& v) { return std::vector<std::string>(v.begin(), v.end()); }
