@@ -70,26 +70,27 @@ class MainDeskBoxStudy : public testsupport::GuiTest {
   platform::TForm& Form() { return janela->Form(); }
   TVetorStr Comando(const TMatrizStr& c) { return D().ProcessaComando(c); }
 
-  // "Problema"/"Novo" by its shortcut: the new-project dialog, pictured, then its OK.
+  // "Problema"/"Novo" by its shortcut: the new-project dialog, pictured, then its OK. Should the
+  // OK not end the dialog within five seconds, its Cancelar does, so the test ends either way.
   void NovoProjetoPeloDialogo() {
-    bool fotografado = false, clicado = false;
+    int clicado = 0, esperas = 0;
     platform::TTimer passo(nullptr);
     passo.SetInterval(50);
     passo.OnTimer = [&](platform::TObject*) {
       platform::TButton* ok = Botao(Form(), "OK");
-      if (!ok) return;
-      passo.SetEnabled(false);
-      testsupport::SaveScreen(Form(), "MainDesk", "new-project");
-      fotografado = true;
-      platform::SimulateClick(*ok, ok->Width() / 2, ok->Height() / 2);
-      clicado = true;
+      if (!ok || (clicado > 0 && ++esperas < 100)) return;
+      if (clicado == 0) testsupport::SaveScreen(Form(), "MainDesk", "new-project");
+      platform::TButton* botao = clicado == 0 ? ok : Botao(Form(), "Cancelar");
+      if (botao) platform::SimulateClick(*botao, botao->Width() / 2, botao->Height() / 2);
+      ++clicado;
+      esperas = 0;
     };
     passo.SetEnabled(true);
     Form().SetFocus();
     platform::SimulateKeyPress('N', platform::TShiftState(platform::ssCtrl));
     platform::Application->ProcessMessages();
     passo.SetEnabled(false);
-    EXPECT_TRUE(fotografado && clicado);
+    EXPECT_EQ(clicado, 1);
   }
 
   // Box drawn with the flowchart's verbs, sent through MainDesk as a command script sends them,
