@@ -209,15 +209,13 @@ TVetorSolucaoItem ParaCada(const TVetorSolucaoItem& itens, Ajuste ajuste) {
 }  // namespace
 
 namespace {
-// A copy of the design with every input on its variable's grid, the grids read before.
-TSolucaoItem NaGrade(const TDisciplina& d, const TSolucaoItem& pSolucao,
-                     const std::vector<TDisciplina::TGradeVariavel>& pComuns,
-                     const std::vector<TDisciplina::TGradeVariavel>& pRelativas) {
-  // The answer's inputs are its own; the rest of the record, which nothing writes into in place,
-  // is shared with the design handed in.
-  TSolucaoItem s = pSolucao;
-  s.X = pSolucao.X.Clone();
-  s.V = pSolucao.V.Clone();
+// Gives a copy of a design inputs of its own with every value on its variable's grid, the
+// grids read before. The rest of the record, which nothing writes into in place, stays shared
+// with the design it was copied from.
+void NaGradeNoLugar(const TDisciplina& d, TSolucaoItem& s, const std::vector<TDisciplina::TGradeVariavel>& pComuns,
+                    const std::vector<TDisciplina::TGradeVariavel>& pRelativas) {
+  s.X = s.X.Clone();
+  s.V = s.V.Clone();
   auto ajustar = [&d](TVetor& valores, const std::vector<TDisciplina::TGradeVariavel>& grades, const char* tipo) {
     for (int i = 0; i < valores.Length(); ++i) {
       const TDisciplina::TGradeVariavel g = d.GradeVariavel(grades, tipo, i);
@@ -226,6 +224,14 @@ TSolucaoItem NaGrade(const TDisciplina& d, const TSolucaoItem& pSolucao,
   };
   ajustar(s.X, pComuns, kComum);
   ajustar(s.V, pRelativas, kRelativa);
+}
+
+// A copy of the design with every input on its variable's grid.
+TSolucaoItem NaGrade(const TDisciplina& d, const TSolucaoItem& pSolucao,
+                     const std::vector<TDisciplina::TGradeVariavel>& pComuns,
+                     const std::vector<TDisciplina::TGradeVariavel>& pRelativas) {
+  TSolucaoItem s = pSolucao;
+  NaGradeNoLugar(d, s, pComuns, pRelativas);
   return s;
 }
 }  // namespace
@@ -234,9 +240,18 @@ TSolucaoItem TDisciplina::AjustaEntradasResolucao(const TSolucaoItem& pSolucao) 
   return NaGrade(*this, pSolucao, GradesVariaveis(kComum), GradesVariaveis(kRelativa));
 }
 
+TDisciplina::TGrades TDisciplina::Grades() const { return {GradesVariaveis(kComum), GradesVariaveis(kRelativa)}; }
+
 TVetorSolucaoItem TDisciplina::AjustaEntradasResolucao(const TVetorSolucaoItem& pSolucao) const {
-  const std::vector<TGradeVariavel> comuns = GradesVariaveis(kComum), relativas = GradesVariaveis(kRelativa);
-  return ParaCada(pSolucao, [&](const TSolucaoItem& s) { return NaGrade(*this, s, comuns, relativas); });
+  return AjustaEntradasResolucao(pSolucao, Grades());
+}
+
+TVetorSolucaoItem TDisciplina::AjustaEntradasResolucao(const TVetorSolucaoItem& pSolucao, const TGrades& pGrades) const {
+  // Copies of the designs (a new design would first build a model of its own, only to drop it),
+  // each given inputs of its own on the grids.
+  TVetorSolucaoItem resultado = pSolucao.Clone();
+  for (TSolucaoItem& s : resultado) NaGradeNoLugar(*this, s, pGrades.Comuns, pGrades.Relativas);
+  return resultado;
 }
 
 TSolucaoItem TDisciplina::AjustaParametros(const TSolucaoItem& pSolucao) const {

@@ -103,6 +103,13 @@ struct TDisciplina {
   // it as PropriedadeVariavel does (0, with the warning).
   TGradeVariavel GradeVariavel(const std::vector<TGradeVariavel>& pGrades, std::string_view pTipoVariavel,
                                int nVariavel) const;
+  // The grids of the common and of the relative variables, read once for many batches.
+  struct TGrades {
+    std::vector<TGradeVariavel> Comuns, Relativas;
+  };
+  TGrades Grades() const;
+  // AjustaEntradasResolucao with the grids read before.
+  TVetorSolucaoItem AjustaEntradasResolucao(const TVetorSolucaoItem& pSolucao, const TGrades& pGrades) const;
 };
 using TVetorDisciplina = TArray<TDisciplina>;
 

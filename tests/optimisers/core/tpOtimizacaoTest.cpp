@@ -168,6 +168,29 @@ TEST(Disciplines, GridsAndFeasibility) {
   EXPECT_EQ(inviavel.Modelo().NivelInviabilidade, kInf);
 }
 
+// A batch put on grids read once answers as each design put on the grids alone, each answer
+// with inputs of its own; grids read before a change of the settings stay as they were read.
+TEST(Disciplines, ABatchGoesOnGridsReadBefore) {
+  TDisciplina d;
+  d.AdicionarDisciplina(estudo::Pequeno());
+  TSolucaoItem a = Ponto({0.3, 13}), b = Ponto({0.9, 11});
+  a.V = TVetor{0.4};
+  const TVetorSolucaoItem lote{a, b};
+  const TDisciplina::TGrades grades = d.Grades();
+  const TVetorSolucaoItem ajustados = d.AjustaEntradasResolucao(lote, grades);
+  ASSERT_EQ(ajustados.Length(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(IsSolucaoIgual(ajustados[i], d.AjustaEntradasResolucao(lote[i]))) << i;
+    EXPECT_FALSE(ajustados[i].X.SameBlock(lote[i].X)) << i;
+  }
+  EXPECT_EQ(ajustados[0].X[0], 0.25);
+  EXPECT_EQ(lote[0].X[0], 0.3);
+
+  d.Variaveis.SetPropriedadeValorItem(0, "Resolucao", "0.5", 0);
+  EXPECT_EQ(d.AjustaEntradasResolucao(lote, grades)[0].X[0], 0.25);
+  EXPECT_EQ(d.AjustaEntradasResolucao(lote)[0].X[0], 0.5);
+}
+
 TEST(Disciplines, EqualityConstraintsHaveATolerance) {
   TSetupGlobal s;
   estudo::Item(s, "Restricao", "Saida", {{"Limite", "1"}, {"Sinal", "Igual a"}});

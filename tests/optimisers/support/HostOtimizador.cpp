@@ -18,54 +18,69 @@ TVetorSolucaoItem TAvaliador::Analisar(const TVetorSolucaoItem& pSolucoes) {
   if (analitico_) {
     avaliados = analitico_->Avaliar(pSolucoes);
   } else {
-    // Each answer has its own results; its inputs, which nothing writes into, are shared.
+    // Each answer has its own list of models and new results in its current one; everything
+    // else, which nothing writes into in place, is shared with the design handed in.
     avaliados = pSolucoes.Clone();
     for (TSolucaoItem& s : avaliados) {
-      TVetorSolucaoSolver modelos;
-      CopiarVetorSolucaoSolver(modelos, s.Models);
-      s.Models = modelos;
+      s.Models = s.Models.Clone();
       s.Modelo().G = funcao_(s.X);
       s.Modelo().Viavel = true;
     }
   }
   for (TSolucaoItem& s : avaliados) {
     ++avaliacoes;
-    distintos_->Inserir(s.X);
+    distintos_.Inserir(s.X);
     s.ID = proximoID_++;
   }
   return avaliados;
 }
 
-TAvaliador::TEntradas::TEntradas() : inicio_{0}, conjunto_(16, THash{this}, TIgual{this}) {}
-
-std::size_t TAvaliador::TEntradas::THash::operator()(int k) const {
-  const std::size_t inicio = e->inicio_[static_cast<std::size_t>(k)], fim = e->inicio_[static_cast<std::size_t>(k) + 1];
-  std::uint64_t h = fim - inicio;
-  for (std::size_t i = inicio; i < fim; ++i) {
-    const double x = e->valores_[i] == 0 ? 0.0 : e->valores_[i];  // -0 as 0: they compare equal
+namespace {
+// The hash of a design's inputs; -0 hashes as 0, since they compare equal.
+std::uint64_t HashEntradas(const double* x, std::size_t n) {
+  std::uint64_t h = n;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double v = x[i] == 0 ? 0.0 : x[i];
     std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
+    std::memcpy(&bits, &v, sizeof bits);
     h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
     h ^= h >> 29;
   }
-  return static_cast<std::size_t>(h);
+  return h ^ (h >> 32);
 }
+}  // namespace
 
-bool TAvaliador::TEntradas::TIgual::operator()(int a, int b) const {
-  const std::size_t* i = e->inicio_.data();
-  const auto valores = e->valores_.begin();
-  return i[a + 1] - i[a] == i[b + 1] - i[b] &&
-         std::equal(valores + static_cast<std::ptrdiff_t>(i[a]), valores + static_cast<std::ptrdiff_t>(i[a + 1]),
-                    valores + static_cast<std::ptrdiff_t>(i[b]));
-}
-
-// The input goes in as the next entry and is dropped again when it was there already.
+// The input becomes a new entry unless an entry holds the same values (NaN equals nothing, so
+// a design with a NaN input is always new).
 void TAvaliador::TEntradas::Inserir(const TVetor& x) {
-  valores_.insert(valores_.end(), x.begin(), x.end());
-  inicio_.push_back(valores_.size());
-  if (!conjunto_.insert(static_cast<int>(inicio_.size()) - 2).second) {
-    inicio_.pop_back();
-    valores_.resize(inicio_.back());
+  const double* v = x.data();
+  const std::size_t n = static_cast<std::size_t>(x.Length());
+  const std::uint64_t h = HashEntradas(v, n);
+  if (2 * (hashes_.size() + 1) > tabela_.size()) Crescer();
+  const std::size_t mascara = tabela_.size() - 1;
+  for (std::size_t i = h & mascara;; i = (i + 1) & mascara) {
+    const int k = tabela_[i];
+    if (k < 0) {
+      tabela_[i] = static_cast<int>(hashes_.size());
+      hashes_.push_back(h);
+      valores_.insert(valores_.end(), v, v + n);
+      inicio_.push_back(valores_.size());
+      return;
+    }
+    const std::size_t u = static_cast<std::size_t>(k);
+    if (hashes_[u] == h && inicio_[u + 1] - inicio_[u] == n &&
+        std::equal(v, v + n, valores_.begin() + static_cast<std::ptrdiff_t>(inicio_[u])))
+      return;
+  }
+}
+
+void TAvaliador::TEntradas::Crescer() {
+  tabela_.assign(std::max<std::size_t>(64, 2 * tabela_.size()), -1);
+  const std::size_t mascara = tabela_.size() - 1;
+  for (std::size_t k = 0; k < hashes_.size(); ++k) {
+    std::size_t i = hashes_[k] & mascara;
+    while (tabela_[i] >= 0) i = (i + 1) & mascara;
+    tabela_[i] = static_cast<int>(k);
   }
 }
 
@@ -92,9 +107,10 @@ void LigarOtimizador(TDllOpt& o, TAvaliador& a, const TDisciplina& pDisciplina) 
   CopiarDisciplina(*disciplina, pDisciplina);
   LigarEventosComuns(o, a);
   o.fOnChecaPararExterno = [&a] { return a.Parar(); };
-  o.fOnAjustarResolucaoVariaveis = [&a, disciplina](const TVetorSolucaoItem& s) {
+  // The discipline does not change during a run: its grids are read once, not for every batch.
+  o.fOnAjustarResolucaoVariaveis = [&a, disciplina, grades = disciplina->Grades()](const TVetorSolucaoItem& s) {
     a.ajustes.push_back(s);
-    return disciplina->AjustaEntradasResolucao(s);
+    return disciplina->AjustaEntradasResolucao(s, grades);
   };
   o.fOnAnalisarPontos = [&a](const TVetorSolucaoItem& s) { return a.Analisar(s); };
   o.fOnChecaRegiaoViavel = [disciplina](const TSolucaoItem& s) { return disciplina->ChecaRegiaoViavel(s); };

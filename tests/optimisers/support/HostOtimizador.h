@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,7 @@ class TAvaliador {
   // The plan's designs; the first call of a run seeds the generator when a seed is set (the
   // engine seeds it from the clock as the run starts, just before).
   TVetorSolucaoItem Doe();
-  int Unicas() const { return distintos_->Tamanho(); }
+  int Unicas() const { return distintos_.Tamanho(); }
   // True when a line of the log equals pTexto.
   bool Registrou(const std::string& pTexto) const;
   // The number of log lines that begin with pInicio.
@@ -60,27 +59,21 @@ class TAvaliador {
   problemas::TFuncao funcao_;
   std::optional<problemas::TAvaliador> analitico_;
   // The distinct inputs evaluated, by their values (-0 and 0 count as one), kept side by side
-  // in one array: no allocation per design.
+  // in one array and found through an open-addressing table of entry numbers: no allocation per
+  // design.
   class TEntradas {
    public:
-    TEntradas();
     void Inserir(const TVetor& x);
-    int Tamanho() const { return static_cast<int>(conjunto_.size()); }
+    int Tamanho() const { return static_cast<int>(hashes_.size()); }
 
    private:
-    struct THash {
-      const TEntradas* e;
-      std::size_t operator()(int k) const;
-    };
-    struct TIgual {
-      const TEntradas* e;
-      bool operator()(int a, int b) const;
-    };
-    std::vector<double> valores_;  // entry k at [inicio_[k], inicio_[k + 1])
-    std::vector<std::size_t> inicio_;
-    std::unordered_set<int, THash, TIgual> conjunto_;
+    void Crescer();
+    std::vector<double> valores_;          // entry k at [inicio_[k], inicio_[k + 1])
+    std::vector<std::size_t> inicio_{0};
+    std::vector<std::uint64_t> hashes_;    // entry k's hash, to grow the table without reading values
+    std::vector<int> tabela_;              // entry numbers, -1 where free; a power of two long
   };
-  std::unique_ptr<TEntradas> distintos_ = std::make_unique<TEntradas>();  // its functions point at it
+  TEntradas distintos_;
   int proximoID_ = 1;
 };
 
@@ -91,20 +84,15 @@ template <class C> void LigarEventosComuns(C& o, TAvaliador& a) {
   o.fOnGetNumAvaliacoesUnicas = [&a] { return a.Unicas(); };
   o.fOnAtualizarLog = [&a](const std::string& t) { a.log.push_back(t); };
   o.fOnAdicionarIteracaoLog = [&a](const TDadosIteracao& d) { a.iteracoes.push_back(d); };
-  o.fOnAtualizarOptStatus = [&a](const TOptStatus& s) {
-    a.ultimoStatus = TOptStatus();
-    CopiarOptStatus(a.ultimoStatus, s);
-  };
+  // The records share what they are handed: the optimisers never write into a design or a
+  // status they have reported (they breed from copies), so no deep copy is needed.
+  o.fOnAtualizarOptStatus = [&a](const TOptStatus& s) { a.ultimoStatus = s; };
   o.fOnGetLastOptStatus = [&a] { return a.ultimoStatus; };
   o.fOnGetDoe = [&a] { return a.Doe(); };
   o.fOnCalcularNivelInviabilidade = [&a](const TSolucaoItem& s, bool) { return a.Inviabilidade(s); };
   o.fOnA_Domina_B = [&a](const TSolucaoItem& x, const TSolucaoItem& y) { return a.Domina(x, y); };
   o.fOnPlotarBarraProgresso = [&a](double p) { a.progresso.push_back(p); };
-  o.fOnPlotarGrafico = [&a](const std::string& id, const TVetorSolucaoItem& s) {
-    TVetorSolucaoItem copia;  // the optimiser goes on changing its own designs
-    CopiarVetorSolucaoItem(copia, s);
-    a.graficos.emplace_back(id, copia);
-  };
+  o.fOnPlotarGrafico = [&a](const std::string& id, const TVetorSolucaoItem& s) { a.graficos.emplace_back(id, s); };
 }
 
 // Binds an optimiser's events as the optimisation process binds them: the discipline answers
