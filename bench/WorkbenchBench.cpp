@@ -17,6 +17,8 @@
 #include "host/desk/Workbench.h"
 #include "maininterface/intInterface.h"
 #include "platform/Forms.h"
+#include "platform/Paths.h"
+#include "platform/TempFolder.h"
 
 namespace {
 
@@ -47,13 +49,18 @@ void Inicio(const char* nome, std::vector<std::string> argumentos) {
 
 void ExecucaoBox() {
   orvbench::StartOffscreenApplication();
-  hostdesk::TWorkbench workbench({"bench", kProjetoBox});
+  // A copy: the run leaves the project modified, and the sample stays as it is.
+  const std::string projeto = platform::PrivateTempFolder() + "bench-box.orv";
+  std::string texto;
+  if (!platform::ReadFile(kProjetoBox, texto) || !platform::WriteFileAtomic(projeto, texto, false)) return;
+  hostdesk::TWorkbench workbench({"bench", projeto});
   const double antes = PicoMB();
   const auto inicio = std::chrono::steady_clock::now();
   workbench.Area().Desk().ProcessaComando(TMatrizStr{{"ForcedExecutar"}});
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   std::printf("Box's study run in the workbench: %.2f s, %zu designs; peak memory %.0f MB after the start, %.0f MB after the run\n",
               segundos, workbench.Area().Execucao().Projetos().size(), antes, PicoMB());
+  platform::DeleteFile(projeto);
 }
 
 }  // namespace

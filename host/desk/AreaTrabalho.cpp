@@ -1,5 +1,7 @@
 #include "host/desk/AreaTrabalho.h"
 
+#include <stdexcept>
+
 #include "host/desk/ArquivoProjeto.h"
 #include "host/desk/ArquivoRecuperacao.h"
 #include "host/desk/ExecucaoWorkbench.h"
@@ -17,6 +19,7 @@ TAreaTrabalho::TAreaTrabalho(TJanelaPrincipal& pJanela, const std::function<void
     : janela_(pJanela), progressoCarga_(pProgressoCarga) {
   platform::TPanel& painel = janela_.Painel();
   dll_ = std::make_unique<TInterfaceDll>(&painel, 0, 0, painel.ClientWidth(), painel.ClientHeight());
+  desk_ = dll_->DllInterface;
   execucao_ = std::make_unique<TExecucaoWorkbench>(Desk());
   LigarEventos();
   Desk().Preparar();
@@ -33,12 +36,17 @@ TAreaTrabalho::~TAreaTrabalho() {
   janela_.OnRedimensionar = nullptr;
   janela_.OnPodeFechar = nullptr;
   janela_.OnFecharTravada = nullptr;
+  // The user was asked at the window's close; releasing the content closes its project, and
+  // without this it would ask again, or save, while it is being taken apart.
+  encerrando_ = true;
+  estado_ = TEstadoProjeto();
   dll_.reset();  // Finalizar, the object, then the library
+  desk_ = nullptr;
   // The recovery copy is only for a program that did not end normally.
   platform::DeleteFile(ArquivoRecuperacao());
 }
 
-TintInterface& TAreaTrabalho::Desk() const { return *dll_->DllInterface; }
+TintInterface& TAreaTrabalho::Desk() const { return *desk_; }
 
 void TAreaTrabalho::LigarEventos() {
   TintInterface& d = Desk();
@@ -90,6 +98,7 @@ void TAreaTrabalho::LigarEventos() {
 void TAreaTrabalho::AtualizarTitulo() { janela_.SetTitulo(TituloJanela(estado_.aberto, estado_.arquivo, estado_.modificado)); }
 
 void TAreaTrabalho::RefazerDisciplinas() {
+  if (encerrando_) return;
   TDisciplina disciplina;
   disciplina.AdicionarDisciplina(Desk().GetDadosControles());
   estado_.D = TVetorDisciplina{disciplina};
@@ -108,6 +117,7 @@ TProblema TAreaTrabalho::Problema() const {
 
 // The content catches what this raises and tells the user that the project could not be opened.
 void TAreaTrabalho::LerProjeto(const std::string& pArquivo) {
+  if (encerrando_) throw std::logic_error("the workbench is closing");
   const TVetorStr linhas = LerArquivoProjeto(pArquivo);
   Desk().ImportarProjeto(linhas);
   estado_.aberto = true;
@@ -120,6 +130,7 @@ void TAreaTrabalho::LerProjeto(const std::string& pArquivo) {
 
 // A failed write reaches the content, which shows it and keeps the project marked modified.
 void TAreaTrabalho::SalvarProjeto(const std::string& pArquivo) {
+  if (encerrando_) throw std::logic_error("the workbench is closing");
   GravarArquivoProjeto(pArquivo, Desk().ExportarProjeto());
   estado_.arquivo = pArquivo;
   estado_.modificado = false;
@@ -127,6 +138,7 @@ void TAreaTrabalho::SalvarProjeto(const std::string& pArquivo) {
 }
 
 void TAreaTrabalho::Executar(bool pRetomar) {
+  if (encerrando_) return;
   estado_.emProcessamento = true;
   try {
     execucao_->Executar(Desk().GetDadosControles(), pRetomar);

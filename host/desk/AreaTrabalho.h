@@ -60,6 +60,8 @@ class TAreaTrabalho {
   TJanelaPrincipal& janela_;
   std::function<void(int, int)> progressoCarga_;
   std::unique_ptr<TInterfaceDll> dll_;
+  TintInterface* desk_ = nullptr;  // the content's object, alive until dll_ has released it
+  bool encerrando_ = false;        // the content is being released: its events change nothing
   std::unique_ptr<TExecucaoWorkbench> execucao_;
   TEstadoProjeto estado_;
 };

@@ -3,18 +3,18 @@
 
 #include <string>
 
-#include "platform/Paths.h"
 #include "tests/host/ProgramaOrvalis.h"
 #include "tests/support/TestEnvironment.h"
 
+// Bare and with a project; the project file is left as it was.
 TEST(OrvalisWorkbench, StartsAndEndsWhenAskedOnceTheWindowIsUsable) {
-  std::string texto;
-  const int status = programa_orvalis::Executar({"--exit-when-ready"}, texto);
-  if (!platform::FileExists(testsupport::DistFolder() + "Objetos/MainDesk.dll")) {
-    // An installation without its content says so and ends at once.
-    EXPECT_EQ(status, 1) << texto;
-    EXPECT_NE(texto.find("the workbench cannot start: Objetos\\MainDesk.dll"), std::string::npos) << texto;
-    return;
+  testsupport::ScratchFolder dir;
+  const std::string original = programa_orvalis::Ler(programa_orvalis::kExemplos + "box.orv");
+  const std::string projeto = dir.Write("box.orv", original);
+  for (std::vector<std::string> argumentos : {std::vector<std::string>{"--exit-when-ready"},
+                                              {"--exit-when-ready", projeto}}) {
+    std::string texto;
+    EXPECT_EQ(programa_orvalis::Executar(argumentos, texto), 0) << texto;
   }
-  EXPECT_EQ(status, 0) << texto;
+  EXPECT_EQ(programa_orvalis::Ler(projeto), original);
 }

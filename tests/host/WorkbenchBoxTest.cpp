@@ -34,7 +34,6 @@ class WorkbenchBox : public testsupport::GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    if (!platform::FileExists(testsupport::DistFolder() + "Objetos/MainDesk.dll")) GTEST_SKIP() << "MainDesk is not built";
     projeto = dir.Write("box.orv", Conteudo(std::string(ORV_SOURCE_DIR) + "/examples/box.orv"));
     workbench = std::make_unique<hostdesk::TWorkbench>(hostdesk::TOpcoesWorkbench{"teste", ""});
     ASSERT_TRUE(workbench->Iniciado());
@@ -163,7 +162,6 @@ TEST_F(WorkbenchBox, DeleteKeyRemovesTheSelectedNodeAndClosingAModifiedProjectAs
   EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Você gostaria de salvar o projeto antes?");
   EXPECT_TRUE(Janela().Visible());
   EXPECT_TRUE(Area().Estado().aberto);
-  testsupport::Alerts().Expect(platform::mrNo);  // the workbench closes without saving
 }
 
 TEST_F(WorkbenchBox, ADamagedProjectOrAFailedSaveIsShownAndChangesNothing) {
@@ -194,7 +192,6 @@ TEST_F(WorkbenchBox, ADamagedProjectOrAFailedSaveIsShownAndChangesNothing) {
   EXPECT_TRUE(Area().Estado().modificado);
   EXPECT_EQ(Janela().Caption(), "Orvalis - box.orv *");
   EXPECT_EQ(Area().Estado().arquivo, projeto);
-  testsupport::Alerts().Expect(platform::mrNo);  // the workbench closes without saving
 }
 
 }  // namespace
