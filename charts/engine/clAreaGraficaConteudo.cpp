@@ -3,11 +3,39 @@
 // AtualizarDados, what changes bars in NormalizarBarras.
 #include "charts/engine/clAreaGrafica.h"
 
+#include <cstring>
+#include <utility>
+
 namespace {
 
 TCubo CopiaCubo(const TCubo& pCubo) {
   TCubo copia;
   CopiarCubo(copia, pCubo);
+  return copia;
+}
+
+// Two rows with the same length and the same bits in every value.
+bool MesmosBits(const TVetor& a, const TVetor& b) {
+  return a.Length() == b.Length() &&
+         (a.Empty() || std::memcmp(&a[0], &b[0], sizeof(double) * static_cast<std::size_t>(a.Length())) == 0);
+}
+
+// A copy of pCubo that takes the rows of pAnterior (a copy made before, which the chart never
+// writes into) where the row at the same place holds the same values, and copies the others. A
+// run's history handed again with new designs at its end is then copied once, not at every
+// refresh; comparing a row costs far less than allocating its copy.
+TCubo CopiaReaproveitando(const TCubo& pCubo, const TCubo& pAnterior) {
+  TCubo copia;
+  copia.SetLength(pCubo.Length());
+  for (int m = 0; m < pCubo.Length(); ++m) {
+    const TMatriz& origem = pCubo[m];
+    const TMatriz anterior = m < pAnterior.Length() ? pAnterior[m] : TMatriz{};
+    TMatriz linhas;
+    linhas.SetLength(origem.Length());
+    for (int i = 0; i < origem.Length(); ++i)
+      linhas[i] = i < anterior.Length() && MesmosBits(anterior[i], origem[i]) ? anterior[i] : origem[i].Clone();
+    copia[m] = std::move(linhas);
+  }
   return copia;
 }
 
@@ -95,18 +123,20 @@ void TAreaGrafica::ReplaceSerieDadosID(const std::string& pSerieID, const TCubo&
 }
 
 // One copy serves every series of the group: the chart never writes into its rows, so the series
-// share it (a run's history of 100,000 rows is 100,000 blocks per copy). The group's old rows are
-// let go first, so that the copy takes their memory again instead of new pages.
+// share it (a run's history of 100,000 rows is 100,000 blocks per copy). The copy takes the rows
+// of the group's last copy that stand unchanged (a run's history grows at its end).
 void TAreaGrafica::ReplaceSerieDadosGrupo(const std::string& pSerieGrupo, const TCubo& pDados) {
-  if (GetIndexSerieGrupo(pSerieGrupo) < 0) return;
+  const int primeira = GetIndexSerieGrupo(pSerieGrupo);
+  if (primeira < 0) return;
   const TCubo dados = pDados;  // held, in case the caller passed a series' own rows
+  const TCubo anterior = Serie[primeira].Valores;
   for (TSerie& serie : Serie) {
     if (serie.nSerie != pSerieGrupo) continue;
     serie.Valores = {};
     serie.DadosPlotaveis = {};
     serie.DadosPlotados = {};
   }
-  const TCubo copia = CopiaCubo(dados);
+  const TCubo copia = CopiaReaproveitando(dados, anterior);
   ModificarSeries(pSerieGrupo, true, [&](TSerie& s) { s.Valores = copia; });
 }
 

@@ -72,6 +72,37 @@ TEST_F(AreaGraficaTest, ResetarDadosKeepsTopologiesAndAxesLimparAreaClearsAxesAn
   EXPECT_EQ(area->Conteudo.Length(), 1);
 }
 
+// A group's data replaced again and again (a run's history, growing or changed): every series of
+// the group holds the values handed each time, in rows of its own that the caller's later writes
+// do not reach.
+TEST_F(AreaGraficaTest, ReplacingAGroupsDataKeepsACopyOfTheValuesHandedEachTime) {
+  for (const char* id : {"A", "B"}) {
+    TSerie s = GerarSerie(id, id);
+    s.nSerie = "G";
+    area->AddSerie(s);
+  }
+  const std::vector<std::vector<std::vector<double>>> vezes = {
+      {{1, 1}, {2, 4}},
+      {{1, 1}, {2, 4}, {3, 9}},            // grown at its end
+      {{1, 1}, {2, 5}, {3, 9}, {4, 16}},  // a row changed in the middle
+      {{0, 7}},                            // shorter
+  };
+  for (const auto& vez : vezes) {
+    TMatriz linhas;
+    for (const auto& v : vez) linhas.Append(TVetor{v[0], v[1]});
+    area->ReplaceSerieDadosGrupo("G", TCubo{linhas});
+    for (int i = 0; i < linhas.Length(); ++i) linhas[i][1] = -1;  // the caller's rows written after
+    for (int n = 0; n < 2; ++n) {
+      ASSERT_EQ(area->Serie[n].Valores.Length(), 1);
+      const TMatriz& guardadas = area->Serie[n].Valores[0];
+      ASSERT_EQ(guardadas.Length(), int(vez.size()));
+      for (int i = 0; i < guardadas.Length(); ++i)
+        EXPECT_EQ((std::vector<double>{guardadas[i][0], guardadas[i][1]}), vez[std::size_t(i)])
+            << "series " << n << ", row " << i;
+    }
+  }
+}
+
 TEST_F(AreaGraficaTest, OperationsByIdReachEveryMatchOrTheFirstAndWarnOnUnknownIds) {
   area->AddSerie(SerieCom("S", Cubo({Linhas({{1, 1}})})));
   area->AddSerie(SerieCom("T", Cubo({Linhas({{2, 2}})})));
