@@ -23,6 +23,7 @@
 #include "platform/InputSimulation.h"
 #include "platform/StdCtrls.h"
 #include "platform/Timers.h"
+#include "tests/bars/support/MenuTeste.h"
 #include "tests/maininterface/MainDesk/plugin/HistoricoTeste.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/DialogResponder.h"
@@ -134,6 +135,11 @@ TEST_F(MainDeskBoxStudy, FromANewProjectToBoxsOptimumAndBackFromItsFile) {
   EXPECT_NEAR(melhor.variaveis[0], 3, 1e-3);
   EXPECT_NEAR(melhor.variaveis[1], 1.732, 1e-3);
   EXPECT_NEAR(melhor.objetivo, 1, 1e-3);
+  // The lower bar's pop-up over the run's progress hides itself shortly after it shows.
+  testsupport::ProcessEventsUntil([&] {
+    platform::TControl* aviso = menuteste::Procurar(Form(), "paStopPanel");
+    return !aviso || !aviso->Visible();
+  });
   testsupport::SaveScreen(Form(), "MainDesk", "box-results");
 
   // Saved over its file, closed and opened again: the same project text.
