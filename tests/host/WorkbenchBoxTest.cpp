@@ -147,6 +147,9 @@ TEST_F(WorkbenchBox, DeleteKeyRemovesTheSelectedNodeAndClosingAModifiedProjectAs
   ASSERT_TRUE(Area().Estado().aberto);
   const int nos = Desk().GetDadosControles().GetTotalItens();
   // A click on the variable x1 selects it; Delete reaches the flowchart through the keyboard monitor.
+  // The window gets the size the place of x1 was read at (the drawing's place follows the width).
+  Janela().SetBounds(0, 0, 800, 800);
+  testsupport::ProcessEventsFor(50);
   platform::SimulateClick(Janela(), 182, 234);
   platform::SimulateKeyPress(platform::VK_DELETE);
   testsupport::ProcessEventsFor(50);
