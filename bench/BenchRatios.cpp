@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -72,23 +73,40 @@ int Run(int argc, char** argv) {
   return RunSpecified(argc, argv, reporter) ? 0 : 1;
 }
 
+namespace {
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+}  // namespace
+
 int RunWithRatios(int argc, char** argv, const char* peerSubject) {
   RecordingReporter reporter;
   if (!RunSpecified(argc, argv, reporter)) return 1;
 
-  std::map<std::string, double> peerSeconds;
+  // Every repetition of a task's runs, in the order the tasks first ran: with repetitions (and
+  // best with --benchmark_enable_random_interleaving on a loaded machine) the ratio is that of
+  // the medians.
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<double>> runs;
   for (const auto& [name, seconds] : reporter.Seconds()) {
-    std::size_t slash = name.find('/');
-    if (slash != std::string::npos && name.substr(slash + 1) == peerSubject)
-      peerSeconds[name.substr(0, slash)] = seconds;
+    if (runs.find(name) == runs.end()) order.push_back(name);
+    runs[name].push_back(seconds);
   }
   std::printf("\nTime relative to %s (1.00 = as fast, lower is faster):\n", peerSubject);
-  for (const auto& [name, seconds] : reporter.Seconds()) {
+  for (const std::string& name : order) {
     std::size_t slash = name.find('/');
     if (slash == std::string::npos || name.substr(slash + 1) == peerSubject) continue;
-    auto peer = peerSeconds.find(name.substr(0, slash));
-    if (peer == peerSeconds.end() || peer->second <= 0) continue;
-    std::printf("  %-44s %6.2fx\n", name.c_str(), seconds / peer->second);
+    auto peer = runs.find(name.substr(0, slash + 1) + peerSubject);
+    if (peer == runs.end()) continue;
+    const double peerMedian = Median(peer->second);
+    if (peerMedian <= 0) continue;
+    const std::vector<double>& own = runs[name];
+    std::printf("  %-44s %6.2fx", name.c_str(), Median(own) / peerMedian);
+    if (own.size() > 1 || peer->second.size() > 1)
+      std::printf("  (medians of %zu and %zu runs)", own.size(), peer->second.size());
+    std::printf("\n");
   }
   return 0;
 }

@@ -91,8 +91,8 @@ TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
   while (restantes.size() >= 2) {
     int primeiro = retirar();
     int segundo = retirar();
-    TPopulacao par{candidatos[primeiro], candidatos[segundo]};
-    pool.Append(par[IndicePior(par) == 0 ? 1 : 0]);
+    pool.Append(IndicePiorDoPar(candidatos[primeiro], candidatos[segundo]) == 0 ? candidatos[segundo]
+                                                                                  : candidatos[primeiro]);
   }
   if (!restantes.empty()) pool.Append(candidatos[restantes.front()]);
   return pool;
@@ -112,8 +112,7 @@ TPopulacao THDGA::GerarFilhos(const TPopulacao& pPais) {
     const TIndividuo& paiB = pPais[pais[static_cast<std::size_t>(b)]];
     filhos.AppendAll(Cruzamento(paiA, paiB));
     // The better parent may mate again.
-    TPopulacao par{paiA, paiB};
-    pais.erase(pais.begin() + (IndicePior(par) == 1 ? b : a));
+    pais.erase(pais.begin() + (IndicePiorDoPar(paiA, paiB) == 1 ? b : a));
   }
   if (!pais.empty()) filhos.Append(pPais[pais.front()]);
   TPopulacao resultado;

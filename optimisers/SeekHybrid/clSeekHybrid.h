@@ -48,6 +48,8 @@ class THDGA : public TOptBaseGenetico {
   // The dominated individual farthest from the front; when all are of rank 1, the most crowded
   // one that is not the best of an objective.
   int IndicePior(const TPopulacao& pPopulacao);
+  // IndicePior of the population {a, b}, without building it.
+  static int IndicePiorDoPar(const TIndividuo& a, const TIndividuo& b);
   // The elitist reduction to nTamanho individuals (fewer when there are fewer distinct ones).
   TPopulacao ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho);
 

@@ -106,20 +106,44 @@ void THDGA::Avaliar(TPopulacao& p, bool pContarRanks) {
   }
 }
 
-int THDGA::IndicePior(const TPopulacao& p) {
-  int maior = MaiorRank(p);
+namespace {
+// IndicePior's rule over n individuals, individuo(i) the i-th: the first of the largest rank
+// with the largest Delta when that rank is not 1; otherwise, among those of rank 1 carrying the
+// largest mark (marks start at 0), the first with the smallest Delta; 0 when no individual
+// carries that mark.
+template <class Individuo>
+int Pior(int n, Individuo individuo) {
+  if (n == 0) return -1;
+  int maior = individuo(0).Rank;
+  for (int i = 0; i < n; ++i) maior = std::max(maior, individuo(i).Rank);
   if (maior != 1) {
-    int pior = IndiceRank(p, maior);
-    for (int i = 0; i < p.Length(); ++i)
-      if (p[i].Rank == maior && p[i].Delta > p[pior].Delta) pior = i;
+    int pior = -1;
+    for (int i = 0; i < n; ++i)
+      if (individuo(i).Rank == maior && (pior < 0 || individuo(i).Delta > individuo(pior).Delta)) pior = i;
     return pior;
   }
-  int marca = MaiorCrowIndex(p);
-  int pior = IndiceCrowIndex(p, marca);
+  int marca = 0;
+  for (int i = 0; i < n; ++i) marca = std::max(marca, individuo(i).CrowIndex);
+  int pior = -1;
+  for (int i = 0; i < n; ++i)
+    if (individuo(i).CrowIndex == marca) {
+      pior = i;
+      break;
+    }
   if (pior < 0) return 0;  // no mark in use: every individual is as good
-  for (int i = 0; i < p.Length(); ++i)
-    if (p[i].Rank == 1 && p[i].CrowIndex == marca && p[i].Delta < p[pior].Delta) pior = i;
+  for (int i = 0; i < n; ++i)
+    if (individuo(i).Rank == 1 && individuo(i).CrowIndex == marca && individuo(i).Delta < individuo(pior).Delta)
+      pior = i;
   return pior;
+}
+}  // namespace
+
+int THDGA::IndicePior(const TPopulacao& p) {
+  return Pior(p.Length(), [&p](int i) -> const TIndividuo& { return p[i]; });
+}
+
+int THDGA::IndicePiorDoPar(const TIndividuo& a, const TIndividuo& b) {
+  return Pior(2, [&a, &b](int i) -> const TIndividuo& { return i == 0 ? a : b; });
 }
 
 TPopulacao THDGA::ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho) {

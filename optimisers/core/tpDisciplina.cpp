@@ -1,5 +1,6 @@
 // A discipline: its problem taken from the study's settings, and the questions the optimisers
 // ask of it (ranges, grids, feasibility, model columns).
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -182,7 +183,9 @@ bool TDisciplina::ChecaRestricoes(const TSolucaoItem& pSolucao) const {
   return true;
 }
 
-double TDisciplina::AjustaEntradaResolucao(double pValor, double pMin, double pMax, double pRes) const {
+namespace {
+// AjustaEntradaResolucao's rule, where the batch loops can inline it.
+inline double ValorNaGrade(double pValor, double pMin, double pMax, double pRes) {
   if (pMin - pValor > pRes) return pValor;
   if (pMin - pValor > 0) return pMin;
   if (pValor - pMax > pRes) return pValor;
@@ -190,6 +193,11 @@ double TDisciplina::AjustaEntradaResolucao(double pValor, double pMin, double pM
   // A resolution of 0 (or less) puts nothing on a grid: the value stays inside its range.
   if (!(pRes > 0)) return pValor;
   return pMin + RoundToEven((pValor - pMin) / pRes) * pRes;
+}
+}  // namespace
+
+double TDisciplina::AjustaEntradaResolucao(double pValor, double pMin, double pMax, double pRes) const {
+  return ValorNaGrade(pValor, pMin, pMax, pRes);
 }
 
 double TDisciplina::AjustaEntradaResolucao(double pValor, std::string_view pTipoVariavel, int pNumVariavel) const {
@@ -217,9 +225,14 @@ void NaGradeNoLugar(const TDisciplina& d, TSolucaoItem& s, const std::vector<TDi
   s.X = s.X.Clone();
   s.V = s.V.Clone();
   auto ajustar = [&d](TVetor& valores, const std::vector<TDisciplina::TGradeVariavel>& grades, const char* tipo) {
-    for (int i = 0; i < valores.Length(); ++i) {
+    const int lidas = std::min(valores.Length(), static_cast<int>(grades.size()));
+    for (int i = 0; i < lidas; ++i) {
+      const TDisciplina::TGradeVariavel& g = grades[static_cast<std::size_t>(i)];
+      valores[i] = ValorNaGrade(valores[i], g.Minimo, g.Maximo, g.Resolucao);
+    }
+    for (int i = lidas; i < valores.Length(); ++i) {  // a value without its variable
       const TDisciplina::TGradeVariavel g = d.GradeVariavel(grades, tipo, i);
-      valores[i] = d.AjustaEntradaResolucao(valores[i], g.Minimo, g.Maximo, g.Resolucao);
+      valores[i] = ValorNaGrade(valores[i], g.Minimo, g.Maximo, g.Resolucao);
     }
   };
   ajustar(s.X, pComuns, kComum);

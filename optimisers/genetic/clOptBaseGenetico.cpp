@@ -147,12 +147,18 @@ void TOptBaseGenetico::EnviarIteracao(double pPorcentagem) {
   dados.Informacoes = TMatrizStr{
       TVetorStr{"Geração " + IntToTexto(Generation) + " finalizada em " + DataAtualTexto() + " " + HoraAtualTexto()},
       TVetorStr{"Porcentagem do processo: " + FloatToTextoDigitos(100 * pPorcentagem, 2) + "%"}};
-  for (int n = 0; n < Populacao.Length(); ++n) {
-    dados.PontosLabel.Append("Ponto " + IntToTexto(n + 1));
-    // The ID's number text, as AdicionarVetorIntToVetorStr writes it (a whole number of 32 bits
-    // prints as its plain digits), without the detour through a double's shortest digits.
-    dados.PontosID.Append(IntToTexto(Populacao[n].Dados.ID));
+  // The labels depend only on the population's size: written once, then shared by every record
+  // (nothing writes into a record it is handed).
+  if (rotulosPontos_.Length() != Populacao.Length()) {
+    TVetorStr rotulos;
+    for (int n = 0; n < Populacao.Length(); ++n) rotulos.Append("Ponto " + IntToTexto(n + 1));
+    rotulosPontos_ = rotulos;
   }
+  dados.PontosLabel = rotulosPontos_;
+  dados.PontosID.SetLength(Populacao.Length());
+  // The ID's number text, as AdicionarVetorIntToVetorStr writes it (a whole number of 32 bits
+  // prints as its plain digits), without the detour through a double's shortest digits.
+  for (int n = 0; n < Populacao.Length(); ++n) dados.PontosID[n] = IntToTexto(Populacao[n].Dados.ID);
   AdicionarIteracaoLog(dados);
 }
 

@@ -141,6 +141,7 @@ class TOptBaseGenetico : public TOptBase {
   bool encerrar_ = false;  // set by EncerrarExecucao, cleared when a discipline is added
   bool populacaoPropria_ = false;  // see PopulacaoDaUltimaGeracao
   std::vector<TFaixa> faixasX_, faixasV_;
+  TVetorStr rotulosPontos_;  // "Ponto 1", "Ponto 2", ... of the last iteration record
 };
 
 // The stop code of a run that its engine ended (EncerrarExecucao).
