@@ -19,6 +19,7 @@
 #include "platform/Keys.h"
 #include "platform/Paths.h"
 #include "platform/Timers.h"
+#include "tests/maininterface/MainDesk/plugin/HistoricoTeste.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/DialogResponder.h"
 #include "tests/support/GuiTestSupport.h"
@@ -113,16 +114,16 @@ TEST_F(WorkbenchBox, OpensRunsStopsResumesAndSavesBoxsProject) {
   EXPECT_FALSE(Area().Execucao().ParadaPeloUsuario());
   EXPECT_GT(Projetos().size(), antes);
   std::set<std::vector<double>> vistos;
-  const TSolucaoItem* melhor = nullptr;
-  for (const TSolucaoItem& s : Projetos()) {
+  for (const TSolucaoItem& s : Projetos())
     EXPECT_TRUE(vistos.insert({s.X[0], s.X[1]}).second) << "evaluated twice: " << s.X[0] << ", " << s.X[1];
-    if (s.Modelo().Viavel && (!melhor || s.Modelo().G[0] > melhor->Modelo().G[0])) melhor = &s;
-  }
-  ASSERT_NE(melhor, nullptr);
-  EXPECT_NEAR(melhor->Modelo().G[0], 1, 1e-3);
-  EXPECT_NEAR(melhor->X[0], 3, 1e-3);
-  EXPECT_NEAR(melhor->X[1], 1.732, 1e-3);
   EXPECT_EQ(Desk().GetTotalItensHistorico(kAbaDisciplina), static_cast<int>(Projetos().size()));
+  // The history in the results area holds the known optimum.
+  const historicoteste::TMelhor historico = historicoteste::MelhorViavel(
+      Desk().ProcessaComando(TMatrizStr{{"GetResultados", kAbaDisciplina}}), {"x1", "x2"}, "f");
+  ASSERT_TRUE(historico.existe);
+  EXPECT_NEAR(historico.objetivo, 1, 1e-3);
+  EXPECT_NEAR(historico.variaveis[0], 3, 1e-3);
+  EXPECT_NEAR(historico.variaveis[1], 1.732, 1e-3);
   Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Output"}});
   Foto("box-results");
 
