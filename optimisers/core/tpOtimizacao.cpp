@@ -336,24 +336,20 @@ TCubo VetorSolucaoItemToCubo(const TVetorSolucaoItem& pSolucoes) {
   return TCubo{linhas};
 }
 
-// The row is sized once and each text written in its place: a result station turns every
-// evaluated design into such a row while a study runs.
+// Each text is appended in its place, without a vector of its own for each part: a result
+// station turns every evaluated design into such a row while a study runs. (A row sized exactly
+// at once fed the history faster, but the freed rows of a long history left later large blocks,
+// such as its record text, on cold memory: several times slower on the build machines.)
 void SolucaoItemToVetorStr(TVetorStr& v, const TSolucaoItem& pSolucao) {
   const TSolucaoSolver& modelo = pSolucao.Modelo();
-  const TVetor* const partes[] = {&pSolucao.X, &pSolucao.V, &pSolucao.W, &pSolucao.K,
-                                  &modelo.Y,   &modelo.M,   &modelo.R,   &modelo.G};
-  int total = 1 + 4 + 2 + modelo.TagSolver.Length();  // ID, four flags, infeasibility and tag
-  for (const TVetor* parte : partes) total += parte->Length();
-  TVetorStr r;
-  r.SetLength(total);
-  int k = 0;
-  r[k++] = IntToTexto(pSolucao.ID);
-  for (const TVetor* parte : partes)
-    for (double x : *parte) r[k++] = FloatToTexto(x);
-  for (bool b : {modelo.Viavel, modelo.OcorreuErro, modelo.Descartada, modelo.Otimo}) r[k++] = BoolToTexto(b);
-  r[k++] = FloatToTexto(modelo.NivelInviabilidade);
-  r[k++] = pSolucao.Tag;
-  for (const std::string& t : modelo.TagSolver) r[k++] = t;
+  TVetorStr r{IntToTexto(pSolucao.ID)};
+  for (const TVetor* parte : {&pSolucao.X, &pSolucao.V, &pSolucao.W, &pSolucao.K, &modelo.Y, &modelo.M, &modelo.R,
+                              &modelo.G})
+    for (double x : *parte) r.Append(FloatToTexto(x));
+  for (bool b : {modelo.Viavel, modelo.OcorreuErro, modelo.Descartada, modelo.Otimo}) r.Append(BoolToTexto(b));
+  r.Append(FloatToTexto(modelo.NivelInviabilidade));
+  r.Append(pSolucao.Tag);
+  for (const std::string& t : modelo.TagSolver) r.Append(t);
   v = r;
 }
 
