@@ -8,10 +8,7 @@
 namespace MainDesk {
 
 namespace {
-constexpr const char* kAbaPrimeira = "Disciplina0";
 constexpr const char* kColunaOtimo = "Ótimo";
-
-std::string AbaDisciplina(int i) { return "Disciplina" + std::to_string(i); }
 }  // namespace
 
 void TInterfaceCentral::HabilitarResultados(const TProblema& pProblema) {

@@ -29,8 +29,6 @@ TClass TResultados::ClassInfo() {
 }
 
 namespace {
-// The tab that the station's chart settings changes are reported back on.
-constexpr const char* kAbaPrimeira = "Disciplina0";
 constexpr const char* kTagGrafico = "Grafico = ";
 
 // The chart record text of one array, for the flowchart's copy of the chart settings.
@@ -39,6 +37,9 @@ TVetorStr TextoRegistros(const TArray<T>& pArray) {
   return TMegaValue(rtti::TypeInfo<T>()->NomeQualificado).ExportarArray(pArray);
 }
 }  // namespace
+
+std::string AbaDisciplina(int nDisc) { return "Disciplina" + std::to_string(nDisc); }
+std::string IDGrafico(int nGrafico) { return "G" + std::to_string(nGrafico); }
 
 TResultados::TResultados(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
     : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
@@ -98,35 +99,29 @@ void TResultados::SelecionarItem(const std::string& pIDAba, const std::string& p
 }
 
 void TResultados::PrepararOtimizacao(const TDisciplina& pDisciplina, int nDisc) {
-  const std::string aba = "Disciplina" + std::to_string(nDisc);
+  const std::string aba = AbaDisciplina(nDisc);
   Estacao().AdicionarItem(aba, "Disciplina " + std::to_string(nDisc));
   for (int i = 0; i < pDisciplina.Grafico.GetTotalItens(); ++i)
-    AdicionarGrafico(aba, "G" + std::to_string(i), pDisciplina.Grafico.GetItem(i));
+    AdicionarGrafico(aba, IDGrafico(i), pDisciplina.Grafico.GetItem(i));
   Estacao().SelecionarItem(aba, "Historico");
-}
-
-void TResultados::AcaoTodos(TGraficoAcao pParametro, void* pValor) {
-  for (const auto& carregador : Grafico) carregador.Carregador->DllGrafico->Acao(TVetorStr(), pParametro, pValor);
 }
 
 void TResultados::ProcessoIniciado(bool pIsAnalitico) {
   Estacao().ProcessoIniciado(pIsAnalitico);
-  if (!pIsAnalitico) return;
-  for (const auto& carregador : Grafico) {
-    int atraso = 1500;
-    bool destacar = false;
-    carregador.Carregador->DllGrafico->Acao(TVetorStr(), stDelayUpdateTela, &atraso);
-    carregador.Carregador->DllGrafico->Acao(TVetorStr(), stDestacarDadosMouse, &destacar);
-  }
+  if (pIsAnalitico) AjustarGraficosParaExecucao(1500, false);
 }
 
 void TResultados::ProcessoFinalizado() {
   Estacao().ProcessoFinalizado();
+  AjustarGraficosParaExecucao(0, true);
+}
+
+// Each chart in turn takes both settings, the delay first.
+void TResultados::AjustarGraficosParaExecucao(int pAtrasoMs, bool pDestacarDadosMouse) {
   for (const auto& carregador : Grafico) {
-    int atraso = 0;
-    bool destacar = true;
-    carregador.Carregador->DllGrafico->Acao(TVetorStr(), stDelayUpdateTela, &atraso);
-    carregador.Carregador->DllGrafico->Acao(TVetorStr(), stDestacarDadosMouse, &destacar);
+    TDllGrafico& grafico = *carregador.Carregador->DllGrafico;
+    grafico.Acao(TVetorStr(), stDelayUpdateTela, &pAtrasoMs);
+    grafico.Acao(TVetorStr(), stDestacarDadosMouse, &pDestacarDadosMouse);
   }
 }
 
@@ -306,6 +301,7 @@ void TResultados::ModificarGrafico(const std::string& pIDAba, const std::string&
   TDllGrafico* grafico = ProcurarGrafico(pIDGrafico);
   if (grafico == nullptr) return;
   grafico->FormatarGrafico(pSetupData);
+  // The station hears of it on the first discipline's tab, whichever tab the change came from.
   Estacao().GraficoAtualizado(kAbaPrimeira, pIDGrafico);
 }
 

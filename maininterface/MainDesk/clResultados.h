@@ -26,6 +26,13 @@
 
 namespace MainDesk {
 
+// The results tab of discipline nDisc, "Disciplina" + nDisc. The run start and end, the charts'
+// settings and the project import address only the first one.
+std::string AbaDisciplina(int nDisc);
+inline constexpr const char* kAbaPrimeira = "Disciplina0";
+// The ID of a discipline's chart by its position among the discipline's chart items: "G" + n.
+std::string IDGrafico(int nGrafico);
+
 class TResultados : public TControleBase {
   ORV_CLASSE(TResultados)
   using TGridSheetTipo = tpGridSheet::TGridSheetTipo;
@@ -121,7 +128,8 @@ class TResultados : public TControleBase {
   void RegistrarGrafico(const std::string& pIDAba, TGraficoCarregado& pGrafico, const TSetupItem& pSetup);
   void RegistrarIcone(const std::string& pIDAba, const std::string& pIDGrafico, const TSetupItem& pSetup);
   void ModificarGrafico(const std::string& pIDAba, const std::string& pIDGrafico, const TSetupData& pSetupData);
-  void AcaoTodos(TGraficoAcao pParametro, void* pValor);
+  // Every chart's screen-update delay and its highlighting of the data under the mouse.
+  void AjustarGraficosParaExecucao(int pAtrasoMs, bool pDestacarDadosMouse);
 
   std::vector<TGraficoCarregado> Grafico;  // in the order the charts were added
   std::unique_ptr<TOutcomeBayDll> OutcomeBay;

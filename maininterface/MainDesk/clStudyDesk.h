@@ -40,6 +40,9 @@ namespace MainDesk {
 
 class TInterfaceCentral;
 
+// The element of a command's or a dialog's result that means the user cancelled.
+inline constexpr const char* kCancel = "Cancel";
+
 class TStudyDesk : public TControleBase {
   ORV_CLASSE(TStudyDesk)
   // The events of the main interface contract, with its types, names and order: the plug-in

@@ -12,10 +12,6 @@
 
 namespace MainDesk {
 
-namespace {
-constexpr const char* kCancel = "Cancel";
-}
-
 TVetorStr TStudyDesk::ProcessaComando(const TMatrizStr& pComando) {
   using Acao = TVetorStr (*)(TStudyDesk& d, const std::string& a);
   struct Verbo {

@@ -25,7 +25,7 @@ constexpr const char* kFiltroProjeto = "Projeto Orvalis|*.orv";
 // New.
 
 TVetorStr TStudyDesk::NovoProjeto() {
-  if (!FecharProjeto()) return TVetorStr{"Cancel"};
+  if (!FecharProjeto()) return TVetorStr{kCancel};
   NovoProjetoForced();
   return TVetorStr();
 }
@@ -85,7 +85,7 @@ bool TStudyDesk::CanEncerrarPrograma() {
     const TVetorStr salvo = SalvarProjeto(p.Arquivo, false);
     // A cancelled save dialog or a failed save leaves the changes unsaved: closing now would
     // lose them.
-    if (ExisteNoVetorStr("Cancel", salvo) || fFalhaAoSalvar) return false;
+    if (ExisteNoVetorStr(kCancel, salvo) || fFalhaAoSalvar) return false;
     return !(fOnGetProblemaModificado && fOnGetProblemaModificado());
   }
   if (resposta == platform::IDNO) {
@@ -149,7 +149,7 @@ void TStudyDesk::SalvarDireto(const std::string& pArquivo) {
 
 TVetorStr TStudyDesk::SalvarAsProjeto() {
   const std::string nome = GetArquivoSalvarProjeto(Janela(), "");
-  if (nome.empty() || IsPastaNaoPermitida(nome, true)) return TVetorStr{"Cancel"};
+  if (nome.empty() || IsPastaNaoPermitida(nome, true)) return TVetorStr{kCancel};
   SalvarProjeto(nome, true);
   UpperBand->DllUpperBand->AdicionarArquivoNaListaRecentes(nome);
   return TVetorStr{nome};

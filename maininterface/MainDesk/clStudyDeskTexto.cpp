@@ -9,10 +9,6 @@
 
 namespace MainDesk {
 
-namespace {
-constexpr const char* kAbaResultados = "Disciplina0";
-}
-
 TVetorStr TStudyDesk::ExportarProjeto() {
   return InterfaceCentral->ExportarProblema();
 }
@@ -29,11 +25,11 @@ void TStudyDesk::ImportarProjeto(const TVetorStr& pDados) {
   // The charts of the first discipline take their stored formats before their data arrive.
   const TSetupGlobal& graficos = p.D[0].Grafico;
   for (int j = 0; j < graficos.GetTotalItens(); ++j)
-    InterfaceCentral->FormatarGrafico(kAbaResultados, "G" + std::to_string(j), graficos.GetItem(j));
+    InterfaceCentral->FormatarGrafico(kAbaPrimeira, IDGrafico(j), graficos.GetItem(j));
   InterfaceCentral->ImportarProblema(pDados, rdHistoricos);
   InterfaceCentral->ImportarProblema(pDados, rdGraficos);
   InterfaceCentral->ImportarProblema(pDados, rdLog);
-  if (!InterfaceCentral->ExisteResultados(kAbaResultados)) DesabilitarResultados();
+  if (!InterfaceCentral->ExisteResultados(kAbaPrimeira)) DesabilitarResultados();
   LowerBand->DllLowerBand->SelecionarAbaCentral("Fluxograma");
 }
 

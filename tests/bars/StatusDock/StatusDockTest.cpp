@@ -11,6 +11,7 @@
 
 #include "bars/StatusDock/clBarraStatus.h"
 #include "bars/StatusDock/clLowerBand.h"
+#include "bars/StatusDock/clMemoryPanel.h"
 #include "bars/contracts/intLowerBand.h"
 #include "bars/menu/clMenuTask.h"
 #include "framework/clHookTeclado.h"
@@ -203,6 +204,34 @@ TEST_F(StatusDockTeste, ARunBlocksTheFieldsAndEndsWithResumeOnlyAfterAUserStop) 
   EXPECT_FALSE(BarraVisivel());
   Barra().AtualizaProgresso(0, clGreen, 2);
   EXPECT_TRUE(BarraVisivel());
+}
+
+// The processing panel that a run start opens is a pop-up like the others: the end of a run
+// leaves it as it is, and it closes itself once its delay has passed with the pointer outside it,
+// whether the run is still going, has ended, or was stopped by the user.
+TEST_F(StatusDockTeste, TheProcessingPanelOfARunClosesItselfAfterItsDelay) {
+  Criar();
+  Barra().CriarInterfaceProblema();
+  TWinControl* painel = Janela("paStopPanel");
+  ASSERT_NE(painel, nullptr);
+  const int espera = Banda().menuStopProcess->DelayPopup + 300;
+  struct Caso {
+    const char* nome;
+    bool terminaAntes;  // the run ends before the delay has passed
+    bool paradaPeloUsuario;
+  };
+  for (const Caso& caso : {Caso{"still running", false, false}, Caso{"ended", true, false},
+                           Caso{"stopped by the user", true, true}}) {
+    Barra().ProcessoIniciado(false);
+    EXPECT_TRUE(painel->Visible()) << caso.nome;
+    if (caso.terminaAntes) {
+      Barra().ProcessoFinalizado(caso.paradaPeloUsuario);
+      EXPECT_TRUE(painel->Visible()) << caso.nome;
+    }
+    testsupport::ProcessEventsFor(espera);
+    EXPECT_FALSE(painel->Visible()) << caso.nome;
+    if (!caso.terminaAntes) Barra().ProcessoFinalizado(false);
+  }
 }
 
 TEST_F(StatusDockTeste, TheMemoryPanelOpensAboveItsFieldInsideTheHost) {

@@ -85,6 +85,9 @@ TEST_F(StudyDeskTexto, ARunsTextComesBackTheSameThroughTheProjectFile) {
   testsupport::ScratchFolder pasta;
   const std::string arquivo = pasta.Path() + "estudo.orv";
   desk->SalvarProjeto(arquivo, true);
+  // The processing panel that the run start opened above the lower bar is a pop-up: it closes
+  // itself after its delay. The picture shows the desk once it has.
+  testsupport::ProcessEventsFor(1200);
   testsupport::SaveScreen(*form, "MainDesk", "desk-after-run");
 
   // A fresh desk, as the program has after a restart, opens the file. The host knows the
