@@ -143,13 +143,21 @@ void TLowerBand::SetaIdioma(int nIdioma) {
   barra.SetaIdioma(nIdioma);
 }
 
+// The change is announced as a long process, and the release comes also when a step fails (the
+// main interface's language change reaches every area and the host): a host that locks itself at
+// the announce never stays locked.
 void TLowerBand::EscolherIdioma(const std::string& pIDItem) {
   if (fOnIniciarProcessoLongo) fOnIniciarProcessoLongo();
-  BarraStatus->DeSelecionar();
-  const int nIdioma = pIDItem == "Brasil" ? 1 : pIDItem == "Franca" ? 2 : 3;
-  DefinirIdioma(ModuloIdioma(), nIdioma);
-  if (fOnTrocarIdioma) fOnTrocarIdioma(nIdioma);
-  SetaIdioma(nIdioma);
+  try {
+    BarraStatus->DeSelecionar();
+    const int nIdioma = pIDItem == "Brasil" ? 1 : pIDItem == "Franca" ? 2 : 3;
+    DefinirIdioma(ModuloIdioma(), nIdioma);
+    if (fOnTrocarIdioma) fOnTrocarIdioma(nIdioma);
+    SetaIdioma(nIdioma);
+  } catch (...) {
+    if (fOnPararProcessoLongo) fOnPararProcessoLongo();
+    throw;
+  }
   if (fOnPararProcessoLongo) fOnPararProcessoLongo();
 }
 

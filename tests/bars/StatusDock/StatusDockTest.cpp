@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,19 @@ TEST_F(StatusDockTeste, TheClientSequenceBuildsTheFieldsAtRest) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"central Fluxograma"}));
   Barra().AtualizaStatusTexto("Projeto aberto");
   testsupport::SaveScreen(*form, "StatusDock", "rest");
+}
+
+// A language change whose handler fails still releases the long process it announced, so the host
+// does not stay locked; the failure reaches the caller.
+TEST_F(StatusDockTeste, AFailingLanguageChangeStillEndsItsLongProcess) {
+  Criar();
+  Log();
+  Banda().fOnTrocarIdioma = [this](int n) {
+    log.push_back("idioma " + std::to_string(n));
+    throw std::runtime_error("idioma");
+  };
+  EXPECT_THROW(Banda().menuIdioma->fOnAtivarOpcao("TrocarIdioma", "EUA"), std::runtime_error);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"iniciar", "idioma 3", "parar"}));
 }
 
 TEST_F(StatusDockTeste, AStatusTextStays2500msAfterItsLastChange) {
