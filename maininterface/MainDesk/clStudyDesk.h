@@ -188,6 +188,8 @@ class TStudyDesk : public TControleBase {
   void SalvarDireto(const std::string& pArquivo);
   // The run or resume: the steps before, the host's event, the steps after.
   void Rodar(bool pResume, const TEvento<void()>& pEvento);
+  // After a run's start: the areas back at rest, then the release.
+  void AbandonarExecucao();
   void Desfazer();
   void Refazer();
 

@@ -43,21 +43,16 @@ void TStudyDesk::ForcedExecutarProjeto() { Rodar(false, fOnExecutar); }
 
 void TStudyDesk::ForcedResumeProjeto() { Rodar(true, fOnResume); }
 
-// A host's run that fails reaches the caller, but only after the areas are back at rest and the
-// bracket is released: neither the lock nor a running progress bar outlives the run. The steps
-// after a finished run (model modified, "Otimização concluída", the recovery copy) are left out,
-// since nothing was finished.
+// A run that fails, at its start or in the host's run, reaches the caller, but only after the
+// areas are back at rest and the bracket is released: neither the lock, nor a running progress
+// bar, nor the upper bar's running menu outlives the run. The steps after a finished run (model
+// modified, "Otimização concluída", the recovery copy) are left out, since nothing was finished.
 void TStudyDesk::Rodar(bool pResume, const TEvento<void()>& pEvento) {
   RotinaPreExecucao(pResume);
   try {
     if (pEvento) pEvento();
   } catch (...) {
-    try {
-      ProcessoFinalizado(false);
-    } catch (...) {
-      // The first failure is the one the caller hears of.
-    }
-    Liberar();
+    AbandonarExecucao();
     throw;
   }
   RotinaPosExecucao();
@@ -71,9 +66,19 @@ void TStudyDesk::RotinaPreExecucao(bool pResume) {
     // The bars show the running state before the host's run takes the thread.
     platform::Application->ProcessMessages();
   } catch (...) {
-    Liberar();
+    // An area may already be in its running state when a later one fails.
+    AbandonarExecucao();
     throw;
   }
+}
+
+void TStudyDesk::AbandonarExecucao() {
+  try {
+    ProcessoFinalizado(false);
+  } catch (...) {
+    // The first failure is the one the caller hears of.
+  }
+  Liberar();
 }
 
 void TStudyDesk::RotinaPosExecucao() {

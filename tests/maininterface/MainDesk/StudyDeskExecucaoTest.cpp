@@ -1,9 +1,11 @@
 // A run through the study desk with the real bars and central area: the state of the areas at
 // each event the host hears shows the order of the steps; the start conditions and their
-// questions; a host's run that fails still releases the host and returns the bars to rest.
+// questions; a run that fails, at its start or in the host, still releases the host and returns
+// the bars to rest.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "framework/clUseResource.h"
 #include "platform/Paths.h"
@@ -125,19 +127,41 @@ TEST_F(StudyDeskExecucao, TheStartConditionsAskAndDecide) {
   }
 }
 
-// A host whose run throws: the exception reaches the caller (a script too), the bracket is
-// released, the bars are at rest and nothing of a finished run happens.
+// A run that fails, in the host's run or at its start (the project state cannot be read once the
+// upper bar is in its running state): the exception reaches the caller (a script too), the
+// bracket is released, the bars are at rest and nothing of a finished run happens.
 TEST_F(StudyDeskExecucao, AFailingRunReleasesTheHostAndReturnsTheBarsToRest) {
   Criar();
   ProjetoSalvo();
-  host.aoExecutar = [] { throw std::runtime_error("falhou"); };
-  EXPECT_THROW(desk->ExecutarScript(Script({{"ForcedExecutar"}, {"ModeloModificado"}})), std::runtime_error);
-  EXPECT_EQ(host.Eventos(), (Linhas{"iniciar", "iniciar", "executar", "parar", "parar"}));
-  EXPECT_EQ(host.nivel, 0);
-  EXPECT_FALSE(Rodando());
-  EXPECT_TRUE(ItemExecutarAtivo("Executar"));
-  EXPECT_FALSE(Modificado());
-  EXPECT_NE(TextoStatus(), "Otimização concluída");
+  struct Caso {
+    const char* nome;
+    bool noInicio;
+    Linhas eventos;
+  };
+  const Caso casos[] = {
+      {"the host's run", false, {"iniciar", "iniciar", "executar", "parar", "parar"}},
+      {"the run's start", true, {"iniciar", "iniciar", "parar", "parar"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    bool falhar = true;
+    auto falha = [&falhar] {
+      if (std::exchange(falhar, false)) throw std::runtime_error("falhou");
+    };
+    if (caso.noInicio)
+      host.aoGetProblema = falha;
+    else
+      host.aoExecutar = falha;
+    EXPECT_THROW(desk->ExecutarScript(Script({{"ForcedExecutar"}, {"ModeloModificado"}})), std::runtime_error);
+    host.aoGetProblema = nullptr;
+    host.aoExecutar = nullptr;
+    EXPECT_EQ(host.Eventos(), caso.eventos);
+    EXPECT_EQ(host.nivel, 0);
+    EXPECT_FALSE(Rodando());
+    EXPECT_TRUE(ItemExecutarAtivo("Executar"));
+    EXPECT_FALSE(Modificado());
+    EXPECT_NE(TextoStatus(), "Otimização concluída");
+  }
 }
 
 // Unassigned, the host's required questions have neutral answers: no file name (so no recovery
