@@ -46,8 +46,19 @@ std::uint64_t HashEntradas(const double* x, std::size_t n) {
     h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
     h ^= h >> 29;
   }
-  return h ^ (h >> 32);
+  // The table takes the low bits: mix every bit into them.
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  return h;
 }
+}  // namespace
+
+// A slot of the table: the hash's high half beside the entry number + 1 (0: a free slot), so a
+// probe reads one word and touches an entry's values only when the halves match.
+namespace {
+std::uint64_t Vaga(std::uint64_t h, std::size_t k) { return (h & 0xFFFFFFFF00000000ull) | (k + 1); }
+std::size_t EntradaDaVaga(std::uint64_t v) { return static_cast<std::size_t>(v & 0xFFFFFFFFull) - 1; }
 }  // namespace
 
 // The input becomes a new entry unless an entry holds the same values (NaN equals nothing, so
@@ -58,29 +69,30 @@ void TAvaliador::TEntradas::Inserir(const TVetor& x) {
   const std::uint64_t h = HashEntradas(v, n);
   if (2 * (hashes_.size() + 1) > tabela_.size()) Crescer();
   const std::size_t mascara = tabela_.size() - 1;
+  const std::uint64_t alto = h & 0xFFFFFFFF00000000ull;
   for (std::size_t i = h & mascara;; i = (i + 1) & mascara) {
-    const int k = tabela_[i];
-    if (k < 0) {
-      tabela_[i] = static_cast<int>(hashes_.size());
+    const std::uint64_t vaga = tabela_[i];
+    if (vaga == 0) {
+      tabela_[i] = Vaga(h, hashes_.size());
       hashes_.push_back(h);
       valores_.insert(valores_.end(), v, v + n);
       inicio_.push_back(valores_.size());
       return;
     }
-    const std::size_t u = static_cast<std::size_t>(k);
-    if (hashes_[u] == h && inicio_[u + 1] - inicio_[u] == n &&
-        std::equal(v, v + n, valores_.begin() + static_cast<std::ptrdiff_t>(inicio_[u])))
+    if ((vaga & 0xFFFFFFFF00000000ull) != alto) continue;
+    const std::size_t u = EntradaDaVaga(vaga);
+    if (inicio_[u + 1] - inicio_[u] == n && std::equal(v, v + n, valores_.begin() + static_cast<std::ptrdiff_t>(inicio_[u])))
       return;
   }
 }
 
 void TAvaliador::TEntradas::Crescer() {
-  tabela_.assign(std::max<std::size_t>(64, 2 * tabela_.size()), -1);
+  tabela_.assign(std::max<std::size_t>(64, 2 * tabela_.size()), 0);
   const std::size_t mascara = tabela_.size() - 1;
   for (std::size_t k = 0; k < hashes_.size(); ++k) {
     std::size_t i = hashes_[k] & mascara;
-    while (tabela_[i] >= 0) i = (i + 1) & mascara;
-    tabela_[i] = static_cast<int>(k);
+    while (tabela_[i] != 0) i = (i + 1) & mascara;
+    tabela_[i] = Vaga(hashes_[k], k);
   }
 }
 

@@ -71,7 +71,7 @@ class TAvaliador {
     std::vector<double> valores_;          // entry k at [inicio_[k], inicio_[k + 1])
     std::vector<std::size_t> inicio_{0};
     std::vector<std::uint64_t> hashes_;    // entry k's hash, to grow the table without reading values
-    std::vector<int> tabela_;              // entry numbers, -1 where free; a power of two long
+    std::vector<std::uint64_t> tabela_;    // slots (see Vaga); a power of two long
   };
   TEntradas distintos_;
   int proximoID_ = 1;
