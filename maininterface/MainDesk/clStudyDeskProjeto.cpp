@@ -151,7 +151,9 @@ TVetorStr TStudyDesk::SalvarAsProjeto() {
   const std::string nome = GetArquivoSalvarProjeto(Janela(), "");
   if (nome.empty() || IsPastaNaoPermitida(nome, true)) return TVetorStr{kCancel};
   SalvarProjeto(nome, true);
-  UpperBand->DllUpperBand->AdicionarArquivoNaListaRecentes(nome);
+  // A file that the failed save did not write is not offered among the recent ones (a failed
+  // open is not either).
+  if (!fFalhaAoSalvar) UpperBand->DllUpperBand->AdicionarArquivoNaListaRecentes(nome);
   return TVetorStr{nome};
 }
 

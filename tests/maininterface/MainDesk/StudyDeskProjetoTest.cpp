@@ -61,7 +61,8 @@ TEST_F(StudyDeskProjeto, ASaveGoesWhereTheFileIsOrAsksForOne) {
 }
 
 // A save whose host handler fails, or that has no handler, is reported in a box and in the status
-// text; the project stays marked modified and the host is released.
+// text; the project stays marked modified, the host is released, and a save as that fails leaves
+// the recent files as they were.
 TEST_F(StudyDeskProjeto, AFailedSaveIsReportedAndLeavesTheProjectModified) {
   const std::string arquivo = pasta.Write("estudo.orv", "x\n");
   for (const bool semHandler : {false, true}) {
@@ -79,6 +80,15 @@ TEST_F(StudyDeskProjeto, AFailedSaveIsReportedAndLeavesTheProjectModified) {
     EXPECT_EQ(host.nivel, 0);
     EXPECT_EQ(PrimeiroDe(arquivo), "x");
   }
+
+  // A save as that fails answers the chosen name but does not offer it among the recent files.
+  const std::string novo = pasta.Path() + "novo.orv";
+  testsupport::Dialogs().ExpectFile(novo);
+  testsupport::Alerts().Expect(platform::mrOk);
+  EXPECT_EQ(ComoLinhas(desk->SalvarAsProjeto()), (Linhas{novo}));
+  EXPECT_EQ(Avisos(), (Linhas{"Erro ao salvar o projeto: Erro ao salvar o projeto"}));
+  const Linhas recentes = ComoLinhas(Superior().GetFileHistoryList());
+  EXPECT_EQ(std::find(recentes.begin(), recentes.end(), novo), recentes.end());
 }
 
 // A project the host cannot read: the error box and status text, the state fields reset, the
