@@ -9,6 +9,9 @@
 // A chart whose library cannot be loaded (a path leaving the program folder, a missing file, no
 // chart class) is reported by the loader and skipped: nothing is kept or registered for it, and
 // the other charts and the run go on.
+//
+// The code by job: construction, the run and the station's calls (clResultados.cpp); the charts
+// (clResultadosGraficos.cpp).
 
 #include <memory>
 #include <string>
