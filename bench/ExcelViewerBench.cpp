@@ -1,12 +1,15 @@
 // The workbook viewer of the workbook plan on a formatted sheet of 1,000 rows by 20 columns
 // (fills, fonts, alignment), against the real LibreOffice: opening it and painting the first
 // screen (aim: under 1 s), and scrolling one screen down (aim: under 100 ms), to rows never shown
-// and to rows already shown, whose cells' look was read once and kept. Plain timings, no peer.
+// (at once, or after a pause in which the viewer reads ahead) and to rows already shown, whose
+// cells' look was read once and kept. Plain timings, no peer.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/BenchRatios.h"
@@ -74,6 +77,14 @@ struct Visor {
     SimulateMouseWheel(t, 200, 200, pDesce ? -120 : 120);
     Application->ProcessMessages();
   }
+  // The event loop runs for pMs milliseconds, as while the user does nothing.
+  static void Pausa(int pMs) {
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(pMs);
+    while (std::chrono::steady_clock::now() < fim) {
+      Application->ProcessMessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
   int PrimeiraLinhaNaTela() { return -visor->Grade().GetCellScreenRect(0, 1).Top; }
   ~Visor() {
     visor.reset();
@@ -108,6 +119,22 @@ void RolarNovas(benchmark::State& state) {
   if (v.PrimeiraLinhaNaTela() <= 0) state.SkipWithError("the table did not scroll");
 }
 
+// Each iteration scrolls one screen further down after the user paused for half a second (untimed), in
+// which the viewer reads the rows around the screen ahead: the wait a user who reads a screen
+// before the next has.
+void RolarNovasAposPausa(benchmark::State& state) {
+  Visor v;
+  v.visor->ImportarXls(Planilha(), false);
+  v.Pintar();
+  for (auto _ : state) {
+    state.PauseTiming();
+    v.Pausa(500);
+    state.ResumeTiming();
+    v.Rolar(true);
+  }
+  if (v.PrimeiraLinhaNaTela() <= 0) state.SkipWithError("the table did not scroll");
+}
+
 // Each iteration scrolls one screen down or back up between two screens already painted.
 void RolarVistas(benchmark::State& state) {
   Visor v;
@@ -130,6 +157,9 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);
   benchmark::RegisterBenchmark("ScrollOneScreenToNewRows/Viewer", RolarNovas)->Unit(benchmark::kMillisecond)->Iterations(20);
+  benchmark::RegisterBenchmark("ScrollOneScreenToNewRowsAfterAPause/Viewer", RolarNovasAposPausa)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(20);
   benchmark::RegisterBenchmark("ScrollOneScreenToSeenRows/Viewer", RolarVistas)->Unit(benchmark::kMillisecond);
   const int r = orvbench::Run(argc, argv);
   return r;

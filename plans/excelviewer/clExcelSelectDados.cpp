@@ -57,7 +57,7 @@ TExcelSelectDados::TExcelSelectDados(platform::TWinControl* pParente, int pLeft,
   t.fOnDesenharFinalizado = [this](platform::TCanvas* pTela, platform::TRect R, tpGridSheet::TArrayItem) {
     DesenharAviso(pTela, R);
     DesenharSelecao(*pTela);
-    AplicarAlturasNovas();
+    FimDaPintura();
   };
   t.fOnCellMouseDown = [this](int pnItem, int pnColuna) { CellMouseDown(pnItem, pnColuna); };
   t.fOnCellMouseMove = [this](int pnItem, int pnColuna) { CellMouseMove(pnItem, pnColuna); };

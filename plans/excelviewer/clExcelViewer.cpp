@@ -23,11 +23,19 @@ constexpr int kSublinhadoSimples = 2;
 constexpr double kPixelsPorPonto = 1.25;
 // The height of a row whose height has not been read yet, in pixels.
 constexpr int kAlturaPadrao = 20;
+// How long the user leaves the viewer alone after a paint, in milliseconds, before the rows
+// around the screen are read ahead (a scroll or a drag in that time puts the reading off), and
+// the pause between two bands read ahead.
+constexpr unsigned kPausaAntesDaLeitura = 150;
+constexpr unsigned kPausaEntreFaixas = 10;
 
 }  // namespace
 
 TExcelViewer::TExcelViewer(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
     : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
+  // Before the table: the table paints while it is placed.
+  leituraAntecipada_ = std::make_unique<platform::TTimer>(nullptr);
+  leituraAntecipada_->SetEnabled(false);
   // The table's border lies outside the control.
   fOnTamanhoModificado = [this] {
     if (GridExcelData) Grade().Posiciona(-2, -2, Largura() + 4, Altura() + 4);
@@ -44,7 +52,7 @@ TExcelViewer::TExcelViewer(platform::TWinControl* pParente, int pLeft, int pTop,
                              int nColuna) { DesenharCelula(pTela, R, nItem, nColuna); };
   t.fOnDesenharFinalizado = [this](platform::TCanvas* pTela, platform::TRect R, tpGridSheet::TArrayItem) {
     DesenharAviso(pTela, R);
-    AplicarAlturasNovas();
+    FimDaPintura();
   };
   t.Preparar();
   t.setAlturaLinhaPadrao(kAlturaPadrao);
@@ -58,10 +66,12 @@ TExcelViewer::TExcelViewer(platform::TWinControl* pParente, int pLeft, int pTop,
   t.setPermiteRankear(false);
   t.setPermiteRedimensionarColunas(false);
   t.Posiciona(-2, -2, Largura() + 4, Altura() + 4);
+  leituraAntecipada_->OnTimer = [this](platform::TObject*) { LerAntecipado(); };
 }
 
 TExcelViewer::~TExcelViewer() {
   BeforeDestruction();
+  leituraAntecipada_.reset();
   // The table raises events into this control while it is freed: it goes before the sheet.
   GridExcelData.reset();
   Planilha.reset();
@@ -95,6 +105,8 @@ void TExcelViewer::PreencherTabela() {
   RowHeight = TVetorInt();
   faixasComAltura_.clear();
   alturasNovas_ = false;
+  leituraAntecipada_->SetEnabled(false);
+  primeiraPintada_ = ultimaPintada_ = primeiraNaTela_ = ultimaNaTela_ = -1;
   if (ArquivoAberto()) {
     t.AdicionarColuna("ID", "", tpGridSheet::alCentro, false, false, tpGridSheet::tpTab_Texto, 2);
     // Sizes as the application gives them, whole points, then in pixels.
@@ -143,12 +155,52 @@ bool TExcelViewer::LerAlturasDaFaixa(int pRow) {
   return mudou;
 }
 
-void TExcelViewer::AplicarAlturasNovas() {
+void TExcelViewer::FimDaPintura() {
+  if (ultimaPintada_ >= 0) {
+    primeiraNaTela_ = primeiraPintada_;
+    ultimaNaTela_ = ultimaPintada_;
+    primeiraPintada_ = ultimaPintada_ = -1;
+  }
+  // Each paint starts the pause again.
+  leituraAntecipada_->SetEnabled(false);
+  leituraAntecipada_->SetInterval(kPausaAntesDaLeitura);
+  if (LinhaAntecipada() >= 0) leituraAntecipada_->SetEnabled(true);
   // Rows painted for the first time brought their heights: the rows below move and the scroll
   // range follows (setting the default height lays the rows out again).
   if (!alturasNovas_) return;
   alturasNovas_ = false;
   Grade().setAlturaLinhaPadrao(kAlturaPadrao);
+}
+
+int TExcelViewer::LinhaAntecipada() const {
+  if (ultimaNaTela_ < 0) return -1;
+  const int tela = ultimaNaTela_ - primeiraNaTela_ + 1, faixa = TDadosPlanilha::kLinhasPorFaixa;
+  auto naoLida = [&](int pRow) {
+    return pRow >= 0 && pRow < RowHeight.Length() && !faixasComAltura_[static_cast<std::size_t>(pRow / faixa)];
+  };
+  for (int r = ultimaNaTela_ + 1; r <= ultimaNaTela_ + tela; r = (r / faixa + 1) * faixa)
+    if (naoLida(r)) return r;
+  for (int r = primeiraNaTela_ - 1; r >= primeiraNaTela_ - tela && r >= 0; r = (r / faixa) * faixa - 1)
+    if (naoLida(r)) return r;
+  return -1;
+}
+
+void TExcelViewer::LerAntecipado() {
+  const int r = LinhaAntecipada();
+  if (r < 0) {
+    leituraAntecipada_->SetEnabled(false);
+    return;
+  }
+  // An application that stops answering leaves the band unread: painting finds it so, as it
+  // finds any band that could not be read.
+  try {
+    // Rows off the screen changed height: the rows are laid out again.
+    if (LerAlturasDaFaixa(r)) Grade().setAlturaLinhaPadrao(kAlturaPadrao);
+    Planilha->GetCorFundo(r, 1);
+  } catch (const std::exception&) {
+  }
+  if (LinhaAntecipada() < 0) leituraAntecipada_->SetEnabled(false);
+  else leituraAntecipada_->SetInterval(kPausaEntreFaixas);
 }
 
 void TExcelViewer::DesenharCelula(platform::TCanvas* pTela, platform::TRect R, int nItem, int nColuna) {
@@ -159,6 +211,8 @@ void TExcelViewer::DesenharCelula(platform::TCanvas* pTela, platform::TRect R, i
     if (LerAlturasDaFaixa(nItem)) alturasNovas_ = true;
   } catch (const std::exception&) {
   }
+  if (primeiraPintada_ < 0 || nItem < primeiraPintada_) primeiraPintada_ = nItem;
+  ultimaPintada_ = std::max(ultimaPintada_, nItem);
   if (nColuna < 1) {
     pTela->Brush.SetStyle(bsSolid);
     pTela->Brush.SetColor(kCorColunaID);

@@ -14,6 +14,7 @@
 
 #include "framework/controls/clControleBase.h"
 #include "framework/tpMatrix.h"
+#include "platform/Timers.h"
 #include "plans/excelviewer/clDadosPlanilha.h"
 #include "table/types/intGridSheet.h"
 
@@ -49,8 +50,9 @@ class TExcelViewer : public TControleBase {
   bool IsColunaValida(int pCol) const { return Planilha->IsColunaValida(pCol); }
   // Over an empty view: why the last workbook could not be opened (nothing after a success).
   void DesenharAviso(platform::TCanvas* pTela, platform::TRect R);
-  // At the end of a paint: lays the rows out again when the paint read new row heights.
-  void AplicarAlturasNovas();
+  // At the end of a paint: lays the rows out again when the paint read new row heights, and
+  // has the bands a screen above and below the painted rows read while the user does nothing.
+  void FimDaPintura();
 
  private:
   void PreencherTabela();
@@ -58,6 +60,15 @@ class TExcelViewer : public TControleBase {
   // Reads the heights of the band of rows that holds pRow, once; true when one differs from
   // the default height it had.
   bool LerAlturasDaFaixa(int pRow);
+  // A row of the first band not read yet within a screen below the rows painted last, then within
+  // a screen above them; -1 when they are all read.
+  int LinhaAntecipada() const;
+  // One band ahead per tick of the timer, heights and look, so that a scroll finds its rows read
+  // and each tick keeps the user waiting at most one band's reading.
+  void LerAntecipado();
+  std::unique_ptr<platform::TTimer> leituraAntecipada_;
+  int primeiraPintada_ = -1, ultimaPintada_ = -1;  // the rows painted since the last paint ended
+  int primeiraNaTela_ = -1, ultimaNaTela_ = -1;    // the rows the last paint painted
   std::vector<bool> faixasComAltura_;  // per band of rows: its heights are in RowHeight
   bool alturasNovas_ = false;          // a paint read heights: the rows are laid out again after it
   // The text shown over an empty view: why the last workbook could not be opened.

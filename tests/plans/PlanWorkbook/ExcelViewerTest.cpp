@@ -19,6 +19,7 @@
 #include "platform/StdCtrls.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/plans/support/PlanilhaTeste.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
 using planilhateste::GravarPlanilha;
@@ -300,6 +301,23 @@ TEST_F(ExcelViewer, RowHeightsArriveAsTheRowsAreShown) {
     for (int x = 0; x < antes.Width() - 24; ++x)
       if (testsupport::PixelAt(antes, x, y) != testsupport::PixelAt(depois, x, y)) ++diferentes;
   EXPECT_EQ(diferentes, 0);
+}
+
+// While the user leaves the viewer alone after a scroll, the rows within a screen below the
+// shown ones are read ahead: a band the scroll did not paint gets its heights without being shown.
+TEST_F(ExcelViewer, RowsAScreenBelowAreReadAheadWhileTheUserWaits) {
+  const std::string arquivo = pasta.Path() + "adiante.xlsx";
+  GravarPlanilha(arquivo, Linhas(100, std::vector<std::string>(3, "7")), {TFormato{"C70", -1, "", 28}});
+  TExcelSelectDados& v = Abrir(arquivo);
+  const int alta = RoundToInt(v.Planilha->Excel().GetRowHeight(70) * 1.25);
+  const int padrao = v.RowHeight[69];
+  ASSERT_NE(alta, padrao);
+  // A notch scrolls a screen: row 65, the first of the band of row 70, ends within a screen below.
+  for (int i = 0; i < 20 && v.Grade().GetCellScreenRect(64, 1).Top >= 600; ++i) RolarUmaTela();
+  ASSERT_GE(v.Grade().GetCellScreenRect(64, 1).Top, 300) << "the band was shown";
+  EXPECT_EQ(v.RowHeight[69], padrao);
+  EXPECT_TRUE(testsupport::ProcessEventsUntil([&] { return v.RowHeight[69] == alta; }));
+  EXPECT_EQ(v.RowHeight[97], padrao);  // the band after, beyond a screen below: not read
 }
 
 TEST_F(ExcelViewer, AnApplicationThatDiesLeavesBlankCellsAndAnEmptyViewNeverAnError) {
