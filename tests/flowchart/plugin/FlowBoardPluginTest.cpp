@@ -120,9 +120,10 @@ TEST_F(FlowBoardRegistro, EveryToolOfTheAddInFoldersIsRegistered) {
   f.fOnLogarAcao = [&](std::string m) { log.push_back(m); };
   f.fOnLendoAdmin = [&](int i, int t) { progresso.emplace_back(i, t); };
   flowboardteste::PrepararComoMainDesk(f);
-  // One "Lendo DLL: " line per library; other lines report rows skipped (tools without an icon
-  // resource among them).
+  // One "Lendo DLL: " line per library and no other line: every tool library ships the icons its
+  // rows name, so no row is skipped.
   const auto lendo = std::count_if(log.begin(), log.end(), [](const std::string& m) { return m.rfind("Lendo DLL: ", 0) == 0; });
+  for (const std::string& m : log) EXPECT_EQ(m.rfind("Lendo DLL: ", 0), 0u) << m;
   ASSERT_FALSE(progresso.empty());
   EXPECT_EQ(progresso.front().first, 0);
   EXPECT_EQ(static_cast<int>(progresso.size()), progresso.front().second);
