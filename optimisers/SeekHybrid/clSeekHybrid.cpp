@@ -110,7 +110,7 @@ TPopulacao THDGA::GerarFilhos(const TPopulacao& pPais) {
     while (b == a);
     const TIndividuo& paiA = pPais[pais[static_cast<std::size_t>(a)]];
     const TIndividuo& paiB = pPais[pais[static_cast<std::size_t>(b)]];
-    filhos.AppendAll(Cruzamento(paiA, paiB));
+    AcrescentarCruzamento(filhos, paiA, paiB);
     // The better parent may mate again.
     pais.erase(pais.begin() + (IndicePiorDoPar(paiA, paiB) == 1 ? b : a));
   }
@@ -159,6 +159,12 @@ void THDGA::CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pF
 }
 
 TPopulacao THDGA::Cruzamento(const TIndividuo& pPai1, const TIndividuo& pPai2) {
+  TPopulacao filhos;
+  AcrescentarCruzamento(filhos, pPai1, pPai2);
+  return filhos;
+}
+
+void THDGA::AcrescentarCruzamento(TPopulacao& pFilhos, const TIndividuo& pPai1, const TIndividuo& pPai2) {
   TIndividuo filho1 = CopiaParaCruzamento(pPai1), filho2 = CopiaParaCruzamento(pPai2);
   CruzarVariaveis(pPai1.Dados.X, pPai2.Dados.X, filho1.Dados.X, filho2.Dados.X, &THDGA::FaixaX,
                   fOnCruzamento_X_Unique);
@@ -166,10 +172,8 @@ TPopulacao THDGA::Cruzamento(const TIndividuo& pPai1, const TIndividuo& pPai2) {
                   fOnCruzamento_V_Unique);
   filho1.Dados.Tag = TagGenetico;
   filho2.Dados.Tag = TagGenetico;
-  TPopulacao filhos;
-  filhos.Append(std::move(filho1));
-  filhos.Append(std::move(filho2));
-  return filhos;
+  pFilhos.Append(std::move(filho1));
+  pFilhos.Append(std::move(filho2));
 }
 
 double THDGA::Perturbar(double pValor, double pMinimo, double pMaximo, double pResolucao, double pIndice) {

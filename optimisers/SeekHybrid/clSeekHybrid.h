@@ -60,6 +60,8 @@ class THDGA : public TOptBaseGenetico {
 
  private:
   void Avaliar(TPopulacao& pPopulacao, bool pContarRanks);
+  // Cruzamento's two children, appended to pFilhos without a population of their own.
+  void AcrescentarCruzamento(TPopulacao& pFilhos, const TIndividuo& pPai1, const TIndividuo& pPai2);
   // The reduction; pDistintos when no two individuals are known to be equal designs, so the
   // repeats need not be sought again.
   TPopulacao Reduzir(const TPopulacao& pPopulacao, int nTamanho, bool pDistintos);

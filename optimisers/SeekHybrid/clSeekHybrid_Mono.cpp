@@ -22,7 +22,9 @@ TPopulacao THDGA_Mono::Mutacao(const TIndividuo& pIndividuo) {
   TIndividuo mutante = CopiaParaCruzamento(pIndividuo);
   MutarValores(mutante.Dados, ProbMutacao);
   mutante.Dados.Tag = TagGenetico;
-  return TPopulacao{mutante};
+  TPopulacao mutantes;
+  mutantes.Append(std::move(mutante));
+  return mutantes;
 }
 
 }  // namespace SeekHybrid

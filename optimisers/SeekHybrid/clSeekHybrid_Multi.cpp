@@ -21,7 +21,9 @@ TPopulacao THDGA_Multi::Mutacao(const TIndividuo& pIndividuo) {
   TIndividuo mutante = CopiaParaCruzamento(pIndividuo);
   if (!MutarValores(mutante.Dados, ProbMutacaoPerVariavel)) return TPopulacao();
   mutante.Dados.Tag = TagGenetico;
-  return TPopulacao{mutante};
+  TPopulacao mutantes;
+  mutantes.Append(std::move(mutante));
+  return mutantes;
 }
 
 }  // namespace SeekHybrid

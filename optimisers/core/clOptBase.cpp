@@ -114,17 +114,20 @@ TVetorSolucaoItem TOptBase::CompletarPontosAleatorios(const TVetorSolucaoItem& p
 
 TVetorSolucaoItem TOptBase::GerarPontosAleatorios(int nPontos, const std::string& pTag) {
   TVetorSolucaoItem pontos;
-  for (int i = 0; i < nPontos; ++i) pontos.Append(GerarPontoAleatorio(pTag));
+  // The ranges are read from the settings' text once for the batch, not for every point.
+  const TDisciplina::TGrades grades = Disciplina.Grades();
+  for (int i = 0; i < nPontos; ++i) pontos.Append(PontoAleatorio(pTag, grades));
   return pontos;
 }
 
-TSolucaoItem TOptBase::GerarPontoAleatorio(const std::string& pTag) {
+TSolucaoItem TOptBase::GerarPontoAleatorio(const std::string& pTag) { return PontoAleatorio(pTag, Disciplina.Grades()); }
+
+TSolucaoItem TOptBase::PontoAleatorio(const std::string& pTag, const TDisciplina::TGrades& pGrades) {
   TSolucaoItem ponto;
-  auto sortear = [&](const char* tipo) {
+  // The ranges read in one pass: looking each variable up by its number would cost a pass over
+  // the list per value (10^8 comparisons per point at 10,000 variables).
+  auto sortear = [&](const char* tipo, const std::vector<TDisciplina::TGradeVariavel>& grades) {
     TVetor valores;
-    // The ranges read in one pass: looking each variable up by its number would cost a pass
-    // over the list per value (10^8 comparisons per point at 10,000 variables).
-    const std::vector<TDisciplina::TGradeVariavel> grades = Disciplina.GradesVariaveis(tipo);
     for (int i = 0; i < static_cast<int>(grades.size()); ++i) {
       double a = grades[static_cast<std::size_t>(i)].Minimo;
       double b = grades[static_cast<std::size_t>(i)].Maximo;
@@ -145,8 +148,8 @@ TSolucaoItem TOptBase::GerarPontoAleatorio(const std::string& pTag) {
     }
     return valores;
   };
-  ponto.X = sortear("VariavelComum");
-  ponto.V = sortear("VariavelRelativa");
+  ponto.X = sortear("VariavelComum", pGrades.Comuns);
+  ponto.V = sortear("VariavelRelativa", pGrades.Relativas);
   ponto.W.SetLength(ponto.V.Length());
   ponto.Tag = pTag;
   return ponto;

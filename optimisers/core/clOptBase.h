@@ -59,6 +59,9 @@ class TOptBase : public TObject, public TOptEventos {
   double PorcentagemProcesso = 0;
 
  private:
+  // GerarPontoAleatorio with the variables' grids read before (once for a batch of points).
+  TSolucaoItem PontoAleatorio(const std::string& pTag, const TDisciplina::TGrades& pGrades);
+
   bool avisouResolucaoZero_ = false;
 };
 
