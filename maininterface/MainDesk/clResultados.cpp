@@ -2,6 +2,8 @@
 // station (clResultadosGraficos.cpp: the charts).
 #include "maininterface/MainDesk/clResultados.h"
 
+#include <algorithm>
+
 #include "framework/RttiRegistro.h"
 #include "framework/unitStrings.h"
 #include "platform/Colors.h"
@@ -58,9 +60,14 @@ TResultados::~TResultados() {
   OutcomeBay.reset();
 }
 
+bool TResultados::ExisteAba(const std::string& pIDAba) const {
+  return std::find(Abas.begin(), Abas.end(), pIDAba) != Abas.end();
+}
+
 void TResultados::LimparConteudo() {
   Estacao().OcultarJanelaEdicao();
   Grafico.clear();
+  Abas.clear();
   Estacao().LimparConteudo();
 }
 
@@ -76,6 +83,7 @@ void TResultados::SelecionarItem(const std::string& pIDAba, const std::string& p
 void TResultados::PrepararOtimizacao(const TDisciplina& pDisciplina, int nDisc) {
   const std::string aba = AbaDisciplina(nDisc);
   Estacao().AdicionarItem(aba, "Disciplina " + std::to_string(nDisc));
+  if (!ExisteAba(aba)) Abas.push_back(aba);
   for (int i = 0; i < pDisciplina.Grafico.GetTotalItens(); ++i)
     AdicionarGrafico(aba, IDGrafico(i), pDisciplina.Grafico.GetItem(i));
   Estacao().SelecionarItem(aba, "Historico");
@@ -102,7 +110,11 @@ void TResultados::AjustarGraficosParaExecucao(int pAtrasoMs, bool pDestacarDados
 
 void TResultados::DeSelecionar() { Estacao().OcultarJanelaEdicao(); }
 
-TVetorStr TResultados::ProcessaComando(const TMatrizStr& pComando) { return Estacao().ProcessaComando(pComando); }
+// Every station command names its tab second in row 0.
+TVetorStr TResultados::ProcessaComando(const TMatrizStr& pComando) {
+  if (pComando.Length() == 0 || pComando[0].Length() < 2 || !ExisteAba(pComando[0][1])) return {};
+  return Estacao().ProcessaComando(pComando);
+}
 
 void TResultados::DoeDone(const std::string& pIDAba, const TVetorSolucaoItem& pSolucao) {
   Estacao().DoeDone(pIDAba, pSolucao);
@@ -144,8 +156,12 @@ void TResultados::AtualizarItemHistorico(const std::string& pIDAba, const TVetor
                                          const TVetorInt& pSolucoesIniciais) {
   Estacao().AtualizarItemHistorico(pIDAba, pSolucoesAtuais, pSolucoesIniciais);
 }
-int TResultados::GetTotalItensHistorico(const std::string& pIDAba) { return Estacao().GetTotalItensHistorico(pIDAba); }
-bool TResultados::ExisteResultados(const std::string& pIDAba) { return Estacao().ExisteResultados(pIDAba); }
+int TResultados::GetTotalItensHistorico(const std::string& pIDAba) {
+  return ExisteAba(pIDAba) ? Estacao().GetTotalItensHistorico(pIDAba) : -1;
+}
+bool TResultados::ExisteResultados(const std::string& pIDAba) {
+  return ExisteAba(pIDAba) && Estacao().ExisteResultados(pIDAba);
+}
 TVetorStr TResultados::ExportarHistoricos() {
   TVetorStr copia;
   CopiarVetorStr(copia, Estacao().ExportarHistoricos());

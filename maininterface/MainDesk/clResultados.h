@@ -12,6 +12,11 @@
 //
 // The code by job: construction, the run and the station's calls (clResultados.cpp); the charts
 // (clResultadosGraficos.cpp).
+//
+// The station takes a tab that does not exist for a programming error and warns in a box. The
+// questions (the history's size, whether there are results, the station's commands
+// "GetResultados" and "GetLogGlobal") may come before a run has made any tab, so the results area
+// answers them itself for a tab it has not prepared: -1, False, empty, silently.
 
 #include <memory>
 #include <string>
@@ -125,6 +130,8 @@ class TResultados : public TControleBase {
     std::unique_ptr<inGrafico::TGrafico> Carregador;
     std::unique_ptr<TSetupData> Opcoes;
   };
+  // Whether PrepararOtimizacao made the station's tab pIDAba (since the last LimparConteudo).
+  bool ExisteAba(const std::string& pIDAba) const;
   // The first chart whose ID is exactly pIDGrafico, or null.
   TDllGrafico* ProcurarGrafico(const std::string& pIDGrafico) const;
   void LigarEventosGrafico(TDllGrafico& pGrafico);
@@ -135,6 +142,7 @@ class TResultados : public TControleBase {
   void AjustarGraficosParaExecucao(int pAtrasoMs, bool pDestacarDadosMouse);
 
   std::vector<TGraficoCarregado> Grafico;  // in the order the charts were added
+  std::vector<std::string> Abas;           // the station's tabs, in the order they were made
   std::unique_ptr<TOutcomeBayDll> OutcomeBay;
 };
 

@@ -144,6 +144,33 @@ TEST_F(InterfaceCentralTeste, OneViewShowsAtATimeAndAnUnknownOneHidesAll) {
   EXPECT_FALSE(C().Visivel());
 }
 
+// A host may ask about a tab at any time: with a project open the results area exists before any
+// run has made a tab, and a question about a tab it has not made answers empty without a box
+// (the test's alert service fails on any box).
+TEST_F(InterfaceCentralTeste, QuestionsAboutATabNoRunHasMadeAnswerEmptyWithoutABox) {
+  const auto semResposta = [&](const std::string& pIDAba) {
+    EXPECT_EQ(C().GetTotalItensHistorico(pIDAba), -1) << pIDAba;
+    EXPECT_FALSE(C().ExisteResultados(pIDAba)) << pIDAba;
+    for (const char* verbo : {"GetResultados", "GetLogGlobal"})
+      EXPECT_TRUE(C().ProcessaComando(TMatrizStr{{verbo, pIDAba}}).Empty()) << verbo << " " << pIDAba;
+  };
+  C().CriarInterfaceProblema();
+  ASSERT_NE(C().InterfaceResultados, nullptr);
+  semResposta("Disciplina0");
+
+  // A run makes "Disciplina0" only; a new project empties the results area and its tabs.
+  C().ProcessoIniciado(false, Problema(DisciplinaComGraficos({})));
+  C().AdicionarItemHistorico("Disciplina0", Solucoes(1, 2));
+  EXPECT_EQ(C().GetTotalItensHistorico("Disciplina0"), 2);
+  EXPECT_TRUE(C().ExisteResultados("Disciplina0"));
+  EXPECT_FALSE(C().ProcessaComando(TMatrizStr{{"GetLogGlobal", "Disciplina0"}}).Empty());
+  semResposta("Disciplina1");
+  C().ProcessoFinalizado(false);
+  C().CriarInterfaceProblema();
+  semResposta("Disciplina0");
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
 TEST_F(InterfaceCentralTeste, EachDisciplineGetsItsHistoryColumnsOnItsOwnTab) {
   TDisciplina d;
   d.Variaveis.AdicionarItem(Variavel("VariavelComum", "a", "0.01"));
