@@ -4,13 +4,12 @@
 
 #include "bars/contracts/intLowerBand.h"
 #include "bars/contracts/intUpperBand.h"
+#include "bars/idioma/unitIdioma.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clFileVetorStr.h"
 #include "maininterface/MainDesk/clInterfaceCentral.h"
 #include "platform/Controls.h"
 #include "platform/Paths.h"
-#include "platform/Resources.h"
-#include "platform/ThisModule.h"
 #include "wizards/contracts/intNovoProjeto.h"
 
 namespace MainDesk {
@@ -218,10 +217,7 @@ bool TStudyDesk::CanEditar() {
   return fOnCanEditar ? fOnCanEditar() : true;
 }
 
-std::string TStudyDesk::inTraducao(int n) {
-  std::string texto = platform::LoadResourceString(HInstance(), n).value_or("");
-  return texto.empty() ? "ERRO TRADUCAO" : texto;
-}
+std::string TStudyDesk::inTraducao(int n) { return CarregarTextoIdioma(n); }
 
 TSetupGlobal TStudyDesk::GetDadosControles() {
   return InterfaceCentral->GetDadosControles();

@@ -118,8 +118,10 @@ class TStudyDesk : public TControleBase {
   bool CanEncerrarPrograma();
   bool CanSaveOverProjeto();
 
-  // The text n of this library's own string table; "ERRO TRADUCAO" when there is none.
-  std::string inTraducao(int n);
+  // The text n of this library's own string table; "ERRO TRADUCAO" when there is none. The
+  // library never sets a language or module number, so n is the string's number itself. Needs
+  // no desk: the plug-in answers it outside Iniciar .. Finalizar too.
+  static std::string inTraducao(int n);
 
   // The lower bar's operations of the same names.
   void ExibirAviso(const std::string& pID);

@@ -4,7 +4,6 @@
 // assigns them before Preparar), and every operation of the contract is passed on to it.
 // Outside Iniciar .. Finalizar there is no desk, and every operation does nothing and answers
 // empty (GetTotalItensHistorico -1, as without a results area).
-#include "bars/idioma/unitIdioma.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 #include "maininterface/MainDesk/clStudyDesk.h"
@@ -73,8 +72,8 @@ class TCustomDLLInterface : public TintInterface {
   void AnaliseNovaRealizada(S pID, const TSolucaoItem& pSolucoes) override {
     if (StudyDesk) StudyDesk->AnaliseNovaRealizada(pID, pSolucoes);
   }
-  // The plug-in's own string table (it never sets the language or module numbers).
-  std::string inTraducao(int n) override { return CarregarTextoIdioma(n); }
+  // The plug-in's own string table, read as the desk reads it (with or without a desk).
+  std::string inTraducao(int n) override { return TStudyDesk::inTraducao(n); }
   void ExibirAviso(S pID) override {
     if (StudyDesk) StudyDesk->ExibirAviso(pID);
   }
