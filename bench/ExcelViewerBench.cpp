@@ -20,6 +20,7 @@
 #include "platform/StdCtrls.h"
 #include "platform/TempFolder.h"
 #include "tests/plans/support/PlanilhaTeste.h"
+#include "tests/support/SharedServer.h"
 
 using namespace platform;
 
@@ -162,5 +163,8 @@ int main(int argc, char** argv) {
       ->Iterations(20);
   benchmark::RegisterBenchmark("ScrollOneScreenToSeenRows/Viewer", RolarVistas)->Unit(benchmark::kMillisecond);
   const int r = orvbench::Run(argc, argv);
+  // The server that wrote the workbook ends now: ended by the static destructors, after the
+  // bridge it talks through, it took the program down at its exit.
+  testsupport::QuitSharedServer("Excel.Application");
   return r;
 }
