@@ -1,5 +1,6 @@
 #include "framework/clRegional.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -18,32 +19,88 @@ void TRegional::Configurar(char pDecimalSeparator, char pThousandSeparator) {
 }
 
 // Numbers are formatted with std::to_chars, which never follows the process's locale: the text is
-// the same whatever the user's regional settings.
+// the same whatever the user's regional settings. The texts are built in a buffer on the stack
+// and copied once into the result: tables and monitors convert every value of a run's history.
 
 namespace {
 
-// The value rounded to 15 significant digits: its digits without trailing zeros, and the
-// exponent e of the form 0.d1d2... x 10^e.
+constexpr int kSignificantDigits = 15;
+
+// A positive finite value rounded to 15 significant digits: its digits without trailing zeros
+// and the exponent e of the form 0.d1d2... x 10^e.
 struct DecimalDigits {
-  bool negative = false;
-  std::string digits;
+  char digits[kSignificantDigits + 2];
+  int count = 0;
   int exponent = 0;
 };
 
-DecimalDigits ToDecimalDigits(double x) {
-  char buffer[40] = {};
-  std::to_chars(buffer, buffer + sizeof buffer - 1, x, std::chars_format::scientific, 14);
-  DecimalDigits result;
-  const char* p = buffer;
-  if (*p == '-') {
-    result.negative = true;
-    ++p;
+// Reads the digits and the exponent of std::to_chars' scientific text "d.ddde+XX".
+void ReadScientific(const char* text, const char* end, DecimalDigits& result) {
+  result.count = 0;
+  const char* p = text;
+  for (; p != end && *p != 'e'; ++p)
+    if (*p != '.' && result.count < kSignificantDigits + 2) result.digits[result.count++] = *p;
+  ++p;  // the 'e'
+  const bool negative = *p == '-';
+  int exponent = 0;
+  for (++p; p != end; ++p) exponent = exponent * 10 + (*p - '0');
+  result.exponent = (negative ? -exponent : exponent) + 1;
+}
+
+void DropTrailingZeros(DecimalDigits& d) {
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+}
+
+// The shortest digits that read back as the value are found much faster than a correctly rounded
+// 15-digit text. For a normal double (53 bits, more than 15 digits' worth) they round to the
+// same 15 digits as the exact value unless they end exactly in a 16th digit 5, the halfway
+// point between two 15-digit texts: then the exact value decides, through the slow conversion.
+// (A halfway point between the value and the shortest digits would itself be a shorter, closer
+// text that reads back as the value, so it cannot lie there.)
+bool ShortestRoundsExactly(double a, DecimalDigits& d) {
+  if (a < std::numeric_limits<double>::min()) return false;  // subnormal: fewer bits
+  char buffer[32];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific);
+  if (error != std::errc()) return false;
+  ReadScientific(buffer, end, d);
+  if (d.count <= kSignificantDigits) return true;
+  if (d.count == kSignificantDigits + 1 && d.digits[kSignificantDigits] == '5') return false;
+  const bool up = d.digits[kSignificantDigits] >= '5';  // 17 digits never end in exactly "50"
+  d.count = kSignificantDigits;
+  if (up) {
+    int i = kSignificantDigits - 1;
+    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+    if (i >= 0) {
+      ++d.digits[i];
+    } else {  // 999...9 carried into 1000...0
+      d.digits[0] = '1';
+      d.count = 1;
+      ++d.exponent;
+    }
   }
-  for (; *p && *p != 'e'; ++p)
-    if (*p != '.') result.digits += *p;
-  result.exponent = std::atoi(p + 1) + 1;
-  while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+  DropTrailingZeros(d);
+  return true;
+}
+
+DecimalDigits ToDecimalDigits(double a) {
+  DecimalDigits result;
+  if (ShortestRoundsExactly(a, result)) return result;
+  char buffer[40];
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, kSignificantDigits - 1);
+  ReadScientific(buffer, end, result);
+  DropTrailingZeros(result);
   return result;
+}
+
+char* Repeat(char* out, char c, int count) {
+  for (int i = 0; i < count; ++i) *out++ = c;
+  return out;
+}
+
+char* Copy(char* out, const char* from, int count) {
+  for (int i = 0; i < count; ++i) *out++ = from[i];
+  return out;
 }
 
 const char* InfinityText(double x) { return x > 0 ? "+INF" : "-INF"; }
@@ -54,14 +111,27 @@ bool IsBlank(char c) { return c == ' '; }
 // with two decimals is 2.13), where printf would take the even one. Such a value is nudged by
 // one unit in the last place away from zero before printing.
 double AwayFromZeroOnTies(double x, int decimals) {
+  static constexpr double kPowersOfTen[] = {1E0,  1E1,  1E2,  1E3,  1E4,  1E5,  1E6,  1E7,
+                                            1E8,  1E9,  1E10, 1E11, 1E12, 1E13, 1E14, 1E15,
+                                            1E16, 1E17, 1E18, 1E19, 1E20, 1E21, 1E22};  // all exact
   if (decimals > 22 || !std::isfinite(x)) return x;
-  double scale = 1;
-  for (int i = 0; i < decimals; ++i) scale *= 10;  // exact up to 1E22
+  const double scale = kPowersOfTen[decimals];
   double scaled = x * scale;
   bool exact = std::fma(x, scale, -scaled) == 0;
   if (exact && std::fabs(scaled - std::trunc(scaled)) == 0.5)
     return std::nextafter(x, x > 0 ? HUGE_VAL : -HUGE_VAL);
   return x;
+}
+
+// The length of FloatToTexto's text for a whole number: its digits and sign below 1E15, where
+// the general form writes every digit.
+int WholeNumberTextLength(double whole) {
+  const double a = std::fabs(whole);
+  if (!(a < 1E15)) return static_cast<int>(FloatToTexto(whole).size());
+  if (a == 0) return 1;  // "0", also for -0
+  int length = whole < 0 ? 1 : 0;
+  for (auto n = static_cast<unsigned long long>(a); n != 0; n /= 10) ++length;
+  return length;
 }
 
 }  // namespace
@@ -70,25 +140,36 @@ std::string FloatToTexto(double x) {
   if (std::isinf(x)) return InfinityText(x);
   if (std::isnan(x)) return "NAN";
   if (x == 0) return "0";
-  DecimalDigits d = ToDecimalDigits(x);
-  const std::string& digits = d.digits;
-  const int size = static_cast<int>(digits.size());
-  std::string text = d.negative ? "-" : "";
+  const DecimalDigits d = ToDecimalDigits(std::fabs(x));
+  const char* digits = d.digits;
+  const int size = d.count;
+  char text[40];
+  char* out = text;
+  if (x < 0) *out++ = '-';
   if (d.exponent <= 15 && d.exponent >= -4) {
     if (d.exponent <= 0) {
-      text += "0." + std::string(static_cast<std::size_t>(-d.exponent), '0') + digits;
+      *out++ = '0';
+      *out++ = '.';
+      out = Repeat(out, '0', -d.exponent);
+      out = Copy(out, digits, size);
     } else if (size <= d.exponent) {
-      text += digits + std::string(static_cast<std::size_t>(d.exponent - size), '0');
+      out = Copy(out, digits, size);
+      out = Repeat(out, '0', d.exponent - size);
     } else {
-      text += digits.substr(0, static_cast<std::size_t>(d.exponent)) + "." +
-              digits.substr(static_cast<std::size_t>(d.exponent));
+      out = Copy(out, digits, d.exponent);
+      *out++ = '.';
+      out = Copy(out, digits + d.exponent, size - d.exponent);
     }
   } else {
-    text += digits[0];
-    if (size > 1) text += "." + digits.substr(1);
-    text += "E" + std::to_string(d.exponent - 1);
+    *out++ = digits[0];
+    if (size > 1) {
+      *out++ = '.';
+      out = Copy(out, digits + 1, size - 1);
+    }
+    *out++ = 'E';
+    out = std::to_chars(out, text + sizeof text, d.exponent - 1).ptr;
   }
-  return text;
+  return std::string(text, out);
 }
 
 std::string FloatToTextoDigitos(double x, int nDigitos) {
@@ -99,23 +180,26 @@ std::string FloatToTextoDigitos(double x, int nDigitos) {
   if (x > 1E10) {
     int precision = nDigitos < 1 ? 1 : (nDigitos > kMaxPrecision ? kMaxPrecision : nDigitos);
     auto [fim, erro] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, precision - 1);
-    std::string texto(buffer, fim);
-    for (char& c : texto)
-      if (c == 'e') c = 'E';
-    return texto;
+    for (char* c = buffer; c != fim; ++c)
+      if (*c == 'e') *c = 'E';
+    return std::string(buffer, fim);
   }
   // Fixed notation with nDigitos decimals, within the 15 significant digits a double carries.
-  int precision = static_cast<int>(FloatToTexto(RoundToEven(x)).size()) + nDigitos;
-  int integerDigits = std::fabs(x) < 1 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1;
+  int precision = WholeNumberTextLength(RoundToEven(x)) + nDigitos;
   int decimals = nDigitos;
-  if (precision > kMaxPrecision && integerDigits + nDigitos > kMaxPrecision)
-    decimals = std::max(0, kMaxPrecision - integerDigits);
+  if (precision > kMaxPrecision) {
+    int integerDigits = std::fabs(x) < 1 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1;
+    if (integerDigits + nDigitos > kMaxPrecision) decimals = std::max(0, kMaxPrecision - integerDigits);
+  }
   auto [fim, erro] = std::to_chars(buffer, buffer + sizeof buffer, AwayFromZeroOnTies(x, decimals),
                                    std::chars_format::fixed, decimals);
-  std::string text(buffer, fim);
+  std::string text;
+  const int padding = decimals < nDigitos ? nDigitos - decimals + (decimals == 0 ? 1 : 0) : 0;
+  text.reserve(static_cast<std::size_t>(fim - buffer + padding));
+  text.append(buffer, fim);
   if (decimals < nDigitos) {
     if (decimals == 0) text += '.';
-    text += std::string(static_cast<std::size_t>(nDigitos - decimals), '0');
+    text.append(static_cast<std::size_t>(nDigitos - decimals), '0');
   }
   return text;
 }
