@@ -35,13 +35,38 @@ QImage Opaque(const QImage& image) {
 
 }  // namespace
 
+// A resize is only noted; the pixels take the new size when they are first used (drawn on, read
+// or shown). A control laid out several times before it paints so allocates and fills its pixels
+// once. What the pixels hold is the same as if every resize had been made at once: the part
+// every size since the last use has covered keeps its colour, the rest is white.
 struct TBitmap::Impl {
   QImage image;
   TCanvas canvas;
+  bool resizePending = false;
+  int width = 0, height = 0;            // the size asked for
+  int keptWidth = 0, keptHeight = 0;    // the top-left part of the old pixels that stays
+
+  void ApplyResize() {
+    if (!resizePending) return;
+    resizePending = false;
+    if (width == 0 || height == 0) {
+      image = QImage();
+      return;
+    }
+    if (width == image.width() && height == image.height() && keptWidth == width && keptHeight == height)
+      return;
+    QImage resized(width, height, QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    for (int y = 0; y < keptHeight; ++y)
+      std::copy_n(reinterpret_cast<const QRgb*>(image.constScanLine(y)), keptWidth,
+                  reinterpret_cast<QRgb*>(resized.scanLine(y)));
+    image = std::move(resized);
+  }
+  static void Prepare(void* impl) { static_cast<Impl*>(impl)->ApplyResize(); }
 };
 
 TBitmap::TBitmap() : impl_(std::make_unique<Impl>()) {
-  bridge::BindCanvas(impl_->canvas, &impl_->image);
+  bridge::BindCanvas(impl_->canvas, &impl_->image, &Impl::Prepare, impl_.get());
   impl_->canvas.OnChange = [this] { Changed(); };
 }
 
@@ -56,8 +81,8 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
 
 TBitmap::~TBitmap() { bridge::BindCanvas(impl_->canvas, nullptr); }
 
-int TBitmap::Width() const { return impl_->image.width(); }
-int TBitmap::Height() const { return impl_->image.height(); }
+int TBitmap::Width() const { return impl_->resizePending ? impl_->width : impl_->image.width(); }
+int TBitmap::Height() const { return impl_->resizePending ? impl_->height : impl_->image.height(); }
 void TBitmap::SetWidth(int value) { SetSize(value, Height()); }
 void TBitmap::SetHeight(int value) { SetSize(Width(), value); }
 
@@ -66,19 +91,16 @@ void TBitmap::SetSize(int width, int height) {
   height = std::max(height, 0);
   if (width == Width() && height == Height()) return;
   bridge::FlushCanvas(impl_->canvas);
-  if (width == 0 || height == 0) {
-    impl_->image = QImage();
-  } else {
-    QImage resized(width, height, QImage::Format_RGB32);
-    resized.fill(Qt::white);
-    if (!impl_->image.isNull()) {
-      int w = std::min(width, impl_->image.width()), h = std::min(height, impl_->image.height());
-      for (int y = 0; y < h; ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(impl_->image.constScanLine(y)), w,
-                    reinterpret_cast<QRgb*>(resized.scanLine(y)));
-    }
-    impl_->image = std::move(resized);
+  Impl& d = *impl_;
+  if (!d.resizePending) {
+    d.resizePending = true;
+    d.keptWidth = d.image.width();
+    d.keptHeight = d.image.height();
   }
+  d.width = width;
+  d.height = height;
+  d.keptWidth = std::min(d.keptWidth, width);
+  d.keptHeight = std::min(d.keptHeight, height);
   Changed();
 }
 
@@ -88,6 +110,7 @@ void TBitmap::Assign(const TGraphic& source) {
   const TBitmap& from = source.AsBitmap();
   if (&from == this) return;
   bridge::FlushCanvas(impl_->canvas);
+  impl_->resizePending = false;
   impl_->image = bridge::ReadImage(from).copy();
   pixelFormat_ = from.pixelFormat_;
   Transparent = from.Transparent;
@@ -102,6 +125,7 @@ void TBitmap::LoadFromFile(const std::string& path) {
   if (loaded.isNull())
     throw EGraphicError("cannot read " + path + ": " + reader.errorString().toStdString());
   bridge::FlushCanvas(impl_->canvas);
+  impl_->resizePending = false;
   impl_->image = Opaque(loaded);
   Changed();
 }
@@ -114,6 +138,7 @@ bool TBitmap::LoadFromBytes(const std::string& bytes) {
   QImage loaded = reader.read();
   if (loaded.isNull()) return false;
   bridge::FlushCanvas(impl_->canvas);
+  impl_->resizePending = false;
   impl_->image = Opaque(loaded);
   Changed();
   return true;
@@ -133,6 +158,7 @@ void TBitmap::SaveToFile(const std::string& path) const {
 
 void TBitmap::Mask(TColor keyColor) {
   bridge::FlushCanvas(impl_->canvas);
+  impl_->ApplyResize();
   QRgb key = bridge::ToQColor(keyColor).rgb() & 0xFFFFFFu;
   for (int y = 0; y < impl_->image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(impl_->image.scanLine(y));
@@ -165,11 +191,13 @@ namespace bridge {
 
 const QImage& ReadImage(const TBitmap& bitmap) {
   FlushCanvas(*bitmap.Canvas());
+  bitmap.GetImpl().ApplyResize();
   return bitmap.GetImpl().image;
 }
 
 QImage& WriteImage(TBitmap& bitmap) {
   FlushCanvas(*bitmap.Canvas());
+  bitmap.GetImpl().ApplyResize();
   return bitmap.GetImpl().image;
 }
 

@@ -112,6 +112,9 @@ std::vector<int> DashesOf(TPenStyle style) {
 struct TCanvas::Impl {
   TCanvas* owner = nullptr;
   QImage* image = nullptr;
+  // Called before the surface is touched (see BindCanvas).
+  void (*prepare)(void*) = nullptr;
+  void* prepareContext = nullptr;
   QPainter painter;
   TPoint penPos;
   bool hasClip = false;
@@ -132,7 +135,11 @@ struct TCanvas::Impl {
   TColor brushColor = 0;
   TBrushStyle brushStyle = bsSolid;
 
-  bool HasSurface() const { return image && !image->isNull(); }
+  // Every use of the surface asks this (or Begin) first, so the owner's pending resize is made here.
+  bool HasSurface() const {
+    if (prepare) prepare(prepareContext);
+    return image && !image->isNull();
+  }
 
   TRect Bounds() const {
     return HasSurface() ? Rect(0, 0, image->width(), image->height()) : TRect{};
@@ -147,6 +154,7 @@ struct TCanvas::Impl {
 
   QPainter& Begin() {
     if (!painter.isActive()) {
+      if (prepare) prepare(prepareContext);
       painter.begin(image);
       painter.setRenderHint(QPainter::Antialiasing, false);
       painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -799,10 +807,12 @@ void DrawScrollArrow(TCanvas& canvas, const TRect& r, TScrollArrow direction) {
 
 namespace bridge {
 
-void BindCanvas(TCanvas& canvas, QImage* surface) {
+void BindCanvas(TCanvas& canvas, QImage* surface, void (*prepare)(void*), void* context) {
   TCanvas::Impl& impl = canvas.GetImpl();
   impl.End();
   impl.image = surface;
+  impl.prepare = prepare;
+  impl.prepareContext = context;
 }
 
 void FlushCanvas(TCanvas& canvas) { canvas.GetImpl().End(); }

@@ -42,8 +42,11 @@ QImage& WriteImage(TBitmap& bitmap);
 // owner that its pixels changed.
 QImage* CanvasSurface(TCanvas& canvas);
 void CanvasChanged(TCanvas& canvas);
-// Points a canvas at a surface (nullptr for none) and finishes any painting in progress.
-void BindCanvas(TCanvas& canvas, QImage* surface);
+// Points a canvas at a surface (nullptr for none) and finishes any painting in progress. The
+// canvas calls prepare(context), when given, before it touches the surface, so an owner that
+// resizes lazily can bring the pixels to their size first.
+void BindCanvas(TCanvas& canvas, QImage* surface, void (*prepare)(void*) = nullptr,
+                void* context = nullptr);
 // Finishes any painting in progress, so the surface may be read, resized or replaced.
 void FlushCanvas(TCanvas& canvas);
 

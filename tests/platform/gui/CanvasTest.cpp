@@ -474,4 +474,35 @@ TEST_F(CanvasTest, ResizingKeepsThePixelsThatStayAndWhitensTheNew) {
   EXPECT_EQ(At(1, 1), clRed);  // a copy has pixels of its own
 }
 
+// Resizes with no drawing or reading between them leave what resizing each time would: the part
+// every size covered keeps its colour, the rest is white.
+TEST_F(CanvasTest, ResizesInARowKeepOnlyWhatEverySizeCovered) {
+  struct Case {
+    std::vector<TPoint> sizes;
+    TPoint red, white;  // a pixel that keeps its colour, and one whitened on the way
+  };
+  const Case cases[] = {
+      {{{20, 30}, {40, 30}}, {10, 5}, {30, 5}},
+      {{{60, 10}, {60, 40}}, {10, 5}, {10, 20}},
+      {{{0, 0}, {40, 30}}, {-1, -1}, {10, 5}},
+      {{{50, 50}, {45, 35}, {40, 30}}, {39, 29}, {-1, -1}},
+  };
+  for (const Case& c : cases) {
+    bitmap.SetSize(40, 30);
+    canvas().Brush.SetColor(clRed);
+    canvas().FillRect(Rect(0, 0, 40, 30));
+    for (const TPoint& size : c.sizes) bitmap.SetSize(size.X, size.Y);
+    const TPoint last = c.sizes.back();
+    EXPECT_EQ(bitmap.Width(), last.X);
+    EXPECT_EQ(bitmap.Height(), last.Y);
+    if (c.red.X >= 0) {
+      EXPECT_EQ(At(c.red.X, c.red.Y), clRed) << c.sizes.size();
+    }
+    if (c.white.X >= 0) {
+      EXPECT_EQ(At(c.white.X, c.white.Y), clWhite) << c.sizes.size();
+    }
+    EXPECT_EQ(canvas().SurfaceWidth(), last.X);
+  }
+}
+
 }  // namespace
