@@ -1,7 +1,8 @@
 // Box's project in the workbench, driven as a user drives it: the keys of the menu's commands
 // (Ctrl+O, F5, Ctrl+F5), the lower bar's stop, the main interface's own commands where no key
-// exists, and the file dialogs and questions answered by the tests' responders. The main window
-// is saved at each stage as build/screens/Orvalis-<stage>.png.
+// exists, the new-project dialog and its wizard answered by timed steps inside their modal loops,
+// and the file dialogs and questions answered by the tests' responders. The main window is saved
+// at each stage as build/screens/Orvalis-<stage>.png.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -18,18 +19,23 @@
 #include "platform/InputSimulation.h"
 #include "platform/Keys.h"
 #include "platform/Paths.h"
+#include "platform/StdCtrls.h"
 #include "platform/Timers.h"
+#include "tests/flowchart/plugin/FlowBoardCliente.h"
 #include "tests/maininterface/MainDesk/plugin/HistoricoTeste.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/DialogResponder.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/wizards/support/TesteWizard.h"
 
 namespace {
 
 using hostdesk::kAbaDisciplina;
 
 std::vector<std::string> Linhas(const TVetorStr& v) { return std::vector<std::string>(v.begin(), v.end()); }
+
+using testewizard::BotaoVisivel;
 
 class WorkbenchBox : public testsupport::GuiTest {
  protected:
@@ -196,6 +202,60 @@ TEST_F(WorkbenchBox, ADamagedProjectOrAFailedSaveIsShownAndChangesNothing) {
   EXPECT_TRUE(Area().Estado().modificado);
   EXPECT_EQ(Janela().Caption(), "Orvalis - box.orv *");
   EXPECT_EQ(Area().Estado().arquivo, projeto);
+}
+
+}  // namespace
+
+namespace {
+
+// "Problema"/"Novo" (Ctrl+N) shows the new-project dialog with "Novo" selected; Down selects
+// "Clássico" and OK opens the classic wizard's own window, a second modal loop inside the first;
+// its OK with the default tables gives the script the main interface runs: the classic problem's
+// 8 nodes and 6 links on the flowchart.
+TEST_F(WorkbenchBox, ANewProjectFromTheClassicWizardShowsItsFlowchart) {
+  // The dialog or the wizard's window showing: its modal level and its OK button.
+  auto mostra = [this](int nivel) {
+    return [this, nivel] {
+      return platform::Application->ModalLevel() == nivel && BotaoVisivel(Janela(), "OK") != nullptr;
+    };
+  };
+  auto clicar = [this](const char* caption) {
+    platform::TButton& b = *BotaoVisivel(Janela(), caption);
+    platform::SimulateClick(b, b.Width() / 2, b.Height() / 2);
+  };
+  bool wizard = false;
+  const testewizard::Roteiro roteiro({{mostra(1),
+                                       [&] {
+                                         platform::SimulateKeyPress(platform::VK_DOWN);
+                                         testsupport::ProcessEventsFor(50);
+                                         clicar("OK");
+                                       }},
+                                      {mostra(2), [&] {
+                                         wizard = true;
+                                         clicar("OK");
+                                       }}});
+  // A window left open (a step never ready) is cancelled, so the test fails instead of hanging.
+  platform::TTimer guarda(nullptr);
+  guarda.SetInterval(20000);
+  guarda.OnTimer = [&](platform::TObject*) {
+    if (BotaoVisivel(Janela(), "Cancelar")) clicar("Cancelar");
+  };
+  guarda.SetEnabled(true);
+  platform::SimulateKeyPress('N', platform::ssCtrl);
+  ASSERT_TRUE(testsupport::ProcessEventsUntil(
+      [&] { return platform::Application->ModalLevel() == 0 && !workbench->Janela().Travada(); }, 30000));
+  guarda.SetEnabled(false);
+  EXPECT_TRUE(wizard);
+
+  ASSERT_TRUE(Area().Estado().aberto);
+  EXPECT_EQ(Desk().GetDadosControles().GetTotalItens(), 8);
+  const flowboardteste::Desenho desenho = flowboardteste::LerDesenho(Desk().ExportarProjeto());
+  std::vector<std::string> ferramentas;
+  for (const std::vector<std::string>& no : desenho.nos) ferramentas.push_back(no[2]);
+  EXPECT_EQ(ferramentas, (std::vector<std::string>{"Disciplina", "Otimizacao", "SeekTheta", "PlanLowDisc",
+                                                   "VariavelComum", "EvalAlgebra", "AtributoPassagem", "Objetivo"}));
+  EXPECT_EQ(desenho.ligacoes.size(), 6u);
+  Foto("classic-new-project");
 }
 
 }  // namespace

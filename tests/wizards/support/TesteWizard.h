@@ -1,6 +1,6 @@
 #pragma once
 // What the wizard tests share: modal loops driven by timed actions, the buttons of a message
-// window, published objects of a plug-in, and the window of a table plug-in.
+// window or of any window, published objects of a plug-in, and the window of a table plug-in.
 
 #include <functional>
 #include <memory>
@@ -34,36 +34,51 @@ struct Passo {
   std::function<void()> Acao;
 };
 
-// Runs pControle's modal loop with the steps run inside it one after another, each inside the
-// loops the earlier ones opened: a step is tried every 50 ms until it is ready, and the next one's
-// timer starts before it runs. A loop still running after five seconds ends with 99.
+// Steps run from the event loop one after another, each inside the loops the earlier ones opened
+// (a modal loop started by a step keeps the next steps running): a step is tried every 50 ms until
+// it is ready, and the next one's timer starts before it runs. The steps stop with the object.
+class Roteiro {
+ public:
+  explicit Roteiro(const std::vector<Passo>& pPassos) {
+    for (std::size_t k = 0; k < pPassos.size(); ++k) {
+      fTimers.push_back(std::make_unique<platform::TTimer>(nullptr));
+      fTimers.back()->SetEnabled(k == 0);
+      fTimers.back()->SetInterval(50);
+    }
+    for (std::size_t k = 0; k < pPassos.size(); ++k) {
+      platform::TTimer* t = fTimers[k].get();
+      platform::TTimer* proximo = k + 1 < fTimers.size() ? fTimers[k + 1].get() : nullptr;
+      t->OnTimer = [t, proximo, passo = pPassos[k]](platform::TObject*) {
+        if (passo.Pronto && !passo.Pronto()) return;
+        t->SetEnabled(false);
+        if (proximo) proximo->SetEnabled(true);
+        passo.Acao();
+      };
+    }
+  }
+  ~Roteiro() {
+    for (auto& t : fTimers) t->SetEnabled(false);
+  }
+  Roteiro(const Roteiro&) = delete;
+  Roteiro& operator=(const Roteiro&) = delete;
+
+ private:
+  std::vector<std::unique_ptr<platform::TTimer>> fTimers;
+};
+
+// Runs pControle's modal loop with the steps of a Roteiro run inside it. A loop still running
+// after five seconds ends with 99.
 inline int Modal(TControleGeral& pControle, const std::vector<Passo>& pPassos) {
-  std::vector<std::unique_ptr<platform::TTimer>> timers;
-  for (std::size_t k = 0; k < pPassos.size(); ++k) {
-    timers.push_back(std::make_unique<platform::TTimer>(nullptr));
-    timers.back()->SetEnabled(k == 0);
-    timers.back()->SetInterval(50);
-  }
-  for (std::size_t k = 0; k < pPassos.size(); ++k) {
-    platform::TTimer* t = timers[k].get();
-    platform::TTimer* proximo = k + 1 < timers.size() ? timers[k + 1].get() : nullptr;
-    t->OnTimer = [t, proximo, passo = pPassos[k]](platform::TObject*) {
-      if (passo.Pronto && !passo.Pronto()) return;
-      t->SetEnabled(false);
-      if (proximo) proximo->SetEnabled(true);
-      passo.Acao();
-    };
-  }
+  const Roteiro roteiro(pPassos);
   platform::TTimer guarda(nullptr);
   guarda.SetInterval(5000);
   guarda.OnTimer = [&](platform::TObject*) {
     guarda.SetEnabled(false);
     if (TControleBase* c = pControle.ControleAtual()) c->SetModalResult(99);
-    else if (TControleGeral* g = pControle.ControleGeralAtual(); g && g->ControleAtual()) g->ControleAtual()->SetModalResult(99);
+    else if (TControleGeral* g = pControle.ControleGeralAtual(); g && g->ControleAtual())
+      g->ControleAtual()->SetModalResult(99);
   };
-  const int resultado = pControle.MostrarModal();
-  for (auto& t : timers) t->SetEnabled(false);
-  return resultado;
+  return pControle.MostrarModal();
 }
 
 // The button with that caption among the children of a window.
@@ -71,6 +86,19 @@ inline platform::TButton& Botao(platform::TWinControl& pJanela, const std::strin
   for (int i = 0; i < pJanela.ControlCount(); ++i)
     if (auto* b = dynamic_cast<platform::TButton*>(pJanela.Controls(i)); b && b->Caption() == pCaption) return *b;
   throw std::logic_error("no button " + pCaption);
+}
+
+// The first visible button with that caption anywhere below the window, nullptr when none: for a
+// window whose plug-in objects the test cannot reach, such as a dialog inside the workbench.
+inline platform::TButton* BotaoVisivel(platform::TWinControl& pJanela, const std::string& pCaption) {
+  for (int i = 0; i < pJanela.ControlCount(); ++i) {
+    platform::TControl* c = pJanela.Controls(i);
+    if (!c->Visible()) continue;
+    if (auto* b = dynamic_cast<platform::TButton*>(c); b && b->Caption() == pCaption) return b;
+    if (auto* w = dynamic_cast<platform::TWinControl*>(c))
+      if (platform::TButton* b = BotaoVisivel(*w, pCaption)) return b;
+  }
+  return nullptr;
 }
 
 // Clicks the button of a message window (a TintJanelaOK, reached as a TControleGeral).

@@ -29,22 +29,13 @@
 #include "tests/support/DialogResponder.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/wizards/support/TesteWizard.h"
 
 namespace {
 
 std::vector<std::string> Linhas(const TVetorStr& v) { return std::vector<std::string>(v.begin(), v.end()); }
 
-// The first visible button with that caption anywhere below pJanela.
-platform::TButton* Botao(platform::TWinControl& pJanela, const std::string& pCaption) {
-  for (int i = 0; i < pJanela.ControlCount(); ++i) {
-    platform::TControl* c = pJanela.Controls(i);
-    if (!c->Visible()) continue;
-    if (auto* b = dynamic_cast<platform::TButton*>(c); b && b->Caption() == pCaption) return b;
-    if (auto* w = dynamic_cast<platform::TWinControl*>(c))
-      if (platform::TButton* b = Botao(*w, pCaption)) return b;
-  }
-  return nullptr;
-}
+using testewizard::BotaoVisivel;
 
 class MainDeskBoxStudy : public testsupport::GuiTest {
  protected:
@@ -78,10 +69,10 @@ class MainDeskBoxStudy : public testsupport::GuiTest {
     platform::TTimer passo(nullptr);
     passo.SetInterval(50);
     passo.OnTimer = [&](platform::TObject*) {
-      platform::TButton* ok = Botao(Form(), "OK");
+      platform::TButton* ok = BotaoVisivel(Form(), "OK");
       if (!ok || (clicado > 0 && ++esperas < 100)) return;
       if (clicado == 0) testsupport::SaveScreen(Form(), "MainDesk", "new-project");
-      platform::TButton* botao = clicado == 0 ? ok : Botao(Form(), "Cancelar");
+      platform::TButton* botao = clicado == 0 ? ok : BotaoVisivel(Form(), "Cancelar");
       if (botao) platform::SimulateClick(*botao, botao->Width() / 2, botao->Height() / 2);
       ++clicado;
       esperas = 0;
