@@ -1,35 +1,22 @@
 #pragma once
 // THintPanel: a floating panel that draws a structured hint (a title bar with a colour gradient,
 // a description, a heading, lines of items and optional colour legends) and sizes itself to its
-// text. The lower bar shows three of them above its fields (clMemoryPanel.h).
+// text. The card itself is the framework's hint card (clCartaoDica.h). The lower bar shows three of them above its fields (clMemoryPanel.h).
 
 #include <string>
 #include <vector>
 
+#include "framework/controls/clCartaoDica.h"
 #include "framework/controls/clControleBaseFlutuante.h"
-#include "platform/GraphicsObjects.h"
 
 namespace StatusDock {
 
 class THintPanel : public TControleBaseFlutuante {
   ORV_CLASSE(THintPanel)
-  struct TItens {
-    std::string Texto;
-    std::vector<std::string> SubItens;
-    platform::TFont FonteItens, FonteSubItens;
-  };
-  struct TLegendas {
-    platform::TColor Cor = 0;
-    std::string Texto;
-    platform::TFont Fonte;
-  };
-  struct THint {
-    std::string Titulo, Descricao, Estrutura;
-    std::vector<TItens> Itens;
-    std::vector<TLegendas> Legendas;
-    platform::TFont FonteTitulo, FonteDescricao, FonteEstrutura;
-    int Largura = 0, Altura = 0;  // the size the content needs
-  };
+  // A hint's card, its lines and legend rows (framework/controls/clCartaoDica.h).
+  using TItens = TCartaoDicaItem;
+  using TLegendas = TCartaoDicaLegenda;
+  using THint = TCartaoDica;
 
   THintPanel(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
   ~THintPanel() override;
@@ -48,7 +35,6 @@ class THintPanel : public TControleBaseFlutuante {
   void AjustarTamanho();
 
  private:
-  void Medir(THint& h, int pRecuo, const platform::TFont& pFonte, const std::string& pTexto);
   void DesenharHint();
 };
 

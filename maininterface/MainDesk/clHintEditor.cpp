@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "framework/Rounding.h"
 #include "platform/Canvas.h"
 #include "platform/Forms.h"
 #include "platform/System.h"
@@ -14,17 +13,6 @@ using namespace platform;
 namespace {
 
 constexpr int kTempoVisivelMs = 3000;  // how long a card stays up at least
-constexpr int kAlturaBarraTitulo = 21;
-
-TFont Arial(int pTamanho, TColor pCor, TFontStyles pEstilo = 0) {
-  TFont fonte;
-  fonte.SetName("Arial");
-  fonte.SetSize(pTamanho);
-  fonte.SetColor(pCor);
-  fonte.SetStyle(pEstilo);
-  return fonte;
-}
-
 // Keeps the application answering while the card stays up.
 void AguardarProcessando(int pMiliSegundos) {
   const std::uint64_t inicio = GetTickCount64();
@@ -88,60 +76,23 @@ void THintEditor::ActivateHint(const TRect& Rect, const std::string& AHint) {
 
 // The table.
 
-void THintEditor::Medir(const std::string& pTexto, int pRecuo, const TFont& pFonte) {
-  THint& entrada = HintEditors.Last();
-  TCanvas& tela = *Canvas();
-  tela.Font.Assign(pFonte);
-  const int largura = tela.TextWidth(pTexto);
-  if (entrada.Largura < largura + pRecuo + 10) entrada.Largura = largura + pRecuo + 10;
-  entrada.Altura += tela.TextHeight(pTexto);
-}
+// Each text is measured on the window's own canvas as it is added.
 
 void THintEditor::NovaEntrada(const std::string& pTitulo, const std::string& pDescricao,
                               const std::string& pEstrutura) {
-  THint entrada;
-  entrada.Titulo = pTitulo;
-  entrada.Descricao = pDescricao;
-  entrada.Estrutura = pEstrutura;
-  entrada.Largura = 0;
-  entrada.Altura = 5 + (pTitulo.empty() ? 0 : 20) + (pDescricao.empty() ? 0 : 5) + (pEstrutura.empty() ? 0 : 5);
-  entrada.FonteTitulo = Arial(10, clBlack, fsBold);
-  entrada.FonteDescricao = Arial(8, clBlack);
-  entrada.FonteEstrutura = Arial(8, clBlack, fsBold);
-  HintEditors.Append(std::move(entrada));
-  const THint& nova = HintEditors.Last();
-  if (!pDescricao.empty()) Medir(pDescricao, 15, nova.FonteDescricao);
-  if (!pEstrutura.empty()) Medir(pEstrutura, 5, nova.FonteEstrutura);
+  HintEditors.Append(NovoCartaoDica(pTitulo, pDescricao, pEstrutura, *Canvas()));
 }
 
 void THintEditor::NovoItem(const std::string& pTexto, TColor pCor) {
-  THint& entrada = HintEditors.Last();
-  if (entrada.Itens.Empty()) entrada.Altura += 5;
-  TItens item;
-  item.Texto = pTexto;
-  item.FonteItens = Arial(8, pCor);
-  entrada.Itens.Append(std::move(item));
-  Medir(pTexto, 15, entrada.Itens.Last().FonteItens);
+  NovoItemCartaoDica(HintEditors.Last(), pTexto, pCor, *Canvas());
 }
 
 void THintEditor::NovoSubItem(const std::string& pTexto, TColor pCor) {
-  THint& entrada = HintEditors.Last();
-  TItens& item = entrada.Itens.Last();
-  if (item.SubItens.Empty()) entrada.Altura += 10;
-  item.FonteSubItens = Arial(8, pCor, fsItalic);
-  item.SubItens.Append(pTexto);
-  Medir(pTexto, 50, item.FonteSubItens);
+  NovoSubItemCartaoDica(HintEditors.Last(), pTexto, FonteCartaoDica(8, pCor, fsItalic), *Canvas());
 }
 
 void THintEditor::NovaLegenda(const std::string& pTexto, TColor pCor) {
-  THint& entrada = HintEditors.Last();
-  if (entrada.Legendas.Empty()) entrada.Altura += 8;
-  TLegendas legenda;
-  legenda.Cor = pCor;
-  legenda.Texto = pTexto;
-  legenda.Fonte = Arial(7, clBlack);
-  entrada.Legendas.Append(std::move(legenda));
-  Medir(pTexto, 21, entrada.Legendas.Last().Fonte);
+  NovaLegendaCartaoDica(HintEditors.Last(), pTexto, pCor, *Canvas());
 }
 
 void THintEditor::CriarEntradas() {
@@ -247,74 +198,7 @@ void THintEditor::CriarEntradas() {
 void THintEditor::Paint() {
   const int n = NumeroEntrada(Caption());
   if (n < 0) return;
-  const THint& entrada = HintEditors[n];
-  TCanvas& tela = *Canvas();
-  const int largura = ClientWidth();
-
-  // The frame and the title band's frame.
-  tela.Pen.SetColor(clSilver);
-  tela.Pen.SetStyle(psSolid);
-  tela.Brush.SetColor(clWhite);
-  tela.Brush.SetStyle(bsSolid);
-  tela.Rectangle(0, 0, largura, Height());
-  tela.Rectangle(0, 0, largura, kAlturaBarraTitulo);
-
-  // The title band's gradient, one band per row.
-  const TColor s = ColorToRGB(CorBarraTituloS), i = ColorToRGB(CorBarraTituloI);
-  auto componente = [](TColor pS, TColor pI, int pDeslocamento, int pLinha) {
-    const int vs = (pS >> pDeslocamento) & 0xFF, vi = (pI >> pDeslocamento) & 0xFF;
-    return RoundToInt(vs + (vi - vs) / 20.0 * pLinha);
-  };
-  for (int linha = 1; linha <= 19; ++linha) {
-    tela.Brush.SetColor(RGB(componente(s, i, 0, linha), componente(s, i, 8, linha), componente(s, i, 16, linha)));
-    tela.FillRect(platform::Rect(1, linha, largura - 1, linha + 1));
-  }
-
-  // The three texts.
-  tela.Brush.SetStyle(bsClear);
-  tela.Font.Assign(entrada.FonteTitulo);
-  tela.TextOut(5, RoundToInt(10 - tela.TextHeight(entrada.Titulo) / 2.0), entrada.Titulo);
-  tela.Font.Assign(entrada.FonteDescricao);
-  tela.TextOut(15, 25, entrada.Descricao);
-  const int h1 = tela.TextHeight("A");
-  tela.Font.Assign(entrada.FonteEstrutura);
-  tela.TextOut(5, h1 + 30, entrada.Estrutura);
-  const int h2 = tela.TextHeight("A");
-  double y = h1 + h2 + 35;
-
-  // The lines and their sub-lines.
-  for (const TItens& item : entrada.Itens) {
-    tela.Font.Assign(item.FonteItens);
-    tela.TextOut(15, RoundToInt(y), item.Texto);
-    y += tela.TextHeight("A");
-    if (item.SubItens.Empty()) continue;
-    y += 5;
-    tela.Font.Assign(item.FonteSubItens);
-    for (const std::string& sub : item.SubItens) {
-      tela.TextOut(50, RoundToInt(y), sub);
-      y += tela.TextHeight("A");
-    }
-    y += 5;
-  }
-
-  // The legend, under a short rule.
-  y += 8;
-  if (entrada.Legendas.Empty()) return;
-  tela.Pen.SetColor(clGray);
-  tela.Pen.SetStyle(psSolid);
-  tela.MoveTo(5, RoundToInt(y - 4));
-  tela.LineTo(RoundToInt(largura / 2.0), RoundToInt(y - 4));
-  for (const TLegendas& legenda : entrada.Legendas) {
-    tela.Font.Assign(legenda.Fonte);
-    const int hA = tela.TextHeight("A");
-    tela.Pen.SetColor(legenda.Cor);
-    tela.Brush.SetColor(legenda.Cor);
-    tela.Brush.SetStyle(bsSolid);
-    tela.Rectangle(10, RoundToInt(y + hA / 2.0 - 4), 18, RoundToInt(y + hA / 2.0 + 4));
-    tela.Brush.SetStyle(bsClear);
-    tela.TextOut(21, RoundToInt(y), legenda.Texto);
-    y += hA;
-  }
+  PintarCartaoDica(*Canvas(), HintEditors[n], ClientWidth(), Height(), CorBarraTituloS, CorBarraTituloI);
 }
 
 }  // namespace MainDesk

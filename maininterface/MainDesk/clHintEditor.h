@@ -11,9 +11,8 @@
 #include <string>
 
 #include "framework/TArray.h"
-#include "framework/tpMatrix.h"
+#include "framework/controls/clCartaoDica.h"
 #include "platform/Colors.h"
-#include "platform/GraphicsObjects.h"
 #include "platform/HintWindow.h"
 #include "platform/Types.h"
 
@@ -21,32 +20,10 @@ namespace MainDesk {
 
 class THintEditor : public platform::THintWindow {
  public:
-  // One line of a section, with the sub-lines under it.
-  struct TItens {
-    std::string Texto;
-    TVetorStr SubItens;
-    platform::TFont FonteItens;
-    platform::TFont FonteSubItens;
-  };
-  // One legend row: a coloured square and its text.
-  struct TLegendas {
-    platform::TColor Cor = platform::clBlack;
-    std::string Texto;
-    platform::TFont Fonte;
-  };
-  // One help entry and the size of its card in pixels.
-  struct THint {
-    std::string Titulo;
-    std::string Descricao;
-    std::string Estrutura;
-    TArray<TItens> Itens;
-    TArray<TLegendas> Legendas;
-    platform::TFont FonteTitulo;
-    platform::TFont FonteDescricao;
-    platform::TFont FonteEstrutura;
-    int Largura = 0;
-    int Altura = 0;
-  };
+  // An entry's card, its lines and legend rows (framework/controls/clCartaoDica.h).
+  using TItens = TCartaoDicaItem;
+  using TLegendas = TCartaoDicaLegenda;
+  using THint = TCartaoDica;
 
   explicit THintEditor(platform::TComponent* AOwner);
   ~THintEditor() override;
@@ -77,11 +54,9 @@ class THintEditor : public platform::THintWindow {
   void CriarEntradas();
   void NovaEntrada(const std::string& pTitulo, const std::string& pDescricao, const std::string& pEstrutura);
   void NovoItem(const std::string& pTexto, platform::TColor pCor = platform::clBlack);
-  // A sub-line under the last line.
+  // A sub-line (italic) under the last line.
   void NovoSubItem(const std::string& pTexto, platform::TColor pCor = platform::clBlack);
   void NovaLegenda(const std::string& pTexto, platform::TColor pCor);
-  // Widens the last entry to hold the text at that indent and adds the text's height to it.
-  void Medir(const std::string& pTexto, int pRecuo, const platform::TFont& pFonte);
 
   // Cleared when the window is freed, so that an ActivateHint still waiting (the editor may free
   // its hint window while messages are handled) touches nothing of it afterwards.
