@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -147,7 +148,16 @@ std::vector<std::string> MemoLines(const TMemo& memo) {
 }
 
 TRect MemoTextArea(const TMemo& memo) {
-  QRect r = Edit(memo)->viewport()->geometry();
+  QPlainTextEdit* edit = Edit(memo);
+  // A memo resized while its window is hidden lays out its text area only when it is shown; the
+  // area is asked for before that (to know which lines are visible), so the pending resize is
+  // handled now.
+  if (edit->testAttribute(Qt::WA_PendingResizeEvent)) {
+    QResizeEvent resize(edit->size(), QSize());
+    QCoreApplication::sendEvent(edit, &resize);
+    edit->setAttribute(Qt::WA_PendingResizeEvent, false);
+  }
+  QRect r = edit->viewport()->geometry();
   return Rect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Forms.h"
 #include "platform/HintWindow.h"
 #include "platform/InputSimulation.h"
+#include "platform/MemoWindow.h"
 #include "platform/StdCtrls.h"
 #include "platform/Tabs.h"
 #include "tests/support/DialogResponder.h"
@@ -226,6 +227,18 @@ TEST_F(Controls, AlignedAndAnchoredChildrenFollowTheirParent) {
   panel->SetBounds(0, 0, 300, 150);
   EXPECT_EQ(client->BoundsRect(), Rect(30, 10, 300, 150));
   EXPECT_EQ(anchored->BoundsRect(), Rect(250, 120, 290, 140));
+}
+
+TEST_F(Controls, AMemoResizedWhileHiddenReportsTheTextAreaOfItsNewSize) {
+  // Which lines are visible is asked while the memo is hidden (a line-number bar beside the memo
+  // of a text tab not shown is laid out then); the text area must already have its latest size.
+  auto* memo = Add<TMemo>(0, 0, 200, 100);
+  testsupport::ShowForm(*form);
+  memo->Hide();
+  memo->SetBounds(0, 0, 300, 260);
+  const TRect area = MemoTextArea(*memo);
+  EXPECT_GT(area.Height(), 200);
+  EXPECT_GT(area.Width(), 250);
 }
 
 TEST_F(Controls, MemoLinesCountAndJoinWithCrLf) {
