@@ -68,9 +68,10 @@ class FontObject : public CalcObject {
       else NoMember(m, "Font (property write)");
       return Variant();
     }
+    const char* calcName = CalcName(m);
+    if (calcName == nullptr) NoMember(m, "Font");
     Any value;
-    if (!IsFontMember(m)) NoMember(m, "Font");
-    if (!ReadCommon(block_, CalcName(m), value)) return Variant::Null();
+    if (!ReadCommon(block_, calcName, value)) return Variant::Null();
     if (SameName(m, "Name")) {
       rtl::OUString name;
       value >>= name;
@@ -108,15 +109,11 @@ class FontObject : public CalcObject {
   static constexpr std::pair<const char*, const char*> kMembers[] = {
       {"Name", "CharFontName"},     {"Size", "CharHeight"}, {"Bold", "CharWeight"},
       {"Italic", "CharPosture"}, {"Underline", "CharUnderline"}, {"Color", "CharColor"}};
-  static bool IsFontMember(std::string_view m) {
-    for (const auto& [member, calc] : kMembers)
-      if (SameName(m, member)) return true;
-    return false;
-  }
+  // nullptr for a name that is not a readable member.
   static const char* CalcName(std::string_view m) {
     for (const auto& [member, calc] : kMembers)
       if (SameName(m, member)) return calc;
-    return "";
+    return nullptr;
   }
 
   static sal_Int16 UnderlineFromCode(const Variant& v) {
