@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "optimisers/core/clCronometro.h"
 #include "platform/Canvas.h"
 #include "platform/Forms.h"
 #include "platform/System.h"
@@ -13,14 +14,6 @@ using namespace platform;
 namespace {
 
 constexpr int kTempoVisivelMs = 3000;  // how long a card stays up at least
-// Keeps the application answering while the card stays up.
-void AguardarProcessando(int pMiliSegundos) {
-  const std::uint64_t inicio = GetTickCount64();
-  do {
-    Application->ProcessMessages();
-    Sleep(1);
-  } while (GetTickCount64() - inicio < static_cast<std::uint64_t>(pMiliSegundos));
-}
 
 }  // namespace
 
@@ -66,7 +59,8 @@ void THintEditor::ActivateHint(const TRect& Rect, const std::string& AHint) {
   try {
     const THint& entrada = HintEditors[n];
     THintWindow::ActivateHint(PosicaoNaTela(Rect, entrada.Largura, entrada.Altura, Screen->DesktopRect()), AHint);
-    AguardarProcessando(kTempoVisivelMs);
+    // Keeps the application answering while the card stays up.
+    AguardarTempo(kTempoVisivelMs);
   } catch (...) {
     if (*vivo) FActivating = false;
     throw;
