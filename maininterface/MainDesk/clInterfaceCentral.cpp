@@ -83,9 +83,7 @@ TInterfaceCentral::~TInterfaceCentral() {
 void TInterfaceCentral::CriarEditor() {
   InterfaceEditor = std::make_unique<TEditorDll>(Janela(), 0, 0, 0, 0);
   TintEditor& editor = Editor();
-  editor.fOnArquivoFechado = [this](const std::string& pID) {
-    if (fOnArquivoFechado.Assigned()) fOnArquivoFechado(pID);
-  };
+  RepassarEvento(editor.fOnArquivoFechado, fOnArquivoFechado);
   editor.fOnGeraHint = [this](const std::string& pID, int nBloco) { return GeraHint(pID, nBloco); };
   editor.SetCorFundo(kCorMoldura);
   editor.SetCorBorda(kCorMoldura);
@@ -96,21 +94,15 @@ void TInterfaceCentral::CriarEditor() {
 void TInterfaceCentral::CriarFluxograma() {
   FlowLexicon = std::make_unique<TFluxogramaDll>(Janela(), 0, 0, 0, 0);
   TintFluxograma& fluxo = Fluxograma();
-  fluxo.fOnIniciarProcessoLongo = [this] { Disparar(fOnIniciarProcessoLongo); };
-  fluxo.fOnPararProcessoLongo = [this] { Disparar(fOnPararProcessoLongo); };
+  RepassarEvento(fluxo.fOnIniciarProcessoLongo, fOnIniciarProcessoLongo);
+  RepassarEvento(fluxo.fOnPararProcessoLongo, fOnPararProcessoLongo);
   fluxo.fOnLogarAcao = [this](std::string pMensagem) {
     if (fOnLogarAcao.Assigned()) fOnLogarAcao(pMensagem);
   };
-  fluxo.fOnLendoAdmin = [this](int pItem, int pTotal) {
-    if (fOnLendoAdmin.Assigned()) fOnLendoAdmin(pItem, pTotal);
-  };
-  fluxo.fOnExistemErrors = [this](bool v) {
-    if (fOnExistemErrors.Assigned()) fOnExistemErrors(v);
-  };
+  RepassarEvento(fluxo.fOnLendoAdmin, fOnLendoAdmin);
+  RepassarEvento(fluxo.fOnExistemErrors, fOnExistemErrors);
   fluxo.fOnTravarInterface = [this](bool v) { SetTravado(v); };
-  fluxo.fOnGetProblemaFilename = [this] {
-    return fOnGetProblemaFilename.Assigned() ? fOnGetProblemaFilename() : std::string();
-  };
+  RepassarEvento(fluxo.fOnGetProblemaFilename, fOnGetProblemaFilename);
   fluxo.fOnCanEditar = [this] { return fOnCanEditar.Assigned() ? fOnCanEditar() : true; };
   fluxo.fOnProblemaModificado = [this] { ProblemaModificado(); };
   fluxo.fOnExecutarScript = [this](TCuboStr pScript) {
@@ -128,12 +120,8 @@ void TInterfaceCentral::CriarResultados() {
   TResultados& r = *InterfaceResultados;
   r.SetaIdioma(Idioma);
   r.fOnTravarInterface = [this](bool v) { SetTravado(v); };
-  r.fOnAtualizarProgresso = [this](double v) {
-    if (fOnAtualizarProgresso.Assigned()) fOnAtualizarProgresso(v);
-  };
-  r.fOnAtualizarStatus = [this](const std::string& t) {
-    if (fOnAtualizarStatusTexto.Assigned()) fOnAtualizarStatusTexto(t);
-  };
+  RepassarEvento(r.fOnAtualizarProgresso, fOnAtualizarProgresso);
+  RepassarEvento(r.fOnAtualizarStatus, fOnAtualizarStatusTexto);
   // A special edit shows the flowchart while it lasts, then the view that was showing.
   r.fOnEditarEspecial = [this](const std::string& pID, const std::string& pValorAtual) {
     const std::string vista = getAbaSelecionada();
@@ -150,9 +138,7 @@ void TInterfaceCentral::CriarResultados() {
   r.fOnGetIndexParametro = [this](const std::string& p) {
     return fOnGetIndexParametro.Assigned() ? fOnGetIndexParametro(p) : -1;
   };
-  r.fOnGetDescricaoParametro = [this](const std::string& p) {
-    return fOnGetDescricaoParametro.Assigned() ? fOnGetDescricaoParametro(p) : std::string();
-  };
+  RepassarEvento(r.fOnGetDescricaoParametro, fOnGetDescricaoParametro);
   r.fOnGetSerieFiltrada = [this](const TSerie& s) {
     return fOnGetSerieFiltrada.Assigned() ? fOnGetSerieFiltrada(s) : s;
   };
