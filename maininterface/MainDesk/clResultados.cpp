@@ -35,17 +35,11 @@ TResultados::TResultados(platform::TWinControl* pParente, int pLeft, int pTop, i
   OutcomeBay = std::make_unique<TOutcomeBayDll>(Janela(), 0, 0, 0, 0);
   TintOutcomeBay& estacao = Estacao();
   estacao.fOnTravarInterface = [this](bool v) { SetTravado(v); };
-  estacao.fOnAtualizarProgresso = [this](double v) {
-    if (fOnAtualizarProgresso.Assigned()) fOnAtualizarProgresso(v);
-  };
-  estacao.fOnAtualizarStatus = [this](const std::string& t) {
-    if (fOnAtualizarStatus.Assigned()) fOnAtualizarStatus(t);
-  };
+  RepassarEvento(estacao.fOnAtualizarProgresso, fOnAtualizarProgresso);
+  RepassarEvento(estacao.fOnAtualizarStatus, fOnAtualizarStatus);
   estacao.fOnModificarGrafico = [this](const std::string& pIDAba, const std::string& pIDGrafico,
                                        const TSetupData& pSetupData) { ModificarGrafico(pIDAba, pIDGrafico, pSetupData); };
-  estacao.fOnEditarEspecial = [this](const std::string& pID, const std::string& pValorAtual) {
-    return fOnEditarEspecial.Assigned() ? fOnEditarEspecial(pID, pValorAtual) : std::string();
-  };
+  RepassarEvento(estacao.fOnEditarEspecial, fOnEditarEspecial);
   estacao.SetCorFundo(platform::clSilver);
   estacao.SetCorBorda(0xC0C0C0);
   estacao.ConfiguraVisual(0xF2F2F0, 0xC0C0C0, 0xF2F2F0, 0x808080);

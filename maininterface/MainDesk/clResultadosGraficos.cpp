@@ -54,15 +54,9 @@ void TResultados::AdicionarGrafico(const std::string& pIDAba, const std::string&
 }
 
 void TResultados::LigarEventosGrafico(TDllGrafico& pGrafico) {
-  pGrafico.fOnAtualizarProgresso = [this](double v) {
-    if (fOnAtualizarProgresso.Assigned()) fOnAtualizarProgresso(v);
-  };
-  pGrafico.fOnAtualizarStatus = [this](const std::string& t) {
-    if (fOnAtualizarStatus.Assigned()) fOnAtualizarStatus(t);
-  };
-  pGrafico.fOnEditarEspecial = [this](const std::string& pID, const std::string& pValorAtual) {
-    return fOnEditarEspecial.Assigned() ? fOnEditarEspecial(pID, pValorAtual) : std::string();
-  };
+  RepassarEvento(pGrafico.fOnAtualizarProgresso, fOnAtualizarProgresso);
+  RepassarEvento(pGrafico.fOnAtualizarStatus, fOnAtualizarStatus);
+  RepassarEvento(pGrafico.fOnEditarEspecial, fOnEditarEspecial);
   pGrafico.fOnGetIndexParametro = [this](std::string p) {
     return fOnGetIndexParametro.Assigned() ? fOnGetIndexParametro(p) : -1;
   };
