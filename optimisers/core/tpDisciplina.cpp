@@ -109,9 +109,7 @@ std::vector<TDisciplina::TGradeVariavel> TDisciplina::GradesVariaveis(std::strin
   return grades;
 }
 
-TDisciplina::TGradeVariavel TDisciplina::GradeVariavel(const std::vector<TGradeVariavel>& pGrades,
-                                                       std::string_view pTipoVariavel, int nVariavel) const {
-  if (nVariavel >= 0 && nVariavel < static_cast<int>(pGrades.size())) return pGrades[static_cast<std::size_t>(nVariavel)];
+TDisciplina::TGradeVariavel TDisciplina::GradeDasPropriedades(std::string_view pTipoVariavel, int nVariavel) const {
   return {PropriedadeVariavel(pTipoVariavel, nVariavel, "Minimo"), PropriedadeVariavel(pTipoVariavel, nVariavel, "Maximo"),
           PropriedadeVariavel(pTipoVariavel, nVariavel, "Resolucao")};
 }
@@ -225,12 +223,7 @@ void NaGradeNoLugar(const TDisciplina& d, TSolucaoItem& s, const std::vector<TDi
   s.X = s.X.Clone();
   s.V = s.V.Clone();
   auto ajustar = [&d](TVetor& valores, const std::vector<TDisciplina::TGradeVariavel>& grades, const char* tipo) {
-    const int lidas = std::min(valores.Length(), static_cast<int>(grades.size()));
-    for (int i = 0; i < lidas; ++i) {
-      const TDisciplina::TGradeVariavel& g = grades[static_cast<std::size_t>(i)];
-      valores[i] = ValorNaGrade(valores[i], g.Minimo, g.Maximo, g.Resolucao);
-    }
-    for (int i = lidas; i < valores.Length(); ++i) {  // a value without its variable
+    for (int i = 0; i < valores.Length(); ++i) {
       const TDisciplina::TGradeVariavel g = d.GradeVariavel(grades, tipo, i);
       valores[i] = ValorNaGrade(valores[i], g.Minimo, g.Maximo, g.Resolucao);
     }

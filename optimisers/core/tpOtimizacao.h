@@ -100,9 +100,14 @@ struct TDisciplina {
   // designs, since each reading parses the settings' text.
   std::vector<TGradeVariavel> GradesVariaveis(std::string_view pTipoVariavel) const;
   // The grid of value n of a kind from grades read before; a value without its variable reads
-  // it as PropriedadeVariavel does (0, with the warning).
+  // it as PropriedadeVariavel does (0, with the warning). Inline, for the per-value loops.
   TGradeVariavel GradeVariavel(const std::vector<TGradeVariavel>& pGrades, std::string_view pTipoVariavel,
-                               int nVariavel) const;
+                               int nVariavel) const {
+    if (nVariavel >= 0 && nVariavel < static_cast<int>(pGrades.size())) return pGrades[static_cast<std::size_t>(nVariavel)];
+    return GradeDasPropriedades(pTipoVariavel, nVariavel);
+  }
+  // The grid of variable n of a kind read from the settings (PropriedadeVariavel's reading).
+  TGradeVariavel GradeDasPropriedades(std::string_view pTipoVariavel, int nVariavel) const;
   // The grids of the common and of the relative variables, read once for many batches.
   struct TGrades {
     std::vector<TGradeVariavel> Comuns, Relativas;

@@ -66,13 +66,8 @@ void TOptBaseGenetico::AdicionarDisciplina(const TDisciplina& pDisciplina) {
   faixasV_ = Disciplina.GradesVariaveis(kRelativa);
 }
 
-// A value without its variable is read as the discipline reads it.
-TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaX(int n) const {
-  if (n >= 0 && n < static_cast<int>(faixasX_.size())) return faixasX_[static_cast<std::size_t>(n)];
-  return Disciplina.GradeVariavel(faixasX_, kComum, n);
-}
+TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaX(int n) const { return Disciplina.GradeVariavel(faixasX_, kComum, n); }
 TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaV(int n) const {
-  if (n >= 0 && n < static_cast<int>(faixasV_.size())) return faixasV_[static_cast<std::size_t>(n)];
   return Disciplina.GradeVariavel(faixasV_, kRelativa, n);
 }
 
