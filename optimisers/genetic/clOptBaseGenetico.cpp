@@ -62,13 +62,12 @@ void TOptBaseGenetico::AdicionarDisciplina(const TDisciplina& pDisciplina) {
   // Without variables there is nothing to mutate: the share is 0 rather than a division by zero.
   int variaveis = Disciplina.Variaveis.GetTotalItens();
   ProbMutacaoPerVariavel = variaveis > 0 ? ProbMutacao / variaveis : 0;
-  faixasX_ = Disciplina.GradesVariaveis(kComum);
-  faixasV_ = Disciplina.GradesVariaveis(kRelativa);
+  faixas_ = Disciplina.Grades();
 }
 
-TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaX(int n) const { return Disciplina.GradeVariavel(faixasX_, kComum, n); }
+TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaX(int n) const { return Disciplina.GradeVariavel(faixas_.Comuns, kComum, n); }
 TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaV(int n) const {
-  return Disciplina.GradeVariavel(faixasV_, kRelativa, n);
+  return Disciplina.GradeVariavel(faixas_.Relativas, kRelativa, n);
 }
 
 // The same sum as the discipline's DistanciaEntradas: variables without a positive range add
@@ -85,8 +84,8 @@ double TOptBaseGenetico::DistanciaEntradasFaixas(const TSolucaoItem& a, const TS
       }
     }
   };
-  somar(a.X, b.X, faixasX_);
-  somar(a.V, b.V, faixasV_);
+  somar(a.X, b.X, faixas_.Comuns);
+  somar(a.V, b.V, faixas_.Relativas);
   return std::sqrt(soma);
 }
 

@@ -140,7 +140,7 @@ class TOptBaseGenetico : public TOptBase {
   std::int32_t nOcurOfEqualF = 0;
   bool encerrar_ = false;  // set by EncerrarExecucao, cleared when a discipline is added
   bool populacaoPropria_ = false;  // see PopulacaoDaUltimaGeracao
-  std::vector<TFaixa> faixasX_, faixasV_;
+  TDisciplina::TGrades faixas_;  // the grids of the common and of the relative variables
   TVetorStr rotulosPontos_;  // "Ponto 1", "Ponto 2", ... of the last iteration record
 };
 

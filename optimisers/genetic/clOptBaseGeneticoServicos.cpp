@@ -31,7 +31,7 @@ TPopulacao TOptBaseGenetico::PopulacaoInicial(int nTamanho, const std::string& p
 TPopulacao TOptBaseGenetico::NaGrade(const TPopulacao& pPopulacao) {
   const TVetorSolucaoItem projetos = ProjetosDaPopulacao(pPopulacao);
   return VetorSolucaoItemToPopulacao(fOnAjustarResolucaoVariaveis.Assigned() ? fOnAjustarResolucaoVariaveis(projetos)
-                                                                            : Disciplina.AjustaEntradasResolucao(projetos, {faixasX_, faixasV_}));
+                                                                            : Disciplina.AjustaEntradasResolucao(projetos, faixas_));
 }
 
 void TOptBaseGenetico::AcrescentarFilhos(TPopulacao& pUniao, const TPopulacao& pFilhos, bool pUniaoNaGrade,
