@@ -234,8 +234,9 @@ TEST(RunResults, AReadOnlyFolderStopsTheRunWithTheReason) {
 
 TEST(RunResults, ASecondRunIntoAFolderInUseIsRefused) {
   testsupport::ScratchFolder dir;
-  // Long enough (seconds) that the first run is surely still going when it is held still.
-  const std::string estudo = PlanoLongo(dir, 200000);
+  // Long enough (several seconds even at the evaluator's full speed) that the first run is surely
+  // still going when it is held still.
+  const std::string estudo = PlanoLongo(dir, 2000000);
   const std::string pasta = dir.Path() + "resultados/";
   platform::Pipe saida;
   auto primeiro = Iniciar({"run", estudo, "--out", pasta, "--quiet"}, saida);
