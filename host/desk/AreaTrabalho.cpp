@@ -1,6 +1,7 @@
 #include "host/desk/AreaTrabalho.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "host/desk/ArquivoProjeto.h"
 #include "host/desk/ArquivoRecuperacao.h"
@@ -51,7 +52,10 @@ TintInterface& TAreaTrabalho::Desk() const { return *desk_; }
 void TAreaTrabalho::LigarEventos() {
   TintInterface& d = Desk();
   d.fOnIniciarProcessoLongo = [this] { janela_.Travar(); };
-  d.fOnPararProcessoLongo = [this] { janela_.Destravar(); };
+  d.fOnPararProcessoLongo = [this] {
+    janela_.Destravar();
+    AvisarInterrupcao();
+  };
   d.fOnProblemaNovo = [this] {
     estado_ = TEstadoProjeto();
     estado_.aberto = true;
@@ -139,6 +143,7 @@ void TAreaTrabalho::SalvarProjeto(const std::string& pArquivo) {
 
 void TAreaTrabalho::Executar(bool pRetomar) {
   if (encerrando_) return;
+  interrupcaoPendente_ = false;
   estado_.emProcessamento = true;
   try {
     execucao_->Executar(Desk().GetDadosControles(), pRetomar);
@@ -152,6 +157,14 @@ void TAreaTrabalho::Executar(bool pRetomar) {
     return;
   }
   estado_.emProcessamento = false;
+  interrupcaoPendente_ = execucao_->ParadaPeloUsuario();
+}
+
+// The content has ended the run (its last step is the release of the run's bracket); a run the
+// user stopped is then told to it as interrupted.
+void TAreaTrabalho::AvisarInterrupcao() {
+  if (encerrando_ || janela_.Travada() || !std::exchange(interrupcaoPendente_, false)) return;
+  Desk().ProjetoInterrompido();
 }
 
 void TAreaTrabalho::AbrirProjeto(const std::string& pArquivo) { Desk().AbrirProjeto(pArquivo); }

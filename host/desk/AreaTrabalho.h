@@ -54,6 +54,9 @@ class TAreaTrabalho {
   TProblema Problema() const;
   // A run or resume inside the content's event; a failure is shown and the project stays usable.
   void Executar(bool pRetomar);
+  // After a run the user stopped, once the content has released the window: the content is told
+  // that the run was interrupted (ProjetoInterrompido).
+  void AvisarInterrupcao();
   void LerProjeto(const std::string& pArquivo);
   void SalvarProjeto(const std::string& pArquivo);
 
@@ -64,6 +67,7 @@ class TAreaTrabalho {
   bool encerrando_ = false;        // the content is being released: its events change nothing
   std::unique_ptr<TExecucaoWorkbench> execucao_;
   TEstadoProjeto estado_;
+  bool interrupcaoPendente_ = false;  // the run just ended was stopped by the user, not yet told
 };
 
 }  // namespace hostdesk

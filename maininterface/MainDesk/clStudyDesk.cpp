@@ -232,6 +232,7 @@ bool TStudyDesk::ExistemErrosProblema() {
 }
 
 void TStudyDesk::ModeloModificado() {
+  fRetomadaOferecida = false;
   if (fOnProblemaModificado) fOnProblemaModificado();
   UpperBand->DllUpperBand->ModificarItemSubMenuStatus("Executar", "", "Resume", false);
   LowerBand->DllLowerBand->ProjetoModificado();
@@ -280,6 +281,7 @@ void TStudyDesk::DesabilitarResultados() {
 }
 
 void TStudyDesk::ProcessoIniciado(bool pIsResume) {
+  fRetomadaOferecida = false;
   UpperBand->DllUpperBand->PrepararOtimizacao(pIsResume);
   InterfaceCentral->ProcessoIniciado(pIsResume, GetProblema());
   LowerBand->DllLowerBand->ProcessoIniciado(pIsResume);
@@ -289,6 +291,7 @@ void TStudyDesk::ProcessoFinalizado(bool pUserStop) {
   UpperBand->DllUpperBand->FinalizarOtimizacao(pUserStop);
   InterfaceCentral->ProcessoFinalizado(pUserStop);
   LowerBand->DllLowerBand->ProcessoFinalizado(pUserStop);
+  fRetomadaOferecida = pUserStop;
 }
 
 void TStudyDesk::SelecionarInterfaceCentral(const std::string& pIDInterface) {

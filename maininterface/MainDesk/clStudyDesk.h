@@ -215,6 +215,10 @@ class TStudyDesk : public TControleBase {
 
   std::string fRecoverySaveFilename;
   bool fFalhaAoSalvar = false;  // the last direct save failed
+  // The bars offer the resume of a stopped run (the menu's "Resume", the lower bar's resume
+  // button): set by the end of a run the user stopped and by ProjetoInterrompido, cleared by a
+  // run's start and by every model change.
+  bool fRetomadaOferecida = false;
 };
 
 }  // namespace MainDesk

@@ -97,7 +97,12 @@ bool TStudyDesk::InterromperProjeto() {
   return LowerBand->DllLowerBand->InterromperOtimizacao();
 }
 
+// The host tells of a run the user stopped. The end of that run has already offered the resume
+// (ProcessoFinalizado with the user's stop), so the bars are only told when nothing offers it any
+// more: after a model change, or when no run of this desk ended with the stop.
 void TStudyDesk::ProjetoInterrompido() {
+  if (fRetomadaOferecida) return;
+  fRetomadaOferecida = true;
   UpperBand->DllUpperBand->ModificarItemSubMenuStatus("Executar", "", "Resume", true);
   LowerBand->DllLowerBand->ProjetoInterrompido();
 }

@@ -113,6 +113,7 @@ TEST_F(WorkbenchBox, OpensRunsStopsResumesAndSavesBoxsProject) {
   EXPECT_LT(antes, 400u);
   Foto("box-stopped");
 
+  // The stopped run offers its resume: Ctrl+F5 reaches the menu's "Resume" only while it is on.
   // The resume goes on to the optimum and evaluates no design twice. The finished run left the
   // model marked modified; the question to save first is answered "Continuar sem salvar".
   testsupport::Alerts().Expect(platform::mrNo);

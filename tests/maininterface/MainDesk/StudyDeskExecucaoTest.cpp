@@ -80,6 +80,27 @@ TEST_F(StudyDeskExecucao, TheAreasChangeStateInTheOrderOfARun) {
   platform::DeleteFile(recuperacao);
 }
 
+// The host tells of a run the user stopped once it has ended: the resume stays offered (the menu's
+// "Resume", the lower bar's resume button) until the model changes, and is offered again when the
+// host tells of the interruption after that change.
+TEST_F(StudyDeskExecucao, AnInterruptedRunOffersTheResumeUntilTheModelChanges) {
+  Criar();
+  ProjetoSalvo();
+  host.pararPeloUsuario = true;
+  desk->ForcedExecutarProjeto();
+  host.Eventos();
+  auto oferecida = [this] { return ItemExecutarAtivo("Resume") && Rodando(); };
+  EXPECT_TRUE(oferecida());
+  desk->ProjetoInterrompido();
+  EXPECT_TRUE(oferecida());
+  desk->ProcessaComando(TMatrizStr{{"ModeloModificado"}});
+  EXPECT_FALSE(ItemExecutarAtivo("Resume"));
+  EXPECT_FALSE(Rodando());
+  desk->ProjetoInterrompido();
+  EXPECT_TRUE(oferecida());
+  EXPECT_EQ(host.nivel, 0);
+}
+
 // Before a run: errors in the model block it with their box; a modified project asks whether to
 // save first, and only a save that happened lets "Salvar e continuar" run.
 TEST_F(StudyDeskExecucao, TheStartConditionsAskAndDecide) {
