@@ -35,6 +35,8 @@ class TGraphWithGrid : public TControleBase {
   // The limits TrendWall last put on the chart, or nothing when the chart's limits may have been
   // changed otherwise since (a new or imported graph, axes changed by a box).
   std::optional<TLimitesMostrados> LimitesMostrados;
+  // The chart was changed while its tab was not shown: it is repainted when the graph shows.
+  bool PinturaPendente = false;
 
   void ResetarDados();
 

@@ -298,7 +298,8 @@ TLimitesMostrados TMultiGraficos::LimitesEscolhidos(TGraphWithGrid& g) {
 
 // When the chart already shows the chosen limits with their values (every refresh of a run),
 // they are not removed and added again: each of those steps would recompute the chart's rows and
-// repaint it for the same picture.
+// repaint it for the same picture. Only a graph on screen is repainted: the graphs of the other
+// tabs paint when their tab is chosen, so a refresh of a run paints one graph, not four.
 void TMultiGraficos::AtualizarLimites(TGraphWithGrid& g) {
   TDllGrafico* chart = Chart(g);
   if (!chart) return;
@@ -309,7 +310,8 @@ void TMultiGraficos::AtualizarLimites(TGraphWithGrid& g) {
     for (const auto& [id, valor] : limites) AdicionarLimite(g, id, valor);
     g.LimitesMostrados = std::move(limites);
   }
-  chart->Acao(TVetorStr(), acRefresh, nullptr);
+  if (g.Showing()) chart->Acao(TVetorStr(), acRefresh, nullptr);
+  else g.PinturaPendente = true;
 }
 
 // Feasible and infeasible designs: the rows whose "Viavel" column holds exactly 1 are feasible.

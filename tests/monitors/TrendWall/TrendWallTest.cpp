@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -316,6 +317,56 @@ TEST_F(TrendWallTeste, AResetarInsideTheFeedingLoopEndsIt) {
     EXPECT_TRUE(Multi().Controles.empty()) << nome;
     EXPECT_EQ(Multi().abasGrafico->DllBarraAbas->GetNumeroAbas(), 0) << nome;
     aoPerguntarColuna = nullptr;
+  }
+}
+
+// A run's history, n designs with scattered values (a third infeasible), so that Pareto and
+// correlation order each refresh's new designs among the earlier ones.
+TCubo HistoricoEspalhado(int n) {
+  TMatriz linhas;
+  for (int i = 0; i < n; ++i) {
+    const double x = std::fmod(i * 0.618034, 1.0), f = std::fmod(i * 0.414214 + 0.2, 1.0);
+    linhas.Append(TVetor{double(i + 1), x, f, 1 - f * x, x * f, i % 3 ? 0.0 : 0.3, i % 3 ? 1.0 : 0.0});
+  }
+  return TCubo{linhas};
+}
+
+// A history that grows over refreshes while one tab is shown gives each graph, once its tab is
+// chosen, the picture of the whole history given at once.
+TEST_F(TrendWallTeste, AGrowingHistoryPaintsAsTheWholeHistoryGivenOnce) {
+  auto adicionarQuatro = [this] {
+    G().AdicionarGraficoEvolution();
+    G().AdicionarGraficoPareto();
+    G().AdicionarGraficoCorrelation();
+    G().AdicionarGraficoNivelInviabilidade();
+  };
+  TintBarraAbas& abas = *Multi().abasGrafico->DllBarraAbas;
+  auto fotos = [&] {
+    std::vector<std::vector<TColor>> pixels;
+    for (int i = 0; i < 4; ++i) {
+      abas.SelecionarAba(Grafico(i).ID);
+      Application->ProcessMessages();
+      const TBitmap foto = testsupport::Snapshot(*Chart(i).getJanela());
+      std::vector<TColor> p;
+      for (int y = 0; y < foto.Height(); ++y)
+        for (int x = 0; x < foto.Width(); ++x) p.push_back(testsupport::PixelAt(foto, x, y));
+      pixels.push_back(std::move(p));
+    }
+    return pixels;
+  };
+  adicionarQuatro();
+  G().PlotarGraficos("AnaliseNova", HistoricoEspalhado(300));
+  const std::vector<std::vector<TColor>> esperadas = fotos();
+
+  G().Resetar();
+  adicionarQuatro();
+  abas.SelecionarAba("Correlation");
+  Application->ProcessMessages();
+  for (int n : {40, 40, 170, 300}) G().SubstituirGraficosDados("AnaliseNova", HistoricoEspalhado(n));
+  const std::vector<std::vector<TColor>> crescidas = fotos();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(crescidas[i] == esperadas[i]) << Grafico(i).ID;
+    if (i < 3) EXPECT_GT(std::count(crescidas[i].begin(), crescidas[i].end(), clGreen), 50) << Grafico(i).ID;
   }
 }
 
