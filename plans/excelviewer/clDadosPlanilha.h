@@ -1,6 +1,7 @@
 #pragma once
 // The first sheet of a workbook as the workbook plan reads it, without a window: a hidden
-// spreadsheet application of its own, the sheet's used rows and columns, and a lazy snapshot of
+// spreadsheet application of its own (on the program's one office, so only the first one
+// waits for LibreOffice to start), the sheet's used rows and columns, and a lazy snapshot of
 // its data range that answers questions about single cells and about runs of cells.
 //
 // Coordinates: a row counts from 0 at the sheet's first row, a column from 1 at its first
@@ -20,7 +21,7 @@ class TDadosPlanilha {
  public:
   // Starts a new hidden application; a failure to start is kept in Erro (no exception).
   TDadosPlanilha();
-  // Closes the open workbook; the connection's end quits the application.
+  // Closes the open workbook; the connection's end quits the application (the office stays).
   ~TDadosPlanilha();
   TDadosPlanilha(const TDadosPlanilha&) = delete;
   TDadosPlanilha& operator=(const TDadosPlanilha&) = delete;

@@ -1,5 +1,6 @@
-// The "Excel.Application" server of the automation layer: each Create starts its own
-// LibreOffice process; the running object is the application created last that still lives.
+// The "Excel.Application" server of the automation layer: each Create makes a new application
+// object on the program's one LibreOffice (started on first use, Office.h); the running object
+// is the application created last that still lives and has not quit.
 #include <memory>
 #include <mutex>
 

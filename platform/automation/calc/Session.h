@@ -1,12 +1,14 @@
 #pragma once
-// Private to the spreadsheet server: one server process and its connection, shared by every
-// automation object of one application object. The process lives as long as any of them.
+// Private to the spreadsheet server: what one application object keeps (its workbooks and its
+// display switches), shared by every automation object it hands out, over the program's one
+// office (Office.h). Quitting an application closes its workbooks and leaves the office running
+// for the next one.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "OfficeProcess.h"
+#include "Office.h"
 #include "Uno.h"
 
 namespace calcserver {
@@ -15,25 +17,28 @@ struct Book;
 
 class Session {
  public:
-  // Starts a server and connects to it; raises EOleException when either fails.
+  // A new application on the running office (started now when none runs); raises
+  // EOleException when the office cannot start.
   static std::shared_ptr<Session> Start();
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Raises EOleException when the server has quit or has stopped on its own (the process is
-  // then cleaned up and every later call fails the same way).
+  // Raises EOleException when the application has quit or its office has stopped on its own
+  // (the office is then cleaned up, and every later call of this application fails the same
+  // way; a new application gets a new office).
   void EnsureRunning();
-  bool IsRunning() const { return state_ == State::Running; }
+  // Neither quit nor lost, on an office that still runs.
+  bool IsRunning() const { return state_ == State::Running && office_->IsRunning(); }
   // Turns a LibreOffice failure during `member` into an automation error; a failure caused by
-  // the server vanishing (or the connection to it breaking) is reported as such.
+  // the office vanishing (or the connection to it breaking) is reported as such.
   [[noreturn]] void Fail(const css::uno::Exception& e, std::string_view member, bool connectionBroken);
-  // Closes every workbook without saving, ends the server and cleans up after it.
+  // Closes every workbook of this application without saving; the office goes on.
   void Quit();
 
-  const Reference<css::frame::XDesktop2>& Desktop() const { return desktop_; }
-  const Reference<css::uno::XComponentContext>& Context() const { return context_; }
-  int ServerPid() const { return process_ ? process_->Pid() : -1; }
+  const Reference<css::frame::XDesktop2>& Desktop() const { return office_->Desktop(); }
+  const Reference<css::uno::XComponentContext>& Context() const { return office_->Context(); }
+  int ServerPid() const { return office_->Pid(); }
 
   // The open workbooks, in the order they were opened or added.
   std::vector<std::shared_ptr<Book>> books;
@@ -47,9 +52,7 @@ class Session {
   Session() = default;
   [[noreturn]] void Lost(const std::string& why);
 
-  std::unique_ptr<OfficeProcess> process_;
-  Reference<css::uno::XComponentContext> context_;
-  Reference<css::frame::XDesktop2> desktop_;
+  std::shared_ptr<Office> office_;
   State state_ = State::Running;
   std::string lostReason_;
 };

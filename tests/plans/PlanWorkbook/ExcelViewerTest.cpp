@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/plans/support/PlanilhaTeste.h"
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/OfficeProcesses.h"
 #include "tests/support/TestEnvironment.h"
 
 using planilhateste::GravarPlanilha;
@@ -90,20 +89,6 @@ class ExcelViewer : public FormularioTeste {
   std::unique_ptr<TExcelSelectDados> visor;
   std::vector<std::vector<int>> relatos;
 };
-
-// The spreadsheet servers this test program started (their command line carries its mark).
-std::vector<int> Servidores() {
-  std::vector<int> pids;
-  const std::string marca = "orvalis_" + std::to_string(::getpid()) + "_";
-  for (const platform::FolderEntry& e : platform::ListFolder("/proc")) {
-    if (!e.isFolder || e.name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream linha("/proc/" + e.name + "/cmdline");
-    const std::string texto((std::istreambuf_iterator<char>(linha)), std::istreambuf_iterator<char>());
-    if (texto.find(marca) != std::string::npos && texto.find("soffice.bin") != std::string::npos)
-      pids.push_back(std::stoi(e.name));
-  }
-  return pids;
-}
 
 bool Vermelho(platform::TColor c) { return (c & 0xFF) > 200 && ((c >> 8) & 0xFF) < 80 && ((c >> 16) & 0xFF) < 80; }
 
@@ -323,14 +308,12 @@ TEST_F(ExcelViewer, RowsAScreenBelowAreReadAheadWhileTheUserWaits) {
 TEST_F(ExcelViewer, AnApplicationThatDiesLeavesBlankCellsAndAnEmptyViewNeverAnError) {
   const std::string arquivo = pasta.Path() + "longa.xlsx";
   GravarPlanilha(arquivo, Linhas(80, std::vector<std::string>(3, "5")));
-  const std::vector<int> antes = Servidores();
   TExcelSelectDados& v = Abrir(arquivo);
-  std::vector<int> novos;
-  for (int pid : Servidores())
-    if (std::find(antes.begin(), antes.end(), pid) == antes.end()) novos.push_back(pid);
-  ASSERT_EQ(novos.size(), 1u);
-  ASSERT_EQ(::kill(novos[0], SIGKILL), 0);
-  for (int i = 0; i < 200 && ::kill(novos[0], 0) == 0; ++i) ::usleep(10000);
+  // The program's one office, which the viewer shares.
+  const std::vector<testsupport::OfficeSeen> offices = testsupport::OfficesOf(::getpid());
+  ASSERT_EQ(offices.size(), 1u);
+  ASSERT_EQ(::kill(offices[0].pid, SIGKILL), 0);
+  for (int i = 0; i < 200 && ::kill(offices[0].pid, 0) == 0; ++i) ::usleep(10000);
   // Rows never painted cannot get their look: they are painted blank.
   EXPECT_NO_THROW(RolarUmaTela());
   EXPECT_LT(v.Grade().GetCellScreenRect(0, 1).Top, 0);

@@ -5,12 +5,14 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/Paths.h"
 #include "platform/automation/ComObj.h"
+#include "platform/Process.h"
 #include "platform/automation/OleErrors.h"
+#include "tests/support/OfficeProcesses.h"
 #include "tests/support/SharedServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -28,28 +30,15 @@ std::int32_t CodeOf(const std::function<void()>& call, std::string* message = nu
   return 0;
 }
 
-// The ids of the servers this test program started (their pipe names carry our process id).
+// The ids of the servers this test program started.
 std::vector<int> OurServers() {
   std::vector<int> pids;
-  std::string mark = "orvalis_" + std::to_string(::getpid()) + "_";
-  for (const platform::FolderEntry& e : platform::ListFolder("/proc")) {
-    if (!e.isFolder || e.name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream cmdline("/proc/" + e.name + "/cmdline");
-    std::string text((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
-    if (text.find(mark) != std::string::npos && text.find("soffice.bin") != std::string::npos)
-      pids.push_back(std::stoi(e.name));
-  }
+  for (const testsupport::OfficeSeen& office : testsupport::OfficesOf(::getpid())) pids.push_back(office.pid);
   return pids;
 }
 
 // The pipe sockets of this program's servers still present.
-int OurSockets() {
-  int n = 0;
-  std::string mark = "_orvalis_" + std::to_string(::getpid()) + "_";
-  for (const platform::FolderEntry& e : platform::ListFolder("/tmp"))
-    if (e.name.rfind("OSL_PIPE_", 0) == 0 && e.name.find(mark) != std::string::npos) ++n;
-  return n;
-}
+int OurSockets() { return testsupport::PipeSocketsOf(::getpid()); }
 
 // WorkBooks.Add, then sheet 1 of the new workbook.
 Variant NewSheetOf(const Variant& excel) {
@@ -262,8 +251,8 @@ TEST_F(CalcServer, SavesAsXlsxAndReopens) {
   EXPECT_NE(CodeOf([&] { excel.Get("WorkBooks").Call("Open", {scratch.Path() + "missing.xlsx"}); }), 0);
 }
 
-// A server of its own, with no shared one running, so that the test sees every server of the
-// program.
+// An application of its own, with no shared one running, so that the test sees every
+// application of the program.
 class CalcServerLifetime : public testing::Test {
  protected:
   void SetUp() override {
@@ -282,17 +271,74 @@ class CalcServerLifetime : public testing::Test {
   Variant excel;
 };
 
-TEST_F(CalcServerLifetime, QuitEndsTheServerAndLeavesNothingBehind) {
+TEST_F(CalcServerLifetime, ApplicationsShareOneOfficeAndQuitOnlyCloseTheirOwnWorkbooks) {
   EXPECT_EQ(GetActiveOleObject("Excel.Application").Object(), excel.Object());
-  ASSERT_EQ(OurServers().size(), 1u);
+  NewSheet().Get("Range", {"A1"}).Put("Value", 1);
+  const std::vector<int> servers = OurServers();
+  ASSERT_EQ(servers.size(), 1u);
+
+  Variant second = CreateOleObject("Excel.Application");
+  EXPECT_EQ(OurServers(), servers);  // the same office, not a second start
+  EXPECT_EQ(GetActiveOleObject("Excel.Application").Object(), second.Object());
+  EXPECT_EQ(second.Get("WorkBooks").Get("Count").ToInt(), 0);  // each application sees its own workbooks
+  NewSheetOf(second).Get("Range", {"A1"}).Put("Value", 2);
+
   excel.Call("Quit");
-  EXPECT_TRUE(OurServers().empty());
-  EXPECT_EQ(OurSockets(), 0);
   EXPECT_EQ(CodeOf([&] { excel.Get("WorkBooks"); }), codes::kDisconnected);
+  EXPECT_EQ(OurServers(), servers);
+  EXPECT_DOUBLE_EQ(second.Get("WorkBooks", {1}).Get("Sheets", {1}).Get("Range", {"A1"}).Get("Value").ToDouble(), 2);
+  second.Call("Quit");
   EXPECT_EQ(CodeOf([] { GetActiveOleObject("Excel.Application"); }), codes::kUnavailable);
+
+  // The office waits for the next application.
+  excel = CreateOleObject("Excel.Application");
+  EXPECT_EQ(OurServers(), servers);
+  EXPECT_EQ(excel.Get("WorkBooks").Get("Count").ToInt(), 0);
 }
 
-TEST_F(CalcServerLifetime, AKilledServerIsReportedAndLaterCallsFailCleanly) {
+TEST_F(CalcServerLifetime, TwoApplicationsOpenTheSameWorkbookEachItsOwnCopy) {
+  testsupport::ScratchFolder scratch;
+  const std::string file = scratch.Path() + "shared.xlsx";
+  NewSheet().Get("Range", {"A1"}).Put("Value", 7);
+  excel.Get("WorkBooks", {1}).Call("SaveAs", {file});
+  excel.Get("WorkBooks").Call("Close");
+
+  Variant second = CreateOleObject("Excel.Application");
+  Variant mine = excel.Get("WorkBooks").Call("Open", {file}).Get("Sheets", {1});
+  Variant theirs = second.Get("WorkBooks").Call("Open", {file}).Get("Sheets", {1});
+  mine.Get("Range", {"A1"}).Put("Value", 8);
+  EXPECT_DOUBLE_EQ(theirs.Get("Range", {"A1"}).Get("Value").ToDouble(), 7);
+  excel.Get("WorkBooks").Call("Close");
+  EXPECT_DOUBLE_EQ(theirs.Get("Range", {"A1"}).Get("Value").ToDouble(), 7);
+  second.Call("Quit");
+}
+
+// A program that ends while its office is in use (a workbook open, the application never
+// quit) ends the office with it: no process, pipe or profile is left.
+TEST(CalcServerProgramEnd, EndsTheOfficeAndLeavesNothingBehind) {
+  ASSERT_TRUE(ProgIDToClassID("Excel.Application")) << "LibreOffice is not installed";
+  platform::Pipe output;
+  platform::ProcessOptions options;
+  options.argv = {ORV_OFFICE_EXIT_PROBE, testsupport::DistFolder()};
+  options.stdoutFd = output.WriteFd();
+  auto probe = platform::Process::Start(options);
+  ASSERT_TRUE(probe);
+  output.CloseWrite();
+  ASSERT_TRUE(probe->Wait(120000));
+  EXPECT_EQ(probe->ExitCode(), 0);
+  std::istringstream lines(output.ReadAvailable());
+  int programPid = 0, officePid = 0;
+  std::string profile;
+  lines >> programPid >> officePid >> profile;
+  ASSERT_GT(officePid, 0);
+  ASSERT_FALSE(profile.empty());
+  for (int i = 0; i < 500 && ::kill(officePid, 0) == 0; ++i) ::usleep(10000);
+  EXPECT_NE(::kill(officePid, 0), 0) << "the office still runs";
+  EXPECT_FALSE(platform::DirectoryExists(profile)) << profile;
+  EXPECT_EQ(testsupport::PipeSocketsOf(programPid), 0);
+}
+
+TEST_F(CalcServerLifetime, AKilledServerIsReportedAndTheNextApplicationGetsANewOne) {
   Variant sheet = NewSheet();
   sheet.Get("Range", {"A1"}).Put("Value", 1);
   std::vector<int> servers = OurServers();
@@ -305,6 +351,13 @@ TEST_F(CalcServerLifetime, AKilledServerIsReportedAndLaterCallsFailCleanly) {
   EXPECT_EQ(CodeOf([&] { excel.Get("WorkBooks").Get("Count"); }), codes::kDisconnected);
   EXPECT_TRUE(OurServers().empty());
   EXPECT_EQ(OurSockets(), 0);
+
+  // The next application starts the office again.
+  excel = CreateOleObject("Excel.Application");
+  NewSheet().Get("Range", {"A1"}).Put("Value", 3);
+  EXPECT_DOUBLE_EQ(excel.Get("WorkBooks", {1}).Get("Sheets", {1}).Get("Range", {"A1"}).Get("Value").ToDouble(), 3);
+  ASSERT_EQ(OurServers().size(), 1u);
+  EXPECT_NE(OurServers()[0], servers[0]);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "tests/support/OfficeProcesses.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/Paths.h"
+
+namespace testsupport {
+
+std::vector<OfficeSeen> OfficesOf(int programPid) {
+  std::vector<OfficeSeen> offices;
+  const std::string mark = "orvalis_" + std::to_string(programPid) + "_";
+  const std::string profileArgument = "-env:UserInstallation=file://";
+  for (const platform::FolderEntry& e : platform::ListFolder("/proc")) {
+    if (!e.isFolder || e.name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream cmdline("/proc/" + e.name + "/cmdline");
+    std::string text((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+    if (text.find(mark) == std::string::npos || text.find("soffice.bin") == std::string::npos) continue;
+    OfficeSeen seen;
+    seen.pid = std::stoi(e.name);
+    std::size_t at = text.find(profileArgument);
+    if (at != std::string::npos) {
+      at += profileArgument.size();
+      seen.profileFolder = text.substr(at, text.find('\0', at) - at);
+    }
+    offices.push_back(seen);
+  }
+  return offices;
+}
+
+int PipeSocketsOf(int programPid) {
+  int n = 0;
+  const std::string mark = "_orvalis_" + std::to_string(programPid) + "_";
+  for (const platform::FolderEntry& e : platform::ListFolder("/tmp"))
+    if (e.name.rfind("OSL_PIPE_", 0) == 0 && e.name.find(mark) != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace testsupport
