@@ -1,6 +1,8 @@
 #include "tests/support/TestEnvironment.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/Paths.h"
@@ -28,5 +30,27 @@ std::string DistFolder() {
   return platform::IncludeTrailingSlash(fromEnvironment && *fromEnvironment ? fromEnvironment
                                                                             : ORV_DIST_DIR);
 }
+
+ProgramFolderWithout::ProgramFolderWithout(std::initializer_list<std::string> missing)
+    : previous_(platform::ProgramFolder()) {
+  namespace fs = std::filesystem;
+  for (const std::string& name : missing)
+    if (!fs::is_regular_file(previous_ + name)) throw std::runtime_error("no file " + name + " to leave out");
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(previous_)) {
+    const std::string relative = entry.path().generic_string().substr(previous_.size());
+    const fs::path target = copy_.Path() + relative;
+    if (entry.is_directory()) {
+      fs::create_directories(target);
+    } else if (std::find(missing.begin(), missing.end(), relative) == missing.end()) {
+      std::error_code linked;
+      fs::create_hard_link(entry.path(), target, linked);
+      // A file another test program removes meanwhile is not missed.
+      if (linked && fs::exists(entry.path())) fs::copy_file(entry.path(), target);
+    }
+  }
+  platform::SetProgramFolder(copy_.Path());
+}
+
+ProgramFolderWithout::~ProgramFolderWithout() { platform::SetProgramFolder(previous_); }
 
 }  // namespace testsupport

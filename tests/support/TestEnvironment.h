@@ -1,6 +1,7 @@
 #pragma once
 // Helpers that give a test its own scratch folder and configuration folder.
 
+#include <initializer_list>
 #include <string>
 
 namespace testsupport {
@@ -22,5 +23,22 @@ class ScratchFolder {
 
 // The program folder as installed by the build (build/dist/).
 std::string DistFolder();
+
+// While it lives, the program folder is a private copy of the current one without the files
+// named (paths relative to it, with "/"): how a test makes a library missing. Renaming the file
+// in build/dist/ instead would take it from every other test program running at the same time.
+// The copy's files are hard links where the file system allows, copies elsewhere; the previous
+// program folder comes back, and the copy goes, with the object.
+class ProgramFolderWithout {
+ public:
+  explicit ProgramFolderWithout(std::initializer_list<std::string> missing);
+  ~ProgramFolderWithout();
+  ProgramFolderWithout(const ProgramFolderWithout&) = delete;
+  ProgramFolderWithout& operator=(const ProgramFolderWithout&) = delete;
+
+ private:
+  std::string previous_;
+  ScratchFolder copy_;
+};
 
 }  // namespace testsupport

@@ -4,7 +4,6 @@
 // the window system and the process's keyboard monitor, the panels, and the gallery pictures.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,11 +17,11 @@
 #include "framework/clHookTeclado.h"
 #include "framework/controls/clControleBase.h"
 #include "platform/InputSimulation.h"
-#include "platform/Paths.h"
 #include "splash/controls/clBarraProgresso.h"
 #include "tests/bars/support/MenuTeste.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace platform;
 using namespace tpStatusBar;
@@ -277,13 +276,7 @@ TEST_F(StatusDockTeste, AnUnknownIDIsReportedOnceAndRaisesNothing) {
 }
 
 TEST_F(StatusDockTeste, WithoutItsTextLibraryTheBarStillWorks) {
-  const std::string biblioteca = ProgramFolder() + "DLLs/LowerBand.DLL";
-  const std::string aparte = biblioteca + ".aparte";
-  ASSERT_EQ(std::rename(biblioteca.c_str(), aparte.c_str()), 0);
-  struct Devolver {
-    std::string de, para;
-    ~Devolver() { std::rename(de.c_str(), para.c_str()); }
-  } devolver{aparte, biblioteca};
+  const testsupport::ProgramFolderWithout semTextos({"DLLs/LowerBand.DLL"});
   testsupport::Alerts().Expect();
   Criar();
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +18,9 @@
 #include "monitors/contracts/intOutcomeBay.h"
 #include "panels/contracts/intMosaico.h"
 #include "platform/InputSimulation.h"
-#include "platform/Paths.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -312,13 +311,12 @@ TEST_F(OutcomeDeckTeste, AnUnknownTabGivesOneWarningAndChangesNothing) {
 }
 
 TEST_F(OutcomeDeckTeste, AMissingEmbeddedLibraryIsReportedOnceAndTheOtherTabsStayUsable) {
-  const std::string monitor = platform::ProgramFolder() + "/Objetos/RunMonitor.dll";
-  const std::string longe = monitor + ".fora";
-  ASSERT_EQ(std::rename(monitor.c_str(), longe.c_str()), 0);
   testsupport::Alerts().Expect();
   testsupport::Alerts().Expect();
-  EXPECT_NO_THROW(D().AdicionarItem("B", "B"));
-  std::rename(longe.c_str(), monitor.c_str());
+  {
+    const testsupport::ProgramFolderWithout semMonitor({"Objetos/RunMonitor.dll"});
+    EXPECT_NO_THROW(D().AdicionarItem("B", "B"));
+  }
   Aba("A");
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
   EXPECT_NE(testsupport::Alerts().Shown()[0].text.find("RunMonitor.dll não foi lida corretamente"), std::string::npos);

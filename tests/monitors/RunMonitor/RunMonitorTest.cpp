@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,7 +12,7 @@
 #include "platform/automation/AutomationServer.h"
 #include "framework/clFileVetorStr.h"
 #include "framework/clRegional.h"
-#include "platform/Paths.h"
+#include "platform/System.h"
 #include "platform/TempFolder.h"
 #include "tests/monitors/RunMonitor/RunMonitorFixture.h"
 #include "tests/support/AlertResponder.h"
@@ -187,13 +188,12 @@ TEST_F(RunMonitorTeste, DamagedLogsReadWhatIsWholeAndNothingThrows) {
 }
 
 TEST_F(RunMonitorTeste, AMissingPieLibraryIsReportedOnceAndThePageStaysUsable) {
-  const std::string pie = platform::ProgramFolder() + "/Objetos/PlotSlices.dll";
-  const std::string longe = pie + ".fora";
-  ASSERT_EQ(std::rename(pie.c_str(), longe.c_str()), 0);
   testsupport::Alerts().Expect();
-  Pies(S());
-  Pies(S());
-  std::rename(longe.c_str(), pie.c_str());
+  {
+    const testsupport::ProgramFolderWithout semPizza({"Objetos/PlotSlices.dll"});
+    Pies(S());
+    Pies(S());
+  }
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
   EXPECT_NE(testsupport::Alerts().Shown()[0].text.find("PlotSlices.dll não foi lida corretamente"), std::string::npos);
   testsupport::Alerts().Clear();
@@ -269,17 +269,38 @@ int TintaNaLinha(RunMonitor::TProgressStation& e, int n) {
   return tinta;
 }
 
-// A message that arrives while the throttle holds the repaint back shows when the delay ends.
+// A message that arrives while the throttle holds the repaint back shows when the delay ends, and
+// not before. The delay runs from the first message's paint; whether the second message and the
+// picture taken at once fell inside it is read on the clock, and a try that a loaded machine
+// stretched past it is made again, since what it saw proves nothing.
 TEST_F(RunMonitorTeste, AThrottledMessageShowsWhenTheDelayEnds) {
   RunMonitor::TProgressStation& e = Estacao();
-  S().setDelayUpdateTela(400);
-  S().AdicionarMensagemLog("primeira");
-  S().AdicionarMensagemLog("segunda, dentro do intervalo");
-  ASSERT_EQ(Mensagens(e).getTotalItens(), 2);
-  const int antes = TintaNaLinha(e, 1);
-  testsupport::ProcessEventsFor(700);
-  EXPECT_EQ(antes, 0) << "the second line was painted at once: the throttle did not hold it";
-  EXPECT_GT(TintaNaLinha(e, 1), 20);
+  constexpr int kAtraso = 400;
+  // A timer may fire up to 5% early; what runs in less than this is inside the delay.
+  constexpr std::uint64_t kDentro = kAtraso * 9 / 10;
+  S().setDelayUpdateTela(kAtraso);
+  bool provado = false;
+  for (int tentativa = 0; tentativa < 5 && !provado; ++tentativa) {
+    // A paint now, then a wait past the delay: the first message may paint at once.
+    Mensagens(e).Refresh();
+    const std::uint64_t pintado = platform::GetTickCount64();
+    testsupport::ProcessEventsUntil([&] { return platform::GetTickCount64() - pintado > kAtraso; });
+    const int n = Mensagens(e).getTotalItens();
+    const std::uint64_t inicio = platform::GetTickCount64();
+    S().AdicionarMensagemLog("primeira");
+    S().AdicionarMensagemLog("segunda, dentro do intervalo");
+    ASSERT_EQ(Mensagens(e).getTotalItens(), n + 2);
+    const int primeira = TintaNaLinha(e, n), segunda = TintaNaLinha(e, n + 1);
+    if (platform::GetTickCount64() - inicio < kDentro) {
+      provado = true;
+      EXPECT_GT(primeira, 20) << "the first message was held: the delay had ended before it";
+      EXPECT_EQ(segunda, 0) << "the second line was painted at once: the throttle did not hold it";
+    }
+    ASSERT_TRUE(testsupport::ProcessEventsUntil([&] { return TintaNaLinha(e, n + 1) > 20; }))
+        << "the held line never showed";
+    EXPECT_GE(platform::GetTickCount64() - inicio, kDentro) << "the held line showed before the delay ended";
+  }
+  EXPECT_TRUE(provado) << "no try ran two messages inside the delay";
 }
 
 }  // namespace
