@@ -1,7 +1,6 @@
 #include "bars/contracts/intBarraAbas.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 using platform::TColor;
 
@@ -61,17 +60,11 @@ TEstiloAbas TintBarraAbas::getEstiloAbas() { Abstrata(*this, "getEstiloAbas"); }
 // The client wrapper.
 
 TClass TBarraAbasDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TBarraAbasDll, TClasseInsideDLL>("TBarraAbasDll").Montar();
+  static const TClassInfo info = rtti::Classe<TBarraAbasDll, TControleDll>("TBarraAbasDll").Montar();
   return &info;
 }
 
 TBarraAbasDll::TBarraAbasDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllBarraAbas = static_cast<TintBarraAbas*>(IniciarControleGeralDll(*this, kArquivoTabStrip, TintBarraAbas::ClassInfo(),
-                                                                     pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TBarraAbasDll::~TBarraAbasDll() {
-  TControleGeral* objeto = DllBarraAbas;
-  FinalizarControleGeralDll(objeto);
-  DllBarraAbas = nullptr;
+  DllBarraAbas = static_cast<TintBarraAbas*>(
+      CarregarControleGeral(kArquivoTabStrip, TintBarraAbas::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

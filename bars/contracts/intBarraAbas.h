@@ -15,6 +15,7 @@
 
 #include "bars/contracts/tpBarraAbas.h"
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "platform/Colors.h"
 
@@ -90,16 +91,13 @@ using TDllGetBarraAbas = TDllfunc;
 // Where a client finds the tab bar, relative to the program folder.
 inline constexpr const char* kArquivoTabStrip = "Objetos\\TabStrip.dll";
 
-// The client wrapper: loads the tab bar below the program folder, creates the object and starts
-// it in pParente at that rectangle. The destructor finalises the object, frees it, then frees
-// the library; the pages survive it. A library that cannot be loaded is reported
+// The client wrapper (TControleDll): loads the tab bar below the program folder, creates the object
+// and starts it in pParente at that rectangle. The destructor finalises the object, frees it, then
+// frees the library; the pages survive it. A library that cannot be loaded is reported
 // (" não foi lida corretamente") and raises EDllLoadError, so no client works on a missing bar.
-class TBarraAbasDll : public TClasseInsideDLL {
+class TBarraAbasDll : public TControleDll {
   ORV_CLASSE(TBarraAbasDll)
   TBarraAbasDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TBarraAbasDll() override;
-  TBarraAbasDll(const TBarraAbasDll&) = delete;
-  TBarraAbasDll& operator=(const TBarraAbasDll&) = delete;
 
   TintBarraAbas* DllBarraAbas = nullptr;  // the bar's object
 };

@@ -1,7 +1,6 @@
 #include "bars/contracts/intMegaMenu.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintMegaMenu::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TintMegaMenu, TControleGeral>("TintMegaMenu")
@@ -60,17 +59,11 @@ bool TintMegaMenu::getDesativado() { Abstrata(*this, "getDesativado"); }
 // The client wrapper.
 
 TClass TMegaMenuDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TMegaMenuDll, TClasseInsideDLL>("TMegaMenuDll").Montar();
+  static const TClassInfo info = rtti::Classe<TMegaMenuDll, TControleDll>("TMegaMenuDll").Montar();
   return &info;
 }
 
 TMegaMenuDll::TMegaMenuDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllMegaMenu = static_cast<TintMegaMenu*>(IniciarControleGeralDll(*this, kArquivoCommandRibbon, TintMegaMenu::ClassInfo(),
-                                                                   pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TMegaMenuDll::~TMegaMenuDll() {
-  TControleGeral* objeto = DllMegaMenu;
-  FinalizarControleGeralDll(objeto);
-  DllMegaMenu = nullptr;
+  DllMegaMenu = static_cast<TintMegaMenu*>(CarregarControleGeral(kArquivoCommandRibbon, TintMegaMenu::ClassInfo(),
+                                                                 pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -17,6 +17,7 @@
 
 #include "bars/menu/tpMegaMenu.h"
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 
 class TintMegaMenu : public TControleGeral {
@@ -88,16 +89,13 @@ using TDllGetMegaMenu = TDllfunc;
 // Where a client finds the menu, relative to the program folder.
 inline constexpr const char* kArquivoCommandRibbon = "Objetos\\CommandRibbon.dll";
 
-// The client wrapper: loads the menu below the program folder, creates the object and starts it
-// in pParente at that rectangle. The destructor finalises the object, frees it, then frees the
-// library. A library that cannot be loaded is reported (" não foi lida corretamente") and raises
-// EDllLoadError, so no client works on a missing menu.
-class TMegaMenuDll : public TClasseInsideDLL {
+// The client wrapper (TControleDll): loads the menu below the program folder, creates the object
+// and starts it in pParente at that rectangle. The destructor finalises the object, frees it, then
+// frees the library. A library that cannot be loaded is reported (" não foi lida corretamente") and
+// raises EDllLoadError, so no client works on a missing menu.
+class TMegaMenuDll : public TControleDll {
   ORV_CLASSE(TMegaMenuDll)
   TMegaMenuDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TMegaMenuDll() override;
-  TMegaMenuDll(const TMegaMenuDll&) = delete;
-  TMegaMenuDll& operator=(const TMegaMenuDll&) = delete;
 
   TintMegaMenu* DllMegaMenu = nullptr;  // the menu's object
 };

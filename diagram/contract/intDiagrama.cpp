@@ -1,7 +1,6 @@
 #include "diagram/contract/intDiagrama.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintDiagrama::ClassInfo() {
   using C = TintDiagrama;
@@ -108,22 +107,11 @@ void TintDiagrama::MarcarControleErro(int) { Abstrata(*this, "MarcarControleErro
 // The client loader.
 
 TClass TDiagramaDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TDiagramaDll, TClasseInsideDLL>("TDiagramaDll").Montar();
+  static const TClassInfo info = rtti::Classe<TDiagramaDll, TControleDll>("TDiagramaDll").Montar();
   return &info;
 }
 
 TDiagramaDll::TDiagramaDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllDiagrama = static_cast<TintDiagrama*>(IniciarControleGeralDll(
-      *this, kArquivoNodeCanvas, TintDiagrama::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TDiagramaDll::~TDiagramaDll() {
-  TControleGeral* objeto = DllDiagrama;
-  DllDiagrama = nullptr;
-  try {
-    FinalizarControleGeralDll(objeto);
-  } catch (...) {
-    // A destructor that throws would end the program; the library is released all the same.
-    delete objeto;
-  }
+  DllDiagrama = static_cast<TintDiagrama*>(
+      CarregarControleGeral(kArquivoNodeCanvas, TintDiagrama::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -14,6 +14,7 @@
 #include "flowchart/types/tpDiagrama.h"
 #include "flowchart/types/tpFluxograma.h"
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpMatrix.h"
 #include "framework/tpSetup.h"
@@ -139,16 +140,13 @@ class TintDiagrama : public TControleGeral {
 // Where clients find the diagram, relative to the program folder.
 inline constexpr const char* kArquivoNodeCanvas = "Objetos\\NodeCanvas.dll";
 
-// The client loader: loads the diagram below the program folder, creates its object and starts
-// it in pParente at that rectangle; it assigns no event. A library that cannot be loaded is
-// reported (" não foi lida corretamente") and raises EDllLoadError. The destructor finalises and
+// The client loader (TControleDll): loads the diagram below the program folder, creates its object
+// and starts it in pParente at that rectangle; it assigns no event. A library that cannot be loaded
+// is reported (" não foi lida corretamente") and raises EDllLoadError. The destructor finalises and
 // frees the object, then the library; it never throws.
-class TDiagramaDll : public TClasseInsideDLL {
+class TDiagramaDll : public TControleDll {
   ORV_CLASSE(TDiagramaDll)
   TDiagramaDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TDiagramaDll() override;
-  TDiagramaDll(const TDiagramaDll&) = delete;
-  TDiagramaDll& operator=(const TDiagramaDll&) = delete;
 
   TintDiagrama* DllDiagrama = nullptr;  // the diagram object
 };

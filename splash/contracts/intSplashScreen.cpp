@@ -1,7 +1,6 @@
 #include "splash/contracts/intSplashScreen.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintSplashScreen::ClassInfo() {
   using C = TintSplashScreen;
@@ -30,18 +29,12 @@ void TintSplashScreen::Reservado28() {}
 // The host's loader.
 
 TClass TSplashScreenDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TSplashScreenDll, TClasseInsideDLL>("TSplashScreenDll").Montar();
+  static const TClassInfo info = rtti::Classe<TSplashScreenDll, TControleDll>("TSplashScreenDll").Montar();
   return &info;
 }
 
 TSplashScreenDll::TSplashScreenDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura,
                                    int pAltura) {
-  DllSplashScreen = static_cast<TintSplashScreen*>(IniciarControleGeralDll(
-      *this, kArquivoWelcomeCard, TintSplashScreen::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TSplashScreenDll::~TSplashScreenDll() {
-  TControleGeral* objeto = DllSplashScreen;
-  FinalizarControleGeralDll(objeto);
-  DllSplashScreen = nullptr;
+  DllSplashScreen = static_cast<TintSplashScreen*>(CarregarControleGeral(
+      kArquivoWelcomeCard, TintSplashScreen::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

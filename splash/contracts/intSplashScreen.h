@@ -16,6 +16,7 @@
 #include <string>
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 
 class TintSplashScreen : public TControleGeral {
@@ -50,16 +51,13 @@ using TDllGetSplashScreen = TDllfunc;
 // Where the host finds the card, relative to the program folder.
 inline constexpr const char* kArquivoWelcomeCard = "Objetos\\WelcomeCard.dll";
 
-// The host's loader: loads the card's library below the program folder, creates the object and
-// starts it with that rectangle. The destructor finalises the object, frees it, then frees the
-// library. A library that cannot be loaded is reported (" não foi lida corretamente") and raises
-// EDllLoadError.
-class TSplashScreenDll : public TClasseInsideDLL {
+// The host's loader (TControleDll): loads the card's library below the program folder, creates the
+// object and starts it with that rectangle. The destructor finalises the object, frees it, then
+// frees the library. A library that cannot be loaded is reported (" não foi lida corretamente") and
+// raises EDllLoadError.
+class TSplashScreenDll : public TControleDll {
   ORV_CLASSE(TSplashScreenDll)
   TSplashScreenDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TSplashScreenDll() override;
-  TSplashScreenDll(const TSplashScreenDll&) = delete;
-  TSplashScreenDll& operator=(const TSplashScreenDll&) = delete;
 
   TintSplashScreen* DllSplashScreen = nullptr;  // the card's object
 };
