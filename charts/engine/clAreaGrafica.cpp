@@ -84,6 +84,7 @@ void TAreaGrafica::ResetarDados() {
   conteudo.Pontos = {};
   conteudo.Fluxogramas = {};
   LiberarRegressoes();
+  EsquecerCopiaSemUso();
 }
 
 void TAreaGrafica::TamanhoModificado() {

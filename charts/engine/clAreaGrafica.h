@@ -288,6 +288,9 @@ class TAreaGrafica : public TAreaGraficaBasica {
 
  private:
   // Data preparation.
+  // Lets go of the engine's last copy of a group's data (shared by the charts handed the same
+  // data) when no chart holds its rows any more.
+  static void EsquecerCopiaSemUso();
   void AtualizarDados();
   void PrepararDadosPlotaveis(bool pVerificarLimites);
   void AtualizarDadosPlotados(TSerie& pSerie);

@@ -20,24 +20,57 @@ bool MesmosBits(const TVetor& a, const TVetor& b) {
          (a.Empty() || std::memcmp(&a[0], &b[0], sizeof(double) * static_cast<std::size_t>(a.Length())) == 0);
 }
 
+// The engine's last copy of a group's data, whichever chart made it. Charts handed the same
+// history one after another (TrendWall's four graphs at every refresh) take its rows rather than
+// copy them again: one copy of a run's history, not one per chart.
+TCubo& UltimaCopia() {
+  static TCubo copia;
+  return copia;
+}
+
+// The row of pCopia at [m][i] when it holds the same values as pLinha; an empty row otherwise.
+TVetor LinhaIgual(const TCubo& pCopia, int m, int i, const TVetor& pLinha) {
+  if (m >= pCopia.Length() || i >= pCopia[m].Length() || !MesmosBits(pCopia[m][i], pLinha)) return {};
+  return pCopia[m][i];
+}
+
 // A copy of pCubo that takes the rows of pAnterior (a copy made before, which the chart never
-// writes into) where the row at the same place holds the same values, and copies the others. A
-// run's history handed again with new designs at its end is then copied once, not at every
-// refresh; comparing a row costs far less than allocating its copy.
+// writes into), else of the engine's last copy, where the row at the same place holds the same
+// values, and copies the others. A run's history handed again with new designs at its end is then
+// copied once, not at every refresh nor for every chart; comparing a row costs far less than
+// allocating its copy.
 TCubo CopiaReaproveitando(const TCubo& pCubo, const TCubo& pAnterior) {
+  const TCubo compartilhada = UltimaCopia();
   TCubo copia;
   copia.SetLength(pCubo.Length());
   for (int m = 0; m < pCubo.Length(); ++m) {
     const TMatriz& origem = pCubo[m];
-    const TMatriz anterior = m < pAnterior.Length() ? pAnterior[m] : TMatriz{};
     TMatriz linhas;
     linhas.SetLength(origem.Length());
-    for (int i = 0; i < origem.Length(); ++i)
-      linhas[i] = i < anterior.Length() && MesmosBits(anterior[i], origem[i]) ? anterior[i] : origem[i].Clone();
+    for (int i = 0; i < origem.Length(); ++i) {
+      TVetor linha = LinhaIgual(pAnterior, m, i, origem[i]);
+      if (linha.Empty() && !origem[i].Empty()) linha = LinhaIgual(compartilhada, m, i, origem[i]);
+      linhas[i] = linha.Empty() ? origem[i].Clone() : std::move(linha);
+    }
     copia[m] = std::move(linhas);
   }
+  UltimaCopia() = copia;
   return copia;
 }
+
+}  // namespace
+
+// The engine's last copy is let go once no chart holds its rows, so a closed chart's history
+// does not stay in memory until the next copy.
+void TAreaGrafica::EsquecerCopiaSemUso() {
+  TCubo& copia = UltimaCopia();
+  if (copia.RefCount() > 1) return;  // a chart's series hold this very copy
+  for (const TMatriz& linhas : copia)
+    if (!linhas.Empty() && linhas[0].RefCount() > 1) return;  // a chart took its rows
+  copia = {};
+}
+
+namespace {
 
 // A content point (0, x, y) from the first two values given.
 TVetor PontoConteudo(const TVetor& P) { return TVetor{0, P[0], P[1]}; }
@@ -114,7 +147,7 @@ void TAreaGrafica::AddSerieDadosID(const std::string& pSerieID, const TCubo& pDa
 // As in ReplaceSerieDadosGrupo, the series of the group share one copy of the new matrices.
 void TAreaGrafica::AddSerieDadosGrupo(const std::string& pSerieGrupo, const TCubo& pDados) {
   if (GetIndexSerieGrupo(pSerieGrupo) < 0) return;
-  const TCubo copia = CopiaCubo(pDados);
+  const TCubo copia = CopiaReaproveitando(pDados, TCubo{});
   ModificarSeries(pSerieGrupo, true, [&](TSerie& s) { s.Valores.AppendAll(copia); });
 }
 

@@ -103,6 +103,36 @@ TEST_F(AreaGraficaTest, ReplacingAGroupsDataKeepsACopyOfTheValuesHandedEachTime)
   }
 }
 
+// Charts handed the same data one after another (the graphs of one run's history) hold one copy
+// of its rows between them; a row whose values differ is a copy of its own, and the caller's
+// later writes reach none of them.
+TEST_F(AreaGraficaTest, ChartsHandedTheSameDataShareOneCopyOfItsRows) {
+  testsupport::TGraficoTeste outra(form.get(), kLargura, kAltura, &registro);
+  for (TAreaGrafica* a : {static_cast<TAreaGrafica*>(area.get()), static_cast<TAreaGrafica*>(&outra)}) {
+    TSerie s = GerarSerie("A", "A");
+    s.nSerie = "G";
+    a->AddSerie(s);
+  }
+  using Entregar = void (TAreaGrafica::*)(const std::string&, const TCubo&);
+  for (Entregar entregar : {&TAreaGrafica::ReplaceSerieDadosGrupo, &TAreaGrafica::AddSerieDadosGrupo}) {
+    area->DelSerieDadosGrupo("G");
+    outra.DelSerieDadosGrupo("G");
+    TMatriz linhas = Linhas({{1, 1}, {2, 4}, {3, 9}});
+    (area.get()->*entregar)("G", TCubo{linhas});
+    linhas[1] = TVetor{2, 5};
+    (outra.*entregar)("G", TCubo{linhas});
+    for (int i = 0; i < linhas.Length(); ++i) linhas[i][1] = -1;
+    const TMatriz& primeira = area->Serie[0].Valores[0];
+    const TMatriz& segunda = outra.Serie[0].Valores[0];
+    EXPECT_EQ(Valores(primeira[1]), (std::vector<double>{2, 4}));
+    EXPECT_EQ(Valores(segunda[1]), (std::vector<double>{2, 5}));
+    EXPECT_EQ(Valores(segunda[2]), (std::vector<double>{3, 9}));
+    EXPECT_TRUE(primeira[0].SameBlock(segunda[0]));
+    EXPECT_TRUE(primeira[2].SameBlock(segunda[2]));
+    EXPECT_FALSE(primeira[1].SameBlock(segunda[1]));
+  }
+}
+
 TEST_F(AreaGraficaTest, OperationsByIdReachEveryMatchOrTheFirstAndWarnOnUnknownIds) {
   area->AddSerie(SerieCom("S", Cubo({Linhas({{1, 1}})})));
   area->AddSerie(SerieCom("T", Cubo({Linhas({{2, 2}})})));
