@@ -129,8 +129,23 @@ bool TDadosPlanilha::IsValorFromRange(const TVetorStr& pCellPos, int pnPonto) {
   return CelulaDaSequencia(pCellPos, pnPonto, row, col) && IsCellNumero(row, col);
 }
 
-double TDadosPlanilha::AlturaLinha(int pRow) {
-  return recorte_.Range.Get("Rows", {pRow + 1}).Get("Height").ToDouble();
+TVetor TDadosPlanilha::AlturasLinhas(int pPrimeira, int pUltima) {
+  TVetor alturas;
+  if (pPrimeira <= pUltima) LerAlturas(pPrimeira, pUltima, alturas);
+  return alturas;
+}
+
+void TDadosPlanilha::LerAlturas(int pPrimeira, int pUltima, TVetor& pAlturas) {
+  // The data range starts at the sheet's first cell: its row n is the sheet's row n.
+  const std::string linhas = "A" + IntToTexto(pPrimeira + 1) + ":A" + IntToTexto(pUltima + 1);
+  const automation::Variant altura = recorte_.Range.Get("Range", {linhas}).Get("RowHeight");
+  if (!altura.IsNull() || pPrimeira == pUltima) {
+    for (int r = pPrimeira; r <= pUltima; ++r) pAlturas.Append(altura.ToDouble());
+    return;
+  }
+  const int meio = pPrimeira + (pUltima - pPrimeira) / 2;
+  LerAlturas(pPrimeira, meio, pAlturas);
+  LerAlturas(meio + 1, pUltima, pAlturas);
 }
 
 TVetor TDadosPlanilha::LargurasColunas() {

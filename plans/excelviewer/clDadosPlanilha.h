@@ -67,10 +67,13 @@ class TDadosPlanilha {
   double GetValorFromRange(const TVetorStr& pCellPos, int pnPonto);
   bool IsValorFromRange(const TVetorStr& pCellPos, int pnPonto);
 
-  // The height of a used row (from 0) and the width of every used column, in points, as the
-  // application gives them. Read through the sheet's data range held by the snapshot, two
-  // automation calls a row or column, instead of finding the workbook and the sheet again.
-  double AlturaLinha(int pRow);
+  // The heights of the used rows pPrimeira to pUltima (from 0) and the width of every used
+  // column, in points, as the application gives them, read through the sheet's data range held
+  // by the snapshot instead of finding the workbook and the sheet again. Heights are asked of
+  // the whole run of rows at once (the application answers one height when they share it), and
+  // only the halves whose rows differ are asked again: a band of rows of one height is one
+  // call. Widths cost two calls a column.
+  TVetor AlturasLinhas(int pPrimeira, int pUltima);
   TVetor LargurasColunas();
 
   TExcelOle& Excel() { return *excel_; }
@@ -82,6 +85,7 @@ class TDadosPlanilha {
   void Esvaziar();
   // Reads the look of the band of rows that holds pRow, once.
   void LerAparenciaDaFaixa(int pRow);
+  void LerAlturas(int pPrimeira, int pUltima, TVetor& pAlturas);
 
   std::unique_ptr<TExcelOle> excel_;
   TExcelRangeVariant recorte_;

@@ -146,9 +146,10 @@ bool TExcelViewer::LerAlturasDaFaixa(int pRow) {
   const int primeira = static_cast<int>(faixa) * TDadosPlanilha::kLinhasPorFaixa;
   const int fim = std::min(primeira + TDadosPlanilha::kLinhasPorFaixa, RowHeight.Length());
   bool mudou = false;
+  const TVetor alturas = Planilha->AlturasLinhas(primeira, fim - 1);
   for (int r = primeira; r < fim; ++r) {
     // Sizes as the application gives them, whole points, then in pixels.
-    const int altura = RoundToInt(RoundToInt(Planilha->AlturaLinha(r)) * kPixelsPorPonto);
+    const int altura = RoundToInt(RoundToInt(alturas[r - primeira]) * kPixelsPorPonto);
     mudou = mudou || altura != RowHeight[r];
     RowHeight[r] = altura;
   }

@@ -1,6 +1,8 @@
 #pragma once
 // Private to the spreadsheet server: what the server keeps of one open workbook.
 
+#include <com/sun/star/script/provider/XScript.hpp>
+
 #include <map>
 #include <string>
 
@@ -16,6 +18,8 @@ struct Book {
   mutable Reference<css::container::XIndexAccess> sheets;  // the sheet collection, kept
   std::map<std::string, std::string> macros;     // lower-case macro name -> script address
   bool macrosListed = false;
+  Reference<css::script::provider::XScript> rowHeights;  // the profile's RowHeights, found once
+  bool rowHeightsLooked = false;
   bool closed = false;
   int maxRows = 0, maxCols = 0;         // the size of a sheet, read on first use
   std::map<sal_Int32, bool> dateFormats;  // number format key -> shows a date or time

@@ -16,7 +16,7 @@ namespace calcserver {
 namespace {
 
 // Raised whenever what a profile holds changes, so older templates are not used.
-constexpr const char* kTemplateFormat = "2";
+constexpr const char* kTemplateFormat = "4";
 
 std::string Item(const std::string& path, const std::string& name, const std::string& value) {
   return "<item oor:path=\"" + path + "\"><prop oor:name=\"" + name + "\" oor:op=\"fuse\"><value>" + value +
@@ -40,8 +40,43 @@ std::string MakeFolder(const std::string& prefix) {
   return pattern + "/";
 }
 
+// The Basic module the server's own functions live in, in the profile's "Standard" library:
+// work that would cost one round trip a row from here costs one in all there.
+constexpr const char* kServerModule = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "module.dtd">
+<script:module xmlns:script="http://openoffice.org/2000/script" script:name="ServerHelpers" script:language="StarBasic">Option Explicit
+
+Function RowHeights(oSheet As Object, nFirst As Long, nLast As Long)
+	Dim aHeights(nLast - nFirst) As Long
+	Dim oRows As Object, oRow As Object
+	Dim i As Long
+	oRows = oSheet.getRows()
+	For i = nFirst To nLast
+		oRow = oRows.getByIndex(i)
+		If oRow.IsVisible Then aHeights(i - nFirst) = oRow.Height Else aHeights(i - nFirst) = 0
+	Next i
+	RowHeights = aHeights
+End Function
+</script:module>
+)";
+
+// Adds the server's module to the "Standard" Basic library that the first start laid out.
+void AddServerModule(const std::string& folder) {
+  const std::string library = folder + "user/basic/Standard/";
+  std::string index;
+  if (!platform::ReadFile(library + "script.xlb", index)) throw std::runtime_error("the profile has no Basic library");
+  const std::string end = "</library:library>";
+  const std::size_t at = index.rfind(end);
+  if (at == std::string::npos) throw std::runtime_error("the profile's Basic library cannot be read");
+  index.insert(at, " <library:element library:name=\"ServerHelpers\"/>\n");
+  if (!platform::WriteFileAtomic(library + "ServerHelpers.xba", kServerModule) ||
+      !platform::WriteFileAtomic(library + "script.xlb", index))
+    throw std::runtime_error("cannot write the LibreOffice profile in " + folder);
+}
+
 // Prepares a template: the settings file, then one start of LibreOffice on it, which lays out
-// the rest of the profile (and asks for the restart that OfficeProcess makes).
+// the rest of the profile (and asks for the restart that OfficeProcess makes), then the server's
+// Basic module.
 void PrepareTemplate(const std::string& folder) {
   std::string version = OfficeVersion();
   if (!platform::ForceDirectories(folder + "user") ||
@@ -54,6 +89,7 @@ void PrepareTemplate(const std::string& folder) {
   first.Stop(0);
   if (!ready) throw std::runtime_error(reason);
   platform::DeleteFile(folder + ".lock");
+  AddServerModule(folder);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "Objects.h"
 #include "Formatting.h"
 #include "RangeSearch.h"
+#include "RowHeights.h"
 
 namespace calcserver {
 
@@ -61,6 +62,13 @@ class RangeObject : public CalcObject {
       css::awt::Size size;
       block_.Properties()->getPropertyValue("Size") >>= size;
       return Variant((SameName(m, "Height") ? size.Height : size.Width) * 72.0 / 2540.0);
+    }
+    if (SameName(m, "RowHeight")) {
+      // The height of the block's rows when they all have the same one, else Null.
+      const std::vector<sal_Int32> heights = RowHeightsOf(block_);
+      for (sal_Int32 h : heights)
+        if (h != heights.front()) return Variant::Null();
+      return Variant(heights.front() * 72.0 / 2540.0);
     }
     if (SameName(m, "Hidden")) {
       bool visible = true;

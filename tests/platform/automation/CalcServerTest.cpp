@@ -175,6 +175,33 @@ TEST_F(CalcServer, TranslatesFontsColoursAlignmentAndVisibility) {
   EXPECT_FALSE(sheet.Get("Columns", {4}).Get("Hidden").ToBool());
 }
 
+// RowHeight of a block: the height its rows share, or Null when they differ; a row's own
+// height is what Rows(n).Height gives (which measures from the rows' positions, so to within
+// 1/100 mm), and 0 when it is hidden.
+TEST_F(CalcServer, ReadsTheHeightABlocksRowsShareOrNullWhenTheyDiffer) {
+  Variant sheet = NewSheet();
+  sheet.Get("Range", {"B5"}).Put("Value", "x");
+  sheet.Get("Range", {"B5"}).Get("Font").Put("Size", 28.0);
+  sheet.Get("Rows", {7}).Put("Hidden", true);
+  const double normal = sheet.Get("Rows", {2}).Get("Height").ToDouble();
+  const double tall = sheet.Get("Rows", {5}).Get("Height").ToDouble();
+  ASSERT_GT(tall, normal);
+  for (int r = 1; r <= 9; ++r)
+    EXPECT_NEAR(sheet.Get("Range", {"A" + std::to_string(r)}).Get("RowHeight").ToDouble(),
+                r == 7 ? 0.0 : sheet.Get("Rows", {r}).Get("Height").ToDouble(), 0.03)
+        << "row " << r;
+  struct Case {
+    const char* block;
+    Variant height;
+  } cases[] = {{"A1:A4", normal}, {"B2:D4", normal}, {"C5", tall},          {"A1:A5", Variant::Null()},
+               {"A6:A8", Variant::Null()}, {"A8:A40", normal}, {"A7", 0.0}};
+  for (const Case& c : cases) {
+    const Variant height = sheet.Get("Range", {c.block}).Get("RowHeight");
+    if (c.height.IsNull()) EXPECT_TRUE(height.IsNull()) << c.block;
+    else EXPECT_NEAR(height.ToDouble(), c.height.ToDouble(), 0.03) << c.block;
+  }
+}
+
 // A workbook with a Basic module whose OnOpen would write 99 into C1 if opening ran macros.
 const char* kMacroWorkbook = R"(<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
