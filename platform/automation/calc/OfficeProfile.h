@@ -2,7 +2,8 @@
 // The private user profiles of the server processes. A profile template is prepared once per
 // installation in the private temporary folder (the first start of LibreOffice on an empty
 // profile takes seconds and asks for a restart); every server then starts on a fresh copy of
-// it, which takes a fraction of a second.
+// it, which takes a fraction of a second. The template also carries the server's Basic module
+// (Standard.ServerHelpers), whose functions run inside the office.
 
 #include <string>
 
