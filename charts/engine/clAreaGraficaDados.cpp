@@ -108,18 +108,29 @@ bool TAreaGrafica::PontoDentroEixos(const TVetor& P, bool pVerificarLimites) con
   return LinhaPlotavel(P, Eixo, ColunasDosEixos(*this), pVerificarLimites);
 }
 
-TMatriz TAreaGrafica::FiltrarMatriz(const TMatriz& pMatriz, bool pVerificarLimites) const {
-  const std::vector<int> colunas = ColunasDosEixos(*this);
+namespace {
+
+TMatriz FiltrarLinhas(const TMatriz& pMatriz, const TVetorEixo& pEixos, const std::vector<int>& pColunas,
+                      bool pVerificarLimites) {
   TMatriz filtrada;
   for (const TVetor& linha : pMatriz)
-    if (LinhaPlotavel(linha, Eixo, colunas, pVerificarLimites)) filtrada.Append(linha);
+    if (LinhaPlotavel(linha, pEixos, pColunas, pVerificarLimites)) filtrada.Append(linha);
   return filtrada;
 }
 
+}  // namespace
+
+TMatriz TAreaGrafica::FiltrarMatriz(const TMatriz& pMatriz, bool pVerificarLimites) const {
+  return FiltrarLinhas(pMatriz, Eixo, ColunasDosEixos(*this), pVerificarLimites);
+}
+
+// The columns are asked once for the whole cube: a series that gathers a run's iterations holds
+// one matrix per iteration, and each question goes out to the client.
 TCubo TAreaGrafica::FiltrarCubo(const TCubo& pCubo, bool pVerificarLimites) const {
+  const std::vector<int> colunas = ColunasDosEixos(*this);
   TCubo filtrado;
   for (const TMatriz& matriz : pCubo) {
-    TMatriz linhas = FiltrarMatriz(matriz, pVerificarLimites);
+    TMatriz linhas = FiltrarLinhas(matriz, Eixo, colunas, pVerificarLimites);
     if (!linhas.Empty()) filtrado.Append(std::move(linhas));
   }
   return filtrado;

@@ -8,6 +8,7 @@
 #include "host/desk/ExecucaoWorkbench.h"
 #include "host/desk/JanelaPrincipal.h"
 #include "host/desk/TituloJanela.h"
+#include "host/hostcore/ColunasParametros.h"
 #include "maininterface/intInterface.h"
 #include "platform/Alerts.h"
 #include "platform/ExtCtrls.h"
@@ -85,6 +86,13 @@ void TAreaTrabalho::LigarEventos() {
   };
   d.fOnGetProblema = [this] { return Problema(); };
   d.fOnGetProblemaModificado = [this] { return estado_.modificado; };
+  // The results area's charts find a quantity of the study in the designs' rows.
+  d.fOnGetIndexParametro = [this](const std::string& p) {
+    return estado_.D.Length() ? hostcore::ColunaParametro(estado_.D[0], p) : -1;
+  };
+  d.fOnGetDescricaoParametro = [this](const std::string& p) {
+    return estado_.D.Length() ? hostcore::DescricaoParametro(estado_.D[0], p) : std::string();
+  };
   d.fOnCanEditar = [this] { return !estado_.emProcessamento && !estado_.protegido; };
   d.fOnAbrirProjeto = [this](const std::string& pArquivo) { LerProjeto(pArquivo); };
   d.fOnSalvarProjeto = [this](const std::string& pArquivo) { SalvarProjeto(pArquivo); };

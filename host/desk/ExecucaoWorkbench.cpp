@@ -122,6 +122,10 @@ void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar) {
     temStatus_ = true;
   };
   execucao.OnProgresso = [&](double valor) { desk_.AtualizaProgresso(valor, kCorProgresso, kRegiaoValor); };
+  // The optimiser's live charts reach the results area's charts whose series name them.
+  execucao.OnGrafico = [&](const std::string& id, const TVetorSolucaoItem& solucoes) {
+    desk_.PlotarGrafico(kAbaDisciplina, id, solucoes);
+  };
   execucao.OnParar = [&] {
     atender(false);
     return parar_;

@@ -111,6 +111,9 @@ void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
   processo->fOnPlotarBarraProgresso = [this](double valor) {
     if (OnProgresso) OnProgresso(valor);
   };
+  processo->fOnPlotarGrafico = [this](const std::string& id, const TVetorSolucaoItem& solucoes) {
+    if (OnGrafico) OnGrafico(id, solucoes);
+  };
 
   processo->Iniciar(procedimento);
   TVetorDisciplina disciplinas{disciplina_};

@@ -38,6 +38,9 @@ class TExecucaoEstudo {
   std::function<void(const TDadosIteracao&)> OnIteracao;
   std::function<void(const TOptStatus&)> OnStatus;
   std::function<void(double)> OnProgresso;
+  // The optimiser's live charts: the points of series pID ("SolucaoAtual", the current points;
+  // "SolucaoOtimaAtual", the current optimum), at each of its iterations.
+  std::function<void(const std::string& pID, const TVetorSolucaoItem& pSolucoes)> OnGrafico;
   std::function<bool()> OnParar;
 
   // Runs the procedure: an optimisation through its process plug-in (with pResume the optimiser

@@ -15,6 +15,7 @@
 #include "host/hostcore/PluginHost.h"
 #include "host/hostcore/VerificacaoFormula.h"
 #include "optimisers/core/clDllOpt.h"
+#include "optimisers/core/tpOtimizacao.h"
 #include "optimisers/process/intProcesso.h"
 #include "plans/base/intDoe.h"
 #include "solvers/variables/intVariaveis.h"
@@ -127,12 +128,24 @@ class TVerificador {
     resultado_.problemas.push_back(std::move(p));
   }
 
+  // What the tools ask of the host while they check the study: the model's parameter table (a
+  // chart checks that each axis names one of its quantities).
+  TRespostasHost Respostas() {
+    TRespostasHost r;
+    r.ParametrosModelo = [this] {
+      TDisciplina disciplina;
+      disciplina.AdicionarDisciplina(resultado_.estudo);
+      return disciplina.GetParametrosModelo();
+    };
+    return r;
+  }
+
   // The plug-in of a library, loaded once; null (and the reason reported once) when it cannot be.
   TPlugin* Plugin(int i, const std::string& caminho) {
     auto [posicao, novo] = bibliotecas_.try_emplace(caminho);
     if (!novo) return posicao->second.get();
     try {
-      posicao->second = CriarPlugin(caminho, TRespostasHost());
+      posicao->second = CriarPlugin(caminho, Respostas());
     } catch (const std::exception& erro) {
       std::string motivo = erro.what();
       if (motivo.rfind(caminho + ": ", 0) == 0) motivo.erase(0, caminho.size() + 2);

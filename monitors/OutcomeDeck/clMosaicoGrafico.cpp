@@ -1,5 +1,6 @@
 #include "monitors/OutcomeDeck/clMosaicoGrafico.h"
 
+#include "charts/contract/clDllGrafico.h"
 #include "framework/RttiRegistro.h"
 #include "panels/contracts/intGallery.h"
 #include "panels/contracts/intMosaico.h"
@@ -36,6 +37,13 @@ TMosaicoGrafico::TMosaicoGrafico(platform::TWinControl* pParente, int pLeft, int
   fOnTravarConteudo = [this](bool pValor) {
     fMosaico->DllMosaico->setTravado(pValor);
     for (auto& g : Gallery) g->DllGallery->setTravado(pValor);
+  };
+  // A chart skips its paints while the page is hidden (a run plots into it while the history is
+  // shown), so the charts are plotted again when the page is shown; those not in view skip it.
+  fOnMostrado = [this] {
+    bool plotar = true;
+    for (const TItem& item : Itens)
+      if (TDllGrafico* grafico = *static_cast<TDllGrafico**>(item.poGrafico)) grafico->Acao({}, acPlotar, &plotar);
   };
   // The single arrangement from the start: "Scroll0" takes the whole area and the other five are
   // hidden, so a first chart is not covered by empty galleries lying over it.

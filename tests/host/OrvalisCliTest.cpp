@@ -9,7 +9,10 @@
 #include <functional>
 #include <thread>
 
+#include "framework/RttiRegistro.h"
 #include "framework/clFileVetorStr.h"
+#include "framework/clPropriedades.h"
+#include "framework/tpGrafico.h"
 #include "host/hostcore/ExecucaoEstudo.h"
 #include "host/hostcore/PluginHost.h"
 #include "host/hostcore/VerificacaoEstudo.h"
@@ -115,6 +118,15 @@ void Ajustar(TSetupGlobal& s, int elemento, const char* ajuste, const std::strin
   s.Item[elemento - 1].SetPropriedadeValor(ajuste, TVetorStr{valor});
 }
 
+// A 2D chart whose first axis shows pParametro and whose second shows x2.
+TSetupItem Grafico(const char* pParametro) {
+  TSetupItem g = ItemDe("Grafico\\PlotPlane.dll", "PlotPlane");
+  const TVetorEixo eixos{GerarEixo("Eixo1", "", pParametro, 0, 1, false, true, true),
+                         GerarEixo("Eixo2", "", "VariavelComum 2", 0, 1, false, true, true)};
+  g.SetPropriedadeValor("Eixos", TMegaValue(rtti::TypeInfo<TEixo>()->NomeQualificado).ExportarArray(eixos));
+  return g;
+}
+
 std::string Aninhada(int niveis) { return std::string(niveis, '(') + "x2 - x1" + std::string(niveis, ')'); }
 
 }  // namespace
@@ -174,6 +186,8 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
       {"no optimiser", [](TSetupGlobal& s) { s.RemoverItem(12); }, "box.study: no optimiser"},
       {"a plan in the optimiser's place", [](TSetupGlobal& s) { s.SubstituirItem(12, ItemDe("DOE\\PlanLowDisc.dll", "PlanLowDisc")); },
        "box.study: no optimiser"},
+      {"chart axis of no quantity", [](TSetupGlobal& s) { s.AdicionarItem(Grafico("VariavelComum 9")); },
+       "element 14 (PlotPlane 'Gráfico 2D'), setting Eixos: Parâmetro do eixo 1 é inexistente no modelo"},
       {"missing library", ajuste(13, "NomeDLL", "SeekTeta.dll"), "setting NomeDLL: the library Otimizador\\SeekTeta.dll cannot be used: no such file"},
       {"library outside the program folder", ajuste(13, "FolderDLL", "../.."), "library path leaves the program folder"},
   };
@@ -194,6 +208,14 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
     EXPECT_EQ(conteudo, "id,x1\n1,3\n");
     EXPECT_FALSE(platform::FileExists(dir.Path() + "box.results/evaluations.txt"));
   }
+}
+
+// A chart's axes are checked against the study's own parameter table, which the check answers.
+TEST(OrvalisCli, AChartOnTheStudysQuantitiesPassesTheCheck) {
+  TSetupGlobal estudo = EstudoBox();
+  estudo.AdicionarItem(Grafico("VariavelComum 1"));
+  for (const hostcore::TProblemaEstudo& p : hostcore::VerificarEstudo(estudo).problemas)
+    if (p.ajuste == "Eixos") ADD_FAILURE() << hostcore::TextoProblema("box.study", p);
 }
 
 TEST(OrvalisCli, TheExampleStudiesPassTheCheck) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/RttiRegistro.h"
+#include "framework/clPropriedades.h"
+#include "framework/tpGrafico.h"
 #include "host/desk/AreaTrabalho.h"
 #include "host/desk/ArquivoProjeto.h"
 #include "host/desk/ExecucaoWorkbench.h"
@@ -149,6 +152,73 @@ TEST_F(WorkbenchBox, OpensRunsStopsResumesAndSavesBoxsProject) {
 }  // namespace
 
 namespace {
+
+// The points a chart series holds: the first record of the chart's series block in the project
+// text (the chart block of pIDGrafico), a cube with one matrix per plotting.
+TCubo PontosDaSerie(const TVetorStr& pProjeto, const std::string& pIDGrafico) {
+  bool noGrafico = false, naSerie = false;
+  TVetorStr linhas;
+  for (const std::string& l : pProjeto) {
+    if (l == "<Grafico = " + pIDGrafico + ">") noGrafico = true;
+    if (!noGrafico) continue;
+    if (l == "</Record>" || l == "</Grafico = " + pIDGrafico + ">") break;
+    if (naSerie) linhas.Append(l);
+    if (l == "<Record>") naSerie = true;
+  }
+  TCubo cubo;
+  VetorStrToCubo(cubo, linhas);
+  return cubo;
+}
+
+// A 2D chart added to Box's study shows the optimiser's current points (x1 against x2) as the run
+// goes: the host finds the variables' columns in the designs' rows and hands each iteration's
+// points to the results area, whose chart keeps them in its series "SolucaoAtual".
+TEST_F(WorkbenchBox, TheOptimisersCurrentPointsReachTheStudysChart) {
+  Abrir(projeto);
+  TVetorEixo eixos{GerarEixo("Eixo1", "x1", "VariavelComum 1", 0, 6, false, true, true),
+                   GerarEixo("Eixo2", "x2", "VariavelComum 2", 0, 3.4641, false, true, true)};
+  TSerie serie = GerarSerie("Serie1", "Solução atual");
+  serie.nSerie = "SolucaoAtual";
+  serie.Linha.Plotar = false;  // a cloud of points
+  const int no = Desk().GetDadosControles().GetTotalItens();
+  Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+  Desk().ProcessaComando(TMatrizStr{{"AdicionarControle"}, {"PlotPlane"}, {"760"}, {"60"}});
+  for (const auto& [id, valor] : {std::pair{"Eixos", TMegaValue(rtti::TypeInfo<TEixo>()->NomeQualificado).ExportarArray(eixos)},
+                                  std::pair{"Series", TMegaValue(rtti::TypeInfo<TSerie>()->NomeQualificado).ExportarArray(TVetorSerie{serie})}}) {
+    TMatrizStr comando{{"EditarPropriedade"}, {std::to_string(no)}, {id}};
+    comando.Append(valor);
+    Desk().ProcessaComando(comando);
+  }
+  Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  ASSERT_EQ(Desk().GetDadosControles().GetTotalItens(), no + 1);
+
+  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  Rodar(false);
+  const TCubo pontos = PontosDaSerie(Desk().ExportarProjeto(), "G0");
+  ASSERT_GT(pontos.Length(), 1);  // the points of every iteration
+  for (const TMatriz& iteracao : pontos)
+    for (const TVetor& linha : iteracao) {
+      ASSERT_GT(linha.Length(), 2);
+      EXPECT_TRUE(linha[1] >= 0 && linha[1] <= 6 && linha[2] >= 0 && linha[2] <= 3.4641) << linha[1] << ", " << linha[2];
+    }
+  // The last iteration's points are the complex gathered round the optimum (3, 1.732).
+  const TMatriz& ultima = pontos[pontos.High()];
+  ASSERT_GT(ultima.Length(), 0);
+  EXPECT_NEAR(ultima[0][1], 3, 0.1);
+  EXPECT_NEAR(ultima[0][2], 1.732, 0.1);
+  // The results' "Gráficos" tab: the chart, plotted while the history was shown, shows the points
+  // (black marks inside the plot, where the grid is light grey).
+  Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Output"}});
+  testsupport::ProcessEventsFor(50);
+  platform::SimulateClick(Janela(), 160, 44);
+  testsupport::ProcessEventsFor(100);
+  const platform::TBitmap tela = testsupport::Snapshot(Janela());
+  int marcas = 0;
+  for (int y = tela.Height() / 4; y < tela.Height() * 3 / 4; ++y)
+    for (int x = tela.Width() / 4; x < tela.Width() * 3 / 4; ++x) marcas += testsupport::PixelAt(tela, x, y) == 0;
+  EXPECT_GT(marcas, 100);
+  Foto("box-chart");
+}
 
 TEST_F(WorkbenchBox, DeleteKeyRemovesTheSelectedNodeAndClosingAModifiedProjectAsks) {
   Abrir(projeto);

@@ -305,6 +305,18 @@ TEST_F(InterfaceCentralTeste, ARunSetsEveryChartsDelayAndHighlightingAndItsEndRe
   EXPECT_EQ(R().TotalGraficos(), 2);
 }
 
+// Charts plotted while the station shows its history skip their paints; showing the charts page
+// plots each of them again (a hidden chart would keep the picture of its empty start).
+TEST_F(InterfaceCentralTeste, ShowingTheChartsPagePlotsEveryChartAgain) {
+  C().ProcessoIniciado(false, Problema(DisciplinaComGraficos({Registrador(), Registrador()})));
+  C().PlotarGrafico("Disciplina0", "SolucaoAtual", Solucoes(1, 3));
+  C().ProcessoFinalizado(false);
+  const std::string plotar = "Acao " + std::to_string(int(acPlotar)) + " []";
+  for (int g = 0; g < 2; ++g) EXPECT_NE(Registro(g).back(), plotar) << g;
+  R().SelecionarItem("Disciplina0", "Graficos");
+  for (int g = 0; g < 2; ++g) EXPECT_EQ(Registro(g).back(), plotar) << g;
+}
+
 TEST_F(InterfaceCentralTeste, AChartsSettingsChangedInTheStationAreReportedAndApplied) {
   C().ProcessoIniciado(false, Problema(DisciplinaComGraficos({Registrador(), Registrador()})));
   Linhas relatados;
