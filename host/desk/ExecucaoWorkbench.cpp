@@ -70,7 +70,18 @@ void TExecucaoWorkbench::EnviarGraficos(int pNovas, int pRepetidas, int pFalhas,
                                        TVetorInt{kCorViaveis, kCorInviaveis});
 }
 
+// The content puts the recovery copy over the project file after every run, also one that could
+// not run: the copy is then the project as it stands, neither missing nor an earlier run's.
 void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar) {
+  try {
+    Rodar(pDados, pRetomar);
+  } catch (...) {
+    GravarRecuperacao(true);
+    throw;
+  }
+}
+
+void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar) {
   parar_ = false;
   paradaPeloUsuario_ = false;
   const hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(pDados);

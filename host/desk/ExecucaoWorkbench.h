@@ -42,6 +42,7 @@ class TExecucaoWorkbench {
   const std::vector<TSolucaoItem>& Projetos() const { return projetos_; }
 
  private:
+  void Rodar(const TSetupGlobal& pDados, bool pRetomar);
   void GravarRecuperacao(bool pAgora);
   void EnviarGraficos(int pNovas, int pRepetidas, int pFalhas, int pViaveis, int pInviaveis);
 

@@ -5,6 +5,7 @@
 // at each stage as build/screens/Orvalis-<stage>.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -218,6 +219,26 @@ TEST_F(WorkbenchBox, TheOptimisersCurrentPointsReachTheStudysChart) {
     for (int x = tela.Width() / 4; x < tela.Width() * 3 / 4; ++x) marcas += testsupport::PixelAt(tela, x, y) == 0;
   EXPECT_GT(marcas, 100);
   Foto("box-chart");
+}
+
+// A study that cannot run is told, and the run's end still finds the recovery copy it puts over
+// the project file: the project as it stands, with the formula just changed (no message about a
+// missing copy, and no copy of an earlier run).
+TEST_F(WorkbenchBox, AStudyThatCannotRunIsToldAndTheProjectFileGetsItsText) {
+  Abrir(projeto);
+  Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+  Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Input"}, {"-x2 + -x1"}});
+  Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  ASSERT_TRUE(Area().Estado().modificado);
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  testsupport::Alerts().Expect(platform::mrOk);
+  Rodar(false);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[1].text.rfind("O estudo não pode ser executado:", 0), 0u)
+      << testsupport::Alerts().Shown()[1].text;
+  const std::vector<std::string> arquivo = Linhas(hostdesk::LerArquivoProjeto(projeto));
+  EXPECT_NE(std::find(arquivo.begin(), arquivo.end(), "-x2 + -x1"), arquivo.end());
 }
 
 TEST_F(WorkbenchBox, DeleteKeyRemovesTheSelectedNodeAndClosingAModifiedProjectAsks) {
