@@ -1,7 +1,6 @@
 #include "panels/contracts/intGallery.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintGallery::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TintGallery, TControleGeral>("TintGallery").Montar();
@@ -17,17 +16,11 @@ void TintGallery::MostrarProximo() { Abstrata(*this, "MostrarProximo"); }
 void TintGallery::MostrarAnterior() { Abstrata(*this, "MostrarAnterior"); }
 
 TClass TGalleryDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TGalleryDll, TClasseInsideDLL>("TGalleryDll").Montar();
+  static const TClassInfo info = rtti::Classe<TGalleryDll, TControleDll>("TGalleryDll").Montar();
   return &info;
 }
 
 TGalleryDll::TGalleryDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllGallery = static_cast<TintGallery*>(IniciarControleGeralDll(*this, kArquivoPictureRail, TintGallery::ClassInfo(),
-                                                                 pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TGalleryDll::~TGalleryDll() {
-  TControleGeral* objeto = DllGallery;
-  FinalizarControleGeralDll(objeto);
-  DllGallery = nullptr;
+  DllGallery = static_cast<TintGallery*>(
+      CarregarControleGeral(kArquivoPictureRail, TintGallery::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 
 class TintGallery : public TControleGeral {
@@ -27,15 +28,12 @@ class TintGallery : public TControleGeral {
 // Where clients find the gallery, relative to the program folder.
 inline constexpr const char* kArquivoPictureRail = "Objetos\\PictureRail.dll";
 
-// The loader: loads the library, creates the gallery object and starts it in pParente at that
-// rectangle; the destructor finalises and frees the object, then the library. A library that
-// cannot be loaded is reported and raises EDllLoadError.
-class TGalleryDll : public TClasseInsideDLL {
+// The loader (TControleDll): loads the library, creates the gallery object and starts it in
+// pParente at that rectangle; the destructor finalises and frees the object, then the library. A
+// library that cannot be loaded is reported and raises EDllLoadError.
+class TGalleryDll : public TControleDll {
   ORV_CLASSE(TGalleryDll)
   TGalleryDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TGalleryDll() override;
-  TGalleryDll(const TGalleryDll&) = delete;
-  TGalleryDll& operator=(const TGalleryDll&) = delete;
 
   TintGallery* DllGallery = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "panels/contracts/intJanelaOK.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintJanelaOK::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TintJanelaOK, TControleGeral>("TintJanelaOK").Montar();
@@ -29,17 +28,11 @@ void TintJanelaOK::setAutoCorrigirPosicao(bool) { Abstrata(*this, "setAutoCorrig
 void TintJanelaOK::inJanelaFechada() {}
 
 TClass TJanelaOKDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TJanelaOKDll, TClasseInsideDLL>("TJanelaOKDll").Montar();
+  static const TClassInfo info = rtti::Classe<TJanelaOKDll, TControleDll>("TJanelaOKDll").Montar();
   return &info;
 }
 
 TJanelaOKDll::TJanelaOKDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllJanelaOK = static_cast<TintJanelaOK*>(IniciarControleGeralDll(
-      *this, kArquivoConfirmBox, TintJanelaOK::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TJanelaOKDll::~TJanelaOKDll() {
-  TControleGeral* objeto = DllJanelaOK;
-  FinalizarControleGeralDll(objeto);
-  DllJanelaOK = nullptr;
+  DllJanelaOK = static_cast<TintJanelaOK*>(
+      CarregarControleGeral(kArquivoConfirmBox, TintJanelaOK::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 
 namespace platform {
@@ -52,15 +53,12 @@ class TintJanelaOK : public TControleGeral {
 // Where clients find the message window, relative to the program folder.
 inline constexpr const char* kArquivoConfirmBox = "Objetos\\ConfirmBox.dll";
 
-// The loader: loads the library, creates the window object and starts it in pParente at that
-// rectangle; the destructor finalises and frees the object, then the library. A library that
-// cannot be loaded is reported and raises EDllLoadError.
-class TJanelaOKDll : public TClasseInsideDLL {
+// The loader (TControleDll): loads the library, creates the window object and starts it in pParente
+// at that rectangle; the destructor finalises and frees the object, then the library. A library
+// that cannot be loaded is reported and raises EDllLoadError.
+class TJanelaOKDll : public TControleDll {
   ORV_CLASSE(TJanelaOKDll)
   TJanelaOKDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TJanelaOKDll() override;
-  TJanelaOKDll(const TJanelaOKDll&) = delete;
-  TJanelaOKDll& operator=(const TJanelaOKDll&) = delete;
 
   TintJanelaOK* DllJanelaOK = nullptr;
 };

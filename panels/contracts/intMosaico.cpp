@@ -1,7 +1,6 @@
 #include "panels/contracts/intMosaico.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintMosaico::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TintMosaico, TControleGeral>("TintMosaico")
@@ -37,17 +36,11 @@ void TintMosaico::LimitarSplit(const std::string&, const std::string&, const std
 }
 
 TClass TMosaicoDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TMosaicoDll, TClasseInsideDLL>("TMosaicoDll").Montar();
+  static const TClassInfo info = rtti::Classe<TMosaicoDll, TControleDll>("TMosaicoDll").Montar();
   return &info;
 }
 
 TMosaicoDll::TMosaicoDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllMosaico = static_cast<TintMosaico*>(IniciarControleGeralDll(*this, kArquivoTileBoard, TintMosaico::ClassInfo(),
-                                                                 pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TMosaicoDll::~TMosaicoDll() {
-  TControleGeral* objeto = DllMosaico;
-  FinalizarControleGeralDll(objeto);
-  DllMosaico = nullptr;
+  DllMosaico = static_cast<TintMosaico*>(
+      CarregarControleGeral(kArquivoTileBoard, TintMosaico::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "panels/contracts/tpMosaico.h"
 
@@ -59,15 +60,12 @@ class TintMosaico : public TControleGeral {
 // Where clients find the mosaic, relative to the program folder.
 inline constexpr const char* kArquivoTileBoard = "Objetos\\TileBoard.dll";
 
-// The loader: loads the library, creates the mosaic object and starts it in pParente at that
-// rectangle; the destructor finalises and frees the object, then the library. A library that
-// cannot be loaded is reported and raises EDllLoadError.
-class TMosaicoDll : public TClasseInsideDLL {
+// The loader (TControleDll): loads the library, creates the mosaic object and starts it in pParente
+// at that rectangle; the destructor finalises and frees the object, then the library. A library
+// that cannot be loaded is reported and raises EDllLoadError.
+class TMosaicoDll : public TControleDll {
   ORV_CLASSE(TMosaicoDll)
   TMosaicoDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TMosaicoDll() override;
-  TMosaicoDll(const TMosaicoDll&) = delete;
-  TMosaicoDll& operator=(const TMosaicoDll&) = delete;
 
   TintMosaico* DllMosaico = nullptr;
 };

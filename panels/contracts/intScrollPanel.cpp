@@ -1,7 +1,6 @@
 #include "panels/contracts/intScrollPanel.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintScrollPanel::ClassInfo() {
   static const TClassInfo info =
@@ -41,17 +40,11 @@ void TintScrollPanel::setAutoExtremeScrollVerticalTeclado(THookScrollBarConditio
 }
 
 TClass TScrollPanelDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TScrollPanelDll, TClasseInsideDLL>("TScrollPanelDll").Montar();
+  static const TClassInfo info = rtti::Classe<TScrollPanelDll, TControleDll>("TScrollPanelDll").Montar();
   return &info;
 }
 
 TScrollPanelDll::TScrollPanelDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllScrollPanel = static_cast<TintScrollPanel*>(IniciarControleGeralDll(
-      *this, kArquivoGlideView, TintScrollPanel::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TScrollPanelDll::~TScrollPanelDll() {
-  TControleGeral* objeto = DllScrollPanel;
-  FinalizarControleGeralDll(objeto);
-  DllScrollPanel = nullptr;
+  DllScrollPanel = static_cast<TintScrollPanel*>(
+      CarregarControleGeral(kArquivoGlideView, TintScrollPanel::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -9,6 +9,7 @@
 // the panel; events assigned later wait for the next Preparar.
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "panels/contracts/tpScrollPanel.h"
 
@@ -43,15 +44,12 @@ class TintScrollPanel : public TControleGeral {
 // Where clients find the scroll panel, relative to the program folder.
 inline constexpr const char* kArquivoGlideView = "Objetos\\GlideView.dll";
 
-// The loader: loads the library, creates the panel object and starts it in pParente at that
-// rectangle; the destructor finalises and frees the object, then the library. A library that
-// cannot be loaded is reported and raises EDllLoadError.
-class TScrollPanelDll : public TClasseInsideDLL {
+// The loader (TControleDll): loads the library, creates the panel object and starts it in pParente
+// at that rectangle; the destructor finalises and frees the object, then the library. A library
+// that cannot be loaded is reported and raises EDllLoadError.
+class TScrollPanelDll : public TControleDll {
   ORV_CLASSE(TScrollPanelDll)
   TScrollPanelDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TScrollPanelDll() override;
-  TScrollPanelDll(const TScrollPanelDll&) = delete;
-  TScrollPanelDll& operator=(const TScrollPanelDll&) = delete;
 
   TintScrollPanel* DllScrollPanel = nullptr;
 };

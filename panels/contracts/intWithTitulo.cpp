@@ -1,7 +1,6 @@
 #include "panels/contracts/intWithTitulo.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintWithTitulo::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TintWithTitulo, TControleGeral>("TintWithTitulo").Montar();
@@ -24,17 +23,11 @@ void TintWithTitulo::setHasBarraTitulo(bool) { Abstrata(*this, "setHasBarraTitul
 void TintWithTitulo::inJanelaFechada() { Abstrata(*this, "inJanelaFechada"); }
 
 TClass TWithTituloDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TWithTituloDll, TClasseInsideDLL>("TWithTituloDll").Montar();
+  static const TClassInfo info = rtti::Classe<TWithTituloDll, TControleDll>("TWithTituloDll").Montar();
   return &info;
 }
 
 TWithTituloDll::TWithTituloDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllWithTitulo = static_cast<TintWithTitulo*>(IniciarControleGeralDll(
-      *this, kArquivoCaptionFrame, TintWithTitulo::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TWithTituloDll::~TWithTituloDll() {
-  TControleGeral* objeto = DllWithTitulo;
-  FinalizarControleGeralDll(objeto);
-  DllWithTitulo = nullptr;
+  DllWithTitulo = static_cast<TintWithTitulo*>(CarregarControleGeral(kArquivoCaptionFrame, TintWithTitulo::ClassInfo(),
+                                                                     pParente, pLeft, pTop, pLargura, pAltura));
 }

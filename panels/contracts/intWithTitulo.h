@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "platform/Colors.h"
 
@@ -43,15 +44,12 @@ class TintWithTitulo : public TControleGeral {
 // Where clients find the titled frame, relative to the program folder.
 inline constexpr const char* kArquivoCaptionFrame = "Objetos\\CaptionFrame.dll";
 
-// The loader: loads the library, creates the frame object and starts it in pParente at that
-// rectangle; the destructor finalises and frees the object, then the library. A library that
-// cannot be loaded is reported and raises EDllLoadError.
-class TWithTituloDll : public TClasseInsideDLL {
+// The loader (TControleDll): loads the library, creates the frame object and starts it in pParente
+// at that rectangle; the destructor finalises and frees the object, then the library. A library
+// that cannot be loaded is reported and raises EDllLoadError.
+class TWithTituloDll : public TControleDll {
   ORV_CLASSE(TWithTituloDll)
   TWithTituloDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TWithTituloDll() override;
-  TWithTituloDll(const TWithTituloDll&) = delete;
-  TWithTituloDll& operator=(const TWithTituloDll&) = delete;
 
   TintWithTitulo* DllWithTitulo = nullptr;
 };

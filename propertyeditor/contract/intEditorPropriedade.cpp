@@ -1,7 +1,6 @@
 #include "propertyeditor/contract/intEditorPropriedade.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintEditorPropriedade::ClassInfo() {
   using C = TintEditorPropriedade;
@@ -44,24 +43,12 @@ void TintEditorPropriedade::setAutoNumerarItens(bool) { Abstrata(*this, "setAuto
 // The client wrapper.
 
 TClass TEditorPropriedadeDll::ClassInfo() {
-  static const TClassInfo info =
-      rtti::Classe<TEditorPropriedadeDll, TClasseInsideDLL>("TEditorPropriedadeDll").Montar();
+  static const TClassInfo info = rtti::Classe<TEditorPropriedadeDll, TControleDll>("TEditorPropriedadeDll").Montar();
   return &info;
 }
 
 TEditorPropriedadeDll::TEditorPropriedadeDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura,
                                              int pAltura) {
-  DllEditorPropriedade = static_cast<TintEditorPropriedade*>(IniciarControleGeralDll(
-      *this, kArquivoTraitBench, TintEditorPropriedade::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TEditorPropriedadeDll::~TEditorPropriedadeDll() {
-  TControleGeral* objeto = DllEditorPropriedade;
-  DllEditorPropriedade = nullptr;
-  try {
-    FinalizarControleGeralDll(objeto);
-  } catch (...) {
-    // A destructor that throws would end the program; the library is released all the same.
-    delete objeto;
-  }
+  DllEditorPropriedade = static_cast<TintEditorPropriedade*>(CarregarControleGeral(
+      kArquivoTraitBench, TintEditorPropriedade::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

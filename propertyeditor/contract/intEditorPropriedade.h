@@ -15,6 +15,7 @@
 #include <string>
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpMatrix.h"
 #include "propertyeditor/contract/tpEditorPropriedade.h"
@@ -73,16 +74,13 @@ using TDllGetEditorPropriedade = TDllfunc;
 // Where clients find the property editor, relative to the program folder.
 inline constexpr const char* kArquivoTraitBench = "Objetos\\TraitBench.dll";
 
-// The client wrapper: loads the editor below the program folder, creates the object and starts
-// it in pParente at that rectangle. A library that cannot be loaded is reported
+// The client wrapper (TControleDll): loads the editor below the program folder, creates the object
+// and starts it in pParente at that rectangle. A library that cannot be loaded is reported
 // (" não foi lida corretamente") and raises EDllLoadError. The destructor finalises and frees the
 // object, then the library; it never throws (an error while finishing is swallowed).
-class TEditorPropriedadeDll : public TClasseInsideDLL {
+class TEditorPropriedadeDll : public TControleDll {
   ORV_CLASSE(TEditorPropriedadeDll)
   TEditorPropriedadeDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TEditorPropriedadeDll() override;
-  TEditorPropriedadeDll(const TEditorPropriedadeDll&) = delete;
-  TEditorPropriedadeDll& operator=(const TEditorPropriedadeDll&) = delete;
 
   TintEditorPropriedade* DllEditorPropriedade = nullptr;  // the editor's object
 };

@@ -1,7 +1,6 @@
 #include "propertyeditor/contract/intGridCaixas.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintGridCaixas::ClassInfo() {
   using C = TintGridCaixas;
@@ -70,22 +69,11 @@ void TintGridCaixas::setPermitirMudarLarguraControles(bool) { Abstrata(*this, "s
 // The client wrapper.
 
 TClass TGridCaixasDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TGridCaixasDll, TClasseInsideDLL>("TGridCaixasDll").Montar();
+  static const TClassInfo info = rtti::Classe<TGridCaixasDll, TControleDll>("TGridCaixasDll").Montar();
   return &info;
 }
 
 TGridCaixasDll::TGridCaixasDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllGridCaixas = static_cast<TintGridCaixas*>(IniciarControleGeralDll(
-      *this, kArquivoCellBoxes, TintGridCaixas::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TGridCaixasDll::~TGridCaixasDll() {
-  TControleGeral* objeto = DllGridCaixas;
-  DllGridCaixas = nullptr;
-  try {
-    FinalizarControleGeralDll(objeto);
-  } catch (...) {
-    // A destructor that throws would end the program; the library is released all the same.
-    delete objeto;
-  }
+  DllGridCaixas = static_cast<TintGridCaixas*>(
+      CarregarControleGeral(kArquivoCellBoxes, TintGridCaixas::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -12,6 +12,7 @@
 
 #include "editcontrols/contract/intGlobalEdit.h"
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpMatrix.h"
 #include "platform/Colors.h"
@@ -106,16 +107,13 @@ using TDllGetGridCaixas = TDllfunc;
 // Where clients find the edit-box grid, relative to the program folder.
 inline constexpr const char* kArquivoCellBoxes = "Objetos\\CellBoxes.dll";
 
-// The client wrapper: loads the grid below the program folder, creates the object and starts it
-// in pParente at that rectangle. A library that cannot be loaded is reported
+// The client wrapper (TControleDll): loads the grid below the program folder, creates the object
+// and starts it in pParente at that rectangle. A library that cannot be loaded is reported
 // (" não foi lida corretamente") and raises EDllLoadError. The destructor finalises and frees the
 // object, then the library; it never throws (an error while finishing is swallowed).
-class TGridCaixasDll : public TClasseInsideDLL {
+class TGridCaixasDll : public TControleDll {
   ORV_CLASSE(TGridCaixasDll)
   TGridCaixasDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TGridCaixasDll() override;
-  TGridCaixasDll(const TGridCaixasDll&) = delete;
-  TGridCaixasDll& operator=(const TGridCaixasDll&) = delete;
 
   TintGridCaixas* DllGridCaixas = nullptr;  // the grid's object
 };

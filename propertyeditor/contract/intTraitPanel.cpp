@@ -1,7 +1,6 @@
 #include "propertyeditor/contract/intTraitPanel.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintTraitPanel::ClassInfo() {
   using C = TintTraitPanel;
@@ -33,22 +32,11 @@ void TintTraitPanel::AplicarOpcoesObrigatorias() { Abstrata(*this, "AplicarOpcoe
 // The client loader.
 
 TClass TTraitPanelDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TTraitPanelDll, TClasseInsideDLL>("TTraitPanelDll").Montar();
+  static const TClassInfo info = rtti::Classe<TTraitPanelDll, TControleDll>("TTraitPanelDll").Montar();
   return &info;
 }
 
 TTraitPanelDll::TTraitPanelDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllTraitPanel = static_cast<TintTraitPanel*>(IniciarControleGeralDll(
-      *this, kArquivoTraitPanel, TintTraitPanel::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TTraitPanelDll::~TTraitPanelDll() {
-  TControleGeral* objeto = DllTraitPanel;
-  DllTraitPanel = nullptr;
-  try {
-    FinalizarControleGeralDll(objeto);
-  } catch (...) {
-    // A destructor that throws would end the program; the library is released all the same.
-    delete objeto;
-  }
+  DllTraitPanel = static_cast<TintTraitPanel*>(
+      CarregarControleGeral(kArquivoTraitPanel, TintTraitPanel::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpMatrix.h"
 #include "framework/tpSetup.h"
@@ -64,16 +65,13 @@ using TDllGetTraitPanel = TDllfunc;
 // Where clients find the property grid, relative to the program folder.
 inline constexpr const char* kArquivoTraitPanel = "Objetos\\TraitPanel.dll";
 
-// The client loader: loads the grid below the program folder, creates the panel object and
-// starts it in pParente at that rectangle. A library that cannot be loaded is reported
+// The client loader (TControleDll): loads the grid below the program folder, creates the panel
+// object and starts it in pParente at that rectangle. A library that cannot be loaded is reported
 // (" não foi lida corretamente") and raises EDllLoadError. The destructor finalises and frees the
 // object, then the library; it never throws.
-class TTraitPanelDll : public TClasseInsideDLL {
+class TTraitPanelDll : public TControleDll {
   ORV_CLASSE(TTraitPanelDll)
   TTraitPanelDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TTraitPanelDll() override;
-  TTraitPanelDll(const TTraitPanelDll&) = delete;
-  TTraitPanelDll& operator=(const TTraitPanelDll&) = delete;
 
   TintTraitPanel* DllTraitPanel = nullptr;  // the panel's object
 };
