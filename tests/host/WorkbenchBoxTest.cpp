@@ -64,6 +64,19 @@ class WorkbenchBox : public testsupport::GuiTest {
   hostdesk::TAreaTrabalho& Area() { return workbench->Area(); }
   TintInterface& Desk() { return Area().Desk(); }
   const std::vector<TSolucaoItem>& Projetos() { return Area().Execucao().Projetos(); }
+  // The green of the lower bar's resume button, in the bar's middle (the language flag at its left
+  // and the status icons at its right are left out): pixels whose green stands well above the rest.
+  int VerdeDoRetomar() {
+    const platform::TBitmap tela = testsupport::Snapshot(Janela());
+    int verdes = 0;
+    for (int y = tela.Height() - 23; y < tela.Height(); ++y)
+      for (int x = tela.Width() / 3; x < tela.Width() - 120; ++x) {
+        const platform::TColor c = testsupport::PixelAt(tela, x, y);
+        const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+        verdes += g > 100 && g > r + 50 && g > b + 50;
+      }
+    return verdes;
+  }
   void Foto(const char* estado) {
     testsupport::ProcessEventsFor(100);
     testsupport::SaveScreen(Janela(), "Orvalis", estado);
@@ -116,6 +129,8 @@ TEST_F(WorkbenchBox, OpensRunsStopsResumesAndSavesBoxsProject) {
   const std::size_t antes = Projetos().size();
   EXPECT_LT(antes, 400u);
   Foto("box-stopped");
+  // The stopped run is told to the content as interrupted: its lower bar offers the resume.
+  EXPECT_GT(VerdeDoRetomar(), 0);
 
   // The stopped run offers its resume: Ctrl+F5 reaches the menu's "Resume" only while it is on.
   // The resume goes on to the optimum and evaluates no design twice. The finished run left the
@@ -137,6 +152,7 @@ TEST_F(WorkbenchBox, OpensRunsStopsResumesAndSavesBoxsProject) {
   EXPECT_NEAR(historico.variaveis[1], 1.732, 1e-3);
   Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Output"}});
   Foto("box-results");
+  EXPECT_EQ(VerdeDoRetomar(), 0);  // a finished run offers no resume
 
   // Save as, then open the saved file again: the same project text.
   const std::string salvo = dir.Path() + "salvo.orv";
