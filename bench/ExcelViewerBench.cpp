@@ -163,8 +163,9 @@ int main(int argc, char** argv) {
       ->Iterations(20);
   benchmark::RegisterBenchmark("ScrollOneScreenToSeenRows/Viewer", RolarVistas)->Unit(benchmark::kMillisecond);
   const int r = orvbench::Run(argc, argv);
-  // The server that wrote the workbook ends now: ended by the static destructors, after the
-  // bridge it talks through, it took the program down at its exit.
+  // The application that wrote the workbook quits now: released by the static destructors, after
+  // the bridge it talks through, it took the program down at its exit. The office itself ends
+  // with the program.
   testsupport::QuitSharedServer("Excel.Application");
   return r;
 }

@@ -340,6 +340,23 @@ TEST_F(CalcServerLifetime, TwoApplicationsOpenTheSameWorkbookEachItsOwnCopy) {
   second.Call("Quit");
 }
 
+// A range kept past its workbook's close fails as a refused call; the office and the other
+// applications on it go on.
+TEST_F(CalcServerLifetime, ARangeOfAClosedWorkbookFailsAloneAndTheOfficeGoesOn) {
+  Variant other = CreateOleObject("Excel.Application");
+  NewSheetOf(other).Get("Range", {"A1"}).Put("Value", 5);
+  Variant range = NewSheet().Get("Range", {"A1:B2"});
+  range.Put("Value", 1);
+  excel.Get("WorkBooks").Call("Close");
+  const std::vector<int> servers = OurServers();
+  std::string message;
+  EXPECT_EQ(CodeOf([&] { range.Get("Value"); }, &message), codes::kException) << message;
+  EXPECT_EQ(OurServers(), servers);
+  EXPECT_DOUBLE_EQ(other.Get("WorkBooks", {1}).Get("Sheets", {1}).Get("Range", {"A1"}).Get("Value").ToDouble(), 5);
+  EXPECT_EQ(NewSheet().Get("Range", {"A1"}).Get("Value").Type(), VarType::Empty);
+  other.Call("Quit");
+}
+
 // A program that ends while its office is in use (a workbook open, the application never
 // quit) ends the office with it: no process, pipe or profile is left.
 TEST(CalcServerProgramEnd, EndsTheOfficeAndLeavesNothingBehind) {
