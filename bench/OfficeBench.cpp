@@ -1,6 +1,7 @@
-// Timings of the spreadsheet server on LibreOffice: starting a server, a single-cell round
-// trip (write a value, read it back) and reading a 10 x 1000 block in one call. Aims: start-up
-// under 1 s, a cell under 1 ms, the block under 20 ms.
+// Timings of the spreadsheet server on LibreOffice: the first application (which starts the
+// program's LibreOffice), a later application (on the running one), a single-cell round trip
+// (write a value, read it back) and reading a 10 x 1000 block in one call. Aims: start-up under
+// 1 s, a cell under 1 ms, the block under 20 ms.
 #include <chrono>
 #include <cstdio>
 
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     std::printf("office_bench: LibreOffice is not installed, nothing measured\n");
     return 0;
   }
-  // The first start may prepare the profile template; it is measured apart.
+  // The first start may prepare the profile template; it is measured apart. The applications
+  // after it run on the same LibreOffice.
   auto t = Clock::now();
   automation::CreateOleObject("Excel.Application").Call("Quit");
   double first = Milliseconds(t);
@@ -64,7 +66,7 @@ int main(int argc, char** argv) {
   excel.Call("Quit");
 
   std::printf("office_bench: first start (may prepare the profile): %8.1f ms\n", first);
-  std::printf("office_bench: server start-up           %8.1f ms  (aim < 1000 ms)\n", startup);
+  std::printf("office_bench: a later application       %8.1f ms  (aim < 1000 ms)\n", startup);
   std::printf("office_bench: single-cell round trip    %8.3f ms  (aim < 1 ms)\n", roundTrip);
   std::printf("office_bench: 10 x 1000 block read      %8.2f ms  (aim < 20 ms)\n", blockRead);
   return 0;
