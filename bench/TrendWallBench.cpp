@@ -1,6 +1,7 @@
 // TrendWall's four graphs fed with a run's history, off screen:
 // - one refresh: SubstituirGraficosDados of 100,000 designs (aim: under 200 ms for all four
-//   graphs), and the same history given once through PlotarGraficos. Each row: ID, variable, two
+//   graphs; the graphs of the tabs not shown keep the data until their tab is chosen, which is
+//   timed too), and the same history given once through PlotarGraficos. Each row: ID, variable, two
 //   objectives, a constraint, the infeasibility level and the feasibility flag; a third of the
 //   designs are infeasible;
 // - the study: the formula analysis that host_bench runs (examples/lowdisc.study, 200,000
@@ -91,6 +92,15 @@ void UmaAtualizacao() {
     std::printf("TrendWall: SubstituirGraficosDados of %d rows over 4 graphs: %.1f ms\n", kLinhas,
                 Segundos(inicio) * 1e3);
   }
+  // The graphs of the tabs not chosen keep the history until they show: hiding the chosen tab
+  // (the last graph added) makes the tab bar choose the next graph, which is then fed and painted.
+  for (const char* id : {"Inviabilidade", "Evolution", "Pareto"}) {
+    const auto escolha = Relogio::now();
+    g.ExibirAba(id, false);
+    Application->ProcessMessages();
+    std::printf("TrendWall: the next graph's tab chosen after that refresh: %.1f ms\n", Segundos(escolha) * 1e3);
+  }
+  for (const char* id : {"Inviabilidade", "Evolution", "Pareto"}) g.ExibirAba(id, true);
   g.Resetar();
   parede.AdicionarQuatro();
   const auto inicio = Relogio::now();

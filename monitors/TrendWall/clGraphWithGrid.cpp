@@ -21,11 +21,6 @@ TGraphWithGrid::TGraphWithGrid(platform::TWinControl* pParente, int pLeft, int p
     if (Grafico && Grafico->DllGrafico) Grafico->DllGrafico->Mostrar();
   };
   fOnTamanhoModificado = [this] { Posicionar(); };
-  fOnMostrado = [this] {
-    if (!PinturaPendente || !Grafico || !Grafico->DllGrafico) return;
-    PinturaPendente = false;
-    Grafico->DllGrafico->Acao(TVetorStr(), acRefresh, nullptr);
-  };
 
   auto avisar = [this](const std::string& pIDItem) {
     if (fOnItemSetupModificado) fOnItemSetupModificado(ID, pIDItem);

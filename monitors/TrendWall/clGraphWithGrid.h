@@ -11,6 +11,7 @@
 
 #include "framework/Evento.h"
 #include "framework/controls/clControleBase.h"
+#include "framework/tpMatrix.h"
 #include "monitors/chartloader/clGraficoBase.h"
 #include "propertyeditor/contract/intGridCaixas.h"
 
@@ -35,7 +36,15 @@ class TGraphWithGrid : public TControleBase {
   // The limits TrendWall last put on the chart, or nothing when the chart's limits may have been
   // changed otherwise since (a new or imported graph, axes changed by a box).
   std::optional<TLimitesMostrados> LimitesMostrados;
-  // The chart was changed while its tab was not shown: it is repainted when the graph shows.
+  // Data handed to the graph while its tab was not chosen, in the order given: the graph is fed
+  // them when it shows, so a refresh of a run feeds and paints only the graph on screen.
+  struct TDadosPendentes {
+    bool Substituir = false;  // SubstituirGraficosDados; else PlotarGraficos
+    std::string Grupo;
+    TCubo Dados;
+  };
+  std::vector<TDadosPendentes> DadosPendentes;
+  // The chart was changed while its tab was not chosen: it is repainted when the graph shows.
   bool PinturaPendente = false;
 
   void ResetarDados();

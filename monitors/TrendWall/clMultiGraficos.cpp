@@ -134,6 +134,7 @@ TVetorStr TMultiGraficos::GetListaClasse(const std::string& pClasse) const {
 TGraphWithGrid* TMultiGraficos::NovoGrafico(const std::string& pID) {
   auto* grafico = new TGraphWithGrid(Janela(), 0, 0, 0, 0);
   grafico->ID = pID;
+  grafico->fOnMostrado = [this, grafico] { AlimentarPendentes(*grafico); };
   GraphWithGrid.push_back(grafico);
   return grafico;
 }
@@ -298,8 +299,8 @@ TLimitesMostrados TMultiGraficos::LimitesEscolhidos(TGraphWithGrid& g) {
 
 // When the chart already shows the chosen limits with their values (every refresh of a run),
 // they are not removed and added again: each of those steps would recompute the chart's rows and
-// repaint it for the same picture. Only a graph on screen is repainted: the graphs of the other
-// tabs paint when their tab is chosen, so a refresh of a run paints one graph, not four.
+// repaint it for the same picture. Only the graph whose tab is chosen is repainted; another is
+// repainted when it shows.
 void TMultiGraficos::AtualizarLimites(TGraphWithGrid& g) {
   TDllGrafico* chart = Chart(g);
   if (!chart) return;
@@ -310,8 +311,8 @@ void TMultiGraficos::AtualizarLimites(TGraphWithGrid& g) {
     for (const auto& [id, valor] : limites) AdicionarLimite(g, id, valor);
     g.LimitesMostrados = std::move(limites);
   }
-  if (g.Showing()) chart->Acao(TVetorStr(), acRefresh, nullptr);
-  else g.PinturaPendente = true;
+  g.PinturaPendente = !g.Visivel();
+  if (!g.PinturaPendente) chart->Acao(TVetorStr(), acRefresh, nullptr);
 }
 
 // Feasible and infeasible designs: the rows whose "Viavel" column holds exactly 1 are feasible.
@@ -379,32 +380,59 @@ void TMultiGraficos::setOcultarBordaEsquerdaInterna(bool pValor) {
 
 // Feeding the charts.
 
-template <class F>
-void TMultiGraficos::ParaCadaGraficoComMensagens(F&& f) {
+void TMultiGraficos::AlimentarGraficos(const TGraphWithGrid::TDadosPendentes& pDados) {
   const std::shared_ptr<bool> vivo = fVivo;
   const unsigned geracao = fGeracao;
   for (size_t i = 0; i < GraphWithGrid.size(); ++i) {
-    TGraphWithGrid& g = *GraphWithGrid[i];
-    if (TDllGrafico* chart = Chart(g)) {
-      f(*chart);
-      AtualizarLimites(g);
-    }
+    Alimentar(*GraphWithGrid[i], pDados);
     if (platform::Application) platform::Application->ProcessMessages();
     // A Resetar or the destruction inside the pump freed the graphs: stop without touching them.
     if (!*vivo || geracao != fGeracao) return;
   }
 }
 
+// The graphs of the tabs not chosen keep the data (the client's cube, without a copy) until they
+// show: a run refreshed every second then copies, filters, sorts and paints its history for the
+// one graph on screen, not for four. A new history for a group replaces what was kept for it.
+void TMultiGraficos::Alimentar(TGraphWithGrid& g, const TGraphWithGrid::TDadosPendentes& pDados) {
+  if (g.Visivel()) {
+    AlimentarAgora(g, pDados);
+    return;
+  }
+  std::vector<TGraphWithGrid::TDadosPendentes>& pendentes = g.DadosPendentes;
+  if (pDados.Substituir)
+    std::erase_if(pendentes, [&](const TGraphWithGrid::TDadosPendentes& p) { return p.Grupo == pDados.Grupo; });
+  pendentes.push_back(pDados);
+}
+
+void TMultiGraficos::AlimentarAgora(TGraphWithGrid& g, const TGraphWithGrid::TDadosPendentes& pDados) {
+  TDllGrafico* chart = Chart(g);
+  if (!chart) return;
+  if (pDados.Substituir) {
+    // The chart only reads the cube during the call, so the client's history is passed without a
+    // copy (a copy of 100,000 rows is 100,000 allocations).
+    chart->Acao(TVetorStr{pDados.Grupo}, acSerieSubstituirDadosGrupo, const_cast<TCubo*>(&pDados.Dados));
+  } else {
+    chart->PlotarGrafico(pDados.Grupo, pDados.Dados);
+  }
+  AtualizarLimites(g);
+}
+
+void TMultiGraficos::AlimentarPendentes(TGraphWithGrid& g) {
+  const std::vector<TGraphWithGrid::TDadosPendentes> pendentes = std::move(g.DadosPendentes);
+  g.DadosPendentes.clear();
+  for (const TGraphWithGrid::TDadosPendentes& p : pendentes) AlimentarAgora(g, p);
+  if (!g.PinturaPendente || !g.Visivel()) return;
+  g.PinturaPendente = false;
+  if (TDllGrafico* chart = Chart(g)) chart->Acao(TVetorStr(), acRefresh, nullptr);
+}
+
 void TMultiGraficos::PlotarGraficos(const std::string& pGrupoID, const TCubo& pDados) {
-  ParaCadaGraficoComMensagens([&](TDllGrafico& chart) { chart.PlotarGrafico(pGrupoID, pDados); });
+  AlimentarGraficos({false, pGrupoID, pDados});
 }
 
 void TMultiGraficos::SubstituirGraficosDados(const std::string& pGrupoID, const TCubo& pDados) {
-  // The chart only reads the cube during the call, so the client's history is passed without a
-  // copy (a copy of 100,000 rows is 100,000 allocations).
-  void* dados = const_cast<TCubo*>(&pDados);
-  ParaCadaGraficoComMensagens(
-      [&](TDllGrafico& chart) { chart.Acao(TVetorStr{pGrupoID}, acSerieSubstituirDadosGrupo, dados); });
+  AlimentarGraficos({true, pGrupoID, pDados});
 }
 
 void TMultiGraficos::ExibirAba(const std::string& pID, bool pValor) { abasGrafico->DllBarraAbas->ExibirAba(pID, pValor); }
@@ -422,6 +450,8 @@ void TMultiGraficos::Resetar() {
 // Project text.
 
 TVetorStr TMultiGraficos::ExportarProjeto() {
+  // The text holds what each graph was given, also what a graph not shown keeps.
+  for (TGraphWithGrid* g : GraphWithGrid) AlimentarPendentes(*g);
   TVetorStr ids;
   for (TGraphWithGrid* g : GraphWithGrid) ids.Append(g->ID);
   TVetorStr linhas = CriarBloco("Grafico_ID", ids);

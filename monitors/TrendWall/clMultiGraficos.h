@@ -79,10 +79,14 @@ class TMultiGraficos : public TControleBase {
   void AplicarBordas(TGraphWithGrid& pGrafico);
   void AplicarBordas();
   TSerie FiltrarSerie(TSerie pSerie);
-  // Runs f on every graph, processing pending messages after each; stops when a Resetar or the
-  // destruction of this control happened inside the pump.
-  template <class F>
-  void ParaCadaGraficoComMensagens(F&& f);
+  // Hands every graph the data, processing pending messages after each; stops when a Resetar or
+  // the destruction of this control happened inside the pump.
+  void AlimentarGraficos(const TGraphWithGrid::TDadosPendentes& pDados);
+  // A graph whose tab is chosen is fed now; another keeps the data until it shows.
+  void Alimentar(TGraphWithGrid& pGrafico, const TGraphWithGrid::TDadosPendentes& pDados);
+  void AlimentarAgora(TGraphWithGrid& pGrafico, const TGraphWithGrid::TDadosPendentes& pDados);
+  // The data the graph kept, and the repaint it missed, when it shows (or is exported).
+  void AlimentarPendentes(TGraphWithGrid& pGrafico);
 
   unsigned fGeracao = 0;  // grows at every Resetar and at destruction
   std::shared_ptr<bool> fVivo = std::make_shared<bool>(true);

@@ -297,6 +297,9 @@ TEST_F(TrendWallTeste, AResetarInsideTheFeedingLoopEndsIt) {
     G().AdicionarGraficoEvolution();
     G().AdicionarGraficoPareto();
     G().AdicionarGraficoCorrelation();
+    // The first graph's tab is chosen, so that it is fed first (the others keep the data).
+    Multi().abasGrafico->DllBarraAbas->SelecionarAba("Evolution");
+    Application->ProcessMessages();
     // Every graph asks the host for its columns while it is fed: the asks are counted, and the
     // first one waits until the timer is due, so that the pump after the first graph runs it.
     int perguntas = 0, perguntasAoResetar = -1;
@@ -332,7 +335,8 @@ TCubo HistoricoEspalhado(int n) {
 }
 
 // A history that grows over refreshes while one tab is shown gives each graph, once its tab is
-// chosen, the picture of the whole history given at once.
+// chosen, the picture of the whole history given while it is shown; the project text holds it
+// also for a graph never shown since.
 TEST_F(TrendWallTeste, AGrowingHistoryPaintsAsTheWholeHistoryGivenOnce) {
   auto adicionarQuatro = [this] {
     G().AdicionarGraficoEvolution();
@@ -354,8 +358,13 @@ TEST_F(TrendWallTeste, AGrowingHistoryPaintsAsTheWholeHistoryGivenOnce) {
     }
     return pixels;
   };
+  // Each graph given the whole history while its tab is chosen.
   adicionarQuatro();
-  G().PlotarGraficos("AnaliseNova", HistoricoEspalhado(300));
+  for (int i = 0; i < 4; ++i) {
+    abas.SelecionarAba(Grafico(i).ID);
+    Application->ProcessMessages();
+    G().SubstituirGraficosDados("AnaliseNova", HistoricoEspalhado(300));
+  }
   const std::vector<std::vector<TColor>> esperadas = fotos();
 
   G().Resetar();
@@ -363,10 +372,14 @@ TEST_F(TrendWallTeste, AGrowingHistoryPaintsAsTheWholeHistoryGivenOnce) {
   abas.SelecionarAba("Correlation");
   Application->ProcessMessages();
   for (int n : {40, 40, 170, 300}) G().SubstituirGraficosDados("AnaliseNova", HistoricoEspalhado(n));
+  const TVetorStr projeto = G().ExportarProjeto();
   const std::vector<std::vector<TColor>> crescidas = fotos();
+  EXPECT_EQ(Linhas(G().ExportarProjeto()), Linhas(projeto));
   for (int i = 0; i < 4; ++i) {
     EXPECT_TRUE(crescidas[i] == esperadas[i]) << Grafico(i).ID;
-    if (i < 3) EXPECT_GT(std::count(crescidas[i].begin(), crescidas[i].end(), clGreen), 50) << Grafico(i).ID;
+    if (i < 3) {
+      EXPECT_GT(std::count(crescidas[i].begin(), crescidas[i].end(), clGreen), 50) << Grafico(i).ID;
+    }
   }
 }
 
