@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -104,6 +105,44 @@ std::vector<int> DashesOf(TPenStyle style) {
     case psDashDot: return {9, 6, 3, 6};
     case psDashDotDot: return {9, 3, 3, 3, 3, 3};
     default: return {};
+  }
+}
+
+
+// Lines whose longer direction is under this many pixels can go straight to the pixels (see
+// LinhaSolida).
+constexpr int kMaiorDireto = 46000;
+
+// The pixels of a one-pixel line from a to b, b left out, set to `cor` in the image whose pixel
+// (0, 0) is `origem` and whose rows are `linha` pixels apart: both ends inside the image, a != b
+// and the longer direction under kMaiorDireto pixels.
+//
+// Each step moves one pixel along the longer direction, so the line has that many pixels. The
+// steps taken along the shorter direction before pixel i are floor((2 i minor + major) /
+// (2 major)), the count the pixel-by-pixel loop takes; a 32.32 fixed-point sum rounded up gives
+// it exactly (its excess, under i / 2^32, stays below 1 / (2 major) while major is under 46,341),
+// and no step waits for the last one's decision. Going the negative way the sum runs down from
+// 2^32 - 1 - s0, whose arithmetic shift is minus the count, so one loop serves both ways. Along
+// a mostly vertical line the next pixel is a row further and the count picks the column; along a
+// mostly horizontal one it is a column further and the count picks the row.
+void LinhaSolida(QRgb* origem, qsizetype linha, TPoint a, TPoint b, QRgb cor) {
+  const int dx = std::abs(b.X - a.X), dy = std::abs(b.Y - a.Y);
+  const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
+  const bool xMaior = dx >= dy;
+  const int maior = xMaior ? dx : dy, menor = xMaior ? dy : dx;
+  const auto incremento = static_cast<std::int64_t>(((std::uint64_t(menor) << 32) + std::uint64_t(maior) - 1) /
+                                                    std::uint64_t(maior));
+  const bool menorPositivo = (xMaior ? sy : sx) > 0;
+  constexpr std::int64_t kMeio = std::int64_t(1) << 31, kUm = std::int64_t(1) << 32;
+  std::int64_t soma = menorPositivo ? kMeio : kUm - 1 - kMeio;
+  const std::int64_t passo = menorPositivo ? incremento : -incremento;
+  QRgb* pixel = origem + a.Y * linha + a.X;
+  if (xMaior) {
+    for (int i = 0; i < maior; ++i, soma += passo, pixel += sx) pixel[(soma >> 32) * linha] = cor;
+  } else {
+    const qsizetype descida = sy * linha;
+#pragma GCC unroll 4
+    for (int i = 0; i < maior; ++i, soma += passo, pixel += descida) pixel[soma >> 32] = cor;
   }
 }
 
@@ -244,6 +283,7 @@ struct TCanvas::Impl {
   bool ThinPen() const { return owner->Pen.Width() <= 1 && owner->Pen.Style() != psClear; }
 
   void ThinLine(TPoint a, TPoint b) {
+    if (a == b) return;  // the end is left out, so nothing is drawn
     End();
     const TPen& pen = owner->Pen;
     QRgb color = ToRgb(pen.Color());
@@ -261,25 +301,10 @@ struct TCanvas::Impl {
       return;
     // A solid copying pen on a line whose ends both lie in the drawable area (so all of it does)
     // writes its colour straight into the pixels: the same pixels, without the per-pixel tests.
-    // Charts draw tens of thousands of such lines per paint.
     if (dashes.empty() && pen.Mode() == pmCopy && area.Contains(a) && area.Contains(b) &&
-        std::max(dx, -dy) < 46000) {
-      // Each step moves one pixel along the longer direction, so the line has that many pixels
-      // (its end left out). The steps taken along the shorter direction before pixel i are
-      // floor((2 i minor + major) / (2 major)), the count the loop below takes for the other
-      // pens; a 32.32 fixed-point sum rounded up gives it exactly (its excess, under i / 2^32,
-      // stays below 1 / (2 major) while major is under 46,341), and no step waits for the last
-      // one's decision.
+        std::max(dx, -dy) < kMaiorDireto) {
       const qsizetype linha = image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-      QRgb* pixel = reinterpret_cast<QRgb*>(image->bits()) + a.Y * linha + a.X;
-      const bool xMaior = dx >= -dy;
-      const int maior = std::max(dx, -dy), menor = std::min(dx, -dy);
-      const qsizetype passoMaior = xMaior ? sx : sy * linha, passoMenor = xMaior ? sy * linha : sx;
-      const std::uint64_t incremento = ((std::uint64_t(menor) << 32) + std::uint64_t(maior) - 1) / std::uint64_t(maior);
-      std::uint64_t soma = std::uint64_t(1) << 31;
-      const QRgb opaque = 0xFF000000u | (color & 0xFFFFFFu);
-      for (int i = 0; i < maior; ++i, soma += incremento)
-        pixel[i * passoMaior + static_cast<qsizetype>(soma >> 32) * passoMenor] = opaque;
+      LinhaSolida(reinterpret_cast<QRgb*>(image->bits()), linha, a, b, 0xFF000000u | (color & 0xFFFFFFu));
       return;
     }
     std::size_t run = 0;
@@ -306,6 +331,26 @@ struct TCanvas::Impl {
         err += dx;
         y += sy;
       }
+    }
+  }
+
+  // The sides of a polyline under a one-pixel pen. What every side of a solid copying pen
+  // shares (the drawable area, the image's rows, the colour) is found once: a chart draws tens of
+  // thousands of polylines per paint, and the sides inside the area go straight to the pixels.
+  void ThinPolyline(const std::vector<TPoint>& points) {
+    End();
+    const TPen& pen = owner->Pen;
+    const TRect area = DrawableRect();
+    const bool direct = DashesOf(pen.Style()).empty() && pen.Mode() == pmCopy;
+    QRgb* const origin = direct ? reinterpret_cast<QRgb*>(image->bits()) : nullptr;
+    const qsizetype linha = image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const QRgb opaque = 0xFF000000u | (ToRgb(pen.Color()) & 0xFFFFFFu);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      const TPoint a = points[i - 1], b = points[i];
+      if (direct && area.Contains(a) && area.Contains(b) && a != b &&
+          std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)) < kMaiorDireto)
+        LinhaSolida(origin, linha, a, b, opaque);
+      else ThinLine(a, b);
     }
   }
 
@@ -446,7 +491,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& points) {
   impl_->RecordPoints("Polyline", points);
   if (!impl_->HasSurface() || impl_->PenModeDrawsNothing() || points.size() < 2) return;
   if (impl_->ThinPen()) {
-    for (std::size_t i = 1; i < points.size(); ++i) impl_->ThinLine(points[i - 1], points[i]);
+    impl_->ThinPolyline(points);
   } else {
     QPolygon polygon;
     for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);

@@ -17,6 +17,7 @@ TAreaGrafica::TAreaGrafica(TWinControl* pParente, int pLeft, int pTop, int pLarg
   fOnPlotarPonto = pGanchos.fOnPlotarPonto;
   fOnPlotarLinha = pGanchos.fOnPlotarLinha;
   fOnGetAllowableArea = pGanchos.fOnGetAllowableArea;
+  fOnPlotarPontos = pGanchos.fOnPlotarPontos;
 
   auto gerarPonto = [this](TVetor P, bool pAdmensional) { return GerarPonto(P, pAdmensional); };
   fOnGeraPonto = gerarPonto;

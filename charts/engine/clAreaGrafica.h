@@ -124,6 +124,7 @@ class TAreaGrafica : public TAreaGraficaBasica {
     EOnPlotarPonto fOnPlotarPonto;
     EOnPlotarLinha fOnPlotarLinha;
     EOnGetAllowableArea fOnGetAllowableArea;
+    decltype(TAreaGraficaBasica::fOnPlotarPontos) fOnPlotarPontos;
   };
 
   TAreaGrafica(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura,

@@ -201,6 +201,7 @@ void TAreaGraficaBasica::PlotarPonto(const TVetor& P, const TMarca& pMarca, cons
 // Without the chart type's own point drawing each row is mapped once, and a mark on the pixel of
 // the mark drawn just before is left out: it would cover that mark with the same pixels.
 void TAreaGraficaBasica::PlotarPontos(const TMatriz& pontos, const TMarca& pMarca, const TCaneta& pCaneta) {
+  if (fOnPlotarPontos && fOnPlotarPontos(pontos, pMarca, pCaneta)) return;
   if (fOnPlotarPonto.Assigned()) {
     for (const TVetor& P : pontos) PlotarPonto(P, pMarca, pCaneta);
     return;

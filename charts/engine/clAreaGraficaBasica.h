@@ -35,6 +35,10 @@ class TAreaGraficaBasica : public TControleBase {
   EOnPlotarPonto fOnPlotarPonto;
   EOnPlotarLinha fOnPlotarLinha;
   EOnGetAllowableArea fOnGetAllowableArea;
+  // A chart type that draws all the rows of a series in one go (true: drawn), asked by
+  // PlotarPontos before OnPlotarPonto row by row: its rows' data is then read in one pass, not
+  // between the drawing of one row and the next. Not published.
+  std::function<bool(const TMatriz& pPontos, const TMarca& pMarca, const TCaneta& pCaneta)> fOnPlotarPontos;
 
   // Pens and coordinates. A pen is width Espessura + 1, its style and colour; brush clear.
   void SetCaneta(const TCaneta& pCaneta);

@@ -57,29 +57,69 @@ void PlotarMarcas(TAreaGrafica& a, TProjecao pProjecao, const double (&pMenor)[2
   }
 }
 
-bool DentroDosEixos(const TAreaGrafica& a, const TVetor& V) {
-  for (int i = 0; i < a.Eixo.Length() && i < V.Length(); ++i)
-    if (!(GetEixoMinimo(a.Eixo[i]) <= V[i] && V[i] <= GetEixoMaximo(a.Eixo[i]))) return false;
-  return true;
-}
+namespace {
 
-void DesenharLinha(TAreaGrafica& a, TProjecao pProjecao, const TVetor& V, bool pFechada, const TCaneta& pCaneta,
-                   int pLargura) {
-  const int N = std::min(a.Eixo.Length(), V.Length());
-  if (N < 2 || !DentroDosEixos(a, V)) return;
-  TCanvas& tela = *a.Tela();
+// The pen of a row's polyline: the pen's style and colour at pLargura pixels, brush clear.
+void PrepararCaneta(TCanvas& tela, const TCaneta& pCaneta, int pLargura) {
   tela.Brush.SetStyle(bsClear);
   tela.Pen.SetWidth(pLargura);
   tela.Pen.SetStyle(pCaneta.Estilo);
   tela.Pen.SetColor(pCaneta.Cor);
-  // One polyline through the axes (back to the first when closed): each vertex projected once
-  // and one canvas call per row, the same pixels as a line per side. The buffer is kept between
-  // rows, which a chart paints by the ten thousand.
-  static thread_local std::vector<TPoint> vertices;
-  vertices.clear();
-  for (int i = 0; i < N; ++i) vertices.push_back(pProjecao(a, i, V[i]));
-  if (pFechada) vertices.push_back(vertices.front());
+}
+
+// The vertices of a row whose value on axis i is pValor(i), for its N axes, in pVertices (back to
+// the first when closed); false, and pVertices left as it was, when a value lies outside its axis.
+template <class FValor>
+bool Vertices(const TAreaGrafica& a, TProjecao pProjecao, int N, FValor pValor, bool pFechada,
+              std::vector<TPoint>& pVertices) {
+  const std::size_t inicio = pVertices.size();
+  for (int i = 0; i < N; ++i) {
+    const double v = pValor(i);
+    if (!(GetEixoMinimo(a.Eixo[i]) <= v && v <= GetEixoMaximo(a.Eixo[i]))) {
+      pVertices.resize(inicio);
+      return false;
+    }
+    pVertices.push_back(pProjecao(a, i, v));
+  }
+  if (pFechada) pVertices.push_back(pVertices[inicio]);
+  return true;
+}
+
+}  // namespace
+
+void DesenharLinha(TAreaGrafica& a, TProjecao pProjecao, const TVetor& V, bool pFechada, const TCaneta& pCaneta,
+                   int pLargura) {
+  const int N = std::min(a.Eixo.Length(), V.Length());
+  std::vector<TPoint> vertices;
+  if (N < 2 || !Vertices(a, pProjecao, N, [&V](int i) { return V[i]; }, pFechada, vertices)) return;
+  TCanvas& tela = *a.Tela();
+  PrepararCaneta(tela, pCaneta, pLargura);
   tela.Polyline(vertices);
+}
+
+// Drawn in two passes: every row's vertices first, then the polylines. The rows' data is read
+// in one sweep rather than between the thousands of lines a chart draws, which would push it out
+// of the processor's caches row after row.
+void DesenharLinhas(TAreaGrafica& a, TProjecao pProjecao, const TMatriz& pLinhas, const TGerarPonto& pGerarPonto,
+                    bool pFechada, const TCaneta& pCaneta, int pLargura) {
+  const int N = a.Eixo.Length();
+  if (N < 2) return;
+  const int porLinha = N + (pFechada ? 1 : 0);
+  std::vector<TPoint> vertices;
+  vertices.reserve(static_cast<std::size_t>(pLinhas.Length()) * static_cast<std::size_t>(porLinha));
+  TVetor V;
+  for (const TVetor& P : pLinhas) {
+    pGerarPonto(P, V);
+    Vertices(a, pProjecao, N, [&V](int i) { return V[i]; }, pFechada, vertices);
+  }
+  if (vertices.empty()) return;
+  TCanvas& tela = *a.Tela();
+  PrepararCaneta(tela, pCaneta, pLargura);
+  std::vector<TPoint> linha(static_cast<std::size_t>(porLinha));
+  for (auto p = vertices.begin(); p != vertices.end(); p += porLinha) {
+    std::copy(p, p + porLinha, linha.begin());
+    tela.Polyline(linha);
+  }
 }
 
 bool LinhaSobMouse(const TAreaGrafica& a, TProjecao pProjecao, int x, int y, const TVetor& V, bool pFechada) {

@@ -7,6 +7,8 @@
 // An axis point is an axis index and a value in that axis's data units; the chart type says where
 // it lies (TProjecao). The row V handed in is in axis order (GerarPonto), one value per axis.
 
+#include <functional>
+
 #include "charts/engine/clAreaGrafica.h"
 #include "platform/Types.h"
 
@@ -26,13 +28,16 @@ void PlotarValores(TAreaGrafica& pArea, TProjecao pProjecao);
 // X + pMenor[0] to X + pMenor[1] (pixels, rounded), a major one from X + pMaior[0] to X + pMaior[1].
 void PlotarMarcas(TAreaGrafica& pArea, TProjecao pProjecao, const double (&pMenor)[2], const double (&pMaior)[2]);
 
-// Every value of V within its axis's range, ends included.
-bool DentroDosEixos(const TAreaGrafica& pArea, const TVetor& V);
 // The sides from axis i - 1 to axis i (and from the last back to axis 0 when pFechada) with the
 // pen's style and colour at pLargura pixels; nothing unless V lies within the axes. The width is
 // given apart from the pen so that a highlight may go beyond the widest pen width.
 void DesenharLinha(TAreaGrafica& pArea, TProjecao pProjecao, const TVetor& V, bool pFechada, const TCaneta& pCaneta,
                    int pLargura);
+// Every data row of a series as DesenharLinha draws the row's point, in the rows' order;
+// pGerarPonto writes a row's point (its value on each axis) into its second argument.
+using TGerarPonto = std::function<void(const TVetor& P, TVetor& pPonto)>;
+void DesenharLinhas(TAreaGrafica& pArea, TProjecao pProjecao, const TMatriz& pLinhas, const TGerarPonto& pGerarPonto,
+                    bool pFechada, const TCaneta& pCaneta, int pLargura);
 // (x, y) lies on a side of V's polyline: less than kTolerancia pixels from the side's line and
 // within its bounding box widened by kTolerancia, so a horizontal or vertical side has the same
 // tolerance as any other. The axis ranges are not checked.

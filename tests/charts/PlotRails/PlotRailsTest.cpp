@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/Rounding.h"
 #include "platform/InputSimulation.h"
+#include "tests/support/ControlDrawing.h"
 #include "tests/charts/support/DesenhoGrafico.h"
 #include "tests/charts/support/PluginGraficoTeste.h"
 
@@ -101,6 +103,29 @@ TEST_F(PlotRailsTest, HighlightsThePolylineUnderTheMouseOneWidthThicker) {
   SimulateMouseMove(Imagem(), (c.X + d.X) / 2, (c.Y + d.Y) / 2);
   ASSERT_TRUE(Imagem().ShowHint());
   EXPECT_EQ(Imagem().Hint().substr(0, 17), "Serie: 0 Ponto: 2");
+}
+
+// A series' rows painted in their order, each one polyline through its values in the series'
+// colour at its pen's width (pw2: 2 pixels); a row outside an axis draws nothing, the axis ends
+// count as within.
+TEST_F(PlotRailsTest, PaintsEachRowWithinTheAxesAsOnePolylineInRowOrder) {
+  Preparar(ItemEixos(TresEixos()));
+  plugin->PlotarGrafico("F1", TCubo{TMatriz{TVetor{2, 8, 3}, TVetor{5, 2, 0}, TVetor{6, -1, 5}, TVetor{10, 0, 10}}});
+  TAreaGrafica& area = *Area();
+  auto linha = [&](double v0, double v1, double v2) {
+    std::vector<int> pontos;
+    for (const TPoint& p : {PixelEixo(area, 0, v0), PixelEixo(area, 1, v1), PixelEixo(area, 2, v2)})
+      pontos.insert(pontos.end(), {p.X, p.Y});
+    return pontos;
+  };
+  std::vector<std::vector<int>> polilinhas;
+  for (const TCanvasCall& c : testsupport::RecordRepaint(area)) {
+    if (c.name != "Polyline") continue;
+    polilinhas.push_back(c.args);
+    EXPECT_EQ(c.penColor, kVerde);
+    EXPECT_EQ(c.penWidth, 2);
+  }
+  EXPECT_EQ(polilinhas, (std::vector<std::vector<int>>{linha(2, 8, 3), linha(5, 2, 0), linha(10, 0, 10)}));
 }
 
 // No axis and rows shorter than the axes: painted as far as they go.

@@ -74,19 +74,23 @@ TEST_F(CanvasTest, LineToLeavesTheEndPixelOut) {
   }
 }
 
-// A solid copying line inside the image is written straight into the pixels; a merging pen takes
-// the pixel-by-pixel way. On black both leave the same pixels, for every slope of a fan of lines
-// from the centre to each pixel of the border.
+// A solid copying line inside the image is written straight into the pixels, drawn alone or as a
+// polyline's side; a merging pen takes the pixel-by-pixel way. On black all leave the same pixels,
+// for every slope of a fan of lines from the centre to each pixel of the border.
 TEST_F(CanvasTest, DirectLinesHaveThePixelsOfThePixelByPixelWay) {
-  auto fan = [&](TPenMode mode) {
+  auto fan = [&](TPenMode mode, bool polyline) {
     canvas().Pen.SetColor(clRed);
     canvas().Pen.SetMode(mode);
     std::vector<std::vector<std::string>> lines;
     auto line = [&](int x, int y) {
       canvas().Brush.SetColor(clBlack);
       canvas().FillRect(Rect(0, 0, 40, 30));
-      canvas().MoveTo(20, 15);
-      canvas().LineTo(x, y);
+      if (polyline) {
+        canvas().Polyline({{20, 15}, {x, y}});
+      } else {
+        canvas().MoveTo(20, 15);
+        canvas().LineTo(x, y);
+      }
       std::vector<std::string> red;
       for (int py = 0; py < 30; ++py)
         for (int px = 0; px < 40; ++px)
@@ -97,12 +101,38 @@ TEST_F(CanvasTest, DirectLinesHaveThePixelsOfThePixelByPixelWay) {
     for (int y = 1; y < 29; ++y) line(0, y), line(39, y);
     return lines;
   };
-  const auto direct = fan(pmCopy);
-  const auto perPixel = fan(pmMerge);
-  ASSERT_EQ(direct.size(), perPixel.size());
-  for (std::size_t i = 0; i < direct.size(); ++i) {
-    EXPECT_FALSE(direct[i].empty()) << i;
-    EXPECT_EQ(direct[i], perPixel[i]) << i;
+  const auto perPixel = fan(pmMerge, false);
+  for (const bool polyline : {false, true}) {
+    const auto direct = fan(pmCopy, polyline);
+    ASSERT_EQ(direct.size(), perPixel.size());
+    for (std::size_t i = 0; i < direct.size(); ++i) {
+      EXPECT_FALSE(direct[i].empty()) << i;
+      EXPECT_EQ(direct[i], perPixel[i]) << i << (polyline ? " polyline" : " line");
+    }
+  }
+}
+
+// A polyline's point repeated makes a side of length zero, which draws nothing (as a line of
+// length zero does), under the direct way and the pixel-by-pixel one alike.
+TEST_F(CanvasTest, PolylineSideOfLengthZeroDrawsNothing) {
+  struct Case {
+    std::vector<TPoint> points;
+    std::vector<std::string> pixels;
+  };
+  const Case cases[] = {
+      {{{2, 3}, {2, 3}, {6, 3}}, {"2,3", "3,3", "4,3", "5,3"}},
+      {{{2, 3}, {6, 3}, {6, 3}}, {"2,3", "3,3", "4,3", "5,3"}},
+      {{{5, 5}, {5, 5}}, {}},
+  };
+  for (const TPenMode mode : {pmCopy, pmMask}) {
+    for (const Case& c : cases) {
+      canvas().Brush.SetColor(clWhite);
+      canvas().FillRect(Rect(0, 0, 40, 30));
+      canvas().Pen.SetColor(clBlack);
+      canvas().Pen.SetMode(mode);
+      canvas().Polyline(c.points);
+      EXPECT_EQ(Drawn(), c.pixels) << c.points.size() << " points, mode " << mode;
+    }
   }
 }
 
