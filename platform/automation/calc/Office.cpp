@@ -117,11 +117,6 @@ std::shared_ptr<Office> Office::Running() {
   return kept;
 }
 
-std::shared_ptr<Office> Office::Kept() {
-  std::lock_guard lock(OfficeMutex());
-  return KeptOffice();
-}
-
 Office::~Office() { Stop(); }
 
 bool Office::IsRunning() { return !lost_ && !stopped_ && process_ && process_->IsRunning(); }

@@ -25,8 +25,6 @@ class Office {
   // The running office: the one kept, or a new start when there is none yet or the kept one
   // has died. Raises EOleException with the reason when the start fails.
   static std::shared_ptr<Office> Running();
-  // The office kept now, running or not; nullptr before the first start (for tests).
-  static std::shared_ptr<Office> Kept();
 
   ~Office();
   Office(const Office&) = delete;
