@@ -1,7 +1,6 @@
 #include "charts/contract/intGrafico.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintGrafico::ClassInfo() {
   using C = TintGrafico;
@@ -25,22 +24,11 @@ std::string TintGrafico::GetEixoTitulo(int) { Abstrata(*this, "GetEixoTitulo"); 
 // The client wrapper.
 
 TClass TGraficoDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TGraficoDll, TClasseInsideDLL>("TGraficoDll").Montar();
+  static const TClassInfo info = rtti::Classe<TGraficoDll, TControleDll>("TGraficoDll").Montar();
   return &info;
 }
 
 TGraficoDll::TGraficoDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllGrafico = static_cast<TintGrafico*>(IniciarControleGeralDll(*this, kArquivoChartHost, TintGrafico::ClassInfo(),
-                                                                 pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TGraficoDll::~TGraficoDll() {
-  TControleGeral* objeto = DllGrafico;
-  DllGrafico = nullptr;
-  try {
-    FinalizarControleGeralDll(objeto);
-  } catch (...) {
-    // A destructor that throws would end the program; the library is released all the same.
-    delete objeto;
-  }
+  DllGrafico = static_cast<TintGrafico*>(
+      CarregarControleGeral(kArquivoChartHost, TintGrafico::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

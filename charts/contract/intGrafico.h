@@ -14,6 +14,7 @@
 #include <string>
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpGrafico.h"
 #include "framework/tpMatrix.h"
@@ -50,18 +51,15 @@ using TDllGetGrafico = TDllfunc;
 // Where chart plug-ins find the chart host, relative to the program folder.
 inline constexpr const char* kArquivoChartHost = "Objetos\\ChartHost.dll";
 
-// The client wrapper: loads the chart host below the program folder, creates its object and
-// starts it in pParente at that rectangle. A library that cannot be loaded is reported
-// ("<path> não foi lida corretamente") and raises EDllLoadError: no wrapper results. The
-// destructor finalises and frees the object, then the library; it never throws (an error while
-// the host finishes is swallowed and the library released all the same, since a destructor that
-// throws ends the program).
-class TGraficoDll : public TClasseInsideDLL {
+// The client wrapper (TControleDll): loads the chart host below the program folder, creates its
+// object and starts it in pParente at that rectangle. A library that cannot be loaded is reported
+// ("<path> não foi lida corretamente") and raises EDllLoadError: no wrapper results. The destructor
+// finalises and frees the object, then the library; it never throws (an error while the host
+// finishes is swallowed and the library released all the same, since a destructor that throws ends
+// the program).
+class TGraficoDll : public TControleDll {
   ORV_CLASSE(TGraficoDll)
   TGraficoDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TGraficoDll() override;
-  TGraficoDll(const TGraficoDll&) = delete;
-  TGraficoDll& operator=(const TGraficoDll&) = delete;
 
   TintGrafico* DllGrafico = nullptr;  // the chart host's object
 };

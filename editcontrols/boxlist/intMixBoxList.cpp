@@ -1,7 +1,6 @@
 #include "editcontrols/boxlist/intMixBoxList.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintMixBoxList::ClassInfo() {
   using C = TintMixBoxList;
@@ -74,22 +73,11 @@ void TintMixBoxList::inMudouPropriedades(const std::string&, const std::string&,
 // The client wrapper.
 
 TClass TMixBoxListDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TMixBoxListDll, TClasseInsideDLL>("TMixBoxListDll").Montar();
+  static const TClassInfo info = rtti::Classe<TMixBoxListDll, TControleDll>("TMixBoxListDll").Montar();
   return &info;
 }
 
 TMixBoxListDll::TMixBoxListDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllMixBoxList = static_cast<TintMixBoxList*>(IniciarControleGeralDll(
-      *this, kArquivoPickStack, TintMixBoxList::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TMixBoxListDll::~TMixBoxListDll() {
-  TControleGeral* objeto = DllMixBoxList;
-  DllMixBoxList = nullptr;
-  try {
-    FinalizarControleGeralDll(objeto);
-  } catch (...) {
-    // A destructor that throws would end the program; the library is released all the same.
-    delete objeto;
-  }
+  DllMixBoxList = static_cast<TintMixBoxList*>(
+      CarregarControleGeral(kArquivoPickStack, TintMixBoxList::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -13,6 +13,7 @@
 
 #include "editcontrols/boxlist/tpBoxList.h"
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpGrafico.h"
 #include "framework/tpMatrix.h"
@@ -118,16 +119,13 @@ using TDllGetMixBoxList = TDllfunc;
 // Where clients find the box list, relative to the program folder.
 inline constexpr const char* kArquivoPickStack = "Objetos\\PickStack.dll";
 
-// The client wrapper: loads the box list below the program folder, creates the object and starts
-// it in pParente at that rectangle. A library that cannot be loaded is reported
-// (" não foi lida corretamente") and raises EDllLoadError. The destructor finalises and frees
-// the object, then the library; it never throws (an error while finishing is swallowed).
-class TMixBoxListDll : public TClasseInsideDLL {
+// The client wrapper (TControleDll): loads the box list below the program folder, creates the
+// object and starts it in pParente at that rectangle. A library that cannot be loaded is reported
+// (" não foi lida corretamente") and raises EDllLoadError. The destructor finalises and frees the
+// object, then the library; it never throws (an error while finishing is swallowed).
+class TMixBoxListDll : public TControleDll {
   ORV_CLASSE(TMixBoxListDll)
   TMixBoxListDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TMixBoxListDll() override;
-  TMixBoxListDll(const TMixBoxListDll&) = delete;
-  TMixBoxListDll& operator=(const TMixBoxListDll&) = delete;
 
   TintMixBoxList* DllMixBoxList = nullptr;  // the box list's object
 };

@@ -1,7 +1,6 @@
 #include "editcontrols/contract/intGlobalEdit.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintGlobalEdit::ClassInfo() {
   static const TClassInfo info = rtti::Classe<TintGlobalEdit, TControleGeral>("TintGlobalEdit")
@@ -78,17 +77,11 @@ void TintGlobalEdit::setAlignment(platform::TAlignment) { Abstrata(*this, "setAl
 void TintGlobalEdit::setVerticalAlignment(TVerticalAlignment) { Abstrata(*this, "setVerticalAlignment"); }
 
 TClass TGlobalEditDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TGlobalEditDll, TClasseInsideDLL>("TGlobalEditDll").Montar();
+  static const TClassInfo info = rtti::Classe<TGlobalEditDll, TControleDll>("TGlobalEditDll").Montar();
   return &info;
 }
 
 TGlobalEditDll::TGlobalEditDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllGlobalEdit = static_cast<TintGlobalEdit*>(IniciarControleGeralDll(
-      *this, kArquivoFieldKit, TintGlobalEdit::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TGlobalEditDll::~TGlobalEditDll() {
-  TControleGeral* objeto = DllGlobalEdit;
-  FinalizarControleGeralDll(objeto);
-  DllGlobalEdit = nullptr;
+  DllGlobalEdit = static_cast<TintGlobalEdit*>(
+      CarregarControleGeral(kArquivoFieldKit, TintGlobalEdit::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

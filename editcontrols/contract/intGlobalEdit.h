@@ -14,6 +14,7 @@
 #include "editcontrols/contract/tpGlobalEdit.h"
 #include "editcontrols/controls/tpSetupControl.h"
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpMatrix.h"
 #include "platform/Controls.h"
@@ -118,15 +119,12 @@ class TintGlobalEdit : public TControleGeral {
 // Where clients find the edit box, relative to the program folder.
 inline constexpr const char* kArquivoFieldKit = "Objetos\\FieldKit.dll";
 
-// The loader: loads the library, creates the box object and starts it in pParente at that
-// rectangle; the destructor finalises and frees the object, then the library. A library that
+// The loader (TControleDll): loads the library, creates the box object and starts it in pParente at
+// that rectangle; the destructor finalises and frees the object, then the library. A library that
 // cannot be loaded is reported ("... não foi lida corretamente") and raises EDllLoadError.
-class TGlobalEditDll : public TClasseInsideDLL {
+class TGlobalEditDll : public TControleDll {
   ORV_CLASSE(TGlobalEditDll)
   TGlobalEditDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TGlobalEditDll() override;
-  TGlobalEditDll(const TGlobalEditDll&) = delete;
-  TGlobalEditDll& operator=(const TGlobalEditDll&) = delete;
 
   TintGlobalEdit* DllGlobalEdit = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "monitors/contracts/intEvolucaoMultiGrafico.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintEvolucaoMultiGrafico::ClassInfo() {
   using C = TintEvolucaoMultiGrafico;
@@ -42,23 +41,12 @@ void TintEvolucaoMultiGrafico::setOcultarBordaEsquerdaInterna(bool) { Abstrata(*
 
 TClass TEvolucaoMultiGraficoDll::ClassInfo() {
   static const TClassInfo info =
-      rtti::Classe<TEvolucaoMultiGraficoDll, TClasseInsideDLL>("TEvolucaoMultiGraficoDll").Montar();
+      rtti::Classe<TEvolucaoMultiGraficoDll, TControleDll>("TEvolucaoMultiGraficoDll").Montar();
   return &info;
 }
 
 TEvolucaoMultiGraficoDll::TEvolucaoMultiGraficoDll(platform::TWinControl* pParente, int pLeft, int pTop,
                                                    int pLargura, int pAltura) {
-  DllEvolucaoMultiGrafico = static_cast<TintEvolucaoMultiGrafico*>(
-      IniciarControleGeralDll(*this, kArquivoTrendWall, TintEvolucaoMultiGrafico::ClassInfo(), pParente, pLeft,
-                              pTop, pLargura, pAltura));
-}
-
-TEvolucaoMultiGraficoDll::~TEvolucaoMultiGraficoDll() {
-  TControleGeral* objeto = DllEvolucaoMultiGrafico;
-  try {
-    FinalizarControleGeralDll(objeto);
-  } catch (...) {
-    // The library is released all the same: a destructor must not throw.
-  }
-  DllEvolucaoMultiGrafico = nullptr;
+  DllEvolucaoMultiGrafico = static_cast<TintEvolucaoMultiGrafico*>(CarregarControleGeral(
+      kArquivoTrendWall, TintEvolucaoMultiGrafico::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

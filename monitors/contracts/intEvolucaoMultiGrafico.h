@@ -12,6 +12,7 @@
 
 #include "bars/contracts/tpBarraAbas.h"
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpMatrix.h"
 
@@ -59,15 +60,12 @@ class TintEvolucaoMultiGrafico : public TControleGeral {
 // Where clients find the graphs, relative to the program folder.
 inline constexpr const char* kArquivoTrendWall = "Objetos\\TrendWall.dll";
 
-// The client wrapper: loads TrendWall below the program folder, creates its object and starts it
-// in pParente at that rectangle. A library that cannot be loaded is reported and raises
-// EDllLoadError. The destructor finalises the object, frees it, then frees the library.
-class TEvolucaoMultiGraficoDll : public TClasseInsideDLL {
+// The client wrapper (TControleDll): loads TrendWall below the program folder, creates its object
+// and starts it in pParente at that rectangle. A library that cannot be loaded is reported and
+// raises EDllLoadError. The destructor finalises the object, frees it, then frees the library.
+class TEvolucaoMultiGraficoDll : public TControleDll {
   ORV_CLASSE(TEvolucaoMultiGraficoDll)
   TEvolucaoMultiGraficoDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TEvolucaoMultiGraficoDll() override;
-  TEvolucaoMultiGraficoDll(const TEvolucaoMultiGraficoDll&) = delete;
-  TEvolucaoMultiGraficoDll& operator=(const TEvolucaoMultiGraficoDll&) = delete;
 
   TintEvolucaoMultiGrafico* DllEvolucaoMultiGrafico = nullptr;  // the graphs' object
 };

@@ -1,7 +1,6 @@
 #include "monitors/contracts/intProgressMultiSolver.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintProgressMultiSolver::ClassInfo() {
   static const TClassInfo info =
@@ -27,23 +26,12 @@ void TintProgressMultiSolver::setCorBarraErro(platform::TColor) { Abstrata(*this
 
 TClass TProgressMultiSolverDll::ClassInfo() {
   static const TClassInfo info =
-      rtti::Classe<TProgressMultiSolverDll, TClasseInsideDLL>("TProgressMultiSolverDll").Montar();
+      rtti::Classe<TProgressMultiSolverDll, TControleDll>("TProgressMultiSolverDll").Montar();
   return &info;
 }
 
 TProgressMultiSolverDll::TProgressMultiSolverDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura,
                                                  int pAltura) {
-  DllProgressMultiSolver = static_cast<TintProgressMultiSolver*>(
-      IniciarControleGeralDll(*this, kArquivoBatchMonitor, TintProgressMultiSolver::ClassInfo(), pParente, pLeft,
-                              pTop, pLargura, pAltura));
-}
-
-TProgressMultiSolverDll::~TProgressMultiSolverDll() {
-  TControleGeral* objeto = DllProgressMultiSolver;
-  try {
-    FinalizarControleGeralDll(objeto);
-  } catch (...) {
-    // The library is released all the same: a destructor must not throw.
-  }
-  DllProgressMultiSolver = nullptr;
+  DllProgressMultiSolver = static_cast<TintProgressMultiSolver*>(CarregarControleGeral(
+      kArquivoBatchMonitor, TintProgressMultiSolver::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpMatrix.h"
 #include "optimisers/core/tpOtimizacao.h"
@@ -35,15 +36,12 @@ class TintProgressMultiSolver : public TControleGeral {
 // Where clients find the batch monitor, relative to the program folder.
 inline constexpr const char* kArquivoBatchMonitor = "Objetos\\BatchMonitor.dll";
 
-// The client wrapper: loads the batch monitor below the program folder, creates its object and
-// starts it in pParente at that rectangle. A library that cannot be loaded is reported and
-// raises EDllLoadError. The destructor finalises the object, frees it, then frees the library.
-class TProgressMultiSolverDll : public TClasseInsideDLL {
+// The client wrapper (TControleDll): loads the batch monitor below the program folder, creates its
+// object and starts it in pParente at that rectangle. A library that cannot be loaded is reported
+// and raises EDllLoadError. The destructor finalises the object, frees it, then frees the library.
+class TProgressMultiSolverDll : public TControleDll {
   ORV_CLASSE(TProgressMultiSolverDll)
   TProgressMultiSolverDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TProgressMultiSolverDll() override;
-  TProgressMultiSolverDll(const TProgressMultiSolverDll&) = delete;
-  TProgressMultiSolverDll& operator=(const TProgressMultiSolverDll&) = delete;
 
   TintProgressMultiSolver* DllProgressMultiSolver = nullptr;  // the monitor's object
 };

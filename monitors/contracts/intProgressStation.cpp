@@ -1,7 +1,6 @@
 #include "monitors/contracts/intProgressStation.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintProgressStation::ClassInfo() {
   using C = TintProgressStation;
@@ -32,22 +31,12 @@ void TintProgressStation::SelecionarItem(const std::string&) { Abstrata(*this, "
 void TintProgressStation::setDelayUpdateTela(int) { Abstrata(*this, "setDelayUpdateTela"); }
 
 TClass TProgressStationDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TProgressStationDll, TClasseInsideDLL>("TProgressStationDll").Montar();
+  static const TClassInfo info = rtti::Classe<TProgressStationDll, TControleDll>("TProgressStationDll").Montar();
   return &info;
 }
 
 TProgressStationDll::TProgressStationDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura,
                                          int pAltura) {
-  DllProgressStation = static_cast<TintProgressStation*>(IniciarControleGeralDll(
-      *this, kArquivoRunMonitor, TintProgressStation::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-}
-
-TProgressStationDll::~TProgressStationDll() {
-  TControleGeral* objeto = DllProgressStation;
-  try {
-    FinalizarControleGeralDll(objeto);
-  } catch (...) {
-    // The library is released all the same: a destructor must not throw.
-  }
-  DllProgressStation = nullptr;
+  DllProgressStation = static_cast<TintProgressStation*>(CarregarControleGeral(
+      kArquivoRunMonitor, TintProgressStation::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpMatrix.h"
 #include "monitors/core/tpTaskJournal.h"
@@ -58,16 +59,13 @@ class TintProgressStation : public TControleGeral {
 // Where clients find the run monitor, relative to the program folder.
 inline constexpr const char* kArquivoRunMonitor = "Objetos\\RunMonitor.dll";
 
-// The client wrapper: loads the run monitor below the program folder, creates its object and
-// starts it in pParente at that rectangle. A library that cannot be loaded is reported
+// The client wrapper (TControleDll): loads the run monitor below the program folder, creates its
+// object and starts it in pParente at that rectangle. A library that cannot be loaded is reported
 // ("<path> não foi lida corretamente") and raises EDllLoadError. The destructor finalises the
 // object, frees it, then frees the library.
-class TProgressStationDll : public TClasseInsideDLL {
+class TProgressStationDll : public TControleDll {
   ORV_CLASSE(TProgressStationDll)
   TProgressStationDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TProgressStationDll() override;
-  TProgressStationDll(const TProgressStationDll&) = delete;
-  TProgressStationDll& operator=(const TProgressStationDll&) = delete;
 
   TintProgressStation* DllProgressStation = nullptr;  // the station's object
 };

@@ -1,7 +1,6 @@
 #include "table/types/intGridSheet.h"
 
 #include "framework/RttiRegistro.h"
-#include "framework/controls/unitControleGeralDll.h"
 
 TClass TintGridSheet::ClassInfo() {
   using C = TintGridSheet;
@@ -218,19 +217,11 @@ int TintGridSheet::getLarguraColunasVisiveis() { Abstrata(*this, "getLarguraColu
 bool TintGridSheet::getEditandoCampo() { Abstrata(*this, "getEditandoCampo"); }
 
 TClass TGridSheetDll::ClassInfo() {
-  static const TClassInfo info = rtti::Classe<TGridSheetDll, TClasseInsideDLL>("TGridSheetDll").Montar();
+  static const TClassInfo info = rtti::Classe<TGridSheetDll, TControleDll>("TGridSheetDll").Montar();
   return &info;
 }
 
 TGridSheetDll::TGridSheetDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura) {
-  DllGridSheet = static_cast<TintGridSheet*>(IniciarControleGeralDll(
-      *this, kArquivoGridSheet, TintGridSheet::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
-  // The library is loaded by now: this only reads its export.
-  fDllfunc = reinterpret_cast<TDllfunc>(CarregarDll(kArquivoGridSheet));
-}
-
-TGridSheetDll::~TGridSheetDll() {
-  TControleGeral* objeto = DllGridSheet;
-  FinalizarControleGeralDll(objeto);
-  DllGridSheet = nullptr;
+  DllGridSheet = static_cast<TintGridSheet*>(
+      CarregarControleGeral(kArquivoGridSheet, TintGridSheet::ClassInfo(), pParente, pLeft, pTop, pLargura, pAltura));
 }

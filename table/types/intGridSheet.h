@@ -16,6 +16,7 @@
 #include <string>
 
 #include "framework/Evento.h"
+#include "framework/controls/clControleDll.h"
 #include "framework/controls/clControleGeral.h"
 #include "framework/tpMatrix.h"
 #include "platform/Canvas.h"
@@ -299,16 +300,12 @@ using TDLLGridSheetClass = TClass;
 // Where clients find the table, relative to the program folder.
 inline constexpr const char* kArquivoGridSheet = "Objetos\\GridSheet.dll";
 
-// The loader: loads the library, creates the table object and starts it in pParente at that
-// rectangle; the destructor finalises and frees the object, then the library. A library that
-// cannot be loaded is reported once and raises EDllLoadError.
-class TGridSheetDll : public TClasseInsideDLL {
+// The loader (TControleDll): loads the library, creates the table object and starts it in pParente
+// at that rectangle; the destructor finalises and frees the object, then the library. A library
+// that cannot be loaded is reported once and raises EDllLoadError.
+class TGridSheetDll : public TControleDll {
   ORV_CLASSE(TGridSheetDll)
   TGridSheetDll(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
-  ~TGridSheetDll() override;
-  TGridSheetDll(const TGridSheetDll&) = delete;
-  TGridSheetDll& operator=(const TGridSheetDll&) = delete;
 
   TintGridSheet* DllGridSheet = nullptr;
-  TDllfunc fDllfunc = nullptr;  // the library's Dllfunc
 };
