@@ -209,12 +209,63 @@ void TAreaGraficaBasica::PlotarPontos(const TMatriz& pontos, const TMarca& pMarc
   DesenharMarcas(PixelsDosPontos(pontos), nullptr, pMarca);
 }
 
+namespace {
+
+// A mark of one colour: a cross (pen only), or a solid mark whose border and inside share the
+// colour. Such marks drawn with the copy pen leave the same pixels in any order.
+bool MarcaDeUmaCor(const TMarca& pMarca, const TCanvas& pTela) {
+  if (pTela.Pen.Mode() != pmCopy) return false;
+  return pMarca.Tipo == msCruz || (pMarca.Estilo == bsSolid && pMarca.CorBorda == pMarca.CorFundo);
+}
+
+// The pixels already holding a mark, over the box of the pixels to mark; none when the box is
+// too large to keep (pixels far outside the control).
+class TPixelsMarcados {
+ public:
+  TPixelsMarcados(const std::vector<TPoint>& pPixels, const TRect* pArea) {
+    bool algum = false;
+    for (const TPoint& p : pPixels) {
+      if (pArea && !TAreaGraficaBasica::PontoDentroRetangulo(p.X, p.Y, *pArea)) continue;
+      if (!algum) fCaixa = Rect(p.X, p.Y, p.X, p.Y);
+      algum = true;
+      fCaixa.Left = std::min(fCaixa.Left, p.X);
+      fCaixa.Top = std::min(fCaixa.Top, p.Y);
+      fCaixa.Right = std::max(fCaixa.Right, p.X);
+      fCaixa.Bottom = std::max(fCaixa.Bottom, p.Y);
+    }
+    const long long largura = static_cast<long long>(fCaixa.Right) - fCaixa.Left + 1;
+    const long long altura = static_cast<long long>(fCaixa.Bottom) - fCaixa.Top + 1;
+    if (algum && largura * altura <= kMaximo) fMarcados.assign(static_cast<std::size_t>(largura * altura), false);
+  }
+  bool Ativo() const { return !fMarcados.empty(); }
+  // True the first time a pixel is given.
+  bool Marcar(const TPoint& p) {
+    const std::size_t i = static_cast<std::size_t>(p.Y - fCaixa.Top) * static_cast<std::size_t>(fCaixa.Right - fCaixa.Left + 1) +
+                          static_cast<std::size_t>(p.X - fCaixa.Left);
+    if (fMarcados[i]) return false;
+    fMarcados[i] = true;
+    return true;
+  }
+
+ private:
+  static constexpr long long kMaximo = 16LL * 1024 * 1024;
+  TRect fCaixa{};
+  std::vector<bool> fMarcados;
+};
+
+}  // namespace
+
+// A mark of one colour on a pixel that already holds one is left out (it would draw the same
+// pixels again: a dense series has many rows on one pixel); other marks are left out only on the
+// pixel of the mark drawn just before, which they would cover with the same pixels.
 void TAreaGraficaBasica::DesenharMarcas(const std::vector<TPoint>& pPixels, const TRect* pArea, const TMarca& pMarca) {
+  TPixelsMarcados marcados = MarcaDeUmaCor(pMarca, *Tela()) ? TPixelsMarcados(pPixels, pArea)
+                                                            : TPixelsMarcados({}, nullptr);
   bool desenhou = false;
   TPoint anterior{};
   for (const TPoint& p : pPixels) {
     if (pArea && !PontoDentroRetangulo(p.X, p.Y, *pArea)) continue;
-    if (desenhou && p == anterior) continue;
+    if (marcados.Ativo() ? !marcados.Marcar(p) : desenhou && p == anterior) continue;
     DesenharMarca(*Tela(), p.X, p.Y, pMarca);
     desenhou = true;
     anterior = p;

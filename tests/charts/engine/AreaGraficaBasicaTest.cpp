@@ -8,6 +8,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "charts/engine/clAreaGraficaBasica.h"
@@ -293,6 +295,58 @@ TEST_F(AreaGraficaBasica, PolylinesHaveThePixelsOfTheirSidesAlsoInCrowdedColumns
   int linhas = 0;
   for (const TCanvasCall& c : Gravar([&] { area->PlotarPolilinha(densa, caneta); })) linhas += c.name == "LineTo";
   EXPECT_LT(linhas, 60);
+}
+
+// Marks, without and with the allowed area, leave the pixels of every mark drawn in turn, also
+// where many rows share a pixel and overlapping marks of two colours cover each other; a mark of
+// one colour is drawn once per pixel.
+TEST_F(AreaGraficaBasica, MarksHaveThePixelsOfEveryMarkDrawnInTurn) {
+  TMatriz pontos;  // 300 rows on a 10 x 10 grid of pixels 3 apart: marks overlap and repeat
+  std::uint32_t semente = 11;
+  for (int i = 0; i < 300; ++i) {
+    semente = semente * 1664525u + 1013904223u;
+    pontos.Append(TVetor{double(40 + 3 * ((semente >> 8) % 10)), double(40 + 3 * ((semente >> 16) % 10))});
+  }
+  const TMarca marcas[] = {
+      GerarMarca(true, bsSolid, clGreen, clGreen, msCirculo, 4),  // one colour
+      GerarMarca(true, bsSolid, clBlue, clBlue, msCruz, 6),       // one colour
+      GerarMarca(true, bsSolid, clBlack, clRed, msQuadrado, 6),   // two colours
+      GerarMarca(true, bsSolid, clBlack, clYellow, msCirculo, 8),
+  };
+  const TRect permitida = Rect(0, 0, 60, 60);
+  area->fOnGetAllowableArea = [&] { return permitida; };
+  TCanvas& tela = *area->Tela();
+  auto pintados = [&](const std::function<void()>& desenho) {
+    tela.Brush.SetStyle(bsSolid);
+    tela.Brush.SetColor(clWhite);
+    tela.FillRect(Rect(0, 0, 400, 300));
+    desenho();
+    std::vector<TColor> cores;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) cores.push_back(tela.Pixel(x, y));
+    return cores;
+  };
+  const TCaneta caneta = GerarCaneta(clBlack, pw1, psSolid);
+  for (std::size_t n = 0; n < std::size(marcas); ++n) {
+    for (const bool naArea : {false, true}) {
+      const std::vector<TColor> uma = pintados([&] {
+        for (const TVetor& P : pontos)
+          if (!naArea || TAreaGraficaBasica::PontoDentroRetangulo(int(P[0]), int(P[1]), permitida))
+            DesenharMarca(tela, int(P[0]), int(P[1]), marcas[n]);
+      });
+      const std::vector<TColor> todas = pintados([&] {
+        if (naArea) area->PlotarPontosArea(pontos, marcas[n], caneta);
+        else area->PlotarPontos(pontos, marcas[n], caneta);
+      });
+      EXPECT_EQ(todas, uma) << "mark " << n << (naArea ? " in the area" : "");
+    }
+  }
+  std::set<std::pair<double, double>> pixels;
+  for (const TVetor& P : pontos) pixels.insert({P[0], P[1]});
+  std::size_t circulos = 0;
+  for (const TCanvasCall& c : Gravar([&] { area->PlotarPontos(pontos, marcas[0], caneta); }))
+    circulos += c.name == "Ellipse";
+  EXPECT_EQ(circulos, pixels.size());
 }
 
 // Coordinates beyond the int range or not numbers reach the canvas as bounded pixels.
