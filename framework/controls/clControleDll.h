@@ -1,8 +1,8 @@
 #pragma once
 // TControleDll: the one loader behind every visual plug-in that a client composes (the flowchart,
-// the results area, the new-project dialog, the two bars, the text editor). Each plug-in's loader
-// is a thin class in its contract's unit that names the library and its contract and calls one of
-// the two ways of making the object:
+// the results area, the bars, the panels, the tables, the edit boxes, the monitors, the charts, the
+// text editor...). Each plug-in's loader is a thin class in its contract's unit that names the
+// library and its contract and calls one of the two ways of making the object:
 //   - a plug-in whose contract derives from TControleGeral: the object is made by its class's
 //     basic constructor (every field zero, no set-up code), then started with TControleGeral's
 //     Iniciar (slot 16, counted from 0) with the parent and the rectangle, and stopped with the

@@ -21,10 +21,3 @@ TControleGeral* IniciarControleGeralDll(TClasseInsideDLL& pCarregador, const cha
   objeto.release();
   return controle;
 }
-
-void FinalizarControleGeralDll(TControleGeral*& pObjeto) {
-  if (!pObjeto) return;
-  pObjeto->Finalizar();
-  delete pObjeto;
-  pObjeto = nullptr;
-}

@@ -1,5 +1,6 @@
 #pragma once
-// What every loader of a visual plug-in does: load the library, create its object, start it.
+// How a visual plug-in whose contract derives from TControleGeral is loaded, made and started:
+// TControleDll's first half (a test drives it with a loader of its own).
 
 #include "framework/Rtti.h"
 #include "framework/controls/clControleGeral.h"
@@ -12,6 +13,3 @@
 TControleGeral* IniciarControleGeralDll(TClasseInsideDLL& pCarregador, const char* pArquivo, TClass pContrato,
                                         platform::TWinControl* pParente, int pLeft, int pTop, int pLargura,
                                         int pAltura);
-
-// The loaders' destructor: Finalizar, then the object is freed (the library goes with the loader).
-void FinalizarControleGeralDll(TControleGeral*& pObjeto);
