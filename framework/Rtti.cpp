@@ -34,11 +34,22 @@ void TValue::CopiarPara(void* destino) const {
   if (tipo_ && dados_) tipo_->Copiar(destino, dados_.get());
 }
 
+namespace {
+// Widens the stored value of type S or U (its signed and unsigned forms) by the type's sign.
+// The two branches convert apart: a conditional expression would bring both to their common
+// type first, which for 32 bits is the unsigned one, so -5 would come out as 4294967291.
+template <class S, class U>
+long long Ordinal(bool comSinal, const void* valor) {
+  if (comSinal) return static_cast<long long>(*static_cast<const S*>(valor));
+  return static_cast<long long>(*static_cast<const U*>(valor));
+}
+}  // namespace
+
 long long LerOrdinal(const TTypeInfo* tipo, const void* valor) {
   switch (tipo->Tamanho) {
-    case 1: return tipo->ComSinal ? *static_cast<const std::int8_t*>(valor) : *static_cast<const std::uint8_t*>(valor);
-    case 2: return tipo->ComSinal ? *static_cast<const std::int16_t*>(valor) : *static_cast<const std::uint16_t*>(valor);
-    case 4: return tipo->ComSinal ? *static_cast<const std::int32_t*>(valor) : *static_cast<const std::uint32_t*>(valor);
+    case 1: return Ordinal<std::int8_t, std::uint8_t>(tipo->ComSinal, valor);
+    case 2: return Ordinal<std::int16_t, std::uint16_t>(tipo->ComSinal, valor);
+    case 4: return Ordinal<std::int32_t, std::uint32_t>(tipo->ComSinal, valor);
     default: {
       long long v;
       std::memcpy(&v, valor, sizeof v);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "framework/Exceptions.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
@@ -31,6 +33,15 @@ struct TGrafico {
   TVetorStr Rotulos;
   TMatriz Grade;          // other arrays write nothing
   std::int64_t Contador = 0;  // another kind: written, not read
+};
+
+// Integers of every width; a column's position of -5 is such a field.
+struct TInteiros {
+  std::int8_t I8 = 0;
+  std::int16_t I16 = 0;
+  std::int32_t I32 = 0;
+  std::int64_t I64 = 0;  // another kind: written, not read
+  std::uint32_t U32 = 0;
 };
 
 const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TCor>) {
@@ -66,7 +77,18 @@ const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TGrafico>) {
   return &t;
 }
 
-const rtti::TRegistroTipo registros[] = {rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TCor>{})),
+const rtti::TTypeInfo* TypeInfoOf(rtti::Tag<TInteiros>) {
+  static const rtti::TTypeInfo t = rtti::Registro<TInteiros>("tpTeste.TInteiros")
+                                       .Campo("I8", &TInteiros::I8)
+                                       .Campo("I16", &TInteiros::I16)
+                                       .Campo("I32", &TInteiros::I32)
+                                       .Campo("I64", &TInteiros::I64)
+                                       .Campo("U32", &TInteiros::U32)
+                                       .Montar();
+  return &t;
+}
+
+const rtti::TRegistroTipo registros[] = {rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TInteiros>{})),rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TCor>{})),
                                          rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TPonto>{})),
                                          rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TSerie>{})),
                                          rtti::TRegistroTipo(TypeInfoOf(rtti::Tag<TGrafico>{}))};
@@ -119,6 +141,50 @@ TEST(RecordText, EveryFieldKindRoundTrips) {
   EXPECT_TRUE(lido.Grade.Empty());  // not written, not read
   EXPECT_EQ(lido.Contador, 99);     // written, not read
   EXPECT_NE(std::find(texto.begin(), texto.end(), "coVermelho,coAzul"), texto.end());
+}
+
+TEST(RecordText, SignedIntegersAreWrittenSignedAndReadBack) {
+  using std::numeric_limits;
+  struct Caso {
+    TInteiros valor;
+    std::vector<std::string> textos;  // I8, I16, I32, I64, U32
+  };
+  const Caso casos[] = {
+      {{numeric_limits<std::int8_t>::min(), numeric_limits<std::int16_t>::min(), numeric_limits<std::int32_t>::min(),
+        numeric_limits<std::int64_t>::min(), 0},
+       {"-128", "-32768", "-2147483648", "-9223372036854775808", "0"}},
+      {{-1, -1, -1, -1, numeric_limits<std::uint32_t>::max()}, {"-1", "-1", "-1", "-1", "4294967295"}},
+      {{-5, -5, -5, -5, 5}, {"-5", "-5", "-5", "-5", "5"}},
+      {{numeric_limits<std::int8_t>::max(), numeric_limits<std::int16_t>::max(), numeric_limits<std::int32_t>::max(),
+        numeric_limits<std::int64_t>::max(), numeric_limits<std::uint32_t>::max()},
+       {"127", "32767", "2147483647", "9223372036854775807", "4294967295"}},
+  };
+  for (const Caso& caso : casos) {
+    const TVetorStr texto = ExportarRecord(caso.valor);
+    EXPECT_EQ(Lines(texto), (std::vector<std::string>{"<Record>", "I8", caso.textos[0], "I16", caso.textos[1], "I32",
+                                                      caso.textos[2], "I64", caso.textos[3], "U32", caso.textos[4],
+                                                      "</Record>"}));
+    TInteiros lido;
+    EXPECT_EQ(ImportarRecord(lido, texto, -1), texto.High());
+    EXPECT_EQ(lido.I8, caso.valor.I8) << caso.textos[0];
+    EXPECT_EQ(lido.I16, caso.valor.I16) << caso.textos[1];
+    EXPECT_EQ(lido.I32, caso.valor.I32) << caso.textos[2];
+    EXPECT_EQ(lido.U32, caso.valor.U32) << caso.textos[4];
+    // A property's value text takes the same way.
+    EXPECT_EQ(ValorToTexto(rtti::TValue::Make(rtti::TypeInfo<std::int32_t>(), &caso.valor.I32)), caso.textos[2]);
+  }
+}
+
+TEST(RecordText, ReaderTakesTheUnsignedFormOfNegativeIntegers) {
+  // Texts written before signed integers were written signed still load.
+  TInteiros lido;
+  ImportarRecord(lido, TVetorStr{"<Record>", "I8", "251", "I16", "65535", "I32", "4294967291", "</Record>"}, -1);
+  EXPECT_EQ(lido.I8, -5);
+  EXPECT_EQ(lido.I16, -1);
+  EXPECT_EQ(lido.I32, -5);
+  std::int32_t propriedade = 0;
+  TextoToValor(rtti::TypeInfo<std::int32_t>(), "4294967291").CopiarPara(&propriedade);
+  EXPECT_EQ(propriedade, -5);
 }
 
 TEST(RecordText, ReaderSkipsUnknownNamesAndKeepsUnnamedFields) {
