@@ -104,6 +104,25 @@ TEST(TiposGridSheet, CellsToTextsAndBack) {
   EXPECT_TRUE(CompararVetorStr(v, TVetorStr{"x", "a", "", "c"}));
 }
 
+TEST(TiposGridSheet, AHiddenColumnAndASystemColourAreWrittenSigned) {
+  TColuna coluna = ColunaDeTeste();
+  coluna.Xi = coluna.Xf = -5;  // the position of a column that is not shown
+  coluna.CorFundo = static_cast<platform::TColor>(0xFF00000F);  // a system colour
+  const TVetorStr texto = ExportarRecord(coluna);
+  auto valorDe = [&](const char* campo) {
+    for (int k = 0; k < texto.High(); ++k)
+      if (texto[k] == campo) return texto[k + 1];
+    return std::string("(missing)");
+  };
+  EXPECT_EQ(valorDe("Xi"), "-5");
+  EXPECT_EQ(valorDe("Xf"), "-5");
+  EXPECT_EQ(valorDe("CorFundo"), "-16777201");
+  TColuna lida;
+  ImportarRecord(lida, texto, -1);
+  EXPECT_EQ(lida.Xi, -5);
+  EXPECT_EQ(lida.CorFundo, coluna.CorFundo);
+}
+
 TEST(TiposGridSheet, AColumnGoesThroughRecordTextAndBackUnchanged) {
   const TColuna coluna = ColunaDeTeste();
   const TVetorStr texto = ExportarRecord(coluna);
