@@ -17,6 +17,16 @@
 
 namespace hostdesk {
 
+namespace {
+
+TVetorDisciplina DisciplinasDe(const TSetupGlobal& pDados) {
+  TDisciplina disciplina;
+  disciplina.AdicionarDisciplina(pDados);
+  return TVetorDisciplina{disciplina};
+}
+
+}  // namespace
+
 TAreaTrabalho::TAreaTrabalho(TJanelaPrincipal& pJanela, const std::function<void(int, int)>& pProgressoCarga)
     : janela_(pJanela), progressoCarga_(pProgressoCarga) {
   platform::TPanel& painel = janela_.Painel();
@@ -86,12 +96,13 @@ void TAreaTrabalho::LigarEventos() {
   };
   d.fOnGetProblema = [this] { return Problema(); };
   d.fOnGetProblemaModificado = [this] { return estado_.modificado; };
-  // The results area's charts find a quantity of the study in the designs' rows.
+  // The results area's charts find a quantity of the study in the designs' rows, by the model
+  // that made those rows: a model changed after the run would move the columns under them.
   d.fOnGetIndexParametro = [this](const std::string& p) {
-    return estado_.D.Length() ? hostcore::ColunaParametro(estado_.D[0], p) : -1;
+    return estado_.DResultados.Length() ? hostcore::ColunaParametro(estado_.DResultados[0], p) : -1;
   };
   d.fOnGetDescricaoParametro = [this](const std::string& p) {
-    return estado_.D.Length() ? hostcore::DescricaoParametro(estado_.D[0], p) : std::string();
+    return estado_.DResultados.Length() ? hostcore::DescricaoParametro(estado_.DResultados[0], p) : std::string();
   };
   d.fOnCanEditar = [this] { return !estado_.emProcessamento && !estado_.protegido; };
   d.fOnAbrirProjeto = [this](const std::string& pArquivo) { LerProjeto(pArquivo); };
@@ -111,9 +122,7 @@ void TAreaTrabalho::AtualizarTitulo() { janela_.SetTitulo(TituloJanela(estado_.a
 
 void TAreaTrabalho::RefazerDisciplinas() {
   if (encerrando_) return;
-  TDisciplina disciplina;
-  disciplina.AdicionarDisciplina(Desk().GetDadosControles());
-  estado_.D = TVetorDisciplina{disciplina};
+  estado_.D = DisciplinasDe(Desk().GetDadosControles());
 }
 
 TProblema TAreaTrabalho::Problema() const {
@@ -137,6 +146,7 @@ void TAreaTrabalho::LerProjeto(const std::string& pArquivo) {
   estado_.modificado = false;  // the import's flowchart pass marks the model modified
   execucao_->Esquecer();
   RefazerDisciplinas();
+  estado_.DResultados = estado_.D;  // the results the project holds were made by its model
   AtualizarTitulo();
 }
 
@@ -154,7 +164,10 @@ void TAreaTrabalho::Executar(bool pRetomar) {
   interrupcaoPendente_ = false;
   estado_.emProcessamento = true;
   try {
-    execucao_->Executar(Desk().GetDadosControles(), pRetomar);
+    const TSetupGlobal dados = Desk().GetDadosControles();
+    // The run's start rebuilds the results area, whose rows then come from this model.
+    estado_.DResultados = DisciplinasDe(dados);
+    execucao_->Executar(dados, pRetomar);
   } catch (const std::exception& erro) {
     estado_.emProcessamento = false;
     platform::AlertRequest pedido;

@@ -29,6 +29,9 @@ struct TEstadoProjeto {
   bool protegido = false;
   bool emProcessamento = false;
   TVetorDisciplina D;  // the study's disciplines, rebuilt from the flowchart at each change
+  // The disciplines the results' rows were made by (the last run's, or the opened project's):
+  // the charts find their quantities in those rows, also after the model has changed since.
+  TVetorDisciplina DResultados;
 };
 
 class TAreaTrabalho {

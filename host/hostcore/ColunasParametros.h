@@ -11,8 +11,9 @@
 
 namespace hostcore {
 
-// The column of pParametro in the rows of pDisciplina's designs: a symbol of its parameter table,
-// or "Otimo" or "Viavel"; -1 for anything else (a number out of range among them).
+// The column of pParametro in the rows of pDisciplina's designs: "ID", a symbol of its parameter
+// table, or "Otimo" or "Viavel"; -1 for anything else (a number out of range among them). The rows
+// must come from pDisciplina: another model's symbols number other columns.
 int ColunaParametro(const TDisciplina& pDisciplina, const std::string& pParametro);
 // The caption of a symbol of pDisciplina's parameter table ("x1" for "VariavelComum 1"); empty
 // when the table has no such symbol.

@@ -237,6 +237,30 @@ TEST_F(WorkbenchBox, TheOptimisersCurrentPointsReachTheStudysChart) {
   Foto("box-chart");
 }
 
+// The charts read the results' rows by the model of the run that made them: a variable added after
+// the run moves the objective's column in the model, not in the rows the results hold.
+TEST_F(WorkbenchBox, AfterAModelChangeTheChartsReadTheRunsRowsByTheRunsModel) {
+  Abrir(projeto);
+  Rodar(false);
+  ASSERT_FALSE(Projetos().empty());
+  TVetor linha;
+  SolucaoItemToVetor(linha, Projetos().back());
+  Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+  Desk().ProcessaComando(TMatrizStr{{"AdicionarControle"}, {"VariavelComum"}, {"60"}, {"440"}});
+  Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  ASSERT_EQ(Area().Estado().D[0].Variaveis.GetTotalItensTipo("VariavelComum"), 3);
+  const struct {
+    const char* simbolo;
+    double valor;
+  } casos[] = {{"VariavelComum 2", Projetos().back().X[1]}, {"Objetivo 1", Projetos().back().Modelo().G[0]}};
+  for (const auto& caso : casos) {
+    const int coluna = Desk().fOnGetIndexParametro(caso.simbolo);
+    ASSERT_TRUE(coluna >= 0 && coluna < linha.Length()) << caso.simbolo << ": " << coluna;
+    EXPECT_EQ(linha[coluna], caso.valor) << caso.simbolo;
+  }
+  EXPECT_EQ(Desk().fOnGetIndexParametro("VariavelComum 3"), -1);  // the rows hold no such value
+}
+
 // A study that cannot run is told, and the run's end still finds the recovery copy it puts over
 // the project file: the project as it stands, with the formula just changed (no message about a
 // missing copy, and no copy of an earlier run).
