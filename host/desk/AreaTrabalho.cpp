@@ -62,7 +62,12 @@ TintInterface& TAreaTrabalho::Desk() const { return *desk_; }
 
 void TAreaTrabalho::LigarEventos() {
   TintInterface& d = Desk();
-  d.fOnIniciarProcessoLongo = [this] { janela_.Travar(); };
+  // The content locks the window before it prepares a run, and its stop may come then already:
+  // a stop is kept from the lock's start, not from the run's.
+  d.fOnIniciarProcessoLongo = [this] {
+    if (!janela_.Travada()) execucao_->DescartarParada();
+    janela_.Travar();
+  };
   d.fOnPararProcessoLongo = [this] {
     janela_.Destravar();
     AvisarInterrupcao();

@@ -82,7 +82,6 @@ void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar) {
 }
 
 void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar) {
-  parar_ = false;
   paradaPeloUsuario_ = false;
   const hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(pDados);
   if (!verificacao.Valido()) throw hostcore::EEstudoInvalido(TextoProblemas(verificacao));

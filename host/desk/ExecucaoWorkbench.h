@@ -30,8 +30,11 @@ class TExecucaoWorkbench {
   // Runs the study (pRetomar: goes on with the run kept). Raises the reason, every problem of the
   // study on its own line, when the study cannot run; nothing has been evaluated then.
   void Executar(const TSetupGlobal& pDados, bool pRetomar);
-  // The lower bar's stop: the run ends after the evaluation under way.
+  // The lower bar's stop: the run ends after the evaluation under way. A stop asked between the
+  // window's lock and the run's start (while the content prepares the run) stops that run at once.
   void Parar() { parar_ = true; }
+  // A long process begins (the window is locked): a stop asked before it is forgotten.
+  void DescartarParada() { parar_ = false; }
   // Whether the last run ended because the user stopped it.
   bool ParadaPeloUsuario() const { return paradaPeloUsuario_; }
   // Whether a resume of that study has a run to go on with: a run was kept, of the same study.

@@ -168,6 +168,27 @@ TEST_F(WorkbenchBox, OpensRunsStopsResumesAndSavesBoxsProject) {
 
 }  // namespace
 
+// A stop asked while the content prepares the run (the window locked, nothing evaluated yet) stops
+// that run; before, the run's start forgot it and the run went on to its end.
+TEST_F(WorkbenchBox, AStopAskedWhileTheRunIsPreparedStopsThatRun) {
+  Abrir(projeto);
+  platform::TTimer parada(nullptr);
+  parada.SetInterval(1);
+  bool pediu = false;
+  parada.OnTimer = [&](platform::TObject*) {
+    if (pediu || !workbench->Janela().Travada() || Area().Estado().emProcessamento || !Projetos().empty()) return;
+    pediu = true;
+    testsupport::Alerts().Expect(platform::mrYes);  // "Deseja interromper o processo?"
+    Desk().ProcessaComando(TMatrizStr{{"Interromper"}});
+  };
+  parada.SetEnabled(true);
+  Rodar(false);
+  parada.SetEnabled(false);
+  ASSERT_TRUE(pediu);
+  EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
+  EXPECT_FALSE(workbench->Janela().Travada());
+}
+
 namespace {
 
 // The points a chart series holds: the first record of the chart's series block in the project
