@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/Forms.h"
+#include "platform/System.h"
 #include "tests/support/ControlDrawing.h"
 #include "tests/support/GuiTestSupport.h"
 
@@ -38,11 +39,12 @@ class HintEditor : public testsupport::GuiTest {
     card->Canvas()->Font.Assign(fonte);
     return card->Canvas()->TextHeight(texto);
   }
-  // Milliseconds that ActivateHint took.
+  // Milliseconds that ActivateHint took, counted in the ticks the card waits by: it waits for 3000
+  // whole ticks, which milliseconds counted from another instant may read as 2999.
   long long Mostrar(const TRect& r, const std::string& texto) {
-    auto inicio = std::chrono::steady_clock::now();
+    const std::uint64_t inicio = platform::GetTickCount64();
     card->ActivateHint(r, texto);
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count();
+    return static_cast<long long>(platform::GetTickCount64() - inicio);
   }
 
   std::unique_ptr<THintEditor> card;
