@@ -406,6 +406,11 @@ void TMultiGraficos::Alimentar(TGraphWithGrid& g, const TGraphWithGrid::TDadosPe
 }
 
 void TMultiGraficos::AlimentarAgora(TGraphWithGrid& g, const TGraphWithGrid::TDadosPendentes& pDados) {
+  Entregar(g, pDados);
+  AtualizarLimites(g);
+}
+
+void TMultiGraficos::Entregar(TGraphWithGrid& g, const TGraphWithGrid::TDadosPendentes& pDados) {
   TDllGrafico* chart = Chart(g);
   if (!chart) return;
   if (pDados.Substituir) {
@@ -415,13 +420,16 @@ void TMultiGraficos::AlimentarAgora(TGraphWithGrid& g, const TGraphWithGrid::TDa
   } else {
     chart->PlotarGrafico(pDados.Grupo, pDados.Dados);
   }
-  AtualizarLimites(g);
 }
 
+// Everything kept is handed over first and the limits follow once: the limits do not depend on
+// the data, and each update of a shown graph asks the host for them and refreshes the chart, so
+// a tab chosen after many additions is updated and refreshed once, not once per addition.
 void TMultiGraficos::AlimentarPendentes(TGraphWithGrid& g) {
   const std::vector<TGraphWithGrid::TDadosPendentes> pendentes = std::move(g.DadosPendentes);
   g.DadosPendentes.clear();
-  for (const TGraphWithGrid::TDadosPendentes& p : pendentes) AlimentarAgora(g, p);
+  for (const TGraphWithGrid::TDadosPendentes& p : pendentes) Entregar(g, p);
+  if (!pendentes.empty()) AtualizarLimites(g);
   if (!g.PinturaPendente || !g.Visivel()) return;
   g.PinturaPendente = false;
   if (TDllGrafico* chart = Chart(g)) chart->Acao(TVetorStr(), acRefresh, nullptr);

@@ -85,6 +85,8 @@ class TMultiGraficos : public TControleBase {
   // A graph whose tab is chosen is fed now; another keeps the data until it shows.
   void Alimentar(TGraphWithGrid& pGrafico, const TGraphWithGrid::TDadosPendentes& pDados);
   void AlimentarAgora(TGraphWithGrid& pGrafico, const TGraphWithGrid::TDadosPendentes& pDados);
+  // Hands the data to the graph's chart, without its limits or repaint.
+  void Entregar(TGraphWithGrid& pGrafico, const TGraphWithGrid::TDadosPendentes& pDados);
   // The data the graph kept, and the repaint it missed, when it shows (or is exported).
   void AlimentarPendentes(TGraphWithGrid& pGrafico);
 

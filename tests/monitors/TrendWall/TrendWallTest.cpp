@@ -190,6 +190,25 @@ TEST_F(TrendWallTeste, RefreshesKeepTheLimitAndFollowItsValue) {
   EXPECT_LT(acima.y, primeira.y) << "a higher limit lies higher";
 }
 
+// A graph kept several additions while its tab was not chosen: choosing it hands them all over
+// and then asks the host for its limit and refreshes once, not once per addition.
+TEST_F(TrendWallTeste, ChoosingATabAfterSeveralAdditionsUpdatesItsLimitOnce) {
+  G().AdicionarGraficoEvolution();
+  G().AdicionarGraficoPareto();
+  TintBarraAbas& abas = *Multi().abasGrafico->DllBarraAbas;
+  abas.SelecionarAba("Evolution");
+  Application->ProcessMessages();
+  Escolher(Caixas(0), 0, 1);  // "Objetivos" -> "Restrições": the limit of r
+  abas.SelecionarAba("Pareto");
+  Application->ProcessMessages();
+  for (int i = 0; i < 3; ++i) G().PlotarGraficos("AnaliseNova", Historico());
+  restricoesPedidas.clear();
+  abas.SelecionarAba("Evolution");
+  Application->ProcessMessages();
+  EXPECT_EQ(restricoesPedidas, std::vector<int>{0});
+  EXPECT_GT(MaisVermelha(0).vermelhos, 100);
+}
+
 std::vector<std::string> Linhas(const TVetorStr& v) { return std::vector<std::string>(v.begin(), v.end()); }
 
 TEST_F(TrendWallTeste, CorrelationDrawsAConstraintOnXAsAVerticalLimit) {
