@@ -146,6 +146,14 @@ void LinhaSolida(QRgb* origem, qsizetype linha, TPoint a, TPoint b, QRgb cor) {
   }
 }
 
+// A line LinhaSolida may draw: both ends in the drawable area (so all of it is), apart, and its
+// longer direction short enough for the fixed-point sum. The ends are tested first, so the
+// difference of far-off coordinates is never taken.
+bool SolidaCabe(const TRect& area, TPoint a, TPoint b) {
+  return area.Contains(a) && area.Contains(b) && a != b &&
+         std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)) < kMaiorDireto;
+}
+
 }  // namespace
 
 struct TCanvas::Impl {
@@ -301,8 +309,7 @@ struct TCanvas::Impl {
       return;
     // A solid copying pen on a line whose ends both lie in the drawable area (so all of it does)
     // writes its colour straight into the pixels: the same pixels, without the per-pixel tests.
-    if (dashes.empty() && pen.Mode() == pmCopy && area.Contains(a) && area.Contains(b) &&
-        std::max(dx, -dy) < kMaiorDireto) {
+    if (dashes.empty() && pen.Mode() == pmCopy && SolidaCabe(area, a, b)) {
       const qsizetype linha = image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
       LinhaSolida(reinterpret_cast<QRgb*>(image->bits()), linha, a, b, 0xFF000000u | (color & 0xFFFFFFu));
       return;
@@ -347,8 +354,7 @@ struct TCanvas::Impl {
     const QRgb opaque = 0xFF000000u | (ToRgb(pen.Color()) & 0xFFFFFFu);
     for (std::size_t i = 1; i < points.size(); ++i) {
       const TPoint a = points[i - 1], b = points[i];
-      if (direct && area.Contains(a) && area.Contains(b) && a != b &&
-          std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)) < kMaiorDireto)
+      if (direct && SolidaCabe(area, a, b))
         LinhaSolida(origin, linha, a, b, opaque);
       else ThinLine(a, b);
     }
