@@ -152,6 +152,14 @@ TVetorStr CarregarVetorStr(std::string_view pArquivo, bool pUTF8) {
   return linhas;
 }
 
+bool IsTexto(std::string_view pBytes) {
+  for (char b : pBytes) {
+    const auto c = static_cast<unsigned char>(b);
+    if (c < 32 && c != 9 && c != 10 && c != 13 && c != 26) return false;
+  }
+  return true;
+}
+
 bool IsArquivoTexto(std::string_view pArquivo) {
   int fd = ::open(platform::NativePath(pArquivo).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -164,10 +172,7 @@ bool IsArquivoTexto(std::string_view pArquivo) {
       texto = lidos == 0;
       break;
     }
-    for (ssize_t i = 0; i < lidos && texto; ++i) {
-      auto c = static_cast<unsigned char>(bloco[i]);
-      texto = c >= 32 || c == 9 || c == 10 || c == 13 || c == 26;
-    }
+    texto = IsTexto(std::string_view(bloco, std::size_t(lidos)));
   }
   ::close(fd);
   return texto;

@@ -30,3 +30,5 @@ TVetorStr CarregarVetorStr(std::string_view pArquivo, bool pUTF8);
 // True when the file can be opened for reading and holds no control byte other than tab, line
 // feed, carriage return and the end-of-file mark (26); an empty file is text.
 bool IsArquivoTexto(std::string_view pArquivo);
+// The same test on bytes already read.
+bool IsTexto(std::string_view pBytes);

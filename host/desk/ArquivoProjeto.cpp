@@ -20,7 +20,7 @@ TVetorStr LerArquivoProjeto(const std::string& pArquivo) {
   if (!platform::FileExists(pArquivo) || !platform::ReadFile(pArquivo, texto))
     throw EFOpenError("Cannot open file \"" + platform::NativePath(pArquivo) + "\".");
   // A project is text: a file with control bytes (a binary or a damaged file) is none.
-  if (!IsArquivoTexto(pArquivo))
+  if (!IsTexto(texto))
     throw EFOpenError("\"" + platform::NativePath(pArquivo) + "\" is not a project file.");
   std::size_t inicio = texto.compare(0, kBomUtf8.size(), kBomUtf8) == 0 ? kBomUtf8.size() : 0;
   TVetorStr linhas;

@@ -58,6 +58,9 @@ TEST(Sections, TextFileTest) {
   std::string readOnly = dir.Write("ro.txt", "text");
   ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
   EXPECT_TRUE(IsArquivoTexto(readOnly));
+  // The same test on bytes already read.
+  EXPECT_TRUE(IsTexto("a\tb\r\nc\x1A"));
+  EXPECT_FALSE(IsTexto(std::string("a\0b", 3)));
 }
 
 TEST(Scales, Fields) {
