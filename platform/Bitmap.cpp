@@ -46,6 +46,17 @@ struct TBitmap::Impl {
   int width = 0, height = 0;            // the size asked for
   int keptWidth = 0, keptHeight = 0;    // the top-left part of the old pixels that stays
 
+  std::function<void()> deferredPaint;  // the painting owed (see DeferPaint)
+
+  // The painting owed runs once, before anything else touches the pixels; it may come in the
+  // middle of a drawing call on this canvas, whose pen, brush, font, pen position and clip it keeps.
+  void RunDeferredPaint() {
+    if (!deferredPaint) return;
+    std::function<void()> paint = std::move(deferredPaint);
+    deferredPaint = nullptr;
+    bridge::KeepingDrawingState(canvas, paint);
+  }
+
   void ApplyResize() {
     if (!resizePending) return;
     resizePending = false;
@@ -62,7 +73,11 @@ struct TBitmap::Impl {
                   reinterpret_cast<QRgb*>(resized.scanLine(y)));
     image = std::move(resized);
   }
-  static void Prepare(void* impl) { static_cast<Impl*>(impl)->ApplyResize(); }
+  static void Prepare(void* impl) {
+    Impl& d = *static_cast<Impl*>(impl);
+    d.RunDeferredPaint();
+    d.ApplyResize();
+  }
 };
 
 TBitmap::TBitmap() : impl_(std::make_unique<Impl>()) {
@@ -106,9 +121,14 @@ void TBitmap::SetSize(int width, int height) {
 
 TCanvas* TBitmap::Canvas() const { return &impl_->canvas; }
 
+void TBitmap::DeferPaint(std::function<void()> paint) { impl_->deferredPaint = std::move(paint); }
+bool TBitmap::PaintDeferred() const { return bool(impl_->deferredPaint); }
+void TBitmap::RunDeferredPaint() { impl_->RunDeferredPaint(); }
+
 void TBitmap::Assign(const TGraphic& source) {
   const TBitmap& from = source.AsBitmap();
   if (&from == this) return;
+  impl_->RunDeferredPaint();
   bridge::FlushCanvas(impl_->canvas);
   impl_->resizePending = false;
   impl_->image = bridge::ReadImage(from).copy();
@@ -124,6 +144,7 @@ void TBitmap::LoadFromFile(const std::string& path) {
   QImage loaded = reader.read();
   if (loaded.isNull())
     throw EGraphicError("cannot read " + path + ": " + reader.errorString().toStdString());
+  impl_->RunDeferredPaint();
   bridge::FlushCanvas(impl_->canvas);
   impl_->resizePending = false;
   impl_->image = Opaque(loaded);
@@ -137,6 +158,7 @@ bool TBitmap::LoadFromBytes(const std::string& bytes) {
   reader.setDecideFormatFromContent(true);
   QImage loaded = reader.read();
   if (loaded.isNull()) return false;
+  impl_->RunDeferredPaint();
   bridge::FlushCanvas(impl_->canvas);
   impl_->resizePending = false;
   impl_->image = Opaque(loaded);
@@ -157,6 +179,7 @@ void TBitmap::SaveToFile(const std::string& path) const {
 }
 
 void TBitmap::Mask(TColor keyColor) {
+  impl_->RunDeferredPaint();
   bridge::FlushCanvas(impl_->canvas);
   impl_->ApplyResize();
   QRgb key = bridge::ToQColor(keyColor).rgb() & 0xFFFFFFu;
@@ -190,12 +213,14 @@ TPicture::~TPicture() = default;
 namespace bridge {
 
 const QImage& ReadImage(const TBitmap& bitmap) {
+  bitmap.GetImpl().RunDeferredPaint();
   FlushCanvas(*bitmap.Canvas());
   bitmap.GetImpl().ApplyResize();
   return bitmap.GetImpl().image;
 }
 
 QImage& WriteImage(TBitmap& bitmap) {
+  bitmap.GetImpl().RunDeferredPaint();
   FlushCanvas(*bitmap.Canvas());
   bitmap.GetImpl().ApplyResize();
   return bitmap.GetImpl().image;

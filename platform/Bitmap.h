@@ -59,6 +59,14 @@ class TBitmap : public TGraphic {
   TPixelFormat PixelFormat() const { return pixelFormat_; }
   void SetPixelFormat(TPixelFormat value) { pixelFormat_ = value; }
   TCanvas* Canvas() const;
+  // Painting owed to the bitmap: it runs once, just before the pixels are next used (drawn on,
+  // read, copied, shown, recorded on or replaced), and never if nothing uses them. A control
+  // laid out while out of sight owes its picture so, instead of painting it at every size the
+  // layout passes through. A later call replaces what is owed; an empty function withdraws it.
+  void DeferPaint(std::function<void()> paint);
+  bool PaintDeferred() const;
+  // Runs the painting owed now, if any.
+  void RunDeferredPaint();
 
   // Copies the pixels (and transparency settings) of another graphic.
   void Assign(const TGraphic& source);

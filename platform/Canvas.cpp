@@ -182,7 +182,12 @@ struct TCanvas::Impl {
   TColor brushColor = 0;
   TBrushStyle brushStyle = bsSolid;
 
-  // Every use of the surface asks this (or Begin) first, so the owner's pending resize is made here.
+  void Prepare() const {
+    if (prepare) prepare(prepareContext);
+  }
+
+  // Every use of the surface asks this (or Begin) first, so the owner's pending work (a resize,
+  // a painting owed) is done here.
   bool HasSurface() const {
     if (prepare) prepare(prepareContext);
     return image && !image->isNull();
@@ -202,6 +207,8 @@ struct TCanvas::Impl {
   QPainter& Begin() {
     if (!painter.isActive()) {
       if (prepare) prepare(prepareContext);
+      // The owner's owed painting may have drawn on this canvas and left its painter open.
+      if (painter.isActive()) return painter;
       painter.begin(image);
       painter.setRenderHint(QPainter::Antialiasing, false);
       painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -425,6 +432,8 @@ struct TCanvas::Impl {
 
   void Record(const char* name, std::initializer_list<int> args, const std::string& text = {}) {
     if (!recording) return;
+    // A painting the owner owes is recorded before the call that brings it about.
+    if (prepare) prepare(prepareContext);
     TCanvasCall call;
     call.name = name;
     call.args.assign(args.begin(), args.end());
@@ -440,6 +449,7 @@ struct TCanvas::Impl {
 
   void RecordPoints(const char* name, const std::vector<TPoint>& points) {
     if (!recording) return;
+    if (prepare) prepare(prepareContext);
     Record(name, {});
     for (const TPoint& p : points) {
       calls.back().args.push_back(p.X);
@@ -788,10 +798,24 @@ void TCanvas::Unlock() {
 }
 int TCanvas::LockCount() const { return impl_->lockCount; }
 
-void TCanvas::StartRecording() { impl_->recording = true; }
-void TCanvas::StopRecording() { impl_->recording = false; }
-void TCanvas::ClearRecording() { impl_->calls.clear(); }
-const std::vector<TCanvasCall>& TCanvas::Recording() const { return impl_->calls; }
+// What the canvas's owner owes (a painting) is done before the recording starts, stops, is
+// cleared or read, so the recording holds what it would hold had the painting been done at once.
+void TCanvas::StartRecording() {
+  impl_->Prepare();
+  impl_->recording = true;
+}
+void TCanvas::StopRecording() {
+  impl_->Prepare();
+  impl_->recording = false;
+}
+void TCanvas::ClearRecording() {
+  impl_->Prepare();
+  impl_->calls.clear();
+}
+const std::vector<TCanvasCall>& TCanvas::Recording() const {
+  impl_->Prepare();
+  return impl_->calls;
+}
 
 int TCanvas::SurfaceWidth() const { return impl_->HasSurface() ? impl_->image->width() : 0; }
 int TCanvas::SurfaceHeight() const { return impl_->HasSurface() ? impl_->image->height() : 0; }
@@ -867,6 +891,28 @@ void BindCanvas(TCanvas& canvas, QImage* surface, void (*prepare)(void*), void* 
 }
 
 void FlushCanvas(TCanvas& canvas) { canvas.GetImpl().End(); }
+
+void KeepingDrawingState(TCanvas& canvas, const std::function<void()>& action) {
+  TCanvas::Impl& impl = canvas.GetImpl();
+  const TPen pen = canvas.Pen;
+  const TBrush brush = canvas.Brush;
+  const TFont font = canvas.Font;
+  const TCopyMode copyMode = canvas.CopyMode;
+  const TPoint penPos = impl.penPos;
+  const bool hasClip = impl.hasClip;
+  const TRect clip = impl.clip;
+  action();
+  canvas.Pen = pen;
+  canvas.Brush = brush;
+  canvas.Font = font;
+  canvas.CopyMode = copyMode;
+  impl.penPos = penPos;
+  if (impl.hasClip != hasClip || (hasClip && !(impl.clip == clip))) {
+    impl.End();
+    impl.hasClip = hasClip;
+    impl.clip = clip;
+  }
+}
 
 QImage* CanvasSurface(TCanvas& canvas) {
   TCanvas::Impl& impl = canvas.GetImpl();

@@ -57,6 +57,10 @@ struct TControl::Impl {
   bool surfaceValid = false;
   bool inPaint = false;
   std::function<void(QPainter&)> customPaint;
+  // Brings the picture up to date before the widget is first seen: run when the widget comes on
+  // screen (before its first paint) and before it is rendered into a canvas. True when it
+  // painted something.
+  std::function<bool()> beforeShown;
 
   bool nativeClick = false;    // clicks come from the widget's own signal
   bool consumesMouse = true;   // mouse events end at this control

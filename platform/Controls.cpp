@@ -219,6 +219,10 @@ class EventRouter : public QObject {
       case QEvent::Move:
         if (object == control->GetImpl().widget) NotifyBounds(*control);
         return false;
+      case QEvent::Show:
+        if (object == control->GetImpl().widget && control->GetImpl().beforeShown)
+          Guarded([&] { control->GetImpl().beforeShown(); });
+        return false;
       case QEvent::Timer: return Timer(*control, static_cast<QTimerEvent*>(event));
       case QEvent::ToolTip: return !(HintsEnabled && control->ShowHint());
       default: return false;
@@ -798,7 +802,26 @@ TPoint TControl::ScreenToClient(TPoint p) const {
   return {l.x(), l.y()};
 }
 
+// Every control the rendering will show brings its picture up to date first, outside the
+// rendering's paint events; what that does may owe more pictures, hence the passes.
+static void BringPicturesUpToDate(QWidget* root) {
+  for (int pass = 0; pass < 4; ++pass) {
+    std::vector<QPointer<QWidget>> shown{root};
+    for (QWidget* w : root->findChildren<QWidget*>())
+      if (w->isVisibleTo(root)) shown.emplace_back(w);
+    bool ran = false;
+    for (const QPointer<QWidget>& w : shown) {
+      TControl* control = w ? bridge::ControlOf(w) : nullptr;
+      if (!control || control->GetImpl().destroying || !control->GetImpl().beforeShown) continue;
+      Guarded([&] { ran = control->GetImpl().beforeShown() || ran; });
+    }
+    if (!ran) return;
+  }
+}
+
 void TControl::PaintTo(TCanvas& canvas, int x, int y) {
+  if (!impl_->widget) return;
+  BringPicturesUpToDate(impl_->widget);
   QImage* target = bridge::CanvasSurface(canvas);
   if (!target || !impl_->widget) return;
   impl_->widget->ensurePolished();

@@ -84,12 +84,21 @@ TImage::TImage(TComponent* owner) : TGraphicControl(owner) {
     else if (center_) target.moveTo((Width() - image.width()) / 2, (Height() - image.height()) / 2);
     painter.drawImage(target, image);
   };
+  // A picture whose painting is owed gets it before the image is first seen.
+  impl.beforeShown = [this] {
+    TBitmap& bitmap = *picture_.Bitmap();
+    if (!bitmap.PaintDeferred()) return false;
+    bitmap.RunDeferredPaint();
+    return true;
+  };
   picture_.Bitmap()->OnChange = [this] { PictureChanged(); };
   SetBounds(0, 0, 105, 105);
 }
 
 TImage::~TImage() {
   GetImpl().customPaint = nullptr;
+  GetImpl().beforeShown = nullptr;
+  picture_.Bitmap()->DeferPaint(nullptr);
   picture_.Bitmap()->OnChange = nullptr;
 }
 

@@ -49,6 +49,9 @@ void BindCanvas(TCanvas& canvas, QImage* surface, void (*prepare)(void*) = nullp
                 void* context = nullptr);
 // Finishes any painting in progress, so the surface may be read, resized or replaced.
 void FlushCanvas(TCanvas& canvas);
+// Runs the action and then gives the canvas back the pen, brush, font, copy mode, pen position
+// and clip rectangle it had before: for drawing that comes in the middle of someone else's.
+void KeepingDrawingState(TCanvas& canvas, const std::function<void()>& action);
 
 // Qt key codes and modifiers to virtual-key codes and shift states, and back.
 std::uint16_t VirtualKeyFromQt(int qtKey, int modifiers);

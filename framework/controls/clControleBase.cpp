@@ -32,6 +32,7 @@ TControleBase::TControleBase(TWinControl* pParente, int pLeft, int pTop, int pLa
 
 TControleBase::~TControleBase() {
   BeforeDestruction();
+  imgMoldura->Picture()->Bitmap()->DeferPaint(nullptr);
   fParente = nullptr;
   fJanela->SetParent(nullptr);
   delete imgMoldura;

@@ -6,8 +6,10 @@
 // A control owns one window (a TMegaTPanel on its parent) filled by an image, imgMoldura, that
 // takes the mouse. Painting (Desenhar) draws the background (OnDesenharFundo, or the colour
 // with its border lines), then OnDesenharComplemento, then the lock veil, on Tela: while
-// Buffered an off-screen buffer that is copied to the image at the end. ReDesenhar paints only
-// while the control is showing and UpdateTela is on, and at most once every DelayUpdateTela ms.
+// Buffered an off-screen buffer that is copied to the image at the end. A control out of sight
+// paints when its picture is next used (shown, read or drawn on) rather than at each call.
+// ReDesenhar paints only while the control is showing and UpdateTela is on, and at most once
+// every DelayUpdateTela ms.
 //
 // The control keeps its rectangle (Dimensao), margins and border lines, colours, a font as text
 // (TFonte), scrolling arithmetic (a capacity and a clamped offset in each direction), the state
@@ -331,6 +333,7 @@ class TControleBase : public TClasseBase {
   bool fTravado = false;
   int fModalResult = 0;
   // Paints now, without the throttle (a control whose size or offset changed shows it at once).
+  // A control out of sight owes the painting instead, done once when its picture is next used.
   void Desenhar();
 
  private:
@@ -356,6 +359,7 @@ class TControleBase : public TClasseBase {
 
   // Painting.
   void AtualizarTela();
+  void Pintar();
   void DesenharFundoPadrao();
   void DesenharFundoSolido();
   void DesenharFundoTransparente();

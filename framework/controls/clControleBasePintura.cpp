@@ -1,5 +1,6 @@
-// TControleBase: the painting pipeline. Desenhar paints now; AtualizarTela paints when the
-// control is showing, painting is on and the throttle allows it.
+// TControleBase: the painting pipeline. Desenhar paints now (or, out of sight, owes the
+// painting); AtualizarTela paints when the control is showing, painting is on and the throttle
+// allows it.
 #include "framework/Rounding.h"
 #include "framework/controls/clControleBase.h"
 #include "framework/controls/clControleBaseInterno.h"
@@ -19,8 +20,23 @@ void TControleBase::AtualizarTela() {
   Desenhar();
 }
 
+// Out of sight, the picture is owed instead: it is painted once, when it is next used (the
+// control comes on screen, its picture is read, copied or drawn on), not at every size a layout
+// passes through while the window is being built. A transparent control paints at once: its
+// picture is what lies under it at this moment.
 void TControleBase::Desenhar() {
   if (fEditando || Encerrando || Largura() <= 0 || Altura() <= 0) return;
+  if (!Showing() && !fTransparente) {
+    imgMoldura->Picture()->Bitmap()->DeferPaint([this] { Pintar(); });
+    return;
+  }
+  Pintar();
+}
+
+void TControleBase::Pintar() {
+  if (fEditando || Encerrando || Largura() <= 0 || Altura() <= 0) return;
+  // Painting now settles what was owed.
+  imgMoldura->Picture()->Bitmap()->DeferPaint(nullptr);
   // Tela is the image's canvas again when painting ends, even when a handler throws.
   struct VoltarTela {
     TControleBase& controle;

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Exceptions.h"
+#include "platform/ExtCtrls.h"
 #include "platform/InputSimulation.h"
 #include "platform/System.h"
 #include "platform/Timers.h"
@@ -160,6 +163,36 @@ TEST_F(ControleBase, RaisesItsEventsInOrder) {
   }
   EXPECT_EQ(c.Esquerda(), 25);
   EXPECT_EQ(c.Largura(), 130);
+}
+
+// Out of sight (on a hidden panel) a control laid out again and again owes one painting, made
+// at its last size when it comes on screen or when its picture is read.
+TEST_F(ControleBase, OutOfSightAControlPaintsOnceWhenShownOrRead) {
+  const std::pair<const char*, std::function<void(TPanel&, TControleBase&)>> usos[] = {
+      {"shown", [](TPanel& painel, TControleBase&) { painel.SetVisible(true); }},
+      {"read", [](TPanel&, TControleBase& c) { testsupport::Snapshot(*c.Janela()); }},
+  };
+  for (const auto& [uso, usar] : usos) {
+    SCOPED_TRACE(uso);
+    TPanel painel(nullptr);
+    painel.SetParent(form.get());
+    painel.SetBounds(0, 0, 300, 200);
+    painel.SetVisible(false);
+    TControleBase c(&painel, 10, 10, 40, 30);
+    int pinturas = 0;
+    c.fOnDesenharComplemento = [&] {
+      ++pinturas;
+      c.Tela()->Brush.SetColor(clRed);
+      c.Tela()->FillRect(Rect(c.Largura() - 10, 5, c.Largura() - 5, 10));
+    };
+    c.Mostrar();
+    for (int largura : {60, 80, 100, 120}) c.Posiciona(10, 10, largura, 30);
+    EXPECT_EQ(pinturas, 0);
+    usar(painel, c);
+    EXPECT_EQ(pinturas, 1);
+    EXPECT_EQ(testsupport::PixelAt(testsupport::Snapshot(*c.Janela()), 112, 7), clRed);
+    EXPECT_EQ(pinturas, 1);
+  }
 }
 
 // A move alone keeps the picture, which the window carries along; a transparent background

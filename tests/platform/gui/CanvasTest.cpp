@@ -535,4 +535,51 @@ TEST_F(CanvasTest, ResizesInARowKeepOnlyWhatEverySizeCovered) {
   }
 }
 
+// Painting owed to a bitmap runs once, before the first use of its pixels, whatever the use;
+// the drawing call that brings it about keeps its own pen, brush and pen position, and draws
+// over what was owed.
+TEST_F(CanvasTest, PaintingOwedRunsOnceBeforeThePixelsAreFirstUsed) {
+  struct Case {
+    const char* use;
+    std::function<void(TBitmap&)> action;
+  };
+  const Case cases[] = {
+      {"a pixel read", [](TBitmap& b) { b.Canvas()->Pixel(0, 0); }},
+      {"a line drawn", [](TBitmap& b) {
+         b.Canvas()->Pen.SetColor(clBlue);
+         b.Canvas()->MoveTo(0, 20);
+         b.Canvas()->LineTo(40, 20);
+       }},
+      {"a copy taken", [](TBitmap& b) { TBitmap copy(b); }},
+      {"drawn elsewhere", [](TBitmap& b) { TBitmap(40, 30).Canvas()->Draw(0, 0, b); }},
+      {"its recording read", [](TBitmap& b) { b.Canvas()->Recording(); }},
+      {"a new size asked for", [](TBitmap& b) { b.SetSize(50, 30); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.use);
+    TBitmap b(40, 30);
+    int paints = 0;
+    b.DeferPaint([&] {
+      ++paints;
+      b.Canvas()->Pen.SetColor(clRed);
+      b.Canvas()->MoveTo(0, 5);
+      b.Canvas()->LineTo(40, 5);
+    });
+    c.action(b);
+    const bool asksForPixels = std::string(c.use) != "a new size asked for";
+    EXPECT_EQ(paints, asksForPixels ? 1 : 0);
+    EXPECT_EQ(b.Canvas()->Pixel(10, 5), clRed);
+    EXPECT_EQ(paints, 1);
+    EXPECT_FALSE(b.PaintDeferred());
+    if (std::string(c.use) == "a line drawn") {
+      EXPECT_EQ(b.Canvas()->Pixel(10, 20), clBlue) << "the call's own pen and start point";
+      EXPECT_EQ(b.Canvas()->Pen.Color(), clBlue);
+    }
+  }
+  TBitmap withdrawn(40, 30);
+  withdrawn.DeferPaint([&] { withdrawn.Canvas()->Pixel(0, 0); FAIL() << "withdrawn painting ran"; });
+  withdrawn.DeferPaint(nullptr);
+  EXPECT_EQ(withdrawn.Canvas()->Pixel(10, 5), clWhite);
+}
+
 }  // namespace
