@@ -51,6 +51,15 @@ class AreaGraficaBasica : public testsupport::GuiTest {
     return testsupport::RecordDrawing(*area->Tela(), acao);
   }
 
+  // The drawing made on the area's canvas cleared to white.
+  void DesenharEmBranco(const std::function<void()>& desenho) {
+    TCanvas& tela = *area->Tela();
+    tela.Brush.SetStyle(bsSolid);
+    tela.Brush.SetColor(clWhite);
+    tela.FillRect(Rect(0, 0, 400, 300));
+    desenho();
+  }
+
   std::unique_ptr<TForm> form;
   std::unique_ptr<AreaPixels> area;
 };
@@ -261,10 +270,7 @@ TEST_F(AreaGraficaBasica, PolylinesHaveThePixelsOfTheirSidesAlsoInCrowdedColumns
   area->fOnGetAllowableArea = [&] { return permitida; };
   TCanvas& tela = *area->Tela();
   auto pintados = [&](const std::function<void()>& desenho) {
-    tela.Brush.SetStyle(bsSolid);
-    tela.Brush.SetColor(clWhite);
-    tela.FillRect(Rect(0, 0, 400, 300));
-    desenho();
+    DesenharEmBranco(desenho);
     std::vector<TPoint> pontos;
     for (int y = 0; y < 300; ++y)
       for (int x = 0; x < 400; ++x)
@@ -317,10 +323,7 @@ TEST_F(AreaGraficaBasica, MarksHaveThePixelsOfEveryMarkDrawnInTurn) {
   area->fOnGetAllowableArea = [&] { return permitida; };
   TCanvas& tela = *area->Tela();
   auto pintados = [&](const std::function<void()>& desenho) {
-    tela.Brush.SetStyle(bsSolid);
-    tela.Brush.SetColor(clWhite);
-    tela.FillRect(Rect(0, 0, 400, 300));
-    desenho();
+    DesenharEmBranco(desenho);
     std::vector<TColor> cores;
     for (int y = 0; y < 100; ++y)
       for (int x = 0; x < 100; ++x) cores.push_back(tela.Pixel(x, y));
