@@ -1,5 +1,6 @@
 #include "optimisers/genetic/tpGenetico.h"
 
+#include <utility>
 #include <vector>
 
 void CopiarIndividuo(TIndividuo& pDestino, const TIndividuo& pOrigem) {
@@ -71,8 +72,19 @@ void RemoverEntradasRepetidas(TPopulacao& pPopulacao) {
   const std::vector<int> distintos = IndicesDistintos(
       pPopulacao.Length(), [&pPopulacao](int k) -> const TSolucaoItem& { return pPopulacao[k].Dados; }, false);
   if (static_cast<int>(distintos.size()) == pPopulacao.Length()) return;
+  if (pPopulacao.RefCount() == 1) {
+    // The block is this population's alone: the kept individuals move forward in it, in order
+    // (the indices rise, so none is overwritten before it moves).
+    int j = 0;
+    for (int k : distintos) {
+      if (k != j) pPopulacao[j] = std::move(pPopulacao[k]);
+      ++j;
+    }
+    pPopulacao.SetLength(j);
+    return;
+  }
   TPopulacao unicos;
-  // Plain copies, not moves: the block may be shared with another population.
+  // Plain copies, not moves: the block is shared with another population.
   for (int k : distintos) unicos.Append(pPopulacao[k]);
   pPopulacao = unicos;
 }

@@ -62,3 +62,22 @@ TEST(Population, DesignsBecomeUnrankedIndividualsAndBack) {
   LimparPopulacao(de_novo);
   EXPECT_TRUE(de_novo.Empty());
 }
+
+// Repeats of inputs go, the first of equal ones staying with its marks, whether the population's
+// block is its own (shortened in place) or shared (the other handle keeps every individual).
+TEST(Population, RepeatedInputsDroppedInOrder) {
+  for (bool compartilhada : {false, true}) {
+    TPopulacao p;
+    for (double x : {1, 2, 1, 3, 2, 4}) AdicionarIndividuo(p, Individuo(x, static_cast<int>(10 * x)));
+    p[2].Rank = 99;  // a repeat with other marks
+    const TPopulacao outra = compartilhada ? p : TPopulacao();
+    RemoverEntradasRepetidas(p);
+    EXPECT_EQ(Valores(p), (std::vector<double>{1, 2, 3, 4})) << compartilhada;
+    EXPECT_EQ(p[0].Rank, 10);
+    EXPECT_EQ(p[2].Rank, 30);
+    EXPECT_EQ(p[3].Dados.X[0], 4);
+    if (compartilhada) {
+      EXPECT_EQ(Valores(outra), (std::vector<double>{1, 2, 1, 3, 2, 4}));
+    }
+  }
+}
