@@ -75,7 +75,7 @@ void THDGA::Avaliar(TPopulacao& p, bool pContarRanks) {
     individuo.CrowIndex = 1;
     individuo.Delta = kInfinito;
   }
-  if (pContarRanks) CalcularRanks(p);
+  if (pContarRanks) ContarRanks(p);
   if (Disciplina.IsMonoObjetive()) return;
   TVetor minimo, maximo;
   LimitesObjetivos(p, minimo, maximo);

@@ -64,8 +64,9 @@ class TOptBaseGenetico : public TOptBase {
   // run, never here.
   int SortearIndividuo(const TPopulacao& pPopulacao);
   // Sets every individual's Rank to 1 + the number of others that dominate it, in place (the
-  // individuals are those of pPopulacao), and returns a copy (its own individuals, sharing the
-  // designs).
+  // individuals are those of pPopulacao).
+  void ContarRanks(const TPopulacao& pPopulacao);
+  // ContarRanks, then a copy (its own individuals, sharing the designs).
   TPopulacao CalcularRanks(const TPopulacao& pPopulacao);
   // Per objective, the smallest and the largest finite value; both empty for an empty population.
   void LimitesObjetivos(const TPopulacao& pPopulacao, TVetor& pMinimo, TVetor& pMaximo);

@@ -49,11 +49,16 @@ int TOptBaseGenetico::SortearIndividuo(const TPopulacao& pPopulacao) {
   return pPopulacao.Empty() ? -1 : Random(pPopulacao.Length());
 }
 
+TPopulacao TOptBaseGenetico::CalcularRanks(const TPopulacao& pPopulacao) {
+  ContarRanks(pPopulacao);
+  return pPopulacao.Clone();
+}
+
 // The outside stop is polled once per individual, before the questions to the host: polling
 // before every comparison asked the caller N x N times per ranking. A stop gives the
 // individuals it was polled for rank 1. Without a stop the counts come from the confirmed guess
 // of unitContagemDominancia when the host's answers confirm it, from every pair otherwise.
-TPopulacao TOptBaseGenetico::CalcularRanks(const TPopulacao& pPopulacao) {
+void TOptBaseGenetico::ContarRanks(const TPopulacao& pPopulacao) {
   const int n = pPopulacao.Length();
   std::vector<char> parado(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) parado[static_cast<std::size_t>(k)] = PararExterno();
@@ -68,7 +73,6 @@ TPopulacao TOptBaseGenetico::CalcularRanks(const TPopulacao& pPopulacao) {
     }
   }
   for (int k = 0; k < n; ++k) pPopulacao[k].Rank = 1 + contagem[static_cast<std::size_t>(k)];
-  return pPopulacao.Clone();
 }
 
 bool TOptBaseGenetico::ContarPelaPrevisao(const TPopulacao& pPopulacao, std::vector<int>& pContagem) {
