@@ -124,10 +124,14 @@ TPopulacao THDGA::GerarFilhos(const TPopulacao& pPais) {
 namespace {
 
 // The spread factor of the bounded crossover for a bound ratio beta, one fresh draw each.
+// From beta = 8 on, beta^-(index + 1) is at most 2^-57, far below half a unit in the last place
+// of 2, so 2 minus it is 2 exactly and the power is skipped: the usual case once the parents lie
+// close together against their distance to the bounds, with the same alfa to the last bit.
 double Espalhamento(double pBeta) {
   const double expoente = kIndiceCruzamento + 1;
+  static_assert(kIndiceCruzamento + 1 >= 19, "8^-(index + 1) must stay below 2^-54");
   double u = Random();
-  double alfa = 2 - std::pow(pBeta, -expoente);
+  double alfa = pBeta >= 8 ? 2 : 2 - std::pow(pBeta, -expoente);
   if (u <= 1 / alfa) return std::pow(u * alfa, 1 / expoente);
   return std::pow(1 / (2 - u * alfa), 1 / expoente);
 }
