@@ -13,21 +13,26 @@
 namespace orvbench {
 namespace {
 
-// The console report, keeping the time per iteration of every plain run.
+// The wall-clock and the processor time of one iteration of a run.
+struct Times {
+  double real = 0, cpu = 0;
+};
+
+// The console report, keeping the times per iteration of every plain run.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      seconds_.emplace_back(run.run_name.function_name,
-                            run.real_accumulated_time / static_cast<double>(run.iterations));
+      const double n = static_cast<double>(run.iterations);
+      times_.emplace_back(run.run_name.function_name, Times{run.real_accumulated_time / n, run.cpu_accumulated_time / n});
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  const std::vector<std::pair<std::string, double>>& Seconds() const { return seconds_; }
+  const std::vector<std::pair<std::string, Times>>& Recorded() const { return times_; }
 
  private:
-  std::vector<std::pair<std::string, double>> seconds_;
+  std::vector<std::pair<std::string, Times>> times_;
 };
 
 // glibc moves its mmap and trim thresholds as blocks are freed, so by default whether a block
@@ -87,25 +92,27 @@ int RunWithRatios(int argc, char** argv, const char* peerSubject) {
 
   // Every repetition of a task's runs, in the order the tasks first ran: with repetitions (and
   // best with --benchmark_enable_random_interleaving on a loaded machine) the ratio is that of
-  // the medians.
+  // the medians. The ratio of processor times is printed beside: on a machine with more
+  // runnable programs than cores the wall clock also counts the waits for a core.
   std::vector<std::string> order;
-  std::map<std::string, std::vector<double>> runs;
-  for (const auto& [name, seconds] : reporter.Seconds()) {
-    if (runs.find(name) == runs.end()) order.push_back(name);
-    runs[name].push_back(seconds);
+  std::map<std::string, std::vector<double>> real, cpu;
+  for (const auto& [name, times] : reporter.Recorded()) {
+    if (real.find(name) == real.end()) order.push_back(name);
+    real[name].push_back(times.real);
+    cpu[name].push_back(times.cpu);
   }
-  std::printf("\nTime relative to %s (1.00 = as fast, lower is faster):\n", peerSubject);
+  std::printf("\nTime relative to %s (1.00 = as fast, lower is faster; processor time in brackets):\n", peerSubject);
   for (const std::string& name : order) {
     std::size_t slash = name.find('/');
     if (slash == std::string::npos || name.substr(slash + 1) == peerSubject) continue;
-    auto peer = runs.find(name.substr(0, slash + 1) + peerSubject);
-    if (peer == runs.end()) continue;
-    const double peerMedian = Median(peer->second);
+    const std::string peer = name.substr(0, slash + 1) + peerSubject;
+    if (real.find(peer) == real.end()) continue;
+    const double peerMedian = Median(real[peer]), peerCpu = Median(cpu[peer]);
     if (peerMedian <= 0) continue;
-    const std::vector<double>& own = runs[name];
-    std::printf("  %-44s %6.2fx", name.c_str(), Median(own) / peerMedian);
-    if (own.size() > 1 || peer->second.size() > 1)
-      std::printf("  (medians of %zu and %zu runs)", own.size(), peer->second.size());
+    std::printf("  %-44s %6.2fx", name.c_str(), Median(real[name]) / peerMedian);
+    if (peerCpu > 0) std::printf(" (%.2fx)", Median(cpu[name]) / peerCpu);
+    if (real[name].size() > 1 || real[peer].size() > 1)
+      std::printf("  medians of %zu and %zu runs", real[name].size(), real[peer].size());
     std::printf("\n");
   }
   return 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The main of a benchmark program that compares our code with a peer: benchmarks are named
 // "Task/Subject" and every task has one run whose subject is the peer; after the usual report
-// a table gives, per task, each subject's time divided by the peer's (1.00 = as fast). With
+// a table gives, per task, each subject's time divided by the peer's (1.00 = as fast), the
+// wall-clock ratio and, in brackets, the ratio of processor times. With
 // --benchmark_repetitions it divides the medians of the repetitions (add
 // --benchmark_enable_random_interleaving on a loaded machine; not with aggregates only, which
 // report no single runs).
