@@ -206,7 +206,7 @@ TEST_F(TopDockTeste, RecentFilesAreKeptOrderedShownAndChosen) {
   testsupport::ScratchFolder pasta;
   const std::string existente = pasta.Path() + "/estudo.orv";
   std::ofstream(existente) << "x";
-  for (const std::string p : {pasta.Path() + "/c", pasta.Path() + "/B", existente})
+  for (const std::string& p : {pasta.Path() + "/c", pasta.Path() + "/B", existente})
     Barra().AdicionarArquivoNaListaRecentes(p);
   Barra().AdicionarArquivoNaListaRecentes(pasta.Path() + "/b");
   const TVetorStr lista = Barra().GetFileHistoryList();
