@@ -18,8 +18,6 @@ TControleGeral* TControleDll::CarregarControleGeral(const char* pArquivo, TClass
                                                     int pLargura, int pAltura) {
   TControleGeral* objeto =
       IniciarControleGeralDll(*this, pArquivo, pContrato, pParente, pLeft, pTop, pLargura, pAltura);
-  // The library is loaded by now: this only looks its export up.
-  fDllfunc = CarregarDll(pArquivo);
   fObjeto = objeto;
   fFinalizar = [objeto] { objeto->Finalizar(); };
   return objeto;
@@ -28,8 +26,7 @@ TControleGeral* TControleDll::CarregarControleGeral(const char* pArquivo, TClass
 TControleBase* TControleDll::CarregarControleBase(const char* pArquivo, const TContratoControleBase& pContrato,
                                                   platform::TWinControl* pParente, int pLeft, int pTop,
                                                   int pLargura, int pAltura) {
-  fDllfunc = CarregarDll(pArquivo);
-  auto dllfunc = reinterpret_cast<TDllGetControleBase>(fDllfunc);
+  auto dllfunc = reinterpret_cast<TDllGetControleBase>(CarregarDll(pArquivo));
   TDLLControleBaseClass classe = dllfunc ? dllfunc() : nullptr;
   if (!classe || !classe->Criar || !classe->Classe || !classe->Classe->InheritsFrom(pContrato.Contrato))
     RecusarDll(*this, pArquivo);

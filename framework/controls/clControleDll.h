@@ -77,8 +77,6 @@ class TControleDll : public TClasseInsideDLL {
                                       platform::TWinControl* pParente, int pLeft, int pTop, int pLargura,
                                       int pAltura);
 
-  void* fDllfunc = nullptr;  // the library's Dllfunc
-
  private:
   TObject* fObjeto = nullptr;         // the plug-in object, once started
   std::function<void()> fFinalizar;  // stops it
