@@ -50,11 +50,12 @@ struct TBitmap::Impl {
 
   // The painting owed runs once, before anything else touches the pixels; it may come in the
   // middle of a drawing call on this canvas, whose pen, brush, font, pen position and clip it keeps.
-  void RunDeferredPaint() {
-    if (!deferredPaint) return;
+  bool RunDeferredPaint() {
+    if (!deferredPaint) return false;
     std::function<void()> paint = std::move(deferredPaint);
     deferredPaint = nullptr;
     bridge::KeepingDrawingState(canvas, paint);
+    return true;
   }
 
   void ApplyResize() {
@@ -72,6 +73,14 @@ struct TBitmap::Impl {
       std::copy_n(reinterpret_cast<const QRgb*>(image.constScanLine(y)), keptWidth,
                   reinterpret_cast<QRgb*>(resized.scanLine(y)));
     image = std::move(resized);
+  }
+  // Brings the pixels up to date for direct use: the painting owed, the drawing in progress
+  // and the pending resize are all done.
+  QImage& Settle() {
+    RunDeferredPaint();
+    bridge::FlushCanvas(canvas);
+    ApplyResize();
+    return image;
   }
   static void Prepare(void* impl) {
     Impl& d = *static_cast<Impl*>(impl);
@@ -123,7 +132,7 @@ TCanvas* TBitmap::Canvas() const { return &impl_->canvas; }
 
 void TBitmap::DeferPaint(std::function<void()> paint) { impl_->deferredPaint = std::move(paint); }
 bool TBitmap::PaintDeferred() const { return bool(impl_->deferredPaint); }
-void TBitmap::RunDeferredPaint() { impl_->RunDeferredPaint(); }
+bool TBitmap::RunDeferredPaint() { return impl_->RunDeferredPaint(); }
 
 void TBitmap::Assign(const TGraphic& source) {
   const TBitmap& from = source.AsBitmap();
@@ -179,9 +188,7 @@ void TBitmap::SaveToFile(const std::string& path) const {
 }
 
 void TBitmap::Mask(TColor keyColor) {
-  impl_->RunDeferredPaint();
-  bridge::FlushCanvas(impl_->canvas);
-  impl_->ApplyResize();
+  impl_->Settle();
   QRgb key = bridge::ToQColor(keyColor).rgb() & 0xFFFFFFu;
   for (int y = 0; y < impl_->image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(impl_->image.scanLine(y));
@@ -213,17 +220,11 @@ TPicture::~TPicture() = default;
 namespace bridge {
 
 const QImage& ReadImage(const TBitmap& bitmap) {
-  bitmap.GetImpl().RunDeferredPaint();
-  FlushCanvas(*bitmap.Canvas());
-  bitmap.GetImpl().ApplyResize();
-  return bitmap.GetImpl().image;
+  return bitmap.GetImpl().Settle();
 }
 
 QImage& WriteImage(TBitmap& bitmap) {
-  bitmap.GetImpl().RunDeferredPaint();
-  FlushCanvas(*bitmap.Canvas());
-  bitmap.GetImpl().ApplyResize();
-  return bitmap.GetImpl().image;
+  return bitmap.GetImpl().Settle();
 }
 
 }  // namespace bridge

@@ -65,8 +65,8 @@ class TBitmap : public TGraphic {
   // layout passes through. A later call replaces what is owed; an empty function withdraws it.
   void DeferPaint(std::function<void()> paint);
   bool PaintDeferred() const;
-  // Runs the painting owed now, if any.
-  void RunDeferredPaint();
+  // Runs the painting owed now, if any; true when there was one.
+  bool RunDeferredPaint();
 
   // Copies the pixels (and transparency settings) of another graphic.
   void Assign(const TGraphic& source);

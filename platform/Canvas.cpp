@@ -189,7 +189,7 @@ struct TCanvas::Impl {
   // Every use of the surface asks this (or Begin) first, so the owner's pending work (a resize,
   // a painting owed) is done here.
   bool HasSurface() const {
-    if (prepare) prepare(prepareContext);
+    Prepare();
     return image && !image->isNull();
   }
 
@@ -206,7 +206,7 @@ struct TCanvas::Impl {
 
   QPainter& Begin() {
     if (!painter.isActive()) {
-      if (prepare) prepare(prepareContext);
+      Prepare();
       // The owner's owed painting may have drawn on this canvas and left its painter open.
       if (painter.isActive()) return painter;
       painter.begin(image);
@@ -433,7 +433,7 @@ struct TCanvas::Impl {
   void Record(const char* name, std::initializer_list<int> args, const std::string& text = {}) {
     if (!recording) return;
     // A painting the owner owes is recorded before the call that brings it about.
-    if (prepare) prepare(prepareContext);
+    Prepare();
     TCanvasCall call;
     call.name = name;
     call.args.assign(args.begin(), args.end());
@@ -449,7 +449,6 @@ struct TCanvas::Impl {
 
   void RecordPoints(const char* name, const std::vector<TPoint>& points) {
     if (!recording) return;
-    if (prepare) prepare(prepareContext);
     Record(name, {});
     for (const TPoint& p : points) {
       calls.back().args.push_back(p.X);

@@ -85,12 +85,7 @@ TImage::TImage(TComponent* owner) : TGraphicControl(owner) {
     painter.drawImage(target, image);
   };
   // A picture whose painting is owed gets it before the image is first seen.
-  impl.beforeShown = [this] {
-    TBitmap& bitmap = *picture_.Bitmap();
-    if (!bitmap.PaintDeferred()) return false;
-    bitmap.RunDeferredPaint();
-    return true;
-  };
+  impl.beforeShown = [this] { return picture_.Bitmap()->RunDeferredPaint(); };
   picture_.Bitmap()->OnChange = [this] { PictureChanged(); };
   SetBounds(0, 0, 105, 105);
 }

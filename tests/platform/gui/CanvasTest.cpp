@@ -579,7 +579,13 @@ TEST_F(CanvasTest, PaintingOwedRunsOnceBeforeThePixelsAreFirstUsed) {
   TBitmap withdrawn(40, 30);
   withdrawn.DeferPaint([&] { withdrawn.Canvas()->Pixel(0, 0); FAIL() << "withdrawn painting ran"; });
   withdrawn.DeferPaint(nullptr);
+  EXPECT_FALSE(withdrawn.RunDeferredPaint()) << "nothing owed, nothing run";
   EXPECT_EQ(withdrawn.Canvas()->Pixel(10, 5), clWhite);
+  TBitmap owed(40, 30);
+  owed.DeferPaint([&] { owed.Canvas()->SetPixel(3, 4, clRed); });
+  EXPECT_TRUE(owed.RunDeferredPaint());
+  EXPECT_FALSE(owed.RunDeferredPaint()) << "the painting owed runs once";
+  EXPECT_EQ(owed.Canvas()->Pixel(3, 4), clRed);
 }
 
 }  // namespace
