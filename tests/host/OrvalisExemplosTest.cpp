@@ -129,7 +129,10 @@ TEST(Examples, AStoppedRunResumesAndLosesNoDesign) {
   EXPECT_EQ(depois.compare(0, antes.size(), antes), 0);  // the designs of the first part are all kept
   EXPECT_EQ(Contar(Ler(dir.Path() + "history.csv"), "\n") - 1, Contar(depois, "\nd "));
   EXPECT_GT(Contar(depois, "\nd "), avaliadosAntes);
-  EXPECT_NEAR(PrimeiraLinha(Ler(dir.Path() + "optimum.csv"))["f (objective)"], 1, 1e-3);
+  // The resumed part draws from a new seed and the stop falls where the clock put it, so the run's
+  // end is one of the complex method's many: over 200 seeds Box's run ended up to 1.01e-3 below
+  // the optimum.
+  EXPECT_NEAR(PrimeiraLinha(Ler(dir.Path() + "optimum.csv"))["f (objective)"], 1, 2e-3);
 }
 
 TEST(Examples, ALowDiscrepancyPlanIsEvaluatedDesignByDesign) {

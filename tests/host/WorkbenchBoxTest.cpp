@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Random.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 #include "framework/tpGrafico.h"
@@ -87,8 +88,12 @@ class WorkbenchBox : public testsupport::GuiTest {
     platform::SimulateKeyPress('O', platform::ssCtrl);
     testsupport::ProcessEventsFor(50);
   }
-  // F5 (or Ctrl+F5 to resume) and the events until the run has ended.
+  // F5 (or Ctrl+F5 to resume) and the events until the run has ended. Every run starts from one
+  // seed: a resume then retraces the stopped run's designs from the recovered history and goes on
+  // exactly as an unbroken run would, wherever the timed stop fell, so the optimum it reaches is
+  // the same on every machine and load.
   void Rodar(bool retomar) {
+    FixarSemente(1);
     platform::SimulateKeyPress(platform::VK_F5, retomar ? platform::TShiftState(platform::ssCtrl) : platform::TShiftState(0));
     ASSERT_TRUE(testsupport::ProcessEventsUntil([&] { return !Area().Estado().emProcessamento && !workbench->Janela().Travada(); }, 120000));
   }
