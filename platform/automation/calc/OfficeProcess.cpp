@@ -80,7 +80,14 @@ std::string UniquePipeName() {
 
 OfficeProcess::OfficeProcess(std::string profileFolder, std::string pipeName)
     : profileFolder_(std::move(profileFolder)), pipeName_(std::move(pipeName)) {
-  Launch();
+  // The object owns the profile from the start: a launch that fails (no pipe, no fork) would
+  // otherwise leave it behind, as no destructor runs for an object whose constructor threw.
+  try {
+    Launch();
+  } catch (...) {
+    Stop(0);
+    throw;
+  }
 }
 
 OfficeProcess::~OfficeProcess() { Stop(0); }

@@ -17,7 +17,8 @@ namespace calcserver {
 class OfficeProcess {
  public:
   // Starts the server on the profile folder, which the object owns from now on (it is removed
-  // by Stop). Raises std::runtime_error when the program cannot start.
+  // by Stop). Raises std::runtime_error when the program cannot start, having removed the
+  // profile folder.
   OfficeProcess(std::string profileFolder, std::string pipeName);
   ~OfficeProcess();  // Stop(0)
   OfficeProcess(const OfficeProcess&) = delete;

@@ -7,10 +7,12 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/Paths.h"
 #include "platform/automation/ComObj.h"
 #include "platform/Process.h"
+#include "platform/TempFolder.h"
 #include "platform/automation/OleErrors.h"
 #include "tests/support/OfficeProcesses.h"
 #include "tests/support/SharedServer.h"
@@ -357,20 +359,32 @@ TEST_F(CalcServerLifetime, ARangeOfAClosedWorkbookFailsAloneAndTheOfficeGoesOn) 
   other.Call("Quit");
 }
 
+// The probe program (support/OfficeExitProbe.cpp) run on the program folder with these further
+// arguments: its exit code and what it printed.
+struct ProbeRun {
+  int exitCode = -1;
+  std::string output;
+};
+ProbeRun RunProbe(const std::vector<std::string>& pArguments) {
+  platform::Pipe output;
+  platform::ProcessOptions options;
+  options.argv = {ORV_OFFICE_EXIT_PROBE, testsupport::DistFolder()};
+  options.argv.insert(options.argv.end(), pArguments.begin(), pArguments.end());
+  options.stdoutFd = output.WriteFd();
+  auto probe = platform::Process::Start(options);
+  if (!probe) return {};
+  output.CloseWrite();
+  if (!probe->Wait(120000)) return {};
+  return {probe->ExitCode(), output.ReadAvailable()};
+}
+
 // A program that ends while its office is in use (a workbook open, the application never
 // quit) ends the office with it: no process, pipe or profile is left.
 TEST(CalcServerProgramEnd, EndsTheOfficeAndLeavesNothingBehind) {
   ASSERT_TRUE(ProgIDToClassID("Excel.Application")) << "LibreOffice is not installed";
-  platform::Pipe output;
-  platform::ProcessOptions options;
-  options.argv = {ORV_OFFICE_EXIT_PROBE, testsupport::DistFolder()};
-  options.stdoutFd = output.WriteFd();
-  auto probe = platform::Process::Start(options);
-  ASSERT_TRUE(probe);
-  output.CloseWrite();
-  ASSERT_TRUE(probe->Wait(120000));
-  EXPECT_EQ(probe->ExitCode(), 0);
-  std::istringstream lines(output.ReadAvailable());
+  const ProbeRun run = RunProbe({});
+  EXPECT_EQ(run.exitCode, 0);
+  std::istringstream lines(run.output);
   int programPid = 0, officePid = 0;
   std::string profile;
   lines >> programPid >> officePid >> profile;
@@ -380,6 +394,24 @@ TEST(CalcServerProgramEnd, EndsTheOfficeAndLeavesNothingBehind) {
   EXPECT_NE(::kill(officePid, 0), 0) << "the office still runs";
   EXPECT_FALSE(platform::DirectoryExists(profile)) << profile;
   EXPECT_EQ(testsupport::PipeSocketsOf(programPid), 0);
+}
+
+// A start that fails after the server's private profile was made (here the office cannot be
+// given the probe's oversized environment) reports why and removes the profile again.
+// The fixture's server has prepared the profile template, so the probe only copies it.
+TEST_F(CalcServer, AStartThatFailsAfterMakingTheProfileRemovesIt) {
+  const ProbeRun run = RunProbe({"no-launch"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::istringstream lines(run.output);
+  int programPid = 0;
+  std::string message;
+  lines >> programPid;
+  std::getline(lines >> std::ws, message);
+  ASSERT_GT(programPid, 0);
+  EXPECT_NE(message.find("Argument list too long"), std::string::npos) << message;
+  const std::string profilePrefix = "office-" + std::to_string(programPid) + "-";
+  for (const platform::FolderEntry& e : platform::ListFolder(platform::PrivateTempFolder()))
+    EXPECT_NE(e.name.rfind(profilePrefix, 0), 0u) << "left behind: " << e.name;
 }
 
 TEST_F(CalcServerLifetime, AKilledServerIsReportedAndTheNextApplicationGetsANewOne) {
