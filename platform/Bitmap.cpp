@@ -50,12 +50,22 @@ struct TBitmap::Impl {
 
   // The painting owed runs once, before anything else touches the pixels; it may come in the
   // middle of a drawing call on this canvas, whose pen, brush, font, pen position and clip it keeps.
+  // It is taken off before it runs: a painting that throws is dropped, not tried again at every
+  // later use, and its exception goes to whoever used the pixels.
   bool RunDeferredPaint() {
     if (!deferredPaint) return false;
     std::function<void()> paint = std::move(deferredPaint);
     deferredPaint = nullptr;
     bridge::KeepingDrawingState(canvas, paint);
     return true;
+  }
+  // Every pixel is replaced: what was owed would be painted only to be thrown away, so it is
+  // dropped, and a pending resize is void.
+  void Replace(QImage pixels) {
+    deferredPaint = nullptr;
+    bridge::FlushCanvas(canvas);
+    resizePending = false;
+    image = std::move(pixels);
   }
 
   void ApplyResize() {
@@ -137,10 +147,7 @@ bool TBitmap::RunDeferredPaint() { return impl_->RunDeferredPaint(); }
 void TBitmap::Assign(const TGraphic& source) {
   const TBitmap& from = source.AsBitmap();
   if (&from == this) return;
-  impl_->RunDeferredPaint();
-  bridge::FlushCanvas(impl_->canvas);
-  impl_->resizePending = false;
-  impl_->image = bridge::ReadImage(from).copy();
+  impl_->Replace(bridge::ReadImage(from).copy());
   pixelFormat_ = from.pixelFormat_;
   Transparent = from.Transparent;
   TransparentColor = from.TransparentColor;
@@ -153,10 +160,7 @@ void TBitmap::LoadFromFile(const std::string& path) {
   QImage loaded = reader.read();
   if (loaded.isNull())
     throw EGraphicError("cannot read " + path + ": " + reader.errorString().toStdString());
-  impl_->RunDeferredPaint();
-  bridge::FlushCanvas(impl_->canvas);
-  impl_->resizePending = false;
-  impl_->image = Opaque(loaded);
+  impl_->Replace(Opaque(loaded));
   Changed();
 }
 
@@ -167,10 +171,7 @@ bool TBitmap::LoadFromBytes(const std::string& bytes) {
   reader.setDecideFormatFromContent(true);
   QImage loaded = reader.read();
   if (loaded.isNull()) return false;
-  impl_->RunDeferredPaint();
-  bridge::FlushCanvas(impl_->canvas);
-  impl_->resizePending = false;
-  impl_->image = Opaque(loaded);
+  impl_->Replace(Opaque(loaded));
   Changed();
   return true;
 }
@@ -225,6 +226,11 @@ const QImage& ReadImage(const TBitmap& bitmap) {
 
 QImage& WriteImage(TBitmap& bitmap) {
   return bitmap.GetImpl().Settle();
+}
+
+void ReplaceImage(TBitmap& bitmap, QImage pixels) {
+  bitmap.GetImpl().Replace(std::move(pixels));
+  CanvasChanged(*bitmap.Canvas());
 }
 
 }  // namespace bridge

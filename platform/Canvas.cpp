@@ -892,25 +892,32 @@ void BindCanvas(TCanvas& canvas, QImage* surface, void (*prepare)(void*), void* 
 void FlushCanvas(TCanvas& canvas) { canvas.GetImpl().End(); }
 
 void KeepingDrawingState(TCanvas& canvas, const std::function<void()>& action) {
-  TCanvas::Impl& impl = canvas.GetImpl();
-  const TPen pen = canvas.Pen;
-  const TBrush brush = canvas.Brush;
-  const TFont font = canvas.Font;
-  const TCopyMode copyMode = canvas.CopyMode;
-  const TPoint penPos = impl.penPos;
-  const bool hasClip = impl.hasClip;
-  const TRect clip = impl.clip;
+  // The state is given back on every way out, a throw included: the drawing that follows must
+  // not take over the pen or clip of an action that failed half-way.
+  struct Restore {
+    TCanvas& canvas;
+    TCanvas::Impl& impl = canvas.GetImpl();
+    const TPen pen = canvas.Pen;
+    const TBrush brush = canvas.Brush;
+    const TFont font = canvas.Font;
+    const TCopyMode copyMode = canvas.CopyMode;
+    const TPoint penPos = impl.penPos;
+    const bool hasClip = impl.hasClip;
+    const TRect clip = impl.clip;
+    ~Restore() {
+      canvas.Pen = pen;
+      canvas.Brush = brush;
+      canvas.Font = font;
+      canvas.CopyMode = copyMode;
+      impl.penPos = penPos;
+      if (impl.hasClip != hasClip || (hasClip && !(impl.clip == clip))) {
+        impl.End();
+        impl.hasClip = hasClip;
+        impl.clip = clip;
+      }
+    }
+  } restore{canvas};
   action();
-  canvas.Pen = pen;
-  canvas.Brush = brush;
-  canvas.Font = font;
-  canvas.CopyMode = copyMode;
-  impl.penPos = penPos;
-  if (impl.hasClip != hasClip || (hasClip && !(impl.clip == clip))) {
-    impl.End();
-    impl.hasClip = hasClip;
-    impl.clip = clip;
-  }
 }
 
 QImage* CanvasSurface(TCanvas& canvas) {

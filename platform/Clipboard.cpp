@@ -32,8 +32,7 @@ void TClipboard::Assign(const TBitmap& bitmap) { System()->setImage(bridge::Read
 bool TClipboard::GetBitmap(TBitmap& target) const {
   QImage image = System()->image();
   if (image.isNull()) return false;
-  target.SetSize(image.width(), image.height());
-  bridge::WriteImage(target) = image.convertToFormat(QImage::Format_RGB32);
+  bridge::ReplaceImage(target, image.convertToFormat(QImage::Format_RGB32));
   return true;
 }
 

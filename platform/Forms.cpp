@@ -528,8 +528,7 @@ bool CopyWindowImage(TControl& control, TBitmap& target) {
                                       widget->height())
                        .toImage();
   if (grabbed.isNull()) return false;
-  target.SetSize(grabbed.width(), grabbed.height());
-  bridge::WriteImage(target) = grabbed.convertToFormat(QImage::Format_RGB32);
+  bridge::ReplaceImage(target, grabbed.convertToFormat(QImage::Format_RGB32));
   return true;
 }
 

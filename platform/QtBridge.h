@@ -38,6 +38,8 @@ QFont ToQFont(const TFont& font);
 // The pixels of a bitmap (any painting on its canvas finished first).
 const QImage& ReadImage(const TBitmap& bitmap);
 QImage& WriteImage(TBitmap& bitmap);
+// Gives a bitmap new pixels, size and all; a painting owed to it is dropped, not run.
+void ReplaceImage(TBitmap& bitmap, QImage pixels);
 // The surface of a canvas (painting in progress finished), or nullptr; and telling the canvas's
 // owner that its pixels changed.
 QImage* CanvasSurface(TCanvas& canvas);
