@@ -222,9 +222,15 @@ bool WriteFileAtomic(std::string_view path, std::string_view content, bool durab
 }
 
 bool ReadFile(std::string_view path, std::string& content) {
+  // A folder opens as a stream too; its first read fails, and the stream's buffer throws then.
+  if (DirectoryExists(path)) return false;
   std::ifstream in(NativePath(path), std::ios::binary);
   if (!in) return false;
-  content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  try {
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;  // a read error: the file cannot be read
+  }
   return !in.bad();
 }
 

@@ -1,11 +1,16 @@
 #include "host/desk/ExecucaoWorkbench.h"
 
+#include <exception>
+#include <utility>
+
+#include "framework/Exceptions.h"
 #include "host/desk/ArquivoProjeto.h"
 #include "host/desk/ArquivoRecuperacao.h"
 #include "host/hostcore/ExecucaoEstudo.h"
 #include "host/hostcore/VerificacaoEstudo.h"
 #include "maininterface/intInterface.h"
 #include "platform/Forms.h"
+#include "platform/Paths.h"
 
 namespace hostdesk {
 
@@ -52,11 +57,37 @@ bool TExecucaoWorkbench::PodeRetomar(const TSetupGlobal& pDados) const {
   return !projetos_.empty() && TextoEstudo(pDados) == estudo_;
 }
 
-void TExecucaoWorkbench::GravarRecuperacao(bool pAgora) {
-  const auto agora = Relogio::now();
-  if (!pAgora && agora - ultimaRecuperacao_ < kIntervaloRecuperacao) return;
-  ultimaRecuperacao_ = agora;
-  GravarArquivoProjeto(ArquivoRecuperacao(), desk_.ExportarProjeto());
+// A copy that cannot be written takes the copy left by an earlier write with it: the content puts
+// whatever copy it finds over the project file, and an older one would undo the project's text.
+std::string TExecucaoWorkbench::GravarRecuperacao() {
+  ultimaRecuperacao_ = Relogio::now();
+  std::string arquivo;
+  try {
+    arquivo = ArquivoRecuperacao();
+    GravarArquivoProjeto(arquivo, desk_.ExportarProjeto());
+    return {};
+  } catch (const std::exception& erro) {
+    if (!arquivo.empty()) platform::DeleteFile(arquivo);
+    return std::string("A cópia de recuperação não pôde ser gravada: ") + erro.what();
+  }
+}
+
+// The failure goes to the run's log; telling it must not itself fail over the error being told.
+void TExecucaoWorkbench::RegistrarFalhaRecuperacao(const std::string& pFalha) {
+  try {
+    desk_.Loggar(kAbaDisciplina, pFalha);
+  } catch (const std::exception&) {
+    // The content that cannot log has its own error to show; this one is not worth more.
+  }
+}
+
+// During a run the copy is a safety net only: a write that fails does not end the run (the next
+// one may succeed, and the write at the run's end decides); it is logged once per run.
+void TExecucaoWorkbench::GravarRecuperacaoPeriodica(bool& pFalhaRegistrada) {
+  if (Relogio::now() - ultimaRecuperacao_ < kIntervaloRecuperacao) return;
+  const std::string falha = GravarRecuperacao();
+  if (falha.empty() || std::exchange(pFalhaRegistrada, true)) return;
+  RegistrarFalhaRecuperacao(falha);
 }
 
 void TExecucaoWorkbench::EnviarGraficos(int pNovas, int pRepetidas, int pFalhas, int pViaveis, int pInviaveis) {
@@ -72,13 +103,20 @@ void TExecucaoWorkbench::EnviarGraficos(int pNovas, int pRepetidas, int pFalhas,
 
 // The content puts the recovery copy over the project file after every run, also one that could
 // not run: the copy is then the project as it stands, neither missing nor an earlier run's.
+// A run that failed is told by its own error: a copy that cannot be written then is only noted in
+// the run's log (the content says that it found no copy to put over the project). At the end of a
+// run that went well, a copy that cannot be written is the run's failure: its results are not in
+// the copy.
 void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar) {
   try {
     Rodar(pDados, pRetomar);
   } catch (...) {
-    GravarRecuperacao(true);
+    const std::string falha = GravarRecuperacao();
+    if (!falha.empty()) RegistrarFalhaRecuperacao(falha);
     throw;
   }
+  const std::string falha = GravarRecuperacao();
+  if (!falha.empty()) throw EFCreateError(falha);
 }
 
 void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar) {
@@ -106,6 +144,7 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar) {
     pendentes = TVetorSolucaoItem();
   };
   int desdeAtendimento = 0;  // designs evaluated since the messages were last handled
+  bool falhaRegistrada = false;  // a failed write of the recovery copy is in the log already
   auto atender = [&](bool agora) {
     const auto instante = Relogio::now();
     if (!agora && desdeAtendimento < kProjetosPorAtendimento && instante - ultimoAtendimento_ < kIntervaloAtendimento)
@@ -125,7 +164,7 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar) {
   execucao.OnIteracao = [&](const TDadosIteracao& dados) {
     enviarPendentes();
     desk_.LogAdicionarIteracao(kAbaDisciplina, dados);
-    GravarRecuperacao(false);
+    GravarRecuperacaoPeriodica(falhaRegistrada);
   };
   execucao.OnStatus = [&](const TOptStatus& s) {
     CopiarOptStatus(status_, s);
@@ -172,7 +211,6 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar) {
     for (const TSolucaoItem& s : projetos_) plano.Append(s);
     desk_.DoeDone(kAbaDisciplina, plano);
   }
-  GravarRecuperacao(true);
 }
 
 }  // namespace hostdesk

@@ -28,7 +28,9 @@ class TExecucaoWorkbench {
   explicit TExecucaoWorkbench(TintInterface& pDesk) : desk_(pDesk) {}
 
   // Runs the study (pRetomar: goes on with the run kept). Raises the reason, every problem of the
-  // study on its own line, when the study cannot run; nothing has been evaluated then.
+  // study on its own line, when the study cannot run; nothing has been evaluated then. After every
+  // run the recovery copy is written; when it cannot be, no earlier copy is left, and a run that
+  // went well raises that failure.
   void Executar(const TSetupGlobal& pDados, bool pRetomar);
   // The lower bar's stop: the run ends after the evaluation under way. A stop asked between the
   // window's lock and the run's start (while the content prepares the run) stops that run at once.
@@ -46,7 +48,11 @@ class TExecucaoWorkbench {
 
  private:
   void Rodar(const TSetupGlobal& pDados, bool pRetomar);
-  void GravarRecuperacao(bool pAgora);
+  // Writes the recovery copy: "" when written, else the failure's text (the copy is then removed).
+  std::string GravarRecuperacao();
+  // Writes it when the last write is 2 s old; pFalhaRegistrada: a failure was logged in this run.
+  void GravarRecuperacaoPeriodica(bool& pFalhaRegistrada);
+  void RegistrarFalhaRecuperacao(const std::string& pFalha);
   void EnviarGraficos(int pNovas, int pRepetidas, int pFalhas, int pViaveis, int pInviaveis);
 
   TintInterface& desk_;

@@ -5,7 +5,10 @@
 // at each stage as build/screens/Orvalis-<stage>.png.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "framework/tpGrafico.h"
 #include "host/desk/AreaTrabalho.h"
 #include "host/desk/ArquivoProjeto.h"
+#include "host/desk/ArquivoRecuperacao.h"
 #include "host/desk/ExecucaoWorkbench.h"
 #include "host/desk/JanelaPrincipal.h"
 #include "host/desk/Workbench.h"
@@ -305,6 +309,110 @@ TEST_F(WorkbenchBox, AStudyThatCannotRunIsToldAndTheProjectFileGetsItsText) {
       << testsupport::Alerts().Shown()[1].text;
   const std::vector<std::string> arquivo = Linhas(hostdesk::LerArquivoProjeto(projeto));
   EXPECT_NE(std::find(arquivo.begin(), arquivo.end(), "-x2 + -x1"), arquivo.end());
+}
+
+// Ways to make the recovery copy impossible to write, also for root, while the test lasts:
+// a folder in the copy's place (the atomic rename fails), or a limit on the size of the files this
+// process writes (the write fails with an earlier, smaller copy left in place).
+class EscritaDaRecuperacaoImpedida {
+ public:
+  enum Modo { kPastaNoLugar, kLimiteDeTamanho };
+  explicit EscritaDaRecuperacaoImpedida(Modo pModo) : modo_(pModo) {
+    if (modo_ == kPastaNoLugar) {
+      platform::DeleteFile(arquivo_);  // the copy an earlier run left
+      platform::ForceDirectories(arquivo_ + "/dentro");
+      return;
+    }
+    // An earlier run's copy: the content would put it over the project if it were left.
+    platform::WriteFileAtomic(arquivo_, "<Copia de uma execucao anterior>\n");
+    ::getrlimit(RLIMIT_FSIZE, &limite_);
+    sinal_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the test
+    const rlimit pequeno{1024, limite_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &pequeno);
+  }
+  ~EscritaDaRecuperacaoImpedida() {
+    if (modo_ == kPastaNoLugar) {
+      platform::RemoveTree(arquivo_);
+      return;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &limite_);
+    std::signal(SIGXFSZ, sinal_);
+    platform::DeleteFile(arquivo_);
+  }
+  EscritaDaRecuperacaoImpedida(const EscritaDaRecuperacaoImpedida&) = delete;
+  EscritaDaRecuperacaoImpedida& operator=(const EscritaDaRecuperacaoImpedida&) = delete;
+
+ private:
+  Modo modo_;
+  std::string arquivo_ = hostdesk::ArquivoRecuperacao();
+  rlimit limite_{};
+  void (*sinal_)(int) = SIG_DFL;
+};
+
+// A study that cannot run while its recovery copy cannot be written: the user is told the study's
+// own problems, exactly as when the copy is written, and then that no recovery copy could be put
+// over the project; no earlier copy is put over it, the file keeps its text and the window is free.
+TEST_F(WorkbenchBox, AStudyThatCannotRunIsToldItsOwnProblemsWhenItsRecoveryCopyCannotBeWritten) {
+  Abrir(projeto);
+  Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+  Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Input"}, {"-x2 + -x1"}});
+  Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  // The problems' text when the copy is written.
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  testsupport::Alerts().Expect(platform::mrOk);
+  Rodar(false);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u);
+  const std::string problemas = testsupport::Alerts().Shown()[1].text;
+  ASSERT_EQ(problemas.rfind("O estudo não pode ser executado:", 0), 0u) << problemas;
+  const std::string arquivo = Conteudo(projeto);
+
+  for (const auto modo : {EscritaDaRecuperacaoImpedida::kPastaNoLugar, EscritaDaRecuperacaoImpedida::kLimiteDeTamanho}) {
+    SCOPED_TRACE(modo == EscritaDaRecuperacaoImpedida::kPastaNoLugar ? "a folder in the copy's place" : "a file size limit");
+    testsupport::Alerts().Clear();
+    testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+    testsupport::Alerts().Expect(platform::mrOk);
+    testsupport::Alerts().Expect(platform::mrOk);
+    {
+      const EscritaDaRecuperacaoImpedida impedida(modo);
+      Rodar(false);
+    }
+    const std::vector<platform::AlertRequest>& vistos = testsupport::Alerts().Shown();
+    ASSERT_EQ(vistos.size(), 3u);
+    EXPECT_EQ(vistos[1].text, problemas);
+    EXPECT_EQ(vistos[2].text.rfind("Não foi possível copiar o arquivo de recuperação", 0), 0u) << vistos[2].text;
+    EXPECT_EQ(Conteudo(projeto), arquivo);
+    EXPECT_FALSE(workbench->Janela().Travada());
+    EXPECT_FALSE(Area().Estado().emProcessamento);
+  }
+}
+
+// A run that went well but whose recovery copy cannot be written, during the run and at its end,
+// fails with that reason: its results stay in the window but are not put over the project file.
+TEST_F(WorkbenchBox, ARunWhoseRecoveryCopyCannotBeWrittenFailsWithThatReason) {
+  Abrir(projeto);
+  const std::string arquivo = Conteudo(projeto);
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrOk);
+  testsupport::Alerts().Expect(platform::mrOk);
+  {
+    const EscritaDaRecuperacaoImpedida impedida(EscritaDaRecuperacaoImpedida::kPastaNoLugar);
+    Rodar(false);
+  }
+  const std::vector<platform::AlertRequest>& vistos = testsupport::Alerts().Shown();
+  ASSERT_EQ(vistos.size(), 2u);
+  EXPECT_EQ(vistos[0].text.rfind("A cópia de recuperação não pôde ser gravada: ", 0), 0u) << vistos[0].text;
+  EXPECT_EQ(vistos[1].text.rfind("Não foi possível copiar o arquivo de recuperação", 0), 0u) << vistos[1].text;
+  EXPECT_FALSE(Projetos().empty());
+  EXPECT_EQ(Desk().GetTotalItensHistorico(kAbaDisciplina), static_cast<int>(Projetos().size()));
+  // The writes during the run failed too (the first iteration's at once): the run went on, and its
+  // log tells of the failure once.
+  const std::vector<std::string> texto = Linhas(Desk().ExportarProjeto());
+  EXPECT_EQ(std::count_if(texto.begin(), texto.end(),
+                          [](const std::string& l) { return l.find("A cópia de recuperação não pôde ser gravada: ") != std::string::npos; }),
+            1);
+  EXPECT_EQ(Conteudo(projeto), arquivo);
+  EXPECT_FALSE(workbench->Janela().Travada());
 }
 
 TEST_F(WorkbenchBox, DeleteKeyRemovesTheSelectedNodeAndClosingAModifiedProjectAsks) {

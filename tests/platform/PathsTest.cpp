@@ -62,6 +62,17 @@ TEST(Paths, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   EXPECT_FALSE(WriteFileAtomic(dir.Path() + "no/such/folder/x", "y"));
 }
 
+// A folder opens as a stream too: reading one fails instead of answering an empty file (a caller
+// would write that emptiness over a real file) or throwing.
+TEST(Paths, ReadingAFolderOrAMissingFileFails) {
+  ScratchFolder dir;
+  dir.Write("pasta.txt/dentro", "x");
+  for (const std::string& caminho : {dir.Path() + "pasta.txt", dir.Path() + "nenhum.txt"}) {
+    std::string content = "antes";
+    EXPECT_FALSE(ReadFile(caminho, content)) << caminho;
+  }
+}
+
 TEST(Paths, SizesCopiesAndDeletion) {
   ScratchFolder dir;
   std::string file = dir.Write("f.bin", std::string(1000, 'x'));
