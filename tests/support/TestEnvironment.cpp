@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/Paths.h"
@@ -52,5 +53,33 @@ ProgramFolderWithout::ProgramFolderWithout(std::initializer_list<std::string> mi
 }
 
 ProgramFolderWithout::~ProgramFolderWithout() { platform::SetProgramFolder(previous_); }
+
+namespace {
+constexpr const char* kRecorderFolderVariable = "ORV_GRAVADOR_PASTA";
+}
+
+RecorderLogs::RecorderLogs() {
+  if (const char* previous = std::getenv(kRecorderFolderVariable)) {
+    previous_ = previous;
+    hadPrevious_ = true;
+  }
+  ::setenv(kRecorderFolderVariable, folder_.Path().c_str(), 1);
+}
+
+RecorderLogs::~RecorderLogs() {
+  if (hadPrevious_) ::setenv(kRecorderFolderVariable, previous_.c_str(), 1);
+  else ::unsetenv(kRecorderFolderVariable);
+}
+
+std::vector<std::string> RecorderLogs::Take(const std::string& file) {
+  const std::string path = folder_.Path() + file;
+  std::vector<std::string> lines;
+  {
+    std::ifstream input(path);
+    for (std::string line; std::getline(input, line);) lines.push_back(line);
+  }
+  platform::DeleteFile(path);
+  return lines;
+}
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -39,6 +40,25 @@ class ProgramFolderWithout {
  private:
   std::string previous_;
   ScratchFolder copy_;
+};
+
+// While it lives, the recording stand-ins under tests/ (tests/support/plugins/RecorderLog.h)
+// write their logs into a scratch folder of its own, where Take reads them; before and after
+// they record nothing. It names the folder in the environment (ORV_GRAVADOR_PASTA) and puts back
+// what was there.
+class RecorderLogs {
+ public:
+  RecorderLogs();
+  ~RecorderLogs();
+  RecorderLogs(const RecorderLogs&) = delete;
+  RecorderLogs& operator=(const RecorderLogs&) = delete;
+  // The lines of the log file written since the last Take of it, which empties it.
+  std::vector<std::string> Take(const std::string& file);
+
+ private:
+  ScratchFolder folder_;
+  std::string previous_;
+  bool hadPrevious_ = false;
 };
 
 }  // namespace testsupport

@@ -1,8 +1,6 @@
 #include "tests/charts/support/ProgramaGraficos.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/Paths.h"
 
@@ -25,15 +23,5 @@ ProgramaGraficos::ProgramaGraficos(const std::vector<std::string>& pBibliotecas,
 }
 
 ProgramaGraficos::~ProgramaGraficos() { platform::SetProgramFolder(DistFolder()); }
-
-std::vector<std::string> ProgramaGraficos::LerLog(const std::string& pArquivo) {
-  const std::string arquivo = pasta.Path() + pArquivo;
-  std::vector<std::string> linhas;
-  std::ifstream entrada(arquivo);
-  for (std::string linha; std::getline(entrada, linha);) linhas.push_back(linha);
-  entrada.close();
-  std::remove(arquivo.c_str());
-  return linhas;
-}
 
 }  // namespace testsupport

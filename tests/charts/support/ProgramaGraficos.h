@@ -4,7 +4,7 @@
 // the program folder), with the recording stand-ins in place of the chart host
 // ("Objetos\ChartHost.dll" = Testes\GraficoGravador.dll) and of the property editor
 // ("Objetos\TraitBench.dll" = Testes\EditorGravador.dll). It becomes the program folder while it
-// lives. Each stand-in writes the calls it receives to its log in the folder.
+// lives. Each stand-in writes the calls it receives to its log, in a folder of the object's own.
 
 #include <string>
 #include <vector>
@@ -24,12 +24,12 @@ class ProgramaGraficos {
 
   const std::string& Pasta() const { return pasta.Path(); }
   // The calls each stand-in has received since the last reading, one line each.
-  std::vector<std::string> ChartHost() { return LerLog("GraficoGravador.log"); }
-  std::vector<std::string> TraitBench() { return LerLog("EditorGravador.log"); }
+  std::vector<std::string> ChartHost() { return logs.Take("GraficoGravador.log"); }
+  std::vector<std::string> TraitBench() { return logs.Take("EditorGravador.log"); }
 
  private:
-  std::vector<std::string> LerLog(const std::string& pArquivo);
   ScratchFolder pasta;
+  RecorderLogs logs;
 };
 
 }  // namespace testsupport

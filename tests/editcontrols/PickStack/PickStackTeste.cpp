@@ -1,7 +1,6 @@
 #include "tests/editcontrols/PickStack/PickStackTeste.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/InputSimulation.h"
 #include "platform/Paths.h"
@@ -61,15 +60,7 @@ void PickStackTeste::Acao(std::vector<std::string> pCaminho, TMixBoxListAcao pAc
   Lista().AcaoMixBoxList(caminho, pAcao, pValor);
 }
 
-std::vector<std::string> PickStackTeste::Editor() {
-  const std::string arquivo = pasta->Path() + "EditorGravador.log";
-  std::vector<std::string> linhas;
-  std::ifstream entrada(arquivo);
-  for (std::string linha; std::getline(entrada, linha);) linhas.push_back(linha);
-  entrada.close();
-  std::remove(arquivo.c_str());
-  return linhas;
-}
+std::vector<std::string> PickStackTeste::Editor() { return logs.Take("EditorGravador.log"); }
 
 void PickStackTeste::Tecla(std::uint16_t pTecla, int vezes) {
   for (int i = 0; i < vezes; ++i) platform::SimulateKeyPress(pTecla);

@@ -32,6 +32,7 @@ class PickStackTeste : public FormularioTeste {
   void Tecla(std::uint16_t pTecla, int vezes = 1);
 
   std::unique_ptr<testsupport::ScratchFolder> pasta;
+  testsupport::RecorderLogs logs;
   std::unique_ptr<TMixBoxListDll> wrapper;
   TControleBase* janelaOpcao = nullptr;  // the option window, held in a variable as clients do
 };

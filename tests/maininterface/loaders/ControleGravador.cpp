@@ -2,7 +2,7 @@
 // for the loaders' tests. A test copies it into a scratch program folder under each plug-in's
 // file name ("Objetos\FlowBoard.dll", ...); Dllfunc answers the class of the contract that the
 // library's own file name stands for, and every call is written as one line "<name> <call>" to
-// "ControleGravador.log" in the program folder:
+// "ControleGravador.log" in the test's log folder (tests/support/plugins/RecorderLog.h):
 //   "Create"           the basic constructor (plug-ins on TControleGeral)
 //   "Criar l t w h"    the base control's constructor (plug-ins on TControleBase)
 //   "Iniciar l t w h"  the start, with the rectangle it was given
@@ -11,7 +11,6 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "bars/contracts/intLowerBand.h"
@@ -21,6 +20,7 @@
 #include "maininterface/intEditor.h"
 #include "monitors/contracts/intOutcomeBay.h"
 #include "platform/Paths.h"
+#include "tests/support/plugins/RecorderLog.h"
 #include "wizards/contracts/intNovoProjeto.h"
 
 namespace ControleGravador {
@@ -30,10 +30,7 @@ namespace ControleGravador {
 struct TRegistro {
   std::string nome;
   std::string arquivo;
-  void Escrever(const std::string& pChamada) const {
-    if (arquivo.empty()) return;
-    std::ofstream(arquivo, std::ios::app) << nome << ' ' << pChamada << '\n';
-  }
+  void Escrever(const std::string& pChamada) const { testsupport::AppendRecorderLine(arquivo, nome + ' ' + pChamada); }
   ~TRegistro() { Escrever("Unload"); }
 };
 TRegistro registro;
@@ -115,6 +112,6 @@ extern "C" __attribute__((visibility("default"))) const void* Dllfunc() {
   std::string nome = platform::ExtractFileName(onde.dli_fname ? onde.dli_fname : "");
   nome = nome.substr(0, nome.find('.'));
   registro.nome = nome;
-  registro.arquivo = platform::ProgramFolder() + "ControleGravador.log";
+  registro.arquivo = testsupport::RecorderLogPath("ControleGravador.log");
   return ClasseDoArquivo(nome);
 }

@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,18 +83,11 @@ class Loaders : public FormularioTeste {
     FormularioTeste::TearDown();
   }
   // The calls recorded since the last read.
-  Linhas Registro() {
-    const fs::path arquivo = programa / "ControleGravador.log";
-    Linhas linhas;
-    std::ifstream f(arquivo);
-    for (std::string linha; std::getline(f, linha);) linhas.push_back(linha);
-    f.close();
-    fs::remove(arquivo);
-    return linhas;
-  }
+  Linhas Registro() { return logs.Take("ControleGravador.log"); }
 
   std::unique_ptr<testsupport::ScratchFolder> pasta;
   fs::path programa;
+  testsupport::RecorderLogs logs;
 };
 
 TEST_F(Loaders, EachMakesItsObjectItsOwnWayAndFreeingStopsFreesThenUnloads) {

@@ -1,28 +1,26 @@
 // A recording stand-in of the property editor, for the tests of its clients: it keeps the record
 // it is given as record text and writes one line per call it receives to "EditorGravador.log" in
-// the program folder, where the test reads them. A left click on its panel confirms an edit
+// the test's log folder (RecorderLog.h), where the test reads them. A left click on its panel confirms an edit
 // (OnEdicaoRealizada, after which ExportarPropriedade answers the record text it was given); a
 // right click cancels. It shows the entry's text and the record text. The records added with
 // AdicionarPropriedade are kept as record text, which ExportarPropriedades answers; each call
 // that adds a chart record logs the record's ID. Selecting the item "FalharAoFinalizar" makes its
 // Finalizar throw, for the wrapper's tests. Tests install it as "Objetos\TraitBench.dll" of
 // a scratch program folder.
-#include <fstream>
 #include <string>
 
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 #include "framework/controls/clControleBase.h"
 #include "platform/Canvas.h"
-#include "platform/Paths.h"
 #include "propertyeditor/contract/intEditorPropriedade.h"
+#include "tests/support/plugins/RecorderLog.h"
 
 namespace EditorGravador {
 
 namespace {
 void Registrar(const std::string& pLinha) {
-  std::ofstream log(platform::ProgramFolder() + "EditorGravador.log", std::ios::app);
-  log << pLinha << '\n';
+  testsupport::AppendRecorderLine(testsupport::RecorderLogPath("EditorGravador.log"), pLinha);
 }
 }  // namespace
 

@@ -1,25 +1,23 @@
 // A recording stand-in of the chart host, for the tests of the chart plug-ins: it writes one line
-// per call it receives to "GraficoGravador.log" in the program folder, where the test reads them,
-// and keeps the plot area it is handed as its own control, so the plug-in's visual operations
+// per call it receives to "GraficoGravador.log" in the test's log folder (RecorderLog.h), where
+// the test reads them, and keeps the plot area it is handed as its own control, so the plug-in's visual operations
 // (Posiciona, Mostrar, painting) reach the real plot area and a test finds it through the
 // plug-in's ControleGeralAtual()->ControleAtual(). It runs on that area the few actions a chart
 // needs to show its data (settings, series, limits, bars, repaint); every other action is only
 // recorded. A setup text whose first line is "FalharAoFinalizar" makes its Finalizar throw, for
 // the wrapper's tests. Tests install it as "Objetos\ChartHost.dll" of a scratch program folder.
-#include <fstream>
 #include <string>
 
 #include "charts/contract/intGrafico.h"
 #include "charts/engine/clAreaGrafica.h"
 #include "framework/RttiRegistro.h"
-#include "platform/Paths.h"
+#include "tests/support/plugins/RecorderLog.h"
 
 namespace GraficoGravador {
 
 namespace {
 void Registrar(const std::string& pLinha) {
-  std::ofstream log(platform::ProgramFolder() + "GraficoGravador.log", std::ios::app);
-  log << pLinha << '\n';
+  testsupport::AppendRecorderLine(testsupport::RecorderLogPath("GraficoGravador.log"), pLinha);
 }
 }  // namespace
 

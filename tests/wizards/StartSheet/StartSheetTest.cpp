@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,35 +161,28 @@ TEST_F(StartSheet, GuideStandardAnswersInsideTheDialogsOk) {
 // Files in "Wizard" that are no wizards: a text file named .dll (the loader says it could not
 // read it), a library without Dllfunc and one whose class is no wizard (both quietly left out),
 // a folder named .dll and a link that leads out of the program folder (never read). The wizards
-// are listed all the same and nothing reaches the client.
+// are listed all the same and nothing reaches the client. The files are put in a private copy
+// of the program folder, which test programs running at the same time never see.
 class StartSheetArquivosEstranhos : public StartSheet {
  protected:
   void SetUp() override {
     StartSheet::SetUp();
-    Remover();
+    copia = std::make_unique<testsupport::ProgramFolderWithout>(std::initializer_list<std::string>{});
     ASSERT_TRUE(platform::WriteFileAtomic(Wizard("X.dll"), "não é uma biblioteca\n"));
     ASSERT_TRUE(platform::CopyFile(platform::ProgramFolder() + "Testes/SampleTexts.dll", Wizard("SemDllfunc.dll"), false));
     ASSERT_TRUE(platform::CopyFile(platform::ProgramFolder() + "Testes/PainelTeste.dll", Wizard("OutraClasse.dll"), false));
     ASSERT_TRUE(platform::CreateDir(Wizard("Pasta.dll")));
-    ASSERT_TRUE(platform::WriteFileAtomic(Fora(), "fora\n"));
-    ASSERT_EQ(::symlink(Fora().c_str(), Wizard("Fora.dll").c_str()), 0);
+    const std::string fora = foraDoPrograma.Write("fora.dll", "fora\n");
+    ASSERT_EQ(::symlink(fora.c_str(), Wizard("Fora.dll").c_str()), 0);
   }
   void TearDown() override {
     StartSheet::TearDown();
-    Remover();
+    copia.reset();
   }
   static std::string Wizard(const std::string& pNome) { return platform::ProgramFolder() + "Wizard/" + pNome; }
-  // Beside the program folder.
-  static std::string Fora() {
-    std::string programa = platform::ProgramFolder();
-    programa.pop_back();
-    return platform::ExtractFilePath(programa) + "fora-do-programa.dll";
-  }
-  static void Remover() {
-    for (const char* nome : {"X.dll", "SemDllfunc.dll", "OutraClasse.dll", "Fora.dll"}) platform::DeleteFile(Wizard(nome));
-    platform::RemoveTree(Wizard("Pasta.dll"));
-    platform::DeleteFile(Fora());
-  }
+
+  std::unique_ptr<testsupport::ProgramFolderWithout> copia;  // leaves nothing out
+  testsupport::ScratchFolder foraDoPrograma;
 };
 
 TEST_F(StartSheetArquivosEstranhos, OnlyTheWizardsAreListed) {
