@@ -1,8 +1,9 @@
 // The workbook viewer of the workbook plan on a formatted sheet of 1,000 rows by 20 columns
 // (fills, fonts, alignment), against the real LibreOffice: opening it and painting the first
-// screen (aim: under 1 s), and scrolling one screen down (aim: under 100 ms), to rows never shown
-// (at once, or after a pause in which the viewer reads ahead) and to rows already shown, whose
-// cells' look was read once and kept. Plain timings, no peer.
+// screen (aim: under 1 s), reading the column widths as that opening does, and scrolling one
+// screen down (aim: under 100 ms), to rows never shown (at once, or after a pause in which the
+// viewer reads ahead) and to rows already shown, whose cells' look was read once and kept.
+// Plain timings, no peer.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -111,6 +112,14 @@ void AbrirEPintar(benchmark::State& state) {
   }
 }
 
+// Each iteration reads the width of every column of the open sheet, as opening it does.
+void LerLarguras(benchmark::State& state) {
+  Visor v;
+  v.visor->ImportarXls(Planilha(), false);
+  for (auto _ : state)
+    if (v.visor->Planilha->LargurasColunas().Length() != kColunas) state.SkipWithError("a width is missing");
+}
+
 // Each iteration scrolls one screen further down (a wheel notch), to rows never painted.
 void RolarNovas(benchmark::State& state) {
   Visor v;
@@ -157,6 +166,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("OpenAndPaintFirstScreen1000x20/Viewer", AbrirEPintar)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);
+  benchmark::RegisterBenchmark("ReadColumnWidths1000x20/Viewer", LerLarguras)->Unit(benchmark::kMillisecond)->Iterations(50);
   benchmark::RegisterBenchmark("ScrollOneScreenToNewRows/Viewer", RolarNovas)->Unit(benchmark::kMillisecond)->Iterations(20);
   benchmark::RegisterBenchmark("ScrollOneScreenToNewRowsAfterAPause/Viewer", RolarNovasAposPausa)
       ->Unit(benchmark::kMillisecond)

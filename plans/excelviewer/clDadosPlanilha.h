@@ -72,7 +72,7 @@ class TDadosPlanilha {
   // by the snapshot instead of finding the workbook and the sheet again. Heights are asked of
   // the whole run of rows at once (the application answers one height when they share it), and
   // only the halves whose rows differ are asked again: a band of rows of one height is one
-  // call. Widths cost two calls a column.
+  // call. Widths cost one round trip to the application a column.
   TVetor AlturasLinhas(int pPrimeira, int pUltima);
   TVetor LargurasColunas();
 

@@ -18,8 +18,8 @@ struct Book {
   mutable Reference<css::container::XIndexAccess> sheets;  // the sheet collection, kept
   std::map<std::string, std::string> macros;     // lower-case macro name -> script address
   bool macrosListed = false;
-  Reference<css::script::provider::XScript> rowHeights;  // the profile's RowHeights, found once
-  bool rowHeightsLooked = false;
+  // The server's Basic functions by name, each looked up once (empty: the profile lacks it).
+  std::map<std::string, Reference<css::script::provider::XScript>> serverScripts;
   bool closed = false;
   int maxRows = 0, maxCols = 0;         // the size of a sheet, read on first use
   std::map<sal_Int32, bool> dateFormats;  // number format key -> shows a date or time

@@ -16,7 +16,7 @@ namespace calcserver {
 namespace {
 
 // Raised whenever what a profile holds changes, so older templates are not used.
-constexpr const char* kTemplateFormat = "4";
+constexpr const char* kTemplateFormat = "5";
 
 std::string Item(const std::string& path, const std::string& name, const std::string& value) {
   return "<item oor:path=\"" + path + "\"><prop oor:name=\"" + name + "\" oor:op=\"fuse\"><value>" + value +
@@ -56,6 +56,10 @@ Function RowHeights(oSheet As Object, nFirst As Long, nLast As Long)
 		If oRow.IsVisible Then aHeights(i - nFirst) = oRow.Height Else aHeights(i - nFirst) = 0
 	Next i
 	RowHeights = aHeights
+End Function
+
+Function BlockSize(oSheet As Object, nLeft As Long, nTop As Long, nRight As Long, nBottom As Long)
+	BlockSize = oSheet.getCellRangeByPosition(nLeft, nTop, nRight, nBottom).Size
 End Function
 </script:module>
 )";

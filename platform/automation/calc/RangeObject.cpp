@@ -1,6 +1,5 @@
 // The Range object: a block of cells of one sheet, its values, formulas, extent, sizes,
 // visibility and the searches on it.
-#include <com/sun/star/awt/Size.hpp>
 #include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
@@ -15,6 +14,7 @@
 #include <com/sun/star/util/NumberFormat.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
+#include "BlockSize.h"
 #include "CalcObject.h"
 #include "CellValues.h"
 #include "Objects.h"
@@ -59,8 +59,7 @@ class RangeObject : public CalcObject {
     if (SameName(m, "Interior")) return MakeInterior(session_, block_);
     if (SameName(m, "HorizontalAlignment")) return Variant(ReadAlignment(block_));
     if (SameName(m, "Height") || SameName(m, "Width")) {
-      css::awt::Size size;
-      block_.Properties()->getPropertyValue("Size") >>= size;
+      const css::awt::Size size = BlockSizeOf(block_);
       return Variant((SameName(m, "Height") ? size.Height : size.Width) * 72.0 / 2540.0);
     }
     if (SameName(m, "RowHeight")) {

@@ -1,34 +1,13 @@
 #include "RowHeights.h"
 
-#include <com/sun/star/script/provider/XScript.hpp>
-#include <com/sun/star/script/provider/XScriptProvider.hpp>
-#include <com/sun/star/script/provider/XScriptProviderSupplier.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 
 #include "Book.h"
+#include "ServerScripts.h"
 
 namespace calcserver {
 
 namespace {
-
-constexpr const char* kRowHeightsScript =
-    "vnd.sun.star.script:Standard.ServerHelpers.RowHeights?language=Basic&location=application";
-
-// The profile's function, found once per workbook; empty when it cannot be found.
-Reference<css::script::provider::XScript> RowHeightsScript(Book& book) {
-  if (!book.rowHeightsLooked) {
-    book.rowHeightsLooked = true;
-    try {
-      Reference<css::script::provider::XScriptProviderSupplier> supplier(book.document, UNO_QUERY_THROW);
-      book.rowHeights = supplier->getScriptProvider()->getScript(ToOU(kRowHeightsScript));
-    } catch (const css::uno::RuntimeException&) {
-      throw;  // the office itself failed: reported as such
-    } catch (const css::uno::Exception&) {
-      // A profile without the module: the rows are read one at a time.
-    }
-  }
-  return book.rowHeights;
-}
 
 std::vector<sal_Int32> OneAtATime(const CellBlock& block) {
   std::vector<sal_Int32> heights;
@@ -48,15 +27,13 @@ std::vector<sal_Int32> OneAtATime(const CellBlock& block) {
 }  // namespace
 
 std::vector<sal_Int32> RowHeightsOf(const CellBlock& block) {
-  Reference<css::script::provider::XScript> script = RowHeightsScript(*block.place.book);
+  Reference<css::script::provider::XScript> script = ServerScript(*block.place.book, "RowHeights");
   if (!script.is()) return OneAtATime(block);
   Sequence<Any> in(3);
   in.getArray()[0] <<= block.place.sheet;
   in.getArray()[1] <<= static_cast<sal_Int32>(block.area.firstRow);
   in.getArray()[2] <<= static_cast<sal_Int32>(block.area.lastRow);
-  Sequence<sal_Int16> outIndex;
-  Sequence<Any> out;
-  Any result = script->invoke(in, outIndex, out);
+  Any result = RunServerScript(script, in);
   std::vector<sal_Int32> heights;
   Sequence<Any> values;
   if (result >>= values) {
