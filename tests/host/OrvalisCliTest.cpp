@@ -38,7 +38,10 @@ Resultado Orvalis(std::vector<std::string> argumentos) {
   auto processo = platform::Process::Start(opcoes);
   EXPECT_TRUE(processo);
   if (!processo) return {-1, "", ""};
-  processo->Wait(60000);
+  // The largest run here ends in about 20 s alone on a busy machine and took over 60 s inside a
+  // full parallel test run; the limit only catches a run that never ends, which is then ended so
+  // that it does not go on loading the machine.
+  if (!processo->Wait(600000)) processo->Terminate();
   return {processo->ExitCode(), saida.ReadAvailable(), erro.ReadAvailable()};
 }
 

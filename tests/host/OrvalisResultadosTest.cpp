@@ -241,9 +241,17 @@ TEST(RunResults, ASecondRunIntoAFolderInUseIsRefused) {
   platform::Pipe saida;
   auto primeiro = Iniciar({"run", estudo, "--out", pasta, "--quiet"}, saida);
   ASSERT_TRUE(primeiro);
-  auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (Projetos(Ler(pasta + "evaluations.txt")).empty() && std::chrono::steady_clock::now() < limite)
+  // The plan of two million designs is made before the first is evaluated: this whole test takes
+  // 6 s alone, yet inside a full parallel test run on a busy machine no design had come after
+  // 30 s. The limit only catches a run that never evaluates.
+  auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+  while (Projetos(Ler(pasta + "evaluations.txt")).empty() && primeiro->IsRunning() &&
+         std::chrono::steady_clock::now() < limite)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (Projetos(Ler(pasta + "evaluations.txt")).empty()) {
+    primeiro->Terminate();
+    FAIL() << "the first run evaluated no design: " << saida.ReadAvailable();
+  }
   // Held still, so that it is surely running while the others try.
   ::kill(primeiro->Pid(), SIGSTOP);
   for (bool retomar : {false, true}) {
