@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -270,6 +271,16 @@ std::string EstudoEnorme(const testsupport::ScratchFolder& dir) {
   return arquivo;
 }
 
+// True once the process catches SIGINT, that is once the run has begun: before that Ctrl-C ends
+// the program as any other (status 130), with nothing begun that could be lost.
+bool CapturaCtrlC(int pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string linha;
+  while (std::getline(status, linha))
+    if (linha.rfind("SigCgt:", 0) == 0) return std::stoull(linha.substr(7), nullptr, 16) & (1ull << (SIGINT - 1));
+  return false;
+}
+
 }  // namespace
 
 // Ctrl-C ends the run within a second also in a phase that never looks at it: here the
@@ -279,7 +290,13 @@ TEST(OrvalisCli, CtrlCIsHonouredWithinASecondInEveryPhase) {
   platform::Pipe saida;
   auto processo = programa_orvalis::Iniciar({"run", EstudoEnorme(dir), "--quiet", "--seed", "1"}, saida);
   ASSERT_TRUE(processo);
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // The run begins after the study and its libraries are loaded: within 2 s alone, later on a
+  // busy machine, where a Ctrl-C sent after a fixed 2 s once came before it (status 130).
+  auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+  while (!CapturaCtrlC(processo->Pid()) && processo->IsRunning() && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // Then well into the optimiser's start points, which take many seconds.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_TRUE(processo->IsRunning()) << saida.ReadAvailable();
   const auto pedido = std::chrono::steady_clock::now();
   ::kill(processo->Pid(), SIGINT);
