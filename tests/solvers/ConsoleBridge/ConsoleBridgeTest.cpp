@@ -3,7 +3,9 @@
 // crashes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "optimisers/core/clCronometro.h"
 #include "platform/System.h"
@@ -124,18 +126,39 @@ TEST_F(ConsoleRunner, ACrashIsReportedAndTheEndIsTold) {
   EXPECT_NE(reg.log[0].find("terminou com o código 139"), std::string::npos) << reg.log[0];
 }
 
+// The samples follow what the program really uses: a busy shell loop tells its own processor
+// time at its end (`times`), and its highest sample is at least half its average use over the
+// run, and no more than one processor. No fixed share is asked: on a busy machine the loop got
+// 16.6 % of a processor at most.
 TEST_F(ConsoleRunner, ProcessorUseIsSampled) {
   r->setAguardarProcessoTerminar(false);
   r->setAguardarSaidaInicial(false);
+  r->setComunicarEncerramento(true);
+  r->setMonitorarSaida(true);
   r->setMonitorarUsoCPU(true);
   r->setDelayMonitorUsoCPU(300);
-  Executar("i=0; while [ $i -lt 2000000 ]; do i=$((i+1)); done");
-  auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (reg.usos.size() < 3 && std::chrono::steady_clock::now() < limite) AguardarTempo(100);
+  const auto inicio = std::chrono::steady_clock::now();
+  Executar("i=0; while [ $i -lt 2000000 ]; do i=$((i+1)); done; times");
+  auto limite = inicio + std::chrono::minutes(5);
+  while (reg.completos == 0 && std::chrono::steady_clock::now() < limite) AguardarTempo(100);
+  ASSERT_EQ(reg.completos, 1);
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  // "0m2.290000s 0m0.010000s": the shell's user and system time.
+  ASSERT_FALSE(reg.saida.empty());
+  int minutosUsuario = 0, minutosSistema = 0;
+  double segundosUsuario = 0, segundosSistema = 0;
+  ASSERT_EQ(std::sscanf(reg.saida[0].c_str(), "%dm%lfs %dm%lfs", &minutosUsuario, &segundosUsuario, &minutosSistema,
+                        &segundosSistema),
+            4)
+      << reg.saida[0];
+  const double media =
+      (60.0 * (minutosUsuario + minutosSistema) + segundosUsuario + segundosSistema) / segundos * 100;
   ASSERT_GE(reg.usos.size(), 3u);
   float maior = 0;
   for (float u : reg.usos) maior = std::max(maior, u);
-  EXPECT_GT(maior, 20);
+  EXPECT_GE(maior, 0.5 * media) << reg.saida[0] << " in " << segundos << " s";
+  // A sample's processor time is counted in 10 ms ticks over at least 300 ms.
+  EXPECT_LE(maior, 105);
 }
 
 TEST_F(ConsoleRunner, HandlersAssignedAfterPrepararAreNotSeenAndAbortEndsWaits) {
