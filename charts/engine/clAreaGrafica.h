@@ -298,7 +298,8 @@ class TAreaGrafica : public TAreaGraficaBasica {
   bool PontoDentroEixos(const TVetor& P, bool pVerificarLimites) const;
   TMatriz FiltrarMatriz(const TMatriz& pMatriz, bool pVerificarLimites) const;
   TCubo FiltrarCubo(const TCubo& pCubo, bool pVerificarLimites) const;
-  void CalcularLimitesAutomaticos();
+  void CalcularLimitesAutomaticos();  // the ranges, then the layout (OnRePosicionarItens)
+  void AjustarLimitesAutomaticos();
   void CorrigirLimitesDegenerados(TEixo& pEixo);
   // A copy of P with the column of axis nEixo set to that axis's end given by pValorDoEixo.
   TVetor Projetar(const TVetor& P, int nEixo, double (*pValorDoEixo)(const TEixo&)) const;

@@ -140,7 +140,14 @@ bool TAreaGrafica::ExisteDadosPlotaveis() const {
   return !Limite.Empty() || AlgumaSerie([](const TSerie& s) { return !s.DadosPlotaveis.Empty(); });
 }
 
+// The ranges end in the layout, with data or without: the margins fit the labels of the ranges
+// now in force, never those of earlier data.
 void TAreaGrafica::CalcularLimitesAutomaticos() {
+  AjustarLimitesAutomaticos();
+  if (fOnRePosicionarItens) fOnRePosicionarItens();
+}
+
+void TAreaGrafica::AjustarLimitesAutomaticos() {
   for (TEixo& eixo : Eixo) {
     if (eixo.AutoMin) eixo.vMin = 0;
     if (eixo.AutoMax) eixo.vMax = 1;
@@ -175,7 +182,6 @@ void TAreaGrafica::CalcularLimitesAutomaticos() {
     if (eixo.AutoMax && limite.Valor > eixo.vMax) eixo.vMax = limite.Valor;
   }
   for (TEixo& eixo : Eixo) CorrigirLimitesDegenerados(eixo);
-  if (fOnRePosicionarItens) fOnRePosicionarItens();
 }
 
 // An automatic end that no value reached (an axis without data while other axes have some)

@@ -384,6 +384,7 @@ class TControleBase : public TClasseBase {
   TSetupBase SetupBase;
   std::unique_ptr<platform::TBitmap> imgFundoOriginal;  // the parent's picture behind a transparent control
   std::unique_ptr<platform::TBitmap> imgBuffer;         // the off-screen buffer
+  platform::TCanvas* fTelaDaFonte = nullptr;            // the canvas that took SetupBase.Fonte last
   platform::TWinControl* fParente = nullptr;
   std::unique_ptr<TMegaTPanel> fJanela;  // the control's window, its own (no owner frees it)
   bool fBuffered = true;

@@ -196,11 +196,17 @@ void TControleBase::SetLargeHorizontalChange(int pValor) { AplicarPassoScroll(fL
 
 // The font: name, size and colour from the first three parts; the styles from the words found
 // in the rest (case-sensitive), so "fsBold", "[fsBold]" and "Bold" all make the font bold.
+// The control draws on two canvases (the image's, and the buffer's while it paints), so a font
+// equal to the stored one is skipped only when the canvas in use is the one that took it last:
+// otherwise the texts measured by a layout and those drawn by the next paint would come out in
+// whatever font the other canvas was left with.
 void TControleBase::SetFonte(const TFonte& pValor) {
-  if (pValor == SetupBase.Fonte) return;
+  const bool mudou = !(pValor == SetupBase.Fonte);
+  if (!mudou && cvTela == fTelaDaFonte) return;
   SetupBase.Fonte = pValor;
   SubstituirTextoFonte(pValor, cvTela->Font);
-  if (!Encerrando) Disparar(fOnFonteMudada);
+  fTelaDaFonte = cvTela;
+  if (mudou && !Encerrando) Disparar(fOnFonteMudada);
 }
 
 int TControleBase::FonteSize() const { return cvTela->Font.Size(); }
@@ -211,6 +217,7 @@ void TControleBase::SetFonteSize(int pValor) {
   if (fonte.Size() == pValor) return;
   fonte.SetSize(pValor);
   SetupBase.Fonte = ExtrairFonte(fonte);
+  fTelaDaFonte = cvTela;
 }
 
 // Borders and margins.

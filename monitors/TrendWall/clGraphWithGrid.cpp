@@ -17,6 +17,7 @@ TClass TGraphWithGrid::ClassInfo() {
 TGraphWithGrid::TGraphWithGrid(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
     : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
   fOnBeforeMostrar = [this] {
+    if (fOnAntesDeMostrar) fOnAntesDeMostrar();
     if (fExibirGrid && gridSetup) gridSetup->DllGridCaixas->Mostrar();
     if (Grafico && Grafico->DllGrafico) Grafico->DllGrafico->Mostrar();
   };

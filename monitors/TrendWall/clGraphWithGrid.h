@@ -3,6 +3,7 @@
 // secondary grid) above a series chart (PlotPlane through the chart loader). The graph lays the
 // pieces out and reports a changed box; what a box means is decided by TMultiGraficos.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +45,9 @@ class TGraphWithGrid : public TControleBase {
     TCubo Dados;
   };
   std::vector<TDadosPendentes> DadosPendentes;
-  // The chart was changed while its tab was not chosen: it is repainted when the graph shows.
-  bool PinturaPendente = false;
+  // Raised when the graph is about to show, before its chart does: data kept for the graph
+  // reaches the chart while it is still out of sight, so the chart paints once, as it shows.
+  std::function<void()> fOnAntesDeMostrar;
 
   void ResetarDados();
 

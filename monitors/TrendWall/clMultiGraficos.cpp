@@ -134,7 +134,7 @@ TVetorStr TMultiGraficos::GetListaClasse(const std::string& pClasse) const {
 TGraphWithGrid* TMultiGraficos::NovoGrafico(const std::string& pID) {
   auto* grafico = new TGraphWithGrid(Janela(), 0, 0, 0, 0);
   grafico->ID = pID;
-  grafico->fOnMostrado = [this, grafico] { AlimentarPendentes(*grafico); };
+  grafico->fOnAntesDeMostrar = [this, grafico] { AlimentarPendentes(*grafico); };
   GraphWithGrid.push_back(grafico);
   return grafico;
 }
@@ -299,8 +299,9 @@ TLimitesMostrados TMultiGraficos::LimitesEscolhidos(TGraphWithGrid& g) {
 
 // When the chart already shows the chosen limits with their values (every refresh of a run),
 // they are not removed and added again: each of those steps would recompute the chart's rows and
-// repaint it for the same picture. Only the graph whose tab is chosen is repainted; another is
-// repainted when it shows.
+// repaint it for the same picture. A chart on screen lays itself out from its data and size and
+// paints at each change, so a refresh paints it once; out of sight it paints nothing at its
+// changes, so it is owed one paint, made when it next shows.
 void TMultiGraficos::AtualizarLimites(TGraphWithGrid& g) {
   TDllGrafico* chart = Chart(g);
   if (!chart) return;
@@ -311,8 +312,7 @@ void TMultiGraficos::AtualizarLimites(TGraphWithGrid& g) {
     for (const auto& [id, valor] : limites) AdicionarLimite(g, id, valor);
     g.LimitesMostrados = std::move(limites);
   }
-  g.PinturaPendente = !g.Visivel();
-  if (!g.PinturaPendente) chart->Acao(TVetorStr(), acRefresh, nullptr);
+  if (!g.Showing()) chart->Acao(TVetorStr(), acRefresh, nullptr);
 }
 
 // Feasible and infeasible designs: the rows whose "Viavel" column holds exactly 1 are feasible.
@@ -418,21 +418,20 @@ void TMultiGraficos::Entregar(TGraphWithGrid& g, const TGraphWithGrid::TDadosPen
     // copy (a copy of 100,000 rows is 100,000 allocations).
     chart->Acao(TVetorStr{pDados.Grupo}, acSerieSubstituirDadosGrupo, const_cast<TCubo*>(&pDados.Dados));
   } else {
-    chart->PlotarGrafico(pDados.Grupo, pDados.Dados);
+    // The action lays the chart out and paints it; PlotarGrafico would paint it a second time.
+    chart->Acao(TVetorStr{pDados.Grupo}, acSerieAdicionarDadosGrupo, const_cast<TCubo*>(&pDados.Dados));
   }
 }
 
 // Everything kept is handed over first and the limits follow once: the limits do not depend on
-// the data, and each update of a shown graph asks the host for them and refreshes the chart, so
-// a tab chosen after many additions is updated and refreshed once, not once per addition.
+// the data, and each update asks the host for them, so a tab chosen after many additions is
+// updated once, not once per addition. It runs before the graph shows, so the chart paints once,
+// as it shows.
 void TMultiGraficos::AlimentarPendentes(TGraphWithGrid& g) {
   const std::vector<TGraphWithGrid::TDadosPendentes> pendentes = std::move(g.DadosPendentes);
   g.DadosPendentes.clear();
   for (const TGraphWithGrid::TDadosPendentes& p : pendentes) Entregar(g, p);
   if (!pendentes.empty()) AtualizarLimites(g);
-  if (!g.PinturaPendente || !g.Visivel()) return;
-  g.PinturaPendente = false;
-  if (TDllGrafico* chart = Chart(g)) chart->Acao(TVetorStr(), acRefresh, nullptr);
 }
 
 void TMultiGraficos::PlotarGraficos(const std::string& pGrupoID, const TCubo& pDados) {

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/plugin/clGrafico2D.h"
 #include "framework/Rounding.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/ControlDrawing.h"
+#include "tests/support/GuiTestSupport.h"
 
 using namespace platform;
 
@@ -76,6 +79,15 @@ class Grafico2DTest : public FormularioTeste {
       else ++n[l.y1 - l.y2 == 10 ? 0 : 1];
     }
     return n;
+  }
+
+  // Every pixel of the area's picture, row by row.
+  std::vector<TColor> Pixels() {
+    const TBitmap foto = testsupport::Snapshot(*area->Janela());
+    std::vector<TColor> p;
+    for (int y = 0; y < foto.Height(); ++y)
+      for (int x = 0; x < foto.Width(); ++x) p.push_back(testsupport::PixelAt(foto, x, y));
+    return p;
   }
 
   std::unique_ptr<TGrafico2D> area;
@@ -164,4 +176,63 @@ TEST_F(Grafico2DTest, AxisWithoutDefinedTicksDrawsNoneOfThem) {
     }
     area->Refresh();  // paints without dividing by zero
   }
+}
+
+// The picture of a chart is made from its data and size alone: fed the same data at the same
+// size, the area paints the same pixels whatever it painted, measured or laid out before.
+TEST_F(Grafico2DTest, TheSameDataAndSizePaintTheSamePixelsWhateverCameBefore) {
+  auto dados = [](double pEscala) {
+    TMatriz linhas;
+    for (int i = 0; i <= 20; ++i) linhas.Append(TVetor{double(i), pEscala * (1 + (i * 7 % 11))});
+    return TCubo{linhas};
+  };
+  area->ReplaceEixos(TVetorEixo{GerarEixo("X", "Iteração", "", 0, 1, false, true, true),
+                                GerarEixo("Y", "f", "", 0, 1, false, true, true)});
+  area->AddSerie("S", TCubo{}, "f");
+  area->Serie[0].Linha = GerarLinha(true, clGreen, pw1, psSolid);
+  area->Serie[0].Marca = GerarMarca(true, bsSolid, clGreen, clGreen, msCirculo, 4);
+  // The first paint of the area, right after its data arrived.
+  area->ReplaceSerieDadosID("S", dados(1));
+  const std::vector<TColor> primeira = Pixels();
+  ASSERT_GT(std::count(primeira.begin(), primeira.end(), clGreen), 50);
+
+  const std::pair<const char*, std::function<void()>> historias[] = {
+      {"painted again", [&] { area->Refresh(); }},
+      {"the same data again", [&] { area->ReplaceSerieDadosID("S", dados(1)); }},
+      {"wider labels first", [&] {
+         area->ReplaceSerieDadosID("S", dados(12345.678));
+         area->Refresh();
+         area->ReplaceSerieDadosID("S", dados(1));
+       }},
+      {"measured in between", [&] {
+         area->GetLarguraValoresEixo(area->Eixo[0]);
+         area->HeightTitulo(area->Eixo[1]);
+         area->ReplaceSerieDadosID("S", dados(1));
+       }},
+      {"resized and back", [&] {
+         area->Posiciona(10, 10, 300, 200);
+         area->Posiciona(10, 10, 480, 340);
+       }},
+  };
+  for (const auto& [historia, fazer] : historias) {
+    SCOPED_TRACE(historia);
+    fazer();
+    EXPECT_TRUE(Pixels() == primeira);
+  }
+}
+
+// Data taken away gives the axes their empty ranges and the layout of those ranges: the emptied
+// chart paints as one that never had data.
+TEST_F(Grafico2DTest, AnEmptiedChartPaintsAsOneThatNeverHadData) {
+  area->ReplaceEixos(TVetorEixo{GerarEixo("X", "Iteração", "", 0, 1, false, true, true),
+                                GerarEixo("Y", "f", "", 0, 1, false, true, true)});
+  area->AddSerie("S", TCubo{}, "f");
+  area->TamanhoModificado();
+  const std::vector<TColor> vazia = Pixels();
+  const int esquerda = area->Config.Margens.Esquerda;
+  area->ReplaceSerieDadosID("S", TCubo{TMatriz{TVetor{0, 12345.678}, TVetor{1, -12345.678}}});
+  ASSERT_GT(area->Config.Margens.Esquerda, esquerda);
+  area->ReplaceSerieDadosID("S", TCubo{});
+  EXPECT_EQ(area->Config.Margens.Esquerda, esquerda);
+  EXPECT_TRUE(Pixels() == vazia);
 }

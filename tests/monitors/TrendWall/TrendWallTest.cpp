@@ -19,10 +19,12 @@
 #include "monitors/TrendWall/clMultiGraficos.h"
 #include "monitors/contracts/intEvolucaoMultiGrafico.h"
 #include "propertyeditor/contract/intGridCaixas.h"
+#include "platform/ExtCtrls.h"
 #include "platform/InputSimulation.h"
 #include "platform/Keys.h"
 #include "platform/Timers.h"
 #include "tests/framework/controls/FormularioTeste.h"
+#include "tests/support/ControlDrawing.h"
 
 using namespace platform;
 using TrendWall::TGraphWithGrid;
@@ -126,6 +128,38 @@ class TrendWallTeste : public FormularioTeste {
       if (vermelhos > melhor.vermelhos) melhor = {y, vermelhos, ultimo - primeiro + 1 - vermelhos};
     }
     return melhor;
+  }
+
+  // How many times the plot area of graph i's chart painted during the action: a buffered
+  // control ends each paint by drawing its whole buffer onto the image that shows it, and the
+  // plot area's image is the one under the chart's window whose picture holds the most of the
+  // feasible series' green.
+  int PinturasDaArea(int i, const std::function<void()>& pAcao) {
+    std::vector<TImage*> imagens;
+    std::function<void(TWinControl&)> procurar = [&](TWinControl& w) {
+      for (int k = 0; k < w.ControlCount(); ++k) {
+        if (auto* imagem = dynamic_cast<TImage*>(w.Controls(k))) imagens.push_back(imagem);
+        else if (auto* filho = dynamic_cast<TWinControl*>(w.Controls(k))) procurar(*filho);
+      }
+    };
+    procurar(*Chart(i).getJanela());
+    std::vector<int> pinturas(imagens.size(), 0);
+    std::function<void(std::size_t)> gravar = [&](std::size_t k) {
+      if (k == imagens.size()) return pAcao();
+      for (const TCanvasCall& c : testsupport::RecordDrawing(*imagens[k]->Canvas(), [&] { gravar(k + 1); }))
+        pinturas[k] += c.name == "Draw" && c.args == std::vector<int>{0, 0, imagens[k]->Width(), imagens[k]->Height()};
+    };
+    gravar(0);
+    std::size_t area = 0;
+    int maisVerde = -1;
+    for (std::size_t k = 0; k < imagens.size(); ++k) {
+      const TBitmap& foto = *imagens[k]->Picture()->Bitmap();
+      int verdes = 0;
+      for (int y = 0; y < foto.Height(); ++y)
+        for (int x = 0; x < foto.Width(); ++x) verdes += testsupport::PixelAt(foto, x, y) == clGreen;
+      if (verdes > maisVerde) area = k, maisVerde = verdes;
+    }
+    return pinturas[area];
   }
 
   std::unique_ptr<TEvolucaoMultiGraficoDll> graficos;
@@ -400,6 +434,39 @@ TEST_F(TrendWallTeste, AGrowingHistoryPaintsAsTheWholeHistoryGivenOnce) {
       EXPECT_GT(std::count(crescidas[i].begin(), crescidas[i].end(), clGreen), 50) << Grafico(i).ID;
     }
   }
+}
+
+// A refresh of a run paints the graph on screen once, also when it adds designs; a tab chosen
+// after refreshes kept for it paints its graph once as it shows.
+TEST_F(TrendWallTeste, ARefreshPaintsTheShownGraphOnce) {
+  G().AdicionarGraficoEvolution();
+  G().AdicionarGraficoPareto();
+  TintBarraAbas& abas = *Multi().abasGrafico->DllBarraAbas;
+  abas.SelecionarAba("Evolution");
+  Application->ProcessMessages();
+  Escolher(Caixas(0), 0, 1);  // "Objetivos" -> "Restrições": the limit of r
+  G().SubstituirGraficosDados("AnaliseNova", Historico());
+  const std::pair<const char*, std::function<void()>> refrescos[] = {
+      {"whole history", [&] { G().SubstituirGraficosDados("AnaliseNova", HistoricoEspalhado(300)); }},
+      {"designs added", [&] { G().PlotarGraficos("AnaliseNova", Historico()); }},
+  };
+  for (const auto& [refresco, fazer] : refrescos) {
+    SCOPED_TRACE(refresco);
+    EXPECT_EQ(PinturasDaArea(0, fazer), 1);
+  }
+  EXPECT_GT(MaisVermelha(0).vermelhos, 100);
+
+  abas.SelecionarAba("Pareto");
+  Application->ProcessMessages();
+  for (int n : {40, 170, 300}) G().SubstituirGraficosDados("AnaliseNova", HistoricoEspalhado(n));
+  EXPECT_EQ(PinturasDaArea(0,
+                           [&] {
+                             abas.SelecionarAba("Evolution");
+                             Application->ProcessMessages();
+                             testsupport::Snapshot(*form);
+                           }),
+            1);
+  EXPECT_GT(MaisVermelha(0).vermelhos, 100);
 }
 
 // Hosts with short lists: every graph still builds, with empty boxes and axes without parameter.
