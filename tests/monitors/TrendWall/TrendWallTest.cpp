@@ -162,6 +162,18 @@ class TrendWallTeste : public FormularioTeste {
     return pinturas[area];
   }
 
+  // Evolution and Pareto on their tabs, Evolution's chosen and showing the limit of r
+  // ("Objetivos" -> "Restrições"); the tab bar.
+  TintBarraAbas& EvolucaoComLimiteEPareto() {
+    G().AdicionarGraficoEvolution();
+    G().AdicionarGraficoPareto();
+    TintBarraAbas& abas = *Multi().abasGrafico->DllBarraAbas;
+    abas.SelecionarAba("Evolution");
+    Application->ProcessMessages();
+    Escolher(Caixas(0), 0, 1);
+    return abas;
+  }
+
   std::unique_ptr<TEvolucaoMultiGraficoDll> graficos;
   std::vector<int> restricoesPedidas;
   double limiteR = kLimiteR;  // the host's limit of r
@@ -227,12 +239,7 @@ TEST_F(TrendWallTeste, RefreshesKeepTheLimitAndFollowItsValue) {
 // A graph kept several additions while its tab was not chosen: choosing it hands them all over
 // and then asks the host for its limit and refreshes once, not once per addition.
 TEST_F(TrendWallTeste, ChoosingATabAfterSeveralAdditionsUpdatesItsLimitOnce) {
-  G().AdicionarGraficoEvolution();
-  G().AdicionarGraficoPareto();
-  TintBarraAbas& abas = *Multi().abasGrafico->DllBarraAbas;
-  abas.SelecionarAba("Evolution");
-  Application->ProcessMessages();
-  Escolher(Caixas(0), 0, 1);  // "Objetivos" -> "Restrições": the limit of r
+  TintBarraAbas& abas = EvolucaoComLimiteEPareto();
   abas.SelecionarAba("Pareto");
   Application->ProcessMessages();
   for (int i = 0; i < 3; ++i) G().PlotarGraficos("AnaliseNova", Historico());
@@ -439,12 +446,7 @@ TEST_F(TrendWallTeste, AGrowingHistoryPaintsAsTheWholeHistoryGivenOnce) {
 // A refresh of a run paints the graph on screen once, also when it adds designs; a tab chosen
 // after refreshes kept for it paints its graph once as it shows.
 TEST_F(TrendWallTeste, ARefreshPaintsTheShownGraphOnce) {
-  G().AdicionarGraficoEvolution();
-  G().AdicionarGraficoPareto();
-  TintBarraAbas& abas = *Multi().abasGrafico->DllBarraAbas;
-  abas.SelecionarAba("Evolution");
-  Application->ProcessMessages();
-  Escolher(Caixas(0), 0, 1);  // "Objetivos" -> "Restrições": the limit of r
+  TintBarraAbas& abas = EvolucaoComLimiteEPareto();
   G().SubstituirGraficosDados("AnaliseNova", Historico());
   const std::pair<const char*, std::function<void()>> refrescos[] = {
       {"whole history", [&] { G().SubstituirGraficosDados("AnaliseNova", HistoricoEspalhado(300)); }},
