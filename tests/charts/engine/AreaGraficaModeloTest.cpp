@@ -324,6 +324,8 @@ TEST_F(AreaGraficaTest, EventsAndPropertiesArePublishedByName) {
   CopiarPropriedade(fonte, *area, "OnGetIndexParametro");
   CopiarValorPropriedade(fonte, *area, "BotaoEsquerdoInteracao");
   area->AdicionarEixo(EixoFixo("X", 0, 1));
+  // Adding the axis lays the area out and paints it, which asks as well.
+  perguntas = 0;
   EXPECT_EQ(area->GetIndexParametro(0), 0);
   EXPECT_EQ(perguntas, 1);
   EXPECT_EQ(area->BotaoEsquerdoInteracao(), beiZoom);
