@@ -134,3 +134,25 @@ TEST(TArray, SwapExchangesHandles) {
   EXPECT_EQ(a.data(), blockB);
   EXPECT_EQ(b[0], 1);
 }
+
+// An array handed on with std::move may still share its block with the caller's array (a
+// routine that takes it by value holds a second handle): appending it must leave the caller's
+// elements as they were.
+TEST(TArray, AppendAllOfAHandleThatStillSharesItsBlockCopiesTheElements) {
+  const std::string text = "long enough to live on the heap, not in the string";
+  TVetorStr kept{text};
+  TVetorStr v;
+  AdicionarVetorStrToVetorStr(v, kept);  // takes kept by value and hands it on with std::move
+  EXPECT_EQ(kept[0], text);
+  EXPECT_EQ(v[0], text);
+
+  TVetor row{1};
+  TMatriz rows{row};
+  TMatriz handle = rows;
+  TMatriz m;
+  m.AppendAll(std::move(handle));
+  ASSERT_EQ(rows.Length(), 1);
+  EXPECT_TRUE(rows[0].SameBlock(row));
+  EXPECT_TRUE(m[0].SameBlock(row));
+  EXPECT_EQ(row.RefCount(), 3);  // row, rows[0] and m[0]: no handle lost or duplicated
+}
