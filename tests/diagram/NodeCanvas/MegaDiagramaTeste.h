@@ -74,17 +74,20 @@ class MegaDiagramaTeste : public testsupport::GuiTest {
   }
   TintGridSheet& Tabela() { return *d->GetTabela().DllGridSheet; }
   TintJanelaOK& Janela() { return *d->GetJanelaOK().DllJanelaOK; }
-  // Runs pEditar, which opens a modal window; pAcao runs inside its loop once it shows. A loop
-  // that nothing ends is cancelled after five seconds.
+  // Runs pEditar, which opens a modal window; pAcao runs inside its loop once the window shows.
+  // A loop that nothing ends is cancelled after a minute. The guard only catches a hang: on a
+  // busy machine (the test took 17 s instead of about 2 s) a guard of five seconds once came due and
+  // cancelled the list, losing the choice.
   void Modal(const std::function<void()>& pEditar, const std::function<void()>& pAcao) {
     platform::TTimer acao(nullptr), guarda(nullptr);
     acao.SetInterval(30);
     acao.OnTimer = [&](platform::TObject*) {
+      if (!Janela().getVisivel()) return;
       acao.SetEnabled(false);
-      mostrou = Janela().getVisivel();
+      mostrou = true;
       pAcao();
     };
-    guarda.SetInterval(5000);
+    guarda.SetInterval(60000);
     guarda.OnTimer = [&](platform::TObject*) {
       ADD_FAILURE() << "the pick list was not closed";
       Janela().CancelarOpcao();
