@@ -360,7 +360,8 @@ TEST_F(CalcServerLifetime, ARangeOfAClosedWorkbookFailsAloneAndTheOfficeGoesOn) 
 }
 
 // The probe program (support/OfficeExitProbe.cpp) run on the program folder with these further
-// arguments: its exit code and what it printed.
+// arguments: its exit code and what it printed. A probe that has not ended within two minutes is
+// ended, so that a hung one does not outlive the test (exit code -1 and what it printed so far).
 struct ProbeRun {
   int exitCode = -1;
   std::string output;
@@ -374,7 +375,10 @@ ProbeRun RunProbe(const std::vector<std::string>& pArguments) {
   auto probe = platform::Process::Start(options);
   if (!probe) return {};
   output.CloseWrite();
-  if (!probe->Wait(120000)) return {};
+  if (!probe->Wait(120000)) {
+    probe->Terminate();
+    return {-1, output.ReadAvailable()};
+  }
   return {probe->ExitCode(), output.ReadAvailable()};
 }
 
