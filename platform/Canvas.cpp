@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/LineSteps.h"
 #include "platform/QtBridge.h"
+#include "platform/WorkerPool.h"
 
 namespace platform {
 
@@ -108,51 +110,6 @@ std::vector<int> DashesOf(TPenStyle style) {
   }
 }
 
-
-// Lines whose longer direction is under this many pixels can go straight to the pixels (see
-// LinhaSolida).
-constexpr int kMaiorDireto = 46000;
-
-// The pixels of a one-pixel line from a to b, b left out, set to `cor` in the image whose pixel
-// (0, 0) is `origem` and whose rows are `linha` pixels apart: both ends inside the image, a != b
-// and the longer direction under kMaiorDireto pixels.
-//
-// Each step moves one pixel along the longer direction, so the line has that many pixels. The
-// steps taken along the shorter direction before pixel i are floor((2 i minor + major) /
-// (2 major)), the count the pixel-by-pixel loop takes; a 32.32 fixed-point sum rounded up gives
-// it exactly (its excess, under i / 2^32, stays below 1 / (2 major) while major is under 46,341),
-// and no step waits for the last one's decision. Going the negative way the sum runs down from
-// 2^32 - 1 - s0, whose arithmetic shift is minus the count, so one loop serves both ways. Along
-// a mostly vertical line the next pixel is a row further and the count picks the column; along a
-// mostly horizontal one it is a column further and the count picks the row.
-void LinhaSolida(QRgb* origem, qsizetype linha, TPoint a, TPoint b, QRgb cor) {
-  const int dx = std::abs(b.X - a.X), dy = std::abs(b.Y - a.Y);
-  const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
-  const bool xMaior = dx >= dy;
-  const int maior = xMaior ? dx : dy, menor = xMaior ? dy : dx;
-  const auto incremento = static_cast<std::int64_t>(((std::uint64_t(menor) << 32) + std::uint64_t(maior) - 1) /
-                                                    std::uint64_t(maior));
-  const bool menorPositivo = (xMaior ? sy : sx) > 0;
-  constexpr std::int64_t kMeio = std::int64_t(1) << 31, kUm = std::int64_t(1) << 32;
-  std::int64_t soma = menorPositivo ? kMeio : kUm - 1 - kMeio;
-  const std::int64_t passo = menorPositivo ? incremento : -incremento;
-  QRgb* pixel = origem + a.Y * linha + a.X;
-  if (xMaior) {
-    for (int i = 0; i < maior; ++i, soma += passo, pixel += sx) pixel[(soma >> 32) * linha] = cor;
-  } else {
-    const qsizetype descida = sy * linha;
-#pragma GCC unroll 4
-    for (int i = 0; i < maior; ++i, soma += passo, pixel += descida) pixel[soma >> 32] = cor;
-  }
-}
-
-// A line LinhaSolida may draw: both ends in the drawable area (so all of it is), apart, and its
-// longer direction short enough for the fixed-point sum. The ends are tested first, so the
-// difference of far-off coordinates is never taken.
-bool SolidaCabe(const TRect& area, TPoint a, TPoint b) {
-  return area.Contains(a) && area.Contains(b) && a != b &&
-         std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)) < kMaiorDireto;
-}
 
 }  // namespace
 
@@ -297,74 +254,68 @@ struct TCanvas::Impl {
   // pen filled with the brush colour while the brush is solid.
   bool ThinPen() const { return owner->Pen.Width() <= 1 && owner->Pen.Style() != psClear; }
 
+  // The image's pixels for writing them directly (the painter ended first).
+  TPixelRows Pixels() {
+    End();
+    return {reinterpret_cast<std::uint32_t*>(image->bits()),
+            image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))};
+  }
+
+  // A solid copying pen writes its colour straight into the pixels.
+  bool SolidCopyPen() const { return DashesOf(owner->Pen.Style()).empty() && owner->Pen.Mode() == pmCopy; }
+  QRgb OpaquePenColor() const { return 0xFF000000u | (ToRgb(owner->Pen.Color()) & 0xFFFFFFu); }
+
+  // Only the part of the line inside the drawable area is walked, from the step where it enters,
+  // so a line reaching far outside the image costs what its visible pixels cost, and no
+  // difference of coordinates overflows.
   void ThinLine(TPoint a, TPoint b) {
     if (a == b) return;  // the end is left out, so nothing is drawn
-    End();
-    const TPen& pen = owner->Pen;
-    QRgb color = ToRgb(pen.Color());
-    bool fillGaps = owner->Brush.Style() == bsSolid;
-    QRgb gapColor = ToRgb(owner->Brush.Color());
-    std::vector<int> dashes = DashesOf(pen.Style());
-    TRect area = DrawableRect();
-    int dx = std::abs(b.X - a.X), sx = a.X < b.X ? 1 : -1;
-    int dy = -std::abs(b.Y - a.Y), sy = a.Y < b.Y ? 1 : -1;
-    int err = dx + dy;
-    // A line whose box misses the drawable area has no pixel to draw (a chart's rows outside a
-    // partial repaint's clip).
-    if (std::max(a.X, b.X) < area.Left || std::min(a.X, b.X) >= area.Right || std::max(a.Y, b.Y) < area.Top ||
-        std::min(a.Y, b.Y) >= area.Bottom)
-      return;
-    // A solid copying pen on a line whose ends both lie in the drawable area (so all of it does)
-    // writes its colour straight into the pixels: the same pixels, without the per-pixel tests.
-    if (dashes.empty() && pen.Mode() == pmCopy && SolidaCabe(area, a, b)) {
-      const qsizetype linha = image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-      LinhaSolida(reinterpret_cast<QRgb*>(image->bits()), linha, a, b, 0xFF000000u | (color & 0xFFFFFFu));
+    const TLineSteps line(a, b);
+    const auto [first, last] = line.Within(DrawableRect());
+    if (first >= last) return;
+    const TPixelRows pixels = Pixels();
+    if (SolidCopyPen()) {
+      line.Fill(pixels, first, last, OpaquePenColor());
       return;
     }
+    const TPen& pen = owner->Pen;
+    const QRgb color = ToRgb(pen.Color());
+    const bool fillGaps = owner->Brush.Style() == bsSolid;
+    const QRgb gapColor = ToRgb(owner->Brush.Color());
+    const std::vector<int> dashes = DashesOf(pen.Style());
+    // The dash pattern runs from the line's first step, seen or not.
     std::size_t run = 0;
-    int left = dashes.empty() ? 0 : dashes[0];
-    // The rows are found from the first one, not asked of the image per pixel.
-    uchar* const rows = image->bits();
-    const qsizetype stride = image->bytesPerLine();
-    for (int x = a.X, y = a.Y; x != b.X || y != b.Y;) {
-      bool on = dashes.empty() || run % 2 == 0;
-      if ((on || fillGaps) && area.Contains({x, y})) {
-        QRgb& pixel = reinterpret_cast<QRgb*>(rows + y * stride)[x];
+    int left = 0;
+    if (!dashes.empty()) {
+      int cycle = 0;
+      for (int d : dashes) cycle += d;
+      int into = static_cast<int>(first % cycle);
+      while (into >= dashes[run]) into -= dashes[run++];
+      left = dashes[run] - into;
+    }
+    for (TLineWalk walk(line, first); walk.Step() < last; walk.Next()) {
+      const bool on = dashes.empty() || run % 2 == 0;
+      if (on || fillGaps) {
+        const TPoint p = walk.Pixel();
+        QRgb& pixel = pixels.origin[p.Y * pixels.stride + p.X];
         pixel = Rop2(pen.Mode(), on ? color : gapColor, pixel);
       }
       if (!dashes.empty() && --left == 0) {
         run = (run + 1) % dashes.size();
         left = dashes[run];
       }
-      int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y += sy;
-      }
     }
   }
 
-  // The sides of a polyline under a one-pixel pen. What every side of a solid copying pen
+  // The sides of a polyline under a one-pixel pen. Under a solid copying pen what every side
   // shares (the drawable area, the image's rows, the colour) is found once: a chart draws tens of
-  // thousands of polylines per paint, and the sides inside the area go straight to the pixels.
-  void ThinPolyline(const std::vector<TPoint>& points) {
-    End();
-    const TPen& pen = owner->Pen;
-    const TRect area = DrawableRect();
-    const bool direct = DashesOf(pen.Style()).empty() && pen.Mode() == pmCopy;
-    QRgb* const origin = direct ? reinterpret_cast<QRgb*>(image->bits()) : nullptr;
-    const qsizetype linha = image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    const QRgb opaque = 0xFF000000u | (ToRgb(pen.Color()) & 0xFFFFFFu);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-      const TPoint a = points[i - 1], b = points[i];
-      if (direct && SolidaCabe(area, a, b))
-        LinhaSolida(origin, linha, a, b, opaque);
-      else ThinLine(a, b);
+  // thousands of polylines per paint.
+  void ThinPolyline(const TPoint* points, std::size_t count) {
+    if (SolidCopyPen()) {
+      DrawSolidPolyline(Pixels(), DrawableRect(), points, count, OpaquePenColor());
+      return;
     }
+    for (std::size_t i = 1; i < count; ++i) ThinLine(points[i - 1], points[i]);
   }
 
   // An ellipse under a solid one-pixel copying pen, drawn pixel by pixel as the original
@@ -447,12 +398,27 @@ struct TCanvas::Impl {
     calls.push_back(std::move(call));
   }
 
-  void RecordPoints(const char* name, const std::vector<TPoint>& points) {
+  void RecordPoints(const char* name, const TPoint* points, std::size_t count) {
     if (!recording) return;
     Record(name, {});
-    for (const TPoint& p : points) {
-      calls.back().args.push_back(p.X);
-      calls.back().args.push_back(p.Y);
+    for (std::size_t i = 0; i < count; ++i) {
+      calls.back().args.push_back(points[i].X);
+      calls.back().args.push_back(points[i].Y);
+    }
+  }
+  void RecordPoints(const char* name, const std::vector<TPoint>& points) {
+    RecordPoints(name, points.data(), points.size());
+  }
+
+  // A polyline drawn with the pen, the surface known to be there.
+  void DrawPolyline(const TPoint* points, std::size_t count) {
+    if (count < 2) return;
+    if (ThinPen()) {
+      ThinPolyline(points, count);
+    } else {
+      QPolygon polygon;
+      for (std::size_t i = 0; i < count; ++i) polygon << QPoint(points[i].X, points[i].Y);
+      ShapePainter(false).drawPolyline(polygon);
     }
   }
 
@@ -505,12 +471,55 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::Polyline(const std::vector<TPoint>& points) {
   impl_->RecordPoints("Polyline", points);
   if (!impl_->HasSurface() || impl_->PenModeDrawsNothing() || points.size() < 2) return;
-  if (impl_->ThinPen()) {
-    impl_->ThinPolyline(points);
+  impl_->DrawPolyline(points.data(), points.size());
+  impl_->Changed();
+}
+
+namespace {
+// A batch of one-pixel solid lines is cut into row bands for the workers once it has at least
+// this many pixels: below it waking the workers costs more than it saves.
+constexpr std::int64_t kBatchPixelsForBands = 100000;
+// Bands per thread: a thread that the system holds back leaves a smaller share to the others.
+constexpr int kBandsPerThread = 2;
+
+// Each polyline of a batch as its first point and point count; counts past the points' end are
+// cut short.
+template <class F> void ForEachPolyline(const std::vector<TPoint>& points, const std::vector<int>& counts, F f) {
+  std::size_t start = 0;
+  for (const int n : counts) {
+    const std::size_t size = std::min(static_cast<std::size_t>(std::max(n, 0)), points.size() - start);
+    f(points.data() + start, size);
+    start += size;
+  }
+}
+
+// The pixels of the batch's sides, each at most the area's width and height together.
+std::int64_t BatchPixels(const std::vector<TPoint>& points, const std::vector<int>& counts, const TRect& area) {
+  const std::int64_t most = std::int64_t(area.Width()) + area.Height();
+  std::int64_t pixels = 0;
+  ForEachPolyline(points, counts, [&](const TPoint* p, std::size_t size) {
+    for (std::size_t i = 1; i < size; ++i) {
+      const std::int64_t dx = std::abs(std::int64_t(p[i].X) - p[i - 1].X);
+      const std::int64_t dy = std::abs(std::int64_t(p[i].Y) - p[i - 1].Y);
+      pixels += std::min(std::max(dx, dy), most);
+    }
+  });
+  return pixels;
+}
+}  // namespace
+
+void TCanvas::Polylines(const std::vector<TPoint>& points, const std::vector<int>& counts) {
+  ForEachPolyline(points, counts,
+                  [this](const TPoint* p, std::size_t size) { impl_->RecordPoints("Polyline", p, size); });
+  if (!impl_->HasSurface() || impl_->PenModeDrawsNothing()) return;
+  const TRect area = impl_->DrawableRect();
+  TWorkerPool& pool = TWorkerPool::Shared();
+  if (pool.Threads() > 1 && impl_->ThinPen() && impl_->SolidCopyPen() &&
+      BatchPixels(points, counts, area) >= kBatchPixelsForBands) {
+    DrawSolidPolylines(impl_->Pixels(), area, points, counts, impl_->OpaquePenColor(),
+                       pool.Threads() * kBandsPerThread, &pool);
   } else {
-    QPolygon polygon;
-    for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
-    impl_->ShapePainter(false).drawPolyline(polygon);
+    ForEachPolyline(points, counts, [this](const TPoint* p, std::size_t size) { impl_->DrawPolyline(p, size); });
   }
   impl_->Changed();
 }

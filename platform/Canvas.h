@@ -69,6 +69,11 @@ class TCanvas {
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
   void Polyline(const std::vector<TPoint>& points);
+  // Polylines drawn with the pen as Polyline draws each in turn (and recorded so): `points` holds
+  // them one after another, counts[j] points for polyline j. A long batch of solid one-pixel
+  // lines under the copy mode is drawn by several threads, each within its own band of rows,
+  // with the same pixels.
+  void Polylines(const std::vector<TPoint>& points, const std::vector<int>& counts);
   void Polygon(const std::vector<TPoint>& points);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }

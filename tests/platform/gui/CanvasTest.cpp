@@ -3,15 +3,19 @@
 
 #include <array>
 #include <cmath>
-
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Library.h"
+#include "platform/LineSteps.h"
 #include "platform/TextAdvances.h"
+#include "platform/WorkerPool.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -133,6 +137,211 @@ TEST_F(CanvasTest, PolylineSideOfLengthZeroDrawsNothing) {
       canvas().Polyline(c.points);
       EXPECT_EQ(Drawn(), c.pixels) << c.points.size() << " points, mode " << mode;
     }
+  }
+}
+
+// The steps of Bresenham's walk from a to b (b left out) whose pixels lie in r, each with its
+// step's number, walked pixel by pixel in 64 bits: the reference for lines reaching far outside.
+std::vector<std::pair<TPoint, long long>> WalkedInside(TPoint a, TPoint b, const TRect& r) {
+  std::vector<std::pair<TPoint, long long>> pixels;
+  const long long dx = std::llabs(static_cast<long long>(b.X) - a.X), sx = a.X < b.X ? 1 : -1;
+  const long long dy = -std::llabs(static_cast<long long>(b.Y) - a.Y), sy = a.Y < b.Y ? 1 : -1;
+  long long err = dx + dy, x = a.X, y = a.Y;
+  for (long long step = 0; x != b.X || y != b.Y; ++step) {
+    if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) pixels.push_back({{int(x), int(y)}, step});
+    const long long e2 = 2 * err;
+    if (e2 >= dy) err += dy, x += sx;
+    if (e2 <= dx) err += dx, y += sy;
+  }
+  return pixels;
+}
+
+// A line is walked only where it lies in the drawable area, from the step where it enters: its
+// pixels there, and a styled pen's dashes, are those of the pixel-by-pixel walk, for ends far off
+// and at the ends of int's range, under the direct way (solid copy), the per-pixel way (a pen
+// mode) and a dotted pen whose gaps take the brush colour, with and without a clip rectangle. Ends
+// at the ends of int's range are beyond the walk; their lines' pixels are known from symmetry.
+TEST_F(CanvasTest, LinesReachingFarOutsideHaveThePixelsOfTheWholeWalk) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  // The step of pixel (x, y) on the line, or -1 off it (for the lines not walked).
+  using Steps = std::function<long long(int x, int y)>;
+  struct Case {
+    TPoint a, b;
+    Steps steps;  // empty: walk the line
+  };
+  const Case cases[] = {
+      {{-3000000, -1000000}, {3000000, 1000017}, {}},
+      {{13, -5000000}, {27, 5000000}, {}},
+      {{20, 15}, {-4000000, 3000001}, {}},
+      {{4000000, 2999999}, {-3999999, -2999990}, {}},
+      {{-7, 40}, {45, -12}, {}},
+      {{38, 1}, {2, 28}, {}},
+      {{1000000, 5}, {1000100, 900}, {}},  // its box misses the image
+      {{kMin, 10}, {kMax, 10}, [](int x, int y) { return y == 10 ? static_cast<long long>(x) - kMin : -1LL; }},
+      {{5, kMax}, {5, kMin}, [](int x, int y) { return x == 5 ? static_cast<long long>(kMax) - y : -1LL; }},
+      {{kMin, kMin}, {kMax, kMax}, [](int x, int y) { return x == y ? static_cast<long long>(x) - kMin : -1LL; }},
+      {{kMin + 30, kMax}, {kMax, kMin + 30},
+       [](int x, int y) { return x + y == 29 ? static_cast<long long>(x) - (kMin + 30) : -1LL; }},
+      // Twice as long as high: y = (x + 1) / 2 once x's step 2^31 + x is reached.
+      {{kMin, -(1 << 30)}, {kMax - 1, (1 << 30) - 1},
+       [](int x, int y) { return y == (x + 1) / 2 ? static_cast<long long>(x) - kMin : -1LL; }},
+      {{kMax, kMax}, {kMax - 5, kMin}, [](int, int) { return -1LL; }},
+      {{kMin, kMin}, {kMin, kMax}, [](int, int) { return -1LL; }},
+  };
+  struct Pen {
+    TPenMode mode;
+    TPenStyle style;
+    TBrushStyle brush;
+  };
+  for (const Pen pen : {Pen{pmCopy, psSolid, bsClear}, Pen{pmMask, psSolid, bsClear}, Pen{pmCopy, psDot, bsSolid}}) {
+    for (const bool clipped : {false, true}) {
+      const TRect area = clipped ? Rect(3, 2, 35, 27) : Rect(0, 0, 40, 30);
+      for (const Case& c : cases) {
+        canvas().RemoveClipRect();
+        canvas().Brush.SetStyle(bsSolid);
+        canvas().Brush.SetColor(clWhite);
+        canvas().FillRect(Rect(0, 0, 40, 30));
+        if (clipped) canvas().SetClipRect(area);
+        canvas().Pen.SetColor(clRed);
+        canvas().Pen.SetMode(pen.mode);
+        canvas().Pen.SetStyle(pen.style);
+        canvas().Brush.SetColor(clBlue);
+        canvas().Brush.SetStyle(pen.brush);
+        canvas().MoveTo(c.a.X, c.a.Y);
+        canvas().LineTo(c.b.X, c.b.Y);
+        std::vector<long long> expected(40 * 30, -1);
+        if (c.steps) {
+          for (int y = area.Top; y < area.Bottom; ++y)
+            for (int x = area.Left; x < area.Right; ++x) expected[y * 40 + x] = c.steps(x, y);
+        } else {
+          for (const auto& [p, step] : WalkedInside(c.a, c.b, area)) expected[p.Y * 40 + p.X] = step;
+        }
+        canvas().RemoveClipRect();
+        int differences = 0;
+        for (int y = 0; y < 30; ++y)
+          for (int x = 0; x < 40; ++x) {
+            const long long step = expected[y * 40 + x];
+            // A dotted pen's runs: 3 pixels on, 3 off, from the line's first step.
+            const TColor want = step < 0 ? clWhite : pen.style == psDot && step % 6 >= 3 ? clBlue : clRed;
+            if (At(x, y) != want && differences++ < 5)
+              ADD_FAILURE() << "pixel " << x << "," << y << " of " << c.a.X << "," << c.a.Y << " to " << c.b.X << ","
+                            << c.b.Y << " mode " << pen.mode << " style " << pen.style << (clipped ? " clipped" : "");
+          }
+      }
+    }
+  }
+}
+
+// Random lines of several colours over one another, crossing the bands' borders, lying on a
+// border's row, steep and flat, partly or far outside the area: drawn in bands of rows by a pool's
+// threads they leave the very pixels they leave drawn one polyline after another.
+TEST(SolidPolylinesInBands, LeaveThePixelsOfThePolylinesDrawnInTurn) {
+  constexpr int kWidth = 203, kHeight = 157, kStride = 211;
+  const TRect area = Rect(4, 3, 197, 150);
+  std::uint32_t seed = 2024;
+  auto random = [&seed](int low, int high) {
+    seed = seed * 1664525u + 1013904223u;
+    return low + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(high - low + 1));
+  };
+  struct Batch {
+    std::vector<TPoint> points;
+    std::vector<int> counts;
+    std::uint32_t colour;
+  };
+  std::vector<Batch> batches;
+  for (const std::uint32_t colour : {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF102030u}) {
+    Batch b{{}, {}, colour};
+    for (int j = 0; j < 300; ++j) {
+      const int n = random(1, 9);
+      for (int k = 0; k < n; ++k) b.points.push_back({random(-40, kWidth + 40), random(-40, kHeight + 40)});
+      b.counts.push_back(n);
+    }
+    // Flat lines on every row and steep ones on every column near the area's edges, and far-off ends.
+    for (int y = area.Top - 1; y <= area.Bottom; ++y) {
+      b.points.insert(b.points.end(), {{random(-10, 50), y}, {random(100, 220), y}});
+      b.counts.push_back(2);
+    }
+    b.points.insert(b.points.end(), {{-5000000, 3}, {5000000, 149}, {100, -7000000}, {101, 7000000}});
+    b.counts.push_back(4);
+    batches.push_back(b);
+  }
+  auto draw = [&](int bands, TWorkerPool* pool) {
+    std::vector<std::uint32_t> image(kStride * kHeight, 0xFFFFFFFFu);
+    const TPixelRows pixels{image.data(), kStride};
+    for (const Batch& b : batches) {
+      if (bands == 0) {
+        std::size_t start = 0;
+        for (const int n : b.counts) {
+          DrawSolidPolyline(pixels, area, b.points.data() + start, static_cast<std::size_t>(n), b.colour);
+          start += static_cast<std::size_t>(n);
+        }
+      } else {
+        DrawSolidPolylines(pixels, area, b.points, b.counts, b.colour, bands, pool);
+      }
+    }
+    return image;
+  };
+  const std::vector<std::uint32_t> inTurn = draw(0, nullptr);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kStride; ++x) {
+      if (!area.Contains({x, y})) {
+        ASSERT_EQ(inTurn[y * kStride + x], 0xFFFFFFFFu) << x << "," << y;
+      }
+    }
+  TWorkerPool pool(4);
+  for (const int bands : {1, 2, 3, 7, 16, 64, area.Height(), area.Height() + 10}) {
+    EXPECT_TRUE(draw(bands, &pool) == inTurn) << bands << " bands";
+  }
+}
+
+// The canvas draws a long batch in bands on the program's threads: the same pixels and the same
+// recording as the batch's polylines drawn one by one, several pens after one another.
+TEST_F(CanvasTest, PolylinesDrawAndRecordWhatTheirPolylinesDoOneByOne) {
+  bitmap.SetSize(400, 300);
+  std::uint32_t seed = 7;
+  auto random = [&seed](int low, int high) {
+    seed = seed * 1664525u + 1013904223u;
+    return low + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(high - low + 1));
+  };
+  std::vector<TPoint> points;
+  std::vector<int> counts;
+  for (int j = 0; j < 2000; ++j) {
+    for (int k = 0; k < 8; ++k) points.push_back({random(-20, 420), random(-20, 320)});
+    counts.push_back(8);
+  }
+  const std::vector<TColor> colours = {clRed, clGreen, clNavy};
+  auto draw = [&](bool batch) {
+    canvas().Brush.SetColor(clWhite);
+    canvas().FillRect(Rect(0, 0, 400, 300));
+    canvas().ClearRecording();
+    canvas().StartRecording();
+    for (std::size_t c = 0; c < colours.size(); ++c) {
+      canvas().Pen.SetColor(colours[c]);
+      // Each pen draws a third of the polylines, overlapping the others'.
+      const std::size_t from = c * points.size() / 4, to = from + points.size() / 2;
+      std::vector<TPoint> part(points.begin() + static_cast<long>(from), points.begin() + static_cast<long>(to));
+      std::vector<int> partCounts(part.size() / 8, 8);
+      if (batch) {
+        canvas().Polylines(part, partCounts);
+      } else {
+        for (std::size_t p = 0; p < part.size(); p += 8)
+          canvas().Polyline(std::vector<TPoint>(part.begin() + static_cast<long>(p), part.begin() + static_cast<long>(p + 8)));
+      }
+    }
+    canvas().StopRecording();
+    std::vector<TColor> pixels;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; ++x) pixels.push_back(At(x, y));
+    return std::pair{pixels, canvas().Recording()};
+  };
+  const auto [oneByOne, oneByOneCalls] = draw(false);
+  const auto [batched, batchedCalls] = draw(true);
+  EXPECT_TRUE(batched == oneByOne);
+  ASSERT_EQ(batchedCalls.size(), oneByOneCalls.size());
+  for (std::size_t i = 0; i < batchedCalls.size(); ++i) {
+    EXPECT_EQ(batchedCalls[i].name, oneByOneCalls[i].name);
+    EXPECT_EQ(batchedCalls[i].args, oneByOneCalls[i].args);
+    EXPECT_EQ(batchedCalls[i].penColor, oneByOneCalls[i].penColor);
   }
 }
 
