@@ -97,9 +97,10 @@ void DesenharLinha(TAreaGrafica& a, TProjecao pProjecao, const TVetor& V, bool p
   tela.Polyline(vertices);
 }
 
-// Drawn in two passes: every row's vertices first, then the polylines. The rows' data is read
-// in one sweep rather than between the thousands of lines a chart draws, which would push it out
-// of the processor's caches row after row.
+// Drawn in two passes: every row's vertices first, then the polylines in one canvas call, which
+// may share the lines out among several threads. The rows' data is read in one sweep rather than
+// between the thousands of lines a chart draws, which would push it out of the processor's caches
+// row after row.
 void DesenharLinhas(TAreaGrafica& a, TProjecao pProjecao, const TMatriz& pLinhas, const TGerarPonto& pGerarPonto,
                     bool pFechada, const TCaneta& pCaneta, int pLargura) {
   const int N = a.Eixo.Length();
@@ -115,11 +116,7 @@ void DesenharLinhas(TAreaGrafica& a, TProjecao pProjecao, const TMatriz& pLinhas
   if (vertices.empty()) return;
   TCanvas& tela = *a.Tela();
   PrepararCaneta(tela, pCaneta, pLargura);
-  std::vector<TPoint> linha(static_cast<std::size_t>(porLinha));
-  for (auto p = vertices.begin(); p != vertices.end(); p += porLinha) {
-    std::copy(p, p + porLinha, linha.begin());
-    tela.Polyline(linha);
-  }
+  tela.Polylines(vertices, std::vector<int>(vertices.size() / static_cast<std::size_t>(porLinha), porLinha));
 }
 
 bool LinhaSobMouse(const TAreaGrafica& a, TProjecao pProjecao, int x, int y, const TVetor& V, bool pFechada) {
