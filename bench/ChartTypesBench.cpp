@@ -132,7 +132,9 @@ void BM_PlotRailsPintura10kSobre8Eixos(benchmark::State& state) {
   for (auto _ : state) g->area->Refresh();
   state.counters["paints"] = benchmark::Counter(g->pinturas, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PlotRailsPintura10kSobre8Eixos)->Unit(benchmark::kMillisecond);
+// The frame is the wall time; the processor time is the whole process's, so the threads that
+// draw the lines' bands are counted too.
+BENCHMARK(BM_PlotRailsPintura10kSobre8Eixos)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_PlotRailsMouse10kSobre8Eixos(benchmark::State& state) {
   const std::unique_ptr<Grafico> g = Paralelo10k(state);
