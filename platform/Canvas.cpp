@@ -479,8 +479,6 @@ namespace {
 // A batch of one-pixel solid lines is cut into row bands for the workers once it has at least
 // this many pixels: below it waking the workers costs more than it saves.
 constexpr std::int64_t kBatchPixelsForBands = 100000;
-// Bands per thread: a thread that the system holds back leaves a smaller share to the others.
-constexpr int kBandsPerThread = 2;
 
 // Each polyline of a batch as its first point and point count; counts past the points' end are
 // cut short.
@@ -514,10 +512,11 @@ void TCanvas::Polylines(const std::vector<TPoint>& points, const std::vector<int
   if (!impl_->HasSurface() || impl_->PenModeDrawsNothing()) return;
   const TRect area = impl_->DrawableRect();
   TWorkerPool& pool = TWorkerPool::Shared();
+  // One band per thread: more bands measured slower, each band going over the batch's sides once.
   if (pool.Threads() > 1 && impl_->ThinPen() && impl_->SolidCopyPen() &&
       BatchPixels(points, counts, area) >= kBatchPixelsForBands) {
     DrawSolidPolylines(impl_->Pixels(), area, points, counts, impl_->OpaquePenColor(),
-                       pool.Threads() * kBandsPerThread, &pool);
+                       pool.Threads(), &pool);
   } else {
     ForEachPolyline(points, counts, [this](const TPoint* p, std::size_t size) { impl_->DrawPolyline(p, size); });
   }

@@ -150,25 +150,78 @@ void DrawSolidPolyline(TPixelRows pixels, const TRect& area, const TPoint* point
   }
 }
 
+namespace {
+
+// The bands of an area's rows: band j runs from Top(j) to Top(j + 1).
+struct TBands {
+  TRect area;
+  int count;
+  int Top(int j) const { return area.Top + static_cast<int>(std::int64_t(area.Height()) * j / count); }
+  TRect Rows(int j) const { return {area.Left, Top(j), area.Right, Top(j + 1)}; }
+  // The band of row y (inside the area).
+  int Of(int y) const {
+    int j = static_cast<int>(std::int64_t(y - area.Top) * count / area.Height());
+    while (j + 1 < count && Top(j + 1) <= y) ++j;
+    while (Top(j) > y) --j;
+    return j;
+  }
+};
+
+// A run of polylines' sides that may reach the area, and for each band the ones that reach its
+// rows, in the polylines' order.
+struct TChunk {
+  std::vector<TLineSteps> lines;
+  std::vector<std::vector<std::uint32_t>> inBand;
+};
+
+}  // namespace
+
+// Two rounds of jobs: the polylines are cut into chunks whose sides are measured once and sorted
+// into the bands they reach; then each band draws its sides chunk after chunk, so in the batch's
+// order, within its own rows.
 void DrawSolidPolylines(TPixelRows pixels, const TRect& area, const std::vector<TPoint>& points,
                         const std::vector<int>& counts, std::uint32_t colour, int bands, TWorkerPool* pool) {
-  if (area.IsEmpty()) return;
-  const int height = area.Height();
-  bands = std::clamp(bands, 1, height);
-  const std::function<void(int)> band = [&](int j) {
-    TRect rows = area;
-    rows.Top = area.Top + static_cast<int>(std::int64_t(height) * j / bands);
-    rows.Bottom = area.Top + static_cast<int>(std::int64_t(height) * (j + 1) / bands);
-    std::size_t start = 0;
-    for (const int n : counts) {
-      const std::size_t size = std::min(static_cast<std::size_t>(std::max(n, 0)), points.size() - start);
-      DrawSolidPolyline(pixels, rows, points.data() + start, size, colour);
-      start += size;
-    }
+  if (area.IsEmpty() || counts.empty()) return;
+  const TBands cut{area, std::clamp(bands, 1, area.Height())};
+  auto run = [pool](int jobs, const std::function<void(int)>& job) {
+    if (pool) pool->Run(jobs, job);
+    else
+      for (int j = 0; j < jobs; ++j) job(j);
   };
-  if (pool && bands > 1) pool->Run(bands, band);
-  else
-    for (int j = 0; j < bands; ++j) band(j);
+  // Where each polyline starts in the points.
+  std::vector<std::size_t> starts(counts.size() + 1, 0);
+  for (std::size_t j = 0; j < counts.size(); ++j)
+    starts[j + 1] = starts[j] + std::min(static_cast<std::size_t>(std::max(counts[j], 0)), points.size() - starts[j]);
+  const int chunks = static_cast<int>(std::min<std::size_t>(counts.size(), pool ? std::size_t(pool->Threads()) * 2 : 1));
+  std::vector<TChunk> chunk(static_cast<std::size_t>(chunks));
+  run(chunks, [&](int c) {
+    TChunk& mine = chunk[static_cast<std::size_t>(c)];
+    mine.inBand.resize(static_cast<std::size_t>(cut.count));
+    const std::size_t from = counts.size() * static_cast<std::size_t>(c) / static_cast<std::size_t>(chunks);
+    const std::size_t to = counts.size() * static_cast<std::size_t>(c + 1) / static_cast<std::size_t>(chunks);
+    mine.lines.reserve(starts[to] - starts[from]);
+    for (std::size_t polyline = from; polyline < to; ++polyline) {
+      for (std::size_t k = starts[polyline] + 1; k < starts[polyline + 1]; ++k) {
+        const TPoint a = points[k - 1], b = points[k];
+        const int top = std::max(std::min(a.Y, b.Y), area.Top), bottom = std::min(std::max(a.Y, b.Y), area.Bottom - 1);
+        if (top > bottom || std::max(a.X, b.X) < area.Left || std::min(a.X, b.X) >= area.Right || a == b) continue;
+        const auto index = static_cast<std::uint32_t>(mine.lines.size());
+        mine.lines.emplace_back(a, b);
+        for (int j = cut.Of(top), last = cut.Of(bottom); j <= last; ++j)
+          mine.inBand[static_cast<std::size_t>(j)].push_back(index);
+      }
+    }
+  });
+  run(cut.count, [&](int j) {
+    const TRect rows = cut.Rows(j);
+    for (const TChunk& c : chunk) {
+      for (const std::uint32_t index : c.inBand[static_cast<std::size_t>(j)]) {
+        const TLineSteps& line = c.lines[index];
+        const auto [first, last] = line.Within(rows);
+        line.Fill(pixels, first, last, colour);
+      }
+    }
+  });
 }
 
 }  // namespace platform
