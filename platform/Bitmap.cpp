@@ -147,7 +147,9 @@ bool TBitmap::RunDeferredPaint() { return impl_->RunDeferredPaint(); }
 void TBitmap::Assign(const TGraphic& source) {
   const TBitmap& from = source.AsBitmap();
   if (&from == this) return;
-  impl_->Replace(bridge::ReadImage(from).copy());
+  // The pixels are shared until either bitmap is drawn on (every write detaches a copy), so an
+  // Assign that is read only, or whose source is repainted before it is written, copies nothing.
+  impl_->Replace(bridge::ReadImage(from));
   pixelFormat_ = from.pixelFormat_;
   Transparent = from.Transparent;
   TransparentColor = from.TransparentColor;

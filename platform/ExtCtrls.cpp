@@ -105,15 +105,37 @@ TCanvas* TImage::Canvas() {
 
 void TImage::SetStretch(bool value) {
   stretch_ = value;
+  UpdateOpacity();
   Invalidate();
 }
 void TImage::SetCenter(bool value) {
   center_ = value;
+  UpdateOpacity();
   Invalidate();
 }
 void TImage::SetTransparent(bool value) {
   transparent_ = value;
+  UpdateOpacity();
   Invalidate();
+}
+
+void TImage::Resize() {
+  UpdateOpacity();
+  TGraphicControl::Resize();
+}
+
+// An opaque picture at least the image's size (or stretched over it) paints every pixel, so
+// the parent's painting under it would never be seen: a base control's window, covered by its
+// image, then neither sizes nor paints a surface of its own. The bitmap's size is known without
+// settling a painting owed to it.
+void TImage::UpdateOpacity() {
+  QWidget* widget = GetImpl().widget;
+  if (!widget) return;
+  const TBitmap& bitmap = *picture_.Bitmap();
+  const bool covers = !bitmap.Empty() && !transparent_ && !bitmap.Transparent &&
+                      (stretch_ || (bitmap.Width() >= Width() && bitmap.Height() >= Height()));
+  if (widget->testAttribute(Qt::WA_OpaquePaintEvent) != covers)
+    widget->setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 void TImage::SetAutoSize(bool value) {
   autoSize_ = value;
@@ -125,6 +147,7 @@ void TImage::PictureChanged() {
   if (autoSize_ && !bitmap.Empty() &&
       (bitmap.Width() != Width() || bitmap.Height() != Height()))
     SetBounds(Left(), Top(), bitmap.Width(), bitmap.Height());
+  UpdateOpacity();
   Impl& impl = GetImpl();
   if (impl.flushPending || !impl.widget) return;
   impl.flushPending = true;

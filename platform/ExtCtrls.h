@@ -52,8 +52,14 @@ class TImage : public TGraphicControl {
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value);
 
+ protected:
+  void Resize() override;
+
  private:
   void PictureChanged();
+  // Tells the window system whether the picture covers every pixel of the image: what lies
+  // under an image that does is then not painted at all.
+  void UpdateOpacity();
   TPicture picture_;
   bool stretch_ = false;
   bool center_ = false;

@@ -50,7 +50,9 @@ void TControleBase::Pintar() {
     Disparar(fOnDesenharComplemento);
     if (fTravado && Showing()) PreencherRetanguloTransparente(kTransparenciaVeu, 0, 0, Largura(), Altura(), clBlack);
   }
-  if (fBuffered) cvTela->Draw(0, 0, *imgBuffer);
+  // The picture takes the buffer's pixels, shared until either is drawn on again: the same
+  // pixels a copy would give, without filling the picture first only to copy over all of it.
+  if (fBuffered) imgMoldura->Picture()->Bitmap()->Assign(*imgBuffer);
   UltimoUpdateTela = GetTickCount64();
 }
 

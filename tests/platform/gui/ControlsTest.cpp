@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -451,6 +452,60 @@ TEST_F(Controls, DrawingOnACustomControlOutsidePaintShowsUntilTheNextPaint) {
   Application->ProcessMessages();
   ASSERT_TRUE(CopyWindowImage(*control, shown));
   EXPECT_EQ(PixelAt(shown, 2, 2), clAqua);
+}
+
+// An image whose opaque picture covers it hides its parent completely, so the parent is not
+// painted under it; a picture that leaves part of the image uncovered, or lets the parent
+// through, has the parent painted again, and the window shows the same pixels either way.
+TEST_F(Controls, AnImageItsPictureCoversLeavesItsParentUnpainted) {
+  struct CountedPanel : TPanel {
+    using TPanel::TPanel;
+    int paints = 0;
+    void Paint() override {
+      ++paints;
+      Canvas()->Brush.SetColor(clAqua);
+      Canvas()->FillRect(ClientRect());
+    }
+  };
+  auto* panel = Add<CountedPanel>(10, 10, 40, 30);
+  auto* image = new TImage(form.get());
+  image->SetParent(panel);
+  image->SetBounds(0, 0, 40, 30);
+  TBitmap* picture = image->Picture()->Bitmap();
+  picture->SetSize(40, 30);
+  picture->Canvas()->Brush.SetColor(clRed);
+  picture->Canvas()->FillRect(Rect(0, 0, 40, 30));
+  testsupport::ShowForm(*form);
+  TBitmap shown;
+  ASSERT_TRUE(CopyWindowImage(*panel, shown));
+  EXPECT_EQ(PixelAt(shown, 35, 25), clRed);
+  EXPECT_EQ(panel->paints, 0);
+
+  struct Case {
+    const char* picture;
+    std::function<void()> change;
+    TColor bottomRight;
+    bool parentPainted;
+  };
+  const Case cases[] = {
+      {"transparent", [&] { image->SetTransparent(true); }, clRed, true},
+      {"smaller than the image", [&] {
+         image->SetTransparent(false);
+         picture->SetSize(30, 30);
+       }, clAqua, true},
+      {"stretched over the image", [&] { image->SetStretch(true); }, clRed, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    panel->paints = 0;
+    c.change();
+    panel->Invalidate();
+    Application->ProcessMessages();
+    ASSERT_TRUE(CopyWindowImage(*panel, shown));
+    EXPECT_EQ(PixelAt(shown, 35, 25), c.bottomRight);
+    EXPECT_EQ(PixelAt(shown, 5, 5), clRed);
+    EXPECT_EQ(panel->paints > 0, c.parentPainted);
+  }
 }
 
 TEST_F(Controls, ClipboardCarriesTextAndImages) {

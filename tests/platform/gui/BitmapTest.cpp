@@ -1,5 +1,5 @@
-// The painting a bitmap owes: what happens when it throws, and when every pixel is replaced
-// before it ran.
+// Bitmaps: the painting a bitmap owes (what happens when it throws, and when every pixel is
+// replaced before it ran), and pixels shared by an assignment.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,13 +17,13 @@ using namespace platform;
 
 namespace {
 
-class BitmapOwedPaint : public testsupport::GuiTest {};
+class BitmapTest : public testsupport::GuiTest {};
 
 // A painting that sets its own pen, brush, font and clip, draws, and throws half-way. The use
 // that brought it about gets the exception; the canvas is left with the state it had before, so
 // the next drawing looks as it would have without the painting; and the painting is not tried
 // again at later uses.
-TEST_F(BitmapOwedPaint, APaintingThatThrowsLeavesTheCanvasAsItWasAndIsDropped) {
+TEST_F(BitmapTest, APaintingThatThrowsLeavesTheCanvasAsItWasAndIsDropped) {
   struct Case {
     const char* use;
     std::function<void(TBitmap&)> action;
@@ -78,7 +78,7 @@ TEST_F(BitmapOwedPaint, APaintingThatThrowsLeavesTheCanvasAsItWasAndIsDropped) {
 
 // A call that replaces every pixel drops the painting owed instead of running it first: the
 // pixels are the new ones, and the painting never runs, not even at a later use.
-TEST_F(BitmapOwedPaint, ReplacingEveryPixelDropsThePaintingOwed) {
+TEST_F(BitmapTest, ReplacingEveryPixelDropsThePaintingOwed) {
   testsupport::ScratchFolder folder;
   TBitmap source(7, 5);
   source.Canvas()->SetPixel(6, 4, clGreen);
@@ -133,6 +133,34 @@ TEST_F(BitmapOwedPaint, ReplacingEveryPixelDropsThePaintingOwed) {
   EXPECT_TRUE(kept.PaintDeferred());
   EXPECT_EQ(kept.Canvas()->Pixel(3, 4), clRed);
   EXPECT_EQ(paints, 1);
+}
+
+// An assigned bitmap shares its source's pixels until one of them is drawn on: drawing on
+// either, directly or through its canvas, leaves the other as it was.
+TEST_F(BitmapTest, AnAssignedBitmapIsIndependentOfItsSource) {
+  struct Case {
+    const char* drawnOn;
+    bool onCopy;
+  };
+  for (const Case c : {Case{"the copy", true}, Case{"the source", false}}) {
+    SCOPED_TRACE(c.drawnOn);
+    TBitmap source(20, 10);
+    source.Canvas()->SetPixel(1, 1, clGreen);
+    TBitmap copy;
+    copy.Assign(source);
+    TBitmap& drawn = c.onCopy ? copy : source;
+    TBitmap& other = c.onCopy ? source : copy;
+    drawn.Canvas()->Brush.SetColor(clRed);
+    drawn.Canvas()->FillRect(Rect(0, 0, 20, 10));
+    drawn.Canvas()->Pen.SetColor(clBlue);
+    drawn.Canvas()->MoveTo(0, 5);
+    drawn.Canvas()->LineTo(20, 5);
+    EXPECT_EQ(drawn.Canvas()->Pixel(1, 1), clRed);
+    EXPECT_EQ(drawn.Canvas()->Pixel(10, 5), clBlue);
+    EXPECT_EQ(other.Canvas()->Pixel(1, 1), clGreen);
+    EXPECT_EQ(other.Canvas()->Pixel(10, 5), clWhite);
+    EXPECT_EQ(other.Canvas()->Pixel(0, 0), clWhite);
+  }
 }
 
 }  // namespace
