@@ -827,6 +827,47 @@ const std::vector<TCanvasCall>& TCanvas::Recording() const {
 int TCanvas::SurfaceWidth() const { return impl_->HasSurface() ? impl_->image->width() : 0; }
 int TCanvas::SurfaceHeight() const { return impl_->HasSurface() ? impl_->image->height() : 0; }
 
+// Rectangles in one call. Under a solid one-pixel copying pen and a solid or clear brush, the
+// pixels Rectangle leaves are the frame's, in the pen colour, and inside them the brush's: its
+// four frame sides cover the border rows and columns, and its fill the rest. Those are written
+// here straight into the image's rows, clipped to the drawable area found once. Any other pen or
+// brush draws rectangle by rectangle.
+void TCanvas::Rectangles(const std::vector<TRect>& rects) {
+  Impl& impl = *impl_;
+  const bool direct = impl.HasSurface() && Pen.Width() <= 1 && Pen.Style() == psSolid && Pen.Mode() == pmCopy &&
+                      (Brush.Style() == bsSolid || Brush.Style() == bsClear);
+  if (!direct) {
+    for (const TRect& r : rects) Rectangle(r);
+    return;
+  }
+  impl.End();
+  const TRect area = impl.DrawableRect();
+  uchar* const rows = impl.image->bits();
+  const qsizetype stride = impl.image->bytesPerLine();
+  const QRgb pen = 0xFF000000u | (ToRgb(Pen.Color()) & 0xFFFFFFu);
+  const QRgb brush = ToRgb(Brush.Color());
+  const bool fill = Brush.Style() == bsSolid;
+  for (const TRect& asked : rects) {
+    impl.Record("Rectangle", {asked.Left, asked.Top, asked.Right, asked.Bottom});
+    const TRect r = Rect(std::min(asked.Left, asked.Right), std::min(asked.Top, asked.Bottom),
+                         std::max(asked.Left, asked.Right), std::max(asked.Top, asked.Bottom));
+    TRect c;
+    if (!IntersectRect(c, r, area)) continue;
+    const int innerLeft = std::max(c.Left, r.Left + 1), innerRight = std::min(c.Right, r.Right - 1);
+    for (int y = c.Top; y < c.Bottom; ++y) {
+      QRgb* const line = reinterpret_cast<QRgb*>(rows + y * stride);
+      if (y == r.Top || y == r.Bottom - 1) {
+        std::fill(line + c.Left, line + c.Right, pen);
+        continue;
+      }
+      if (c.Left == r.Left) line[r.Left] = pen;
+      if (c.Right == r.Right) line[r.Right - 1] = pen;
+      if (fill && innerLeft < innerRight) std::fill(line + innerLeft, line + innerRight, brush);
+    }
+  }
+  if (!rects.empty()) impl.Changed();
+}
+
 void BitBlt(TCanvas& dest, int x, int y, int w, int h, TCanvas& source, int sx, int sy,
             TCopyMode mode) {
   TCopyMode saved = dest.CopyMode;

@@ -77,6 +77,9 @@ class TCanvas {
   void Polygon(const std::vector<TPoint>& points);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+  // Many rectangles with the current pen and brush, in order: the pixels and the recording of one
+  // Rectangle call each (a series' square marks), without a call's set-up per rectangle.
+  void Rectangles(const std::vector<TRect>& rects);
   void FillRect(const TRect& r);
   void FrameRect(const TRect& r);
   void Ellipse(int x1, int y1, int x2, int y2);

@@ -70,18 +70,23 @@ TColor AjustarCor(TColor cor, int delta) {
   return RGB(Canal(GetRValue(rgb) + delta), Canal(GetGValue(rgb) + delta), Canal(GetBValue(rgb) + delta));
 }
 
-void DesenharMarcaDC(TCanvas& dc, int x, int y, const TMarca& marca) {
-  if (!marca.Plotar) return;
-  PincelCanetaSalvos salvos(dc);
+namespace {
+
+void SelecionarMarca(TCanvas& dc, const TMarca& marca) {
   dc.Pen.SetStyle(psSolid);
   dc.Pen.SetWidth(1);
   dc.Pen.SetColor(marca.CorBorda);
   dc.Brush = CriarPincel(marca.Estilo, marca.CorFundo);
-  const int a = int(Round(GetEscalaValor(marca.Tamanho) / 2));
+}
+
+int MeioLadoMarca(const TMarca& marca) { return int(Round(GetEscalaValor(marca.Tamanho) / 2)); }
+
+// The marker of half-size a centred on (x, y), with the pen and brush in force.
+void DesenharFormaMarca(TCanvas& dc, int x, int y, int a, TMarcaStyle tipo) {
   // The triangles put their centre of mass on the point: apex 4a/3 away from it, base 2a/3.
   const int yApiceUp = int(Round(y - 4.0 * a / 3)), yBaseUp = int(Round(y + 2.0 * a / 3));
   const int yApiceDown = int(Round(y + 4.0 * a / 3)), yBaseDown = int(Round(y - 2.0 * a / 3));
-  switch (marca.Tipo) {
+  switch (tipo) {
     case msQuadrado: dc.Rectangle(x - a, y - a, x + a, y + a); break;
     case msCirculo: dc.Ellipse(x - a, y - a, x + a, y + a); break;
     case msCruz:
@@ -94,6 +99,30 @@ void DesenharMarcaDC(TCanvas& dc, int x, int y, const TMarca& marca) {
     case msTrianguloUp: dc.Polygon({{x, yApiceUp}, {x - a, yBaseUp}, {x + a, yBaseUp}}); break;
     case msTrianguloDown: dc.Polygon({{x, yApiceDown}, {x - a, yBaseDown}, {x + a, yBaseDown}}); break;
   }
+}
+
+}  // namespace
+
+void DesenharMarcaDC(TCanvas& dc, int x, int y, const TMarca& marca) {
+  if (!marca.Plotar) return;
+  PincelCanetaSalvos salvos(dc);
+  SelecionarMarca(dc, marca);
+  DesenharFormaMarca(dc, x, y, MeioLadoMarca(marca), marca.Tipo);
+}
+
+void DesenharMarcas(TCanvas& canvas, const std::vector<TPoint>& centros, const TMarca& marca) {
+  if (!marca.Plotar || centros.empty()) return;
+  PincelCanetaSalvos salvos(canvas);
+  SelecionarMarca(canvas, marca);
+  const int a = MeioLadoMarca(marca);
+  if (marca.Tipo == msQuadrado) {
+    std::vector<TRect> quadrados;
+    quadrados.reserve(centros.size());
+    for (const TPoint& c : centros) quadrados.push_back(Rect(c.X - a, c.Y - a, c.X + a, c.Y + a));
+    canvas.Rectangles(quadrados);
+    return;
+  }
+  for (const TPoint& c : centros) DesenharFormaMarca(canvas, c.X, c.Y, a, marca.Tipo);
 }
 
 void DesenharMarca(TCanvas& canvas, int x, int y, const TMarca& marca) { DesenharMarcaDC(canvas, x, y, marca); }

@@ -7,6 +7,7 @@
 // pen and brush they select are put back afterwards.
 
 #include <string>
+#include <vector>
 
 #include "framework/tpGrafico.h"
 #include "platform/Bitmap.h"
@@ -23,6 +24,9 @@ platform::TColor AjustarCor(platform::TColor cor, int delta);
 // value of marca.Tamanho; nothing when marca.Plotar is off.
 void DesenharMarcaDC(platform::TCanvas& dc, int x, int y, const TMarca& marca);
 void DesenharMarca(platform::TCanvas& canvas, int x, int y, const TMarca& marca);
+// The same marker at each centre, in order, with the pen and brush selected once (square markers
+// go to the canvas in one call).
+void DesenharMarcas(platform::TCanvas& canvas, const std::vector<platform::TPoint>& centros, const TMarca& marca);
 
 // The text when it fits largura; else the filler when even the filler does not fit; else the
 // first head + filler + tail of the text (head and tail grown in turn) at least as wide as

@@ -362,6 +362,69 @@ TEST_F(CanvasTest, RectangleLeavesRightAndBottomOut) {
   EXPECT_EQ(At(12, 12), clWhite);
 }
 
+// Rectangles in one call leave the pixels and the recording of one Rectangle call each, for the
+// pens and brushes written straight into the image and for those drawn one by one; with a clip
+// rectangle too. The rectangles overlap, cross the image's and the clip's edges, lie outside,
+// come with their corners swapped, and are one or two pixels wide, tall, or empty.
+TEST_F(CanvasTest, RectanglesInOneCallMatchOneRectangleCallEach) {
+  struct Traco {
+    const char* nome;
+    int largura;
+    TPenStyle estilo;
+    TPenMode modo;
+    TBrushStyle pincel;
+  };
+  const Traco tracos[] = {
+      {"solid pen, solid brush", 1, psSolid, pmCopy, bsSolid}, {"solid pen, clear brush", 1, psSolid, pmCopy, bsClear},
+      {"hatched brush", 1, psSolid, pmCopy, bsDiagCross},       {"dotted pen", 1, psDot, pmCopy, bsSolid},
+      {"wide pen", 3, psSolid, pmCopy, bsSolid},                 {"not-xor pen", 1, psSolid, pmNotXor, bsSolid},
+  };
+  const std::vector<TRect> retangulos = {
+      Rect(2, 2, 9, 8),   Rect(6, 5, 14, 12),  Rect(-3, -2, 4, 5),   Rect(35, 25, 45, 33), Rect(50, 5, 60, 9),
+      Rect(20, 12, 12, 4), Rect(22, 3, 23, 9), Rect(24, 3, 30, 4),   Rect(26, 6, 28, 8),   Rect(30, 10, 30, 16),
+      Rect(31, 1, 32, 2), Rect(15, 14, 26, 27), Rect(16, 15, 20, 19), Rect(-5, 20, 45, 23),
+  };
+  auto desenhar = [&](const Traco& t, const TRect* recorte, bool deUmaVez) {
+    TBitmap b;
+    b.SetSize(40, 30);
+    TCanvas& c = *b.Canvas();
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) c.SetPixel(x, y, RGB(x * 6, y * 8, 90));
+    if (recorte) c.SetClipRect(*recorte);
+    c.Pen.SetWidth(t.largura);
+    c.Pen.SetStyle(t.estilo);
+    c.Pen.SetMode(t.modo);
+    c.Pen.SetColor(clNavy);
+    c.Brush.SetStyle(t.pincel);
+    c.Brush.SetColor(clYellow);
+    c.StartRecording();
+    if (deUmaVez) c.Rectangles(retangulos);
+    else
+      for (const TRect& r : retangulos) c.Rectangle(r);
+    c.StopRecording();
+    c.RemoveClipRect();
+    std::vector<TColor> pixels;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) pixels.push_back(c.Pixel(x, y));
+    std::vector<std::string> chamadas;
+    for (const TCanvasCall& k : c.Recording()) {
+      std::string texto = k.name;
+      for (int a : k.args) texto += " " + std::to_string(a);
+      chamadas.push_back(texto + " pen " + std::to_string(k.penColor) + " brush " + std::to_string(k.brushStyle));
+    }
+    return std::make_pair(pixels, chamadas);
+  };
+  const TRect recorte = Rect(4, 3, 33, 24);
+  for (const Traco& t : tracos)
+    for (const TRect* r : {static_cast<const TRect*>(nullptr), &recorte}) {
+      const auto umaAUma = desenhar(t, r, false);
+      const auto deUmaVez = desenhar(t, r, true);
+      EXPECT_EQ(deUmaVez.first, umaAUma.first) << t.nome << (r ? ", clipped" : "");
+      EXPECT_EQ(deUmaVez.second, umaAUma.second) << t.nome << (r ? ", clipped" : "");
+      EXPECT_EQ(umaAUma.second.size(), retangulos.size());
+    }
+}
+
 TEST_F(CanvasTest, FillRectAndEllipseStayInsideTheirBox) {
   canvas().Brush.SetColor(clBlue);
   canvas().FillRect(Rect(3, 4, 9, 8));
