@@ -16,9 +16,6 @@ namespace {
 
 TVetor Ponto(double a, double b, double c) { return TVetor{a, b, c}; }
 
-// The value's place on the axis, centred: -0.5 at its minimum, 0.5 at its maximum.
-inline double Centrada(const TEixo& pEixo, double v) { return FracaoEixo(pEixo, v) - 0.5; }
-
 // The inward reach of the tick marks, in fractions of the box.
 constexpr double kMarcaMenor = 0.97;
 constexpr double kMarcaMaior = 0.94;
@@ -48,6 +45,7 @@ TAreaGrafica::TGanchos TGrafico3D::Ganchos(TGrafico3D* a) {
   g.fOnPlotarMarcas = [a] { a->PlotarMarcas(); };
   g.fOnPlotarTitulos = [a] { a->PlotarTitulos(); };
   g.fOnPlotarPontoDestacado = [a] { a->PlotarPontoDestacado(); };
+  g.fPixelsDosPontos = [a](const TMatriz& linhas, std::vector<TPoint>& pixels) { a->PixelsDasLinhas(linhas, pixels); };
   return g;
 }
 
@@ -73,9 +71,9 @@ void TGrafico3D::Layout() {
   PlotaGrafico();
 }
 
-// It runs twice for every row painted (OnX, OnY), so the view's sines and cosines are kept; the
-// cosines of the differences from the reference view follow from them.
-TGrafico3D::TPixel3D TGrafico3D::Projetar(const TVetor& p) {
+// Per-point projections run twice for every row of a hit test (OnX, OnY), so the view's sines
+// and cosines are kept; the cosines of the differences from the reference view follow from them.
+TGrafico3D::TVista3D TGrafico3D::Vista() {
   const TViewPoint& vista = Config.ViewPoint;
   if (vista.Azimute != fAzimute || vista.Elevacao != fElevacao) {
     fAzimute = vista.Azimute;
@@ -87,19 +85,69 @@ TGrafico3D::TPixel3D TGrafico3D::Projetar(const TVetor& p) {
     fCosDeltaAz = std::cos(kAzimute - fAzimute);
     fCosDeltaEl = std::cos(kElevacao - fElevacao);
   }
-  const int n = std::min(Eixo.Length(), p.Length());
-  const double u = n > 0 ? Centrada(Eixo[0], p[0]) : 0;
-  const double v = n > 1 ? Centrada(Eixo[1], p[1]) : 0;
-  const double w = n > 2 ? Centrada(Eixo[2], p[2]) : 0;
   const TMargens& m = Config.Margens;
+  TVista3D v{.CosAz = fCosAz,
+             .SinAz = fSinAz,
+             .CosEl = fCosEl,
+             .SinEl = fSinEl,
+             .CosDeltaAz = fCosDeltaAz,
+             .CosDeltaEl = fCosDeltaEl,
+             .DeltaX = vista.DeltaX,
+             .EscalaX = vista.EscalaX,
+             .DeltaY = vista.DeltaY,
+             .EscalaY = vista.EscalaY,
+             .Esquerda = double(m.Esquerda),
+             .AreaUtilX = double(m.AreaUtilX),
+             .Base = double(Altura() - m.Fundo),
+             .AreaUtilY = double(m.AreaUtilY),
+             .nEixos = std::min(Eixo.Length(), 3),
+             .Minimo = {0, 0, 0},
+             .Amplitude = {0, 0, 0}};
+  for (int k = 0; k < v.nEixos; ++k) {
+    const TEixo& e = Eixo[k];
+    v.Minimo[k] = e.ZoomAtivado ? e.vMinZoom : e.vMin;
+    v.Amplitude[k] = (e.ZoomAtivado ? e.vMaxZoom : e.vMax) - v.Minimo[k];
+  }
+  return v;
+}
+
+// FracaoEixo's arithmetic on the range taken once.
+inline double TGrafico3D::TVista3D::Centrada(int k, double valor) const {
+  if (k >= nEixos) return 0;
+  return (Amplitude[k] == 0 ? 0 : (valor - Minimo[k]) / Amplitude[k]) - 0.5;
+}
+
+inline TGrafico3D::TPixel3D TGrafico3D::TVista3D::Pixel(double u, double v, double w) const {
   TPixel3D r;
-  r.X1 = PixelArredondado(m.Esquerda + (u * fCosAz - v * fSinAz + vista.DeltaX) / vista.EscalaX * m.AreaUtilX);
-  r.X = PixelArredondado(r.X1 - m.AreaUtilX / 40.0 * fCosDeltaAz);
-  r.Y1 = PixelArredondado(Altura() - m.Fundo -
-                          (w * fCosEl - v * fSinEl * fCosAz - u * fSinEl * fSinAz + vista.DeltaY) / vista.EscalaY *
-                              m.AreaUtilY);
-  r.Y = PixelArredondado(r.Y1 - m.AreaUtilY / 8.0 * fCosDeltaEl);
+  r.X1 = PixelArredondado(Esquerda + (u * CosAz - v * SinAz + DeltaX) / EscalaX * AreaUtilX);
+  r.X = PixelArredondado(r.X1 - AreaUtilX / 40.0 * CosDeltaAz);
+  r.Y1 = PixelArredondado(Base - (w * CosEl - v * SinEl * CosAz - u * SinEl * SinAz + DeltaY) / EscalaY * AreaUtilY);
+  r.Y = PixelArredondado(r.Y1 - AreaUtilY / 8.0 * CosDeltaEl);
   return r;
+}
+
+TGrafico3D::TPixel3D TGrafico3D::Projetar(const TVetor& p) {
+  const TVista3D v = Vista();
+  const int n = p.Length();
+  return v.Pixel(n > 0 ? v.Centrada(0, p[0]) : 0, n > 1 ? v.Centrada(1, p[1]) : 0, n > 2 ? v.Centrada(2, p[2]) : 0);
+}
+
+// The area's point of a row holds, for each axis, the row's value in that axis's column (0 when
+// the row has no such column); here it is read straight from the row.
+void TGrafico3D::PixelsDasLinhas(const TMatriz& pLinhas, std::vector<TPoint>& pPixels) {
+  const TVista3D v = Vista();
+  int colunas[3] = {0, 0, 0};
+  for (int k = 0; k < v.nEixos; ++k) colunas[k] = GetIndexParametro(k);
+  for (int i = 0; i < pLinhas.Length(); ++i) {
+    const TVetor& linha = pLinhas[i];
+    double c[3] = {0, 0, 0};
+    for (int k = 0; k < v.nEixos; ++k) {
+      const int coluna = colunas[k];
+      c[k] = v.Centrada(k, coluna >= 0 && coluna < linha.Length() ? linha[coluna] : 0);
+    }
+    const TPixel3D px = v.Pixel(c[0], c[1], c[2]);
+    pPixels[static_cast<std::size_t>(i)] = {px.X, px.Y};
+  }
 }
 
 // Every row painted is projected by OnX and at once by OnY; both come from one projection, which

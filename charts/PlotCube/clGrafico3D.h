@@ -10,6 +10,7 @@
 // at the box's centre.
 
 #include <limits>
+#include <vector>
 
 #include "charts/engine/clAreaGrafica.h"
 
@@ -30,6 +31,23 @@ class TGrafico3D : public TAreaGrafica {
   TPixel3D Projetar(const TVetor& p);
 
  private:
+  // What a projection reads, taken once for many points: the view's sines and cosines, its
+  // shifts and scales, the inner rectangle and each axis's visible range.
+  struct TVista3D {
+    double CosAz, SinAz, CosEl, SinEl, CosDeltaAz, CosDeltaEl;
+    double DeltaX, EscalaX, DeltaY, EscalaY;
+    double Esquerda, AreaUtilX, Base, AreaUtilY;  // Base: the pixel row of the box's floor line
+    int nEixos;                                   // the axes read, at most three
+    double Minimo[3], Amplitude[3];
+    // The value's place on axis k, centred: -0.5 at its minimum, 0.5 at its maximum; 0 on an
+    // axis the chart does not have.
+    double Centrada(int k, double v) const;
+    TPixel3D Pixel(double u, double v, double w) const;
+  };
+  TVista3D Vista();
+  // The pixels of many data rows in one pass (the area's fPixelsDosPontos).
+  void PixelsDasLinhas(const TMatriz& pLinhas, std::vector<platform::TPoint>& pPixels);
+
   static TGanchos Ganchos(TGrafico3D* pArea);
   void Layout();
   bool TemEixos() const { return Eixo.Length() >= 3; }

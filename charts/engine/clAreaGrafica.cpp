@@ -18,6 +18,9 @@ TAreaGrafica::TAreaGrafica(TWinControl* pParente, int pLeft, int pTop, int pLarg
   fOnPlotarLinha = pGanchos.fOnPlotarLinha;
   fOnGetAllowableArea = pGanchos.fOnGetAllowableArea;
   fOnPlotarPontos = pGanchos.fOnPlotarPontos;
+  fPixelsDosPontos = pGanchos.fPixelsDosPontos;
+  fTipoOnXProprio = &fOnX.target_type();
+  fTipoOnYProprio = &fOnY.target_type();
 
   auto gerarPonto = [this](TVetor P, bool pAdmensional) { return GerarPonto(P, pAdmensional); };
   fOnGeraPonto = gerarPonto;

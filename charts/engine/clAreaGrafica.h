@@ -125,6 +125,9 @@ class TAreaGrafica : public TAreaGraficaBasica {
     EOnPlotarLinha fOnPlotarLinha;
     EOnGetAllowableArea fOnGetAllowableArea;
     decltype(TAreaGraficaBasica::fOnPlotarPontos) fOnPlotarPontos;
+    // Many rows mapped to pixels in one pass, while OnX and OnY are these handlers (see
+    // TAreaGraficaBasica::fPixelsDosPontos).
+    EPixelsDosPontos fPixelsDosPontos;
   };
 
   TAreaGrafica(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura,

@@ -97,13 +97,19 @@ void TAreaGraficaBasica::PlotarLinha(const TVetor& P1, const TVetor& P2, const T
 // Each row is mapped once. Without the chart type's own line drawing the pen is set once and a
 // segment whose ends fall on one pixel is left out: it would draw nothing.
 void TAreaGraficaBasica::PlotarPolilinha(const TMatriz& pontos, const TCaneta& pCaneta) {
+  TLinhasMapeadas linhas(*this, pontos);
+  PlotarPolilinha(linhas, pCaneta);
+}
+
+void TAreaGraficaBasica::PlotarPolilinha(TLinhasMapeadas& pLinhas, const TCaneta& pCaneta) {
+  const TMatriz& pontos = pLinhas.Linhas();
   if (fOnPlotarLinha.Assigned()) {
     for (int i = 1; i < pontos.Length(); ++i) PlotarLinha(pontos[i], pontos[i - 1], pCaneta);
     return;
   }
   if (pontos.Length() < 2) return;
   SetCaneta(pCaneta);
-  DesenharLados(PixelsDosPontos(pontos), nullptr);
+  DesenharLados(pLinhas.Pixels(), nullptr);
 }
 
 // A side p[k] -> p[k - 1] leaves its end pixel out, so the vertical sides of a run of points in
@@ -149,7 +155,13 @@ void TAreaGraficaBasica::DesenharLados(const std::vector<TPoint>& p, const TRect
 std::vector<TPoint> TAreaGraficaBasica::PixelsDosPontos(const TMatriz& pontos) const {
   std::vector<TPoint> pixels(static_cast<std::size_t>(pontos.Length()));
   if (!fOnGeraPonto.Assigned() || !fOnX.Assigned() || !fOnY.Assigned()) return pixels;
-  if (fGerarPontoEm && fTipoGeraPontoProprio && fOnGeraPonto.target_type() == *fTipoGeraPontoProprio) {
+  const bool gerarProprio = fTipoGeraPontoProprio && fOnGeraPonto.target_type() == *fTipoGeraPontoProprio;
+  if (gerarProprio && fPixelsDosPontos && fTipoOnXProprio && fOnX.target_type() == *fTipoOnXProprio &&
+      fTipoOnYProprio && fOnY.target_type() == *fTipoOnYProprio) {
+    fPixelsDosPontos(pontos, pixels);
+    return pixels;
+  }
+  if (gerarProprio && fGerarPontoEm) {
     TVetor ponto;
     for (int i = 0; i < pontos.Length(); ++i) {
       fGerarPontoEm(pontos[i], ponto);
@@ -162,6 +174,12 @@ std::vector<TPoint> TAreaGraficaBasica::PixelsDosPontos(const TMatriz& pontos) c
     pixels[static_cast<std::size_t>(i)] = {fOnX(ponto), fOnY(ponto)};
   }
   return pixels;
+}
+
+const std::vector<TPoint>& TAreaGraficaBasica::TLinhasMapeadas::Pixels() {
+  if (!fMapeadas) fPixels = fArea.PixelsDosPontos(fLinhas);
+  fMapeadas = true;
+  return fPixels;
 }
 
 void TAreaGraficaBasica::LinhaRecortadaArea(int x1, int y1, int x2, int y2) {
@@ -179,6 +197,12 @@ void TAreaGraficaBasica::PlotarLinhaArea(const TVetor& P1, const TVetor& P2, con
 }
 
 void TAreaGraficaBasica::PlotarPolilinhaArea(const TMatriz& pontos, const TCaneta& pCaneta) {
+  TLinhasMapeadas linhas(*this, pontos);
+  PlotarPolilinhaArea(linhas, pCaneta);
+}
+
+void TAreaGraficaBasica::PlotarPolilinhaArea(TLinhasMapeadas& pLinhas, const TCaneta& pCaneta) {
+  const TMatriz& pontos = pLinhas.Linhas();
   if (pontos.Length() < 2) return;
   const TRect r = GetAllowableArea();
   if (fOnPlotarLinha.Assigned()) {
@@ -186,7 +210,7 @@ void TAreaGraficaBasica::PlotarPolilinhaArea(const TMatriz& pontos, const TCanet
     return;
   }
   SetCaneta(pCaneta);
-  DesenharLados(PixelsDosPontos(pontos), &r);
+  DesenharLados(pLinhas.Pixels(), &r);
 }
 
 void TAreaGraficaBasica::DesenharMarcaDados(const TVetor& P, const TMarca& pMarca) {
@@ -201,12 +225,18 @@ void TAreaGraficaBasica::PlotarPonto(const TVetor& P, const TMarca& pMarca, cons
 // Without the chart type's own point drawing each row is mapped once, and a mark on the pixel of
 // the mark drawn just before is left out: it would cover that mark with the same pixels.
 void TAreaGraficaBasica::PlotarPontos(const TMatriz& pontos, const TMarca& pMarca, const TCaneta& pCaneta) {
+  TLinhasMapeadas linhas(*this, pontos);
+  PlotarPontos(linhas, pMarca, pCaneta);
+}
+
+void TAreaGraficaBasica::PlotarPontos(TLinhasMapeadas& pLinhas, const TMarca& pMarca, const TCaneta& pCaneta) {
+  const TMatriz& pontos = pLinhas.Linhas();
   if (fOnPlotarPontos && fOnPlotarPontos(pontos, pMarca, pCaneta)) return;
   if (fOnPlotarPonto.Assigned()) {
     for (const TVetor& P : pontos) PlotarPonto(P, pMarca, pCaneta);
     return;
   }
-  DesenharMarcas(PixelsDosPontos(pontos), nullptr, pMarca);
+  DesenharMarcas(pLinhas.Pixels(), nullptr, pMarca);
 }
 
 namespace {
@@ -261,15 +291,13 @@ class TPixelsMarcados {
 void TAreaGraficaBasica::DesenharMarcas(const std::vector<TPoint>& pPixels, const TRect* pArea, const TMarca& pMarca) {
   TPixelsMarcados marcados = MarcaDeUmaCor(pMarca, *Tela()) ? TPixelsMarcados(pPixels, pArea)
                                                             : TPixelsMarcados({}, nullptr);
-  bool desenhou = false;
-  TPoint anterior{};
+  std::vector<TPoint> centros;
   for (const TPoint& p : pPixels) {
     if (pArea && !PontoDentroRetangulo(p.X, p.Y, *pArea)) continue;
-    if (marcados.Ativo() ? !marcados.Marcar(p) : desenhou && p == anterior) continue;
-    DesenharMarca(*Tela(), p.X, p.Y, pMarca);
-    desenhou = true;
-    anterior = p;
+    if (marcados.Ativo() ? !marcados.Marcar(p) : !centros.empty() && p == centros.back()) continue;
+    centros.push_back(p);
   }
+  ::DesenharMarcas(*Tela(), centros, pMarca);
 }
 
 void TAreaGraficaBasica::PlotarPontoArea(const TVetor& P, const TRect& r, const TMarca& pMarca,
@@ -278,12 +306,18 @@ void TAreaGraficaBasica::PlotarPontoArea(const TVetor& P, const TRect& r, const 
 }
 
 void TAreaGraficaBasica::PlotarPontosArea(const TMatriz& pontos, const TMarca& pMarca, const TCaneta& pCaneta) {
+  TLinhasMapeadas linhas(*this, pontos);
+  PlotarPontosArea(linhas, pMarca, pCaneta);
+}
+
+void TAreaGraficaBasica::PlotarPontosArea(TLinhasMapeadas& pLinhas, const TMarca& pMarca, const TCaneta& pCaneta) {
+  const TMatriz& pontos = pLinhas.Linhas();
   const TRect r = GetAllowableArea();
   if (fOnPlotarPonto.Assigned()) {
     for (const TVetor& P : pontos) PlotarPontoArea(P, r, pMarca, pCaneta);
     return;
   }
-  DesenharMarcas(PixelsDosPontos(pontos), &r, pMarca);
+  DesenharMarcas(pLinhas.Pixels(), &r, pMarca);
 }
 
 void TAreaGraficaBasica::AtivarRecorte(const TRect& r) {

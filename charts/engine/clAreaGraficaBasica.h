@@ -24,6 +24,7 @@ class TAreaGraficaBasica : public TControleBase {
   using EOnPlotarPonto = TEvento<bool(TVetor P, TMarca Marca, TCaneta pCaneta)>;  // True: handled
   using EOnPlotarLinha = TEvento<bool(TVetor P1, TVetor P2, TCaneta pLinha)>;    // True: handled
   using EOnGetAllowableArea = TEvento<platform::TRect()>;
+  using EPixelsDosPontos = std::function<void(const TMatriz& pPontos, std::vector<platform::TPoint>& pPixels)>;
 
   TAreaGraficaBasica(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
   ~TAreaGraficaBasica() override;
@@ -39,6 +40,21 @@ class TAreaGraficaBasica : public TControleBase {
   // PlotarPontos before OnPlotarPonto row by row: its rows' data is then read in one pass, not
   // between the drawing of one row and the next. Not published.
   std::function<bool(const TMatriz& pPontos, const TMarca& pMarca, const TCaneta& pCaneta)> fOnPlotarPontos;
+
+  // Rows to draw and their pixels, mapped at the first need and then kept: a series whose line
+  // and marks are both drawn maps its rows once. The rows must outlive it.
+  class TLinhasMapeadas {
+   public:
+    TLinhasMapeadas(const TAreaGraficaBasica& pArea, const TMatriz& pLinhas) : fArea(pArea), fLinhas(pLinhas) {}
+    const TMatriz& Linhas() const { return fLinhas; }
+    const std::vector<platform::TPoint>& Pixels();
+
+   private:
+    const TAreaGraficaBasica& fArea;
+    const TMatriz& fLinhas;
+    std::vector<platform::TPoint> fPixels;
+    bool fMapeadas = false;
+  };
 
   // Pens and coordinates. A pen is width Espessura + 1, its style and colour; brush clear.
   void SetCaneta(const TCaneta& pCaneta);
@@ -65,6 +81,7 @@ class TAreaGraficaBasica : public TControleBase {
   void RetanguloAdimensional(const TVetor& P1, const TVetor& P2, const TCaneta& pCaneta, platform::TColor pCor);
   void PlotarLinha(const TVetor& P1, const TVetor& P2, const TCaneta& pCaneta);
   void PlotarPolilinha(const TMatriz& pontos, const TCaneta& pCaneta);
+  void PlotarPolilinha(TLinhasMapeadas& pLinhas, const TCaneta& pCaneta);
   // The part of the segment inside r (edges inside) with the current pen; nothing when none is.
   void LinhaRecortada(int x1, int y1, int x2, int y2, const platform::TRect& r);
   void LinhaRecortadaArea(int x1, int y1, int x2, int y2);
@@ -72,6 +89,7 @@ class TAreaGraficaBasica : public TControleBase {
   void PlotarLinhaArea(const TVetor& P1, const TVetor& P2, const platform::TRect& r, const TCaneta& pCaneta);
   // The allowed rectangle is taken once per call.
   void PlotarPolilinhaArea(const TMatriz& pontos, const TCaneta& pCaneta);
+  void PlotarPolilinhaArea(TLinhasMapeadas& pLinhas, const TCaneta& pCaneta);
   // The pixel (x, y) of every row, each row mapped once; (0, 0) without the mapping events.
   std::vector<platform::TPoint> PixelsDosPontos(const TMatriz& pontos) const;
   // The sides p[i] -> p[i - 1] of a polyline with the current pen, clipped to *pArea when given;
@@ -82,8 +100,10 @@ class TAreaGraficaBasica : public TControleBase {
   void DesenharMarcaDados(const TVetor& P, const TMarca& pMarca);
   void PlotarPonto(const TVetor& P, const TMarca& pMarca, const TCaneta& pCaneta);
   void PlotarPontos(const TMatriz& pontos, const TMarca& pMarca, const TCaneta& pCaneta);
+  void PlotarPontos(TLinhasMapeadas& pLinhas, const TMarca& pMarca, const TCaneta& pCaneta);
   void PlotarPontoArea(const TVetor& P, const platform::TRect& r, const TMarca& pMarca, const TCaneta& pCaneta);
   void PlotarPontosArea(const TMatriz& pontos, const TMarca& pMarca, const TCaneta& pCaneta);
+  void PlotarPontosArea(TLinhasMapeadas& pLinhas, const TMarca& pMarca, const TCaneta& pCaneta);
   // Drawing limited to r until DesativarRecorte; callers pair the two.
   void AtivarRecorte(const platform::TRect& r);
   void DesativarRecorte();
@@ -130,6 +150,14 @@ class TAreaGraficaBasica : public TControleBase {
   // that, PixelsDosPontos maps many rows without a new vector for each.
   std::function<void(const TVetor& P, TVetor& pDestino)> fGerarPontoEm;
   const std::type_info* fTipoGeraPontoProprio = nullptr;
+  // A subclass may map many rows to pixels in one pass, writing the pixel of each row into
+  // pPixels (sized to the rows): what OnX and OnY give for OnGeraPonto's point of the row, without
+  // two event calls per row. PixelsDosPontos asks it while OnGeraPonto, OnX and OnY all still hold
+  // what the subclass put there (whose types are kept here); a client that replaced one of them
+  // is asked row by row.
+  EPixelsDosPontos fPixelsDosPontos;
+  const std::type_info* fTipoOnXProprio = nullptr;
+  const std::type_info* fTipoOnYProprio = nullptr;
 
  private:
   // The marks at the pixels (inside pArea when given), none twice in a row on one pixel.

@@ -53,12 +53,13 @@ void TAreaGrafica::DesenharSerie(int nSerie) {
   if (nSerie < 0 || nSerie >= Serie.Length()) return;
   const TSerie& serie = Serie[nSerie];
   if (serie.Ocultado || !serie.Plotar || serie.DadosPlotados.Empty()) return;
+  TLinhasMapeadas linhas(*this, serie.DadosPlotados);
   if (AreaLimitada) {
-    if (serie.Linha.Plotar) PlotarPolilinhaArea(serie.DadosPlotados, serie.Linha.Traco);
-    if (serie.Marca.Plotar) PlotarPontosArea(serie.DadosPlotados, serie.Marca, serie.Linha.Traco);
+    if (serie.Linha.Plotar) PlotarPolilinhaArea(linhas, serie.Linha.Traco);
+    if (serie.Marca.Plotar) PlotarPontosArea(linhas, serie.Marca, serie.Linha.Traco);
   } else {
-    if (serie.Linha.Plotar) PlotarPolilinha(serie.DadosPlotados, serie.Linha.Traco);
-    if (serie.Marca.Plotar) PlotarPontos(serie.DadosPlotados, serie.Marca, serie.Linha.Traco);
+    if (serie.Linha.Plotar) PlotarPolilinha(linhas, serie.Linha.Traco);
+    if (serie.Marca.Plotar) PlotarPontos(linhas, serie.Marca, serie.Linha.Traco);
   }
 }
 

@@ -119,6 +119,58 @@ TEST_F(PlotCubeTest, LeftDragTurnsTheView) {
   testsupport::SaveScreen(*area.Janela(), "PlotCube", "rotated");
 }
 
+// The box maps a series' rows to pixels in one pass. Its picture is the one the row-by-row way
+// gives, which the area takes once OnX and OnY are no longer the box's own (here wrapped): a dense
+// series with its line and square marks at the reference view, turned, zoomed on an axis, beyond
+// a whole turn, and with two axes only.
+TEST_F(PlotCubeTest, RowsMappedInOnePassPaintWhatTheRowByRowWayPaints) {
+  struct Caso {
+    const char* nome;
+    int eixos;
+    double azimute, elevacao;  // added to the reference view
+    bool zoom;                 // axis 1 shows 2 .. 7 of its 0 .. 10
+  };
+  const Caso casos[] = {
+      {"reference view", 3, 0, 0, false}, {"turned", 3, 1.1, -0.7, false}, {"zoomed", 3, -0.4, 0.3, true},
+      {"beyond a turn", 3, 7.5, 2.9, false}, {"two axes", 2, 0.6, 0.2, false},
+  };
+  TMatriz linhas;
+  for (int i = 0; i < 20000; ++i) {
+    const double x = 10.0 * i / 19999;
+    linhas.Append(TVetor{x, 5 + 5.5 * std::sin(7 * x), 5 + 4 * std::cos(3 * x)});
+  }
+  for (const Caso& c : casos) {
+    PluginGraficoTeste::TearDown();
+    PluginGraficoTeste::SetUp();
+    TVetorEixo eixos{EixoFixo("X", 0, 10), EixoFixo("Y", 0, 10), EixoFixo("Z", 0, 10)};
+    eixos.SetLength(c.eixos);
+    Preparar(testsupport::ComSerie(testsupport::ComEixos(Item(), eixos),
+                                   testsupport::SerieF1(kAzul, pw1, true, msQuadrado, 4)));
+    plugin->PlotarGrafico("F1", TCubo{linhas});
+    TAreaGrafica& area = *Area();
+    area.Config.ViewPoint.Azimute += c.azimute;
+    area.Config.ViewPoint.Elevacao += c.elevacao;
+    if (c.zoom) {
+      area.Eixo[1].ZoomAtivado = true;
+      area.Eixo[1].vMinZoom = 2;
+      area.Eixo[1].vMaxZoom = 7;
+    }
+    area.Refresh();
+    const TBitmap deUmaVez = testsupport::Snapshot(*area.Janela());
+    const TAreaGrafica::EOnPixel x = area.fOnX, y = area.fOnY;
+    area.fOnX = [x](TVetor p) { return x(p); };
+    area.fOnY = [y](TVetor p) { return y(p); };
+    area.Refresh();
+    const TBitmap linhaALinha = testsupport::Snapshot(*area.Janela());
+    EXPECT_GT(testsupport::ContarPixels(deUmaVez, kAzul), 1000) << c.nome;
+    int diferentes = 0;
+    for (int py = 0; py < deUmaVez.Height(); ++py)
+      for (int px = 0; px < deUmaVez.Width(); ++px)
+        diferentes += testsupport::PixelAt(deUmaVez, px, py) != testsupport::PixelAt(linhaALinha, px, py);
+    EXPECT_EQ(diferentes, 0) << c.nome;
+  }
+}
+
 // Fewer axes than the box reads and rows shorter than the axes: painted as far as they go.
 TEST_F(PlotCubeTest, PaintsWhatItCanOfTooFewAxesOrShortRows) {
   for (const TVetorEixo& eixos : {TVetorEixo{}, TVetorEixo{EixoFixo("X", 0, 10)},
