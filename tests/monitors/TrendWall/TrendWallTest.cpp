@@ -24,7 +24,6 @@
 #include "platform/Keys.h"
 #include "platform/Timers.h"
 #include "tests/framework/controls/FormularioTeste.h"
-#include "tests/support/ControlDrawing.h"
 
 using namespace platform;
 using TrendWall::TGraphWithGrid;
@@ -143,13 +142,19 @@ class TrendWallTeste : public FormularioTeste {
       }
     };
     procurar(*Chart(i).getJanela());
+    // A paint ends by handing the finished frame to the image's picture: one change of its bitmap.
     std::vector<int> pinturas(imagens.size(), 0);
-    std::function<void(std::size_t)> gravar = [&](std::size_t k) {
-      if (k == imagens.size()) return pAcao();
-      for (const TCanvasCall& c : testsupport::RecordDrawing(*imagens[k]->Canvas(), [&] { gravar(k + 1); }))
-        pinturas[k] += c.name == "Draw" && c.args == std::vector<int>{0, 0, imagens[k]->Width(), imagens[k]->Height()};
-    };
-    gravar(0);
+    std::vector<std::function<void()>> anteriores;
+    for (std::size_t k = 0; k < imagens.size(); ++k) {
+      TBitmap& foto = *imagens[k]->Picture()->Bitmap();
+      anteriores.push_back(foto.OnChange);
+      foto.OnChange = [&pinturas, k, anterior = foto.OnChange] {
+        ++pinturas[k];
+        if (anterior) anterior();
+      };
+    }
+    pAcao();
+    for (std::size_t k = 0; k < imagens.size(); ++k) imagens[k]->Picture()->Bitmap()->OnChange = anteriores[k];
     std::size_t area = 0;
     int maisVerde = -1;
     for (std::size_t k = 0; k < imagens.size(); ++k) {
