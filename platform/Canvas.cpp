@@ -110,7 +110,6 @@ std::vector<int> DashesOf(TPenStyle style) {
   }
 }
 
-
 }  // namespace
 
 struct TCanvas::Impl {
@@ -840,11 +839,9 @@ void TCanvas::Rectangles(const std::vector<TRect>& rects) {
     for (const TRect& r : rects) Rectangle(r);
     return;
   }
-  impl.End();
   const TRect area = impl.DrawableRect();
-  uchar* const rows = impl.image->bits();
-  const qsizetype stride = impl.image->bytesPerLine();
-  const QRgb pen = 0xFF000000u | (ToRgb(Pen.Color()) & 0xFFFFFFu);
+  const TPixelRows pixels = impl.Pixels();
+  const QRgb pen = impl.OpaquePenColor();
   const QRgb brush = ToRgb(Brush.Color());
   const bool fill = Brush.Style() == bsSolid;
   for (const TRect& asked : rects) {
@@ -855,7 +852,7 @@ void TCanvas::Rectangles(const std::vector<TRect>& rects) {
     if (!IntersectRect(c, r, area)) continue;
     const int innerLeft = std::max(c.Left, r.Left + 1), innerRight = std::min(c.Right, r.Right - 1);
     for (int y = c.Top; y < c.Bottom; ++y) {
-      QRgb* const line = reinterpret_cast<QRgb*>(rows + y * stride);
+      QRgb* const line = pixels.origin + y * pixels.stride;
       if (y == r.Top || y == r.Bottom - 1) {
         std::fill(line + c.Left, line + c.Right, pen);
         continue;
