@@ -67,14 +67,13 @@ void PrepararCaneta(TCanvas& tela, const TCaneta& pCaneta, int pLargura) {
   tela.Pen.SetColor(pCaneta.Cor);
 }
 
-// The vertices of a row whose value on axis i is pValor(i), for its N axes, in pVertices (back to
-// the first when closed); false, and pVertices left as it was, when a value lies outside its axis.
-template <class FValor>
-bool Vertices(const TAreaGrafica& a, TProjecao pProjecao, int N, FValor pValor, bool pFechada,
+// The vertices of the row V on its first N axes, appended to pVertices (back to the first when
+// closed); false, and pVertices left as it was, when a value lies outside its axis.
+bool Vertices(const TAreaGrafica& a, TProjecao pProjecao, int N, const TVetor& V, bool pFechada,
               std::vector<TPoint>& pVertices) {
   const std::size_t inicio = pVertices.size();
   for (int i = 0; i < N; ++i) {
-    const double v = pValor(i);
+    const double v = V[i];
     if (!(GetEixoMinimo(a.Eixo[i]) <= v && v <= GetEixoMaximo(a.Eixo[i]))) {
       pVertices.resize(inicio);
       return false;
@@ -91,7 +90,7 @@ void DesenharLinha(TAreaGrafica& a, TProjecao pProjecao, const TVetor& V, bool p
                    int pLargura) {
   const int N = std::min(a.Eixo.Length(), V.Length());
   std::vector<TPoint> vertices;
-  if (N < 2 || !Vertices(a, pProjecao, N, [&V](int i) { return V[i]; }, pFechada, vertices)) return;
+  if (N < 2 || !Vertices(a, pProjecao, N, V, pFechada, vertices)) return;
   TCanvas& tela = *a.Tela();
   PrepararCaneta(tela, pCaneta, pLargura);
   tela.Polyline(vertices);
@@ -111,7 +110,7 @@ void DesenharLinhas(TAreaGrafica& a, TProjecao pProjecao, const TMatriz& pLinhas
   TVetor V;
   for (const TVetor& P : pLinhas) {
     pGerarPonto(P, V);
-    Vertices(a, pProjecao, N, [&V](int i) { return V[i]; }, pFechada, vertices);
+    Vertices(a, pProjecao, N, V, pFechada, vertices);
   }
   if (vertices.empty()) return;
   TCanvas& tela = *a.Tela();
