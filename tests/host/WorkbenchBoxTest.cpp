@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <functional>
 #include <csignal>
 #include <set>
 #include <string>
@@ -101,6 +102,24 @@ class WorkbenchBox : public testsupport::GuiTest {
     platform::SimulateKeyPress(platform::VK_F5, retomar ? platform::TShiftState(platform::ssCtrl) : platform::TShiftState(0));
     ASSERT_TRUE(testsupport::ProcessEventsUntil([&] { return !Area().Estado().emProcessamento && !workbench->Janela().Travada(); }, 120000));
   }
+  // F5, and the lower bar's stop (its question answered "Sim") asked on the first tick of the
+  // timer at which pQuando holds; pAntes runs just before the stop. Whether the stop was asked.
+  bool RodarParandoQuando(const std::function<bool()>& pQuando, const std::function<void()>& pAntes = {}) {
+    platform::TTimer parada(nullptr);
+    parada.SetInterval(1);
+    bool pediu = false;
+    parada.OnTimer = [&](platform::TObject*) {
+      if (pediu || !pQuando()) return;
+      pediu = true;
+      if (pAntes) pAntes();
+      testsupport::Alerts().Expect(platform::mrYes);  // "Deseja interromper o processo?"
+      Desk().ProcessaComando(TMatrizStr{{"Interromper"}});
+    };
+    parada.SetEnabled(true);
+    Rodar(false);
+    parada.SetEnabled(false);
+    return pediu;
+  }
 
   testsupport::ScratchFolder dir;
   std::string projeto;
@@ -120,20 +139,8 @@ TEST_F(WorkbenchBox, OpensRunsStopsResumesAndSavesBoxsProject) {
   Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Fluxograma"}});
 
   // The first run is stopped with the lower bar's stop once 100 designs were evaluated.
-  platform::TTimer parada(nullptr);
-  parada.SetInterval(1);
-  bool parou = false;
-  parada.OnTimer = [&](platform::TObject*) {
-    if (parou || Projetos().size() < 100) return;
-    parou = true;
-    testsupport::SaveScreen(Janela(), "Orvalis", "box-running");
-    testsupport::Alerts().Expect(platform::mrYes);  // "Deseja interromper o processo?"
-    Desk().ProcessaComando(TMatrizStr{{"Interromper"}});
-  };
-  parada.SetEnabled(true);
-  Rodar(false);
-  parada.SetEnabled(false);
-  ASSERT_TRUE(parou);
+  ASSERT_TRUE(RodarParandoQuando([&] { return Projetos().size() >= 100; },
+                                 [&] { testsupport::SaveScreen(Janela(), "Orvalis", "box-running"); }));
   EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
   const std::size_t antes = Projetos().size();
   EXPECT_LT(antes, 400u);
@@ -181,19 +188,8 @@ TEST_F(WorkbenchBox, OpensRunsStopsResumesAndSavesBoxsProject) {
 // that run; before, the run's start forgot it and the run went on to its end.
 TEST_F(WorkbenchBox, AStopAskedWhileTheRunIsPreparedStopsThatRun) {
   Abrir(projeto);
-  platform::TTimer parada(nullptr);
-  parada.SetInterval(1);
-  bool pediu = false;
-  parada.OnTimer = [&](platform::TObject*) {
-    if (pediu || !workbench->Janela().Travada() || Area().Estado().emProcessamento || !Projetos().empty()) return;
-    pediu = true;
-    testsupport::Alerts().Expect(platform::mrYes);  // "Deseja interromper o processo?"
-    Desk().ProcessaComando(TMatrizStr{{"Interromper"}});
-  };
-  parada.SetEnabled(true);
-  Rodar(false);
-  parada.SetEnabled(false);
-  ASSERT_TRUE(pediu);
+  ASSERT_TRUE(RodarParandoQuando(
+      [&] { return workbench->Janela().Travada() && !Area().Estado().emProcessamento && Projetos().empty(); }));
   EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
   EXPECT_FALSE(workbench->Janela().Travada());
 }
