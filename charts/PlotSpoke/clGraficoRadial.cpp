@@ -44,17 +44,8 @@ TAreaGrafica::TGanchos TGraficoRadial::Ganchos(TGraficoRadial* a) {
   g.fOnPlotarTitulos = [a] { a->PlotarTitulos(); };
   g.fOnPlotarPontoDestacado = [a] { a->PlotarPontoDestacado(); };
   g.fOnPlotarPonto = [a](TVetor P, TMarca, TCaneta caneta) { return a->PlotarPoligono(P, caneta); };
-  g.fOnPlotarPontos = [a](const TMatriz& pontos, const TMarca&, const TCaneta& caneta) {
-    const auto gerarPonto = [a](const TVetor& P, TVetor& ponto) { a->GerarPontoEm(P, ponto); };
-    EixosPoligonais::DesenharLinhas(*a, Projetar, pontos, gerarPonto, kFechada, caneta,
-                                    static_cast<int>(caneta.Espessura) + 1);
-    return true;
-  };
-  // Rows are joined by nothing: each is its own polygon.
-  g.fOnPlotarLinha = [](TVetor, TVetor, TCaneta) { return true; };
-  g.fOnVerificarPonto = [a](int x, int y, TVetor P) {
-    return EixosPoligonais::LinhaSobMouse(*a, Projetar, x, y, a->GerarPonto(P, false), kFechada);
-  };
+  EixosPoligonais::GanchosDasLinhas(g, a, Projetar, kFechada,
+                                    [a](const TVetor& P, TVetor& ponto) { a->GerarPontoEm(P, ponto); });
   return g;
 }
 

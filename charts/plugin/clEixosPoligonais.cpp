@@ -131,4 +131,18 @@ bool LinhaSobMouse(const TAreaGrafica& a, TProjecao pProjecao, int x, int y, con
   return sobre;
 }
 
+void GanchosDasLinhas(TAreaGrafica::TGanchos& g, TAreaGrafica* a, TProjecao pProjecao, bool pFechada,
+                      const TGerarPonto& pGerarPonto) {
+  g.fOnPlotarPontos = [a, pProjecao, pFechada, pGerarPonto](const TMatriz& pontos, const TMarca&, const TCaneta& caneta) {
+    DesenharLinhas(*a, pProjecao, pontos, pGerarPonto, pFechada, caneta, static_cast<int>(caneta.Espessura) + 1);
+    return true;
+  };
+  g.fOnPlotarLinha = [](TVetor, TVetor, TCaneta) { return true; };
+  g.fOnVerificarPonto = [a, pProjecao, pFechada, pGerarPonto](int x, int y, TVetor P) {
+    TVetor ponto;
+    pGerarPonto(P, ponto);
+    return LinhaSobMouse(*a, pProjecao, x, y, ponto, pFechada);
+  };
+}
+
 }  // namespace EixosPoligonais

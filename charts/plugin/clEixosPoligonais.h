@@ -43,4 +43,10 @@ void DesenharLinhas(TAreaGrafica& pArea, TProjecao pProjecao, const TMatriz& pLi
 // tolerance as any other. The axis ranges are not checked.
 bool LinhaSobMouse(const TAreaGrafica& pArea, TProjecao pProjecao, int x, int y, const TVetor& V, bool pFechada);
 
+// The hooks both chart types give their rows: a series' rows drawn in one go by DesenharLinhas one
+// width step above the pen, no lines joining rows (each row is its own polyline), and the mouse
+// picking a row out by LinhaSobMouse; pGerarPonto is the chart's own GerarPontoEm.
+void GanchosDasLinhas(TAreaGrafica::TGanchos& g, TAreaGrafica* a, TProjecao pProjecao, bool pFechada,
+                      const TGerarPonto& pGerarPonto);
+
 }  // namespace EixosPoligonais
