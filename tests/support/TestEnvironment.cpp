@@ -8,6 +8,7 @@
 
 #include "platform/Paths.h"
 #include "platform/TempFolder.h"
+#include "tests/support/plugins/RecorderLog.h"
 
 namespace testsupport {
 
@@ -53,10 +54,6 @@ ProgramFolderWithout::ProgramFolderWithout(std::initializer_list<std::string> mi
 }
 
 ProgramFolderWithout::~ProgramFolderWithout() { platform::SetProgramFolder(previous_); }
-
-namespace {
-constexpr const char* kRecorderFolderVariable = "ORV_GRAVADOR_PASTA";
-}
 
 RecorderLogs::RecorderLogs() {
   if (const char* previous = std::getenv(kRecorderFolderVariable)) {

@@ -10,9 +10,12 @@
 
 namespace testsupport {
 
+// The environment variable that names the test's log folder.
+inline constexpr const char* kRecorderFolderVariable = "ORV_GRAVADOR_PASTA";
+
 // The path of the log file pFile in the test's folder; empty when no test names one.
 inline std::string RecorderLogPath(const std::string& pFile) {
-  const char* folder = std::getenv("ORV_GRAVADOR_PASTA");
+  const char* folder = std::getenv(kRecorderFolderVariable);
   if (!folder || !*folder) return std::string();
   std::string path = folder;
   if (path.back() != '/') path += '/';
