@@ -29,6 +29,8 @@ void TintDoe::ConfigurarDoe(std::string_view pID, std::string_view pIcone, std::
                                  TVetorStr{"ConfigurarTipoNos", "ntInativo", "ntInativo", "ntSaida", "ntInativo"},
                                  TVetorStr{"ConfigurarTipoLabel", descricao, "1"},
                                  TVetorStr{"ConfigurarNo", "poDireita", "neUnica"},
-                                 TVetorStr{"AdicionarLigacaoDestino", "Interpolacao", "ligHorizontal"}})
+                                 TVetorStr{"AdicionarLigacaoDestino", "Interpolacao", "ligHorizontal"},
+                                 // A plan alone feeds the analysis procedure, which evaluates its designs.
+                                 TVetorStr{"AdicionarLigacaoDestino", "Analises", "ligHorizontal"}})
     Setup.AdicionarRegra(pID, regra);
 }

@@ -33,7 +33,9 @@ class TCustomDllSolver : public TClasseBaseDLL {
          {{"AdicionarFerramenta", "Analises", "Edição das Analises", "25", "25"},
           {"AdicionarIcone", "icoAnalises"},
           {"ConfigurarTipoLabel", "Analise", "1"},
-          {"ConfigurarTipoNos", "ntInativo", "ntEntrada", "ntInativo", "ntSaida"},
+          // Side ports, as the other two procedures have: its plan comes in on the left and it
+          // leaves to the discipline on the right, the side-to-side link its rule admits.
+          {"ConfigurarTipoNos", "ntEntrada", "ntInativo", "ntSaida", "ntInativo"},
           {"AdicionarLigacaoDestino", "Disciplina", "ligHorizontal"}}},
         {"Parametro", "Disciplina", "Auxiliar", "Entrada", "Parametro", "Não",
          {{"Valor", "Valor", itReal, "0", {}}},

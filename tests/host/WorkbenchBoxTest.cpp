@@ -38,6 +38,7 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/wizards/support/TesteWizard.h"
+#include "tests/host/WorkbenchTeste.h"
 
 namespace {
 
@@ -47,29 +48,17 @@ std::vector<std::string> Linhas(const TVetorStr& v) { return std::vector<std::st
 
 using testewizard::BotaoVisivel;
 
-class WorkbenchBox : public testsupport::GuiTest {
+class WorkbenchBox : public workbenchteste::WorkbenchTeste {
  protected:
   void SetUp() override {
-    GuiTest::SetUp();
     projeto = dir.Write("box.orv", Conteudo(std::string(ORV_SOURCE_DIR) + "/examples/box.orv"));
-    workbench = std::make_unique<hostdesk::TWorkbench>(hostdesk::TOpcoesWorkbench{"teste", ""});
-    ASSERT_TRUE(workbench->Iniciado());
-    testsupport::ShowForm(Janela());
-  }
-  void TearDown() override {
-    workbench.reset();
-    testsupport::ProcessEventsFor(50);
-    GuiTest::TearDown();
+    WorkbenchTeste::SetUp();
   }
   static std::string Conteudo(const std::string& arquivo) {
     std::string texto;
     platform::ReadFile(arquivo, texto);
     return texto;
   }
-  platform::TForm& Janela() { return workbench->Janela().Form(); }
-  hostdesk::TAreaTrabalho& Area() { return workbench->Area(); }
-  TintInterface& Desk() { return Area().Desk(); }
-  const std::vector<TSolucaoItem>& Projetos() { return Area().Execucao().Projetos(); }
   // The green of the lower bar's resume button, in the bar's middle (the language flag at its left
   // and the status icons at its right are left out): pixels whose green stands well above the rest.
   int VerdeDoRetomar() {
@@ -82,25 +71,6 @@ class WorkbenchBox : public testsupport::GuiTest {
         verdes += g > 100 && g > r + 50 && g > b + 50;
       }
     return verdes;
-  }
-  void Foto(const char* estado) {
-    testsupport::ProcessEventsFor(100);
-    testsupport::SaveScreen(Janela(), "Orvalis", estado);
-  }
-  // Ctrl+O with the open dialog choosing the file.
-  void Abrir(const std::string& arquivo) {
-    testsupport::Dialogs().ExpectFile(arquivo);
-    platform::SimulateKeyPress('O', platform::ssCtrl);
-    testsupport::ProcessEventsFor(50);
-  }
-  // F5 (or Ctrl+F5 to resume) and the events until the run has ended. Every run starts from one
-  // seed: a resume then retraces the stopped run's designs from the recovered history and goes on
-  // exactly as an unbroken run would, wherever the timed stop fell, so the optimum it reaches is
-  // the same on every machine and load.
-  void Rodar(bool retomar) {
-    FixarSemente(1);
-    platform::SimulateKeyPress(platform::VK_F5, retomar ? platform::TShiftState(platform::ssCtrl) : platform::TShiftState(0));
-    ASSERT_TRUE(testsupport::ProcessEventsUntil([&] { return !Area().Estado().emProcessamento && !workbench->Janela().Travada(); }, 120000));
   }
   // F5, and the lower bar's stop (its question answered "Sim") asked on the first tick of the
   // timer at which pQuando holds; pAntes runs just before the stop. Whether the stop was asked.
@@ -123,7 +93,6 @@ class WorkbenchBox : public testsupport::GuiTest {
 
   testsupport::ScratchFolder dir;
   std::string projeto;
-  std::unique_ptr<hostdesk::TWorkbench> workbench;
 };
 
 TEST_F(WorkbenchBox, OpensRunsStopsResumesAndSavesBoxsProject) {
@@ -196,48 +165,22 @@ TEST_F(WorkbenchBox, AStopAskedWhileTheRunIsPreparedStopsThatRun) {
 
 namespace {
 
-// The points a chart series holds: the first record of the chart's series block in the project
-// text (the chart block of pIDGrafico), a cube with one matrix per plotting.
-TCubo PontosDaSerie(const TVetorStr& pProjeto, const std::string& pIDGrafico) {
-  bool noGrafico = false, naSerie = false;
-  TVetorStr linhas;
-  for (const std::string& l : pProjeto) {
-    if (l == "<Grafico = " + pIDGrafico + ">") noGrafico = true;
-    if (!noGrafico) continue;
-    if (l == "</Record>" || l == "</Grafico = " + pIDGrafico + ">") break;
-    if (naSerie) linhas.Append(l);
-    if (l == "<Record>") naSerie = true;
-  }
-  TCubo cubo;
-  VetorStrToCubo(cubo, linhas);
-  return cubo;
-}
-
 // A 2D chart added to Box's study shows the optimiser's current points (x1 against x2) as the run
 // goes: the host finds the variables' columns in the designs' rows and hands each iteration's
 // points to the results area, whose chart keeps them in its series "SolucaoAtual".
 TEST_F(WorkbenchBox, TheOptimisersCurrentPointsReachTheStudysChart) {
   Abrir(projeto);
-  TVetorEixo eixos{GerarEixo("Eixo1", "x1", "VariavelComum 1", 0, 6, false, true, true),
-                   GerarEixo("Eixo2", "x2", "VariavelComum 2", 0, 3.4641, false, true, true)};
-  TSerie serie = GerarSerie("Serie1", "Solução atual");
-  serie.nSerie = "SolucaoAtual";
-  serie.Linha.Plotar = false;  // a cloud of points
   const int no = Desk().GetDadosControles().GetTotalItens();
   Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
-  Desk().ProcessaComando(TMatrizStr{{"AdicionarControle"}, {"PlotPlane"}, {"760"}, {"60"}});
-  for (const auto& [id, valor] : {std::pair{"Eixos", TMegaValue(rtti::TypeInfo<TEixo>()->NomeQualificado).ExportarArray(eixos)},
-                                  std::pair{"Series", TMegaValue(rtti::TypeInfo<TSerie>()->NomeQualificado).ExportarArray(TVetorSerie{serie})}}) {
-    TMatrizStr comando{{"EditarPropriedade"}, {std::to_string(no)}, {id}};
-    comando.Append(valor);
-    Desk().ProcessaComando(comando);
-  }
+  AdicionarGraficoDePontos("SolucaoAtual", "Solução atual",
+                           {GerarEixo("Eixo1", "x1", "VariavelComum 1", 0, 6, false, true, true),
+                            GerarEixo("Eixo2", "x2", "VariavelComum 2", 0, 3.4641, false, true, true)});
   Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
   ASSERT_EQ(Desk().GetDadosControles().GetTotalItens(), no + 1);
 
   testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
   Rodar(false);
-  const TCubo pontos = PontosDaSerie(Desk().ExportarProjeto(), "G0");
+  const TCubo pontos = workbenchteste::PontosDaSerie(Desk().ExportarProjeto(), "G0");
   ASSERT_GT(pontos.Length(), 1);  // the points of every iteration
   for (const TMatriz& iteracao : pontos)
     for (const TVetor& linha : iteracao) {
@@ -249,17 +192,8 @@ TEST_F(WorkbenchBox, TheOptimisersCurrentPointsReachTheStudysChart) {
   ASSERT_GT(ultima.Length(), 0);
   EXPECT_NEAR(ultima[0][1], 3, 0.1);
   EXPECT_NEAR(ultima[0][2], 1.732, 0.1);
-  // The results' "Gráficos" tab: the chart, plotted while the history was shown, shows the points
-  // (black marks inside the plot, where the grid is light grey).
-  Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Output"}});
-  testsupport::ProcessEventsFor(50);
-  platform::SimulateClick(Janela(), 160, 44);
-  testsupport::ProcessEventsFor(100);
-  const platform::TBitmap tela = testsupport::Snapshot(Janela());
-  int marcas = 0;
-  for (int y = tela.Height() / 4; y < tela.Height() * 3 / 4; ++y)
-    for (int x = tela.Width() / 4; x < tela.Width() * 3 / 4; ++x) marcas += testsupport::PixelAt(tela, x, y) == 0;
-  EXPECT_GT(marcas, 100);
+  // The results' "Gráficos" tab: the chart, plotted while the history was shown, shows the points.
+  EXPECT_GT(MarcasNosGraficos(), 100);
   Foto("box-chart");
 }
 

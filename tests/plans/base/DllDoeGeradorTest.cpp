@@ -50,7 +50,8 @@ TEST(PlanosGeradores, RegisterTheirToolWithIconAndNumberOfPoints) {
         {"ConfigurarTipoNos", "ntInativo", "ntInativo", "ntSaida", "ntInativo"},
         {"ConfigurarTipoLabel", nome, "1"},
         {"ConfigurarNo", "poDireita", "neUnica"},
-        {"AdicionarLigacaoDestino", "Interpolacao", "ligHorizontal"}};
+        {"AdicionarLigacaoDestino", "Interpolacao", "ligHorizontal"},
+        {"AdicionarLigacaoDestino", "Analises", "ligHorizontal"}};
     ASSERT_EQ(item.Regra.Length(), static_cast<int>(regras.size()));
     for (int i = 0; i < item.Regra.Length(); ++i) EXPECT_EQ(Linhas(item.Regra[i].Parametros), regras[i]);
 

@@ -46,7 +46,7 @@ TEST(CoreElements, RegistersTheSixElementsInOrder) {
                 {{"AdicionarFerramenta", "Analises", "Edição das Analises", "25", "25"},
                  {"AdicionarIcone", "icoAnalises"},
                  {"ConfigurarTipoLabel", "Analise", "1"},
-                 {"ConfigurarTipoNos", "ntInativo", "ntEntrada", "ntInativo", "ntSaida"},
+                 {"ConfigurarTipoNos", "ntEntrada", "ntInativo", "ntSaida", "ntInativo"},
                  {"AdicionarLigacaoDestino", "Disciplina", "ligHorizontal"}});
   EsperarRegras(itens[1], 0,
                 {{"AdicionarFerramenta", "Parametro", "Edição do Parametro", "25", "25"},

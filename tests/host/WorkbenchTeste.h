@@ -1,0 +1,118 @@
+#pragma once
+// What the workbench's end-to-end tests share: the workbench started and shown off screen, its
+// window, content and run, the keys that open a project and run it, and the window saved into the
+// gallery as build/screens/Orvalis-<state>.png.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Random.h"
+#include "framework/RttiRegistro.h"
+#include "framework/clPropriedades.h"
+#include "framework/tpGrafico.h"
+#include "host/desk/AreaTrabalho.h"
+#include "host/desk/ExecucaoWorkbench.h"
+#include "host/desk/JanelaPrincipal.h"
+#include "host/desk/Workbench.h"
+#include "maininterface/intInterface.h"
+#include "platform/Forms.h"
+#include "platform/InputSimulation.h"
+#include "platform/Keys.h"
+#include "tests/support/DialogResponder.h"
+#include "tests/support/GuiTestSupport.h"
+
+namespace workbenchteste {
+
+// The points a chart series holds: the first record of the chart's series block in the project
+// text (the chart block of pIDGrafico), a cube with one matrix per plotting.
+inline TCubo PontosDaSerie(const TVetorStr& pProjeto, const std::string& pIDGrafico) {
+  bool noGrafico = false, naSerie = false;
+  TVetorStr linhas;
+  for (const std::string& l : pProjeto) {
+    if (l == "<Grafico = " + pIDGrafico + ">") noGrafico = true;
+    if (!noGrafico) continue;
+    if (l == "</Record>" || l == "</Grafico = " + pIDGrafico + ">") break;
+    if (naSerie) linhas.Append(l);
+    if (l == "<Record>") naSerie = true;
+  }
+  TCubo cubo;
+  VetorStrToCubo(cubo, linhas);
+  return cubo;
+}
+
+class WorkbenchTeste : public testsupport::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    workbench = std::make_unique<hostdesk::TWorkbench>(hostdesk::TOpcoesWorkbench{"teste", ""});
+    ASSERT_TRUE(workbench->Iniciado());
+    testsupport::ShowForm(Janela());
+  }
+  void TearDown() override {
+    workbench.reset();
+    testsupport::ProcessEventsFor(50);
+    GuiTest::TearDown();
+  }
+
+  platform::TForm& Janela() { return workbench->Janela().Form(); }
+  hostdesk::TAreaTrabalho& Area() { return workbench->Area(); }
+  TintInterface& Desk() { return Area().Desk(); }
+  const std::vector<TSolucaoItem>& Projetos() { return Area().Execucao().Projetos(); }
+
+  void Foto(const char* pEstado) {
+    testsupport::ProcessEventsFor(100);
+    testsupport::SaveScreen(Janela(), "Orvalis", pEstado);
+  }
+  // Ctrl+O with the open dialog choosing the file.
+  void Abrir(const std::string& pArquivo) {
+    testsupport::Dialogs().ExpectFile(pArquivo);
+    platform::SimulateKeyPress('O', platform::ssCtrl);
+    testsupport::ProcessEventsFor(50);
+  }
+  // F5 (or Ctrl+F5 to resume) and the events until the run has ended. Every run starts from one
+  // seed: a resume then retraces the stopped run's designs from the recovered history and goes on
+  // exactly as an unbroken run would, wherever a timed stop fell, so what a run reaches is the
+  // same on every machine and load.
+  void Rodar(bool pRetomar) {
+    FixarSemente(1);
+    platform::SimulateKeyPress(platform::VK_F5, pRetomar ? platform::TShiftState(platform::ssCtrl) : platform::TShiftState(0));
+    ASSERT_TRUE(testsupport::ProcessEventsUntil([&] { return !Area().Estado().emProcessamento && !workbench->Janela().Travada(); }, 120000));
+  }
+
+  // A 2D chart node added to the model being edited, its one series (described pDescricao) a
+  // cloud of the points that the run hands the results area under the group pGrupo, drawn on the
+  // axes pEixos.
+  void AdicionarGraficoDePontos(const std::string& pGrupo, const std::string& pDescricao, const TVetorEixo& pEixos) {
+    TSerie serie = GerarSerie("Serie1", pDescricao);
+    serie.nSerie = pGrupo;
+    serie.Linha.Plotar = false;
+    const int no = Desk().GetDadosControles().GetTotalItens();
+    Desk().ProcessaComando(TMatrizStr{{"AdicionarControle"}, {"PlotPlane"}, {"760"}, {"60"}});
+    for (const auto& [id, valor] : {std::pair{"Eixos", TMegaValue(rtti::TypeInfo<TEixo>()->NomeQualificado).ExportarArray(pEixos)},
+                                    std::pair{"Series", TMegaValue(rtti::TypeInfo<TSerie>()->NomeQualificado).ExportarArray(TVetorSerie{serie})}}) {
+      TMatrizStr comando{{"EditarPropriedade"}, {std::to_string(no)}, {id}};
+      comando.Append(valor);
+      Desk().ProcessaComando(comando);
+    }
+  }
+  // The results' "Gráficos" tab shown: the black marks inside the middle of the window, where the
+  // charts' grid is light grey.
+  int MarcasNosGraficos() {
+    Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Output"}});
+    testsupport::ProcessEventsFor(50);
+    platform::SimulateClick(Janela(), 160, 44);
+    testsupport::ProcessEventsFor(100);
+    const platform::TBitmap tela = testsupport::Snapshot(Janela());
+    int marcas = 0;
+    for (int y = tela.Height() / 4; y < tela.Height() * 3 / 4; ++y)
+      for (int x = tela.Width() / 4; x < tela.Width() * 3 / 4; ++x) marcas += testsupport::PixelAt(tela, x, y) == 0;
+    return marcas;
+  }
+
+  std::unique_ptr<hostdesk::TWorkbench> workbench;
+};
+
+}  // namespace workbenchteste
