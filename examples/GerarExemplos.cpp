@@ -103,6 +103,26 @@ TSetupGlobal EstudoPlano() {
   return s;
 }
 
+// A response surface: a neural network learns f = x^2 + y / 2 over [0, 1]^2 from the 64 designs
+// of a low-discrepancy plan, and its fit is reported against them (surface.csv). The formula
+// stands under the surface (its "NumeroAcelerador" names it, as the flowchart's link does).
+TSetupGlobal EstudoSuperficie() {
+  TSetupGlobal s;
+  s.AdicionarItem(No("Processo\\RunFitting.dll", "Interpolacao", {}));
+  s.AdicionarItem(No("DOE\\PlanLowDisc.dll", "PlanLowDisc", {{"NumeroPontos", {"64"}}}));
+  s.AdicionarItem(Variavel("x", "0", "1", "0.01"));
+  s.AdicionarItem(Variavel("y", "0", "1", "0.01"));
+  TSetupItem modelo = Formula("x^2 + y / 2", {{"Entrada", {"X1>x", "X2>y"}}});
+  modelo.SetPropriedadeValor("Saida", TVetorStr{"Y1>f"});
+  modelo.SetPropriedadeValor("NumeroAcelerador", TVetorStr{"1"});
+  s.AdicionarItem(modelo);
+  s.AdicionarItem(Atributo("f"));
+  s.AdicionarItem(No("Surface\\LayeredFit.dll", "LayeredFit",
+                     {{"Descricao", {"net"}}, {"NumeroEntradas", {"2"}}, {"NumeroSaidas", {"1"}}, {"NumeroCamadas", {"1"}},
+                      {"NumeroNeuroniosPorCamada", {"6"}}, {"LimiteCiclosTreinamento", {"20000"}}, {"LimiteErroMaximo", {"0.0005"}}}));
+  return s;
+}
+
 // ZDT1, two objectives over 30 variables, with the non-dominated sorting optimiser:
 // f1 = x1, f2 = g (1 - sqrt(x1 / g)) with g = 1 + 9 (x2 + ... + x30) / 29; its front is
 // f2 = 1 - sqrt(f1).
@@ -225,6 +245,8 @@ int main(int argc, char** argv) {
   try {
     bool ok = Gravar(pasta + "box.study", "Box's constrained problem with the modified complex optimiser", EstudoBox()) &&
               Gravar(pasta + "lowdisc.study", "A low-discrepancy plan of a formula model", EstudoPlano()) &&
+              Gravar(pasta + "surface.study", "A neural-network response surface learnt from a low-discrepancy plan",
+                     EstudoSuperficie()) &&
               Gravar(pasta + "zdt1.study", "ZDT1, two objectives, with the non-dominated sorting optimiser", EstudoZdt1()) &&
               Gravar(pasta + "corners.study", "A bowl with the corners method", EstudoCorners()) &&
               Gravar(pasta + "hybrid.study", "Rosenbrock's valley with the hybrid genetic optimiser", EstudoHybrid()) &&

@@ -127,7 +127,7 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar) {
   hostcore::TAvaliadorEstudo& avaliador = execucao.Avaliador();
   if (avaliador.NumEtapas() == 0) throw hostcore::EEstudoInvalido("O estudo não tem solver que este programa execute");
 
-  const bool analise = execucao.Disciplina().Procedimento.Item[0].ID == "Analises";
+  const bool analise = hostcore::AvaliaPlano(execucao.Disciplina());
   const bool retomar = pRetomar && PodeRetomar(pDados);
   if (!retomar) {
     Esquecer();
@@ -171,7 +171,8 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar) {
     temStatus_ = true;
   };
   execucao.OnProgresso = [&](double valor) { desk_.AtualizaProgresso(valor, kCorProgresso, kRegiaoValor); };
-  // The optimiser's live charts reach the results area's charts whose series name them.
+  // The optimiser's live charts, and a response surface's fit as it trains, reach the results
+  // area's charts whose series name them.
   execucao.OnGrafico = [&](const std::string& id, const TVetorSolucaoItem& solucoes) {
     desk_.PlotarGrafico(kAbaDisciplina, id, solucoes);
   };
@@ -210,7 +211,17 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar) {
     TVetorSolucaoItem plano;
     for (const TSolucaoItem& s : projetos_) plano.Append(s);
     desk_.DoeDone(kAbaDisciplina, plano);
+    // The plan's evaluated designs reach the charts whose series is the plan's graphic output
+    // (beside a response surface's fit, the values it learnt from).
+    const TSetupGlobal& planos = execucao.Disciplina().DOE;
+    const std::string serie = planos.GetTotalItens() > 0 ? hostcore::SerieGrafica(planos.Item[0]) : std::string();
+    if (!serie.empty()) desk_.PlotarGrafico(kAbaDisciplina, serie, plano);
   }
+  // A run that evaluated nothing says so: without a word the user could not tell it from a run
+  // that never started.
+  if (avaliador.NumAvaliacoesUnicas() == 0 && !paradaPeloUsuario_)
+    throw hostcore::EEstudoInvalido("A execução terminou sem avaliar nenhum projeto: o procedimento \"" +
+                                    execucao.Disciplina().Procedimento.Item[0].ID + "\" não pediu nenhuma avaliação");
 }
 
 }  // namespace hostdesk

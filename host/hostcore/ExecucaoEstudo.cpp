@@ -25,11 +25,17 @@ TSetupGlobal LerEstudo(const std::string& pArquivo) {
   return estudo;
 }
 
+bool AvaliaPlano(const TDisciplina& pDisciplina) {
+  if (pDisciplina.Procedimento.GetTotalItens() == 0) return false;
+  const std::string& id = pDisciplina.Procedimento.Item[0].ID;
+  return id == "Analises" || id == "Interpolacao";
+}
+
 TExecucaoEstudo::TExecucaoEstudo(const TSetupGlobal& pEstudo) {
   CopiarSetupGlobal(estudo_, pEstudo);
   disciplina_.AdicionarDisciplina(estudo_);
   if (disciplina_.Procedimento.GetTotalItens() == 0)
-    throw EEstudoInvalido("the study has no procedure (an \"Otimizacao\" or \"Analises\" item) to run");
+    throw EEstudoInvalido("the study has no procedure (an \"Otimizacao\", \"Analises\" or \"Interpolacao\" item) to run");
   if (disciplina_.Variaveis.GetTotalItens() == 0) throw EEstudoInvalido("the study has no design variables");
   avaliador_ = std::make_unique<TAvaliadorEstudo>(disciplina_);
   PrepararModelo();
@@ -63,7 +69,7 @@ TPontosPlano TExecucaoEstudo::PontosDoPlano() {
 }
 
 void TExecucaoEstudo::ExecutarPlano() {
-  if (IndicePlano(estudo_) < 0) throw EEstudoInvalido("the study's analysis has no experiment plan");
+  if (IndicePlano(estudo_) < 0) throw EEstudoInvalido("the study's procedure has no experiment plan");
   // The plan's designs are taken as their inputs only (a plan may hold millions), and evaluated
   // in small batches, so that a stop asked for takes effect soon and the progress can be shown.
   const TPontosPlano pontos = PontosDoPlano();
@@ -78,12 +84,35 @@ void TExecucaoEstudo::ExecutarPlano() {
   }
 }
 
+void TExecucaoEstudo::ExecutarInterpolacao() {
+  ExecutarPlano();
+  if (OnParar && OnParar()) return;
+  // The plan's designs, numbered as the history numbers them (a resumed run's too).
+  const std::vector<TSolucaoItem> avaliados = avaliador_->Historico();
+  for (int n = 0; n < disciplina_.Acelerador.GetTotalItens(); ++n) {
+    TSuperficieEstudo superficie(disciplina_, n);
+    superficie.OnLog = OnLog;
+    superficie.OnProgresso = OnProgresso;
+    superficie.OnAderencia = [this](const std::string& serie, const TVetorSolucaoItem& previstos) {
+      if (OnGrafico) OnGrafico(serie, previstos);
+    };
+    const TAjusteSuperficie ajuste = superficie.Treinar(avaliados);
+    if (OnAjuste) OnAjuste(ajuste);
+  }
+}
+
 void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
   CopiarOptStatus(ultimoStatus_, pUltimoStatus);
   const TSetupItem& procedimento = disciplina_.Procedimento.Item[0];
-  // An analysis evaluates the designs of the study's plan; the other procedures are processes.
+  // An analysis evaluates the designs of the study's plan; an interpolation trains the study's
+  // response surfaces on them (its process plug-in only registers the tool); the other procedures
+  // are processes.
   if (procedimento.ID == "Analises") {
     ExecutarPlano();
+    return;
+  }
+  if (procedimento.ID == "Interpolacao") {
+    ExecutarInterpolacao();
     return;
   }
   std::unique_ptr<TPlugin> plugin = CriarPlugin(procedimento, TRespostasHost());

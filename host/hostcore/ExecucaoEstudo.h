@@ -11,6 +11,7 @@
 #include "framework/Exceptions.h"
 #include "host/hostcore/AvaliadorEstudo.h"
 #include "host/hostcore/PluginHost.h"
+#include "host/hostcore/SuperficieEstudo.h"
 #include "monitors/core/tpTaskJournal.h"
 #include "plans/base/PontosPlano.h"
 
@@ -42,10 +43,13 @@ class TExecucaoEstudo {
   // "SolucaoOtimaAtual", the current optimum), at each of its iterations.
   std::function<void(const std::string& pID, const TVetorSolucaoItem& pSolucoes)> OnGrafico;
   std::function<bool()> OnParar;
+  // A response surface has been trained (after the plan's designs of an interpolation).
+  std::function<void(const TAjusteSuperficie&)> OnAjuste;
 
   // Runs the procedure: an optimisation through its process plug-in (with pResume the optimiser
-  // starts from pUltimoStatus), or an analysis of the study's plan. Raises EDllLoadError when a
-  // library cannot be loaded, EEstudoInvalido when an analysis has no plan.
+  // starts from pUltimoStatus), an analysis of the study's plan, or an interpolation: the plan's
+  // designs evaluated, then each response surface trained on them. Raises EDllLoadError when a
+  // library cannot be loaded, EEstudoInvalido when an analysis or an interpolation has no plan.
   void Executar(bool pResume, const TOptStatus& pUltimoStatus);
   // The best designs evaluated: the feasible ones that no other design dominates, or, when no
   // design is feasible, the least infeasible one.
@@ -57,12 +61,18 @@ class TExecucaoEstudo {
   TPontosPlano PontosDoPlano();
   // An analysis: every design of the plan evaluated once.
   void ExecutarPlano();
+  // An interpolation: the plan's designs, then every surface of the study trained on them.
+  void ExecutarInterpolacao();
 
   TSetupGlobal estudo_;
   TDisciplina disciplina_;
   std::unique_ptr<TAvaliadorEstudo> avaliador_;
   TOptStatus ultimoStatus_;
 };
+
+// True when the study's procedure evaluates the designs of its plan (an analysis or an
+// interpolation); false for an optimisation, whose optimiser chooses its designs.
+bool AvaliaPlano(const TDisciplina& pDisciplina);
 
 // Reads a study file: the stored settings text of the study's items. Raises EEstudoInvalido
 // with the reason when the file cannot be read or holds no items.

@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
-
 #include "host/hostcore/ImpressaoEstudo.h"
 #include "host/hostcore/RegistroExecucao.h"
 #include "host/hostcore/RegistroSolucoes.h"
+#include "host/hostcore/TabelaSuperficie.h"
 
 namespace hostcore {
 
@@ -15,6 +15,7 @@ const char* const kRegistro = "evaluations.txt";
 const char* const kStatus = "status.txt";
 const char* const kHistorico = "history.csv";
 const char* const kOtimo = "optimum.csv";
+const char* const kSuperficies = "surface.csv";
 const char* const kLog = "log.txt";
 const std::string_view kAssinaturaStatus = "orvalis-status 1 ";
 
@@ -94,6 +95,8 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void
 }
 
 void TGravacaoResultados::Iniciar(bool pRetomar, const THistoricoProjetos& pRecuperados) {
+  // A resume trains its surfaces again; the table of an earlier run's surfaces goes.
+  pasta_.Apagar(kSuperficies);
   if (!pRetomar) {
     pasta_.Apagar(kStatus);
     tamanhoRegistro_ = 0;
@@ -156,6 +159,10 @@ void TGravacaoResultados::Status(const TOptStatus& pStatus) {
 void TGravacaoResultados::Concluir() {
   GravarOtimo();
   registro_.Escrever(LinhaConcluido(projetos_));
+}
+
+void TGravacaoResultados::Superficies(const std::vector<TAjusteSuperficie>& pAjustes) {
+  pasta_.Substituir(kSuperficies, CsvSuperficies(tabela_, pAjustes));
 }
 
 void TGravacaoResultados::GravarOtimo() {

@@ -2,10 +2,10 @@
 // What a run leaves in its results folder, written as the run goes so that nothing is lost when
 // it stops, however it stops: the run record (evaluations.txt, every design as it is evaluated),
 // history.csv (rows appended in blocks, at least once a second), log.txt (appended), optimum.csv
-// (replaced when the best designs change, at most once a second, and at the end) and status.txt
-// (the optimiser's last resumable state). The record's lines reach the system when a batch of
-// designs is evaluated and at least every 20 ms within a batch, so a kill loses at most the
-// designs of the last 20 ms. A resume reads the record and the status back, refusing those of
+// (replaced when the best designs change, at most once a second, and at the end), status.txt
+// (the optimiser's last resumable state) and surface.csv (the fit of the response surfaces a run
+// trained). The record's lines reach the system when a batch of designs is evaluated and at least
+// every 20 ms within a batch, so a kill loses at most the designs of the last 20 ms. A resume reads the record and the status back, refusing those of
 // another study or damaged ones before it changes any file.
 
 #include <chrono>
@@ -16,6 +16,7 @@
 #include "host/hostcore/ArquivoOtimo.h"
 #include "host/hostcore/HistoricoProjetos.h"
 #include "host/hostcore/PastaResultados.h"
+#include "host/hostcore/SuperficieEstudo.h"
 #include "host/hostcore/TabelaResultados.h"
 
 namespace hostcore {
@@ -53,6 +54,8 @@ class TGravacaoResultados {
   void Status(const TOptStatus& pStatus);
   // The run finished: the record says so, and optimum.csv gets its final content.
   void Concluir();
+  // Writes surface.csv: the fit of the response surfaces trained so far.
+  void Superficies(const std::vector<TAjusteSuperficie>& pAjustes);
   // Writes optimum.csv with the best designs so far (and history.csv's pending rows).
   void GravarOtimo();
   const std::vector<TSolucaoItem>& Otimo() const { return otimo_.Otimo(); }

@@ -13,11 +13,14 @@
 #include "framework/clRegional.h"
 #include "framework/unitStrings.h"
 #include "host/hostcore/PluginHost.h"
+#include "host/hostcore/SuperficieEstudo.h"
 #include "host/hostcore/VerificacaoFormula.h"
 #include "optimisers/core/clDllOpt.h"
 #include "optimisers/core/tpOtimizacao.h"
 #include "optimisers/process/intProcesso.h"
 #include "plans/base/intDoe.h"
+#include "plans/surface/clDllSurface.h"
+#include "plans/surface/clObjetoRedeNeural.h"
 #include "solvers/variables/intVariaveis.h"
 #include "solvers/base/intSolver.h"
 
@@ -54,6 +57,9 @@ std::optional<int> LerInteiro(const std::string& texto) {
     return std::nullopt;
   return static_cast<int>(valor);
 }
+
+// "1 attribute", "2 attributes".
+std::string Quantos(int n, const std::string& coisa) { return std::to_string(n) + " " + coisa + (n == 1 ? "" : "s"); }
 
 std::string Lista(const TVetorStr& valores) {
   std::string texto;
@@ -253,7 +259,7 @@ class TVerificador {
   // What the procedure needs, and one of each element that a study has once.
   void VerificarEstrutura() {
     const TSetupGlobal& s = resultado_.estudo;
-    std::vector<int> procedimentos, otimizadores, planos;
+    std::vector<int> procedimentos, otimizadores, planos, superficies;
     int variaveis = 0, solvers = 0, objetivos = 0;
     for (int i = 0; i < s.GetTotalItens(); ++i) {
       const TSetupItem& item = Item(i);
@@ -261,6 +267,7 @@ class TVerificador {
       if (IsProcedimento(item.ID)) procedimentos.push_back(i);
       else if (grupo == "Otimizador") otimizadores.push_back(i);
       else if (grupo == "DOE") planos.push_back(i);
+      else if (grupo == "Acelerador") superficies.push_back(i);
       else if (grupo == "Variavel") ++variaveis;
       else if (grupo == "Solver") ++solvers;
       else if (item.ID == "Objetivo") ++objetivos;
@@ -273,7 +280,8 @@ class TVerificador {
     repetidos(procedimentos, "procedure");
     repetidos(otimizadores, "optimiser");
     repetidos(planos, "experiment plan");
-    if (procedimentos.empty()) Problema(-1, "", "no procedure: the study needs an Otimizacao or an Analises element");
+    if (procedimentos.empty())
+      Problema(-1, "", "no procedure: the study needs an Otimizacao, an Analises or an Interpolacao element");
     if (variaveis == 0) Problema(-1, "", "no design variable: the study needs a VariavelComum element");
     if (solvers == 0) Problema(-1, "", "no solver: the study needs a solver element to evaluate its designs");
     if (procedimentos.empty()) return;
@@ -283,7 +291,57 @@ class TVerificador {
       if (otimizadores.empty()) Problema(-1, "", "no optimiser: an optimisation needs an optimiser element");
     } else if (procedimento == "Analises" && planos.empty()) {
       Problema(-1, "", "no experiment plan: an analysis evaluates the designs of a plan element");
+    } else if (procedimento == "Interpolacao") {
+      if (planos.empty()) Problema(-1, "", "no experiment plan: an interpolation learns from the designs of a plan element");
+      VerificarSuperficies(superficies);
     }
+  }
+
+  // An interpolation trains each response surface on the design variables (its inputs) and on
+  // the attributes its solvers give (its outputs): the sizes its settings give must be those, and
+  // the network must be able to hold them.
+  void VerificarSuperficies(const std::vector<int>& itens) {
+    if (itens.empty()) {
+      Problema(-1, "", "no response surface: an interpolation trains a surface element (LayeredFit)");
+      return;
+    }
+    TDisciplina disciplina;
+    disciplina.AdicionarDisciplina(resultado_.estudo);
+    for (std::size_t k = 0; k < itens.size(); ++k) {
+      const int i = itens[k];
+      if (!plugins_[i]) continue;
+      if (!dynamic_cast<TDllSurface*>(&plugins_[i]->Objeto())) continue;  // reported with the element
+      const std::vector<TSaidaSuperficie> saidas = SaidasSuperficie(disciplina, static_cast<int>(k));
+      std::string nomes;
+      for (const TSaidaSuperficie& s : saidas) nomes += (nomes.empty() ? "" : ", ") + s.nome;
+      if (saidas.empty())
+        Problema(i, "", "no solver gives this surface values to learn: link it to a solver (the solver's NumeroAcelerador " +
+                            std::to_string(k + 1) + ")");
+      const std::optional<int> entradas = Inteiro(i, "NumeroEntradas"), nSaidas = Inteiro(i, "NumeroSaidas");
+      if (entradas && *entradas != nX_)
+        Problema(i, "NumeroEntradas", "'" + std::to_string(*entradas) + "' where the study has " +
+                                          Quantos(nX_, "design variable") + ", the surface's inputs");
+      if (nSaidas && !saidas.empty() && *nSaidas != static_cast<int>(saidas.size()))
+        Problema(i, "NumeroSaidas", "'" + std::to_string(*nSaidas) + "' where its solvers give " +
+                                        Quantos(static_cast<int>(saidas.size()), "attribute") + " (" + nomes +
+                                        "), the surface's outputs");
+      const std::optional<int> camadas = Inteiro(i, "NumeroCamadas"), neuronios = Inteiro(i, "NumeroNeuroniosPorCamada");
+      if (entradas && nSaidas && camadas && neuronios) {
+        try {
+          VerificarCapacidadeRede(*entradas, *nSaidas, *camadas, *neuronios);
+        } catch (const ERedeNeural& erro) {
+          Problema(i, "", erro.what());
+        }
+      }
+      const std::optional<int> ciclos = Inteiro(i, "LimiteCiclosTreinamento");
+      if (ciclos && *ciclos < 1) Problema(i, "LimiteCiclosTreinamento", "the training needs at least 1 cycle, not " + std::to_string(*ciclos));
+    }
+  }
+
+  // A whole-number setting of element i, when it has it and it is one.
+  std::optional<int> Inteiro(int i, std::string_view ajuste) const {
+    if (!Item(i).Procurar(ajuste)) return std::nullopt;
+    return LerInteiro(Valor(Item(i), ajuste));
   }
 
   // Numbers, whole numbers and choices, unless the tool takes care of the setting itself.
@@ -323,6 +381,7 @@ class TVerificador {
     if (grupo == "Solver" && !tipo(dynamic_cast<TDllSolver*>(&objeto), "a solver")) return;
     if (grupo == "Otimizador" && !tipo(dynamic_cast<TDllOpt*>(&objeto), "an optimiser")) return;
     if (grupo == "DOE" && !tipo(dynamic_cast<TintDoe*>(&objeto), "an experiment plan")) return;
+    if (grupo == "Acelerador" && !tipo(dynamic_cast<TDllSurface*>(&objeto), "a response surface")) return;
     if (grupo == "Variavel" && !tipo(dynamic_cast<TDllVariaveis*>(&objeto), "the variables element")) return;
     if (item.ID == "Otimizacao" && !tipo(dynamic_cast<TintProcesso*>(&objeto), "an optimisation process")) return;
     if (grupo == "Variavel") VerificarVariavel(i);

@@ -104,6 +104,15 @@ bool TodosFalharam(const hostcore::TAvaliadorEstudo& avaliador, int recuperados)
   return novos > 0 && avaliador.NumFalhas() == novos;
 }
 
+// "Response surface 'net' (64 designs): f RMS error 0.0012, largest 0.0034".
+std::string TextoAjuste(const hostcore::TAjusteSuperficie& a) {
+  std::string texto = "Response surface '" + a.nome + "' (" + ComMilhares(static_cast<long long>(a.reais.size())) + " designs):";
+  for (std::size_t j = 0; j < a.saidas.size(); ++j)
+    texto += std::string(j ? "," : "") + " " + a.saidas[j].nome + " RMS error " + FloatToTextoAuto(a.erroMedio[j], 6, true) +
+             ", largest " + FloatToTextoAuto(a.erroMaximo[j], 6, true);
+  return texto + "; all in surface.csv";
+}
+
 }  // namespace
 
 int ComandoRun(const TArgumentosRun& a) {
@@ -158,7 +167,7 @@ int ComandoRun(const TArgumentosRun& a) {
   };
   // An optimisation resumes from its optimiser's saved state; an analysis only needs the designs
   // it has evaluated so far.
-  const bool otimizacao = execucao->Disciplina().Procedimento.Item[0].ID != "Analises";
+  const bool otimizacao = !hostcore::AvaliaPlano(execucao->Disciplina());
   hostcore::TRetomada retomada;
   try {
     if (a.retomar) {
@@ -233,6 +242,12 @@ int ComandoRun(const TArgumentosRun& a) {
     std::fflush(stdout);
   };
   execucao->OnStatus = [&](const TOptStatus& s) { gravar([&] { gravacao->Status(s); }); };
+  std::vector<hostcore::TAjusteSuperficie> superficies;
+  execucao->OnAjuste = [&](const hostcore::TAjusteSuperficie& ajuste) {
+    superficies.push_back(ajuste);
+    resumo.superficies.push_back(TextoAjuste(ajuste));
+    gravar([&] { gravacao->Superficies(superficies); });
+  };
   execucao->OnParar = [&] { return pararPedido != 0 || !falhaGravacao.empty(); };
 
   ::signal(SIGINT, AoInterromper);
@@ -281,7 +296,9 @@ int ComandoRun(const TArgumentosRun& a) {
     saida = kFalhou;
   }
   if (resumo.motivoParada.empty())
-    resumo.motivoParada = otimizacao ? "the optimiser ended its run" : "every design of the plan was evaluated";
+    resumo.motivoParada = otimizacao ? "the optimiser ended its run"
+                          : superficies.empty() ? "every design of the plan was evaluated"
+                                                : "every design of the plan was evaluated and the response surfaces trained";
   if (!iniciado) {
     // Nothing was evaluated: the folder keeps what an earlier run left.
     return saida == kConcluido ? kFalhou : saida;

@@ -77,6 +77,8 @@ void ImprimirResumo(std::FILE* f, const TDisciplina& d, const hostcore::TTabelaR
                     const std::vector<TSolucaoItem>& otimo, const TResumoExecucao& r) {
   if (otimo.size() == 1) ImprimirProjeto(f, tabela, otimo.front());
   else if (otimo.size() > 1) ImprimirFrente(f, d, tabela, otimo, r.linhasMaximas);
+  if (!r.superficies.empty()) std::fprintf(f, "\n");
+  for (const std::string& linha : r.superficies) std::fprintf(f, "%s\n", linha.c_str());
   std::fprintf(f, "\nStopped: %s\n", r.motivoParada.c_str());
   std::fprintf(f, "Seed %llu (repeat the run with --seed %llu), %s s, %s evaluations, %s distinct designs\n",
                static_cast<unsigned long long>(r.semente), static_cast<unsigned long long>(r.semente),

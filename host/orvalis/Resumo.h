@@ -1,6 +1,7 @@
 #pragma once
 // The summary `orvalis run` prints at the end: the best designs (one design in full, or the
-// non-dominated set as a table sorted by the first objective), why the run stopped, the seed
+// non-dominated set as a table sorted by the first objective), the fit of each response surface
+// trained, why the run stopped, the seed
 // that repeats it, the time taken, the evaluations and distinct designs, and where the results
 // are.
 
@@ -20,6 +21,7 @@ struct TResumoExecucao {
   int avaliacoes = 0, distintos = 0;
   std::string pasta;          // the results folder
   std::size_t linhasMaximas;  // rows of a non-dominated table shown; the rest is in optimum.csv
+  std::vector<std::string> superficies;  // one line per response surface trained: how well it fits
 };
 
 // pTabela: the optimum table's columns (with the constraints' limits).

@@ -223,7 +223,7 @@ TEST(OrvalisCli, AChartOnTheStudysQuantitiesPassesTheCheck) {
 }
 
 TEST(OrvalisCli, TheExampleStudiesPassTheCheck) {
-  for (const char* nome : {"box.study", "lowdisc.study", "zdt1.study"}) {
+  for (const char* nome : {"box.study", "lowdisc.study", "surface.study", "zdt1.study"}) {
     hostcore::TVerificacaoEstudo v = hostcore::VerificarEstudo(hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/" + nome));
     for (const hostcore::TProblemaEstudo& p : v.problemas) ADD_FAILURE() << hostcore::TextoProblema(nome, p);
   }

@@ -37,7 +37,7 @@ TEST(Examples, StudyFilesMatchTheLibrariesRegistrations) {
   ASSERT_TRUE(processo);
   processo->Wait(60000);
   ASSERT_EQ(processo->ExitCode(), 0);
-  for (const char* estudo : {"box.study", "lowdisc.study", "zdt1.study", "corners.study", "hybrid.study",
+  for (const char* estudo : {"box.study", "lowdisc.study", "surface.study", "zdt1.study", "corners.study", "hybrid.study",
                              "paretogen.study", "polytope.study", "box.orv"})
     EXPECT_EQ(Ler(dir.Path() + estudo), Ler(kExemplos + estudo))
         << "examples/" << estudo << " is out of date: run build/tools/gerar_exemplos build/dist examples docs";
@@ -142,6 +142,34 @@ TEST(Examples, ALowDiscrepancyPlanIsEvaluatedDesignByDesign) {
   EXPECT_EQ(Contar(Ler(dir.Path() + "history.csv"), "\n"), 65);  // the header and the plan's 64 designs
   EXPECT_LT(PrimeiraLinha(Ler(dir.Path() + "optimum.csv"))["distance"], 0.01);
   EXPECT_NE(Ler(dir.Path() + "log.txt").find("DOE finalizou a geração de 64 pontos"), std::string::npos);
+}
+
+// The response surface: the plan's 64 designs evaluated, the network trained on them, its fit
+// in surface.csv (each design's f as the formula gives it and as the network predicts it) and in
+// the summary.
+TEST(Examples, AResponseSurfaceLearnsThePlansDesigns) {
+  testsupport::ScratchFolder dir;
+  std::string texto;
+  ASSERT_EQ(Executar({"run", kExemplos + "surface.study", "--out", dir.Path(), "--seed", "1", "--quiet"}, texto), 0) << texto;
+  EXPECT_EQ(Contar(Ler(dir.Path() + "history.csv"), "\n"), 65);
+  const TVetorStr linhas = SepararCampos(Ler(dir.Path() + "surface.csv"), "\n");
+  ASSERT_GE(linhas.Length(), 65);
+  EXPECT_EQ(linhas[0], "id,x,y,f,f (surface)");
+  int projetos = 0;
+  for (int i = 1; i < linhas.Length(); ++i) {
+    if (linhas[i].empty()) continue;
+    const TVetorStr v = SepararCampos(linhas[i], ",");
+    ASSERT_EQ(v.Length(), 5) << linhas[i];
+    const double x = std::atof(v[1].c_str()), y = std::atof(v[2].c_str());
+    EXPECT_NEAR(std::atof(v[3].c_str()), x * x + y / 2, 1e-9);
+    EXPECT_NEAR(std::atof(v[4].c_str()), x * x + y / 2, 0.1) << linhas[i];
+    ++projetos;
+  }
+  EXPECT_EQ(projetos, 64);
+  for (const char* parte : {"Response surface 'net' (64 designs): f RMS error ", "; all in surface.csv",
+                            "Stopped: every design of the plan was evaluated and the response surfaces trained"})
+    EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+  EXPECT_NE(Ler(dir.Path() + "log.txt").find("Superfície de resposta 'net': f com erro médio "), std::string::npos);
 }
 
 TEST(Examples, Zdt1GivesANonDominatedSetNearTheTrueFront) {

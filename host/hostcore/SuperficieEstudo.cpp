@@ -1,0 +1,177 @@
+#include "host/hostcore/SuperficieEstudo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/Exceptions.h"
+#include "framework/clRegional.h"
+#include "framework/unitStrings.h"
+#include "host/hostcore/PluginHost.h"
+#include "plans/surface/clDllSurface.h"
+
+namespace hostcore {
+
+namespace {
+
+// The surface a solver stands under: its "NumeroAcelerador", from 1; -1 (or no number) for none.
+int SuperficieDoSolver(const TSetupItem& pSolver) {
+  const std::string texto = pSolver.ExistePropriedade("NumeroAcelerador") ? Trim(pSolver.GetPropriedadeValorItem("NumeroAcelerador", 0)) : "";
+  return IsInteiro(texto) ? TextoToInt(texto) : -1;
+}
+
+std::string Nome(const TSetupItem& pItem, const std::string& pPadrao) {
+  const std::string nome = pItem.ExistePropriedade("Descricao") ? Trim(pItem.GetPropriedadeValorItem("Descricao", 0)) : "";
+  return nome.empty() ? pPadrao : nome;
+}
+
+std::string Valor(const TSetupItem& pItem, const char* pID) {
+  return pItem.ExistePropriedade(pID) ? Trim(pItem.GetPropriedadeValorItem(pID, 0)) : std::string();
+}
+
+TVetor Copia(const TVetor& pVetor) {
+  TVetor copia;
+  for (double v : pVetor) copia.Append(v);
+  return copia;
+}
+
+}  // namespace
+
+std::string SerieGrafica(const TSetupItem& pItem) {
+  for (const TPropriedade& p : pItem.Propriedade)
+    if (p.Tipo == itSaidaGrafica) return p.Valor.Length() > 0 ? p.Valor[0] : std::string();
+  return {};
+}
+
+double ValorSaida(const TSolucaoItem& pProjeto, const TSaidaSuperficie& pSaida) {
+  const TVetor& v = pSaida.vetor == 'Y' ? pProjeto.Modelo().Y : pProjeto.Modelo().M;
+  return pSaida.indice < v.Length() ? v[pSaida.indice] : 0.0;
+}
+
+std::vector<TSaidaSuperficie> SaidasSuperficie(const TDisciplina& pDisciplina, int nSuperficie) {
+  const TSetupGlobal& solvers = pDisciplina.Aplicativo;
+  bool algumLigado = false;
+  for (const TSetupItem& solver : solvers.Item) algumLigado = algumLigado || SuperficieDoSolver(solver) >= 1;
+  const bool todos = !algumLigado && pDisciplina.Acelerador.GetTotalItens() == 1;
+  std::vector<TSaidaSuperficie> saidas;
+  for (const TSetupItem& solver : solvers.Item) {
+    if (!todos && SuperficieDoSolver(solver) != nSuperficie + 1) continue;
+    for (const TPropriedade& p : solver.Propriedade) {
+      if (p.Tipo != itSaidas) continue;
+      for (const std::string& linha : p.Valor) {
+        // "Y1 (caption)>name": the symbol before the caption and the model's name.
+        const std::string simbolo = Trim(ExtrairCampo(Trim(ExtrairCampo(linha, ">", 0)), "(", 0));
+        if (simbolo.size() < 2 || (simbolo[0] != 'Y' && simbolo[0] != 'M') || !IsInteiro(simbolo.substr(1))) continue;
+        TSaidaSuperficie saida;
+        saida.vetor = simbolo[0];
+        saida.indice = TextoToInt(simbolo.substr(1)) - 1;
+        const TSetupGlobal& atributos = saida.vetor == 'Y' ? pDisciplina.AtributoPassagem : pDisciplina.AtributoMonitorado;
+        if (saida.indice < 0) continue;
+        saida.nome = saida.indice < atributos.GetTotalItens() ? Nome(atributos.Item[saida.indice], simbolo) : simbolo;
+        saidas.push_back(std::move(saida));
+      }
+    }
+  }
+  return saidas;
+}
+
+TSuperficieEstudo::TSuperficieEstudo(const TDisciplina& pDisciplina, int nSuperficie)
+    : disciplina_(pDisciplina), saidas_(SaidasSuperficie(pDisciplina, nSuperficie)) {
+  CopiarSetupItem(item_, pDisciplina.Acelerador.Item[nSuperficie]);
+}
+
+TSolucaoItem TSuperficieEstudo::ComSaidas(const TSolucaoItem& pProjeto, const std::function<double(int)>& pValor) const {
+  TSolucaoItem copia;
+  CopiarSolucaoItem(copia, pProjeto);
+  for (std::size_t j = 0; j < saidas_.size(); ++j) {
+    TVetor& v = saidas_[j].vetor == 'Y' ? copia.Modelo().Y : copia.Modelo().M;
+    if (saidas_[j].indice < v.Length()) v[saidas_[j].indice] = pValor(static_cast<int>(j));
+  }
+  return copia;
+}
+
+TAjusteSuperficie TSuperficieEstudo::Treinar(const std::vector<TSolucaoItem>& pProjetos) {
+  TAjusteSuperficie ajuste;
+  ajuste.nome = Nome(item_, item_.ID);
+  ajuste.saidas = saidas_;
+  ajuste.serie = SerieGrafica(item_);
+  for (const TSolucaoItem& s : pProjetos)
+    if (!s.Modelo().OcorreuErro) ajuste.reais.push_back(s);
+  const std::string titulo = "Superfície de resposta '" + ajuste.nome + "'";
+  auto log = [&](const std::string& linha) {
+    if (OnLog) OnLog(linha);
+  };
+  std::string nomes;
+  for (const TSaidaSuperficie& s : saidas_) nomes += (nomes.empty() ? "" : ", ") + s.nome;
+  auto quantos = [](std::size_t n, const char* um, const char* varios) { return IntToTexto(static_cast<long long>(n)) + " " + (n == 1 ? um : varios); };
+  log(titulo + ": treinamento com " + quantos(ajuste.reais.size(), "projeto", "projetos") + ", " +
+      quantos(static_cast<std::size_t>(disciplina_.Variaveis.GetTotalItensTipo("VariavelComum")), "entrada", "entradas") +
+      " e " + quantos(saidas_.size(), "saída", "saídas") + " (" + nomes + ")");
+
+  std::unique_ptr<TPlugin> plugin = CriarPlugin(item_, TRespostasHost());
+  auto* superficie = dynamic_cast<TDllSurface*>(&plugin->Objeto());
+  if (!superficie) throw EDllLoadError(CaminhoBiblioteca(item_) + " is not a response surface library");
+  // The events reach the network only when they are assigned before Iniciar.
+  superficie->fOnPlotarBarraProgresso = [this](double valor) {
+    if (OnProgresso) OnProgresso(std::clamp(valor, 0.0, 1.0));
+  };
+  superficie->fOnPlotarAderencia = [this, &ajuste](const TMatriz&, const TMatriz& pRede) {
+    if (!OnAderencia) return;
+    // Row n is pair n: its inputs X, then each output as the surface predicts it.
+    TVetorSolucaoItem previstos;
+    for (int n = 0; n < pRede.Length() && n < static_cast<int>(ajuste.reais.size()); ++n) {
+      const TSolucaoItem& real = ajuste.reais[static_cast<std::size_t>(n)];
+      const TVetor& linha = pRede[n];
+      const int entradas = real.X.Length();
+      previstos.Append(ComSaidas(real, [&](int j) { return entradas + j < linha.Length() ? linha[entradas + j] : 0.0; }));
+    }
+    OnAderencia(ajuste.serie, previstos);
+  };
+  plugin->Objeto().Iniciar(item_);
+
+  const std::vector<TDisciplina::TGradeVariavel> grades = disciplina_.GradesVariaveis("VariavelComum");
+  TVetor minimo, maximo;
+  for (const TDisciplina::TGradeVariavel& g : grades) {
+    minimo.Append(g.Minimo);
+    maximo.Append(g.Maximo);
+  }
+  superficie->AdicionarLimitesExtremos(minimo, maximo);
+  superficie->LimparPontos();
+  for (const TSolucaoItem& s : ajuste.reais) {
+    TSolucaoItem par;
+    par.ID = s.ID;
+    par.X = Copia(s.X);
+    for (const TSaidaSuperficie& saida : saidas_) par.Modelo().G.Append(ValorSaida(s, saida));
+    superficie->AdicionarPar(par);
+  }
+  // A first training always starts from new weights (the plug-in sees to that); "ResetarConstantes"
+  // tells whether a later one does.
+  superficie->Treinar(TextoToInt(Valor(item_, "LimiteCiclosTreinamento")), TextoToFloat(Valor(item_, "LimiteErroMaximo")),
+                      Valor(item_, "ResetarConstantes") != "Não");
+  const std::string exportacao = Valor(item_, "ExportExcel");
+  if (!exportacao.empty()) log(titulo + " exportada para " + exportacao);
+
+  const std::size_t nSaidas = saidas_.size();
+  std::vector<double> somaQuadrados(nSaidas, 0.0);
+  ajuste.erroMaximo.assign(nSaidas, 0.0);
+  for (const TSolucaoItem& s : ajuste.reais) {
+    superficie->AdicionarPonto(s);
+    superficie->Analisar();
+    std::vector<double> previsto(nSaidas);
+    for (std::size_t j = 0; j < nSaidas; ++j) {
+      previsto[j] = superficie->GetResultado(static_cast<int>(j) + 1);
+      const double diferenca = std::fabs(previsto[j] - ValorSaida(s, saidas_[j]));
+      somaQuadrados[j] += diferenca * diferenca;
+      ajuste.erroMaximo[j] = std::max(ajuste.erroMaximo[j], diferenca);
+    }
+    ajuste.previstos.push_back(ComSaidas(s, [&](int j) { return previsto[static_cast<std::size_t>(j)]; }));
+  }
+  for (std::size_t j = 0; j < nSaidas; ++j) {
+    const double n = std::max<double>(1.0, static_cast<double>(ajuste.reais.size()));
+    ajuste.erroMedio.push_back(std::sqrt(somaQuadrados[j] / n));
+    log(titulo + ": " + saidas_[j].nome + " com erro médio " + FloatToTextoDigitos(ajuste.erroMedio[j], 6) +
+        " e erro máximo " + FloatToTextoDigitos(ajuste.erroMaximo[j], 6));
+  }
+  return ajuste;
+}
+
+}  // namespace hostcore
