@@ -14,7 +14,7 @@ void Desenhar(const TDesenho& pDesenho, const std::function<TVetorStr(const TMat
   for (std::size_t n = 0; n < pDesenho.nos.size(); ++n) {
     const TNoDesenho& no = pDesenho.nos[n];
     pComando(TMatrizStr{{"AdicionarControle"}, {no.ferramenta}, {std::to_string(no.x)}, {std::to_string(no.y)}});
-    for (const auto& [id, valor] : no.propriedades) editar(n, id, TVetorStr{valor});
+    for (const auto& [id, valor] : no.propriedades) editar(n, id, SepararCampos(valor, "\n"));
   }
   for (const TLigacaoDesenho& l : pDesenho.ligacoes)
     pComando(TMatrizStr{{"AdicionarLigacao"}, {std::to_string(l.origem)}, {std::to_string(l.destino)},

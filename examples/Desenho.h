@@ -16,7 +16,7 @@
 struct TNoDesenho {
   std::string ferramenta;
   int x, y;
-  std::vector<std::pair<std::string, std::string>> propriedades;
+  std::vector<std::pair<std::string, std::string>> propriedades;  // a value's lines joined by "\n"
 };
 
 struct TLigacaoDesenho {
