@@ -69,19 +69,30 @@ TPontosPlano TExecucaoEstudo::PontosDoPlano() {
 }
 
 void TExecucaoEstudo::ExecutarPlano() {
-  if (IndicePlano(estudo_) < 0) throw EEstudoInvalido("the study's procedure has no experiment plan");
+  const int item = IndicePlano(estudo_);
+  if (item < 0) throw EEstudoInvalido("the study's procedure has no experiment plan");
   // The plan's designs are taken as their inputs only (a plan may hold millions), and evaluated
   // in small batches, so that a stop asked for takes effect soon and the progress can be shown.
   const TPontosPlano pontos = PontosDoPlano();
   const std::size_t total = pontos.Quantidade, kLote = 256;
+  std::size_t avaliados = 0;
   for (std::size_t inicio = 0; inicio < total; inicio += kLote) {
     if (OnParar && OnParar()) break;
     TVetorSolucaoItem lote;
     lote.SetLength(static_cast<int>(std::min(kLote, total - inicio)));
     for (int i = 0; i < lote.Length(); ++i) PreencherProjeto(lote[i], pontos, inicio + static_cast<std::size_t>(i));
     avaliador_->Analisar(lote);
-    if (OnProgresso) OnProgresso(static_cast<double>(inicio + static_cast<std::size_t>(lote.Length())) / static_cast<double>(total));
+    avaliados += static_cast<std::size_t>(lote.Length());
+    if (OnProgresso) OnProgresso(static_cast<double>(avaliados) / static_cast<double>(total));
   }
+  // The plan's own lines tell how many designs it made; this one, how many of them were evaluated.
+  if (!OnLog) return;
+  const std::string projetos = std::string(avaliados == 1 ? " projeto avaliado" : " projetos avaliados") + " (" +
+                               estudo_.Item[item].ID + ")";
+  if (avaliados < total)
+    OnLog("Avaliação do plano interrompida: " + std::to_string(avaliados) + " de " + std::to_string(total) + projetos);
+  else
+    OnLog("Avaliação do plano concluída: " + std::to_string(avaliados) + projetos);
 }
 
 void TExecucaoEstudo::ExecutarInterpolacao() {

@@ -79,3 +79,23 @@ TEST(HostRun, StudiesThatCannotRunAreRefused) {
   EXPECT_EQ(execucao.Avaliador().NumAvaliacoesUnicas(), 0);
   testsupport::Alerts().Clear();
 }
+
+// An analysis evaluates its plan's designs and says in its log how many, or that a stop cut it
+// short.
+TEST(HostRun, AnAnalysisLogsHowManyOfThePlansDesignsItEvaluated) {
+  const struct {
+    bool parar;
+    const char* linha;
+  } casos[] = {{false, "Avaliação do plano concluída: 64 projetos avaliados (PlanLowDisc)"},
+               {true, "Avaliação do plano interrompida: 0 de 64 projetos avaliados (PlanLowDisc)"}};
+  for (const auto& caso : casos) {
+    TExecucaoEstudo execucao(LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study"));
+    std::vector<std::string> log;
+    execucao.OnLog = [&](const std::string& linha) { log.push_back(linha); };
+    execucao.OnParar = [&] { return caso.parar; };
+    execucao.Executar(false, TOptStatus());
+    EXPECT_EQ(execucao.Avaliador().NumAvaliacoesUnicas(), caso.parar ? 0 : 64);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), caso.linha);
+  }
+}

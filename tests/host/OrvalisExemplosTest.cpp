@@ -141,7 +141,9 @@ TEST(Examples, ALowDiscrepancyPlanIsEvaluatedDesignByDesign) {
   ASSERT_EQ(Executar({"run", kExemplos + "lowdisc.study", "--out", dir.Path(), "--quiet"}, texto), 0) << texto;
   EXPECT_EQ(Contar(Ler(dir.Path() + "history.csv"), "\n"), 65);  // the header and the plan's 64 designs
   EXPECT_LT(PrimeiraLinha(Ler(dir.Path() + "optimum.csv"))["distance"], 0.01);
-  EXPECT_NE(Ler(dir.Path() + "log.txt").find("DOE finalizou a geração de 64 pontos"), std::string::npos);
+  const std::string log = Ler(dir.Path() + "log.txt");
+  EXPECT_NE(log.find("DOE finalizou a geração de 64 pontos"), std::string::npos) << log;
+  EXPECT_NE(log.find("Avaliação do plano concluída: 64 projetos avaliados (PlanLowDisc)"), std::string::npos) << log;
 }
 
 // The response surface: the plan's 64 designs evaluated, the network trained on them, its fit

@@ -122,10 +122,11 @@ TEST_P(WorkbenchPlano, RunsAloneWithF5AndFillsTheResults) {
       Desk().ProcessaComando(TMatrizStr{{"GetResultados", hostdesk::kAbaDisciplina}}), {"x", "y"}, "f");
   EXPECT_TRUE(melhor.existe);
 
-  // The run log says which plan made how many designs.
+  // The run log says which plan made how many designs, and that they were evaluated.
   const std::string tag = " (" + caso.plano + ")";
   EXPECT_TRUE(NoProjeto("Geração de DOE iniciada" + tag));
   EXPECT_TRUE(NoProjeto("DOE finalizou a geração de " + std::to_string(caso.pontos) + " pontos" + tag));
+  EXPECT_TRUE(NoProjeto("Avaliação do plano concluída: " + std::to_string(caso.pontos) + " projetos avaliados" + tag));
 
   // The chart of the plan's graphic output holds the designs, and shows them.
   const TCubo serie = workbenchteste::PontosDaSerie(Desk().ExportarProjeto(), "G0");
