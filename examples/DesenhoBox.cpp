@@ -4,14 +4,13 @@
 
 namespace {
 
-// Nodes are numbered from 0 in this order.
+// Nodes are numbered from 0 in this order; node 2, the optimiser, is the caller's.
+constexpr std::size_t kNoOtimizador = 2;
 const TDesenho kBox = {
     {
         {"Disciplina", 620, 60, {}},
         {"Otimizacao", 480, 60, {}},
-        {"SeekTheta", 340, 60,
-         {{"NPontosComplexoPadrao", "Não"}, {"NPontosComplexo", "6"}, {"NComplexosIniciais", "5"},
-          {"CiclosConvergencia", "1000"}}},
+        {"", 340, 60, {}},
         {"PlanLowDisc", 200, 60, {}},
         {"VariavelComum", 60, 200, {{"Descricao", "x1"}, {"Minimo", "0"}, {"Maximo", "6"}, {"Resolucao", "0.0001"}}},
         {"VariavelComum", 60, 320, {{"Descricao", "x2"}, {"Minimo", "0"}, {"Maximo", "3.4641"}, {"Resolucao", "0.0001"}}},
@@ -36,7 +35,16 @@ const TDesenho kBox = {
 
 }  // namespace
 
+TOtimizadorBox SeekThetaBox() {
+  return {"SeekTheta",
+          {{"NPontosComplexoPadrao", "Não"}, {"NPontosComplexo", "6"}, {"NComplexosIniciais", "5"},
+           {"CiclosConvergencia", "1000"}}};
+}
+
 void DesenharBox(const std::function<TVetorStr(const TMatrizStr&)>& pComando,
-                 const std::function<TSetupGlobal()>& pDados) {
-  Desenhar(kBox, pComando, pDados);
+                 const std::function<TSetupGlobal()>& pDados, const TOtimizadorBox& pOtimizador) {
+  TDesenho desenho = kBox;
+  desenho.nos[kNoOtimizador].ferramenta = pOtimizador.ferramenta;
+  desenho.nos[kNoOtimizador].propriedades = pOtimizador.propriedades;
+  Desenhar(desenho, pComando, pDados);
 }

@@ -16,7 +16,7 @@ void Preparar(TintFluxograma& f) {
 
 }  // namespace
 
-TVetorStr ProjetoBox() {
+TVetorStr ProjetoBox(const TOtimizadorBox& pOtimizador) {
   platform::Application->Initialize();
   platform::TForm form(nullptr);
   form.SetBounds(0, 0, 1000, 640);
@@ -24,6 +24,6 @@ TVetorStr ProjetoBox() {
   TintFluxograma& f = *dll.DllFluxograma;
   Preparar(f);
   DesenharBox([&](const TMatrizStr& c) { return f.ProcessaComando("Entrada", c); },
-              [&] { return f.GetDadosControles("Entrada"); });
+              [&] { return f.GetDadosControles("Entrada"); }, pOtimizador);
   return f.ExportarFluxogramas();
 }

@@ -179,8 +179,10 @@ void TAvaliadorEstudo::Avaliar(TSolucaoItem& s) {
   const std::uint32_t hash = Espalhar(chave_);
   int conhecida = Procurar(chave_, hash, vaga);
   if (conhecida >= 0) {
-    // The design's own identity stays; its results are those of its first evaluation.
+    // A design met before is that design: its number and results are those of its first
+    // evaluation.
     historico_.CopiarResultados(conhecida, s);
+    s.ID = conhecida + 1;
     return;
   }
   TSolucaoSolver& modelo = s.Modelo();
@@ -203,15 +205,13 @@ void TAvaliadorEstudo::Avaliar(TSolucaoItem& s) {
   }
   modelo.OcorreuErro = erro;
   CalcularSaidas(s);
+  // The record numbers designs in the order of their first evaluation, and the design handed
+  // back carries that number: an optimiser names its points by it (the run log's iterations
+  // find their rows in the history by it).
+  s.ID = historico_.Tamanho() + 1;
   historico_.Adicionar(s);
   Indexar(vaga, hash);
-  if (OnNovaAvaliacao) {
-    // The record numbers designs in the order of their first evaluation; the design handed back
-    // keeps the number its creator gave it.
-    TSolucaoItem registrada = s;
-    registrada.ID = historico_.Tamanho();
-    OnNovaAvaliacao(registrada);
-  }
+  if (OnNovaAvaliacao) OnNovaAvaliacao(s);
 }
 
 void TAvaliadorEstudo::CalcularSaidas(TSolucaoItem& s) const {

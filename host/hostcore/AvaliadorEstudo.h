@@ -25,7 +25,8 @@ class TAvaliadorEstudo {
   int NumEtapas() const { return static_cast<int>(etapas_.size()); }
   void SetAjusteVariaveis(TAjusteVariaveis pAjuste) { ajuste_ = std::move(pAjuste); }
 
-  // Evaluates a batch: one evaluated design per design sent, in the same order.
+  // Evaluates a batch: one evaluated design per design sent, in the same order, each carrying
+  // its number in the record (a design met before, the number of its first evaluation).
   TVetorSolucaoItem Analisar(const TVetorSolucaoItem& pSolucoes);
   // A design already evaluated (recovered from an earlier run) joins the record without running.
   void Lembrar(const TSolucaoItem& pSolucao);

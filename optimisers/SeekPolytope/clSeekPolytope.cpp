@@ -60,21 +60,26 @@ bool IsEquacaoLinear(const std::string& pEquacao, int nParametros) {
 
 TVetorStr TSimplex::VerificarViabilidade(int, const TSetupGlobal& pDados) {
   TVetorStr mensagens;
-  if (pDados.GetTotalItensTipo("VariavelRelativa") > 0) mensagens.Append(kMsgNaoLinear);
+  // A model may break a rule in several places (every nonlinear formula, say); the check names
+  // each rule once.
+  auto adicionar = [&mensagens](const char* pMensagem) {
+    if (std::find(mensagens.begin(), mensagens.end(), pMensagem) == mensagens.end()) mensagens.Append(pMensagem);
+  };
+  if (pDados.GetTotalItensTipo("VariavelRelativa") > 0) adicionar(kMsgNaoLinear);
   if (pDados.GetTotalItensGrupo("Solver") != pDados.GetTotalItensTipo("Objetivo") + pDados.GetTotalItensTipo("Restricao"))
-    mensagens.Append(kMsgNaoLinear);
-  if (pDados.GetTotalItensTipo("Objetivo") > 1) mensagens.Append(kMsgMultiobjetivo);
-  if (pDados.GetTotalItensTipo("Restricao") == 0) mensagens.Append(kMsgSemRestricao);
+    adicionar(kMsgNaoLinear);
+  if (pDados.GetTotalItensTipo("Objetivo") > 1) adicionar(kMsgMultiobjetivo);
+  if (pDados.GetTotalItensTipo("Restricao") == 0) adicionar(kMsgSemRestricao);
   const int nParametros = pDados.GetTotalItensTipo("Parametro");
   for (int i = 1; i <= pDados.GetTotalItensGrupo("Solver"); ++i) {
     TSetupItem solver = pDados.GetItemGrupo("Solver", i);
     if (solver.ID != "EvalAlgebra") {
-      mensagens.Append(kMsgSomenteAnaliticos);
+      adicionar(kMsgSomenteAnaliticos);
       continue;
     }
     FullSimplex.SepararVetorIn(solver.GetPropriedadeValor("Entrada"));
     if (!IsEquacaoLinear(FullSimplex.TratarEquacao(solver.GetPropriedadeValorItem("Input", 0)), nParametros))
-      mensagens.Append(kMsgNaoLinear);
+      adicionar(kMsgNaoLinear);
   }
   return mensagens;
 }

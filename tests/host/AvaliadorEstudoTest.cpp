@@ -55,12 +55,18 @@ TEST(HostEvaluation, OutputsReachAttributesConstraintsAndObjectives) {
   EXPECT_TRUE(DominaSolucao(avaliador.Disciplina(), r[0], r[1]));
   EXPECT_FALSE(DominaSolucao(avaliador.Disciplina(), r[1], r[0]));
 
-  // A design evaluated before is answered from the record: the model does not run again.
+  // Each design comes back with its number in the record, the order of first evaluation: the
+  // optimisers name their points by it in the run log.
+  EXPECT_EQ(r[0].ID, 1);
+  EXPECT_EQ(r[1].ID, 2);
+
+  // A design evaluated before is answered from the record, under its first number: the model
+  // does not run again.
   TSolucaoItem repetido = Projeto(3, std::sqrt(3.0));
   repetido.ID = 77;
   TVetorSolucaoItem de_novo = avaliador.Analisar(TVetorSolucaoItem{repetido});
   EXPECT_EQ(execucoes, 2);
-  EXPECT_EQ(de_novo[0].ID, 77);
+  EXPECT_EQ(de_novo[0].ID, 1);
   EXPECT_NEAR(de_novo[0].Modelo().G[0], 1, 1e-12);
   EXPECT_EQ(avaliador.NumAvaliacoesTotais(), 3);
   EXPECT_EQ(avaliador.NumAvaliacoesUnicas(), 2);

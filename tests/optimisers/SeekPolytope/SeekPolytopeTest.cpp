@@ -256,6 +256,17 @@ TEST(SeekPolytope, ChecksThatTheStudyIsLinear) {
        {"Algoritmo Simplex não permitido para problemas multiobjetivo"}},
       {"no constraint", [](TEstudoLinear& e) { e.Objetivo("a", "Minimizar"); },
        {"Algoritmo Simplex não permitido para problemas sem restrição"}},
+      // Each rule is named once however many places break it.
+      {"nonlinear in three places",
+       [](TEstudoLinear& e) { e.Relativa(); e.Restricao("a*b", "Menor que", 1); e.Objetivo("a^2", "Minimizar"); },
+       {naoLinear}},
+      {"two solvers that are not analytic",
+       [](TEstudoLinear& e) {
+         e.Restricao("a", "Menor que", 1, "EvalWorkbook");
+         e.Restricao("b", "Menor que", 1, "EvalWorkbook");
+         e.Objetivo("a", "Minimizar");
+       },
+       {"Algoritmo Simplex somente permite o uso de solvers analíticos"}},
   };
   for (const auto& caso : casos) {
     TEstudoLinear estudo;

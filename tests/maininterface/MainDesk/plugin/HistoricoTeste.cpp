@@ -20,47 +20,73 @@ int FimBloco(const TVetorStr& pLinhas, int pInicio) {
   return -1;
 }
 
-}  // namespace
+// The history's columns and the rows' places in the data text.
+struct TTabela {
+  bool lida = false;
+  std::vector<int> variaveis;  // value index of each variable asked for
+  int objetivo = -1, viavel = -1, nValores = 0;
+  int inicio = 0, fim = 0;  // the rows' lines
+};
 
-TMelhor MelhorViavel(const TVetorStr& pDados, const std::vector<std::string>& pVariaveis, const std::string& pObjetivo) {
-  TMelhor melhor;
+TTabela LerTabela(const TVetorStr& pDados, const std::vector<std::string>& pVariaveis, const std::string& pObjetivo) {
+  TTabela t;
   const int fimOrdem = FimBloco(pDados, 0);
   const int fimColunas = fimOrdem < 0 ? -1 : FimBloco(pDados, fimOrdem + 1);
-  if (fimColunas < 0) return melhor;
+  if (fimColunas < 0) return t;
   TVetorStr linhasColunas;
   for (int k = fimOrdem + 2; k < fimColunas; ++k) linhasColunas.Append(pDados[k]);
   tpGridSheet::TArrayColuna colunas;
   TMegaValue("tpGridSheet.TColuna").ImportarArray(colunas, linhasColunas);
 
   // The value columns are every column but the ID's.
-  std::vector<int> variaveis(pVariaveis.size(), -1);
-  int objetivo = -1, viavel = -1, nValores = 0;
+  t.variaveis.assign(pVariaveis.size(), -1);
   for (const tpGridSheet::TColuna& c : colunas) {
     if (c.Tipo == tpGridSheet::tpTab_ID) continue;
     for (std::size_t v = 0; v < pVariaveis.size(); ++v)
-      if (c.ID.rfind("X", 0) == 0 && c.Texto == pVariaveis[v]) variaveis[v] = nValores;
-    if (c.ID.rfind("G", 0) == 0 && c.Texto == pObjetivo) objetivo = nValores;
-    if (c.ID == "Viável") viavel = nValores;
-    ++nValores;
+      if (c.ID.rfind("X", 0) == 0 && c.Texto == pVariaveis[v]) t.variaveis[v] = t.nValores;
+    if (c.ID.rfind("G", 0) == 0 && c.Texto == pObjetivo) t.objetivo = t.nValores;
+    if (c.ID == "Viável") t.viavel = t.nValores;
+    ++t.nValores;
   }
-  if (objetivo < 0 || viavel < 0) return melhor;
-  for (int v : variaveis)
-    if (v < 0) return melhor;
+  for (int v : t.variaveis)
+    if (v < 0) return t;
 
-  int inicio = fimColunas + 1, fim = pDados.Length();
-  if (inicio < fim && Trim(pDados[inicio]) == "<Record>") ++inicio;
-  if (inicio < fim && Trim(pDados[fim - 1]) == "</Record>") --fim;
-  for (int p = inicio; p + 3 + nValores <= fim; p += 3 + nValores) {
+  t.inicio = fimColunas + 1;
+  t.fim = pDados.Length();
+  if (t.inicio < t.fim && Trim(pDados[t.inicio]) == "<Record>") ++t.inicio;
+  if (t.inicio < t.fim && Trim(pDados[t.fim - 1]) == "</Record>") --t.fim;
+  t.lida = true;
+  return t;
+}
+
+}  // namespace
+
+TMelhor MelhorViavel(const TVetorStr& pDados, const std::vector<std::string>& pVariaveis, const std::string& pObjetivo) {
+  TMelhor melhor;
+  const TTabela t = LerTabela(pDados, pVariaveis, pObjetivo);
+  if (!t.lida || t.objetivo < 0 || t.viavel < 0) return melhor;
+  for (int p = t.inicio; p + 3 + t.nValores <= t.fim; p += 3 + t.nValores) {
     const auto valor = [&](int v) { return pDados[p + 3 + v]; };
-    if (!TextoToBool(valor(viavel))) continue;
-    const double f = TextoToFloat(valor(objetivo));
+    if (!TextoToBool(valor(t.viavel))) continue;
+    const double f = TextoToFloat(valor(t.objetivo));
     if (melhor.existe && f <= melhor.objetivo) continue;
     melhor.existe = true;
     melhor.objetivo = f;
     melhor.variaveis.clear();
-    for (int v : variaveis) melhor.variaveis.push_back(TextoToFloat(valor(v)));
+    for (int v : t.variaveis) melhor.variaveis.push_back(TextoToFloat(valor(v)));
   }
   return melhor;
+}
+
+std::map<int, std::vector<double>> VariaveisPorID(const TVetorStr& pDados, const std::vector<std::string>& pVariaveis) {
+  std::map<int, std::vector<double>> linhas;
+  const TTabela t = LerTabela(pDados, pVariaveis, "");
+  if (!t.lida) return linhas;
+  for (int p = t.inicio; p + 3 + t.nValores <= t.fim; p += 3 + t.nValores) {
+    std::vector<double>& valores = linhas[TextoToInt(Trim(pDados[p]))];
+    for (int v : t.variaveis) valores.push_back(TextoToFloat(pDados[p + 3 + v]));
+  }
+  return linhas;
 }
 
 }  // namespace historicoteste

@@ -3,6 +3,7 @@
 // data text: its order block, its column records, then per row the ID, two flags and one line
 // per value column), to find the best feasible design in it.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,9 @@ struct TMelhor {
 // pObjetivo (an "G" column), with the values of the variable columns captioned pVariaveis
 // ("X" columns).
 TMelhor MelhorViavel(const TVetorStr& pDados, const std::vector<std::string>& pVariaveis, const std::string& pObjetivo);
+
+// The values of the variable columns captioned pVariaveis ("X" columns) of every row, by the
+// row's ID; empty when a caption names no column.
+std::map<int, std::vector<double>> VariaveisPorID(const TVetorStr& pDados, const std::vector<std::string>& pVariaveis);
 
 }  // namespace historicoteste

@@ -1,0 +1,73 @@
+// Box's study run in the workbench with each optimiser that reports its iterations: the run log's
+// "Algoritmo" view shows, for every iteration, the iteration's points as the rows of the history
+// whose "ID" the optimiser names, so each point must name a row of the history, and the results
+// area must hold the run's designs.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "examples/ProjetoBox.h"
+#include "framework/clFileVetorStr.h"
+#include "framework/clRegional.h"
+#include "host/desk/ArquivoProjeto.h"
+#include "monitors/core/tpTaskJournal.h"
+#include "tests/host/WorkbenchTeste.h"
+#include "tests/support/AlertResponder.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/maininterface/MainDesk/plugin/HistoricoTeste.h"
+
+namespace {
+
+using hostdesk::kAbaDisciplina;
+
+class WorkbenchOtimizadores : public workbenchteste::WorkbenchTeste {
+ protected:
+  testsupport::ScratchFolder dir;
+};
+
+TEST_F(WorkbenchOtimizadores, EachOptimisersIterationsShowTheirPointsFromTheHistory) {
+  const TOtimizadorBox otimizadores[] = {
+      SeekThetaBox(), {"SeekCorners", {}}, {"SeekRankGen", {}}, {"SeekParetoGen", {}}, {"SeekHybrid", {}},
+  };
+  for (const TOtimizadorBox& otimizador : otimizadores) {
+    SCOPED_TRACE(otimizador.ferramenta);
+    const std::string arquivo = dir.Path() + otimizador.ferramenta + ".orv";
+    hostdesk::GravarArquivoProjeto(arquivo, ProjetoBox(otimizador));
+    // The run before left its project marked modified: it is closed without saving.
+    if (Area().Estado().modificado) testsupport::Alerts().Expect(platform::mrNo);
+    Abrir(arquivo);
+    ASSERT_TRUE(Area().Estado().aberto);
+    Rodar(false);
+
+    // The results area holds every design of the run.
+    ASSERT_FALSE(Projetos().empty());
+    EXPECT_EQ(Desk().GetTotalItensHistorico(kAbaDisciplina), static_cast<int>(Projetos().size()));
+    const std::map<int, std::vector<double>> historico = historicoteste::VariaveisPorID(
+        Desk().ProcessaComando(TMatrizStr{{"GetResultados", kAbaDisciplina}}), {"x1", "x2"});
+    ASSERT_EQ(historico.size(), Projetos().size());
+
+    // The run log kept the optimiser's iterations; each point is a design of the history (the
+    // view showed ID 0 and zeros when the points carried no number of the history).
+    TVetorDadosIteracao iteracoes;
+    VetorStrToVetorDadosIteracao(iteracoes, GetConteudoBloco("LogIteracao", Desk().ExportarProjeto()));
+    ASSERT_GT(iteracoes.Length(), 0);
+    int pontos = 0;
+    for (const TDadosIteracao& iteracao : iteracoes) {
+      ASSERT_EQ(iteracao.PontosID.Length(), iteracao.PontosLabel.Length());
+      // A corner may lie at the origin; an iteration all of whose points do is the fault.
+      bool foraDaOrigem = false;
+      for (const std::string& id : iteracao.PontosID) {
+        const auto linha = historico.find(TextoToInt(id));
+        ASSERT_NE(linha, historico.end()) << "point " << id << " is not in the history";
+        foraDaOrigem = foraDaOrigem || linha->second[0] != 0 || linha->second[1] != 0;
+        ++pontos;
+      }
+      EXPECT_TRUE(foraDaOrigem);
+    }
+    EXPECT_GT(pontos, iteracoes.Length());
+  }
+}
+
+}  // namespace
