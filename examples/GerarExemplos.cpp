@@ -2,8 +2,9 @@
 // property of its tool in the order the tool's library registers them; the items are therefore
 // taken from the libraries themselves and only the values are set here.
 //
-// Box's study is also written as a workbench project, box.orv, drawn on the flowchart
-// (ProjetoBox.h). With a docs folder it writes docs/elements.md as well (CatalogoElementos.h).
+// Box's study and the response surface are also written as workbench projects, box.orv and
+// surface.orv, drawn on the flowchart (ProjetoBox.h, DesenhoSuperficie.h). With a docs folder it
+// writes docs/elements.md as well (CatalogoElementos.h).
 //
 //   gerar_exemplos <program folder> <examples folder> [<docs folder>]
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "examples/CatalogoElementos.h"
+#include "examples/DesenhoSuperficie.h"
 #include "examples/ProjetoBox.h"
 #include "framework/clFileVetorStr.h"
 #include "host/desk/ArquivoProjeto.h"
@@ -104,7 +106,8 @@ TSetupGlobal EstudoPlano() {
 }
 
 // A response surface: a neural network learns f = x^2 + y / 2 over [0, 1]^2 from the 64 designs
-// of a low-discrepancy plan, and its fit is reported against them (surface.csv). The formula
+// of a low-discrepancy plan, and its fit is reported against them (surface.csv); the least f of
+// the plan is the optimum the history marks. The formula
 // stands under the surface (its "NumeroAcelerador" names it, as the flowchart's link does).
 TSetupGlobal EstudoSuperficie() {
   TSetupGlobal s;
@@ -117,6 +120,7 @@ TSetupGlobal EstudoSuperficie() {
   modelo.SetPropriedadeValor("NumeroAcelerador", TVetorStr{"1"});
   s.AdicionarItem(modelo);
   s.AdicionarItem(Atributo("f"));
+  s.AdicionarItem(No("Basico\\CoreElements.dll", "Objetivo", {{"Descricao", {"f"}}, {"Sinal", {"Minimizar"}}, {"NumeroAtributo", {"1"}}}));
   s.AdicionarItem(No("Surface\\LayeredFit.dll", "LayeredFit",
                      {{"Descricao", {"net"}}, {"NumeroEntradas", {"2"}}, {"NumeroSaidas", {"1"}}, {"NumeroCamadas", {"1"}},
                       {"NumeroNeuroniosPorCamada", {"6"}}, {"LimiteCiclosTreinamento", {"20000"}}, {"LimiteErroMaximo", {"0.0005"}}}));
@@ -252,7 +256,10 @@ int main(int argc, char** argv) {
               Gravar(pasta + "hybrid.study", "Rosenbrock's valley with the hybrid genetic optimiser", EstudoHybrid()) &&
               Gravar(pasta + "paretogen.study", "Schaffer's two objectives with the Pareto genetic optimiser", EstudoParetoGen()) &&
               Gravar(pasta + "polytope.study", "A linear programme with the simplex optimiser", EstudoPolytope());
-    if (ok) hostdesk::GravarArquivoProjeto(pasta + "box.orv", ProjetoBox());
+    if (ok) {
+      hostdesk::GravarArquivoProjeto(pasta + "box.orv", ProjetoBox());
+      hostdesk::GravarArquivoProjeto(pasta + "surface.orv", ProjetoSuperficie());
+    }
     if (ok && argc == 4)
       ok = platform::WriteFileAtomic(platform::IncludeTrailingSlash(argv[3]) + "elements.md", CatalogoElementos());
     return ok ? 0 : 1;

@@ -79,12 +79,20 @@ TSuperficieEstudo::TSuperficieEstudo(const TDisciplina& pDisciplina, int nSuperf
   CopiarSetupItem(item_, pDisciplina.Acelerador.Item[nSuperficie]);
 }
 
+// The constraints and objectives that read a predicted attribute read the prediction too, so that
+// a chart of an objective shows the surface's values (the charts know no pass-through attribute).
 TSolucaoItem TSuperficieEstudo::ComSaidas(const TSolucaoItem& pProjeto, const std::function<double(int)>& pValor) const {
   TSolucaoItem copia;
   CopiarSolucaoItem(copia, pProjeto);
+  TSolucaoSolver& modelo = copia.Modelo();
   for (std::size_t j = 0; j < saidas_.size(); ++j) {
-    TVetor& v = saidas_[j].vetor == 'Y' ? copia.Modelo().Y : copia.Modelo().M;
-    if (saidas_[j].indice < v.Length()) v[saidas_[j].indice] = pValor(static_cast<int>(j));
+    const double valor = pValor(static_cast<int>(j));
+    TVetor& v = saidas_[j].vetor == 'Y' ? modelo.Y : modelo.M;
+    if (saidas_[j].indice < v.Length()) v[saidas_[j].indice] = valor;
+    if (saidas_[j].vetor != 'Y') continue;
+    for (const auto& [saidas, valores] : {std::pair{&disciplina_.Restricao, &modelo.R}, std::pair{&disciplina_.Objetivo, &modelo.G}})
+      for (int k = 0; k < saidas->Length() && k < valores->Length(); ++k)
+        if ((*saidas)[k].Objeto.GetPropriedadeInteiroItem("NumeroAtributo", 0) == saidas_[j].indice + 1) (*valores)[k] = valor;
   }
   return copia;
 }

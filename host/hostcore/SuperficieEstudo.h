@@ -40,7 +40,9 @@ struct TAjusteSuperficie {
   std::string serie;  // the chart series its fit goes to (its graphic output)
   std::vector<TSaidaSuperficie> saidas;
   std::vector<TSolucaoItem> reais;      // the designs it learnt from
-  std::vector<TSolucaoItem> previstos;  // the same designs with its predictions in place of its outputs
+  // The same designs with its predictions in place of its outputs (and of the constraints and
+  // objectives that read them).
+  std::vector<TSolucaoItem> previstos;
   std::vector<double> erroMedio;   // per output: the root of the mean squared difference
   std::vector<double> erroMaximo;  // per output: the largest difference
 };
@@ -61,7 +63,7 @@ class TSuperficieEstudo {
   TAjusteSuperficie Treinar(const std::vector<TSolucaoItem>& pProjetos);
 
  private:
-  // The design with the surface's values pValores in place of its outputs.
+  // The design with the surface's values pValor(j) in place of its outputs.
   TSolucaoItem ComSaidas(const TSolucaoItem& pProjeto, const std::function<double(int)>& pValor) const;
 
   const TDisciplina& disciplina_;

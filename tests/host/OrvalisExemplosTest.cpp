@@ -38,7 +38,7 @@ TEST(Examples, StudyFilesMatchTheLibrariesRegistrations) {
   processo->Wait(60000);
   ASSERT_EQ(processo->ExitCode(), 0);
   for (const char* estudo : {"box.study", "lowdisc.study", "surface.study", "zdt1.study", "corners.study", "hybrid.study",
-                             "paretogen.study", "polytope.study", "box.orv"})
+                             "paretogen.study", "polytope.study", "box.orv", "surface.orv"})
     EXPECT_EQ(Ler(dir.Path() + estudo), Ler(kExemplos + estudo))
         << "examples/" << estudo << " is out of date: run build/tools/gerar_exemplos build/dist examples docs";
   const std::string elementos = Ler(dir.Path() + "elements.md");

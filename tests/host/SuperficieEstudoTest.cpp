@@ -18,7 +18,8 @@ using namespace hostcore;
 namespace {
 
 // The example study: 1 Interpolacao, 2 PlanLowDisc, 3 and 4 the variables x and y, 5 the formula
-// of f = x^2 + y / 2 under the surface, 6 its attribute f, 7 the network LayeredFit 'net'.
+// of f = x^2 + y / 2 under the surface, 6 its attribute f, 7 the objective (least f), 8 the
+// network LayeredFit 'net'.
 TSetupGlobal EstudoSuperficie() { return LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/surface.study"); }
 
 void Ajustar(TSetupGlobal& s, int elemento, const char* ajuste, const TVetorStr& valor) {
@@ -53,13 +54,13 @@ TEST(ResponseSurface, LearnsTheAttributesOfTheSolversLinkedToIt) {
        0, "Y1:f M1:g"},
       {"the formula under a second surface",
        [](TSetupGlobal& s) {
-         s.AdicionarItem(s.GetItem(6));
+         s.AdicionarItem(s.GetItem(7));
          Ajustar(s, 5, "NumeroAcelerador", {"2"});
        },
        1, "Y1:f"},
       {"the first of two surfaces has no solver",
        [](TSetupGlobal& s) {
-         s.AdicionarItem(s.GetItem(6));
+         s.AdicionarItem(s.GetItem(7));
          Ajustar(s, 5, "NumeroAcelerador", {"2"});
        },
        0, ""},
@@ -77,7 +78,7 @@ TEST(ResponseSurface, LearnsTheAttributesOfTheSolversLinkedToIt) {
 // An interpolation that cannot train its surface is refused before anything runs, each fault
 // naming the element and the setting.
 TEST(ResponseSurface, TheCheckRefusesASurfaceThatCannotLearnTheStudy) {
-  const std::string net = "element 7 (LayeredFit 'net')";
+  const std::string net = "element 8 (LayeredFit 'net')";
   struct Caso {
     const char* oque;
     std::function<void(TSetupGlobal&)> mudanca;
@@ -85,18 +86,18 @@ TEST(ResponseSurface, TheCheckRefusesASurfaceThatCannotLearnTheStudy) {
   };
   const Caso casos[] = {
       {"no plan", [](TSetupGlobal& s) { s.RemoverItem(1); }, "no experiment plan: an interpolation learns from the designs of a plan element"},
-      {"no surface", [](TSetupGlobal& s) { s.RemoverItem(6); }, "no response surface: an interpolation trains a surface element"},
-      {"inputs other than the variables", [](TSetupGlobal& s) { Ajustar(s, 7, "NumeroEntradas", {"3"}); },
+      {"no surface", [](TSetupGlobal& s) { s.RemoverItem(7); }, "no response surface: an interpolation trains a surface element"},
+      {"inputs other than the variables", [](TSetupGlobal& s) { Ajustar(s, 8, "NumeroEntradas", {"3"}); },
        net + ", setting NumeroEntradas: '3' where the study has 2 design variables, the surface's inputs"},
-      {"outputs other than the attributes", [](TSetupGlobal& s) { Ajustar(s, 7, "NumeroSaidas", {"2"}); },
+      {"outputs other than the attributes", [](TSetupGlobal& s) { Ajustar(s, 8, "NumeroSaidas", {"2"}); },
        net + ", setting NumeroSaidas: '2' where its solvers give 1 attribute (f), the surface's outputs"},
       {"no solver under the surface", [](TSetupGlobal& s) { Ajustar(s, 5, "NumeroAcelerador", {"2"}); },
        net + ": no solver gives this surface values to learn"},
-      {"more hidden layers than the network holds", [](TSetupGlobal& s) { Ajustar(s, 7, "NumeroCamadas", {"19"}); },
+      {"more hidden layers than the network holds", [](TSetupGlobal& s) { Ajustar(s, 8, "NumeroCamadas", {"19"}); },
        net + ": Rede neural com 2 entradas, 1 saídas e 19 camadas ocultas"},
-      {"no training cycle", [](TSetupGlobal& s) { Ajustar(s, 7, "LimiteCiclosTreinamento", {"0"}); },
+      {"no training cycle", [](TSetupGlobal& s) { Ajustar(s, 8, "LimiteCiclosTreinamento", {"0"}); },
        net + ", setting LimiteCiclosTreinamento: the training needs at least 1 cycle"},
-      {"a plan in the surface's place", [](TSetupGlobal& s) { s.Item[6].SetPropriedadeValor("NomeDLL", TVetorStr{"PlanLowDisc.dll"}); },
+      {"a plan in the surface's place", [](TSetupGlobal& s) { s.Item[7].SetPropriedadeValor("NomeDLL", TVetorStr{"PlanLowDisc.dll"}); },
        "the library Surface\\PlanLowDisc.dll cannot be used"},
   };
   for (const Caso& c : casos) {
@@ -138,6 +139,7 @@ TEST(ResponseSurface, AnInterpolationTrainsTheSurfaceOnThePlansDesigns) {
     EXPECT_DOUBLE_EQ(a.reais[n].Modelo().Y[0], x * x + y / 2);
     EXPECT_NEAR(a.previstos[n].Modelo().Y[0], x * x + y / 2, 0.1) << x << ", " << y;
     EXPECT_EQ(a.previstos[n].X[0], x);  // the same design, with the prediction in place of f
+    EXPECT_EQ(a.previstos[n].Modelo().G[0], a.previstos[n].Modelo().Y[0]);  // and of the objective reading it
   }
   ASSERT_EQ(a.erroMedio.size(), 1u);
   EXPECT_LT(a.erroMedio[0], 0.05);

@@ -26,17 +26,18 @@
 
 namespace workbenchteste {
 
-// The points a chart series holds: the first record of the chart's series block in the project
-// text (the chart block of pIDGrafico), a cube with one matrix per plotting.
-inline TCubo PontosDaSerie(const TVetorStr& pProjeto, const std::string& pIDGrafico) {
+// The points a chart series holds: record pSerie (from 0) of the chart's series block in the
+// project text (the chart block of pIDGrafico), a cube with one matrix per plotting.
+inline TCubo PontosDaSerie(const TVetorStr& pProjeto, const std::string& pIDGrafico, int pSerie = 0) {
   bool noGrafico = false, naSerie = false;
+  int registro = -1;
   TVetorStr linhas;
   for (const std::string& l : pProjeto) {
     if (l == "<Grafico = " + pIDGrafico + ">") noGrafico = true;
     if (!noGrafico) continue;
-    if (l == "</Record>" || l == "</Grafico = " + pIDGrafico + ">") break;
+    if (l == "</Grafico = " + pIDGrafico + ">" || (naSerie && l == "</Record>")) break;
     if (naSerie) linhas.Append(l);
-    if (l == "<Record>") naSerie = true;
+    if (l == "<Record>") naSerie = ++registro == pSerie;
   }
   TCubo cubo;
   VetorStrToCubo(cubo, linhas);
