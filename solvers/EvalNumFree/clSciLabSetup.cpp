@@ -26,7 +26,7 @@ void TSciLabSetup::Testar() {
   SciLab = std::make_unique<TObjetoSciLab>();
   SciLab->fOnAtualizarLog = [this](const std::string& pTexto) { EscreverLog(pTexto); };
   SciLab->DefinirExecutavel(interna, externa, false);
-  if (SciLab->Verificar()) EscreverLog("Verificação realizada com sucesso ...");
+  ConcluirVerificacao(SciLab->Verificar());
   SciLab.reset();
   platform::Screen->SetCursor(platform::crDefault);
 }

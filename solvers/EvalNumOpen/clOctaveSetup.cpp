@@ -25,8 +25,7 @@ void TOctaveSetup::Testar() {
   octave.fOnAtualizarLog = [this](const std::string& pTexto) { EscreverLog(pTexto); };
   octave.Iniciar(Setup.GetPropriedadeValorItem("EvalNumOpen", "Executavel", 0), "", TVetorStr{""}, TVetorStr{""},
                  Setup.GetPropriedadeValorItem("EvalNumOpen", "ExibirLog", 0) == "Sim", true);
-  if (octave.Verificar()) EscreverLog("Verificação realizada com sucesso ...");
-  octave.Finalizar(true);
+  ConcluirVerificacao(octave.Verificar(), [&octave](bool pLogarSucesso) { octave.Finalizar(pLogarSucesso); });
   platform::Screen->SetCursor(platform::crDefault);
 }
 

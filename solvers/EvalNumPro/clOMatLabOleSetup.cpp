@@ -27,7 +27,7 @@ void TOMatLabOleSetup::Testar() {
   auto matLab = std::make_unique<TObjetoMatLab>();
   matLab->fOnAtualizarLog = [this](const std::string& pTexto) { EscreverLog(pTexto); };
   matLab->Iniciar("", TVetorStr{""}, TVetorStr{""}, true);
-  if (matLab->Verificar()) EscreverLog("Verificação realizada com sucesso ...");
+  ConcluirVerificacao(matLab->Verificar());
   matLab.reset();
   platform::Screen->SetCursor(platform::crDefault);
 }

@@ -26,8 +26,7 @@ void TAnsysSetup::Testar() {
   ansys.fOnAtualizarLog = [this](const std::string& pTexto) { EscreverLog(pTexto); };
   ansys.Iniciar(Setup.GetPropriedadeValorItem("EvalStructural", "Executavel", 0), TVetorStr{""}, TVetorStr{""},
                 Setup.GetPropriedadeValorItem("EvalStructural", "ExibirLog", 0) == "Sim", true);
-  if (ansys.Verificar()) EscreverLog("Verificação realizada com sucesso ...");
-  ansys.Finalizar(true);
+  ConcluirVerificacao(ansys.Verificar(), [&ansys](bool pLogarSucesso) { ansys.Finalizar(pLogarSucesso); });
   platform::Screen->SetCursor(platform::crDefault);
 }
 

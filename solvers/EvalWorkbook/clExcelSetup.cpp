@@ -28,7 +28,7 @@ void TExcelSetup::Testar() {
   EscreverLog("Iniciando teste com solver Excel ...");
   auto excel = std::make_unique<TObjetoExcel>();
   excel->fOnAtualizarLog = [this](const std::string& pTexto) { EscreverLog(pTexto); };
-  if (excel->Verificar(optCheck->Checked())) EscreverLog("Verificação realizada com sucesso ...");
+  ConcluirVerificacao(excel->Verificar(optCheck->Checked()));
   excel.reset();
   platform::Screen->SetCursor(platform::crDefault);
 }

@@ -110,3 +110,9 @@ void TJanelaTeste::Organizar() {
   if (memoLog) memoLog->DllEditor->Posiciona(x, y, LarguraUtil(), topoBotao - y - 10);
   ReDesenhar();
 }
+
+void TJanelaTeste::ConcluirVerificacao(bool pSucesso, const std::function<void(bool pLogarSucesso)>& pFinalizar) {
+  if (pSucesso) EscreverLog(kVerificacaoSucesso);
+  if (pFinalizar) pFinalizar(pSucesso);
+  if (!pSucesso) EscreverLog(kVerificacaoErros);
+}

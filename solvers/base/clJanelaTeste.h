@@ -6,6 +6,7 @@
 // user's interaction (OnBloquearInteracaoUser) until the test ends. A solver's window class only
 // assigns OnVerificar and, where it needs it, adds the check box.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ namespace platform {
 class TButton;
 class TCheckBox;
 }  // namespace platform
+
+inline constexpr const char* kVerificacaoSucesso = "Verificação realizada com sucesso ...";
+inline constexpr const char* kVerificacaoErros = "Erro na verificação da configuração ...";
 
 class TJanelaTeste : public TControleBase {
   ORV_CLASSE(TJanelaTeste)
@@ -47,6 +51,12 @@ class TJanelaTeste : public TControleBase {
   // What pressing the button does. An error escaping the test is written to the log, so the
   // window always comes back to rest.
   void Verificar();
+  // The end of a solver's check, the log's last word on it. A check that passed writes
+  // kVerificacaoSucesso, then pFinalizar(true) ends the solver's object with its own lines. A
+  // check that found an error ends the object without its "com sucesso" lines (pFinalizar(false);
+  // its failures are still written) and writes kVerificacaoErros last, so no success follows the
+  // errors.
+  void ConcluirVerificacao(bool pSucesso, const std::function<void(bool pLogarSucesso)>& pFinalizar = {});
 
  private:
   void Organizar();

@@ -74,7 +74,7 @@ TEST_F(JanelaSciLab, OpensAsTheSpecialEditorAndRunsItsCheckIntoTheLog) {
             (std::vector<std::string>{"Iniciando teste com Dll externa (/opt/Orcina/OrcFxAPI.dll) ...",
                                       "Iniciando OrcaFlex ...", "OrcaFlex iniciado com sucesso ...",
                                       "Erro no valor obtido da análise", "Finalizando OrcaFlex ...",
-                                      "OrcaFlex finalizado com sucesso ..."}));
+                                      "OrcaFlex finalizado com sucesso ...", "Erro na verificação da configuração ..."}));
   EXPECT_EQ(bloqueios, (std::vector<bool>{true, false}));
   EXPECT_TRUE(janela->cmdOK->Enabled());
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);

@@ -17,20 +17,38 @@
 
 using JanelaOctave = solvertest::FormularioSolver;
 
-TEST_F(JanelaOctave, ChecksTheConfiguredOctaveIntoTheLog) {
+namespace {
+
+// The log of the check run with the item's settings, the executable replaced when one is given.
+std::vector<std::string> LogDoTeste(platform::TForm& form, const std::string& executavel = "") {
   auto plugin = hostcore::CriarPlugin("Solver\\EvalNumOpen.dll", {});
   TSetupGlobal dados = plugin->Setup();
-  solvertest::TAbaEspecial aba(form.get(), dados, dados.GetPropriedadeIndex("EvalNumOpen", "Verificar"));
+  if (!executavel.empty()) dados.SetPropriedadeValor(0, "Executavel", TVetorStr{executavel});
+  solvertest::TAbaEspecial aba(&form, dados, dados.GetPropriedadeIndex("EvalNumOpen", "Verificar"));
   auto* janela = dynamic_cast<TJanelaTeste*>(aba.Editor());
-  ASSERT_NE(janela, nullptr);
+  EXPECT_NE(janela, nullptr);
+  if (!janela) return {};
   platform::SimulateClick(*janela->cmdOK, 90, 12);
   testsupport::ProcessEventsFor(50);
   const TVetorStr linhas = janela->memoLog->DllEditor->ExportarTexto("Log");
-  EXPECT_EQ(std::vector<std::string>(linhas.begin(), linhas.end()),
+  return {linhas.begin(), linhas.end()};
+}
+
+}  // namespace
+
+TEST_F(JanelaOctave, ChecksTheConfiguredOctaveIntoTheLog) {
+  EXPECT_EQ(LogDoTeste(*form),
             (std::vector<std::string>{"Iniciando teste com solver Octave ...", "Iniciando Octave ...",
                                       "Octave iniciado com sucesso ...", "Entradas adicionadas com sucesso ...",
                                       "Análise efetuada com sucesso ...", "Valor obtido com sucesso ...",
                                       "Verificação realizada com sucesso ...", "Finalizando Octave ...",
                                       "Octave finalizado com sucesso ..."}));
   testsupport::SaveScreen(*form, "EvalNumOpen", "test-window-log");
+}
+
+// A check that found an error says so last, with no "com sucesso" of Octave's end after it.
+TEST_F(JanelaOctave, ACheckThatFailsEndsSayingSo) {
+  EXPECT_EQ(LogDoTeste(*form, "/nao/existe/octave-cli"),
+            (std::vector<std::string>{"Iniciando teste com solver Octave ...", "Iniciando Octave ...",
+                                      "Erro ao procurar executável do Octave", "Erro na verificação da configuração ..."}));
 }

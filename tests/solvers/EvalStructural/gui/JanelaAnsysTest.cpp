@@ -1,6 +1,7 @@
 // The finite-element solver's test window opened in the property grid's special tab, its check
 // run by the button. The test tree's stand-in program runs the beam macro but computes no
-// stresses, so the check must end in an error; a missing program ends in one before any run.
+// stresses, so the check must end in an error; a missing program ends in one before any run. A
+// check that found an error says so last: no "com sucesso" of the program's end follows it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,12 +51,11 @@ TEST_F(JanelaAnsys, TheCheckFailsUnlessTheProgramFindsTheBeamsStress) {
                                       "Ansys iniciado com sucesso ...", "Análise efetuada com sucesso ...",
                                       "Erro ao obter resultado da análise",
                                       "Arquivo de resultado não encontrado: " + pastaTeste + "/tensao.txt",
-                                      "Erro no valor obtido da análise", "Finalizando Ansys ...",
-                                      "Ansys finalizado com sucesso ..."}));
+                                      "Erro no valor obtido da análise", "Erro na verificação da configuração ..."}));
   EXPECT_FALSE(platform::DirectoryExists(pastaTeste));  // the test's folder is removed
 
   EXPECT_EQ(LogDoTeste(*form, "/nao/existe/mapdl"),
             (std::vector<std::string>{"Iniciando teste com solver Ansys ...", "Iniciando Ansys ...",
                                       "Erro ao procurar executável do Ansys", "Erro no valor obtido da análise",
-                                      "Finalizando Ansys ...", "Ansys finalizado com sucesso ..."}));
+                                      "Erro na verificação da configuração ..."}));
 }
