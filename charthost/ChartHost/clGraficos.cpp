@@ -2,6 +2,7 @@
 #include "charthost/ChartHost/clGraficos.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "charts/engine/clAreaGrafica.h"
 #include "charts/engine/clAreaGraficaRegistros.h"
@@ -55,7 +56,7 @@ TGrafico::TGrafico(TWinControl* pParente, int pLeft, int pTop, int pLargura, int
 
   fAreaLegenda = std::make_unique<TAreaLegenda>(Janela(), 0, 0, 0, 0);
   fAreaLegenda->fOnOcultarItem = [this](const std::string& pID, bool pValor) {
-    if (fAreaGrafica) fAreaGrafica->OcultarItem(pID, pValor);
+    if (TAreaGrafica* area = AreaGrafica()) area->OcultarItem(pID, pValor);
   };
 
   fScrollPanel = std::make_unique<TScrollPanelDll>(Janela(), 0, 0, 0, 0);
@@ -63,7 +64,7 @@ TGrafico::TGrafico(TWinControl* pParente, int pLeft, int pTop, int pLargura, int
   fScrollPanel->DllScrollPanel->setBordas(false);
 
   fOnBeforeMostrar = [this] {
-    if (fAreaGrafica) fAreaGrafica->Mostrar();
+    if (TAreaGrafica* area = AreaGrafica()) area->Mostrar();
     if (fAreaLegenda->Visivel()) fAreaLegenda->Mostrar();
   };
   fOnTamanhoModificado = [this] {
@@ -72,16 +73,16 @@ TGrafico::TGrafico(TWinControl* pParente, int pLeft, int pTop, int pLargura, int
   };
   fOnEditando = [this](bool pValor) {
     fAreaLegenda->SetEditando(pValor);
-    if (fAreaGrafica) fAreaGrafica->SetEditando(pValor);
+    if (TAreaGrafica* area = AreaGrafica()) area->SetEditando(pValor);
     PosicionarAreas();
   };
   fOnAtivado = [this](bool pValor) {
     fAreaLegenda->SetAtivado(pValor);
-    if (fAreaGrafica) fAreaGrafica->SetAtivado(pValor);
+    if (TAreaGrafica* area = AreaGrafica()) area->SetAtivado(pValor);
   };
   fOnTravarConteudo = [this](bool pValor) {
     fAreaLegenda->SetTravado(pValor);
-    if (fAreaGrafica) fAreaGrafica->SetTravado(pValor);
+    if (TAreaGrafica* area = AreaGrafica()) area->SetTravado(pValor);
   };
   fOnDesenharComplemento = [this] {
     if (fAreaLegenda->Visivel()) fAreaLegenda->Mostrar();
@@ -95,6 +96,8 @@ TGrafico::TGrafico(TWinControl* pParente, int pLeft, int pTop, int pLargura, int
 TGrafico::~TGrafico() {
   BeforeDestruction();
   Ocultar();
+  // The area may outlive this library: it keeps no handler of ours.
+  SoltarArea();
   fBarSetup.reset();
   fAreaLegenda.reset();
   fScrollPanel.reset();
@@ -108,9 +111,12 @@ void TGrafico::SetaIdioma(int nIdioma) {
 // The plot area and the actions.
 
 void TGrafico::AdicionarAreaGrafica(void* poAreaGrafica) {
-  fAreaGrafica = *static_cast<TAreaGrafica**>(poAreaGrafica);
-  if (!fAreaGrafica) return;
-  TAreaGrafica& area = *fAreaGrafica;
+  SoltarArea();
+  TAreaGrafica* nova = *static_cast<TAreaGrafica**>(poAreaGrafica);
+  fArea = TReferenciaControle(nova);
+  if (!nova) return;
+  TAreaGrafica& area = *nova;
+  fEventosOriginaisArea = {area.fOnMostrado, area.fOnMouseDownDireito, area.fOnMouseLeave};
   area.fOnMostrado = [this] {
     if (fAreaLegenda->Visivel()) fAreaLegenda->Mostrar();
   };
@@ -119,8 +125,23 @@ void TGrafico::AdicionarAreaGrafica(void* poAreaGrafica) {
     if (!fBarSetup->IsMouseInside()) fBarSetup->Ocultar();
   };
   area.Mostrar();
-  fScrollPanel->DllScrollPanel->AdicionarCampo(&fAreaGrafica, caControle);
+  // The panel reads the area through the hold's variable, which empties when the chart plug-in
+  // frees the area: neither the panel nor this container ever reaches an area that is gone.
+  fScrollPanel->DllScrollPanel->AdicionarCampo(fArea.Variavel(), caControle);
   fScrollPanel->DllScrollPanel->Mostrar();
+}
+
+TAreaGrafica* TGrafico::AreaGrafica() const { return static_cast<TAreaGrafica*>(fArea.Controle()); }
+
+void TGrafico::SoltarArea() {
+  // The panel took the area's events after the container: it gives them back first.
+  if (AreaGrafica()) fScrollPanel->DllScrollPanel->AdicionarCampo(TReferenciaControle().Variavel(), caControle);
+  TEventosArea originais = std::exchange(fEventosOriginaisArea, {});
+  TAreaGrafica* area = AreaGrafica();
+  if (!area) return;
+  area->fOnMostrado = std::move(originais.Mostrado);
+  area->fOnMouseDownDireito = std::move(originais.MouseDownDireito);
+  area->fOnMouseLeave = std::move(originais.MouseLeave);
 }
 
 void TGrafico::Acao(const TVetorStr& pItem, TGraficoAcao pParametro, void* pValor) {
@@ -129,8 +150,9 @@ void TGrafico::Acao(const TVetorStr& pItem, TGraficoAcao pParametro, void* pValo
     return;
   }
   // Every other action works on the plot area: without one there is nothing to act on.
-  if (!fAreaGrafica) return;
-  TAreaGrafica& area = *fAreaGrafica;
+  TAreaGrafica* atual = AreaGrafica();
+  if (!atual) return;
+  TAreaGrafica& area = *atual;
   const std::string id = Primeiro(pItem);
   switch (pParametro) {
     case acPlotar: area.PlotaGrafico(); break;
@@ -192,29 +214,29 @@ void TGrafico::Acao(const TVetorStr& pItem, TGraficoAcao pParametro, void* pValo
 }
 
 void TGrafico::LimparAll() {
-  if (fAreaGrafica) fAreaGrafica->LimparArea();
+  if (TAreaGrafica* area = AreaGrafica()) area->LimparArea();
   fAreaLegenda->Resetar();
 }
 
 void TGrafico::ResetarDados() {
-  if (fAreaGrafica) fAreaGrafica->ResetarDados();
+  if (TAreaGrafica* area = AreaGrafica()) area->ResetarDados();
   fAreaLegenda->Resetar();
 }
 
 void TGrafico::RemoveSerie(const std::string& pIDSerie) {
-  if (fAreaGrafica) fAreaGrafica->RemoveSerie(pIDSerie);
+  if (TAreaGrafica* area = AreaGrafica()) area->RemoveSerie(pIDSerie);
   fAreaLegenda->RemoveItem(pIDSerie);
   PosicionarAreas();
 }
 
 void TGrafico::RemoveLimite(const std::string& pIDLimite) {
-  if (fAreaGrafica) fAreaGrafica->RemoveLimite(pIDLimite);
+  if (TAreaGrafica* area = AreaGrafica()) area->RemoveLimite(pIDLimite);
   fAreaLegenda->RemoveItem(pIDLimite);
   PosicionarAreas();
 }
 
 void TGrafico::RemoveSerieGrupo(const std::string& pIDSerieGrupo) {
-  if (fAreaGrafica) fAreaGrafica->RemoveSerieGrupo(pIDSerieGrupo);
+  if (TAreaGrafica* area = AreaGrafica()) area->RemoveSerieGrupo(pIDSerieGrupo);
   fAreaLegenda->RemoveItemGrupo(pIDSerieGrupo);
   PosicionarAreas();
 }
@@ -240,7 +262,7 @@ void TGrafico::AdicionarSetup(const TSetupItem& pSetup) {
   LerRegistros(pSetup, "Formatacao", formatacao);
   // Without a "Formatacao" record the legend keeps its settings.
   if (formatacao.Length() > 0) SetLegenda(formatacao[0].Legenda);
-  if (fAreaGrafica) fAreaGrafica->AdicionarSetup(pSetup);
+  if (TAreaGrafica* area = AreaGrafica()) area->AdicionarSetup(pSetup);
   fAreaLegenda->AdicionarSetup(pSetup);
   SetSetup(pSetup);
   PosicionarAreas();
@@ -248,7 +270,7 @@ void TGrafico::AdicionarSetup(const TSetupItem& pSetup) {
 
 void TGrafico::ModificarSetup(const TSetupData& pSetup) {
   if (pSetup.Formatacao.Length() > 0) SetLegenda(pSetup.Formatacao[0].Legenda);
-  if (fAreaGrafica) fAreaGrafica->ModificarSetup(pSetup);
+  if (TAreaGrafica* area = AreaGrafica()) area->ModificarSetup(pSetup);
   fAreaLegenda->ModificarSetup(pSetup);
   PosicionarAreas();
 }
@@ -305,10 +327,11 @@ void TGrafico::PosicionarAreas() {
       legenda.SetAlturaMaxima(au);
       legenda.SetOrientacao(loVertical);
       painel.Posiciona(xu, yu, lu, au);
-      const int xi = fAreaGrafica ? fAreaGrafica->AreaInternaXi() : 0;
-      const int yi = fAreaGrafica ? fAreaGrafica->AreaInternaYi() : 0;
-      const int l = fAreaGrafica ? fAreaGrafica->AreaInternaLargura() : lu;
-      const int a = fAreaGrafica ? fAreaGrafica->AreaInternaAltura() : au;
+      const TAreaGrafica* area = AreaGrafica();
+      const int xi = area ? area->AreaInternaXi() : 0;
+      const int yi = area ? area->AreaInternaYi() : 0;
+      const int l = area ? area->AreaInternaLargura() : lu;
+      const int a = area ? area->AreaInternaAltura() : au;
       const int li = legenda.LarguraItens(), ai = legenda.AlturaItens();
       const bool direita = fLegenda.Posicao == poTopRight || fLegenda.Posicao == poBottomRight;
       const bool embaixo = fLegenda.Posicao == poBottomLeft || fLegenda.Posicao == poBottomRight;
@@ -341,8 +364,9 @@ void Sincronizar(TSetupItem& pSetup, const char* pID, const TArray<T>& pArray) {
 }  // namespace
 
 void TGrafico::SincronizarSetup() {
-  if (!fAreaGrafica) return;
-  const TAreaGrafica& area = *fAreaGrafica;
+  const TAreaGrafica* atual = AreaGrafica();
+  if (!atual) return;
+  const TAreaGrafica& area = *atual;
   Sincronizar(fSetup, "Eixos", area.Eixo);
   Sincronizar(fSetup, "Series", area.Serie);
   Sincronizar(fSetup, "Partes", area.Parte);
@@ -357,20 +381,20 @@ void TGrafico::ImportarSetup(const TVetorStr& pDados) {
   fSetup.Propriedade = lido.Propriedade;
 }
 
-TVetorStr TGrafico::ExportarConteudo() const { return fAreaGrafica ? fAreaGrafica->ExportarConteudo() : TVetorStr(); }
+TVetorStr TGrafico::ExportarConteudo() const { return AreaGrafica() ? AreaGrafica()->ExportarConteudo() : TVetorStr(); }
 
 void TGrafico::ImportarConteudo(const TVetorStr& pDados) {
-  if (fAreaGrafica) fAreaGrafica->ImportarConteudo(pDados);
+  if (TAreaGrafica* area = AreaGrafica()) area->ImportarConteudo(pDados);
 }
 
-std::string TGrafico::GetTitulo() const { return fAreaGrafica ? fAreaGrafica->GetTitulo() : std::string(); }
+std::string TGrafico::GetTitulo() const { return AreaGrafica() ? AreaGrafica()->GetTitulo() : std::string(); }
 
 std::string TGrafico::GetEixoTitulo(const TEixo& pEixo) const {
-  return fAreaGrafica ? fAreaGrafica->GetEixoTitulo(pEixo) : std::string();
+  return AreaGrafica() ? AreaGrafica()->GetEixoTitulo(pEixo) : std::string();
 }
 
 std::string TGrafico::GetEixoTitulo(int pNumEixo) const {
-  return fAreaGrafica ? fAreaGrafica->GetEixoTitulo(pNumEixo) : std::string();
+  return AreaGrafica() ? AreaGrafica()->GetEixoTitulo(pNumEixo) : std::string();
 }
 
 }  // namespace ChartHost

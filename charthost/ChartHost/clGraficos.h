@@ -6,7 +6,9 @@
 // legend, keeps the chart's setup item, and exports the chart as setup and content text, an
 // image (clipboard or file), an animated GIF of its time steps and a workbook.
 //
-// The plot area belongs to the chart plug-in: the container never creates or frees it. Status
+// The plot area belongs to the chart plug-in: the container never creates or frees it, and holds
+// it so that it reads none once the plug-in has freed it, whichever goes first. The handlers it
+// puts on the area are given back when another area comes and when the container goes. Status
 // texts go to OnAtualizarStatus; a success text is sent only when a file was written.
 
 #include <memory>
@@ -15,6 +17,7 @@
 #include "charthost/legend/clAreaLegenda.h"
 #include "framework/Evento.h"
 #include "framework/controls/clControleBase.h"
+#include "framework/controls/clReferenciaControle.h"
 #include "framework/tpGrafico.h"
 #include "framework/tpSetup.h"
 
@@ -83,7 +86,8 @@ class TGrafico : public TControleBase {
   // The parts, for the host and the tests.
   TAreaLegenda& AreaLegenda() const { return *fAreaLegenda; }
   TBar& BarSetup() const { return *fBarSetup; }
-  TAreaGrafica* AreaGrafica() const { return fAreaGrafica; }
+  // The chart plug-in's plot area; null before one is given and once it is freed.
+  TAreaGrafica* AreaGrafica() const;
   TScrollPanelDll& ScrollPanel() const { return *fScrollPanel; }
 
  private:
@@ -93,10 +97,20 @@ class TGrafico : public TControleBase {
   void Progresso(double pValor);
   void AbrirBarra(int pX, int pY);
   void AtualizarTimeSteps();
+  // Leaves the area: the scroll panel lets it go and it gets back the handlers it had before the
+  // container took its events.
+  void SoltarArea();
 
   std::unique_ptr<TAreaLegenda> fAreaLegenda;
   std::unique_ptr<TBar> fBarSetup;
-  TAreaGrafica* fAreaGrafica = nullptr;  // the chart plug-in's
+  TReferenciaControle fArea;  // the chart plug-in's plot area
+  // The area's handlers that the container replaced.
+  struct TEventosArea {
+    TControleBase::EOnMostrado Mostrado;
+    TEvento<void(platform::TShiftState, int, int)> MouseDownDireito;
+    TControleBase::EOnMouseLeave MouseLeave;
+  };
+  TEventosArea fEventosOriginaisArea;
   std::unique_ptr<TScrollPanelDll> fScrollPanel;
   TLegenda fLegenda;
   TSetupItem fSetup;

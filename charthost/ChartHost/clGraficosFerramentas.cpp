@@ -46,13 +46,14 @@ void TGrafico::AbrirBarra(int pX, int pY) {
 }
 
 void TGrafico::AtualizarTimeSteps() {
-  fBarSetup->AtivarFerramenta("Previous", fAreaGrafica && fAreaGrafica->ExistePreviousTimeStep());
-  fBarSetup->AtivarFerramenta("Next", fAreaGrafica && fAreaGrafica->ExisteNextTimeStep());
+  const TAreaGrafica* atual = AreaGrafica();
+  fBarSetup->AtivarFerramenta("Previous", atual && atual->ExistePreviousTimeStep());
+  fBarSetup->AtivarFerramenta("Next", atual && atual->ExisteNextTimeStep());
 }
 
 void TGrafico::AtualizarFerramentas() {
   TBar& barra = *fBarSetup;
-  const TAreaGrafica* area = fAreaGrafica;
+  const TAreaGrafica* area = AreaGrafica();
   const bool historico = area && area->ExisteDadosHistorico();
   barra.OcultarFerramenta("ExportarGif", !historico);
   barra.OcultarFerramenta("Previous", !historico);
@@ -74,7 +75,7 @@ std::unique_ptr<TBitmap> TGrafico::PintarImagem() {
 
 void TGrafico::ExecutarFerramenta(const std::string&, const std::string& pIDItem) {
   if (pIDItem != "Previous" && pIDItem != "Next") fBarSetup->Ocultar();
-  TAreaGrafica* area = fAreaGrafica;
+  TAreaGrafica* area = AreaGrafica();
   if (pIDItem == "Copiar") {
     if (auto bitmap = PintarImagem()) {
       Clipboard()->Assign(*bitmap);
@@ -121,8 +122,9 @@ void TGrafico::ExecutarFerramenta(const std::string&, const std::string& pIDItem
 }
 
 bool TGrafico::ExportarAnimacao(const std::string& pArquivo) {
-  if (!fAreaGrafica) return false;
-  TAreaGrafica& area = *fAreaGrafica;
+  TAreaGrafica* atual = AreaGrafica();
+  if (!atual) return false;
+  TAreaGrafica& area = *atual;
   // The step shown now, counted from the first: the export walks through every step and puts
   // the chart back where the user left it.
   int passoAtual = 0;
@@ -156,8 +158,9 @@ bool TGrafico::ExportarAnimacao(const std::string& pArquivo) {
 }
 
 bool TGrafico::ExportarPlanilha(const std::string& pArquivo) {
-  if (!fAreaGrafica) return false;
-  const TAreaGrafica& area = *fAreaGrafica;
+  const TAreaGrafica* atual = AreaGrafica();
+  if (!atual) return false;
+  const TAreaGrafica& area = *atual;
   std::string falha;
   const bool existia = FileExists(pArquivo);
   try {

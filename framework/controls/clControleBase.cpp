@@ -3,6 +3,7 @@
 #include "framework/controls/clControleBase.h"
 
 #include "framework/controls/clControleBaseInterno.h"
+#include "framework/controls/clReferenciaControle.h"
 #include "platform/Forms.h"
 #include "platform/System.h"
 
@@ -41,6 +42,7 @@ TControleBase::~TControleBase() {
   fJanela.reset();
   imgFundoOriginal.reset();
   imgBuffer.reset();
+  ControleDestruido(this);
 }
 
 void TControleBase::BeforeDestruction() {
@@ -48,6 +50,8 @@ void TControleBase::BeforeDestruction() {
   Ocultar();
   FinalizarHookTeclado();
   Encerrando = true;
+  // Whoever holds the control without owning it sees it gone from here on.
+  EncerrarReferencias(this);
 }
 
 // The window belongs to the control alone (no owner), so that a parent freed before the control

@@ -124,7 +124,7 @@ void TScrollPanel::AdicionarCampo(void* pControle, TCampoTipo pTipo) {
 }
 
 void TScrollPanel::Acoplar(TControleBase& pHospedado) {
-  fAcoplado = &pHospedado;
+  fAcoplado = TReferenciaControle(&pHospedado);
   fEventosOriginais = {pHospedado.fOnAjustarCapacidade, pHospedado.fOnAjustarScrolls, pHospedado.fOnMouseEnter,
                        pHospedado.fOnMouseLeave,        pHospedado.fOnMouseWheelUp,   pHospedado.fOnMouseWheelDown,
                        pHospedado.fOnHasScrollBarVertical, pHospedado.fOnHasScrollBarHorizontal};
@@ -142,10 +142,10 @@ void TScrollPanel::Acoplar(TControleBase& pHospedado) {
 }
 
 void TScrollPanel::Desacoplar() {
-  TControleBase* acoplado = std::exchange(fAcoplado, nullptr);
+  TControleBase* acoplado = std::exchange(fAcoplado, {}).Controle();
   TEventosHospedado originais = std::exchange(fEventosOriginais, {});
-  // A control that left the client's variable may be gone: only the one still there is touched.
-  if (!acoplado || Controle->getVazio() || Hospedado() != acoplado) return;
+  // A control already freed (its owner may free it before the panel) is not touched.
+  if (!acoplado) return;
   acoplado->fOnAjustarCapacidade = std::move(originais.AjustarCapacidade);
   acoplado->fOnAjustarScrolls = std::move(originais.AjustarScrolls);
   acoplado->fOnMouseEnter = std::move(originais.MouseEnter);

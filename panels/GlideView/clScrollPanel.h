@@ -10,6 +10,7 @@
 #include "framework/Evento.h"
 #include "framework/controls/clControleBase.h"
 #include "framework/controls/clControleGeral.h"
+#include "framework/controls/clReferenciaControle.h"
 #include "panels/GlideView/clMegaTScrollBar.h"
 #include "panels/contracts/tpScrollPanel.h"
 
@@ -79,8 +80,8 @@ class TScrollPanel : public TControleBase {
   TControleBase* Hospedado() const;
   // Takes over the hosted control's scrolling, mouse and bar events, keeping its own handlers.
   void Acoplar(TControleBase& pHospedado);
-  // Gives the coupled control its own handlers back while the client's variable still holds it:
-  // handlers made here must not outlive this library in the client's control.
+  // Gives the coupled control its own handlers back while it lives, wherever the client's variable
+  // points: handlers made here must not outlive this library in the client's control.
   void Desacoplar();
 
   // The control whose events the panel took over, and the handlers it had.
@@ -94,7 +95,7 @@ class TScrollPanel : public TControleBase {
     EOnHasScrollBarVertical HasScrollBarVertical;
     EOnHasScrollBarHorizontal HasScrollBarHorizontal;
   };
-  TControleBase* fAcoplado = nullptr;
+  TReferenciaControle fAcoplado;
   TEventosHospedado fEventosOriginais;
 
   bool BufferPosVertical = false;

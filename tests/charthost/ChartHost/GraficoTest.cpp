@@ -255,6 +255,52 @@ TEST_F(Grafico, CodesWithoutEffectLeaveEverythingAsItWas) {
   EXPECT_EQ(area->Serie.Length(), 1);
 }
 
+// The chart plug-in frees its plot area before the container (as it does when it ends): the
+// container and its scroll panel read no area from then on, act on nothing and end without
+// reaching the freed one.
+TEST_F(Grafico, AnAreaFreedBeforeTheContainerIsNoLongerReached) {
+  AdicionarSerie(SerieHistorica("S1", "first", 1, clBlue));
+  delete area;
+  area = nullptr;
+  EXPECT_EQ(grafico->AreaGrafica(), nullptr);
+  grafico->Posiciona(0, 0, 400, 300);
+  grafico->Acao({}, acPlotar, nullptr);
+  TSerie serie = SerieHistorica("S2", "second", 1, clRed);
+  grafico->Acao({}, acSerieAdicionar, &serie);
+  EXPECT_EQ(grafico->ExportarConteudo().Length(), 0);
+  EXPECT_EQ(grafico->GetTitulo(), "");
+  grafico.reset();
+}
+
+// The container given another area, or freed before the area, gives the area back the handlers
+// it had, its scroll panel's too: a right click, a wheel turn or the pointer leaving reach the
+// area's own handlers, never code of a library that may be gone.
+TEST_F(Grafico, TheAreaGetsItsOwnHandlersBackWhenTheContainerLeavesIt) {
+  for (const bool liberar : {false, true}) {
+    SCOPED_TRACE(liberar ? "container freed" : "another area");
+    std::vector<std::string> eventos;
+    auto propria = std::make_unique<testsupport::TGraficoTeste>(form.get(), 500, 320, nullptr);
+    propria->fOnMostrado = [&] { eventos.push_back("mostrado"); };
+    propria->fOnMouseDownDireito = [&](TShiftState, int, int) { eventos.push_back("direito"); };
+    propria->fOnMouseLeave = [&] { eventos.push_back("saiu"); };
+    propria->fOnMouseWheelUp = [&] { eventos.push_back("roda"); };
+    testsupport::TGraficoTeste* p = propria.get();
+    grafico->Acao({}, acAreaBaseAdicionar, &p);
+    if (liberar)
+      grafico.reset();
+    else
+      grafico->Acao({}, acAreaBaseAdicionar, &area);
+    eventos.clear();
+    propria->fOnMostrado();
+    propria->fOnMouseLeave();
+    propria->fOnMouseWheelUp();
+    propria->fOnMouseDownDireito(0, 1, 1);
+    EXPECT_EQ(eventos, (std::vector<std::string>{"mostrado", "saiu", "roda", "direito"}));
+    EXPECT_FALSE(propria->fOnAjustarCapacidade);
+    EXPECT_FALSE(propria->fOnHasScrollBarVertical);
+  }
+}
+
 }  // namespace
 
 namespace {
