@@ -219,9 +219,13 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar) {
   }
   // A run that evaluated nothing says so: without a word the user could not tell it from a run
   // that never started.
-  if (avaliador.NumAvaliacoesUnicas() == 0 && !paradaPeloUsuario_)
-    throw hostcore::EEstudoInvalido("A execução terminou sem avaliar nenhum projeto: o procedimento \"" +
-                                    execucao.Disciplina().Procedimento.Item[0].ID + "\" não pediu nenhuma avaliação");
+  if (avaliador.NumAvaliacoesUnicas() == 0 && !paradaPeloUsuario_) {
+    const TDisciplina& d = execucao.Disciplina();
+    throw hostcore::EEstudoInvalido(
+        "A execução terminou sem avaliar nenhum projeto: " +
+        (analise && d.DOE.GetTotalItens() > 0 ? "o plano \"" + d.DOE.Item[0].ID + "\" não gerou nenhum projeto"
+                                              : "o procedimento \"" + d.Procedimento.Item[0].ID + "\" não pediu nenhuma avaliação"));
+  }
 }
 
 }  // namespace hostdesk

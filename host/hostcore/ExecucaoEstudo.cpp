@@ -108,7 +108,7 @@ void TExecucaoEstudo::ExecutarInterpolacao() {
       if (OnGrafico) OnGrafico(serie, previstos);
     };
     const TAjusteSuperficie ajuste = superficie.Treinar(avaliados);
-    if (OnAjuste) OnAjuste(ajuste);
+    if (OnAjuste && !ajuste.reais.empty()) OnAjuste(ajuste);
   }
 }
 

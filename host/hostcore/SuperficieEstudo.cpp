@@ -110,6 +110,11 @@ TAjusteSuperficie TSuperficieEstudo::Treinar(const std::vector<TSolucaoItem>& pP
   };
   std::string nomes;
   for (const TSaidaSuperficie& s : saidas_) nomes += (nomes.empty() ? "" : ", ") + s.nome;
+  // The network cannot train without pairs: a plan of no designs, or of failed ones only.
+  if (ajuste.reais.empty()) {
+    log(titulo + ": nenhum projeto avaliado sem erro para o treinamento");
+    return ajuste;
+  }
   auto quantos = [](std::size_t n, const char* um, const char* varios) { return IntToTexto(static_cast<long long>(n)) + " " + (n == 1 ? um : varios); };
   log(titulo + ": treinamento com " + quantos(ajuste.reais.size(), "projeto", "projetos") + ", " +
       quantos(static_cast<std::size_t>(disciplina_.Variaveis.GetTotalItensTipo("VariavelComum")), "entrada", "entradas") +

@@ -58,7 +58,8 @@ class TSuperficieEstudo {
   std::function<void(const std::string&)> OnLog;
 
   // Loads the surface's plug-in, trains it on the designs evaluated without error and asks it for
-  // its prediction of each. Raises EDllLoadError when the library is no surface, and what the
+  // its prediction of each; without such designs it says so in the log and trains nothing (the
+  // answer has no designs). Raises EDllLoadError when the library is no surface, and what the
   // plug-in raises (a workbook export that failed, after the training).
   TAjusteSuperficie Treinar(const std::vector<TSolucaoItem>& pProjetos);
 

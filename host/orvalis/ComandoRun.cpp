@@ -286,7 +286,10 @@ int ComandoRun(const TArgumentosRun& a) {
     if (saida == kConcluido) saida = kFalhou;
   }
   if (saida == kConcluido && avaliador.NumAvaliacoesUnicas() == 0) {
-    std::fprintf(stderr, "orvalis: the run evaluated no design\n");
+    const TDisciplina& d = execucao->Disciplina();
+    const std::string motivo = !otimizacao && d.DOE.GetTotalItens() > 0 ? "the plan " + d.DOE.Item[0].ID + " gave no design"
+                                                                         : "the optimiser asked for none";
+    std::fprintf(stderr, "orvalis: the run evaluated no design: %s\n", motivo.c_str());
     saida = kFalhou;
   }
   if (saida == kConcluido && TodosFalharam(avaliador, retomada.projetos)) {

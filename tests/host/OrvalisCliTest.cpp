@@ -253,7 +253,7 @@ TEST(OrvalisCli, ARunThatEvaluatesNothingLeavesThePreviousResults) {
   const std::string anterior = dir.Write("plan.results/history.csv", "id,x\n1,3\n");
   Resultado r = Orvalis({"run", arquivo, "--quiet"});
   EXPECT_EQ(r.status, 1) << r.erro;
-  EXPECT_NE(r.erro.find("the run evaluated no design"), std::string::npos) << r.erro;
+  EXPECT_NE(r.erro.find("the run evaluated no design: the plan PlanLowDisc gave no design"), std::string::npos) << r.erro;
   std::string conteudo;
   EXPECT_TRUE(platform::ReadFile(anterior, conteudo));
   EXPECT_EQ(conteudo, "id,x\n1,3\n");

@@ -100,4 +100,21 @@ TEST_F(WorkbenchSuperficie, ASurfaceThatCannotLearnTheStudyIsTold) {
       << texto;
 }
 
+// A run that evaluates nothing is told: a plan of no designs leaves nothing to learn (the network
+// is not asked to train on nothing), and the box says so instead of an F5 that seems to do nothing.
+TEST_F(WorkbenchSuperficie, ARunThatEvaluatesNothingIsTold) {
+  Abrir(projeto);
+  Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+  Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"2"}, {"NumeroPontos"}, {"0"}});
+  Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  testsupport::Alerts().Expect(platform::mrOk);
+  Rodar(false);
+  EXPECT_TRUE(Projetos().empty());
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[1].text,
+            "A execução terminou sem avaliar nenhum projeto: o plano \"PlanLowDisc\" não gerou nenhum projeto");
+}
+
 }  // namespace
