@@ -1,5 +1,7 @@
 #include "monitors/TrendWall/clMultiGraficos.h"
 
+#include <utility>
+
 #include "framework/RttiRegistro.h"
 #include "framework/clFileVetorStr.h"
 #include "framework/clPropriedades.h"
@@ -85,13 +87,39 @@ TMultiGraficos::TMultiGraficos(platform::TWinControl* pParente, int pLeft, int p
 }
 
 TMultiGraficos::~TMultiGraficos() {
-  *fVivo = false;
+  fEstado->Vivo = false;
+  ++fEstado->Geracao;
   Ocultar();
   if (abasGrafico) abasGrafico->DllBarraAbas->LimparAbas();
-  for (TGraphWithGrid* g : GraphWithGrid) delete g;
-  GraphWithGrid.clear();
+  Descartar(std::exchange(GraphWithGrid, {}));
   Controles.clear();
-  abasGrafico.reset();
+  // The tab bar may be showing the graph whose chart called back: it waits as the graphs do.
+  if (fEstado->Chamadas > 0)
+    fEstado->AbasRetidas = std::move(abasGrafico);
+  else
+    abasGrafico.reset();
+}
+
+TMultiGraficos::TChamada::TChamada(const std::shared_ptr<TEstado>& pEstado)
+    : fEstado(pEstado), fGeracao(pEstado->Geracao) {
+  ++fEstado->Chamadas;
+}
+
+TMultiGraficos::TChamada::~TChamada() {
+  if (--fEstado->Chamadas > 0) return;
+  for (TGraphWithGrid* g : std::exchange(fEstado->Retidos, {})) delete g;
+  fEstado->AbasRetidas.reset();
+}
+
+void TMultiGraficos::Descartar(std::vector<TGraphWithGrid*> pGraficos) {
+  for (TGraphWithGrid* g : pGraficos) {
+    if (fEstado->Chamadas > 0) {
+      g->Ocultar();
+      fEstado->Retidos.push_back(g);
+    } else {
+      delete g;
+    }
+  }
 }
 
 // Lists and parameter IDs.
@@ -233,6 +261,7 @@ void TMultiGraficos::AdicionarGraficoNivelInviabilidade() { AdicionarGrafico(kIn
 void TMultiGraficos::OnOpcaoModificada(TGraphWithGrid& g, const std::string& pItemID) {
   TDllGrafico* chart = Chart(g);
   if (!chart) return;
+  const TChamada chamada(fEstado);
   // The limits are removed and the axes changed below: what the chart shows is no longer known.
   g.LimitesMostrados.reset();
   std::string item = pItemID;
@@ -248,7 +277,7 @@ void TMultiGraficos::OnOpcaoModificada(TGraphWithGrid& g, const std::string& pIt
     chart->Acao(TVetorStr{"LimiteY"}, acLimiteRemover, nullptr);
     const std::string y = g.GetControleValor("stEixoY");
     g.Grafico->TrocarEixos(kEixos, TVetorStr{"Iteração", y}, TVetorStr{"ID", GetParametroID(y)});
-    AtualizarLimites(g);
+    if (!chamada.Interrompida()) AtualizarLimites(g);
   } else if (g.ID == kPareto) {
     const std::string x = g.GetControleValor("stEixoX");
     const std::string y = g.GetControleValor("stEixoY");
@@ -268,7 +297,7 @@ void TMultiGraficos::OnOpcaoModificada(TGraphWithGrid& g, const std::string& pIt
     const std::string x = g.GetControleValorSecundario("stEixoX");
     const std::string y = g.GetControleValorSecundario("stEixoY");
     g.Grafico->TrocarEixos(kEixos, TVetorStr{x, y}, TVetorStr{GetParametroID(x), GetParametroID(y)});
-    AtualizarLimites(g);
+    if (!chamada.Interrompida()) AtualizarLimites(g);
   }
 }
 
@@ -283,7 +312,9 @@ void TMultiGraficos::AdicionarLimite(TGraphWithGrid& g, const std::string& pLimi
 // host gives each limit's value (its constraint's position, from 0).
 TLimitesMostrados TMultiGraficos::LimitesEscolhidos(TGraphWithGrid& g) {
   TLimitesMostrados limites;
+  const TChamada chamada(fEstado);
   auto adicionar = [&](const std::string& pLimiteID, const std::string& pCaption) {
+    if (chamada.Interrompida()) return;  // the host reset the deck while it answered
     const int n = pCaption.empty() ? -1 : Posicao(ListRestricoes, pCaption);
     if (n < 0) return;
     limites.emplace_back(pLimiteID, fOnGetRestricaoLimite ? fOnGetRestricaoLimite(n) : 0.0);
@@ -305,7 +336,9 @@ TLimitesMostrados TMultiGraficos::LimitesEscolhidos(TGraphWithGrid& g) {
 void TMultiGraficos::AtualizarLimites(TGraphWithGrid& g) {
   TDllGrafico* chart = Chart(g);
   if (!chart) return;
+  const TChamada chamada(fEstado);
   TLimitesMostrados limites = LimitesEscolhidos(g);
+  if (chamada.Interrompida()) return;
   if (!g.LimitesMostrados || *g.LimitesMostrados != limites) {
     chart->Acao(TVetorStr{"LimiteX"}, acLimiteRemover, nullptr);
     chart->Acao(TVetorStr{"LimiteY"}, acLimiteRemover, nullptr);
@@ -381,13 +414,13 @@ void TMultiGraficos::setOcultarBordaEsquerdaInterna(bool pValor) {
 // Feeding the charts.
 
 void TMultiGraficos::AlimentarGraficos(const TGraphWithGrid::TDadosPendentes& pDados) {
-  const std::shared_ptr<bool> vivo = fVivo;
-  const unsigned geracao = fGeracao;
+  const TChamada chamada(fEstado);
   for (size_t i = 0; i < GraphWithGrid.size(); ++i) {
     Alimentar(*GraphWithGrid[i], pDados);
+    if (chamada.Interrompida()) return;
     if (platform::Application) platform::Application->ProcessMessages();
-    // A Resetar or the destruction inside the pump freed the graphs: stop without touching them.
-    if (!*vivo || geracao != fGeracao) return;
+    // A Resetar or the destruction inside the pump took the graphs away: stop without them.
+    if (chamada.Interrompida()) return;
   }
 }
 
@@ -406,8 +439,9 @@ void TMultiGraficos::Alimentar(TGraphWithGrid& g, const TGraphWithGrid::TDadosPe
 }
 
 void TMultiGraficos::AlimentarAgora(TGraphWithGrid& g, const TGraphWithGrid::TDadosPendentes& pDados) {
+  const TChamada chamada(fEstado);
   Entregar(g, pDados);
-  AtualizarLimites(g);
+  if (!chamada.Interrompida()) AtualizarLimites(g);
 }
 
 void TMultiGraficos::Entregar(TGraphWithGrid& g, const TGraphWithGrid::TDadosPendentes& pDados) {
@@ -428,9 +462,13 @@ void TMultiGraficos::Entregar(TGraphWithGrid& g, const TGraphWithGrid::TDadosPen
 // updated once, not once per addition. It runs before the graph shows, so the chart paints once,
 // as it shows.
 void TMultiGraficos::AlimentarPendentes(TGraphWithGrid& g) {
+  const TChamada chamada(fEstado);
   const std::vector<TGraphWithGrid::TDadosPendentes> pendentes = std::move(g.DadosPendentes);
   g.DadosPendentes.clear();
-  for (const TGraphWithGrid::TDadosPendentes& p : pendentes) Entregar(g, p);
+  for (const TGraphWithGrid::TDadosPendentes& p : pendentes) {
+    Entregar(g, p);
+    if (chamada.Interrompida()) return;
+  }
   if (!pendentes.empty()) AtualizarLimites(g);
 }
 
@@ -445,10 +483,9 @@ void TMultiGraficos::SubstituirGraficosDados(const std::string& pGrupoID, const 
 void TMultiGraficos::ExibirAba(const std::string& pID, bool pValor) { abasGrafico->DllBarraAbas->ExibirAba(pID, pValor); }
 
 void TMultiGraficos::Resetar() {
-  ++fGeracao;
+  ++fEstado->Geracao;
   abasGrafico->DllBarraAbas->LimparAbas();
-  for (TGraphWithGrid* g : GraphWithGrid) delete g;
-  GraphWithGrid.clear();
+  Descartar(std::exchange(GraphWithGrid, {}));
   // The tab bar no longer refers to the holders, so they go now.
   Controles.clear();
   OptionsListsCriada = false;
@@ -457,8 +494,13 @@ void TMultiGraficos::Resetar() {
 // Project text.
 
 TVetorStr TMultiGraficos::ExportarProjeto() {
-  // The text holds what each graph was given, also what a graph not shown keeps.
-  for (TGraphWithGrid* g : GraphWithGrid) AlimentarPendentes(*g);
+  // The text holds what each graph was given, also what a graph not shown keeps. A Resetar or
+  // the destruction inside a chart's callback leaves the deck empty: its text is the empty block.
+  const TChamada chamada(fEstado);
+  for (std::size_t i = 0; i < GraphWithGrid.size(); ++i) {
+    AlimentarPendentes(*GraphWithGrid[i]);
+    if (chamada.Interrompida()) return CriarBloco("Grafico_ID", TVetorStr());
+  }
   TVetorStr ids;
   for (TGraphWithGrid* g : GraphWithGrid) ids.Append(g->ID);
   TVetorStr linhas = CriarBloco("Grafico_ID", ids);

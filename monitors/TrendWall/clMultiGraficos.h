@@ -80,7 +80,7 @@ class TMultiGraficos : public TControleBase {
   void AplicarBordas();
   TSerie FiltrarSerie(TSerie pSerie);
   // Hands every graph the data, processing pending messages after each; stops when a Resetar or
-  // the destruction of this control happened inside the pump.
+  // the destruction of this control happened inside the pump or inside a callback of a chart.
   void AlimentarGraficos(const TGraphWithGrid::TDadosPendentes& pDados);
   // A graph whose tab is chosen is fed now; another keeps the data until it shows.
   void Alimentar(TGraphWithGrid& pGrafico, const TGraphWithGrid::TDadosPendentes& pDados);
@@ -90,8 +90,35 @@ class TMultiGraficos : public TControleBase {
   // The data the graph kept, and the repaint it missed, when it shows (or is exported).
   void AlimentarPendentes(TGraphWithGrid& pGrafico);
 
-  unsigned fGeracao = 0;  // grows at every Resetar and at destruction
-  std::shared_ptr<bool> fVivo = std::make_shared<bool>(true);
+  // What a call into the charts shares with the deck, and keeps after the deck is gone: a Resetar
+  // or the destruction of the deck inside a chart's callback (the host answering the chart) would
+  // free the chart whose code is running, and its library with it. While any such call runs, the
+  // graphs (and, at destruction, the tab bar) leave the deck at once but are freed only when the
+  // outermost call has returned.
+  struct TEstado {
+    bool Vivo = true;
+    unsigned Geracao = 0;  // grows at every Resetar and at destruction
+    int Chamadas = 0;      // calls into the charts running
+    std::vector<TGraphWithGrid*> Retidos;
+    std::unique_ptr<TBarraAbasDll> AbasRetidas;
+  };
+  // Held by a call into the charts; the last one to end frees what was left meanwhile.
+  class TChamada {
+   public:
+    explicit TChamada(const std::shared_ptr<TEstado>& pEstado);
+    ~TChamada();
+    TChamada(const TChamada&) = delete;
+    TChamada& operator=(const TChamada&) = delete;
+    // A Resetar or the destruction happened since the call began: the deck must not be touched.
+    bool Interrompida() const { return !fEstado->Vivo || fEstado->Geracao != fGeracao; }
+
+   private:
+    std::shared_ptr<TEstado> fEstado;
+    unsigned fGeracao;
+  };
+  // Frees the graphs now, or when the running calls into the charts have ended.
+  void Descartar(std::vector<TGraphWithGrid*> pGraficos);
+  std::shared_ptr<TEstado> fEstado = std::make_shared<TEstado>();
   bool fOcultarBordaSuperiorInterna = false;
   bool fOcultarBordaInferiorInterna = false;
   bool fOcultarBordaDireitaInterna = false;

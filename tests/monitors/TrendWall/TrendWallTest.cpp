@@ -388,6 +388,38 @@ TEST_F(TrendWallTeste, AResetarInsideTheFeedingLoopEndsIt) {
   }
 }
 
+// The host resets the deck, or ends it, while it answers a chart that is being fed (the chart
+// asks for its columns): the feed ends without touching the graphs it took away, whose charts
+// are still running; after a reset the deck is empty and its project text is the empty block.
+TEST_F(TrendWallTeste, AResetOrEndInsideAChartsQuestionEndsTheFeed) {
+  for (const bool finalizar : {false, true}) {
+    SCOPED_TRACE(finalizar ? "Finalizar" : "Resetar");
+    G().AdicionarGraficoEvolution();
+    G().AdicionarGraficoPareto();
+    Multi().abasGrafico->DllBarraAbas->SelecionarAba("Evolution");
+    Application->ProcessMessages();
+    int perguntas = 0;
+    aoPerguntarColuna = [&] {
+      if (perguntas++ > 0) return;
+      if (finalizar)
+        G().Finalizar();
+      else
+        G().Resetar();
+    };
+    G().PlotarGraficos("AnaliseNova", Historico());
+    aoPerguntarColuna = nullptr;
+    EXPECT_GT(perguntas, 0);
+    if (finalizar) {
+      EXPECT_EQ(G().ControleAtual(), nullptr);
+    } else {
+      EXPECT_TRUE(Multi().GraphWithGrid.empty());
+      EXPECT_EQ(Multi().abasGrafico->DllBarraAbas->GetNumeroAbas(), 0);
+      const TVetorStr texto = G().ExportarProjeto(), vazio = CriarBloco("Grafico_ID", TVetorStr());
+      EXPECT_EQ(std::vector<std::string>(texto.begin(), texto.end()), std::vector<std::string>(vazio.begin(), vazio.end()));
+    }
+  }
+}
+
 // A run's history, n designs with scattered values (a third infeasible), so that Pareto and
 // correlation order each refresh's new designs among the earlier ones.
 TCubo HistoricoEspalhado(int n) {
