@@ -30,9 +30,9 @@ QPlainTextEdit* Edit(const TMemo& memo) { return static_cast<QPlainTextEdit*>(br
 // The hooks of one memo, kept as a child object of its widget.
 class MemoHooks : public QObject {
  public:
-  explicit MemoHooks(QPlainTextEdit* edit) : QObject(edit), edit_(edit) {
+  explicit MemoHooks(QPlainTextEdit* edit) : QObject(edit), edit_(edit), viewport_(edit->viewport()) {
     setObjectName(kName);
-    edit->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     auto notify = [this] {
       if (notice) bridge::Guarded([&] { notice(); });
     };
@@ -53,8 +53,11 @@ class MemoHooks : public QObject {
   bool cutPasteAllowed = true;
 
  protected:
+  // The viewport kept from the start is compared, not asked of the edit: the edit's own
+  // destructor deletes the viewport after the edit has stopped being a QPlainTextEdit, and the
+  // viewport's last events still pass through here.
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (object != edit_->viewport()) return false;
+    if (object != viewport_) return false;
     if (event->type() == QEvent::Paint && painter) {
       Paint();
       return true;
@@ -113,6 +116,7 @@ class MemoHooks : public QObject {
   }
 
   QPlainTextEdit* edit_;
+  QWidget* viewport_;
   std::unique_ptr<TBitmap> buffer_;
 };
 

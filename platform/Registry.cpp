@@ -31,8 +31,10 @@ std::string FullKey(RegistryRoot root, std::string_view key) {
   return full;
 }
 
+// An empty name (the default value's) may have no characters behind it at all: strncasecmp is
+// never handed a null pointer.
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+  return a.size() == b.size() && (a.empty() || ::strncasecmp(a.data(), b.data(), a.size()) == 0);
 }
 
 std::string Quote(std::string_view text) {

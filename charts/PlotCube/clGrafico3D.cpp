@@ -34,6 +34,8 @@ TGrafico3D::TGrafico3D(TWinControl* pParente, int pLeft, int pTop, int pLargura,
   Config.ViewPoint.Elevacao = kElevacao;
 }
 
+TGrafico3D::~TGrafico3D() { BeforeDestruction(); }
+
 TAreaGrafica::TGanchos TGrafico3D::Ganchos(TGrafico3D* a) {
   TGanchos g;
   g.fOnX = [a](TVetor p) { return a->ProjetarX(p).X; };

@@ -23,6 +23,9 @@ class TGrafico3D : public TAreaGrafica {
   static constexpr double kElevacao = 0.39269908169872414;
 
   TGrafico3D(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura);
+  // Hides the area (and runs a paint it is owed) while the whole object exists: the area's hooks
+  // are this class's own members.
+  ~TGrafico3D() override;
 
   // The pixel column before and after the shift that puts the box in place (X1 and X).
   struct TPixel3D {

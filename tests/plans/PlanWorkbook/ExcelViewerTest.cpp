@@ -328,7 +328,7 @@ TEST_F(ExcelViewer, WorkbooksThatCannotBeShown) {
   GravarPlanilha(vazia, {});
   const std::string boa = pasta.Path() + "boa.xlsx";
   GravarPlanilha(boa, {{"1", "2"}, {"3", "4"}});
-  const std::string falsa = pasta.Write("falsa.xlsx", std::string("PK\x03\x04 this is no workbook", 26));
+  const std::string falsa = pasta.Write("falsa.xlsx", std::string("PK\x03\x04 this is no workbook"));
 
   TExcelSelectDados& v = Abrir(vazia);
   EXPECT_TRUE(v.ArquivoAberto());

@@ -101,7 +101,7 @@ TEST_F(GridSheetPlanilha, FailuresAreReportedAndLeaveTheTableAndNoFile) {
   EXPECT_EQ(tabela->TotalItens(), 1);
   // A file that is no workbook.
   const std::string estragado = pasta + "estragado.xlsx";
-  ASSERT_TRUE(platform::WriteFileAtomic(estragado, std::string("PK\x03\x04 not a workbook", 22)));
+  ASSERT_TRUE(platform::WriteFileAtomic(estragado, std::string("PK\x03\x04 not a workbook")));
   EXPECT_FALSE(tabela->ImportarDadosExcel(estragado));
   EXPECT_EQ(status.back(), "Falha na importação do arquivo: " + estragado);
   EXPECT_EQ(tabela->TotalItens(), 1);
