@@ -2,10 +2,13 @@
 #             run the sample study on the command line (without one)
 # make test   set up, build and run every test
 # make bench  set up, build and run the benchmarks
+# make sanitize  set up, build with the address and undefined-behaviour sanitizers in build-san,
+#             and run every test there; fails on a failed test or on any sanitizer report
 BUILD ?= build
+SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test sanitize bench clean
 
 all: build
 
@@ -28,6 +31,11 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+sanitize: deps
+	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_SANITIZE=ON > /dev/null
+	@cmake --build $(SAN_BUILD) -j $(JOBS)
+	@bash scripts/sanitized-tests.sh $(SAN_BUILD) $(JOBS)
+
 bench: deps
 	@bash scripts/deps.sh bench
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCH=ON > /dev/null
@@ -35,4 +43,4 @@ bench: deps
 	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)

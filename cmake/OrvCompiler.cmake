@@ -23,6 +23,27 @@ add_compile_options(-Wall -Wextra)
 string(REPLACE "-g" "-g1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
 add_link_options(-Wl,--as-needed)
 
+# ORV_SANITIZE builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
+# tree of its own (`make sanitize` uses build-san). Frame pointers keep the reports' stacks whole;
+# ORV_SANITIZE is also defined for the code, so that a test that cannot run under the sanitizers
+# (one that limits the address space, which the sanitizers' shadow memory fills) skips itself.
+option(ORV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(ORV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(ORV_SANITIZE)
+endif()
+
+# orv_without_sanitizers(target): builds a target without the sanitizers in a sanitized build, for
+# a program that stands in for an outside one and ends by a signal on purpose (the sanitizer would
+# catch the signal, report it and end with another status).
+function(orv_without_sanitizers target)
+  if(ORV_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    target_link_options(${target} PRIVATE -fno-sanitize=all)
+  endif()
+endfunction()
+
 # Every module of the program finds the shared libraries in dist/lib.
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_SKIP_BUILD_RPATH OFF)

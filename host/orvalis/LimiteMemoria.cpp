@@ -9,6 +9,11 @@
 namespace orvalis {
 
 std::uint64_t LimitarMemoria() {
+#if defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer reserves terabytes of address space for its shadow memory when the
+  // program starts: any limit on the address space would make every later allocation fail.
+  return 0;
+#endif
   std::uint64_t limite = 0;
   if (const char* teste = std::getenv("ORVALIS_TEST_MEMORY_BYTES")) {
     limite = std::strtoull(teste, nullptr, 10);

@@ -8,7 +8,8 @@
 namespace orvalis {
 
 // Limits the process's address space to three quarters of the machine's memory (or to the bytes
-// in ORVALIS_TEST_MEMORY_BYTES, a test hook); returns the limit, 0 when none could be set.
+// in ORVALIS_TEST_MEMORY_BYTES, a test hook); returns the limit, 0 when none could be set
+// (always in a build with the address sanitizer, whose shadow memory fills the address space).
 std::uint64_t LimitarMemoria();
 
 }  // namespace orvalis

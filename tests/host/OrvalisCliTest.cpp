@@ -309,6 +309,9 @@ TEST(OrvalisCli, CtrlCIsHonouredWithinASecondInEveryPhase) {
 
 // A study too large for the memory ends with the reason instead of exhausting the machine.
 TEST(OrvalisCli, AStudyTooLargeForTheMemoryEndsWithTheReason) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's shadow memory fills the address space, so the run sets no limit";
+#endif
   testsupport::ScratchFolder dir;
   ::setenv("ORVALIS_TEST_MEMORY_BYTES", "900000000", 1);
   Resultado r = Orvalis({"run", EstudoEnorme(dir), "--quiet", "--seed", "1"});

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs every test of a build tree made with ORV_SANITIZE=ON (`make sanitize` makes build-san) and
+# fails when a test fails or when any process reported a fault: the test programs, the `orvalis`
+# runs they start and every other program of ours they run inherit the options set here.
+#   scripts/sanitized-tests.sh [BUILD_DIR] [JOBS] [ctest arguments...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-build-san}" && pwd)
+jobs=${2:-$(nproc)}
+shift $(($# < 2 ? $# : 2))
+
+# Every report goes to a file of its own (reports/<program>.<pid>), so that a fault in a process
+# whose exit status no test looks at (a server, a program run in the background) is seen too.
+reports=$build/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+
+# One suppressions file for the three run-times; each takes only its own kinds of entries.
+supp=$build/sanitizer-suppressions
+mkdir -p "$supp"
+entries() { grep -E "^($1):" "$root/scripts/sanitizers.supp" || true; }
+entries 'interceptor_name|interceptor_via_fun|interceptor_via_lib|odr_violation' > "$supp/asan.supp"
+entries 'leak' > "$supp/lsan.supp"
+grep -Ev '^(#|$|interceptor_name|interceptor_via_fun|interceptor_via_lib|odr_violation|leak)' \
+  "$root/scripts/sanitizers.supp" > "$supp/ubsan.supp" || true
+
+common="log_path=$reports/report:log_exe_name=1"
+export ASAN_OPTIONS="$common:halt_on_error=1:suppressions=$supp/asan.supp"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp"
+export UBSAN_OPTIONS="$common:halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
+
+status=0
+(cd "$build" && ctest --output-on-failure -j "$jobs" "$@") || status=$?
+
+shopt -s nullglob
+found=("$reports"/*)
+if ((${#found[@]} > 0)); then
+  echo "Sanitizer reports (${#found[@]}), in $reports:"
+  for f in "${found[@]}"; do
+    echo "==== $(basename "$f")"
+    cat "$f"
+  done
+  status=1
+fi
+exit $status
