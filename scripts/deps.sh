@@ -41,10 +41,19 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" 2>/dev/null | grep -q '^Status: install ok installed' || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[[ $(id -u) -ne 0 ]] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The compiler cache keeps both build trees warm, build/ and the sanitized build-san/ (about 0.2
+# and 0.7 GB of the cache's compressed objects), beside the objects of other checkouts and
+# earlier versions that CI's fresh clones reuse. ccache's 5 GB default leaves little room for
+# those; a limit below 10 GB is raised to 10 GB, a larger one (or none, 0) is kept.
+ccache_bytes=$(ccache --get-config max_size | numfmt --from=auto)
+if ((ccache_bytes > 0 && ccache_bytes < 10000000000)); then
+  ccache --max-size=10G > /dev/null
+fi
