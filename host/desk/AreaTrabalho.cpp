@@ -172,7 +172,7 @@ void TAreaTrabalho::Executar(bool pRetomar) {
     const TSetupGlobal dados = Desk().GetDadosControles();
     // The run's start rebuilds the results area, whose rows then come from this model.
     estado_.DResultados = DisciplinasDe(dados);
-    execucao_->Executar(dados, pRetomar);
+    execucao_->Executar(dados, pRetomar, platform::ExtractFilePath(estado_.arquivo));
   } catch (const std::exception& erro) {
     estado_.emProcessamento = false;
     platform::AlertRequest pedido;

@@ -107,9 +107,9 @@ void TExecucaoWorkbench::EnviarGraficos(int pNovas, int pRepetidas, int pFalhas,
 // the run's log (the content says that it found no copy to put over the project). At the end of a
 // run that went well, a copy that cannot be written is the run's failure: its results are not in
 // the copy.
-void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar) {
+void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar, const std::string& pPastaProjeto) {
   try {
-    Rodar(pDados, pRetomar);
+    Rodar(pDados, pRetomar, pPastaProjeto);
   } catch (...) {
     const std::string falha = GravarRecuperacao();
     if (!falha.empty()) RegistrarFalhaRecuperacao(falha);
@@ -119,11 +119,12 @@ void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar) {
   if (!falha.empty()) throw EFCreateError(falha);
 }
 
-void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar) {
+void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const std::string& pPastaProjeto) {
   paradaPeloUsuario_ = false;
   const hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(pDados);
   if (!verificacao.Valido()) throw hostcore::EEstudoInvalido(TextoProblemas(verificacao));
   hostcore::TExecucaoEstudo execucao(verificacao.estudo);
+  execucao.PastaArquivos = pPastaProjeto;
   hostcore::TAvaliadorEstudo& avaliador = execucao.Avaliador();
   if (avaliador.NumEtapas() == 0) throw hostcore::EEstudoInvalido("O estudo não tem solver que este programa execute");
 

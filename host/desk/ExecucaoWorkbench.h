@@ -31,7 +31,9 @@ class TExecucaoWorkbench {
   // study on its own line, when the study cannot run; nothing has been evaluated then. After every
   // run the recovery copy is written; when it cannot be, no earlier copy is left, and a run that
   // went well raises that failure.
-  void Executar(const TSetupGlobal& pDados, bool pRetomar);
+  // pPastaProjeto: the project file's folder, against which the study's relative file names
+  // are taken (empty for a project not saved yet).
+  void Executar(const TSetupGlobal& pDados, bool pRetomar, const std::string& pPastaProjeto = {});
   // The lower bar's stop: the run ends after the evaluation under way. A stop asked between the
   // window's lock and the run's start (while the content prepares the run) stops that run at once.
   void Parar() { parar_ = true; }
@@ -47,7 +49,7 @@ class TExecucaoWorkbench {
   const std::vector<TSolucaoItem>& Projetos() const { return projetos_; }
 
  private:
-  void Rodar(const TSetupGlobal& pDados, bool pRetomar);
+  void Rodar(const TSetupGlobal& pDados, bool pRetomar, const std::string& pPastaProjeto);
   // Writes the recovery copy: "" when written, else the failure's text (the copy is then removed).
   std::string GravarRecuperacao();
   // Writes it when the last write is 2 s old; pFalhaRegistrada: a failure was logged in this run.

@@ -101,7 +101,7 @@ void TExecucaoEstudo::ExecutarInterpolacao() {
   // The plan's designs, numbered as the history numbers them (a resumed run's too).
   const std::vector<TSolucaoItem> avaliados = avaliador_->Historico();
   for (int n = 0; n < disciplina_.Acelerador.GetTotalItens(); ++n) {
-    TSuperficieEstudo superficie(disciplina_, n);
+    TSuperficieEstudo superficie(disciplina_, n, PastaArquivos);
     superficie.OnLog = OnLog;
     superficie.OnProgresso = OnProgresso;
     superficie.OnAderencia = [this](const std::string& serie, const TVetorSolucaoItem& previstos) {

@@ -45,6 +45,9 @@ class TExecucaoEstudo {
   std::function<bool()> OnParar;
   // A response surface has been trained (after the plan's designs of an interpolation).
   std::function<void(const TAjusteSuperficie&)> OnAjuste;
+  // The folder against which the study's relative file names (a surface's workbook export) are
+  // taken: the study's or the project's folder; empty: the current folder.
+  std::string PastaArquivos;
 
   // Runs the procedure: an optimisation through its process plug-in (with pResume the optimiser
   // starts from pUltimoStatus), an analysis of the study's plan, or an interpolation: the plan's

@@ -8,6 +8,7 @@
 #include "framework/unitStrings.h"
 #include "host/hostcore/PluginHost.h"
 #include "plans/surface/clDllSurface.h"
+#include "platform/Paths.h"
 
 namespace hostcore {
 
@@ -74,9 +75,13 @@ std::vector<TSaidaSuperficie> SaidasSuperficie(const TDisciplina& pDisciplina, i
   return saidas;
 }
 
-TSuperficieEstudo::TSuperficieEstudo(const TDisciplina& pDisciplina, int nSuperficie)
+TSuperficieEstudo::TSuperficieEstudo(const TDisciplina& pDisciplina, int nSuperficie, const std::string& pPastaArquivos)
     : disciplina_(pDisciplina), saidas_(SaidasSuperficie(pDisciplina, nSuperficie)) {
   CopiarSetupItem(item_, pDisciplina.Acelerador.Item[nSuperficie]);
+  // The export is written where the study is, not wherever the program happened to start.
+  const std::string exportacao = Valor(item_, "ExportExcel");
+  if (!exportacao.empty() && !pPastaArquivos.empty() && !platform::IsAbsolutePath(platform::SlashPath(exportacao)))
+    item_.SetPropriedadeValor("ExportExcel", TVetorStr{platform::IncludeTrailingSlash(pPastaArquivos) + exportacao});
 }
 
 // The constraints and objectives that read a predicted attribute read the prediction too, so that

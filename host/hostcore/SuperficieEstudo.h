@@ -49,7 +49,9 @@ struct TAjusteSuperficie {
 
 class TSuperficieEstudo {
  public:
-  TSuperficieEstudo(const TDisciplina& pDisciplina, int nSuperficie);
+  // pPastaArquivos: the folder against which a relative file name of the surface's settings (its
+  // workbook export) is taken; empty: the current folder.
+  TSuperficieEstudo(const TDisciplina& pDisciplina, int nSuperficie, const std::string& pPastaArquivos = {});
 
   // The training's progress (0 at its end) and its fit chart: the designs with the surface's
   // current predictions, on the surface's series.

@@ -135,6 +135,7 @@ int ComandoRun(const TArgumentosRun& a) {
     }
     estudo = verificacao.estudo;
     execucao = std::make_unique<hostcore::TExecucaoEstudo>(estudo);
+    execucao->PastaArquivos = platform::ExtractFilePath(platform::SlashPath(a.estudo));
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "orvalis: %s\n", erro.what());
     return kFalhou;
