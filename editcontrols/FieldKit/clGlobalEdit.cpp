@@ -10,6 +10,44 @@ using namespace platform;
 
 namespace FieldKit {
 
+namespace {
+
+// The handler as one inner control calls it: nothing once the control has been replaced, and
+// counted in pEmCurso while it runs. The count is held by the call itself, since the handler may
+// free the box and, with it, this wrapper.
+template <class R, class... A>
+std::function<R(A...)> DoCampo(const std::function<R(A...)>& pHandler, const std::shared_ptr<int>& pEmCurso,
+                               const std::shared_ptr<bool>& pAtual) {
+  if (!pHandler) return pHandler;
+  return [handler = pHandler, emCurso = pEmCurso, atual = pAtual](A... args) -> R {
+    if (!*atual) return R();
+    const std::shared_ptr<int> n = emCurso;
+    struct TContagem {
+      int& n;
+      ~TContagem() { --n; }
+    } contagem{++*n};
+    return handler(std::forward<A>(args)...);
+  };
+}
+
+TEventosCampo EventosDoCampoAtual(const TEventosCampo& e, const std::shared_ptr<int>& pEmCurso,
+                                  const std::shared_ptr<bool>& pAtual) {
+  TEventosCampo c;
+  c.Mudou = DoCampo(e.Mudou, pEmCurso, pAtual);
+  c.Enter = DoCampo(e.Enter, pEmCurso, pAtual);
+  c.Exit = DoCampo(e.Exit, pEmCurso, pAtual);
+  c.WheelUp = DoCampo(e.WheelUp, pEmCurso, pAtual);
+  c.WheelDown = DoCampo(e.WheelDown, pEmCurso, pAtual);
+  c.KeyDown = DoCampo(e.KeyDown, pEmCurso, pAtual);
+  c.PinturaExterna = DoCampo(e.PinturaExterna, pEmCurso, pAtual);
+  c.EditarEspecial = DoCampo(e.EditarEspecial, pEmCurso, pAtual);
+  c.DrawIterior = DoCampo(e.DrawIterior, pEmCurso, pAtual);
+  c.DrawDropItem = DoCampo(e.DrawDropItem, pEmCurso, pAtual);
+  return c;
+}
+
+}  // namespace
+
 TGlobalEdit::TGlobalEdit(TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
     : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
   fOnMostrado = [this] {
@@ -49,6 +87,7 @@ TGlobalEdit::TGlobalEdit(TWinControl* pParente, int pLeft, int pTop, int pLargur
 TGlobalEdit::~TGlobalEdit() {
   BeforeDestruction();
   fCampo.reset();
+  fRetirados.clear();
 }
 
 // The handlers the inner controls call; they reach the box's own events.
@@ -85,6 +124,17 @@ TEventosCampo TGlobalEdit::EventosDoCampo() {
   return e;
 }
 
+void TGlobalEdit::RetirarCampo() {
+  *fCampoAtual = false;
+  if (*fEventosEmCurso > 0) {
+    fCampo->Ocultar();
+    fRetirados.push_back(std::move(fCampo));
+    return;
+  }
+  fCampo.reset();
+  fRetirados.clear();
+}
+
 // --- Kind, value, options --------------------------------------------------------------------
 
 // The inner control of the kind is made when first needed (a value, the focus, showing the box),
@@ -92,7 +142,8 @@ TEventosCampo TGlobalEdit::EventosDoCampo() {
 // for a text edit made only to be freed. Until then the box holds an empty vector.
 TCampo& TGlobalEdit::Campo() {
   if (!fCampo) {
-    fCampo = CriarCampo(fTipo, Janela(), Tela(), fEventos);
+    fCampoAtual = std::make_shared<bool>(true);
+    fCampo = CriarCampo(fTipo, Janela(), Tela(), EventosDoCampoAtual(fEventos, fEventosEmCurso, fCampoAtual));
     SetBordas(fCampo->BordasNaCaixa());
     AplicarConfiguracao();
     fCampo->SetAlinhamentoTexto(Alignment());
@@ -111,7 +162,7 @@ void TGlobalEdit::SetTipo(TTipoEdit pValor) {
     return;
   }
   TVetorStr valor = fCampo->Valor();
-  fCampo.reset();
+  RetirarCampo();
   fTipo = pValor;
   Campo();
   SetValor(valor);

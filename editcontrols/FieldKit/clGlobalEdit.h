@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editcontrols/FieldKit/clCampoGlobalEdit.h"
 #include "editcontrols/contract/tpGlobalEdit.h"
@@ -125,6 +126,11 @@ class TGlobalEdit : public TControleBase {
   void Posicionar();
   void SeguirCoresDoCampo();
   TEventosCampo EventosDoCampo();
+  // The current inner control goes (a change of kind) and reports nothing more: freed now, or,
+  // while one of the inner controls' handlers runs (a grid retypes its edit box from the box's own
+  // key handler, whose control goes on after the handler returns), hidden and kept until the box
+  // is next idle at a change of kind, or ends.
+  void RetirarCampo();
 
   TConfiguracaoCampo fConfiguracao;  // colours, alignments, error and hint style, delayed change
   bool fErrorOnlyVisible = false;
@@ -134,6 +140,12 @@ class TGlobalEdit : public TControleBase {
   TTipoEdit fTipo = tpeString;
   TEventosCampo fEventos;
   std::unique_ptr<TCampo> fCampo;  // the control of the current kind, once made (Campo)
+  std::vector<std::unique_ptr<TCampo>> fRetirados;  // replaced while in use (RetirarCampo)
+  // How many handlers of the inner controls are running; shared with them, so that it outlives
+  // a box freed by one of them.
+  std::shared_ptr<int> fEventosEmCurso = std::make_shared<int>(0);
+  // True while fCampo is the current control; a replaced control's handlers do nothing.
+  std::shared_ptr<bool> fCampoAtual = std::make_shared<bool>(false);
 };
 
 }  // namespace FieldKit

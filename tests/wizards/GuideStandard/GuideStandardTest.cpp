@@ -12,6 +12,7 @@
 #include "framework/clHookTeclado.h"
 #include "framework/controls/clControleBase.h"
 #include "platform/Clipboard.h"
+#include "platform/InputSimulation.h"
 #include "platform/Keys.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
@@ -202,6 +203,50 @@ TEST_F(GuideStandard, TheUserTypesAddsRemovesAndPastesRows) {
   EXPECT_TRUE(modelo.getEditandoCampo());  // its cells still open for editing
   modelo.CancelarEdicaoCampo();
   EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+// Inside the wizard's modal loop, as the new-project dialog runs it: "+" on the variables' item
+// bar adds a second "X1", the first row's "Valor Mínimo" is typed and Return confirms it, which
+// moves the editing to the next row and so retypes the edit box from inside its own key event.
+// The value is kept and the wizard answers OK (Return presses its default button).
+TEST_F(GuideStandard, ReturnAfterAddingARowKeepsTheValueTyped) {
+  Abrir();
+  TintGridSheet& variaveis = Tab("tabVariavel");
+  platform::TWinControl* janela = nullptr;
+  int passo = 0;
+  auto depois = [&](int n) { return [&passo, n] { return passo == n; }; };
+  const int resposta = Modal(
+      *wizard,
+      {[&] {
+         janela = &dynamic_cast<platform::TWinControl&>(Mostrar("Variavel", "tabVariavel"));
+         passo = 1;
+       },
+       {depois(1),
+        [&] {
+          // The item bar is the table's one window child at its top; "+" is its first tool.
+          for (int i = 0; i < janela->ControlCount(); ++i)
+            if (auto* barra = dynamic_cast<platform::TWinControl*>(janela->Controls(i)); barra && barra->Visible())
+              platform::SimulateClick(*barra, barra->Height() / 2, barra->Height() / 2);
+          passo = 2;
+        }},
+       {[&] { return passo == 2 && variaveis.getTotalItens() == 2; },
+        [&] {
+          const platform::TRect celula = variaveis.GetCellScreenRect(0, 2);
+          platform::SimulateClick(*janela, (celula.Left + celula.Right) / 2, (celula.Top + celula.Bottom) / 2);
+          passo = 3;
+        }},
+       {[&] { return passo == 3 && variaveis.getEditandoCampo(); },
+        [&] {
+          platform::SimulateKeyPress('A', platform::ssCtrl);
+          platform::SimulateText("-2");
+          platform::SimulateKeyPress(platform::VK_RETURN);
+          passo = 4;
+        }},
+       {depois(4), [&] {
+          if (testewizard::BotaoVisivel(*Janela().getJanela(), "OK")) Clicar(Janela(), "OK");
+        }}});
+  EXPECT_EQ(resposta, 1);
+  EXPECT_EQ(Linhas(variaveis), (Tabela{{"X1", "-2", "1", "0.01"}, {"X1", "0", "1", "0.01"}}));
 }
 
 // OK turns the tables into the script; Cancel leaves none and answers 2.
