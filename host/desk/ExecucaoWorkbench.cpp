@@ -176,6 +176,9 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   // area's charts whose series name them.
   execucao.OnGrafico = [&](const std::string& id, const TVetorSolucaoItem& solucoes) {
     desk_.PlotarGrafico(kAbaDisciplina, id, solucoes);
+    // A surface's training raises its fit every 500 cycles: the window is kept alive through a
+    // long training, and shows the fit as it improves.
+    atender(false);
   };
   execucao.OnParar = [&] {
     atender(false);

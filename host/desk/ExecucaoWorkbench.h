@@ -2,9 +2,10 @@
 // A study run inside the workbench: the study drawn on the flowchart is checked and run with the
 // host's machinery inside the content's run event, and what the run reports goes to the content:
 // log lines, iterations, new designs as history items, progress, the log charts, the optimiser's
-// live chart points and, for an analysis, the evaluated plan; at the end the best designs are
-// marked in the history. Messages are handled between evaluations, so the window stays alive and
-// the lower bar's stop reaches the run.
+// live chart points, a response surface's fit as it trains and, for a plan's run, the evaluated
+// plan; at the end the best designs are marked in the history. Messages are handled between
+// evaluations and between a training's fits, so the window stays alive and the lower bar's stop
+// reaches the run. A run that evaluated nothing, unless the user stopped it, ends with the reason.
 //
 // A stopped run is kept: its designs and the optimiser's last state, so that a resume evaluates
 // no design twice and goes on from where the optimiser was.
