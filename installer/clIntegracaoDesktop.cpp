@@ -30,7 +30,7 @@ std::string_view Icone() {
 
 void Executar(const std::vector<std::string>& pArgumentos) {
   if (platform::FindProgram(pArgumentos[0]).empty()) return;
-  auto processo = platform::Process::Start({pArgumentos, "", -1, -1, -1, 0});
+  auto processo = platform::Process::Start({pArgumentos, "", -1, -1, -1, 0, {}});
   if (processo && !processo->Wait(30000)) processo->Terminate();
 }
 

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -105,8 +106,22 @@ namespace {
 struct Launch {
   std::string program;
   std::vector<char*> argv;
+  std::vector<char*> envp;  // the caller's environment with the options' entries in their place
   int report[2] = {-1, -1};
 };
+
+// The caller's environment, each entry that the options name replaced by theirs, the rest of
+// theirs added.
+void PrepareEnvironment(const ProcessOptions& options, Launch& launch) {
+  auto name = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+  for (char** e = environ; *e; ++e) {
+    const bool replaced = std::any_of(options.environment.begin(), options.environment.end(),
+                                      [&](const std::string& o) { return name(o) == name(*e); });
+    if (!replaced) launch.envp.push_back(*e);
+  }
+  for (const std::string& o : options.environment) launch.envp.push_back(const_cast<char*>(o.c_str()));
+  launch.envp.push_back(nullptr);
+}
 
 bool PrepareLaunch(const ProcessOptions& options, Launch& launch, std::string& reason) {
   if (options.argv.empty()) {
@@ -120,6 +135,7 @@ bool PrepareLaunch(const ProcessOptions& options, Launch& launch, std::string& r
   }
   for (const std::string& a : options.argv) launch.argv.push_back(const_cast<char*>(a.c_str()));
   launch.argv.push_back(nullptr);
+  PrepareEnvironment(options, launch);
   if (::pipe2(launch.report, O_CLOEXEC) != 0) {
     reason = std::strerror(errno);
     return false;
@@ -174,7 +190,7 @@ std::unique_ptr<Process> Process::Start(const ProcessOptions& options, std::stri
     if (options.stderrFd >= 0) ok &= ::dup2(options.stderrFd, STDERR_FILENO) >= 0;
     if (ok && !options.workingFolder.empty()) ok &= ::chdir(options.workingFolder.c_str()) == 0;
     if (ok && options.niceness != 0) ::setpriority(PRIO_PROCESS, 0, options.niceness);
-    if (ok) ::execve(launch.program.c_str(), launch.argv.data(), environ);
+    if (ok) ::execve(launch.program.c_str(), launch.argv.data(), launch.envp.data());
     ReportLaunchFailure(launch, errno);
   }
   if (int childErrno = ReadLaunchReport(launch)) {

@@ -46,6 +46,8 @@ struct ProcessOptions {
   int stdoutFd = -1;
   int stderrFd = -1;
   int niceness = 0;  // 0 normal, > 0 lower priority, < 0 higher (when permitted)
+  // "NAME=value" entries that the program gets in place of, or beside, the caller's environment.
+  std::vector<std::string> environment;
 };
 
 class Process {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 
@@ -49,6 +50,17 @@ std::string PrivateTempFolder() {
     madeFor = base;
   }
   return folder;
+}
+
+std::string UserCacheFolder() {
+  std::string base;
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') base = cache;
+  else if (const char* home = std::getenv("HOME"); home && *home == '/') base = std::string(home) + "/.cache";
+  if (base.empty()) return PrivateTempFolder();
+  const std::string folder = base + "/Orvalis";
+  if (!ForceDirectories(base) || (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) || !IsOurPrivateFolder(folder))
+    return PrivateTempFolder();
+  return folder + "/";
 }
 
 }  // namespace platform

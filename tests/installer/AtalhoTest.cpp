@@ -18,7 +18,7 @@ TEST(AtalhoTest, QuotesTheProgramOfAnyFolder) {
   ASSERT_TRUE(Instalador::SalvarAtalho(casa.Raiz() + "atalhos", pasta + "orvalis", "Orvalis"));
   const std::string atalho = casa.Raiz() + "atalhos/orvalis.desktop";
 
-  auto validador = platform::Process::Start({{"desktop-file-validate", atalho}, "", -1, -1, -1, 0});
+  auto validador = platform::Process::Start({{"desktop-file-validate", atalho}, "", -1, -1, -1, 0, {}});
   ASSERT_TRUE(validador);
   ASSERT_TRUE(validador->Wait(20000));
   EXPECT_EQ(validador->ExitCode(), 0);

@@ -105,6 +105,10 @@ void OfficeProcess::Launch() {
                   "--nolockcheck",
                   "-env:UserInstallation=" + profileUrl,
                   "--accept=pipe,name=" + pipeName_ + ";urp;StarOffice.ComponentContext"};
+  // The office's own temporary files go into its profile, so that they go with it: an office
+  // killed at the program's end would otherwise leave its folder ("lu*.tmp") in TMPDIR.
+  platform::ForceDirectories(TempFolder());
+  options.environment = {"TMPDIR=" + TempFolder()};
   int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
   options.stdinFd = options.stdoutFd = options.stderrFd = devNull;
   std::string error;
@@ -155,7 +159,10 @@ void OfficeProcess::Stop(int graceMs) {
     process_->Terminate();  // the whole process group, if anything is left
   }
   for (const std::string& path : sockets_) RemoveSocket(path);
-  if (!keepProfile_) platform::RemoveTree(profileFolder_);
+  // A profile kept (a template) keeps nothing of the run's temporary files.
+  platform::RemoveTree(keepProfile_ ? TempFolder() : profileFolder_);
 }
+
+std::string OfficeProcess::TempFolder() const { return platform::IncludeTrailingSlash(profileFolder_) + "tmp"; }
 
 }  // namespace calcserver

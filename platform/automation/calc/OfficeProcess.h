@@ -1,8 +1,9 @@
 #pragma once
 // One soffice.bin process serving one application object: started directly from an argument
 // vector in its own process group, killed with the program that started it, listening on a
-// named pipe (a local socket, never a TCP port) and owning a private profile. Stopping it
-// leaves no process, socket or profile behind, also after a crash.
+// named pipe (a local socket, never a TCP port) and owning a private profile, which also holds
+// its temporary files. Stopping it leaves no process, socket, profile or temporary file behind,
+// also after a crash.
 
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ class OfficeProcess {
  private:
   void Launch();
   void RememberSockets();
+  // The office's temporary folder, inside its profile (its TMPDIR).
+  std::string TempFolder() const;
 
   std::string profileFolder_;
   std::string pipeName_;

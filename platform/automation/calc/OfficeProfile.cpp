@@ -34,9 +34,9 @@ bool CopyTree(const std::string& from, const std::string& to) {
   return true;
 }
 
-std::string MakeFolder(const std::string& prefix) {
-  std::string pattern = platform::PrivateTempFolder() + prefix + "XXXXXX";
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a folder in " + platform::PrivateTempFolder());
+std::string MakeFolder(const std::string& parent, const std::string& prefix) {
+  std::string pattern = parent + prefix + "XXXXXX";
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a folder in " + parent);
   return pattern + "/";
 }
 
@@ -115,10 +115,12 @@ std::string ProfileSettings(const std::string& officeVersion) {
 std::string NewServerProfile() {
   static std::mutex mutex;
   std::lock_guard lock(mutex);
-  std::string templateFolder =
-      platform::PrivateTempFolder() + "office-profile-" + kTemplateFormat + "-" + OfficeInstallationStamp() + "/";
+  // The template is kept between runs in the cache folder, where the next program finds it; the
+  // temporary folder is left as the program found it.
+  const std::string cache = platform::UserCacheFolder();
+  std::string templateFolder = cache + "office-profile-" + kTemplateFormat + "-" + OfficeInstallationStamp() + "/";
   if (!platform::FileExists(templateFolder + "user/registrymodifications.xcu")) {
-    std::string work = MakeFolder("office-profile-new-");
+    std::string work = MakeFolder(cache, "office-profile-new-");
     std::string staged = work + "profile/";
     try {
       PrepareTemplate(staged);
@@ -135,7 +137,7 @@ std::string NewServerProfile() {
     }
     platform::RemoveTree(work);
   }
-  std::string profile = MakeFolder("office-" + std::to_string(::getpid()) + "-");
+  std::string profile = MakeFolder(platform::PrivateTempFolder(), "office-" + std::to_string(::getpid()) + "-");
   if (!CopyTree(templateFolder, profile)) {
     platform::RemoveTree(profile);
     throw std::runtime_error("cannot copy the LibreOffice profile to " + profile);

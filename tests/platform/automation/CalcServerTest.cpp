@@ -366,9 +366,10 @@ struct ProbeRun {
   int exitCode = -1;
   std::string output;
 };
-ProbeRun RunProbe(const std::vector<std::string>& pArguments) {
+ProbeRun RunProbe(const std::vector<std::string>& pArguments, const std::vector<std::string>& pEnvironment = {}) {
   platform::Pipe output;
   platform::ProcessOptions options;
+  options.environment = pEnvironment;
   options.argv = {ORV_OFFICE_EXIT_PROBE, testsupport::DistFolder()};
   options.argv.insert(options.argv.end(), pArguments.begin(), pArguments.end());
   options.stdoutFd = output.WriteFd();
@@ -382,11 +383,25 @@ ProbeRun RunProbe(const std::vector<std::string>& pArguments) {
   return {probe->ExitCode(), output.ReadAvailable()};
 }
 
+// The entries under a folder, its subfolders' entries as "folder/entry".
+std::vector<std::string> Conteudo(const std::string& pPasta, const std::string& pPrefixo = "") {
+  std::vector<std::string> nomes;
+  for (const platform::FolderEntry& e : platform::ListFolder(pPasta + pPrefixo)) {
+    nomes.push_back(pPrefixo + e.name);
+    if (e.isFolder)
+      for (const std::string& n : Conteudo(pPasta, pPrefixo + e.name + "/")) nomes.push_back(n);
+  }
+  return nomes;
+}
+
 // A program that ends while its office is in use (a workbook open, the application never
-// quit) ends the office with it: no process, pipe or profile is left.
+// quit) ends the office with it: no process, pipe or profile is left, and its temporary folder
+// holds nothing of the office (the office's own temporary folder, "lu*.tmp", stayed there each
+// time before); only the program's empty private folder remains.
 TEST(CalcServerProgramEnd, EndsTheOfficeAndLeavesNothingBehind) {
   ASSERT_TRUE(ProgIDToClassID("Excel.Application")) << "LibreOffice is not installed";
-  const ProbeRun run = RunProbe({});
+  testsupport::ScratchFolder tmp;
+  const ProbeRun run = RunProbe({}, {"TMPDIR=" + tmp.Path()});
   EXPECT_EQ(run.exitCode, 0);
   std::istringstream lines(run.output);
   int programPid = 0, officePid = 0;
@@ -398,6 +413,8 @@ TEST(CalcServerProgramEnd, EndsTheOfficeAndLeavesNothingBehind) {
   EXPECT_NE(::kill(officePid, 0), 0) << "the office still runs";
   EXPECT_FALSE(platform::DirectoryExists(profile)) << profile;
   EXPECT_EQ(testsupport::PipeSocketsOf(programPid), 0);
+  EXPECT_EQ(Conteudo(platform::IncludeTrailingSlash(tmp.Path())),
+            std::vector<std::string>{"Orvalis-" + std::to_string(::getuid())});
 }
 
 // A start that fails after the server's private profile was made (here the office cannot be
