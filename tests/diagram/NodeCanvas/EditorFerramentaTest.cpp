@@ -9,6 +9,8 @@
 #include "diagram/NodeCanvas/clEditorFerramenta.h"
 #include "maininterface/basedll/inBaseDLL.h"
 #include "platform/Forms.h"
+#include "platform/InputSimulation.h"
+#include "platform/Keys.h"
 #include "tests/diagram/NodeCanvas/GradeAbasTeste.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/GuiTestSupport.h"
@@ -181,6 +183,29 @@ TEST_F(EditorTeste, CancelGivesBackTheOpeningValuesAfterAPickListChangedOne) {
   const TSetupItem aceito = editor->Resultado(true);
   EXPECT_EQ(Lista(aceito.GetPropriedadeValor("Descricao")), std::vector<std::string>{"peso"});
   EXPECT_EQ(Lista(aceito.GetPropriedadeValor("Saida")), (std::vector<std::string>{"Y1 (y)>", "M1 (m)>Tensão"}));
+}
+
+// Typing into a text of "Processo" (the equation of a formula solver) and leaving it with Escape
+// or Enter, then OK: the output assignment made on "Saida" stays, in the assignment list and in
+// the output property it feeds.
+TEST_F(EditorTeste, LeavingATextWithEscapeOrEnterKeepsTheOutputAssignment) {
+  for (const std::uint16_t tecla : {platform::VK_ESCAPE, platform::VK_RETURN}) {
+    SCOPED_TRACE(tecla == platform::VK_ESCAPE ? "Escape" : "Enter");
+    editor->Abrir(Estudo(), Ligacoes(), kSolver, TCuboStr());
+    editor->SelecionarAba("Saida");
+    editor->SelecionarAba("Processo");
+    ASSERT_EQ(Valor("Tensao"), std::vector<std::string>{"M1 (m)"});
+    Caixas("Processo").Caixa(0)->Focus();
+    platform::Application->ProcessMessages();
+    platform::SimulateText("2");
+    platform::SimulateKeyPress(tecla);
+    platform::Application->ProcessMessages();
+    const TSetupItem aceito = editor->Resultado(true);
+    EXPECT_EQ(Lista(aceito.GetPropriedadeValor("Descricao")), std::vector<std::string>{"2Viga"});  // the typing reached the text
+    EXPECT_EQ(Lista(aceito.GetPropriedadeValor("Saida")), (std::vector<std::string>{"Y1 (y)>", "M1 (m)>Tensão"}));
+    EXPECT_EQ(Lista(aceito.GetPropriedadeValor("Tensao")), std::vector<std::string>{"M1 (m)"});
+  }
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
 // The rows follow the links: a node without an input list has no "Entrada" tab whatever its
