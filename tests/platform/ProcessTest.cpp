@@ -42,6 +42,24 @@ TEST(Process, ArgumentsAreNeverSeenByAShell) {
   EXPECT_EQ(output.ReadAvailable(), "$(rm -rf /nonexistent) a;b *\n");
 }
 
+// The options' entries replace the caller's of the same name and add the others; the rest of the
+// caller's environment passes unchanged.
+TEST(Process, EnvironmentEntriesReplaceOrJoinTheCallers) {
+  ::setenv("ORV_PROCESS_TEST_KEPT", "caller", 1);
+  ::setenv("ORV_PROCESS_TEST_REPLACED", "caller", 1);
+  Pipe output;
+  ProcessOptions options;
+  options.argv = {"sh", "-c", "echo \"$ORV_PROCESS_TEST_KEPT $ORV_PROCESS_TEST_REPLACED $ORV_PROCESS_TEST_ADDED\""};
+  options.environment = {"ORV_PROCESS_TEST_REPLACED=options", "ORV_PROCESS_TEST_ADDED=a=b"};
+  options.stdoutFd = output.WriteFd();
+  auto process = Process::Start(options);
+  ASSERT_TRUE(process);
+  process->Wait(5000);
+  EXPECT_EQ(output.ReadAvailable(), "caller options a=b\n");
+  ::unsetenv("ORV_PROCESS_TEST_KEPT");
+  ::unsetenv("ORV_PROCESS_TEST_REPLACED");
+}
+
 TEST(Process, TerminateEndsTheProgramAndWhatItStarted) {
   ProcessOptions options;
   options.argv = {"sh", "-c", "sleep 60 & sleep 60"};
