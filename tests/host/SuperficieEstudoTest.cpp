@@ -158,3 +158,20 @@ TEST(ResponseSurface, AnInterpolationTrainsTheSurfaceOnThePlansDesigns) {
   EXPECT_TRUE(linha("Superfície de resposta 'net': treinamento com 64 projetos, 2 entradas e 1 saída (f)"));
   EXPECT_TRUE(linha("Superfície de resposta 'net': f com erro médio "));
 }
+
+// A stop asked during the plan's designs ends the run there: no surface is trained on a part of
+// the plan.
+TEST(ResponseSurface, AStoppedInterpolationTrainsNothing) {
+  const TVerificacaoEstudo verificacao = VerificarEstudo(EstudoSuperficie());
+  ASSERT_TRUE(verificacao.Valido());
+  TExecucaoEstudo execucao(verificacao.estudo);
+  std::vector<std::string> log;
+  int ajustes = 0;
+  execucao.OnLog = [&](const std::string& linha) { log.push_back(linha); };
+  execucao.OnAjuste = [&](const TAjusteSuperficie&) { ++ajustes; };
+  execucao.OnParar = [&] { return execucao.Avaliador().NumAvaliacoesUnicas() > 0; };
+  execucao.Executar(false, TOptStatus());
+  EXPECT_GT(execucao.Avaliador().NumAvaliacoesUnicas(), 0);
+  EXPECT_EQ(ajustes, 0);
+  for (const std::string& linha : log) EXPECT_EQ(linha.find("Superfície de resposta"), std::string::npos) << linha;
+}
