@@ -24,6 +24,22 @@ using hostdesk::kAbaDisciplina;
 
 class WorkbenchOtimizadores : public workbenchteste::WorkbenchTeste {
  protected:
+  // The results' "Processo" tab, its "Algoritmo" page and that page's "Pontos" and "Estatística"
+  // tabs clicked as a user clicks them, each saved into the gallery.
+  void FotosDoAlgoritmo() {
+    Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Output"}});
+    const struct {
+      int x, y;
+      const char* estado;
+    } cliques[] = {{218, 44, nullptr}, {785, 142, nullptr}, {232, 129, "box-algorithm-points"},
+                   {289, 129, "box-algorithm-statistics"}};
+    for (const auto& c : cliques) {
+      testsupport::ProcessEventsFor(50);
+      platform::SimulateClick(Janela(), c.x, c.y);
+      if (c.estado) Foto(c.estado);
+    }
+  }
+
   testsupport::ScratchFolder dir;
 };
 
@@ -67,6 +83,7 @@ TEST_F(WorkbenchOtimizadores, EachOptimisersIterationsShowTheirPointsFromTheHist
       EXPECT_TRUE(foraDaOrigem);
     }
     EXPECT_GT(pontos, iteracoes.Length());
+    if (otimizador.ferramenta == "SeekTheta") FotosDoAlgoritmo();
   }
 }
 
