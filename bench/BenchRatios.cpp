@@ -23,6 +23,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
+      falhou_ = falhou_ || run.error_occurred;
       if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
       const double n = static_cast<double>(run.iterations);
       times_.emplace_back(run.run_name.function_name, Times{run.real_accumulated_time / n, run.cpu_accumulated_time / n});
@@ -30,8 +31,11 @@ class RecordingReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
   const std::vector<std::pair<std::string, Times>>& Recorded() const { return times_; }
+  // A run ended with an error: the work it names did not happen as it should.
+  bool Falhou() const { return falhou_; }
 
  private:
+  bool falhou_ = false;
   std::vector<std::pair<std::string, Times>> times_;
 };
 
@@ -74,8 +78,8 @@ bool RunSpecified(int argc, char** argv, benchmark::BenchmarkReporter& reporter)
 }  // namespace
 
 int Run(int argc, char** argv) {
-  benchmark::ConsoleReporter reporter;
-  return RunSpecified(argc, argv, reporter) ? 0 : 1;
+  RecordingReporter reporter;
+  return RunSpecified(argc, argv, reporter) && !reporter.Falhou() ? 0 : 1;
 }
 
 namespace {
@@ -115,7 +119,7 @@ int RunWithRatios(int argc, char** argv, const char* peerSubject) {
       std::printf("  medians of %zu and %zu runs", real[name].size(), real[peer].size());
     std::printf("\n");
   }
-  return 0;
+  return reporter.Falhou() ? 1 : 0;
 }
 
 }  // namespace orvbench

@@ -6,6 +6,9 @@
 // --benchmark_repetitions it divides the medians of the repetitions (add
 // --benchmark_enable_random_interleaving on a loaded machine; not with aggregates only, which
 // report no single runs).
+//
+// Both return 1 when a benchmark ended with an error (State::SkipWithError): a benchmark that
+// checks its work happened fails the program when it did not.
 
 namespace orvbench {
 

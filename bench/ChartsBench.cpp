@@ -9,7 +9,8 @@
 // - the paint of one series with its line and marks on a 1000 x 700 off-screen plot area, for
 //   1,000 to 1,000,000 points (100,000 within a frame, 16 ms), and with 100,000 points a zoom
 //   step with its repaint, a rotation move with its repaint and the highlight search of one
-//   mouse move, each within a frame.
+//   mouse move, each within a frame. The plot area is on screen and every paint is counted: a
+//   paint benchmark whose chart did not paint at every step fails.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -139,14 +140,35 @@ class AreaDePintura : public TAreaGrafica {
     serie.Valores = TCubo{linhas};
     AddSerie(serie);
     SetBotaoEsquerdoInteracao(beiZoom);
+    // Every paint of the chart is counted, so that a benchmark can tell its paints happened.
+    auto desenhar = fOnDesenharComplemento;
+    fOnDesenharComplemento = [this, desenhar] {
+      ++Pinturas;
+      desenhar();
+    };
+    // On screen, and unthrottled: a control out of sight only owes its paint, and a throttled
+    // one skips the paints that follow too closely.
+    pForm->SetBounds(0, 0, 1000, 700);
+    pForm->Show();
+    SetDelayUpdateTela(0);
   }
   void Pintar() { Refresh(); }
+  std::int64_t Pinturas = 0;
 };
+
+// Fails the benchmark unless the chart painted at least once every iteration.
+void ConferirPinturas(benchmark::State& state, const AreaDePintura& pArea, std::int64_t pAntes) {
+  const double porPasso = double(pArea.Pinturas - pAntes) / double(state.iterations());
+  state.counters["pinturas/passo"] = porPasso;
+  if (porPasso < 1) state.SkipWithError("the chart did not paint at every step");
+}
 
 void BM_Pintar(benchmark::State& state) {
   platform::TForm form{nullptr};
   AreaDePintura area(&form, static_cast<int>(state.range(0)));
+  const std::int64_t antes = area.Pinturas;
   for (auto _ : state) area.Pintar();
+  ConferirPinturas(state, area, antes);
 }
 BENCHMARK(BM_Pintar)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -155,6 +177,7 @@ BENCHMARK(BM_Pintar)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(ben
 void BM_ZoomPasso100k(benchmark::State& state) {
   platform::TForm form{nullptr};
   AreaDePintura area(&form, kPontos);
+  const std::int64_t antes = area.Pinturas;
   for (auto _ : state) {
     area.ZoomSelecionado(290, 200, 710, 500);
     area.Pintar();
@@ -162,6 +185,7 @@ void BM_ZoomPasso100k(benchmark::State& state) {
     for (TEixo& eixo : area.Eixo) eixo.ZoomAtivado = false;
     state.ResumeTiming();
   }
+  ConferirPinturas(state, area, antes);
 }
 BENCHMARK(BM_ZoomPasso100k)->Unit(benchmark::kMillisecond);
 
@@ -172,7 +196,9 @@ void BM_RotacaoMovimento100k(benchmark::State& state) {
   area.SetBotaoEsquerdoInteracao(beiRotation);
   area.fOnMouseDown(nullptr, platform::mbLeft, platform::ssLeft, 500, 350);
   int x = 500;
+  const std::int64_t antes = area.Pinturas;
   for (auto _ : state) area.fOnMouseMove(nullptr, platform::ssLeft, x = (x == 500 ? 510 : 500), 350);
+  ConferirPinturas(state, area, antes);
 }
 BENCHMARK(BM_RotacaoMovimento100k)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@ namespace orvbench {
 
 struct TMedida {
   double segundos = 0;
+  double processador = 0;  // user and system time, seconds: steadier than the wall time on a loaded machine
   double picoMB = 0;
   int status = -1;  // the exit status; -1 when it could not start or a signal ended it
 };

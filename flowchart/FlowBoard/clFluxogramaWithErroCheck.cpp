@@ -199,12 +199,15 @@ void TFluxogramaWithErroCheck::ChecarConexao() {
 
 void TFluxogramaWithErroCheck::ChecarViabilidade() {
   TWorkStation& w = *WorkStation;
+  // The nodes' settings are read once for the whole section: a check changes none of them, and a
+  // copy per node made the check cost the square of the flowchart's size.
+  const TSetupGlobal dados = w.GetDadosControles();
   for (std::string regra = ProximaLinha(); !regra.empty(); regra = ProximaLinha()) {
     const std::string grupo = Campo(SepararCampos(regra, "#"), 0);
     const int total = w.ContaControleGrupo(grupo);
     for (int i = 1; i <= total; ++i) {
       const int n = w.GetNumItemGrupo(grupo, i);
-      w.AdicionarErro(std::to_string(n), w.VerificarItemEspecial(n, w.GetDadosControles()), taErro);
+      w.AdicionarErro(std::to_string(n), w.VerificarItemEspecial(n, dados), taErro);
     }
   }
 }

@@ -199,7 +199,10 @@ TVetorStr TWorkStation::ExportarFluxograma() {
 
 bool TWorkStation::EntradaCondicionadaSatisfeita(int n) { ORV_PASSAR(false, EntradaCondicionadaSatisfeita(n)); }
 TSetupGlobal TWorkStation::GetTiposControle() { ORV_PASSAR(TSetupGlobal(), GetTiposControle()); }
-TSetupGlobal TWorkStation::GetDadosControles() { ORV_PASSAR(TSetupGlobal(), GetDadosControles()); }
+TSetupGlobal TWorkStation::GetDadosControles() {
+  ++fLeiturasDadosControles;
+  ORV_PASSAR(TSetupGlobal(), GetDadosControles());
+}
 THistoricoAcao TWorkStation::GetHistoricoAcao() { ORV_PASSAR(THistoricoAcao(), GetHistoricoAcao()); }
 void TWorkStation::SetHistoricoAcao(const THistoricoAcao& h) { ORV_PASSAR(void(), SetHistoricoAcao(h)); }
 void TWorkStation::AtualizarEntradas() { ORV_PASSAR(void(), AtualizarEntradas()); }

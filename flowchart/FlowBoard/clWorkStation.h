@@ -87,7 +87,10 @@ class TWorkStation : public TControleBase {
   // Passed to the diagram operation of the same name.
   bool EntradaCondicionadaSatisfeita(int nPropriedade);
   TSetupGlobal GetTiposControle();
+  // A copy of every node's settings; each call costs the whole flowchart, so it is counted
+  // (LeiturasDadosControles), for the tests that guard a check's growth with the flowchart.
   TSetupGlobal GetDadosControles();
+  long LeiturasDadosControles() const { return fLeiturasDadosControles; }
   THistoricoAcao GetHistoricoAcao();
   void SetHistoricoAcao(const THistoricoAcao& pHistoricoAcao);
   void AtualizarEntradas();
@@ -151,6 +154,8 @@ class TWorkStation : public TControleBase {
   void LigarEventosDiagrama(TintDiagrama& d);
   void AdicionarLinhaErro(S pID, S pTexto, TTipoAviso pTipo);
   void ItemErroSelecionado(int nItem);
+
+  long fLeiturasDadosControles = 0;
 };
 
 // The node number a finding's ID names: a decimal integer as it stands, -1 for any other text

@@ -1,5 +1,6 @@
 // The model check of a flowchart tab: the default script on an empty diagram, the circular
-// reference alert, the modes of a link rule, the switch and the snapshot after a load.
+// reference alert, the modes of a link rule, the switch, the snapshot after a load and the
+// check's reads of the nodes' settings.
 
 #include "flowchart/FlowBoard/clFluxogramaWithErroCheck.h"
 #include "tests/flowchart/FlowBoard/FlowBoardTeste.h"
@@ -103,6 +104,23 @@ TEST_F(ErroCheck, SwitchedOffTheTableKeepsTheLastFindingsUntilSwitchedOnAgain) {
   EXPECT_TRUE((check->ProcessaComando(TMatrizStr{{"AtivarChecagemErro"}})).Length() == 0);
   EXPECT_EQ(Tabela().getTotalItens(), 0);
   EXPECT_FALSE(check->ExistemErrosProblema());
+}
+
+// The check reads the nodes' settings a fixed number of times, whatever the number of nodes: a
+// copy of every node's settings per node checked made a large flowchart cost the square of its
+// size to open.
+TEST_F(ErroCheck, ACheckReadsTheNodesSettingsAFixedNumberOfTimesWhateverTheirNumber) {
+  check->ScriptCheck = TVetorStr{"[Viabilidade]", "Dados", "", "[Propriedades]", ""};
+  long leituras[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    const int nos = k == 0 ? 2 : 40;
+    while (W().ContaControles() < nos) Adicionar("Entrada", 60 + 10 * W().ContaControles(), 100);
+    const long antes = W().LeiturasDadosControles();
+    check->VerificarFluxograma();
+    leituras[k] = W().LeiturasDadosControles() - antes;
+  }
+  EXPECT_GE(leituras[0], 1);
+  EXPECT_EQ(leituras[1], leituras[0]);
 }
 
 TEST_F(ErroCheck, ALoadedFlowchartIsCheckedAndIsTheFirstUndoEntry) {
