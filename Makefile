@@ -1,4 +1,4 @@
-# make run    set up, build and open the sample project in the workbench (with a display), or
+# make run    set up, build and open a copy of the sample project in the workbench (with a display), or
 #             run the sample study on the command line (without one)
 # make test   set up, build and run every test
 # make bench  set up, build and run the benchmarks
@@ -23,7 +23,8 @@ build: configure
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  $(BUILD)/dist/orvalis examples/box.orv; \
+	  mkdir -p $(BUILD)/examples && cp -u examples/box.orv $(BUILD)/examples/box.orv && \
+	  $(BUILD)/dist/orvalis $(BUILD)/examples/box.orv; \
 	else \
 	  $(BUILD)/dist/orvalis run examples/box.study --out $(BUILD)/examples/box.results; \
 	fi

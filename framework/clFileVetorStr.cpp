@@ -47,10 +47,6 @@ TVetorStr GetConteudoBloco(std::string_view pTag, const TVetorStr& pLinhas) {
   return conteudo;
 }
 
-namespace {
-
-const std::string kBomUtf8 = "\xEF\xBB\xBF";
-
 bool IsUtf8Valido(std::string_view texto) {
   for (std::size_t i = 0; i < texto.size();) {
     auto c = static_cast<unsigned char>(texto[i]);
@@ -63,6 +59,10 @@ bool IsUtf8Valido(std::string_view texto) {
   }
   return true;
 }
+
+namespace {
+
+const std::string kBomUtf8 = "\xEF\xBB\xBF";
 
 void AcrescentarUtf8(std::string& saida, unsigned ponto) {
   if (ponto < 0x80) {

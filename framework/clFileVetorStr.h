@@ -32,3 +32,5 @@ TVetorStr CarregarVetorStr(std::string_view pArquivo, bool pUTF8);
 bool IsArquivoTexto(std::string_view pArquivo);
 // The same test on bytes already read.
 bool IsTexto(std::string_view pBytes);
+// True when the bytes are well-formed UTF-8.
+bool IsUtf8Valido(std::string_view pBytes);

@@ -5,7 +5,8 @@
 //   Instalador --uninstall [FOLDER]
 //                                removes the installation (by default the one of the default
 //                                folder), its shortcuts, its file type and its icon
-// Exit code 0 on success, 1 when a step failed (reported on standard error).
+// Exit code 0 on success, 1 when a step failed (reported on standard error), 2 when the window is
+// asked for and there is no display (the silent form is named instead).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Paths.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -51,6 +53,15 @@ int main(int argc, char** argv) {
       return 1;
     }
     return 0;
+  }
+  // The window needs a display: without one it would run unseen and wait for ever.
+  if (!platform::HasDisplay()) {
+    std::fprintf(stderr,
+                 "Instalador: there is no display to show the installer's window on (DISPLAY is not set).\n"
+                 "To install without a window: Instalador FOLDER/ (for example %s)\n"
+                 "To uninstall: Instalador --uninstall [FOLDER/]\n",
+                 PastaInstalacaoPadrao(IsAdministrador()).c_str());
+    return 2;
   }
   platform::Application->Initialize();
   platform::UseDesktopDialogs();

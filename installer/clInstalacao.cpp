@@ -1,11 +1,13 @@
 #include "installer/clInstalacao.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "installer/clCloseActiveInstance.h"
 #include "installer/clCreateShortcut.h"
 #include "installer/clInstallFromResource.h"
 #include "installer/clIntegracaoDesktop.h"
+#include "installer/clPastasCriadas.h"
 #include "installer/clUninstall.h"
 #include "installer/unitFolders.h"
 #include "platform/Alerts.h"
@@ -42,6 +44,23 @@ void RemoverAtalhosDaPasta(const std::string& pPasta, bool pTodos) {
   }
 }
 
+// The folders this installation will create: the installation's folder and those of what it
+// writes beside it, where they are missing now.
+std::vector<std::string> PastasQueSeraoCriadas(const std::string& pPasta, const TOpcoesInstalacao& pOpcoes) {
+  std::vector<std::string> pastas = PastasAusentes(pPasta);
+  if (pOpcoes.PluginParcial) return pastas;
+  const bool todos = pOpcoes.TodosUsuarios;
+  std::vector<std::string> outras = {platform::ExtractFilePath(ArquivoTipoProjeto(todos)),
+                                     platform::ExtractFilePath(ArquivoIcone(todos))};
+  if (pOpcoes.AtalhoMenu) outras.push_back(GetPastaAtalho(todos, taMenu));
+  if (pOpcoes.AtalhoAreaTrabalho) outras.push_back(GetPastaAtalho(todos, taAreaTrabalho));
+  for (const std::string& outra : outras) {
+    if (outra.empty()) continue;
+    for (const std::string& p : PastasAusentes(outra)) pastas.push_back(p);
+  }
+  return pastas;
+}
+
 }  // namespace
 
 std::string SpecificFolder() {
@@ -60,6 +79,10 @@ bool InstalarPrograma(const std::string& pPasta, const TOpcoesInstalacao& pOpcoe
   const std::string pasta = platform::IncludeTrailingSlash(platform::SlashPath(pPasta));
   const std::string programa = pasta + NomePrograma();
   if (NomePrograma().empty()) return Erro(kMsgErroInstalacao, "the installer carries no texts");
+  // What an earlier installation in the folder created stays its to remove; what this one
+  // creates is added.
+  std::vector<std::string> criadas = LerPastasCriadas(pasta);
+  for (const std::string& p : PastasQueSeraoCriadas(pasta, pOpcoes)) criadas.push_back(p);
 
   if (IsProgramaAtivo(programa) && !FecharProgramaAtivo(programa))
     return Erro(kMsgProgramaAtivo + programa);
@@ -72,6 +95,7 @@ bool InstalarPrograma(const std::string& pPasta, const TOpcoesInstalacao& pOpcoe
 
   std::string motivo;
   if (!InstalarDoRecurso(kRecursoPrograma, pasta, &motivo)) return Erro(kMsgErroInstalacao, motivo);
+  if (!GravarPastasCriadas(pasta, criadas)) return Erro(kMsgErroInstalacao, "cannot write " + pasta + kListaPastas);
 
   if (!pOpcoes.PluginParcial) {
     const bool todos = pOpcoes.TodosUsuarios;
@@ -92,12 +116,16 @@ bool DesinstalarPrograma(const std::string& pPasta, bool pTodos) {
   if (estado == TEstadoPasta::Recusada) return Erro(kMsgPastaRecusada + pasta);
   if (IsProgramaAtivo(programa) && !FecharProgramaAtivo(programa))
     return Erro(kMsgProgramaAtivo + programa);
+  const std::vector<std::string> criadas = LerPastasCriadas(pasta);
   RemoverAtalhosDaPasta(pasta, pTodos);
   RemoverTipoProjeto(pTodos);
   if (estado == TEstadoPasta::Instalacao && !DesinstalarPasta(pasta, NomePrograma()))
     return Erro(kMsgErroInstalacao, "cannot delete " + pasta);
   AtualizarBancos(pTodos);
   if (pTodos) AtualizarBancos(false);
+  // The folders the installation created go too once they are empty; the caches' refresh above
+  // may have filled some of them, which then stay.
+  RemoverPastasVazias(criadas);
   return true;
 }
 

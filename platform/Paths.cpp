@@ -159,7 +159,11 @@ bool ForceDirectories(std::string_view path) {
   std::error_code ec;
   std::string native = NativePath(path);
   fs::create_directories(native, ec);
-  return DirectoryExists(native);
+  if (DirectoryExists(native)) return true;
+  // The caller reports errno: the creation's reason (a read-only file system, a denied folder),
+  // not the look-up's "No such file or directory" that followed it.
+  if (ec) errno = ec.value();
+  return false;
 }
 
 bool DeleteFile(std::string_view path) {
@@ -211,14 +215,28 @@ bool WriteFileAtomic(std::string_view path, std::string_view content, bool durab
     }
   }
   if (durable) ok = ok && ::fsync(fd) == 0;
-  // mkstemp creates the file 0600; give it the usual mode of a new file.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  // mkstemp creates the file 0600.
+  GiveModeOfReplaced(fd, target);
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
   return ok;
+}
+
+void GiveModeOfReplaced(int fd, std::string_view target) {
+  struct stat old;
+  if (::lstat(std::string(target).c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    // The owner first: a change of owner may clear the set-id bits, which the mode then restores.
+    // A process that may not give the file away keeps at least the group when it belongs to it.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      // Neither is allowed: the file stays the writer's own, with the old permissions.
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+    return;
+  }
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
 }
 
 bool ReadFile(std::string_view path, std::string& content) {

@@ -46,10 +46,16 @@ bool RemoveTree(std::string_view path);
 std::int64_t FileSize(std::string_view path);
 
 // Writes the whole content to a temporary file beside the target, then renames it into place,
-// so a crash never leaves half a file. Returns false (and leaves the target alone) on failure.
+// so a crash never leaves half a file. The new file keeps the replaced one's mode and owner
+// (GiveModeOfReplaced). Returns false (and leaves the target alone) on failure.
 // With durable (the default) the content reaches the disk before the rename, so it survives a
 // power cut too; small lists that are rewritten often may skip that wait.
 bool WriteFileAtomic(std::string_view path, std::string_view content, bool durable = true);
+// Gives a new file, open as fd, that is about to be renamed over target the permissions of the
+// regular file it replaces (and its owner and group, as far as the process may set them), so a
+// private file stays private after a save; when target is missing, or is no regular file, the
+// usual mode of a new file (0666 less the umask).
+void GiveModeOfReplaced(int fd, std::string_view target);
 // Reads the whole file; false when it cannot be read.
 bool ReadFile(std::string_view path, std::string& content);
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace platform {
@@ -25,5 +26,16 @@ int GetProcessorCount() {
   unsigned n = std::thread::hardware_concurrency();
   return n ? static_cast<int>(n) : 1;
 }
+
+namespace {
+
+bool Defined(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+}  // namespace
+
+bool HasDisplay() { return Defined("DISPLAY") || Defined("WAYLAND_DISPLAY") || Defined("QT_QPA_PLATFORM"); }
 
 }  // namespace platform

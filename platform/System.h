@@ -10,5 +10,9 @@ std::uint32_t GetTickCount();
 void Sleep(std::uint32_t milliseconds);
 int GetCurrentProcessId();
 int GetProcessorCount();
+// True when a display is set (X11 or Wayland), or when the window system is named explicitly
+// (QT_QPA_PLATFORM, as the tests and the benchmarks do to draw off screen): whether a program
+// can open a window.
+bool HasDisplay();
 
 }  // namespace platform

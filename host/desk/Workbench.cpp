@@ -40,7 +40,10 @@ TWorkbench::TWorkbench(const TOpcoesWorkbench& pOpcoes) {
   cartao.reset();
   janela_->Mostrar();
   platform::Application->ProcessMessages();
-  if (!pOpcoes.projeto.empty()) area_->AbrirProjeto(pOpcoes.projeto);
+  if (!pOpcoes.projeto.empty()) {
+    area_->AbrirProjeto(pOpcoes.projeto);
+    projetoRecusado_ = area_->Estado().arquivo != pOpcoes.projeto;
+  }
 }
 
 TWorkbench::~TWorkbench() {
@@ -71,7 +74,7 @@ int ExecutarWorkbench(const TOpcoesWorkbench& pOpcoes, bool pSairQuandoPronto) {
   TWorkbench workbench(pOpcoes);
   if (!workbench.Iniciado()) return 0;  // the new version's installer takes over
   if (!pSairQuandoPronto) platform::Application->Run();
-  return 0;
+  return pSairQuandoPronto && workbench.ProjetoRecusado() ? 1 : 0;
 }
 
 }  // namespace hostdesk

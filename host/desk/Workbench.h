@@ -32,16 +32,20 @@ class TWorkbench {
   bool Iniciado() const { return janela_ != nullptr; }
   TJanelaPrincipal& Janela() const { return *janela_; }
   TAreaTrabalho& Area() const { return *area_; }
+  // True when the project given could not be opened (it was refused with its reason).
+  bool ProjetoRecusado() const { return projetoRecusado_; }
 
  private:
   THookTeclado* monitor_ = nullptr;  // created here, so freed here, after every plug-in
   std::unique_ptr<TJanelaPrincipal> janela_;
   std::unique_ptr<TAreaTrabalho> area_;
+  bool projetoRecusado_ = false;
 };
 
 // The desktop program: the real dialogs, the workbench, the message loop until the main window
 // closes. With pSairQuandoPronto it ends as soon as the window is usable (start-up timing), and
-// never waits for a dialog. Returns the exit status: 1 when the content cannot be loaded.
+// never waits for a dialog. Returns the exit status: 1 when the content cannot be loaded, or, with
+// pSairQuandoPronto, when the project given could not be opened.
 int ExecutarWorkbench(const TOpcoesWorkbench& pOpcoes, bool pSairQuandoPronto);
 
 }  // namespace hostdesk

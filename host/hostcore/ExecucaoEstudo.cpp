@@ -12,10 +12,40 @@
 
 namespace hostcore {
 
+namespace {
+
+// What is wrong with a line of a study file for a program that copies its texts into messages and
+// table headers: a NUL, a control character or bytes that are not UTF-8; empty when it is sound.
+std::string DefeitoLinha(const std::string& pLinha) {
+  for (char b : pLinha) {
+    const auto c = static_cast<unsigned char>(b);
+    if (c == 0) return "a NUL byte";
+    if ((c < 32 && c != '\t') || c == 127) return "a control character (byte " + std::to_string(c) + ")";
+  }
+  if (!IsUtf8Valido(pLinha)) return "bytes that are not UTF-8 text";
+  return {};
+}
+
+// The lines of a study file with the blanks around each removed, as the format says they are
+// ignored; a line that no text can hold is refused with its number.
+TVetorStr LinhasEstudo(const std::string& pArquivo) {
+  TVetorStr linhas = CarregarVetorStr(pArquivo, true);
+  for (int i = 0; i < linhas.Length(); ++i) {
+    const std::string defeito = DefeitoLinha(linhas[i]);
+    if (!defeito.empty())
+      throw EEstudoInvalido("the study file " + pArquivo + " is not a study: line " + std::to_string(i + 1) + " holds " + defeito);
+    const std::size_t inicio = linhas[i].find_first_not_of(" \t");
+    linhas[i] = inicio == std::string::npos ? std::string() : linhas[i].substr(inicio, linhas[i].find_last_not_of(" \t") + 1 - inicio);
+  }
+  return linhas;
+}
+
+}  // namespace
+
 TSetupGlobal LerEstudo(const std::string& pArquivo) {
   TSetupGlobal estudo;
   try {
-    estudo.ImportFromVetorStr(CarregarVetorStr(pArquivo, true), -1);
+    estudo.ImportFromVetorStr(LinhasEstudo(pArquivo), -1);
   } catch (const EFOpenError&) {
     throw EEstudoInvalido("cannot read the study file " + pArquivo);
   } catch (const EConvertError& erro) {

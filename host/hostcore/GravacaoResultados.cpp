@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/hostcore/ImpressaoEstudo.h"
 #include "host/hostcore/RegistroExecucao.h"
 #include "host/hostcore/RegistroSolucoes.h"
@@ -48,6 +51,41 @@ TOptStatus LerStatus(const std::string& texto, const std::string& impressao, con
   return ImportarOptStatus(linhas);
 }
 
+// Why a recorded design cannot be one of this study's: a count of values that is not the count
+// of the study's elements of that kind, or a variable's value that is no number or lies far off
+// its range. Optimisers do evaluate designs a little outside the range (a complex's reflection),
+// so only a value farther out than ten times the range's width (at least one grid step) is taken
+// for a sign of a record that this study did not write. Empty when it fits.
+std::string ForaDoEstudo(const TDisciplina& d, const std::vector<TDisciplina::TGradeVariavel>& grades, const TSolucaoItem& s) {
+  const TSolucaoSolver& m = s.Modelo();
+  const struct {
+    const TVetor& valores;
+    int esperados;
+    const char* oque;
+  } partes[] = {
+      {s.X, static_cast<int>(grades.size()), "variables"},
+      {s.V, d.Variaveis.GetTotalItensTipo("VariavelRelativa"), "relative variables"},
+      {s.K, d.Parametro.GetTotalItens(), "parameters"},
+      {m.Y, d.AtributoPassagem.GetTotalItens(), "attributes"},
+      {m.M, d.AtributoMonitorado.GetTotalItens(), "monitored attributes"},
+      {m.R, d.Restricao.Length(), "constraints"},
+      {m.G, d.Objetivo.Length(), "objectives"},
+  };
+  for (const auto& p : partes)
+    if (p.valores.Length() != p.esperados)
+      return std::to_string(p.valores.Length()) + " values for its " + std::to_string(p.esperados) + " " + p.oque;
+  for (int i = 0; i < s.X.Length(); ++i) {
+    const TDisciplina::TGradeVariavel& g = grades[static_cast<std::size_t>(i)];
+    const double folga = std::max(10 * (g.Maximo - g.Minimo), g.Resolucao > 0 ? g.Resolucao : 0);
+    if (!(s.X[i] >= g.Minimo - folga && s.X[i] <= g.Maximo + folga))
+      return "X" + std::to_string(i + 1) + " = " + NumeroExato(s.X[i]) + " lies far outside its range [" + NumeroExato(g.Minimo) +
+             ", " + NumeroExato(g.Maximo) + "]";
+  }
+  for (int i = 0; i < s.V.Length(); ++i)
+    if (!std::isfinite(s.V[i])) return "V" + std::to_string(i + 1) + " = " + NumeroExato(s.V[i]) + " is no number";
+  return {};
+}
+
 std::uint64_t Tamanho(const std::string& caminho) {
   struct stat info;
   return ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
@@ -56,7 +94,7 @@ std::uint64_t Tamanho(const std::string& caminho) {
 }  // namespace
 
 TGravacaoResultados::TGravacaoResultados(const std::string& pPasta, const TDisciplina& pDisciplina)
-    : pasta_(pPasta), disciplina_(pDisciplina), tabela_(pDisciplina), tabelaOtimo_(pDisciplina, true), impressao_(ImpressaoEstudo(pDisciplina)), otimo_(pDisciplina) {}
+    : pasta_(pPasta, {kRegistro, kStatus, kHistorico, kOtimo, kLog}), disciplina_(pDisciplina), tabela_(pDisciplina), tabelaOtimo_(pDisciplina, true), impressao_(ImpressaoEstudo(pDisciplina)), otimo_(pDisciplina) {}
 
 bool TGravacaoResultados::TemRegistro() const { return pasta_.Existe(kRegistro) || pasta_.Existe(kStatus); }
 
@@ -72,7 +110,9 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void
           otimo_.Considerar(s);
           ++projetos_;
         },
-        impressao_);
+        impressao_, [this, grades = disciplina_.GradesVariaveis("VariavelComum")](const TSolucaoItem& s) {
+          return ForaDoEstudo(disciplina_, grades, s);
+        });
     std::string resto = pasta_.LerEmBlocos(kRegistro, [&](std::string_view texto) { return leitor.Linhas(texto); });
     leitura = leitor.Fim(resto);
   } catch (const ERegistroInvalido& erro) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -14,6 +15,8 @@
 #include "platform/Paths.h"
 
 namespace hostcore {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -88,7 +91,9 @@ void TArquivoAnexo::Escrever(std::string_view texto) {
   if (int erro = EscreverTudo(fd_, texto)) Falhar("write", caminho_, erro);
 }
 
-TPastaResultados::TPastaResultados(const std::string& pPasta) : pasta_(platform::IncludeTrailingSlash(pPasta)) {
+TPastaResultados::TPastaResultados(const std::string& pPasta, std::initializer_list<std::string_view> pArquivos)
+    : pasta_(platform::IncludeTrailingSlash(pPasta)) {
+  RecusarConteudoAlheio(pArquivos);
   if (!platform::ForceDirectories(pasta_)) Falhar("create the results folder", pasta_, errno);
   std::string caminho = Caminho(kTrava);
   trava_ = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -110,6 +115,25 @@ TPastaResultados::TPastaResultados(const std::string& pPasta) : pasta_(platform:
     Falhar("write", caminho, errno);
 }
 
+void TPastaResultados::RecusarConteudoAlheio(std::initializer_list<std::string_view> pArquivos) const {
+  // Each file the run reads or writes is a regular file: a pipe would hold the run in open()
+  // for ever, a link would lead its writes elsewhere.
+  for (std::string_view nome : pArquivos) {
+    struct stat info;
+    const std::string caminho = Caminho(nome);
+    if (::lstat(caminho.c_str(), &info) != 0) continue;
+    if (S_ISLNK(info.st_mode)) throw EPastaResultados(caminho + " is a symbolic link; the run reads and writes no file through a link");
+    if (!S_ISREG(info.st_mode)) throw EPastaResultados(caminho + " is not a regular file; the run reads and writes only regular files");
+  }
+  // Every run locks its folder first, so a folder with entries and without the lock file was not
+  // made by a run: its files are the user's own.
+  std::error_code erro;
+  fs::directory_iterator entradas(pasta_, erro);
+  if (erro || entradas == fs::directory_iterator()) return;  // missing (it is created) or empty
+  if (Existe(kTrava)) return;
+  throw EPastaResultados(pasta_ + " holds files but is not a results folder; give --out a new or empty folder, or one that an earlier run wrote");
+}
+
 TPastaResultados::~TPastaResultados() {
   if (trava_ >= 0) ::close(trava_);
 }
@@ -122,10 +146,16 @@ bool TPastaResultados::Existe(std::string_view nome) const {
 std::string TPastaResultados::LerEmBlocos(std::string_view nome,
                                           const std::function<std::size_t(std::string_view)>& pConsumir) const {
   std::string caminho = Caminho(nome);
-  int fd = ::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  // Without waiting: a pipe put in the file's place is refused instead of holding the run.
+  int fd = ::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ELOOP) throw EPastaResultados(caminho + " is a symbolic link; the run reads no file through a link");
     Falhar("read", caminho, errno);
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw EPastaResultados("cannot read " + caminho + ": not a regular file");
   }
   // One buffer of a megabyte, reused: a record of a million designs is 80 MB, and memory that is
   // touched costs time.
@@ -172,9 +202,7 @@ void TPastaResultados::Substituir(std::string_view nome, std::string_view conteu
   int fd = ::mkstemp(temporario.data());
   if (fd < 0) Falhar("write", caminho, errno);
   int erro = EscreverTudo(fd, conteudo);
-  mode_t mascara = ::umask(0);
-  ::umask(mascara);
-  ::fchmod(fd, 0666 & ~mascara);
+  platform::GiveModeOfReplaced(fd, caminho);
   if (::close(fd) != 0 && !erro) erro = errno;
   // The rename replaces a symbolic link of that name by the file itself: nothing is written
   // through the link.
@@ -187,7 +215,7 @@ void TPastaResultados::Substituir(std::string_view nome, std::string_view conteu
 
 TArquivoAnexo TPastaResultados::Anexar(std::string_view nome, std::uint64_t pTamanho) {
   std::string caminho = Caminho(nome);
-  int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
+  int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     if (errno == ELOOP) throw EPastaResultados(caminho + " is a symbolic link; the run writes no file through a link");
     Falhar("write", caminho, errno);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -39,9 +40,12 @@ class TArquivoAnexo {
 class TPastaResultados {
  public:
   // Creates the folder when it is missing and locks it for this process. Raises
-  // EPastaResultados when it cannot be created or written, or when another process holds it
-  // ("results folder in use by process N").
-  explicit TPastaResultados(const std::string& pPasta);
+  // EPastaResultados, before anything is created or changed, when the folder holds entries but
+  // is no results folder (it has no lock file: a folder of the user's own, whose files a run
+  // would replace) or when one of pArquivos, the files the run keeps there, is there but is no
+  // regular file (a link, a pipe, a folder); and when the folder cannot be created or written, or
+  // another process holds it ("results folder in use by process N").
+  TPastaResultados(const std::string& pPasta, std::initializer_list<std::string_view> pArquivos);
   ~TPastaResultados();
   TPastaResultados(const TPastaResultados&) = delete;
   TPastaResultados& operator=(const TPastaResultados&) = delete;
@@ -58,7 +62,7 @@ class TPastaResultados {
   // how much of it it consumed. Returns what is left at the end. Refuses a link as Ler does.
   std::string LerEmBlocos(std::string_view nome, const std::function<std::size_t(std::string_view)>& pConsumir) const;
   // Replaces a file whole: a new file written beside it and renamed into place, so a reader sees
-  // the old content or the new, never half of it.
+  // the old content or the new, never half of it; it keeps the replaced file's mode and owner.
   void Substituir(std::string_view nome, std::string_view conteudo);
   // Opens a file for appending, first cutting it to pTamanho bytes (0: empty, created when
   // missing). A symbolic link is refused.
@@ -66,6 +70,8 @@ class TPastaResultados {
   void Apagar(std::string_view nome);
 
  private:
+  void RecusarConteudoAlheio(std::initializer_list<std::string_view> pArquivos) const;
+
   std::string pasta_;
   int trava_ = -1;
 };

@@ -137,8 +137,9 @@ std::string LinhaProjeto(const TSolucaoItem& s) {
 std::string LinhaEstadoSalvo(int pProjetos) { return Fechar("s " + std::to_string(pProjetos)); }
 std::string LinhaConcluido(int pProjetos) { return Fechar("end " + std::to_string(pProjetos)); }
 
-TLeitorRegistro::TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, std::string pImpressao)
-    : projeto_(std::move(pProjeto)), impressaoEsperada_(std::move(pImpressao)) {}
+TLeitorRegistro::TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, std::string pImpressao,
+                                 std::function<std::string(const TSolucaoItem&)> pConfere)
+    : projeto_(std::move(pProjeto)), impressaoEsperada_(std::move(pImpressao)), confere_(std::move(pConfere)) {}
 
 std::size_t TLeitorRegistro::Linhas(std::string_view pTexto) {
   std::size_t inicio = 0;
@@ -182,6 +183,10 @@ void TLeitorRegistro::Linha(std::string_view linha) {
     if (leitura_.concluido) throw danificada("a design after the end of the run");
     // Designs are numbered in the order they were recorded: a gap is a lost line.
     if (s.ID != leitura_.projetos + 1) throw danificada("a design out of order");
+    if (confere_) {
+      const std::string motivo = confere_(s);
+      if (!motivo.empty()) throw ERegistroInvalido("line " + std::to_string(numero) + " does not fit the study (" + motivo + ")");
+    }
     ++leitura_.projetos;
     projeto_(std::move(s));
   } else {

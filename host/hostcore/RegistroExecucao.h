@@ -46,7 +46,11 @@ struct TLeituraRegistro {
 // or a complete line is damaged (with its line number).
 class TLeitorRegistro {
  public:
-  explicit TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, std::string pImpressao = {});
+  // pConfere, when given, says why a design does not fit the study that resumes (an empty text
+  // when it fits): such a line is refused like a damaged one, since a matching checksum proves
+  // only that the line is as written, not that this study wrote it.
+  explicit TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, std::string pImpressao = {},
+                           std::function<std::string(const TSolucaoItem&)> pConfere = {});
   // Reads the complete lines of pTexto; returns the bytes read (up to the last line end).
   std::size_t Linhas(std::string_view pTexto);
   // The end of the text: pResto, what follows the last line end, is an entry cut short.
@@ -56,6 +60,7 @@ class TLeitorRegistro {
   void Linha(std::string_view pLinha);
   std::function<void(TSolucaoItem&&)> projeto_;
   std::string impressaoEsperada_;
+  std::function<std::string(const TSolucaoItem&)> confere_;
   TLeituraRegistro leitura_;
   int numero_ = 0;
 };

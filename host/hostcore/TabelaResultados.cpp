@@ -1,6 +1,8 @@
 #include "host/hostcore/TabelaResultados.h"
 
+#include <charconv>
 #include <map>
+#include <string_view>
 
 #include "framework/clRegional.h"
 #include "host/hostcore/AvaliadorEstudo.h"
@@ -38,7 +40,26 @@ const TVetor* Vetor(const TSolucaoItem& s, int grupo) {
 
 }  // namespace
 
-std::string CampoCsv(const std::string& texto) {
+namespace {
+
+// True when the whole text is a number ("-3.5", "1E-5", "-INF"), which a spreadsheet reads as one.
+bool IsNumero(const std::string& texto) {
+  // from_chars takes no leading "+", which a number may have ("+3").
+  const std::size_t inicio = texto.starts_with('+') ? 1 : 0;
+  const char* const fimTexto = texto.data() + texto.size();
+  double valor = 0;
+  auto [fim, erro] = std::from_chars(texto.data() + inicio, fimTexto, valor);
+  return texto.size() > inicio && (inicio == 0 || texto[inicio] != '-') && erro == std::errc() && fim == fimTexto;
+}
+
+}  // namespace
+
+std::string CampoCsv(const std::string& pTexto) {
+  // A spreadsheet opening the file runs a cell that starts with "=", "+", "-" or "@" as a
+  // formula, so an element named "=HYPERLINK(...)" would act instead of being shown: such a
+  // text, unless it is a number, is written behind an apostrophe, which makes it plain text.
+  const bool formula = !pTexto.empty() && std::string_view("=+-@").find(pTexto[0]) != std::string_view::npos && !IsNumero(pTexto);
+  const std::string texto = formula ? "'" + pTexto : pTexto;
   if (texto.find_first_of(",\"\n\r") == std::string::npos) return texto;
   std::string campo = "\"";
   for (char c : texto) {

@@ -41,7 +41,8 @@ class TTabelaResultados {
   std::vector<TColuna> dados_;  // the columns between "id" and "feasible"
 };
 
-// A CSV field, quoted when it holds a comma, a quote or a line break.
+// A CSV field, quoted when it holds a comma, a quote or a line break; a text (not a number) that
+// starts with "=", "+", "-" or "@" is written behind an apostrophe, so it is shown, not run.
 std::string CampoCsv(const std::string& texto);
 // A constraint's limit as text: "<= 6", ">= 0" or "= 1".
 std::string TextoLimite(const TSaida& pRestricao);

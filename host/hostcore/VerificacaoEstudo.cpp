@@ -12,6 +12,7 @@
 
 #include "framework/clRegional.h"
 #include "framework/unitStrings.h"
+#include "host/hostcore/LimitesAjustes.h"
 #include "host/hostcore/PluginHost.h"
 #include "host/hostcore/SuperficieEstudo.h"
 #include "host/hostcore/VerificacaoFormula.h"
@@ -344,10 +345,13 @@ class TVerificador {
     return LerInteiro(Valor(Item(i), ajuste));
   }
 
-  // Numbers, whole numbers and choices, unless the tool takes care of the setting itself.
+  // Numbers, whole numbers, choices and ranges, unless the tool takes care of the setting itself.
   void VerificarAjustes(int i) {
     const TSetupItem& item = Item(i);
     TClasseBaseDLL& objeto = plugins_[i]->Objeto();
+    // The optimisers' and plans' settings that have a range (probabilities, counts, sizes).
+    const std::string grupo = Grupo(item);
+    const bool comLimites = grupo == "Otimizador" || grupo == "DOE";
     for (int n = 0; n < item.Propriedade.Length(); ++n) {
       const TPropriedade& p = item.Propriedade[n];
       if (p.Tipo != itReal && p.Tipo != itInteiro && p.Tipo != itNivel && p.Tipo != itEscolha) continue;
@@ -359,6 +363,8 @@ class TVerificador {
         Problema(i, p.ID, "'" + valor + "' is not a whole number");
       else if (p.Tipo == itEscolha && p.Opcoes.Length() > 0 && GetIndiceNoVetorStr(valor, p.Opcoes) < 0)
         Problema(i, p.ID, "'" + valor + "' is not one of: " + Lista(p.Opcoes));
+      else if (p.Tipo != itEscolha && p.Tipo != itNivel && comLimites)
+        if (auto fora = ForaDoLimite(item.ID, p.ID, *LerNumero(valor))) Problema(i, p.ID, *fora);
     }
   }
 

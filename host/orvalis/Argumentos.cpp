@@ -60,6 +60,11 @@ std::optional<TArgumentosRun> LerArgumentosRun(const std::vector<std::string>& a
       }
       return &argumentos[++i];
     };
+    // An option given twice is a mistake: which of the two the user meant cannot be told.
+    if ((a == "--out" && !run.saida.empty()) || (a == "--seed" && run.semente)) {
+      erro = a + " is given twice";
+      return std::nullopt;
+    }
     if (a == "--out") {
       const std::string* v = valor("--out");
       if (!v) return std::nullopt;

@@ -6,7 +6,7 @@
 
 #include "host/desk/Workbench.h"
 #include "host/orvalis/ComandoRun.h"
-#include "host/orvalis/Tela.h"
+#include "platform/System.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> argumentos(argv + 1, argv + argc);
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
       std::printf("orvalis %s\n", ORV_VERSAO);
       return orvalis::kConcluido;
     case orvalis::TComando::Tipo::Workbench:
-      if (!orvalis::ExisteTela()) {
+      if (!platform::HasDisplay()) {
         std::fprintf(stderr,
                      "orvalis: there is no display to open the workbench on (DISPLAY is not set); "
                      "to run a study without one: orvalis run STUDY\n%s",

@@ -188,6 +188,8 @@ class TStudyDesk : public TControleBase {
   void ExibirJanelaNovoProjeto();
   // OnSalvarProjeto with its failure reported; sets fFalhaAoSalvar when the save failed.
   void SalvarDireto(const std::string& pArquivo);
+  // The open of a file refused: the error box (with the reason, when known) and the status text.
+  void RecusarAbertura(const std::string& pMotivo);
   // The run or resume: the steps before, the host's event, the steps after.
   void Rodar(bool pResume, const TEvento<void()>& pEvento);
   // After a run's start: the areas back at rest, then the release.

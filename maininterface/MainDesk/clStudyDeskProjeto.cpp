@@ -9,6 +9,7 @@
 #include "framework/clUseResource.h"
 #include "framework/unitFolders.h"
 #include "framework/unitJanelas.h"
+#include "maininterface/ArquivoProjeto.h"
 #include "maininterface/MainDesk/clInterfaceCentral.h"
 #include "maininterface/MainDesk/clStudyDesk.h"
 #include "platform/Forms.h"
@@ -103,19 +104,35 @@ void TStudyDesk::AbrirAsProjeto() {
 }
 
 void TStudyDesk::AbrirProjeto(const std::string& pArquivo) {
-  if (IsPastaNaoPermitida(pArquivo, true) || !FecharProjeto()) return;
+  if (IsPastaNaoPermitida(pArquivo, true)) return;
+  // A file that is not a whole project is refused before the open project is closed: the
+  // workbench stays as it was, and nothing is tied to the file, so no save can go over it.
+  try {
+    LerArquivoProjeto(pArquivo);
+  } catch (const std::exception& erro) {
+    RecusarAbertura(erro.what());
+    return;
+  }
+  if (!FecharProjeto()) return;
   ComAnuncio([&] {
     try {
       if (fOnAbrirProjeto) fOnAbrirProjeto(pArquivo);
       UpperBand->DllUpperBand->AdicionarArquivoNaListaRecentes(pArquivo);
       AtualizaStatusTexto(Texto(13));
+    } catch (const std::exception& erro) {
+      RecusarAbertura(erro.what());
     } catch (...) {
-      Alertar(kErroAbrir, kErroAbrir);
-      AtualizaStatusTexto(kErroAbrir);
+      RecusarAbertura("");
     }
     AtualizaStatus("Modificado", false);
     AtualizaStatus("Protegido", false);
   });
+}
+
+// The error box says what is wrong with the file, below its usual text.
+void TStudyDesk::RecusarAbertura(const std::string& pMotivo) {
+  Alertar(pMotivo.empty() ? std::string(kErroAbrir) : std::string(kErroAbrir) + "\n\n" + pMotivo, kErroAbrir);
+  AtualizaStatusTexto(kErroAbrir);
 }
 
 // Save.

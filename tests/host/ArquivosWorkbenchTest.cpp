@@ -22,17 +22,19 @@ std::vector<std::string> Linhas(const TVetorStr& v) { return std::vector<std::st
 
 }  // namespace
 
+// The flowchart block that makes a text a project; the cases put their lines inside it.
+const std::string kAbre = "<Fluxograma = Entrada>", kFecha = "</Fluxograma = Entrada>";
+
 TEST(ArquivoProjeto, ReadsLfOrCrLfLinesWithOrWithoutAByteOrderMark) {
   struct Caso { const char* nome; std::string conteudo; std::vector<std::string> linhas; };
   const Caso casos[] = {
-      {"lf", "a\nb c\n", {"a", "b c"}},
-      {"crlf", "a\r\nb c\r\n", {"a", "b c"}},
-      {"bom", "\xEF\xBB\xBF" "a\r\nb\n", {"a", "b"}},
-      {"sem fim", "a\nb", {"a", "b"}},
-      {"linhas vazias", "\n\na\n\n", {"", "", "a", ""}},
-      {"utf-8", "Ótimo ≤ 6\n", {"Ótimo ≤ 6"}},
-      {"cr no meio", "a\rb\n", {"a\rb"}},
-      {"vazio", "", {}},
+      {"lf", kAbre + "\na\nb c\n" + kFecha + "\n", {kAbre, "a", "b c", kFecha}},
+      {"crlf", kAbre + "\r\na\r\nb c\r\n" + kFecha + "\r\n", {kAbre, "a", "b c", kFecha}},
+      {"bom", "\xEF\xBB\xBF" + kAbre + "\r\na\n" + kFecha + "\n", {kAbre, "a", kFecha}},
+      {"sem fim", kAbre + "\na\n" + kFecha, {kAbre, "a", kFecha}},
+      {"linhas vazias", "\n\n" + kAbre + "\n\n" + kFecha + "\n\n", {"", "", kAbre, "", kFecha, ""}},
+      {"utf-8", kAbre + "\nÓtimo ≤ 6\n" + kFecha + "\n", {kAbre, "Ótimo ≤ 6", kFecha}},
+      {"cr no meio", kAbre + "\na\rb\n" + kFecha + "\n", {kAbre, "a\rb", kFecha}},
   };
   testsupport::ScratchFolder dir;
   for (const Caso& c : casos) {
@@ -43,14 +45,51 @@ TEST(ArquivoProjeto, ReadsLfOrCrLfLinesWithOrWithoutAByteOrderMark) {
   EXPECT_THROW(hostdesk::LerArquivoProjeto(dir.Write("binario.orv", std::string("PK\x03\x04\0\x01", 6))), EFOpenError);
 }
 
+// A text that is not a whole project (any text file, a project cut short, a block whose end is
+// missing or misspelt) is refused with the line and the block that are wrong.
+TEST(ArquivoProjeto, ATextThatIsNotAWholeProjectIsRefusedWithItsLineAndBlock) {
+  std::string box;
+  ASSERT_TRUE(platform::ReadFile(std::string(ORV_SOURCE_DIR) + "/examples/box.orv", box));
+  const std::size_t fim = box.rfind(kFecha);
+  ASSERT_NE(fim, std::string::npos);
+  struct Caso { const char* nome; std::string conteudo; std::string motivo; };
+  const Caso casos[] = {
+      {"a shopping list", "bread\nmilk\n", "line 1: \"bread\" stands outside every block of a project"},
+      {"an empty file", "", "it holds no flowchart"},
+      {"results without a flowchart", "<Historico = Entrada>\nx\n</Historico = Entrada>\n", "it holds no flowchart"},
+      {"the end removed", box.substr(0, fim), "line 1: the block \"<Fluxograma = Entrada>\" has no end"},
+      {"the end misspelt", box.substr(0, fim) + "</Fluxograma = Entrda>\n", "line 1: the block \"<Fluxograma = Entrada>\" has no end"},
+      {"an end of no block", "</Historico = 1>\n" + box, "line 1: \"</Historico = 1>\" closes no block that is open"},
+      {"text after the project", box + "notes\n", "\"notes\" stands outside every block"},
+  };
+  testsupport::ScratchFolder dir;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string arquivo = dir.Write("p.orv", c.conteudo);
+    try {
+      hostdesk::LerArquivoProjeto(arquivo);
+      ADD_FAILURE() << "read as a project";
+    } catch (const EFOpenError& erro) {
+      EXPECT_NE(std::string(erro.what()).find(c.motivo), std::string::npos) << erro.what();
+      EXPECT_NE(std::string(erro.what()).find("is not a whole project"), std::string::npos) << erro.what();
+    }
+  }
+  // Box's project cut at 180 points: each cut is refused; the whole one reads.
+  for (int corte = 0; corte < 180; ++corte) {
+    const std::string arquivo = dir.Write("cortado.orv", box.substr(0, fim * static_cast<std::size_t>(corte) / 180));
+    EXPECT_THROW(hostdesk::LerArquivoProjeto(arquivo), EFOpenError) << corte;
+  }
+  EXPECT_GT(hostdesk::LerArquivoProjeto(dir.Write("inteiro.orv", box)).Length(), 2000);
+}
+
 TEST(ArquivoProjeto, WritesUtf8LinesEndedByLfThatReadBackTheSame) {
   testsupport::ScratchFolder dir;
   const std::string arquivo = dir.Path() + "p.orv";
-  const TVetorStr linhas{"<Fluxograma>", "", "Ótimo", "fim"};
+  const TVetorStr linhas{kAbre, "", "Ótimo", kFecha};
   hostdesk::GravarArquivoProjeto(arquivo, linhas);
   std::string bytes;
   ASSERT_TRUE(platform::ReadFile(arquivo, bytes));
-  EXPECT_EQ(bytes, "<Fluxograma>\n\nÓtimo\nfim\n");
+  EXPECT_EQ(bytes, kAbre + "\n\nÓtimo\n" + kFecha + "\n");
   EXPECT_EQ(Linhas(hostdesk::LerArquivoProjeto(arquivo)), Linhas(linhas));
 }
 

@@ -126,6 +126,26 @@ TEST(HostRecords, DesignsAndStatusRoundTrip) {
   EXPECT_EQ(ImportarSolucoes(TVetorStr()).Length(), 0);
 }
 
+// A spreadsheet runs a cell that starts with "=", "+", "-" or "@" as a formula: such a text (an
+// element's name in a header, a text cell) is written behind an apostrophe, shown and not run;
+// numbers, negative ones too, stay numbers.
+TEST(HostRecords, CsvTextThatASpreadsheetWouldRunIsWrittenToBeShown) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+      {"=1+1", "'=1+1"},
+      {"+cost", "'+cost"},
+      {"-x (attribute)", "'-x (attribute)"},
+      {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+      {"-1.5", "-1.5"},
+      {"-1E-5", "-1E-5"},
+      {"+3", "+3"},
+      {"-INF", "-INF"},
+      {"cost = price", "cost = price"},
+      {"", ""},
+  };
+  for (const auto& [texto, campo] : casos) EXPECT_EQ(CampoCsv(texto), campo) << texto;
+}
+
 TEST(HostRecords, ResultTableNamesItsColumns) {
   TTabelaResultados tabela(Disciplina());
   // The attribute and the objective share the name f: each takes its role.

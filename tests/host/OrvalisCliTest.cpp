@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -81,6 +82,8 @@ TEST(OrvalisCli, UsageMistakesAreExplained) {
       {{"run", "a.study", "--seed", "x"}, 2, "--seed takes a whole number"},
       {{"run", "a.study", "--out"}, 2, "--out needs a value"},
       {{"run", "a.study", "--out", ""}, 2, "--out needs a folder"},
+      {{"run", "a.study", "--out", "a", "--out", "b"}, 2, "--out is given twice"},
+      {{"run", "a.study", "--seed", "1", "--seed", "2"}, 2, "--seed is given twice"},
       {{"run", "/no/such.study"}, 1, "cannot read the study file /no/such.study"},
   };
   for (const Caso& c : casos) {
@@ -144,6 +147,14 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
   auto ajuste = [](int elemento, const char* nome, std::string valor) -> TMudanca {
     return [=](TSetupGlobal& s) { Ajustar(s, elemento, nome, valor); };
   };
+  // The optimiser replaced by the non-dominated sorting one with one setting changed.
+  auto genetico = [](const char* nome, std::string valor) -> TMudanca {
+    return [=](TSetupGlobal& s) {
+      TSetupItem otimizador = ItemDe("Otimizador\\SeekRankGen.dll", "SeekRankGen");
+      otimizador.SetPropriedadeValor(nome, TVetorStr{valor});
+      s.SubstituirItem(12, otimizador);
+    };
+  };
   const std::string g1 = "element 5 (EvalAlgebra 'Calculadora'), setting Input: ";
   const std::string x1 = "element 2 (VariavelComum 'x1'), setting ";
   struct Caso { const char* oque; TMudanca mudanca; std::string linha; };
@@ -194,6 +205,25 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
        "element 14 (PlotPlane 'Gráfico 2D'), setting Eixos: Parâmetro do eixo 1 é inexistente no modelo"},
       {"missing library", ajuste(13, "NomeDLL", "SeekTeta.dll"), "setting NomeDLL: the library Otimizador\\SeekTeta.dll cannot be used: no such file"},
       {"library outside the program folder", ajuste(13, "FolderDLL", "../.."), "library path leaves the program folder"},
+      // Settings with a range: probabilities, counts, sizes.
+      {"crossover probability 1e5", genetico("ProbCruzamento", "1e5"),
+       "element 13 (SeekRankGen 'NSGA2'), setting ProbCruzamento: a probability must be in [0, 1], not 100000"},
+      {"negative mutation probability", genetico("ProbMutacao", "-0.5"), "setting ProbMutacao: a probability must be in [0, 1], not -0.5"},
+      {"population of 3 for the tournaments", genetico("TamanhoPopulacao", "3"),
+       "setting TamanhoPopulacao: the population of its tournaments must be at least 4, not 3"},
+      {"no generations", genetico("Geracoes", "0"), "setting Geracoes: a count must be at least 1, not 0"},
+      {"no contractions", ajuste(13, "MaxContracoes", "0"), "element 13 (SeekTheta 'MBA'), setting MaxContracoes: a count must be at least 1, not 0"},
+      {"a count beyond the whole numbers", ajuste(13, "MaxCiclos", "1e12"), "setting MaxCiclos: a count must be at most 2147483647"},
+      {"a complex of one point", [](TSetupGlobal& s) {
+         Ajustar(s, 13, "NPontosComplexoPadrao", "Não");
+         Ajustar(s, 13, "NPontosComplexo", "1");
+       }, "setting NPontosComplexo: the points of a complex must be at least 2, not 1"},
+      {"a box that never shrinks", [](TSetupGlobal& s) {
+         TSetupItem cantos = ItemDe("Otimizador\\SeekCorners.dll", "SeekCorners");
+         cantos.SetPropriedadeValor("CoefReducaoBox", TVetorStr{"1"});
+         s.SubstituirItem(12, cantos);
+       }, "setting CoefReducaoBox: the factor that shrinks the box must be in (0, 1), not 1"},
+      {"a negative evaluation limit", ajuste(13, "MaxNAvaliacoesTotais", "-4"), "setting MaxNAvaliacoesTotais: a count must be at least 1, not -4"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.oque);
@@ -211,6 +241,48 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
     EXPECT_TRUE(platform::ReadFile(anterior, conteudo));
     EXPECT_EQ(conteudo, "id,x1\n1,3\n");
     EXPECT_FALSE(platform::FileExists(dir.Path() + "box.results/evaluations.txt"));
+  }
+}
+
+// The lines of a study file are read by their text: blanks around any line (the count line
+// too) are ignored, and a line holding a NUL, a control character or bytes that are not UTF-8 is
+// refused with its number before anything runs or is written.
+TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHoldThem) {
+  std::string box;
+  ASSERT_TRUE(platform::ReadFile(std::string(ORV_SOURCE_DIR) + "/examples/box.study", box));
+  // The line of the count and the line of the objective's tool, by their number in the file.
+  const std::size_t contagem = box.find("\n13\r\n") + 1, objetivo = box.find("\nObjetivo\r\n") + 1;
+  ASSERT_NE(contagem, 0u);
+  ASSERT_NE(objetivo, 0u);
+  const int linhaObjetivo = std::count(box.begin(), box.begin() + static_cast<long>(objetivo), '\n') + 1;
+  auto trocar = [&](std::size_t onde, std::size_t quanto, const std::string& por) {
+    std::string texto = box;
+    return texto.replace(onde, quanto, por);
+  };
+  struct Caso { const char* nome; std::string texto; int status; std::string mensagem; };
+  const Caso casos[] = {
+      {"blanks around the count", trocar(contagem, 2, " \t13  "), 0, ""},
+      {"blanks around a tool", trocar(objetivo, 8, "   Objetivo\t"), 0, ""},
+      {"a NUL in a tool", trocar(objetivo, 8, std::string("Obje\0tivo", 9)), 1,
+       "line " + std::to_string(linhaObjetivo) + " holds a NUL byte"},
+      {"a bell in a tool", trocar(objetivo, 8, "Obje\ativo"), 1,
+       "line " + std::to_string(linhaObjetivo) + " holds a control character (byte 7)"},
+      {"a byte that is not UTF-8", trocar(objetivo, 8, "Obje\xFFtivo"), 1,
+       "line " + std::to_string(linhaObjetivo) + " holds bytes that are not UTF-8 text"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    testsupport::ScratchFolder dir;
+    const std::string arquivo = dir.Write("box.study", c.texto);
+    if (c.status == 0) {
+      hostcore::TVerificacaoEstudo v = hostcore::VerificarEstudo(hostcore::LerEstudo(arquivo));
+      for (const hostcore::TProblemaEstudo& p : v.problemas) ADD_FAILURE() << hostcore::TextoProblema(arquivo, p);
+      continue;
+    }
+    Resultado r = Orvalis({"run", arquivo, "--quiet"});
+    EXPECT_EQ(r.status, c.status) << r.erro;
+    EXPECT_NE(r.erro.find("the study file " + arquivo + " is not a study: " + c.mensagem), std::string::npos) << r.erro;
+    EXPECT_FALSE(platform::PathExists(dir.Path() + "box.results"));
   }
 }
 
@@ -250,6 +322,8 @@ TEST(OrvalisCli, ARunThatEvaluatesNothingLeavesThePreviousResults) {
   Ajustar(estudo, 2, "NumeroPontos", "0");
   const std::string arquivo = dir.Path() + "plan.study";
   SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+  // The folder of an earlier run, which locked it.
+  dir.Write("plan.results/.orvalis.lock", "1\n");
   const std::string anterior = dir.Write("plan.results/history.csv", "id,x\n1,3\n");
   Resultado r = Orvalis({"run", arquivo, "--quiet"});
   EXPECT_EQ(r.status, 1) << r.erro;

@@ -8,7 +8,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -16,6 +19,7 @@
 
 #include "framework/clFileVetorStr.h"
 #include "host/hostcore/ExecucaoEstudo.h"
+#include "host/hostcore/RegistroExecucao.h"
 #include "tests/host/ProgramaOrvalis.h"
 
 namespace {
@@ -281,4 +285,145 @@ TEST(RunResults, ResumingAFinishedRunEvaluatesNothing) {
     EXPECT_NE(retomada.find("is finished; nothing to resume"), std::string::npos) << retomada;
     EXPECT_EQ(Arquivos(pasta), antes);
   }
+}
+
+namespace {
+
+// Every entry of a folder but the lock: a regular file by its mode and content, anything else by
+// its kind (a pipe is never opened, since opening it would wait).
+std::map<std::string, std::string> Conteudo(const std::string& pasta) {
+  std::map<std::string, std::string> entradas;
+  for (const fs::directory_entry& entrada : fs::directory_iterator(pasta)) {
+    const std::string nome = entrada.path().filename();
+    if (nome == ".orvalis.lock") continue;
+    struct stat info;
+    ::lstat(entrada.path().c_str(), &info);
+    entradas[nome] = S_ISREG(info.st_mode) ? std::to_string(info.st_mode & 07777) + " " + Ler(entrada.path())
+                                           : "kind " + std::to_string(info.st_mode & S_IFMT);
+  }
+  return entradas;
+}
+
+// The record with design pNumero's line replaced by the line of that design changed by pMudar:
+// a line whose checksum matches, as a record written by another study or by hand would be.
+// pLinha gets the line's number in the record.
+std::string RegistroComProjeto(const std::string& registro, int pNumero, const std::function<void(TSolucaoItem&)>& pMudar,
+                               int& pLinha) {
+  const std::string marca = "d " + std::to_string(pNumero) + " ";
+  const std::size_t inicio = registro.find("\n" + marca) + 1;
+  const std::size_t fim = registro.find('\n', inicio) + 1;
+  TSolucaoItem projeto;
+  hostcore::LerRegistro(registro.substr(0, fim), [&](TSolucaoItem&& s) { projeto = s; });  // the last is pNumero
+  pMudar(projeto);
+  pLinha = Contar(registro.substr(0, inicio), "\n") + 1;
+  return registro.substr(0, inicio) + hostcore::LinhaProjeto(projeto) + registro.substr(fim);
+}
+
+TVetor Valores(std::initializer_list<double> valores) {
+  TVetor v;
+  for (double x : valores) v.Append(x);
+  return v;
+}
+
+}  // namespace
+
+// Each refusal of a results folder or of what it holds ends with status 1 and the reason, and
+// leaves every file as it was, by content and by mode: a folder of the user's own given to --out,
+// a resumed record whose design lines do not fit the study (their checksums match), and a results
+// file that is a pipe, which is refused at once instead of holding the run in open().
+TEST(RunResults, RefusedFoldersRecordsAndFilesAreLeftAsTheyWere) {
+  testsupport::ScratchFolder dir;
+  const std::string modelo = dir.Path() + "modelo/";
+  RunDeBoxInterrompido(modelo);
+  const std::string registro = Ler(modelo + "evaluations.txt");
+  struct Caso {
+    const char* nome;
+    std::function<void(const std::string& pasta, std::string& motivo)> preparar;
+    bool retomar;
+  };
+  auto projeto = [&](std::function<void(TSolucaoItem&)> mudar) {
+    return [&registro, mudar](const std::string& p, std::string& motivo) {
+      int linha = 0;
+      ASSERT_TRUE(platform::WriteFileAtomic(p + "evaluations.txt", RegistroComProjeto(registro, 3, mudar, linha)));
+      motivo = "line " + std::to_string(linha) + " does not fit the study (" + motivo;
+    };
+  };
+  auto fifo = [](const char* nome) {
+    return [nome](const std::string& p, std::string&) {
+      std::remove((p + nome).c_str());
+      ASSERT_EQ(::mkfifo((p + nome).c_str(), 0600), 0);
+    };
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const Caso casos[] = {
+      {"a folder of the user's own", [](const std::string& p, std::string&) {
+         fs::remove_all(p);
+         fs::create_directories(p);
+         ASSERT_TRUE(platform::WriteFileAtomic(p + "log.txt", "my own log\n"));
+         ASSERT_TRUE(platform::WriteFileAtomic(p + "history.csv", "my,own,table\n"));
+       }, false},
+      {"no values for the 2 variables", projeto([](TSolucaoItem& s) { s.X = TVetor(); }), true},
+      {"1 value for the 2 variables", projeto([](TSolucaoItem& s) { s.X = Valores({3}); }), true},
+      {"3 values for the 2 variables", projeto([](TSolucaoItem& s) { s.X = Valores({3, 1, 2}); }), true},
+      {"100 values for the 2 variables", projeto([](TSolucaoItem& s) { s.X.SetLength(100); }), true},
+      {"nan for x1", projeto([nan](TSolucaoItem& s) { s.X[0] = nan; }), true},
+      {"inf for x1", projeto([inf](TSolucaoItem& s) { s.X[0] = inf; }), true},
+      {"1e6 for x1", projeto([](TSolucaoItem& s) { s.X[0] = 1e6; }), true},
+      {"a parameter too many", projeto([](TSolucaoItem& s) { s.K = Valores({1}); }), true},
+      {"the record a pipe", fifo("evaluations.txt"), true},
+      {"the status a pipe", fifo("status.txt"), true},
+      {"the history a pipe", fifo("history.csv"), false},
+  };
+  const char* motivos[] = {"holds files but is not a results folder",
+                           "0 values for its 2 variables)",
+                           "1 values for its 2 variables)",
+                           "3 values for its 2 variables)",
+                           "100 values for its 2 variables)",
+                           "X1 = nan lies far outside its range",
+                           "X1 = inf lies far outside its range",
+                           "X1 = 1e+06 lies far outside its range",
+                           "1 values for its 0 parameters)",
+                           "evaluations.txt is not a regular file",
+                           "status.txt is not a regular file",
+                           "history.csv is not a regular file"};
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    const Caso& c = casos[i];
+    SCOPED_TRACE(c.nome);
+    const std::string pasta = dir.Path() + "caso/";
+    fs::remove_all(pasta);
+    fs::copy(modelo, pasta);
+    std::string motivo = motivos[i];
+    c.preparar(pasta, motivo);
+    for (const fs::directory_entry& e : fs::directory_iterator(pasta))
+      if (e.is_regular_file()) ::chmod(e.path().c_str(), 0640);
+    const std::map<std::string, std::string> antes = Conteudo(pasta);
+    std::vector<std::string> argumentos{"run", kExemplos + "box.study", "--out", pasta, "--quiet"};
+    if (c.retomar) argumentos.push_back("--resume");
+    platform::Pipe saida;
+    auto processo = Iniciar(argumentos, saida);
+    ASSERT_TRUE(processo);
+    std::string texto;
+    for (int espera = 0; espera < 400 && !processo->Wait(50); ++espera) texto += saida.ReadAvailable();
+    if (processo->IsRunning()) {
+      processo->Terminate();
+      processo->Wait(-1);
+      ADD_FAILURE() << "still running after 20 s";
+    }
+    texto += saida.ReadAvailable();
+    EXPECT_EQ(processo->ExitCode(), 1) << texto;
+    EXPECT_NE(texto.find(motivo), std::string::npos) << texto;
+    EXPECT_EQ(Conteudo(pasta), antes);
+  }
+}
+
+// A results folder that cannot be made says why it cannot, not that a folder is missing.
+TEST(RunResults, AFolderThatCannotBeMadeIsRefusedWithItsOwnReason) {
+  // /sys refuses new folders on every Linux system (read-only file system, or not permitted).
+  const std::string pasta = "/sys/orvalis-" + std::to_string(::getpid()) + "/resultados";
+  ASSERT_NE(::mkdir(("/sys/orvalis-" + std::to_string(::getpid())).c_str(), 0700), 0);
+  const std::string razao = std::strerror(errno);
+  std::string texto;
+  EXPECT_EQ(Executar({"run", kExemplos + "lowdisc.study", "--out", pasta, "--quiet"}, texto), 1) << texto;
+  EXPECT_NE(texto.find("cannot create the results folder " + pasta + "/: " + razao), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("No such file or directory"), std::string::npos) << texto;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -377,7 +378,7 @@ TEST_F(WorkbenchBox, ADamagedProjectOrAFailedSaveIsShownAndChangesNothing) {
   testsupport::Alerts().Expect(platform::mrOk);
   Abrir(danificado);
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
-  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Erro ao abrir o projeto");
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text.rfind("Erro ao abrir o projeto\n\n", 0), 0u) << testsupport::Alerts().Shown()[0].text;
   EXPECT_FALSE(Area().Estado().aberto);
   EXPECT_EQ(Janela().Caption(), "Orvalis");
   std::vector<std::string> arquivos;
@@ -401,6 +402,55 @@ TEST_F(WorkbenchBox, ADamagedProjectOrAFailedSaveIsShownAndChangesNothing) {
 }
 
 }  // namespace
+
+// A file that is not a whole project is refused with the reason, before the open project is
+// closed: the workbench keeps its project, title and unsaved changes, the refused file keeps its
+// content and mode, and the next Ctrl+S saves the project, keeping its file's private mode.
+TEST_F(WorkbenchBox, AFileThatIsNotAWholeProjectLeavesTheWorkbenchAsItWas) {
+  const std::string box = Conteudo(projeto);
+  const std::size_t fim = box.rfind("</Fluxograma = Entrada>");
+  ASSERT_NE(fim, std::string::npos);
+  ASSERT_EQ(::chmod(projeto.c_str(), 0600), 0);
+  Abrir(projeto);
+  Desk().ProcessaComando(TMatrizStr{{"ModeloModificado"}});
+  ASSERT_EQ(Janela().Caption(), "Orvalis - box.orv *");
+  const int nos = Desk().GetDadosControles().GetTotalItens();
+  struct Caso { const char* arquivo; std::string conteudo; const char* motivo; };
+  const Caso casos[] = {
+      {"notes.txt", "bread\nmilk\n", "line 1: \"bread\""},
+      {"cortado.orv", box.substr(0, box.size() / 2), "has no end"},
+      {"sem-fim.orv", box.substr(0, fim) + "</Fluxograma = Entrda>\n", "has no end"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    const std::string arquivo = dir.Write(c.arquivo, c.conteudo);
+    ASSERT_EQ(::chmod(arquivo.c_str(), 0640), 0);
+    testsupport::Alerts().Clear();
+    testsupport::Alerts().Expect(platform::mrOk);
+    Abrir(arquivo);
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    const std::string& texto = testsupport::Alerts().Shown()[0].text;
+    EXPECT_EQ(texto.rfind("Erro ao abrir o projeto\n\n", 0), 0u) << texto;
+    EXPECT_NE(texto.find(c.motivo), std::string::npos) << texto;
+    EXPECT_EQ(Janela().Caption(), "Orvalis - box.orv *");
+    EXPECT_EQ(Area().Estado().arquivo, projeto);
+    EXPECT_TRUE(Area().Estado().modificado);
+    EXPECT_EQ(Desk().GetDadosControles().GetTotalItens(), nos);
+    // Ctrl+S saves the project, never the refused file.
+    testsupport::Alerts().Clear();
+    platform::SimulateKeyPress('S', platform::ssCtrl);
+    testsupport::ProcessEventsFor(50);
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    EXPECT_EQ(Janela().Caption(), "Orvalis - box.orv");
+    EXPECT_EQ(Conteudo(arquivo), c.conteudo);
+    struct stat info;
+    ASSERT_EQ(::stat(arquivo.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    ASSERT_EQ(::stat(projeto.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "the save made the private project readable by others";
+    Desk().ProcessaComando(TMatrizStr{{"ModeloModificado"}});
+  }
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +17,7 @@
 
 #include "installer/ZipEscrita.h"
 #include "installer/clInstalacao.h"
+#include "installer/clPastasCriadas.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "tests/installer/CasaTemporaria.h"
@@ -118,15 +120,18 @@ void EsperarArquivosDoPrograma(const std::string& pPasta) {
   std::vector<TEntradaZip> programa = Instalador::LerArvore(PastaDist(), {"Testes"});
   ASSERT_FALSE(programa.empty());
   std::vector<std::string> nomesInstalados, nomesPrograma;
+  auto doInstalador = [](const std::string& pNome) {
+    return pNome == Instalador::kListaArquivos || pNome == Instalador::kListaPastas;
+  };
   for (const auto& e : instalado)
-    if (e.Nome != Instalador::kListaArquivos) nomesInstalados.push_back(e.Nome);
+    if (!doInstalador(e.Nome)) nomesInstalados.push_back(e.Nome);
   for (const auto& e : programa) nomesPrograma.push_back(e.Nome);
   ASSERT_EQ(nomesInstalados, nomesPrograma);
   EXPECT_TRUE(platform::FileExists(pPasta + Instalador::kListaArquivos));
   EXPECT_FALSE(platform::PathExists(pPasta + "Programa.zip"));
   std::size_t i = 0;
   for (const auto& e : instalado) {
-    if (e.Nome == Instalador::kListaArquivos) continue;
+    if (doInstalador(e.Nome)) continue;
     const TEntradaZip& esperado = programa[i++];
     EXPECT_EQ(e.Tipo, esperado.Tipo) << e.Nome;
     EXPECT_EQ(e.Modo, esperado.Modo) << e.Nome;
@@ -202,7 +207,7 @@ TEST_F(IntegracaoTest, InstallsSilentlyForTheUserRunsTheProgramAndUninstalls) {
   r = Executar({ORV_INSTALADOR, "--uninstall"});
   ASSERT_EQ(r.codigo, 0) << r.saida;
   EXPECT_FALSE(platform::PathExists(F));
-  EXPECT_TRUE(platform::DirectoryExists(casa.Dados() + "Orvalis"));
+  EXPECT_FALSE(platform::PathExists(casa.Dados() + "Orvalis")) << "the empty folder the installation created";
   EXPECT_FALSE(platform::PathExists(menu));
   EXPECT_FALSE(platform::PathExists(area));
   EXPECT_FALSE(platform::PathExists(casa.Dados() + "mime/packages/orvalis.xml"));
@@ -271,11 +276,56 @@ TEST_F(IntegracaoTest, AnAdministratorInstallsForAllUsersAndUninstalls) {
   r = Executar({ORV_INSTALADOR, "--uninstall"});
   ASSERT_EQ(r.codigo, 0) << r.saida;
   EXPECT_FALSE(platform::PathExists(F));
-  EXPECT_TRUE(platform::DirectoryExists(casa.Sistema() + "opt/Orvalis"));
+  EXPECT_FALSE(platform::PathExists(casa.Sistema() + "opt/Orvalis")) << "the empty folder the installation created";
   EXPECT_FALSE(platform::PathExists(menuTodos));
   EXPECT_FALSE(platform::PathExists(area));
   EXPECT_FALSE(platform::PathExists(icone));
   EXPECT_FALSE(TipoConhecido(casa.Sistema() + "usr/share/"));
+}
+
+// Uninstalling removes the folders the installation created once they are empty again (the
+// installation's parent, the shortcuts', the icon's and the file type's), and keeps every folder
+// that was there before, empty or not.
+TEST_F(IntegracaoTest, UninstallingRemovesTheEmptyFoldersItCreatedAndNothingElse) {
+  struct Caso { const char* nome; std::vector<std::string> antes; };
+  const Caso casos[] = {
+      {"a fresh home", {}},
+      {"folders there before, empty", {"Orvalis/", "icons/hicolor/128x128/apps/", "mime/packages/"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    testinstalador::CasaTemporaria casa(false);
+    for (const std::string& pasta : c.antes) ASSERT_TRUE(platform::ForceDirectories(casa.Dados() + pasta));
+    ASSERT_EQ(Executar({ORV_INSTALADOR, casa.PastaUsuario()}).codigo, 0);
+    EncerrarFilhos();
+    TResultado r = Executar({ORV_INSTALADOR, "--uninstall"});
+    ASSERT_EQ(r.codigo, 0) << r.saida;
+    EXPECT_FALSE(platform::PathExists(casa.PastaUsuario()));
+    for (const std::string& pasta : {std::string("Orvalis/"), std::string("icons/hicolor/128x128/apps/"), std::string("mime/packages/")}) {
+      const bool existia = std::find(c.antes.begin(), c.antes.end(), pasta) != c.antes.end();
+      EXPECT_EQ(platform::DirectoryExists(casa.Dados() + pasta), existia) << pasta;
+    }
+    EXPECT_FALSE(platform::PathExists(casa.AreaTrabalho())) << "the desktop folder made for the shortcut";
+    EXPECT_TRUE(platform::DirectoryExists(casa.Casa()));
+  }
+}
+
+// Without a display the window cannot be shown: the installer says how to install silently and
+// ends at once with a non-zero status, instead of running unseen for ever.
+TEST_F(IntegracaoTest, WithoutADisplayItSaysHowToInstallSilently) {
+  testinstalador::CasaTemporaria casa(false);
+  std::vector<std::pair<const char*, std::string>> guardados;
+  for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    if (const char* valor = std::getenv(nome)) guardados.emplace_back(nome, valor);
+    ::unsetenv(nome);
+  }
+  TResultado r = Executar({ORV_INSTALADOR});
+  for (const auto& [nome, valor] : guardados) ::setenv(nome, valor.c_str(), 1);
+  EXPECT_EQ(r.codigo, 2) << r.saida;
+  EXPECT_NE(r.saida.find("no display"), std::string::npos) << r.saida;
+  EXPECT_NE(r.saida.find("Instalador FOLDER/ (for example " + casa.PastaUsuario() + ")"), std::string::npos) << r.saida;
+  EXPECT_FALSE(platform::PathExists(casa.PastaUsuario()));
+  EXPECT_TRUE(Filhos().empty());
 }
 
 }  // namespace

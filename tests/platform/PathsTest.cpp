@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/support/TestEnvironment.h"
@@ -60,6 +61,37 @@ TEST(Paths, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   EXPECT_EQ(content, "second version");
   EXPECT_EQ(ListFolder(dir.Path()).size(), 1u);
   EXPECT_FALSE(WriteFileAtomic(dir.Path() + "no/such/folder/x", "y"));
+}
+
+// A replaced file keeps its permissions (a private file stays private) and, where the process
+// may set it, its owner; a new file gets the usual mode of a new file.
+TEST(Paths, AtomicWriteKeepsTheReplacedFilesModeAndOwner) {
+  ScratchFolder dir;
+  for (mode_t modo : {0600, 0640, 0644, 0755, 0400}) {
+    SCOPED_TRACE(modo);
+    const std::string file = dir.Path() + "kept";
+    ASSERT_TRUE(WriteFileAtomic(file, "before"));
+    ASSERT_EQ(::chmod(file.c_str(), modo), 0);
+    ASSERT_TRUE(WriteFileAtomic(file, "after"));
+    struct stat info;
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, modo);
+  }
+  const mode_t mask = ::umask(022);
+  const std::string fresh = dir.Path() + "fresh";
+  ASSERT_TRUE(WriteFileAtomic(fresh, "x"));
+  ::umask(mask);
+  struct stat info;
+  ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+  if (::geteuid() != 0) return;  // only the administrator may give a file to another user
+  const std::string given = dir.Path() + "given";
+  ASSERT_TRUE(WriteFileAtomic(given, "before"));
+  ASSERT_EQ(::chown(given.c_str(), 4321, 4322), 0);
+  ASSERT_TRUE(WriteFileAtomic(given, "after"));
+  ASSERT_EQ(::stat(given.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 4321u);
+  EXPECT_EQ(info.st_gid, 4322u);
 }
 
 // A folder opens as a stream too: reading one fails instead of answering an empty file (a caller

@@ -94,24 +94,59 @@ TEST_F(StudyDeskProjeto, AFailedSaveIsReportedAndLeavesTheProjectModified) {
 // A project the host cannot read: the error box and status text, the state fields reset, the
 // host released; the next open works.
 TEST_F(StudyDeskProjeto, AnUnreadableProjectIsReportedAndResetsTheState) {
+  const std::string arquivo = pasta.Path() + "estudo.orv";
+  desk->SalvarProjeto(arquivo, true);
+  host.Eventos();
   Inferior().AtualizaStatus("Modificado", true);
   Inferior().AtualizaStatus("Protegido", true);
+  host.aoAbrir = [] { throw std::runtime_error("the host cannot read it"); };
   testsupport::Alerts().Expect(platform::mrOk);
-  desk->AbrirProjeto(pasta.Path() + "nao-existe.orv");
-  EXPECT_EQ(Avisos(), (Linhas{"Erro ao abrir o projeto: Erro ao abrir o projeto"}));
+  desk->AbrirProjeto(arquivo);
+  EXPECT_EQ(Avisos(), (Linhas{"Erro ao abrir o projeto: Erro ao abrir o projeto\n\nthe host cannot read it"}));
   EXPECT_EQ(TextoStatus(), "Erro ao abrir o projeto");
   EXPECT_FALSE(Modificado());
   EXPECT_FALSE(Protegido());
   EXPECT_EQ(host.nivel, 0);
-  EXPECT_EQ(host.Eventos(), (Linhas{"fechado", "iniciar", "abrir " + pasta.Path() + "nao-existe.orv", "parar"}));
+  EXPECT_EQ(host.Eventos(), (Linhas{"fechado", "iniciar", "abrir " + arquivo, "parar"}));
 
-  const std::string arquivo = pasta.Path() + "estudo.orv";
-  desk->SalvarProjeto(arquivo, true);
-  host.Eventos();
+  host.aoAbrir = nullptr;
   desk->AbrirProjeto(arquivo);
   EXPECT_TRUE(Avisos().empty());
   EXPECT_EQ(TextoStatus(), "Problema aberto");
   EXPECT_EQ(ComoLinhas(Superior().GetFileHistoryList()).front(), arquivo);
+}
+
+// A file that is not a whole project (missing, any other text, cut short) is refused with the
+// reason before the open project is closed: the host hears nothing and the state stays.
+TEST_F(StudyDeskProjeto, AFileThatIsNotAWholeProjectIsRefusedBeforeTheProjectCloses) {
+  const std::string arquivo = pasta.Path() + "estudo.orv";
+  desk->SalvarProjeto(arquivo, true);
+  std::string inteiro;
+  ASSERT_TRUE(platform::ReadFile(arquivo, inteiro));
+  struct Caso { const char* nome; std::string conteudo; const char* motivo; };
+  const Caso casos[] = {
+      {"nao-existe.orv", "", "Cannot open file"},
+      {"lista.orv", "bread\n", "line 1: \"bread\" stands outside every block"},
+      {"cortado.orv", inteiro.substr(0, inteiro.size() / 2), "has no end"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string refusado = *c.conteudo.c_str() ? pasta.Write(c.nome, c.conteudo) : pasta.Path() + c.nome;
+    host.Eventos();
+    Inferior().AtualizaStatus("Modificado", true);
+    Inferior().AtualizaStatus("Protegido", true);
+    testsupport::Alerts().Expect(platform::mrOk);
+    desk->AbrirProjeto(refusado);
+    const Linhas avisos = Avisos();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].rfind("Erro ao abrir o projeto: Erro ao abrir o projeto\n\n", 0), 0u) << avisos[0];
+    EXPECT_NE(avisos[0].find(c.motivo), std::string::npos) << avisos[0];
+    EXPECT_EQ(TextoStatus(), "Erro ao abrir o projeto");
+    EXPECT_TRUE(Modificado());
+    EXPECT_TRUE(Protegido());
+    EXPECT_TRUE(host.Eventos().empty());
+    EXPECT_EQ(host.problema.Arquivo, arquivo);
+  }
 }
 
 // The verb "AbrirProjeto" opens the file through the host and is then handed on to the

@@ -92,6 +92,7 @@ class HostTeste {
     };
     d.fOnAbrirProjeto = [this](const std::string& pArquivo) {
       Registrar("abrir " + pArquivo);
+      if (aoAbrir) aoAbrir();
       if (!platform::FileExists(pArquivo)) throw std::runtime_error("no file " + pArquivo);
       const TVetorStr texto = CarregarVetorStr(pArquivo, true);
       problema = TProblema();
@@ -125,6 +126,7 @@ class HostTeste {
   std::function<void(const std::string& pEvento)> aoEvento;
   std::function<void()> aoExecutar;
   std::function<void()> aoSalvar;
+  std::function<void()> aoAbrir;  // inside the open, before the file is read
   std::function<void()> aoGetProblema;
 
  private:

@@ -1,0 +1,23 @@
+#pragma once
+// Reading a project file, shared by the desk (which checks a file before it closes the open
+// project, so a file it cannot take leaves the workbench as it was) and the host (which reads it
+// inside the open).
+//
+// A project file is UTF-8 text, one line of the project text per line: LF or CR LF ends a line
+// and a byte-order mark at the start is skipped, so a project edited or copied on another system
+// still opens. The project text is a run of whole blocks: an opening line "<T>", body lines, and
+// the closing line "</T>", where T is "Fluxograma = ", "Historico = ", "Grafico = " or
+// "TaskJournal = " followed by an identifier; blank lines may stand between blocks, and at least
+// one block is a flowchart. A file cut short, a block whose end is missing or misspelt, or any
+// other text is not a project.
+
+#include <string>
+
+#include "framework/tpMatrix.h"
+
+// The lines of the project file. Throws EFOpenError when it cannot be read, holds control bytes
+// other than tab and line ends, or is not a whole project (the text says what is wrong, with the
+// line and the block).
+TVetorStr LerArquivoProjeto(const std::string& pArquivo);
+// What keeps the lines from being a whole project ("line 12: ..."); empty when they are one.
+std::string ProblemaTextoProjeto(const TVetorStr& pLinhas);
