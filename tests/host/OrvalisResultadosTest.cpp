@@ -427,3 +427,20 @@ TEST(RunResults, AFolderThatCannotBeMadeIsRefusedWithItsOwnReason) {
   EXPECT_NE(texto.find("cannot create the results folder " + pasta + "/: " + razao), std::string::npos) << texto;
   EXPECT_EQ(texto.find("No such file or directory"), std::string::npos) << texto;
 }
+
+// The files a resume replaces keep the permissions the user gave them: a private optimum stays
+// private.
+TEST(RunResults, AResumeKeepsTheModeOfTheFilesItReplaces) {
+  testsupport::ScratchFolder dir;
+  const std::string pasta = dir.Path() + "resultados/";
+  RunDeBoxInterrompido(pasta);
+  const std::pair<const char*, mode_t> arquivos[] = {{"optimum.csv", 0600}, {"status.txt", 0640}};
+  for (const auto& [nome, modo] : arquivos) ASSERT_EQ(::chmod((pasta + nome).c_str(), modo), 0) << nome;
+  std::string texto;
+  ASSERT_EQ(Executar({"run", kExemplos + "box.study", "--out", pasta, "--seed", "4", "--quiet", "--resume"}, texto), 0) << texto;
+  for (const auto& [nome, modo] : arquivos) {
+    struct stat info;
+    ASSERT_EQ(::stat((pasta + nome).c_str(), &info), 0) << nome;
+    EXPECT_EQ(info.st_mode & 07777, modo) << nome;
+  }
+}

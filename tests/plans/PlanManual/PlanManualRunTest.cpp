@@ -60,22 +60,23 @@ TEST(PlanManualRun, EvaluatesTheFirstTypedRowsInOrder) {
   const std::string arquivo =
       EstudoManual(dir, "2", TVetorStr{"{", "0.25", "0.75", "}", "{", "0.5", "0.5", "}", "{", "0.1", "0.2", "}"});
   std::string texto;
-  ASSERT_EQ(Executar({"run", arquivo, "--out", dir.Path(), "--quiet"}, texto), 0) << texto;
-  const std::string historico = Ler(dir.Path() + "history.csv");
+  const std::string resultados = dir.Path() + "resultados/";  // the study's folder holds other files
+  ASSERT_EQ(Executar({"run", arquivo, "--out", resultados, "--quiet"}, texto), 0) << texto;
+  const std::string historico = Ler(resultados + "history.csv");
   const auto primeira = historico.find('\n');
   ASSERT_NE(primeira, std::string::npos);
   const std::string linha1 = historico.substr(primeira + 1, historico.find('\n', primeira + 1) - primeira - 1);
   EXPECT_NE(linha1.find("0.25"), std::string::npos) << historico;
   EXPECT_NE(linha1.find("0.75"), std::string::npos) << historico;
   EXPECT_EQ(std::count(historico.begin(), historico.end(), '\n'), 3) << historico;  // header and two designs
-  EXPECT_NE(Ler(dir.Path() + "log.txt").find("DOE finalizou a geração de 2 pontos (PlanManual)"), std::string::npos);
+  EXPECT_NE(Ler(resultados + "log.txt").find("DOE finalizou a geração de 2 pontos (PlanManual)"), std::string::npos);
 }
 
 TEST(PlanManualRun, ARowThatIsNoNumberStopsTheRunAtTheCheck) {
   testsupport::ScratchFolder dir;
   const std::string arquivo = EstudoManual(dir, "2", TVetorStr{"{", "0.25", "0.75", "}", "{", "0.1", "abc", "}"});
   std::string texto;
-  EXPECT_EQ(Executar({"run", arquivo, "--out", dir.Path(), "--quiet"}, texto), 1) << texto;
+  EXPECT_EQ(Executar({"run", arquivo, "--out", dir.Path() + "resultados/", "--quiet"}, texto), 1) << texto;
   EXPECT_NE(texto.find("Existem valores fora do limite de validade das variáveis (PlanManual)"), std::string::npos)
       << texto;
 }

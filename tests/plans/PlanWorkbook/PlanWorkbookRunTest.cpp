@@ -34,8 +34,9 @@ TEST(PlanWorkbookRun, EvaluatesTheWorkbooksRowsInOrderDiscardingATextRow) {
   SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
 
   std::string texto;
-  ASSERT_EQ(Executar({"run", arquivo, "--out", dir.Path(), "--quiet"}, texto), 0) << texto;
-  const std::string historico = Ler(dir.Path() + "history.csv");
+  const std::string resultados = dir.Path() + "resultados/";  // the study's folder holds other files
+  ASSERT_EQ(Executar({"run", arquivo, "--out", resultados, "--quiet"}, texto), 0) << texto;
+  const std::string historico = Ler(resultados + "history.csv");
   EXPECT_EQ(Contar(historico, "\n"), 4) << historico;  // the header and three designs
   const auto primeira = historico.find('\n');
   ASSERT_NE(primeira, std::string::npos);
@@ -43,7 +44,7 @@ TEST(PlanWorkbookRun, EvaluatesTheWorkbooksRowsInOrderDiscardingATextRow) {
   EXPECT_NE(linha1.find("0.25"), std::string::npos) << historico;
   EXPECT_NE(linha1.find("0.75"), std::string::npos) << historico;
   EXPECT_LT(historico.find("0.5"), historico.find("0.1")) << historico;
-  const std::string log = Ler(dir.Path() + "log.txt");
+  const std::string log = Ler(resultados + "log.txt");
   EXPECT_NE(log.find("DOE descartou o ponto 3 devido à erros nos dados (PlanWorkbook)"), std::string::npos) << log;
   EXPECT_NE(log.find("DOE foi capaz de gerar apenas 3 pontos (PlanWorkbook)"), std::string::npos) << log;
 }
