@@ -42,4 +42,13 @@ if ((${#found[@]} > 0)); then
   done
   status=1
 fi
+# Some reports reach standard error instead of the file (the undefined-behaviour checks in the
+# office server's library did, for a reason not yet found): those are in the tests' output that
+# CTest keeps.
+if grep -l -E 'runtime error: |ERROR: (AddressSanitizer|LeakSanitizer)' \
+     "$build"/Testing/Temporary/LastTest*.log > /dev/null 2>&1; then
+  echo "Sanitizer reports in the tests' output ($build/Testing/Temporary/):"
+  grep -h -E 'runtime error: |ERROR: (AddressSanitizer|LeakSanitizer)' "$build"/Testing/Temporary/LastTest*.log
+  status=1
+fi
 exit $status
