@@ -175,7 +175,9 @@ TEST_F(FlowBoardLigacoes, EveryRegisteredRuleIsDrawnBetweenItsToolsPortsAndNotTh
     EXPECT_TRUE(Ligar(r.origem, r.destino, portas->first, portas->second));
     // The other way round, between the same sides, unless a rule allows that way too.
     if (permitidas.count({r.destino, r.origem})) continue;
-    if (const auto volta = Portas(destino, origem, r.direcao)) EXPECT_FALSE(Ligar(r.destino, r.origem, volta->first, volta->second));
+    if (const auto volta = Portas(destino, origem, r.direcao)) {
+      EXPECT_FALSE(Ligar(r.destino, r.origem, volta->first, volta->second));
+    }
   }
 }
 
