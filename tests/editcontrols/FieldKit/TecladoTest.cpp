@@ -161,3 +161,47 @@ TEST_F(TecladoTest, TheKindsInAColumnForTheGallery) {
 }
 
 }  // namespace
+
+namespace {
+
+// A client that changes the box's kind from the box's own key handler, as a grid does when Tab
+// moves its edit box to a cell of another kind: the inner control whose key is being handled is
+// replaced, yet its code runs on after the handler, so it must outlive the handler. Every way a
+// key reaches the handler (Tab, Ctrl+Tab, Enter, a letter); the box then takes the next keys in
+// its new kind.
+TEST_F(FieldKitTeste, AKeyHandlerThatChangesTheKindLeavesTheBoxUsable) {
+  struct Caso {
+    std::uint16_t tecla;
+    TShiftState shift;
+  };
+  for (const Caso& c : {Caso{VK_TAB, 0}, Caso{VK_TAB, ssCtrl}, Caso{VK_RETURN, 0}, Caso{'Q', 0}}) {
+    SCOPED_TRACE(std::to_string(c.tecla) + "/" + std::to_string(c.shift));
+    TintGlobalEdit& caixa = NovaCaixa();
+    caixa.setTipo(tpeString);
+    caixa.setValorTexto("texto");
+    int trocas = 0;
+    caixa.fOnKeyDown = [&caixa, &trocas, &c](int pTecla) {
+      if (pTecla != c.tecla) return;
+      ++trocas;
+      caixa.LimparConteudo();
+      caixa.setTipo(trocas % 2 ? tpeDouble : tpeString);
+      caixa.Focus();
+    };
+    caixa.Focus();
+    Application->ProcessMessages();
+    SimulateKeyPress(c.tecla, c.shift);
+    Application->ProcessMessages();
+    EXPECT_EQ(trocas, 1);
+    EXPECT_EQ(caixa.getTipo(), tpeDouble);
+    caixa.Focus();
+    SimulateText("25");
+    Application->ProcessMessages();
+    EXPECT_EQ(caixa.getValorTexto(), "25");
+    SimulateKeyPress(c.tecla, c.shift);
+    Application->ProcessMessages();
+    EXPECT_EQ(caixa.getTipo(), tpeString);
+    caixas.clear();
+  }
+}
+
+}  // namespace
