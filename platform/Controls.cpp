@@ -20,6 +20,7 @@
 #include "platform/Alerts.h"
 #include "platform/WindowCount.h"
 #include "platform/ControlImpl.h"
+#include "platform/HandlerErrors.h"
 #include "platform/QtBridge.h"
 
 namespace platform {
@@ -590,9 +591,20 @@ namespace bridge {
 
 int QtCursorShape(int cursor) { return ShapeOf(cursor); }
 
-void ReportHandlerError(const char* message) {
+namespace {
+THandlerExceptionEvent& HandlerExceptionEvent() {
+  static THandlerExceptionEvent handler;
+  return handler;
+}
+}  // namespace
+
+void ReportHandlerError(const std::exception& error) {
+  if (const THandlerExceptionEvent& handler = HandlerExceptionEvent()) {
+    handler(error);
+    return;
+  }
   AlertRequest request;
-  request.text = message;
+  request.text = error.what();
   request.kind = AlertKind::Error;
   ShowAlert(request);
 }
@@ -605,6 +617,10 @@ TControl* ControlOf(const QObject* object) {
 }
 
 }  // namespace bridge
+
+THandlerExceptionEvent SetHandlerExceptionEvent(THandlerExceptionEvent handler) {
+  return std::exchange(bridge::HandlerExceptionEvent(), std::move(handler));
+}
 
 bool IsWindow(HWND window) { return window && LiveHandles().count(window) > 0; }
 

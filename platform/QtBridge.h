@@ -64,15 +64,16 @@ int QtModifiersFromShift(TShiftState shift);
 void NoteKeyEvent(std::uint16_t virtualKey, bool down, int modifiers);
 
 // Shows an error that escaped an event handler (it must not cross the window system's event
-// loop), as the original platform's application object shows it.
-void ReportHandlerError(const char* message);
+// loop), as the original platform's application object shows it, or hands it to the
+// handler installed with SetHandlerExceptionEvent (HandlerErrors.h) when there is one.
+void ReportHandlerError(const std::exception& error);
 // Runs an event handler, reporting what it throws.
 template <class F>
 void Guarded(F&& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ReportHandlerError(e.what());
+    ReportHandlerError(e);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/RandomUser.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace platform;
@@ -147,3 +148,21 @@ TEST_F(ChartHostPlotPlane, WithoutTheScrollPanelTheHostFailsToStartAndLaterCalls
 }
 
 }  // namespace
+
+// A random user over a PlotPlane chart in ChartHost: seeded clicks (the right-click bar and its
+// tools), drags (zoom boxes, moves), the wheel and keys over the frame, the plot area and the
+// legend, with new points plotted now and then; the seed printed first replays a run
+// (ORV_MONKEY_SEED, tests/support/RandomUser.h).
+TEST_F(ChartHostPlotPlane, ARandomUserDrivesTheChartHost) {
+  Preparar();
+  plugin->PlotarGrafico("F1", Dados(0, 1));
+  plugin->PlotarGrafico("F2", Dados(2, 0.5));
+  testsupport::RandomUser usuario("chart host", testsupport::RandomUserSettings::FromEnvironment(3000, 40));
+  double passo = 1;
+  usuario.AddCommand("PlotarGrafico", [&] {
+    plugin->PlotarGrafico("F1", Dados(passo, passo + 1));
+    passo += 1;
+  });
+  usuario.Run(*form);
+  EXPECT_GT(usuario.EventsDone(), 0);
+}

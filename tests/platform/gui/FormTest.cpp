@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
+#include "platform/HandlerErrors.h"
 #include "platform/InputSimulation.h"
 #include "platform/StdCtrls.h"
 #include "platform/Timers.h"
@@ -325,6 +326,23 @@ TEST_F(TestForm, AnExceptionInAHandlerIsShownAsAnError) {
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
   EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "handler failed");
   EXPECT_EQ(testsupport::Alerts().Shown()[0].kind, AlertKind::Error);
+}
+
+// A handler installed for them takes the exceptions in place of the box, until it is removed.
+TEST_F(TestForm, AnInstalledHandlerTakesTheExceptionInPlaceOfTheBox) {
+  image->OnClick = [](TObject*) { throw std::runtime_error("handler failed"); };
+  testsupport::ShowForm(*form);
+  std::vector<std::string> taken;
+  const THandlerExceptionEvent before =
+      SetHandlerExceptionEvent([&taken](const std::exception& e) { taken.push_back(e.what()); });
+  SimulateClick(*image, 1, 1);
+  EXPECT_EQ(taken, std::vector<std::string>{"handler failed"});
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+  EXPECT_TRUE(SetHandlerExceptionEvent(before));  // gives back the one installed
+  testsupport::Alerts().Expect(mrOk);
+  SimulateClick(*image, 1, 1);
+  EXPECT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(taken.size(), 1u);
 }
 
 }  // namespace
