@@ -75,8 +75,10 @@ void TStudyDesk::Refazer() {
 
 // The dialog is centred on the desk's usable area and modal; while it shows the desk is locked.
 // Its accepted script runs once the dialog has closed its modal loop; the dialog is freed in
-// every case.
+// every case. One shows at a time: a second request while it shows (Ctrl+N reaches the menu's
+// shortcut inside the dialog's loop) would free the dialog whose loop is running.
 void TStudyDesk::ExibirJanelaNovoProjeto() {
+  if (StartSheet) return;
   SetTravado(true);
   const int left = RoundToInt(XUtil() + LarguraUtil() / 2.0 - kLarguraNovoProjeto / 2.0);
   const int top = RoundToInt(YUtil() + AlturaUtil() / 2.0 - kAlturaNovoProjeto / 2.0);

@@ -92,6 +92,17 @@ class WorkbenchBox : public workbenchteste::WorkbenchTeste {
     return pediu;
   }
 
+  // The new-project dialog or the wizard's window showing at that modal level: its OK button.
+  std::function<bool()> DialogoMostra(int nivel) {
+    return [this, nivel] {
+      return platform::Application->ModalLevel() == nivel && BotaoVisivel(Janela(), "OK") != nullptr;
+    };
+  }
+  void Clicar(const char* caption) {
+    platform::TButton& b = *BotaoVisivel(Janela(), caption);
+    platform::SimulateClick(b, b.Width() / 2, b.Height() / 2);
+  }
+
   testsupport::ScratchFolder dir;
   std::string projeto;
 };
@@ -459,16 +470,8 @@ namespace {
 // its OK with the default tables gives the script the main interface runs: the classic problem's
 // 8 nodes and 6 links on the flowchart.
 TEST_F(WorkbenchBox, ANewProjectFromTheClassicWizardShowsItsFlowchart) {
-  // The dialog or the wizard's window showing: its modal level and its OK button.
-  auto mostra = [this](int nivel) {
-    return [this, nivel] {
-      return platform::Application->ModalLevel() == nivel && BotaoVisivel(Janela(), "OK") != nullptr;
-    };
-  };
-  auto clicar = [this](const char* caption) {
-    platform::TButton& b = *BotaoVisivel(Janela(), caption);
-    platform::SimulateClick(b, b.Width() / 2, b.Height() / 2);
-  };
+  auto mostra = [this](int nivel) { return DialogoMostra(nivel); };
+  auto clicar = [this](const char* caption) { Clicar(caption); };
   bool wizard = false;
   const testewizard::Roteiro roteiro({{mostra(1),
                                        [&] {
@@ -502,6 +505,31 @@ TEST_F(WorkbenchBox, ANewProjectFromTheClassicWizardShowsItsFlowchart) {
                                                    "VariavelComum", "EvalAlgebra", "AtributoPassagem", "Objetivo"}));
   EXPECT_EQ(desenho.ligacoes.size(), 6u);
   Foto("classic-new-project");
+}
+
+// Ctrl+N while the new-project dialog shows opens no second dialog: the second one used to free
+// the first while its modal loop ran, and the program crashed when that loop ended.
+TEST_F(WorkbenchBox, CtrlNWhileTheNewProjectDialogShowsOpensNoSecondOne) {
+  int nivel = -1;
+  const testewizard::Roteiro roteiro(std::vector<testewizard::Passo>{testewizard::Passo(DialogoMostra(1), [&] {
+    Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Fluxograma"}});  // a click on the tab
+    platform::SimulateKeyPress('N', platform::ssCtrl);
+    testsupport::ProcessEventsFor(100);
+    nivel = platform::Application->ModalLevel();
+    if (BotaoVisivel(Janela(), "Cancelar")) Clicar("Cancelar");
+  })});
+  // A second dialog (the fault) is cancelled too, so the test ends instead of hanging.
+  platform::TTimer guarda(nullptr);
+  guarda.SetInterval(10000);
+  guarda.OnTimer = [&](platform::TObject*) {
+    if (BotaoVisivel(Janela(), "Cancelar")) Clicar("Cancelar");
+  };
+  guarda.SetEnabled(true);
+  platform::SimulateKeyPress('N', platform::ssCtrl);
+  ASSERT_TRUE(testsupport::ProcessEventsUntil(
+      [&] { return platform::Application->ModalLevel() == 0 && !workbench->Janela().Travada(); }, 30000));
+  guarda.SetEnabled(false);
+  EXPECT_EQ(nivel, 1);
 }
 
 }  // namespace
