@@ -59,6 +59,12 @@ constexpr std::uint16_t kKeys[] = {
     VK_ESCAPE, VK_TAB, VK_SPACE, VK_BACK, VK_DELETE, VK_INSERT, VK_F2, VK_F4, VK_APPS,
     VK_ADD, VK_SUBTRACT, 'A', 'C', 'V', 'X', 'Z', 'Y', 'S', '1', '0', VK_OEM_MINUS,
     VK_OEM_PERIOD, VK_OEM_COMMA};
+// A workbook export starts LibreOffice, seconds on a loaded machine, and has tests of its own:
+// the user cancels those save dialogs.
+bool OfficeWorkbook(const std::string& extension) {
+  return extension == ".xls" || extension == ".xlsx" || extension == ".ods";
+}
+
 // What typed text is made of: numbers in every form, signs, letters.
 constexpr char kTyped[] = "0123456789-.,eE+ abxyzXY";
 
@@ -330,10 +336,10 @@ FileDialogAnswer RandomUser::ShowFileDialog(const FileDialogRequest& request) {
     if (request.kind == FileDialogKind::Open && !files_.empty()) {
       answer.accepted = true;
       answer.fileName = files_[std::size_t(Below(int(files_.size())))];
-    } else if (request.kind == FileDialogKind::Save) {
+    } else if (const std::string extension = SaveDialogExtension(request.filter, request.filterIndex, request.defaultExt);
+               request.kind == FileDialogKind::Save && !OfficeWorkbook(extension)) {
       answer.accepted = true;
-      answer.fileName = saved_.Path() + "salvo" + std::to_string(fileDialogs_) +
-                        SaveDialogExtension(request.filter, request.filterIndex, request.defaultExt);
+      answer.fileName = saved_.Path() + "salvo" + std::to_string(fileDialogs_) + extension;
     } else if (request.kind == FileDialogKind::Folder) {
       answer.accepted = true;
       answer.fileName = saved_.Path();
