@@ -46,9 +46,11 @@ bool ProjetoValorLongo(const std::string& pArquivo, int pLinhas) {
 
 }  // namespace
 
-int main() {
+// With a folder as its argument the projects are written there and kept (to profile an open).
+int main(int argc, char** argv) {
   orvbench::StartOffscreenApplication();
-  const std::string pasta = platform::PrivateTempFolder();
+  const bool guardar = argc > 1;
+  const std::string pasta = guardar ? platform::IncludeTrailingSlash(argv[1]) : platform::PrivateTempFolder();
   bool falhou = false;
   double porNo500 = 0;
   std::printf("Opening a project (orvalis --exit-when-ready), fastest of 3 by processor time:\n");
@@ -56,7 +58,7 @@ int main() {
     const std::string projeto = pasta + "grande-" + std::to_string(nos) + ".orv";
     hostdesk::GravarArquivoProjeto(projeto, ProjetoGrande(nos));
     const orvbench::TMedida m = Abrir(projeto);
-    platform::DeleteFile(projeto);
+    if (!guardar) platform::DeleteFile(projeto);
     if (m.status != 0) {
       std::printf("  %5d nodes: the program ended with status %d\n", nos, m.status);
       falhou = true;
@@ -73,7 +75,7 @@ int main() {
     std::printf("Box's project, one setting of 1,000,000 lines: %.2f s processor (%.2f s wall), peak %.0f MB, status %d\n",
                 m.processador, m.segundos, m.picoMB, m.status);
     falhou = falhou || m.status != 0;
-    platform::DeleteFile(longo);
+    if (!guardar) platform::DeleteFile(longo);
   }
   return falhou ? 1 : 0;
 }
