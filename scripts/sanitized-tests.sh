@@ -26,7 +26,7 @@ grep -Ev '^(#|$|interceptor_name|interceptor_via_fun|interceptor_via_lib|odr_vio
 
 common="log_path=$reports/report:log_exe_name=1"
 export ASAN_OPTIONS="$common:halt_on_error=1:suppressions=$supp/asan.supp"
-export LSAN_OPTIONS="suppressions=$supp/lsan.supp"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="$common:halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
 
 status=0

@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
     }
     return 4;
   }
-  // Never released: the office is still in use when the program ends.
-  auto* excel = new automation::Variant(automation::CreateOleObject("Excel.Application"));
+  // Never released: the office is still in use when the program ends. Held by a static, so the
+  // leak checker of a sanitized build sees it reachable, as it is meant to be.
+  static auto* excel = new automation::Variant(automation::CreateOleObject("Excel.Application"));
   excel->Get("WorkBooks").Call("Add");
   std::vector<testsupport::OfficeSeen> offices = testsupport::OfficesOf(::getpid());
   if (offices.size() != 1) return 3;
