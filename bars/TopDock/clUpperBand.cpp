@@ -150,6 +150,9 @@ void TUpperBand::TeclaMonitorada(int pVK_Key, bool pCtrl) {
                                     {'S', true, "Problema", "Salvar"},      {'Q', true, "Problema", "Sair"}};
   for (const TAtalho& a : atalhos) {
     if (a.Tecla != pVK_Key || a.Ctrl != pCtrl) continue;
+    // The items' states are brought up to date as when the menu opens: a change since it last
+    // opened (a node deleted) may have made the command available, or taken it away.
+    if (fOnBeforeExibirItemMenu) fOnBeforeExibirItemMenu(a.Menu);
     if (Menu().IsOpcaoMenuAtiva(a.Menu, "", a.Item)) fOnAtivarOpcaoMenu(a.Menu, a.Item);
     return;
   }

@@ -6,6 +6,6 @@
 
 #define RELEASEDESK_EXPORT extern "C" __attribute__((visibility("default")))
 
-RELEASEDESK_EXPORT void GetUpdateThisVersion(std::string* pValor) { *pValor = ORV_RELEASE_VERSAO; }
+RELEASEDESK_EXPORT void GetUpdateThisVersion(std::string* pValor) { *pValor = ORV_VERSAO_PROGRAMA; }
 RELEASEDESK_EXPORT void GetUpdateThisLink(std::string* pValor) { *pValor = ORV_RELEASE_LINK; }
 RELEASEDESK_EXPORT void GetUpdateThisFile(std::string* pValor) { *pValor = ORV_RELEASE_ARQUIVO; }

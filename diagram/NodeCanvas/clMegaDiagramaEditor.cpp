@@ -1,6 +1,9 @@
 // TMegaDiagrama: the node editor TEditorFerramenta in its window JanelaProblema, opened by a double
 // click on a node and closed by the window's OK (the node's item becomes the edit) or Cancel (it
-// gets back the values of the opening, also after a pick list changed one).
+// gets back the values of the opening, also after a pick list changed one). Only an OK that
+// changed the node's values is reported as an edit.
+#include <utility>
+
 #include "diagram/NodeCanvas/clEditorFerramenta.h"
 #include "diagram/NodeCanvas/clMegaDiagrama.h"
 #include "panels/contracts/intJanelaOK.h"
@@ -84,8 +87,15 @@ void TMegaDiagrama::FecharEditor(bool pOK) {
   // The store may have been emptied while the window was open: then there is nothing to keep.
   const bool guardar = EditandoItem && ItemValido(nItemEditado);
   try {
-    if (guardar) ControlesAdv.Item[nItemEditado] = EditorFerramenta->Resultado(pOK);
-    if (guardar && pOK && fOnItemEditado.Assigned()) fOnItemEditado();
+    bool mudou = false;
+    if (guardar) {
+      TSetupItem resultado = EditorFerramenta->Resultado(pOK);
+      mudou = !CompararSetupItem(resultado, ControlesAdv.Item[nItemEditado]);
+      ControlesAdv.Item[nItemEditado] = std::move(resultado);
+    }
+    // An OK that changed nothing is no edit: raising it would record an undo step made only of
+    // the double click's selection mark, and empty the redo list.
+    if (mudou && pOK && fOnItemEditado.Assigned()) fOnItemEditado();
   } catch (...) {
     FinalizarEdicao();
     throw;

@@ -27,6 +27,17 @@ bool ComecaComElf(const std::string& pNativo) {
   return f.read(cabecalho, 4) && std::string_view(cabecalho, 4) == "\x7f" "ELF";
 }
 
+// Without the spaces around it that the number reading skips, so that an integer box and a real
+// box accept the same surroundings (" 1" and "1 ").
+std::string_view SemBrancos(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
+// The invariant texts of the infinities, which the number text writes for an unbounded value.
+bool IsInfinito(std::string_view t) { return t == "+INF" || t == "-INF"; }
+
 }  // namespace
 
 bool IsAplicativo(std::string_view pCaminho) {
@@ -46,9 +57,9 @@ bool ValorEmErro(TTipoEdit pTipo, const TVetorStr& v) {
     case tpeEspecialCombo:
       return texto.empty();
     case tpeInteger:
-      return !IsInteiro(texto);
+      return !IsInteiro(SemBrancos(texto));
     case tpeDouble:
-      return !IsNumero(texto);
+      return !IsNumero(texto) && !IsInfinito(SemBrancos(texto));
     case tpeArquivo:
       return texto.empty() || !platform::FileExists(texto);
     case tpeAplicativo:

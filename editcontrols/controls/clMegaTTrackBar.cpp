@@ -154,7 +154,9 @@ void TMegaTTrackBar::Atualizar() {
   if (fResolucao > std::fabs(fMax - fMin)) fMax = fMin + fResolucao;
   double passo = std::fabs(fResolucao);
   if (passo >= kSemPasso) fPosicao = ArredondarPasso(fMin, fPosicao, fResolucao);
-  if (fMax >= fMin && std::isfinite(fPosicao)) {
+  // An infinite position ("+INF" in the scale text) is clamped like any other; only a position
+  // that is no number at all stays as it is.
+  if (fMax >= fMin && !std::isnan(fPosicao)) {
     if (fPosicao < fMin) fPosicao = fMin;
     if (fPosicao > fMax) {
       // The largest grid point not above Max (Max itself without a grid); the small margin

@@ -17,7 +17,7 @@ class TJanelaPrincipal;
 class TAreaTrabalho;
 
 struct TOpcoesWorkbench {
-  std::string versao;   // shown on the start-up card
+  std::string versao = ORV_VERSAO_PROGRAMA;  // shown on the start-up card: the program's own
   std::string projeto;  // opened once the window is up; empty: none
 };
 
@@ -41,6 +41,10 @@ class TWorkbench {
   std::unique_ptr<TAreaTrabalho> area_;
   bool projetoRecusado_ = false;
 };
+
+// What the workbench says of a library it cannot load: the resolved path followed by
+// " não foi lida corretamente", as every loader of the system says it, then ": " and the reason.
+std::string TextoFalhaCarga(const std::string& pBiblioteca, const std::string& pMotivo);
 
 // The desktop program: the real dialogs, the workbench, the message loop until the main window
 // closes. With pSairQuandoPronto it ends as soon as the window is usable (start-up timing), and

@@ -12,7 +12,17 @@ bool EndsWithProjeto(const std::string& a) { return a.size() > 4 && a.compare(a.
 
 }  // namespace
 
-std::optional<TComando> LerComando(const std::vector<std::string>& argumentos, std::string& erro) {
+std::vector<std::string> SemOpcoesGerais(const std::vector<std::string>& argumentos) {
+  std::vector<std::string> resto;
+  for (const std::string& a : argumentos)
+    if (a != kSemAtualizacao) resto.push_back(a);
+  return resto;
+}
+
+std::optional<TComando> LerComando(const std::vector<std::string>& todos, std::string& erro) {
+  // The start-up card reads the update switch from the program's own command line, wherever it
+  // stands; here it is only let through.
+  const std::vector<std::string> argumentos = SemOpcoesGerais(todos);
   TComando comando;
   if (!argumentos.empty()) {
     const std::string& primeiro = argumentos[0];

@@ -26,6 +26,12 @@ struct TComando {
   bool sairQuandoPronto = false;           // --exit-when-ready: end once the window is usable
 };
 
+// The switch that keeps the start-up card from asking the update server. It may stand anywhere
+// on the command line, letter case as written, and changes nothing else.
+inline constexpr const char* kSemAtualizacao = "-NoUpdate";
+// The arguments without the switches that may stand anywhere (kSemAtualizacao).
+std::vector<std::string> SemOpcoesGerais(const std::vector<std::string>& argumentos);
+
 // Reads the whole command line (without the program's name). An argument that names an
 // existing file or ends in ".orv" is a project for the workbench; on a mistake returns nothing
 // and the reason in `erro`.
@@ -40,6 +46,7 @@ inline constexpr const char* kUso =
     "usage: orvalis run STUDY [--out DIR] [--seed N] [--resume] [--quiet]\n"
     "       orvalis [PROJECT.orv]\n"
     "       orvalis --version\n"
+    "  -NoUpdate  (anywhere) the workbench does not ask the update server for a newer version\n"
     "  PROJECT    opens the workbench (needs a display) with that project\n"
     "  STUDY      a study file: the settings text of the study's items\n"
     "  --out DIR  where history.csv, optimum.csv and log.txt go (default: STUDY.results beside it)\n"

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
       std::fputs(orvalis::kUso, stdout);
       return orvalis::kConcluido;
     case orvalis::TComando::Tipo::Versao:
-      std::printf("orvalis %s\n", ORV_VERSAO);
+      std::printf("orvalis %s\n", ORV_VERSAO_PROGRAMA);
       return orvalis::kConcluido;
     case orvalis::TComando::Tipo::Workbench:
       if (!platform::HasDisplay()) {
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
                      orvalis::kUso);
         return orvalis::kUsoErrado;
       }
-      return hostdesk::ExecutarWorkbench({ORV_VERSAO, comando->projeto}, comando->sairQuandoPronto);
+      return hostdesk::ExecutarWorkbench({ORV_VERSAO_PROGRAMA, comando->projeto}, comando->sairQuandoPronto);
     case orvalis::TComando::Tipo::Run:
       break;
   }

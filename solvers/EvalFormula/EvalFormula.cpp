@@ -4,6 +4,8 @@
 // receives the expression's value.
 #include <exception>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
@@ -14,6 +16,8 @@ namespace EvalFormula {
 
 inline constexpr const char* kMsgSemSaida = "O solver precisa de ao menos uma saída";
 inline constexpr const char* kMsgEquacaoInvalida = "Equação do solver inválida: ";
+inline constexpr const char* kMsgEntradaSemValor = "Erro ao colocar entradas no solver: a entrada ";
+inline constexpr const char* kMsgEntradaSemValorFim = " não indica um valor do projeto";
 
 class TCustomDllSolver : public TDllSolver {
   ORV_CLASSE(TCustomDllSolver)
@@ -73,11 +77,29 @@ class TCustomDllSolver : public TDllSolver {
     };
     TAnaliseSolucao& registro = AnaliseSolucao[0];
     TSolucaoItem& s = registro.Solucao;
+    // The evaluator keeps the values of the design before in the places a shorter design does
+    // not fill: an input whose symbol names no value of this design fails it, as in the other
+    // solvers, before anything is evaluated.
+    if (const std::string falta = EntradaSemValor(s); !falta.empty()) {
+      AtualizarLog(std::string(kMsgEntradaSemValor) + falta + kMsgEntradaSemValorFim);
+      for (double& resultado : registro.Resultado) resultado = -1;
+      ConcluirAnalise(true);
+      return;
+    }
     const TSolucaoSolver* modelo = ModeloAtual(s);
     const double x = Analitico->Resolver(s.X, s.V, s.W, modelo ? modelo->Y : TVetor(), s.K);
     Analitico->fOnAtualizarLog = repassar;
     for (double& resultado : registro.Resultado) resultado = x;
     ConcluirAnalise(substituido);
+  }
+
+  // The first input symbol that names no value of the design; empty when each names one.
+  std::string EntradaSemValor(const TSolucaoItem& pSolucao) const {
+    for (const std::string& simbolo : ValorSimbolicoIn)
+      if (!simbolo.empty() && std::string_view("XVYK").find(simbolo[0]) != std::string_view::npos &&
+          !ValorEntrada(pSolucao, simbolo))
+        return simbolo;
+    return {};
   }
 
   std::unique_ptr<TObjetoAnalitico> Analitico;

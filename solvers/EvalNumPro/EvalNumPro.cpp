@@ -41,7 +41,7 @@ class TCustomDllSolver : public TDllSolver {
     MatLab->Iniciar(Setup.GetPropriedadeValorItem(pConfiguracao.ID, "Input", 0), ValorSimbolicoIn, ValorRealIn, false);
   }
 
-  // Every output is read, also after a failure, so the record shows what could be read. The
+  // Every output is read, also after the script failed, so the record shows what could be read. The
   // model object's log reaches the host, so a failed design comes with the server's message.
   void Analisar() override {
     IniciarAnalise();
@@ -55,6 +55,13 @@ class TCustomDllSolver : public TDllSolver {
     TSolucaoItem& s = registro.Solucao;
     const TSolucaoSolver* modelo = ModeloAtual(s);
     MatLab->ColocarEntradas(s.X, s.V, s.W, modelo ? modelo->Y : TVetor(), s.K, false);
+    // Inputs that could not all be given stop the design before the script: its outputs would
+    // come from a workspace the design never filled.
+    if (MatLab->OcorreuErro) {
+      for (double& resultado : registro.Resultado) resultado = -1;
+      ConcluirAnalise(true);
+      return;
+    }
     MatLab->Analisar(false);
     for (int i = 0; i < ValorRealOut.Length(); ++i) registro.Resultado[i] = MatLab->ObterValor(ValorRealOut[i], false);
     ConcluirAnalise(MatLab->OcorreuErro);

@@ -85,6 +85,10 @@ TEST(OrvalisCli, UsageMistakesAreExplained) {
       {{"run", "a.study", "--out", "a", "--out", "b"}, 2, "--out is given twice"},
       {{"run", "a.study", "--seed", "1", "--seed", "2"}, 2, "--seed is given twice"},
       {{"run", "/no/such.study"}, 1, "cannot read the study file /no/such.study"},
+      // The update switch is let through wherever it stands, and changes nothing else.
+      {{"-NoUpdate"}, 2, "no display to open the workbench on"},
+      {{"run", "/no/such.study", "-NoUpdate"}, 1, "cannot read the study file /no/such.study"},
+      {{"-NoUpdate", "run", "a.study", "--seed", "x"}, 2, "--seed takes a whole number"},
   };
   for (const Caso& c : casos) {
     Resultado r = Orvalis(c.argumentos);
@@ -97,9 +101,11 @@ TEST(OrvalisCli, UsageMistakesAreExplained) {
     EXPECT_NE(ajuda.saida.find("--resume"), std::string::npos);
     EXPECT_NE(ajuda.saida.find("docs/studies.md"), std::string::npos);
   }
-  Resultado versao = Orvalis({"--version"});
-  EXPECT_EQ(versao.status, 0);
-  EXPECT_EQ(versao.saida.rfind("orvalis 0.", 0), 0u) << versao.saida;
+  for (std::vector<std::string> pedido : {std::vector<std::string>{"--version"}, {"-NoUpdate", "--version"}}) {
+    Resultado versao = Orvalis(pedido);
+    EXPECT_EQ(versao.status, 0);
+    EXPECT_EQ(versao.saida.rfind("orvalis 0.", 0), 0u) << versao.saida;
+  }
 }
 
 TEST(OrvalisCli, AStudyWithoutAProcedureIsRefused) {

@@ -1,9 +1,16 @@
-// The desktop program started as a user starts it, drawn off screen.
+// The desktop program started as a user starts it, drawn off screen: its start, and the
+// update switch.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "host/desk/CartaoInicio.h"
+#include "host/desk/Workbench.h"
+#include "platform/Registry.h"
+#include "splash/update/clUpdate.h"
+#include "splash/update/unitVersion.h"
 #include "tests/host/ProgramaOrvalis.h"
+#include "tests/splash/support/ServidorLocal.h"
 #include "tests/support/TestEnvironment.h"
 
 // Bare and with a project; the project file is left as it was.
@@ -29,4 +36,33 @@ TEST(OrvalisWorkbench, AProjectThatCannotBeOpenedIsSaidAndEndsWithStatus1) {
   EXPECT_NE(texto.find("Erro ao abrir o projeto"), std::string::npos) << texto;
   EXPECT_NE(texto.find("line 1: \"garbage\""), std::string::npos) << texto;
   EXPECT_EQ(programa_orvalis::Ler(lixo), "garbage\n");
+}
+
+// "-NoUpdate", wherever it stands, keeps the start-up card from asking the update server; without
+// it the same start asks once.
+TEST(OrvalisWorkbench, NoUpdateKeepsTheStartFromAskingTheUpdateServer) {
+  testsupport::ServidorLocal servidor;
+  ASSERT_TRUE(platform::WriteRegistryValue(platform::RegistryRoot::CurrentUser, kChaveUpdate, kValorServidor,
+                                           servidor.Base() + "/"));
+  for (std::vector<std::string> argumentos :
+       {std::vector<std::string>{"-NoUpdate", "--exit-when-ready"}, {"--exit-when-ready", "-NoUpdate"}}) {
+    std::string texto;
+    EXPECT_EQ(programa_orvalis::Executar(argumentos, texto), 0) << texto;
+  }
+  EXPECT_TRUE(servidor.Pedidos().empty());
+  std::string texto;
+  EXPECT_EQ(programa_orvalis::Executar({"--exit-when-ready"}, texto), 0) << texto;
+  EXPECT_EQ(servidor.Pedidos().size(), 1u);
+  platform::WriteRegistryValue(platform::RegistryRoot::CurrentUser, kChaveUpdate, kValorServidor, "");
+}
+
+// The program's version is one text: what `orvalis --version` prints, what the workbench shows on
+// its start-up card and what the update-link library gives the update check.
+TEST(OrvalisWorkbench, TheVersionIsTheSameOnTheCommandLineTheCardAndTheUpdateCheck) {
+  const std::string versao = GetUpdateSetup(hostdesk::kBibliotecaVersao).Version;
+  ASSERT_FALSE(versao.empty());
+  std::string texto;
+  EXPECT_EQ(programa_orvalis::Executar({"--version"}, texto), 0);
+  EXPECT_EQ(texto, "orvalis " + versao + "\n");
+  EXPECT_EQ(hostdesk::TOpcoesWorkbench().versao, versao);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/desk/CartaoInicio.h"
+#include "host/desk/Workbench.h"
 #include "platform/Forms.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/GuiTestSupport.h"
@@ -22,7 +23,7 @@ class WorkbenchCartao : public testsupport::GuiTest {};
 
 TEST_F(WorkbenchCartao, ShowsTheStartAndLeavesWithoutAskingForUpdates) {
   {
-    hostdesk::TCartaoInicio cartao("2.0.0");
+    hostdesk::TCartaoInicio cartao(hostdesk::TOpcoesWorkbench().versao);
     ASSERT_TRUE(cartao.Visivel());
     for (const char* passo : {hostdesk::kPassoConfiguracao, hostdesk::kPassoAtualizacoes, hostdesk::kPassoServidor})
       cartao.Passo(passo);

@@ -81,6 +81,7 @@ void TGridSheet::InstalarEventosBase() {
   fOnMouseLeave = [this] { MouseLeave(); };
   fOnTeclaMonitoradaPressionada = [this](int pTecla, bool pCtrl) { TeclaPressionada(pTecla, pCtrl); };
   fOnAtivado = [this](bool pValor) { AtivadoMudado(pValor); };
+  fOnTravarConteudo = [this](bool pValor) { TravadoMudado(pValor); };
 }
 
 void TGridSheet::TamanhoMudado() {

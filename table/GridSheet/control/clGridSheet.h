@@ -596,6 +596,8 @@ class TGridSheet : public TControleBase {
   void InstalarEventosBase();
   void EditandoMudado(bool pValor);
   void AtivadoMudado(bool pValor);
+  // Locking hides the column bar and locks the item bar; unlocking unlocks it.
+  void TravadoMudado(bool pValor);
   // Adds the ID column as column 0 (moving a set sort column one on).
   void InserirColunaID();
   // The column with that ID, or null after the programming-error box.

@@ -54,6 +54,13 @@ void TGridSheet::CriarBarras() {
   item.Ocultar();
 }
 
+// The bars are windows of their own, beside the table's: the table's lock reaches them here, so
+// that while it is locked (the filter window open) no command of theirs acts on the items.
+void TGridSheet::TravadoMudado(bool pValor) {
+  if (pValor) OcultarBarraColuna();
+  if (fBarraSetup) fBarraSetup->SetTravado(pValor);
+}
+
 void TGridSheet::OcultarBarraColuna() {
   if (fBarraComandoColuna && fBarraComandoColuna->Visivel()) fBarraComandoColuna->Ocultar();
 }

@@ -57,6 +57,19 @@ TEST_F(MegaDiagramaEdicaoNo, ADoubleClickOpensTheEditorTitledAfterTheToolAndOkKe
   EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
+// An OK that changed nothing is no edit: the flowchart records an undo step for each reported
+// edit, and this one would hold nothing but the double click's selection mark.
+TEST_F(MegaDiagramaEdicaoNo, OkWithoutAChangeReportsNoEdit) {
+  const std::vector<std::string> antes = Linhas(d->GetItem(4).ExportToVetorStr());
+  ClicarDuasVezes(kSolverX, kSolverY);
+  ASSERT_TRUE(JanelaEditor().getVisivel());
+  log.clear();
+  JanelaEditor().ConfirmarOpcao();
+  EXPECT_FALSE(JanelaEditor().getVisivel());
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(Linhas(d->GetItem(4).ExportToVetorStr()), antes);
+}
+
 TEST_F(MegaDiagramaEdicaoNo, CancelRestoresTheOpeningValuesAlsoAfterAPickListChangedOne) {
   const std::vector<std::string> antes = Linhas(d->GetItem(4).ExportToVetorStr());
   ClicarDuasVezes(kSolverX, kSolverY);

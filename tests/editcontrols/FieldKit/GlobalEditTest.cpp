@@ -70,6 +70,16 @@ TEST_F(GlobalEditTest, EachKindJudgesItsValue) {
       {tpeDouble, Vetor({"1.5"}), false},
       {tpeDouble, Vetor({"1,5"}), true},
       {tpeDouble, Vetor({"1e-3"}), false},
+      // The number text's infinities are numbers of a real box (an unbounded axis limit).
+      {tpeDouble, Vetor({"+INF"}), false},
+      {tpeDouble, Vetor({"-INF"}), false},
+      {tpeDouble, Vetor({"INF"}), true},
+      // Both number kinds take the spaces around a number alike.
+      {tpeDouble, Vetor({" 1"}), false},
+      {tpeDouble, Vetor({"1 "}), false},
+      {tpeInteger, Vetor({" 1"}), false},
+      {tpeInteger, Vetor({"1 "}), false},
+      {tpeInteger, Vetor({"1 2"}), true},
       {tpeArquivo, Vetor({(pasta + "dados.txt").c_str()}), false},
       {tpeArquivo, Vetor({(pasta + "falta.txt").c_str()}), true},
       {tpeArquivo, Vetor({pasta.c_str()}), true},
@@ -238,6 +248,9 @@ TEST_F(GlobalEditTest, UnreadableFontOrScaleLeavesTheBoxAsItWas) {
   escala.setTipo(tpeEscala);
   escala.setValorTexto("2.6;0;10;0.5");
   EXPECT_EQ(escala.getValorTexto(), "2.5;0;10;0.5");
+  escala.setValorTexto("+INF;0;10;1");
+  EXPECT_EQ(escala.getValorTexto(), "10;0;10;1");
+  escala.setValorTexto("2.6;0;10;0.5");
   EXPECT_NO_THROW(escala.setOpcoes(Vetor({"0", "x", "1"})));
   EXPECT_EQ(escala.getValorTexto(), "2.5;0;10;0.5");
 }

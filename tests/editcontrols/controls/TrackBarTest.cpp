@@ -47,6 +47,9 @@ TEST_F(TrackBarTest, ValorIsSnappedKeptInRangeAndWrittenBackCanonical) {
       // Max off the grid: the largest grid point not above it.
       {"11;0;11;4", "8;0;11;4", "8", 8, 11},
       {"-3;0;10;1", "0;0;10;1", "0", 0, 10},
+      // The infinities of the number text are positions like any other: kept in the range.
+      {"+INF;0;10;1", "10;0;10;1", "10", 10, 10},
+      {"-INF;0;10;1", "0;0;10;1", "0", 0, 10},
       // A range narrower than a step is widened before the text is written.
       {"5", "0;0;5;5", "0", 0, 5},
       // No grid: the position stays as given, inside the range.

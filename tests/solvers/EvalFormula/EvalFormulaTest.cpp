@@ -137,6 +137,31 @@ TEST(EvalFormula, ADesignTheFormulaCannotEvaluateIsMarkedInError) {
   }
 }
 
+// A design too short for an input's symbol fails, with the symbol in the log, and never takes
+// the value that a longer design before it left behind.
+TEST(EvalFormula, ADesignWithoutTheValueAnInputNamesFails) {
+  TFormula f;
+  f.solver.IniciarSolver(f.Item("a+1", {"X9>a"}, {"Y1 > r"}));
+  struct Caso {
+    TVetor x;
+    bool erro;
+    double resultado;
+  } casos[] = {{{1, 2, 3, 4, 5, 6, 7, 8, 9}, false, 10}, {{1, 2}, true, -1}, {{}, true, -1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.x.Length());
+    f.eventos.clear();
+    f.solver.Executar(TVetorSolucaoItem{Design(c.x, {}, {})});
+    const TAnaliseSolucao& r = f.solver.AnaliseSolucao[0];
+    EXPECT_EQ(r.OcorreuErro, c.erro);
+    EXPECT_EQ(r.Resultado[0], c.resultado);
+    EXPECT_EQ(f.eventos.back(), c.erro ? "erro 0" : "finalizada 0");
+    if (c.erro) {
+      ASSERT_EQ(f.eventos.size(), 3u);
+      EXPECT_NE(f.eventos[1].find("X9"), std::string::npos) << f.eventos[1];
+    }
+  }
+}
+
 TEST(EvalFormula, AnExpressionThatDoesNotCompileFailsEveryDesign) {
   TFormula f;
   f.solver.IniciarSolver(f.Item("(a + ", {"X1 > a"}, {"Y1 > r"}));

@@ -139,6 +139,22 @@ TEST(EvalNumPro, NamesThatAreNotIdentifiersFailTheDesignWithoutRunningAnything) 
   }
 }
 
+// An input symbol that names no value of the design stops it before the script, as every other
+// failure of the inputs does: the outputs read -1, not what the script would have left.
+TEST(EvalNumPro, AnInputWithoutAValueStopsTheDesignBeforeTheScript) {
+  testsupport::ScratchFolder pasta;
+  const std::string marca = pasta.Path() + "executado";
+  const std::string script = pasta.Write("modelo.m", "y = 100;\nfclose(fopen('" + marca + "', 'w'));\n");
+  TMatLab m;
+  m.solver.IniciarSolver(m.Item(script, {"X9 > a"}, {"Y1 > y"}));
+  const TAnaliseSolucao& r = m.Executar({1, 2});
+  EXPECT_TRUE(r.OcorreuErro);
+  EXPECT_EQ(r.Resultado[0], -1.0);
+  ASSERT_GE(m.eventos.size(), 2u);
+  EXPECT_EQ(m.eventos[1].rfind("Erro ao colocar entradas no MatLab", 0), 0u) << m.eventos[1];
+  EXPECT_FALSE(platform::FileExists(marca));
+}
+
 TEST(EvalNumPro, ChecksNamesAndScript) {
   testsupport::ScratchFolder pasta;
   TMatLab m;

@@ -240,7 +240,7 @@ TEST(UpdateNomes, InstallerNameAndCommandLineSwitch) {
 // The update-link library of this build, and what is read when there is none.
 TEST(UpdateSetup, ReleaseDeskGivesTheBuildsVersionLinkAndInstaller) {
   TUpdateSetup setup = GetUpdateSetup("DLLs\\ReleaseDesk.dll");
-  EXPECT_EQ(setup.Version, ORV_VERSAO_PROJETO);
+  EXPECT_EQ(setup.Version, ORV_VERSAO_PROGRAMA);
   EXPECT_EQ(setup.Link, "linux-x86_64/DadosUpdate.txt");
   EXPECT_EQ(setup.Filename, "Instalador");
   for (const char* ausente : {"DLLs\\Nenhuma.dll", "../DLLs/ReleaseDesk.dll", ""}) {

@@ -7,6 +7,7 @@
 
 #include "framework/clPropriedades.h"
 #include "framework/clRegional.h"
+#include "platform/InputSimulation.h"
 #include "table/GridSheet/control/JanelaMensagem.h"
 #include "table/GridSheet/control/clSetupFiltro.h"
 #include "tests/table/GridSheet/TabelaFixture.h"
@@ -123,6 +124,29 @@ TEST_F(GridSheetFiltro, CancellingUnlocksAndChangesNothing) {
   tabela->JanelaOK()->CancelarOpcao();
   EXPECT_FALSE(tabela->Travado());
   EXPECT_EQ(Exibidos(), (std::vector<int>{0, 1, 2, 3}));
+}
+
+// While the filter window holds the table locked, the column bar is gone and the item bar's
+// add, remove, copy and paste take no click; closing the window gives them back.
+TEST_F(GridSheetFiltro, TheWindowLocksBothCommandBarsUntilItCloses) {
+  tabela->SetPermiteAdicionar(true);
+  tabela->SetPermiteRemover(true);
+  TBar& itens = *tabela->BarraSetup();
+  TBar& coluna = *tabela->BarraComandoColuna();
+  for (const bool confirmar : {true, false}) {
+    const platform::TRect titulo = tabela->GetColunaScreenRect(1);
+    platform::SimulateClick(*tabela->Janela(), (titulo.Left + titulo.Right) / 2, 10, platform::mbRight);
+    ASSERT_TRUE(coluna.Visivel());
+    ASSERT_FALSE(itens.Travado());
+    tabela->AbrirFiltro(1);
+    EXPECT_FALSE(coluna.Visivel());
+    EXPECT_TRUE(itens.Travado());  // a locked bar takes no click
+    if (confirmar)
+      tabela->JanelaOK()->ConfirmarOpcao();
+    else
+      tabela->JanelaOK()->CancelarOpcao();
+    EXPECT_FALSE(itens.Travado());
+  }
 }
 
 TEST_F(GridSheetFiltro, TheExternalFilterHasTheLastWordOnEveryItem) {
