@@ -1,6 +1,9 @@
 #include "platform/Alerts.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/Language.h"
 
 namespace platform {
 
@@ -25,7 +28,7 @@ void SetAlertService(AlertService* service) {
 }
 
 int ShowAlert(AlertRequest request) {
-  if (request.buttons.empty()) request.buttons.push_back({"OK", mrOk});
+  if (request.buttons.empty()) request.buttons.push_back({StandardButtonCaption(mrOk), mrOk});
   if (request.defaultButton < 0 || request.defaultButton >= int(request.buttons.size()))
     request.defaultButton = 0;
   return current->Show(request);
@@ -44,7 +47,12 @@ int CommandLineAlertService::Show(const AlertRequest& request) {
   line += "] ";
   if (!request.caption.empty()) line += request.caption + ": ";
   line += request.text;
-  if (request.buttons.size() > 1) line += " -> " + answer.caption;
+  if (request.buttons.size() > 1) {
+    // A caption's "&" marks its mnemonic on a real button; printed, it is left out.
+    std::string caption = answer.caption;
+    caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+    line += " -> " + caption;
+  }
   std::fprintf(stderr, "%s\n", line.c_str());
   return answer.result;
 }

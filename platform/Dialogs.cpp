@@ -2,7 +2,9 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QAbstractButton>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QFontDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -92,6 +94,27 @@ int ShowFixedLayout(const AlertRequest& request, QWidget* owner) {
   return dialog.exec() == QDialog::Accepted ? result : request.cancelResult;
 }
 
+// The window system's file dialog set up for the request; the name filters it offers.
+QStringList Preparar(QFileDialog& dialog, const FileDialogRequest& request) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  bool save = request.kind == FileDialogKind::Save;
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save || !(request.options & ofFileMustExist) ? QFileDialog::AnyFile
+                                                                   : QFileDialog::ExistingFile);
+  if (request.kind == FileDialogKind::Folder) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+  }
+  // The caller asks its own overwrite question unless it wants the dialog's.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.options & ofOverwritePrompt));
+  QStringList filters = NameFilters(request.filter);
+  dialog.setNameFilters(filters);
+  if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+    dialog.selectNameFilter(filters[request.filterIndex - 1]);
+  if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
+  return filters;
+}
+
 // The message boxes of the desktop program.
 class QtAlertService : public AlertService {
  public:
@@ -120,22 +143,7 @@ class QtDialogService : public DialogService {
  public:
   FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) override {
     QFileDialog dialog(OwnerWidget(request.owner), Q(request.title), Q(SlashPath(request.initialDir)));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    bool save = request.kind == FileDialogKind::Save;
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save || !(request.options & ofFileMustExist) ? QFileDialog::AnyFile
-                                                                     : QFileDialog::ExistingFile);
-    if (request.kind == FileDialogKind::Folder) {
-      dialog.setFileMode(QFileDialog::Directory);
-      dialog.setOption(QFileDialog::ShowDirsOnly);
-    }
-    // The caller asks its own overwrite question unless it wants the dialog's.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.options & ofOverwritePrompt));
-    QStringList filters = NameFilters(request.filter);
-    dialog.setNameFilters(filters);
-    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
-      dialog.selectNameFilter(filters[request.filterIndex - 1]);
-    if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
+    QStringList filters = Preparar(dialog, request);
     FileDialogAnswer answer;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return answer;
     answer.accepted = true;
@@ -143,6 +151,8 @@ class QtDialogService : public DialogService {
     answer.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return answer;
   }
+
+
 
   bool ShowColorDialog(TColor& color, HWND owner) override {
     QColor chosen = QColorDialog::getColor(bridge::ToQColor(color), OwnerWidget(owner));
@@ -186,6 +196,29 @@ bool CommandLineDialogService::ShowColorDialog(TColor&, HWND) {
 bool CommandLineDialogService::ShowFontDialog(TFont&, HWND) {
   std::fprintf(stderr, "[font dialog] cancelled\n");
   return false;
+}
+
+std::vector<std::string> FileDialogTexts(const FileDialogRequest& request) {
+  bridge::EnsureGuiApplication();
+  QFileDialog dialog(nullptr, Q(request.title), Q(SlashPath(request.initialDir)));
+  Preparar(dialog, request);
+  std::vector<std::string> texts;
+  // As read: the "&" that marks a mnemonic is drawn as an underline, not as itself.
+  const auto add = [&texts](QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace(QChar(1), '&');
+    if (!text.isEmpty()) texts.push_back(text.toStdString());
+  };
+  add(dialog.windowTitle());
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) add(label->text());
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+    add(button->text());
+    add(button->toolTip());
+  }
+  // The titles of the file list's columns.
+  for (const QHeaderView* header : dialog.findChildren<QHeaderView*>())
+    if (const QAbstractItemModel* model = header->model())
+      for (int c = 0; c < model->columnCount(); ++c) add(model->headerData(c, header->orientation()).toString());
+  return texts;
 }
 
 void UseDesktopDialogs() {

@@ -4,6 +4,7 @@
 // answers "cancelled", and tests queue answers and read back what was asked.
 
 #include <string>
+#include <vector>
 
 #include "platform/Classes.h"
 #include "platform/Colors.h"
@@ -65,6 +66,11 @@ class CommandLineDialogService : public DialogService {
   bool ShowColorDialog(TColor& color, HWND owner) override;
   bool ShowFontDialog(TFont& font, HWND owner) override;
 };
+
+// What the window system's file dialog shows for the request (its title, labels, buttons with
+// their tips, the titles of the file list's columns; mnemonic marks left out), built as ShowFileDialog builds it but not
+// shown: the texts its user reads, in the interface language (Language.h).
+std::vector<std::string> FileDialogTexts(const FileDialogRequest& request);
 
 // Installs the window system's real message boxes and dialogs (the desktop program).
 void UseDesktopDialogs();

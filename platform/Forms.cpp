@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/ControlImpl.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 #include "platform/QtBridge.h"
 #include "platform/StdCtrls.h"
@@ -161,6 +162,7 @@ void EnsureGuiApplication() {
   FormCharPreview = &PreviewChar;
   FormDialogKey = &DialogKey;
   ControlDestroyed = &Forget;
+  InstallTranslations();
 }
 
 }  // namespace bridge
@@ -445,8 +447,10 @@ AlertRequest MessageBoxRequest(const std::string& text, const std::string& capti
     case MB_ICONWARNING: request.kind = AlertKind::Warning; break;
     default: request.kind = AlertKind::Information; break;
   }
-  const AlertButton ok{"OK", IDOK}, cancel{"Cancel", IDCANCEL}, yes{"Yes", IDYES},
-      no{"No", IDNO}, abort{"Abort", IDABORT}, retry{"Retry", IDRETRY}, ignore{"Ignore", IDIGNORE};
+  // The platform's own captions, in the interface language.
+  const auto botao = [](int result) { return AlertButton{StandardButtonCaption(result), result}; };
+  const AlertButton ok = botao(IDOK), cancel = botao(IDCANCEL), yes = botao(IDYES), no = botao(IDNO),
+                    abort = botao(IDABORT), retry = botao(IDRETRY), ignore = botao(IDIGNORE);
   switch (flags & 0xFu) {
     case MB_OKCANCEL: request.buttons = {ok, cancel}; break;
     case MB_ABORTRETRYIGNORE: request.buttons = {abort, retry, ignore}; request.cancelResult = IDABORT; break;

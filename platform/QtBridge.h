@@ -30,6 +30,8 @@ namespace bridge {
 // Creates the process's application object on first use (offscreen when no display is set),
 // after pointing fontconfig at the program's font aliases.
 void EnsureGuiApplication();
+// Installs the interface language's translation of Qt's texts in the application (Language.cpp).
+void InstallTranslations();
 
 QColor ToQColor(TColor color);
 TColor FromQRgb(unsigned rgb);

@@ -12,8 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # linear programmes the simplex tests check against
   libglpk-dev
-  # platform layer
-  qt6-base-dev zlib1g-dev
+  # platform layer, and Qt's own translations of the buttons and dialogs it draws
+  qt6-base-dev zlib1g-dev qt6-translations-l10n
   # the program update: downloads over HTTPS, SHA-256 of the installer
   libcurl4-openssl-dev libssl-dev
   # display names of the interface languages

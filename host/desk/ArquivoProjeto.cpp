@@ -5,6 +5,8 @@
 
 #include "framework/Exceptions.h"
 #include "framework/clFileVetorStr.h"
+#include "host/hostcore/TextoIdiomas.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 
 namespace hostdesk {
@@ -15,8 +17,11 @@ void GravarArquivoProjeto(const std::string& pArquivo, const TVetorStr& pLinhas)
     texto += linha;
     texto += '\n';
   }
-  if (!platform::WriteFileAtomic(pArquivo, texto))
-    throw EFCreateError("Cannot create file \"" + platform::NativePath(pArquivo) + "\". " + std::strerror(errno));
+  if (platform::WriteFileAtomic(pArquivo, texto)) return;
+  const std::string motivo = std::strerror(errno);  // before anything else can change errno
+  throw EFCreateError(hostcore::Traduzir({"Não é possível criar o arquivo \"%1\". %2",
+                                          "Impossible de créer le fichier \"%1\". %2", "Cannot create file \"%1\". %2"},
+                                         platform::InterfaceLanguage(), {platform::NativePath(pArquivo), motivo}));
 }
 
 }  // namespace hostdesk

@@ -7,9 +7,11 @@
 #include "host/desk/ArquivoProjeto.h"
 #include "host/desk/ArquivoRecuperacao.h"
 #include "host/hostcore/ExecucaoEstudo.h"
+#include "host/hostcore/TextoIdiomas.h"
 #include "host/hostcore/VerificacaoEstudo.h"
 #include "maininterface/intInterface.h"
 #include "platform/Forms.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 
 namespace hostdesk {
@@ -37,9 +39,12 @@ std::vector<std::string> TextoEstudo(const TSetupGlobal& pDados) {
   return std::vector<std::string>(linhas.begin(), linhas.end());
 }
 
-std::string TextoProblemas(const hostcore::TVerificacaoEstudo& pVerificacao) {
-  std::string texto = "O estudo não pode ser executado:";
-  for (const hostcore::TProblemaEstudo& p : pVerificacao.problemas) texto += "\n" + hostcore::TextoProblema("Fluxograma", p);
+std::string TextoProblemas(const hostcore::TVerificacaoEstudo& pVerificacao, int pIdioma) {
+  std::string texto = hostcore::Traduzir({"O estudo não pode ser executado:", "L'étude ne peut pas être exécutée :",
+                                          "The study cannot be run:"},
+                                         pIdioma);
+  for (const hostcore::TProblemaEstudo& p : pVerificacao.problemas)
+    texto += "\n" + hostcore::TextoProblema("Fluxograma", p, pIdioma);
   return texto;
 }
 
@@ -68,7 +73,10 @@ std::string TExecucaoWorkbench::GravarRecuperacao() {
     return {};
   } catch (const std::exception& erro) {
     if (!arquivo.empty()) platform::DeleteFile(arquivo);
-    return std::string("A cópia de recuperação não pôde ser gravada: ") + erro.what();
+    return hostcore::Traduzir({"A cópia de recuperação não pôde ser gravada: %1",
+                               "La copie de récupération n'a pas pu être enregistrée : %1",
+                               "The recovery copy could not be written: %1"},
+                              platform::InterfaceLanguage(), {erro.what()});
   }
 }
 
@@ -121,12 +129,18 @@ void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar, con
 
 void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const std::string& pPastaProjeto) {
   paradaPeloUsuario_ = false;
-  const hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(pDados);
-  if (!verificacao.Valido()) throw hostcore::EEstudoInvalido(TextoProblemas(verificacao));
+  // The workbench's messages are in its interface language.
+  const int idioma = platform::InterfaceLanguage();
+  const hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(pDados, idioma);
+  if (!verificacao.Valido()) throw hostcore::EEstudoInvalido(TextoProblemas(verificacao, idioma));
   hostcore::TExecucaoEstudo execucao(verificacao.estudo);
   execucao.PastaArquivos = pPastaProjeto;
   hostcore::TAvaliadorEstudo& avaliador = execucao.Avaliador();
-  if (avaliador.NumEtapas() == 0) throw hostcore::EEstudoInvalido("O estudo não tem solver que este programa execute");
+  if (avaliador.NumEtapas() == 0)
+    throw hostcore::EEstudoInvalido(hostcore::Traduzir({"O estudo não tem solver que este programa execute",
+                                                        "L'étude n'a aucun solveur que ce programme exécute",
+                                                        "The study has no solver that this program runs"},
+                                                       idioma));
 
   const bool analise = hostcore::AvaliaPlano(execucao.Disciplina());
   const bool retomar = pRetomar && PodeRetomar(pDados);

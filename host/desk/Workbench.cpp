@@ -14,6 +14,8 @@
 #include "platform/Alerts.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/Language.h"
+#include "platform/Library.h"
 
 namespace hostdesk {
 
@@ -52,11 +54,18 @@ TWorkbench::~TWorkbench() {
   delete monitor_;
 }
 
+std::string TextoFalhaCarga(const std::string& pBiblioteca, const std::string& pMotivo) {
+  std::string caminho = platform::ResolveLibraryPath(pBiblioteca);
+  if (caminho.empty()) caminho = pBiblioteca;
+  return caminho + kMsgDllNaoLida + ": " + pMotivo;
+}
+
 int ExecutarWorkbench(const TOpcoesWorkbench& pOpcoes, bool pSairQuandoPronto) {
-  // Without its content the workbench can do nothing: an incomplete installation is said at once.
-  const std::string motivo = hostcore::MotivoFalhaCarga(kArquivoMainDesk);
+  // Without its content the workbench can do nothing: an incomplete installation is said at once,
+  // as the loader says it (the resolved path and " não foi lida corretamente"), with the reason.
+  const std::string motivo = hostcore::MotivoFalhaCarga(kArquivoMainDesk, platform::InterfaceLanguage());
   if (!motivo.empty()) {
-    const std::string texto = std::string("the workbench cannot start: ") + kArquivoMainDesk + ": " + motivo;
+    const std::string texto = TextoFalhaCarga(kArquivoMainDesk, motivo);
     std::fprintf(stderr, "orvalis: %s\n", texto.c_str());
     if (!pSairQuandoPronto) {
       platform::UseDesktopDialogs();

@@ -2,21 +2,29 @@
 
 #include <cstdio>
 
+#include "host/hostcore/TextoIdiomas.h"
 #include "platform/Library.h"
 #include "platform/Paths.h"
 
 namespace hostcore {
 
-std::string MotivoFalhaCarga(const std::string& caminhoBiblioteca) {
+std::string MotivoFalhaCarga(const std::string& caminhoBiblioteca, int pIdioma) {
   std::string erro;
   std::string completo = platform::ResolveLibraryPath(caminhoBiblioteca, &erro);
   if (completo.empty()) return erro;
-  if (!platform::FileExists(completo)) return "no such file in the program folder (" + completo + ")";
+  if (!platform::FileExists(completo))
+    return Traduzir({"não há esse arquivo na pasta do programa (%1)", "ce fichier n'existe pas dans le dossier du programme (%1)",
+                     "no such file in the program folder (%1)"},
+                    pIdioma, {completo});
   platform::LibraryHandle biblioteca = platform::LoadLibrary(caminhoBiblioteca, &erro);
-  if (!biblioteca) return "cannot be loaded: " + erro;
+  if (!biblioteca)
+    return Traduzir({"não pode ser carregada: %1", "ne peut pas être chargée : %1", "cannot be loaded: %1"}, pIdioma, {erro});
   bool temDllfunc = platform::GetProcAddress(biblioteca, "Dllfunc") != nullptr;
   platform::FreeLibrary(biblioteca);
-  return temDllfunc ? std::string() : "not a plug-in library (it has no Dllfunc)";
+  if (temDllfunc) return {};
+  return Traduzir({"não é uma biblioteca de plug-in (não tem Dllfunc)", "ce n'est pas une bibliothèque de plug-in (elle n'a pas de Dllfunc)",
+                   "not a plug-in library (it has no Dllfunc)"},
+                  pIdioma);
 }
 
 TPlugin::TPlugin(const std::string& caminhoBiblioteca) {

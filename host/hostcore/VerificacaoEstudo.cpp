@@ -15,6 +15,7 @@
 #include "host/hostcore/LimitesAjustes.h"
 #include "host/hostcore/PluginHost.h"
 #include "host/hostcore/SuperficieEstudo.h"
+#include "host/hostcore/TextoIdiomas.h"
 #include "host/hostcore/VerificacaoFormula.h"
 #include "optimisers/core/clDllOpt.h"
 #include "optimisers/core/tpOtimizacao.h"
@@ -93,7 +94,7 @@ TLinha LerLinha(const std::string& linha) {
 
 class TVerificador {
  public:
-  explicit TVerificador(const TSetupGlobal& estudo) {
+  TVerificador(const TSetupGlobal& estudo, int idioma) : idioma_(idioma) {
     CopiarSetupGlobal(estudo_, estudo);
     CopiarSetupGlobal(resultado_.estudo, estudo);
     temProblema_.assign(static_cast<std::size_t>(estudo_.GetTotalItens()), false);
@@ -121,6 +122,11 @@ class TVerificador {
 
  private:
   const TSetupItem& Item(int i) const { return resultado_.estudo.Item[i]; }
+
+  void Problema(int i, const std::string& ajuste, const TTextoIdiomas& mensagem,
+                std::initializer_list<std::string> valores = {}) {
+    Problema(i, ajuste, Traduzir(mensagem, idioma_, valores));
+  }
 
   void Problema(int i, const std::string& ajuste, const std::string& mensagem) {
     TProblemaEstudo p;
@@ -154,9 +160,15 @@ class TVerificador {
     try {
       posicao->second = CriarPlugin(caminho, Respostas());
     } catch (const std::exception& erro) {
-      std::string motivo = erro.what();
+      // The reason in the check's language when the library is the fault; a plug-in's own
+      // message as it gave it.
+      std::string motivo = MotivoFalhaCarga(caminho, idioma_);
+      if (motivo.empty()) motivo = erro.what();
       if (motivo.rfind(caminho + ": ", 0) == 0) motivo.erase(0, caminho.size() + 2);
-      Problema(i, "NomeDLL", "the library " + caminho + " cannot be used: " + motivo);
+      Problema(i, "NomeDLL",
+               {"a biblioteca %1 não pode ser usada: %2", "la bibliothèque %1 ne peut pas être utilisée : %2",
+                "the library %1 cannot be used: %2"},
+               {caminho, motivo});
     }
     return posicao->second.get();
   }
@@ -166,7 +178,9 @@ class TVerificador {
     const TSetupItem& original = estudo_.Item[i];
     std::string pasta = Valor(original, "FolderDLL"), nome = Valor(original, "NomeDLL");
     if (pasta.empty() || nome.empty()) {
-      Problema(i, pasta.empty() ? "FolderDLL" : "NomeDLL", "missing: the element names no library");
+      Problema(i, pasta.empty() ? "FolderDLL" : "NomeDLL",
+               {"falta: o elemento não indica biblioteca", "manquant : l'élément n'indique aucune bibliothèque",
+                "missing: the element names no library"});
       return;
     }
     TPlugin* plugin = Plugin(i, pasta + "\\" + nome);
@@ -175,8 +189,10 @@ class TVerificador {
     if (registrado < 0) {
       TVetorStr ferramentas;
       for (const TSetupItem& f : plugin->Setup().Item) ferramentas.Append(f.ID);
-      Problema(i, "", "unknown element '" + original.ID + "' in " + pasta + "\\" + nome + " (it has " +
-                          Lista(ferramentas) + ")");
+      Problema(i, "",
+               {"elemento desconhecido '%1' em %2 (ela tem %3)", "élément inconnu '%1' dans %2 (elle a %3)",
+                "unknown element '%1' in %2 (it has %3)"},
+               {original.ID, pasta + "\\" + nome, Lista(ferramentas)});
       return;
     }
     TSetupItem item = plugin->Setup().GetItem(registrado);
@@ -184,10 +200,10 @@ class TVerificador {
     bool completo = true;
     for (const TPropriedade& p : original.Propriedade) {
       if (!vistos.insert(p.ID).second) {
-        Problema(i, p.ID, "given twice");
+        Problema(i, p.ID, {"dado duas vezes", "donné deux fois", "given twice"});
         completo = false;
       } else if (!item.Procurar(p.ID)) {
-        Problema(i, p.ID, "unknown setting of " + original.ID);
+        Problema(i, p.ID, {"ajuste desconhecido de %1", "réglage inconnu de %1", "unknown setting of %1"}, {original.ID});
         completo = false;
       } else {
         item.SetPropriedadeValor(p.ID, p.Valor);
@@ -195,14 +211,18 @@ class TVerificador {
     }
     for (const TPropriedade& p : item.Propriedade)
       if (!vistos.count(p.ID)) {
-        Problema(i, p.ID, "missing (the tool's default is '" + Lista(p.ValorPadrao) + "')");
+        Problema(i, p.ID,
+                 {"falta (o padrão da ferramenta é '%1')", "manquant (la valeur par défaut de l'outil est '%1')",
+                  "missing (the tool's default is '%1')"},
+                 {Lista(p.ValorPadrao)});
         completo = false;
       }
     // The library and the group say what the element is; they are the tool's, not the user's.
     for (const char* fixo : {"FolderDLL", "NomeDLL", "Grupo"}) {
       std::string dado = Valor(original, fixo), esperado = Valor(plugin->Setup().Item[registrado], fixo);
       if (vistos.count(fixo) && dado != esperado) {
-        Problema(i, fixo, "'" + dado + "' where the tool has '" + esperado + "'");
+        Problema(i, fixo, {"'%1' onde a ferramenta tem '%2'", "'%1' là où l'outil a '%2'", "'%1' where the tool has '%2'"},
+                 {dado, esperado});
         completo = false;
       }
     }
@@ -251,8 +271,11 @@ class TVerificador {
         if (produtores.size() == 1)
           resultado_.estudo.Item[i].SetPropriedadeValor("NumeroSolver", TVetorStr{std::to_string(produtores[0])});
       } else if (!dado || std::find(produtores.begin(), produtores.end(), *dado) == produtores.end()) {
-        Problema(i, "NumeroSolver", "'" + texto + "' is not the number of a solver giving " + letra +
-                                        std::to_string(numero) + " (solvers count from 1; -1 lets the program find it)");
+        Problema(i, "NumeroSolver",
+                 {"'%1' não é o número de um solver que dá %2 (os solvers contam a partir de 1; -1 deixa o programa encontrá-lo)",
+                  "'%1' n'est pas le numéro d'un solveur qui donne %2 (les solveurs se comptent à partir de 1 ; -1 laisse le programme le trouver)",
+                  "'%1' is not the number of a solver giving %2 (solvers count from 1; -1 lets the program find it)"},
+                 {texto, letra + std::to_string(numero)});
       }
     }
   }
@@ -273,27 +296,58 @@ class TVerificador {
       else if (grupo == "Solver") ++solvers;
       else if (item.ID == "Objetivo") ++objetivos;
     }
-    auto repetidos = [&](const std::vector<int>& itens, const char* oque) {
+    auto repetidos = [&](const std::vector<int>& itens, const TTextoIdiomas& oque) {
       for (std::size_t k = 1; k < itens.size(); ++k)
-        Problema(itens[k], "", std::string("a second ") + oque + " (element " + std::to_string(itens[0] + 1) +
-                                   " is the first); a study has one");
+        Problema(itens[k], "", oque, {std::to_string(itens[0] + 1)});
     };
-    repetidos(procedimentos, "procedure");
-    repetidos(otimizadores, "optimiser");
-    repetidos(planos, "experiment plan");
+    repetidos(procedimentos, {"um segundo procedimento (o elemento %1 é o primeiro); um estudo tem um",
+                              "une deuxième procédure (l'élément %1 est la première) ; une étude en a une",
+                              "a second procedure (element %1 is the first); a study has one"});
+    repetidos(otimizadores, {"um segundo otimizador (o elemento %1 é o primeiro); um estudo tem um",
+                             "un deuxième optimiseur (l'élément %1 est le premier) ; une étude en a un",
+                             "a second optimiser (element %1 is the first); a study has one"});
+    repetidos(planos, {"um segundo plano de experimentos (o elemento %1 é o primeiro); um estudo tem um",
+                       "un deuxième plan d'expériences (l'élément %1 est le premier) ; une étude en a un",
+                       "a second experiment plan (element %1 is the first); a study has one"});
     if (procedimentos.empty())
-      Problema(-1, "", "no procedure: the study needs an Otimizacao, an Analises or an Interpolacao element");
-    if (variaveis == 0) Problema(-1, "", "no design variable: the study needs a VariavelComum element");
-    if (solvers == 0) Problema(-1, "", "no solver: the study needs a solver element to evaluate its designs");
+      Problema(-1, "",
+               {"nenhum procedimento: o estudo precisa de um elemento Otimizacao, Analises ou Interpolacao",
+                "aucune procédure : l'étude a besoin d'un élément Otimizacao, Analises ou Interpolacao",
+                "no procedure: the study needs an Otimizacao, an Analises or an Interpolacao element"});
+    if (variaveis == 0)
+      Problema(-1, "",
+               {"nenhuma variável de projeto: o estudo precisa de um elemento VariavelComum",
+                "aucune variable de conception : l'étude a besoin d'un élément VariavelComum",
+                "no design variable: the study needs a VariavelComum element"});
+    if (solvers == 0)
+      Problema(-1, "",
+               {"nenhum solver: o estudo precisa de um elemento solver para avaliar seus projetos",
+                "aucun solveur : l'étude a besoin d'un élément solveur pour évaluer ses conceptions",
+                "no solver: the study needs a solver element to evaluate its designs"});
     if (procedimentos.empty()) return;
     const std::string& procedimento = Item(procedimentos[0]).ID;
     if (procedimento == "Otimizacao") {
-      if (objetivos == 0) Problema(-1, "", "no objective: an optimisation needs an Objetivo element");
-      if (otimizadores.empty()) Problema(-1, "", "no optimiser: an optimisation needs an optimiser element");
+      if (objetivos == 0)
+        Problema(-1, "",
+                 {"nenhum objetivo: uma otimização precisa de um elemento Objetivo",
+                  "aucun objectif : une optimisation a besoin d'un élément Objetivo",
+                  "no objective: an optimisation needs an Objetivo element"});
+      if (otimizadores.empty())
+        Problema(-1, "",
+                 {"nenhum otimizador: uma otimização precisa de um elemento otimizador",
+                  "aucun optimiseur : une optimisation a besoin d'un élément optimiseur",
+                  "no optimiser: an optimisation needs an optimiser element"});
     } else if (procedimento == "Analises" && planos.empty()) {
-      Problema(-1, "", "no experiment plan: an analysis evaluates the designs of a plan element");
+      Problema(-1, "",
+               {"nenhum plano de experimentos: uma análise avalia os projetos de um elemento de plano",
+                "aucun plan d'expériences : une analyse évalue les conceptions d'un élément de plan",
+                "no experiment plan: an analysis evaluates the designs of a plan element"});
     } else if (procedimento == "Interpolacao") {
-      if (planos.empty()) Problema(-1, "", "no experiment plan: an interpolation learns from the designs of a plan element");
+      if (planos.empty())
+        Problema(-1, "",
+                 {"nenhum plano de experimentos: uma interpolação aprende com os projetos de um elemento de plano",
+                  "aucun plan d'expériences : une interpolation apprend des conceptions d'un élément de plan",
+                  "no experiment plan: an interpolation learns from the designs of a plan element"});
       VerificarSuperficies(superficies);
     }
   }
@@ -303,7 +357,10 @@ class TVerificador {
   // the network must be able to hold them.
   void VerificarSuperficies(const std::vector<int>& itens) {
     if (itens.empty()) {
-      Problema(-1, "", "no response surface: an interpolation trains a surface element (LayeredFit)");
+      Problema(-1, "",
+               {"nenhuma superfície de resposta: uma interpolação treina um elemento de superfície (LayeredFit)",
+                "aucune surface de réponse : une interpolation entraîne un élément de surface (LayeredFit)",
+                "no response surface: an interpolation trains a surface element (LayeredFit)"});
       return;
     }
     TDisciplina disciplina;
@@ -316,16 +373,25 @@ class TVerificador {
       std::string nomes;
       for (const TSaidaSuperficie& s : saidas) nomes += (nomes.empty() ? "" : ", ") + s.nome;
       if (saidas.empty())
-        Problema(i, "", "no solver gives this surface values to learn: link it to a solver (the solver's NumeroAcelerador " +
-                            std::to_string(k + 1) + ")");
+        Problema(i, "",
+                 {"nenhum solver dá a esta superfície valores para aprender: ligue-a a um solver (o NumeroAcelerador do solver %1)",
+                  "aucun solveur ne donne à cette surface de valeurs à apprendre : reliez-la à un solveur (le NumeroAcelerador du solveur %1)",
+                  "no solver gives this surface values to learn: link it to a solver (the solver's NumeroAcelerador %1)"},
+                 {std::to_string(k + 1)});
       const std::optional<int> entradas = Inteiro(i, "NumeroEntradas"), nSaidas = Inteiro(i, "NumeroSaidas");
       if (entradas && *entradas != nX_)
-        Problema(i, "NumeroEntradas", "'" + std::to_string(*entradas) + "' where the study has " +
-                                          Quantos(nX_, "design variable") + ", the surface's inputs");
+        Problema(i, "NumeroEntradas",
+                 {"'%1' onde as entradas da superfície, as variáveis de projeto do estudo, são %3",
+                  "'%1' là où les entrées de la surface, les variables de conception de l'étude, sont %3",
+                  "'%1' where the study has %2, the surface's inputs"},
+                 {std::to_string(*entradas), Quantos(nX_, "design variable"), std::to_string(nX_)});
       if (nSaidas && !saidas.empty() && *nSaidas != static_cast<int>(saidas.size()))
-        Problema(i, "NumeroSaidas", "'" + std::to_string(*nSaidas) + "' where its solvers give " +
-                                        Quantos(static_cast<int>(saidas.size()), "attribute") + " (" + nomes +
-                                        "), the surface's outputs");
+        Problema(i, "NumeroSaidas",
+                 {"'%1' onde as saídas da superfície, os atributos que seus solvers dão, são %3 (%4)",
+                  "'%1' là où les sorties de la surface, les attributs que ses solveurs donnent, sont %3 (%4)",
+                  "'%1' where its solvers give %2 (%4), the surface's outputs"},
+                 {std::to_string(*nSaidas), Quantos(static_cast<int>(saidas.size()), "attribute"),
+                  std::to_string(saidas.size()), nomes});
       const std::optional<int> camadas = Inteiro(i, "NumeroCamadas"), neuronios = Inteiro(i, "NumeroNeuroniosPorCamada");
       if (entradas && nSaidas && camadas && neuronios) {
         try {
@@ -335,7 +401,11 @@ class TVerificador {
         }
       }
       const std::optional<int> ciclos = Inteiro(i, "LimiteCiclosTreinamento");
-      if (ciclos && *ciclos < 1) Problema(i, "LimiteCiclosTreinamento", "the training needs at least 1 cycle, not " + std::to_string(*ciclos));
+      if (ciclos && *ciclos < 1)
+        Problema(i, "LimiteCiclosTreinamento",
+                 {"o treinamento precisa de ao menos 1 ciclo, não %1", "l'entraînement a besoin d'au moins 1 cycle, pas %1",
+                  "the training needs at least 1 cycle, not %1"},
+                 {std::to_string(*ciclos)});
     }
   }
 
@@ -358,11 +428,14 @@ class TVerificador {
       if (IgnorarChecagem(objeto, i, n)) continue;
       std::string valor = p.Valor.Length() > 0 ? p.Valor[0] : std::string();
       if (p.Tipo == itReal && !LerNumero(valor))
-        Problema(i, p.ID, "'" + valor + "' is not a finite number");
+        Problema(i, p.ID, {"'%1' não é um número finito", "'%1' n'est pas un nombre fini", "'%1' is not a finite number"},
+                 {valor});
       else if ((p.Tipo == itInteiro || p.Tipo == itNivel) && !LerInteiro(valor))
-        Problema(i, p.ID, "'" + valor + "' is not a whole number");
+        Problema(i, p.ID, {"'%1' não é um número inteiro", "'%1' n'est pas un nombre entier", "'%1' is not a whole number"},
+                 {valor});
       else if (p.Tipo == itEscolha && p.Opcoes.Length() > 0 && GetIndiceNoVetorStr(valor, p.Opcoes) < 0)
-        Problema(i, p.ID, "'" + valor + "' is not one of: " + Lista(p.Opcoes));
+        Problema(i, p.ID, {"'%1' não é uma destas: %2", "'%1' n'est pas l'une de : %2", "'%1' is not one of: %2"},
+                 {valor, Lista(p.Opcoes)});
       else if (p.Tipo != itEscolha && p.Tipo != itNivel && comLimites)
         if (auto fora = ForaDoLimite(item.ID, p.ID, *LerNumero(valor))) Problema(i, p.ID, *fora);
     }
@@ -380,16 +453,32 @@ class TVerificador {
     const TSetupItem& item = Item(i);
     std::string grupo = Grupo(item);
     TClasseBaseDLL& objeto = plugins_[i]->Objeto();
-    auto tipo = [&](bool certo, const char* oque) {
-      if (!certo) Problema(i, "NomeDLL", Valor(item, "FolderDLL") + "\\" + Valor(item, "NomeDLL") + " is not " + oque);
+    auto tipo = [&](bool certo, const TTextoIdiomas& oque) {
+      if (!certo) Problema(i, "NomeDLL", oque, {Valor(item, "FolderDLL") + "\\" + Valor(item, "NomeDLL")});
       return certo;
     };
-    if (grupo == "Solver" && !tipo(dynamic_cast<TDllSolver*>(&objeto), "a solver")) return;
-    if (grupo == "Otimizador" && !tipo(dynamic_cast<TDllOpt*>(&objeto), "an optimiser")) return;
-    if (grupo == "DOE" && !tipo(dynamic_cast<TintDoe*>(&objeto), "an experiment plan")) return;
-    if (grupo == "Acelerador" && !tipo(dynamic_cast<TDllSurface*>(&objeto), "a response surface")) return;
-    if (grupo == "Variavel" && !tipo(dynamic_cast<TDllVariaveis*>(&objeto), "the variables element")) return;
-    if (item.ID == "Otimizacao" && !tipo(dynamic_cast<TintProcesso*>(&objeto), "an optimisation process")) return;
+    if (grupo == "Solver" &&
+        !tipo(dynamic_cast<TDllSolver*>(&objeto), {"%1 não é um solver", "%1 n'est pas un solveur", "%1 is not a solver"}))
+      return;
+    if (grupo == "Otimizador" &&
+        !tipo(dynamic_cast<TDllOpt*>(&objeto), {"%1 não é um otimizador", "%1 n'est pas un optimiseur", "%1 is not an optimiser"}))
+      return;
+    if (grupo == "DOE" && !tipo(dynamic_cast<TintDoe*>(&objeto),
+                                {"%1 não é um plano de experimentos", "%1 n'est pas un plan d'expériences",
+                                 "%1 is not an experiment plan"}))
+      return;
+    if (grupo == "Acelerador" && !tipo(dynamic_cast<TDllSurface*>(&objeto),
+                                       {"%1 não é uma superfície de resposta", "%1 n'est pas une surface de réponse",
+                                        "%1 is not a response surface"}))
+      return;
+    if (grupo == "Variavel" && !tipo(dynamic_cast<TDllVariaveis*>(&objeto),
+                                     {"%1 não é o elemento de variáveis", "%1 n'est pas l'élément des variables",
+                                      "%1 is not the variables element"}))
+      return;
+    if (item.ID == "Otimizacao" && !tipo(dynamic_cast<TintProcesso*>(&objeto),
+                                         {"%1 não é um processo de otimização", "%1 n'est pas un processus d'optimisation",
+                                          "%1 is not an optimisation process"}))
+      return;
     if (grupo == "Variavel") VerificarVariavel(i);
     if (item.ID == "Objetivo" || item.ID == "Restricao") VerificarAtributoLido(i);
     VerificarLinhas(i);
@@ -404,14 +493,28 @@ class TVerificador {
     bool dentro = true;
     for (const auto& [ajuste, valor] : {std::pair{"Minimo", *minimo}, std::pair{"Maximo", *maximo}})
       if (std::fabs(valor) > kLimiteValorVariavel) {
-        Problema(i, ajuste, FloatToTexto(valor) + " is beyond the bounds a variable may have (+-1E100)");
+        Problema(i, ajuste,
+                 {"%1 está além dos limites que uma variável pode ter (+-1E100)",
+                  "%1 dépasse les bornes qu'une variable peut avoir (+-1E100)",
+                  "%1 is beyond the bounds a variable may have (+-1E100)"},
+                 {FloatToTexto(valor)});
         dentro = false;
       }
     if (*minimo > *maximo)
-      Problema(i, "Minimo", "the minimum " + FloatToTexto(*minimo) + " is above the maximum " + FloatToTexto(*maximo));
-    if (*resolucao <= 0) Problema(i, "Resolucao", "the resolution must be above 0, not " + FloatToTexto(*resolucao));
+      Problema(i, "Minimo",
+               {"o mínimo %1 está acima do máximo %2", "le minimum %1 est au-dessus du maximum %2",
+                "the minimum %1 is above the maximum %2"},
+               {FloatToTexto(*minimo), FloatToTexto(*maximo)});
+    if (*resolucao <= 0)
+      Problema(i, "Resolucao",
+               {"a resolução deve ser maior que 0, não %1", "la résolution doit être supérieure à 0, pas %1",
+                "the resolution must be above 0, not %1"},
+               {FloatToTexto(*resolucao)});
     else if (dentro && *resolucao > *maximo - *minimo && *maximo > *minimo)
-      Problema(i, "Resolucao", "the resolution " + FloatToTexto(*resolucao) + " is wider than the range");
+      Problema(i, "Resolucao",
+               {"a resolução %1 é maior que o intervalo", "la résolution %1 est plus large que l'intervalle",
+                "the resolution %1 is wider than the range"},
+               {FloatToTexto(*resolucao)});
   }
 
   // An objective or a constraint takes the value of pass-through attribute NumeroAtributo.
@@ -419,13 +522,18 @@ class TVerificador {
     std::string texto = Valor(Item(i), "NumeroAtributo");
     std::optional<int> numero = LerInteiro(texto);
     if (!numero || *numero < 1 || *numero > nY_) {
-      Problema(i, "NumeroAtributo", "'" + texto + "' names no attribute (the study has " + std::to_string(nY_) +
-                                        " pass-through attributes, numbered from 1)");
+      Problema(i, "NumeroAtributo",
+               {"'%1' não indica atributo (o estudo tem %2 atributos de passagem, numerados a partir de 1)",
+                "'%1' n'indique aucun attribut (l'étude a %2 attributs de passage, numérotés à partir de 1)",
+                "'%1' names no attribute (the study has %2 pass-through attributes, numbered from 1)"},
+               {texto, std::to_string(nY_)});
       return;
     }
     if (!atributosCalculados_.count(*numero))
-      Problema(i, "NumeroAtributo", "attribute " + std::to_string(*numero) + " (Y" + std::to_string(*numero) +
-                                        ") is the output of no solver");
+      Problema(i, "NumeroAtributo",
+               {"o atributo %1 (Y%1) não é saída de nenhum solver", "l'attribut %1 (Y%1) n'est la sortie d'aucun solveur",
+                "attribute %1 (Y%1) is the output of no solver"},
+               {std::to_string(*numero)});
   }
 
   // Input and output lines: the symbol names an element of the study and a model name follows.
@@ -438,12 +546,25 @@ class TVerificador {
         TLinha l = LerLinha(linha);
         int total = l.letra == 'X' ? nX_ : l.letra == 'V' ? nV_ : l.letra == 'K' ? nK_ : l.letra == 'Y' ? nY_ : l.letra == 'M' ? nM_ : -1;
         if (saida && l.letra != 'Y' && l.letra != 'M') total = -1;
-        const char* formas = saida ? "Y1 or M1" : "X1, V1, K1, Y1 or M1";
-        if (total < 0) Problema(i, p.ID, "'" + linha + "' starts with no element symbol (" + formas + ")");
+        const std::string formas = Traduzir(saida ? TTextoIdiomas{"Y1 ou M1", "Y1 ou M1", "Y1 or M1"}
+                                                  : TTextoIdiomas{"X1, V1, K1, Y1 ou M1", "X1, V1, K1, Y1 ou M1",
+                                                                  "X1, V1, K1, Y1 or M1"},
+                                            idioma_);
+        if (total < 0)
+          Problema(i, p.ID,
+                   {"'%1' não começa com um símbolo de elemento (%2)", "'%1' ne commence par aucun symbole d'élément (%2)",
+                    "'%1' starts with no element symbol (%2)"},
+                   {linha, formas});
         else if (l.numero > total)
-          Problema(i, p.ID, "'" + linha + "': the study has no " + l.simbolo + " (" + std::to_string(total) + " of that kind)");
+          Problema(i, p.ID,
+                   {"'%1': o estudo não tem %2 (%3 desse tipo)", "'%1' : l'étude n'a pas de %2 (%3 de ce genre)",
+                    "'%1': the study has no %2 (%3 of that kind)"},
+                   {linha, l.simbolo, std::to_string(total)});
         else if (l.nome.empty())
-          Problema(i, p.ID, "'" + linha + "' gives no model name (write " + l.simbolo + ">name)");
+          Problema(i, p.ID,
+                   {"'%1' não dá nome de modelo (escreva %2>nome)", "'%1' ne donne aucun nom de modèle (écrivez %2>nom)",
+                    "'%1' gives no model name (write %2>name)"},
+                   {linha, l.simbolo});
       }
     }
   }
@@ -461,13 +582,25 @@ class TVerificador {
     for (const std::string& linha : item.GetPropriedadeValor("Saida"))
       if (!Trim(linha).empty()) ++saidas;
     std::string formula = Valor(item, "Input");
-    for (const std::string& problema : VerificarFormula(formula, simbolos, nomes)) Problema(i, "Input", problema);
+    for (const std::string& problema : VerificarFormula(formula, simbolos, nomes, idioma_)) Problema(i, "Input", problema);
     std::set<std::string> usados = NomesDaFormula(formula);
     for (const std::string& nome : nomes)
       if (!nome.empty() && !usados.count(MinusculasFormula(nome)))
-        Problema(i, "Entrada", "the input '" + nome + "' is not used in the formula");
-    if (saidas == 0) Problema(i, "Saida", "the formula's value goes nowhere: give one output line (Y1>name)");
-    if (saidas > 1) Problema(i, "Saida", "the formula gives one value: give one output line, not " + std::to_string(saidas));
+        Problema(i, "Entrada",
+                 {"a entrada '%1' não é usada na fórmula", "l'entrée '%1' n'est pas utilisée dans la formule",
+                  "the input '%1' is not used in the formula"},
+                 {nome});
+    if (saidas == 0)
+      Problema(i, "Saida",
+               {"o valor da fórmula não vai a lugar nenhum: dê uma linha de saída (Y1>nome)",
+                "la valeur de la formule ne va nulle part : donnez une ligne de sortie (Y1>nom)",
+                "the formula's value goes nowhere: give one output line (Y1>name)"});
+    if (saidas > 1)
+      Problema(i, "Saida",
+               {"a fórmula dá um valor: dê uma linha de saída, não %1",
+                "la formule donne une valeur : donnez une ligne de sortie, pas %1",
+                "the formula gives one value: give one output line, not %1"},
+               {std::to_string(saidas)});
   }
 
   // Two variables, or two parameters, with one name cannot be told apart in formulas and tables.
@@ -482,7 +615,10 @@ class TVerificador {
       if (nome.empty() || nome == Valor(plugins_[i]->Setup().GetItemTipo(item.ID, 1), "Descricao")) continue;
       auto [posicao, novo] = vistos.emplace(nome, i);
       if (!novo)
-        Problema(i, "Descricao", "the name '" + nome + "' is taken by element " + std::to_string(posicao->second + 1));
+        Problema(i, "Descricao",
+                 {"o nome '%1' já é do elemento %2", "le nom '%1' est déjà celui de l'élément %2",
+                  "the name '%1' is taken by element %2"},
+                 {nome, std::to_string(posicao->second + 1)});
     }
   }
 
@@ -497,10 +633,14 @@ class TVerificador {
         for (const std::string& m : objeto.VerificarPropriedadeViabilidade(i, n, resultado_.estudo))
           Problema(i, Item(i).Propriedade[n].ID, m);
     } catch (const std::exception& erro) {
-      Problema(i, "", std::string("the tool's model check failed: ") + erro.what());
+      Problema(i, "",
+               {"a verificação de modelo da ferramenta falhou: %1", "la vérification de modèle de l'outil a échoué : %1",
+                "the tool's model check failed: %1"},
+               {erro.what()});
     }
   }
 
+  int idioma_;
   TSetupGlobal estudo_;
   TVerificacaoEstudo resultado_;
   std::map<std::string, std::unique_ptr<TPlugin>> bibliotecas_;
@@ -513,17 +653,22 @@ class TVerificador {
 
 }  // namespace
 
-std::string TextoProblema(const std::string& pArquivo, const TProblemaEstudo& p) {
+std::string TextoProblema(const std::string& pArquivo, const TProblemaEstudo& p, int pIdioma) {
   std::string texto = pArquivo + ": ";
   if (p.elemento > 0) {
-    texto += "element " + std::to_string(p.elemento) + " (" + p.id;
-    if (!p.descricao.empty()) texto += " '" + p.descricao + "'";
-    texto += ")";
-    texto += p.ajuste.empty() ? ": " : ", setting " + p.ajuste + ": ";
+    std::string elemento = p.id;
+    if (!p.descricao.empty()) elemento += " '" + p.descricao + "'";
+    texto += p.ajuste.empty() ? Traduzir({"elemento %1 (%2): ", "élément %1 (%2) : ", "element %1 (%2): "}, pIdioma,
+                                         {std::to_string(p.elemento), elemento})
+                              : Traduzir({"elemento %1 (%2), ajuste %3: ", "élément %1 (%2), réglage %3 : ",
+                                          "element %1 (%2), setting %3: "},
+                                         pIdioma, {std::to_string(p.elemento), elemento, p.ajuste});
   }
   return texto + p.mensagem;
 }
 
-TVerificacaoEstudo VerificarEstudo(const TSetupGlobal& pEstudo) { return TVerificador(pEstudo).Verificar(); }
+TVerificacaoEstudo VerificarEstudo(const TSetupGlobal& pEstudo, int pIdioma) {
+  return TVerificador(pEstudo, pIdioma).Verificar();
+}
 
 }  // namespace hostcore

@@ -5,7 +5,8 @@
 // checked, references between elements (input and output lines, the attribute an objective or
 // a constraint reads) must point at something, the study must have what its procedure needs,
 // and finally every tool's own model check runs. Each problem names the element and the
-// setting, in plain English.
+// setting, in plain words of the language asked for (the command line's English, or the
+// workbench's interface language); the tools' own messages are theirs.
 
 #include <string>
 #include <vector>
@@ -22,8 +23,9 @@ struct TProblemaEstudo {
   std::string mensagem;
 };
 
-// "box.study: element 5 (EvalAlgebra 'Calculadora'), setting Input: unknown name 'x3'".
-std::string TextoProblema(const std::string& pArquivo, const TProblemaEstudo& pProblema);
+// "box.study: element 5 (EvalAlgebra 'Calculadora'), setting Input: unknown name 'x3'", in
+// language pIdioma (1 Portuguese, 2 French, 3 English).
+std::string TextoProblema(const std::string& pArquivo, const TProblemaEstudo& pProblema, int pIdioma = 3);
 
 struct TVerificacaoEstudo {
   std::vector<TProblemaEstudo> problemas;  // in the order of the elements, the study's own first
@@ -31,7 +33,8 @@ struct TVerificacaoEstudo {
   bool Valido() const { return problemas.empty(); }
 };
 
-TVerificacaoEstudo VerificarEstudo(const TSetupGlobal& pEstudo);
+// pIdioma: the language of the problems (1 Portuguese, 2 French, 3 English).
+TVerificacaoEstudo VerificarEstudo(const TSetupGlobal& pEstudo, int pIdioma = 3);
 
 // Variable bounds beyond this magnitude are refused: the optimisers' sums and squares of such
 // values overflow.

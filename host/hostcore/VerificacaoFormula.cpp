@@ -6,6 +6,7 @@
 #include <exception>
 #include <set>
 
+#include "host/hostcore/TextoIdiomas.h"
 #include "optimisers/analytic/clObjetoAnalitico.h"
 
 namespace hostcore {
@@ -22,7 +23,8 @@ bool Operador(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c
 // form, so it is reported with the way to write it.
 class TLeitor {
  public:
-  TLeitor(const std::string& texto, const std::set<std::string>& nomes) : t_(texto), nomes_(nomes) {}
+  TLeitor(const std::string& texto, const std::set<std::string>& nomes, int idioma)
+      : t_(texto), nomes_(nomes), idioma_(idioma) {}
 
   std::vector<std::string> Ler() {
     int profundidade = 0;
@@ -34,16 +36,19 @@ class TLeitor {
       if (c == ' ' || c == '\t') {
         ++i;
       } else if (c == '(') {
-        if (!esperaOperando) Problema("an operator is missing before '('");
+        if (!esperaOperando) Problema({"falta um operador antes de '('", "il manque un opérateur avant '('", "an operator is missing before '('"});
         if (++profundidade > kProfundidadeMaximaFormula) {
-          Problema("brackets are nested deeper than " + std::to_string(kProfundidadeMaximaFormula) + " levels");
+          Problema({"os parênteses estão aninhados em mais de %1 níveis", "les parenthèses sont imbriquées sur plus de %1 niveaux",
+                    "brackets are nested deeper than %1 levels"},
+                   {std::to_string(kProfundidadeMaximaFormula)});
           return problemas_;
         }
         esperaOperando = true;
         ++i;
       } else if (c == ')') {
-        if (profundidade == 0) Problema("')' has no matching '('");
-        else if (esperaOperando) Problema(anterior.empty() ? "'()' holds nothing" : "an operand is missing after '" + anterior + "'");
+        if (profundidade == 0) Problema({"')' não tem '(' correspondente", "')' n'a pas de '(' correspondante", "')' has no matching '('"});
+        else if (esperaOperando && anterior.empty()) Problema({"'()' não contém nada", "'()' ne contient rien", "'()' holds nothing"});
+        else if (esperaOperando) FaltaOperandoDepois(anterior);
         --profundidade;
         esperaOperando = false;
         ++i;
@@ -60,9 +65,13 @@ class TLeitor {
             std::size_t k = j;
             while (k < t_.size() && (Letra(t_[k]) || Digito(t_[k]))) ++k;
             std::string alvo = k > j ? t_.substr(j, k - j) : std::string("(");
-            Problema("a minus sign before '" + alvo + "' cannot be evaluated; write -1*" + alvo + " instead");
+            Problema({"um sinal de menos antes de '%1' não pode ser avaliado; escreva -1*%1",
+                      "un signe moins devant '%1' ne peut pas être évalué ; écrivez -1*%1",
+                      "a minus sign before '%1' cannot be evaluated; write -1*%1 instead"},
+                     {alvo});
           } else {
-            Problema("an operand is missing before '" + std::string(1, c) + "'");
+            Problema({"falta um operando antes de '%1'", "il manque un opérande avant '%1'", "an operand is missing before '%1'"},
+                     {std::string(1, c)});
           }
         }
         anterior = std::string(1, c);
@@ -72,30 +81,36 @@ class TLeitor {
         std::size_t fim = i;
         while (fim < t_.size() && (Letra(t_[fim]) || Digito(t_[fim]))) ++fim;
         std::string nome = t_.substr(i, fim - i);
-        if (!esperaOperando) Problema("an operator is missing before '" + nome + "'");
-        if (!nomes_.count(MinusculasFormula(nome))) Problema("unknown name '" + nome + "'");
+        if (!esperaOperando) FaltaOperadorAntes(nome);
+        if (!nomes_.count(MinusculasFormula(nome)))
+          Problema({"nome desconhecido '%1'", "nom inconnu '%1'", "unknown name '%1'"}, {nome});
         esperaOperando = false;
         i = fim;
       } else if (Digito(c) || c == '.') {
-        if (!esperaOperando) Problema("an operator is missing before '" + std::string(1, c) + "'");
+        if (!esperaOperando) FaltaOperadorAntes(std::string(1, c));
         i = Numero(i);
         esperaOperando = false;
       } else if (c == '=') {
-        Problema("the formula is the right-hand side only: remove '='");
+        Problema({"a fórmula é só o lado direito: retire o '='", "la formule n'est que le membre de droite : retirez le '='",
+                  "the formula is the right-hand side only: remove '='"});
         ++i;
       } else if (c == ',') {
-        Problema("a comma is not allowed: numbers take '.' as the decimal point");
+        Problema({"vírgula não é permitida: os números usam '.' como separador decimal",
+                  "la virgule n'est pas permise : les nombres prennent '.' comme séparateur décimal",
+                  "a comma is not allowed: numbers take '.' as the decimal point"});
         ++i;
       } else {
         std::size_t n = 1;  // a character of several bytes is shown whole
         while (i + n < t_.size() && (static_cast<unsigned char>(t_[i + n]) & 0xC0) == 0x80) ++n;
-        Problema("character '" + t_.substr(i, n) + "' is not allowed");
+        Problema({"o caractere '%1' não é permitido", "le caractère '%1' n'est pas permis", "character '%1' is not allowed"},
+                 {t_.substr(i, n)});
         i += n;
       }
     }
     if (problemas_.empty()) {
-      if (esperaOperando) Problema(anterior.empty() ? "the formula is empty" : "an operand is missing after '" + anterior + "'");
-      if (profundidade > 0) Problema("'(' has no matching ')'");
+      if (esperaOperando && anterior.empty()) Problema({"a fórmula está vazia", "la formule est vide", "the formula is empty"});
+      else if (esperaOperando) FaltaOperandoDepois(anterior);
+      if (profundidade > 0) Problema({"'(' não tem ')' correspondente", "'(' n'a pas de ')' correspondante", "'(' has no matching ')'"});
     }
     return problemas_;
   }
@@ -113,17 +128,31 @@ class TLeitor {
     auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     bool sinalNoExpoente = texto.find_first_of("+-") != std::string::npos;
     if (texto.front() == '.' || fim != texto.data() + texto.size() || sinalNoExpoente)
-      Problema(sinalNoExpoente ? "the number '" + texto + "' has a signed exponent; write it without one"
-                               : "'" + texto + "' is not a number");
+      Problema(sinalNoExpoente ? TTextoIdiomas{"o número '%1' tem expoente com sinal; escreva-o sem sinal",
+                                               "le nombre '%1' a un exposant signé ; écrivez-le sans signe",
+                                               "the number '%1' has a signed exponent; write it without one"}
+                               : TTextoIdiomas{"'%1' não é um número", "'%1' n'est pas un nombre", "'%1' is not a number"},
+               {texto});
     else if (erro == std::errc::result_out_of_range || !std::isfinite(valor))
-      Problema("the number '" + texto + "' is out of range");
+      Problema({"o número '%1' está fora do intervalo", "le nombre '%1' est hors limites", "the number '%1' is out of range"}, {texto});
     return i;
   }
 
-  void Problema(std::string texto) { problemas_.push_back(std::move(texto)); }
+  void Problema(const TTextoIdiomas& texto, std::initializer_list<std::string> valores = {}) {
+    problemas_.push_back(Traduzir(texto, idioma_, valores));
+  }
+  void FaltaOperandoDepois(const std::string& operador) {
+    Problema({"falta um operando depois de '%1'", "il manque un opérande après '%1'", "an operand is missing after '%1'"},
+             {operador});
+  }
+  void FaltaOperadorAntes(const std::string& alvo) {
+    Problema({"falta um operador antes de '%1'", "il manque un opérateur avant '%1'", "an operator is missing before '%1'"},
+             {alvo});
+  }
 
   const std::string& t_;
   const std::set<std::string>& nomes_;
+  int idioma_;
   std::vector<std::string> problemas_;
 };
 
@@ -152,21 +181,25 @@ std::set<std::string> NomesDaFormula(const std::string& f) {
 }
 
 std::vector<std::string> VerificarFormula(const std::string& pFormula, const TVetorStr& pSimbolos,
-                                          const TVetorStr& pNomes) {
+                                          const TVetorStr& pNomes, int pIdioma) {
   if (pFormula.size() > kTamanhoMaximoFormula)
-    return {"the formula is " + std::to_string(pFormula.size()) + " characters long; at most " +
-            std::to_string(kTamanhoMaximoFormula) + " are read"};
+    return {Traduzir({"a fórmula tem %1 caracteres; são lidos no máximo %2",
+                      "la formule a %1 caractères ; au plus %2 sont lus",
+                      "the formula is %1 characters long; at most %2 are read"},
+                     pIdioma, {std::to_string(pFormula.size()), std::to_string(kTamanhoMaximoFormula)})};
   std::set<std::string> nomes;
   for (const std::string& nome : pNomes)
     if (!nome.empty()) nomes.insert(MinusculasFormula(nome));
-  std::vector<std::string> problemas = TLeitor(pFormula, nomes).Ler();
+  std::vector<std::string> problemas = TLeitor(pFormula, nomes, pIdioma).Ler();
   if (!problemas.empty()) return problemas;
   // What reads well may still exceed the evaluator's limits (constants, operations, symbols).
   try {
     TObjetoAnalitico analitico;
     analitico.MontarEquacaoSimbolica(pFormula, pSimbolos, pNomes);
   } catch (const std::exception& erro) {
-    problemas.push_back(std::string("the formula cannot be compiled: ") + erro.what());
+    problemas.push_back(Traduzir({"a fórmula não pode ser compilada: %1", "la formule ne peut pas être compilée : %1",
+                                  "the formula cannot be compiled: %1"},
+                                 pIdioma, {erro.what()}));
   }
   return problemas;
 }

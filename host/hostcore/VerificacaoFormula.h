@@ -1,7 +1,7 @@
 #pragma once
 // The check of a formula solver's expression before a run: the text is read as the formula
 // language (names, numbers, + - * / ^ @ and brackets) and every problem is described in plain
-// English, naming the offending name, number or character, so that a mistake is refused
+// words of the language asked for (English unless told otherwise), naming the offending name, number or character, so that a mistake is refused
 // instead of being read as 0 or failing every design.
 
 #include <set>
@@ -15,9 +15,10 @@ namespace hostcore {
 // The problems of expression pFormula whose inputs have the model names pNomes (the part after
 // '>' of each input line) and the symbols pSimbolos (X1, K2, ...); empty when the expression
 // can be evaluated. The expression is finally compiled as the solver compiles it, so that what
-// passes here also compiles there.
+// passes here also compiles there. pIdioma: the language of the problems (1 Portuguese, 2 French,
+// 3 English).
 std::vector<std::string> VerificarFormula(const std::string& pFormula, const TVetorStr& pSimbolos,
-                                          const TVetorStr& pNomes);
+                                          const TVetorStr& pNomes, int pIdioma = 3);
 
 // The names an expression uses, in lower case (names are matched without regard to case).
 std::set<std::string> NomesDaFormula(const std::string& pFormula);

@@ -9,6 +9,7 @@
 #include "framework/clFileVetorStr.h"
 #include "maininterface/MainDesk/clInterfaceCentral.h"
 #include "platform/Controls.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 #include "wizards/contracts/intNovoProjeto.h"
 
@@ -38,6 +39,8 @@ TClass TStudyDesk::ClassInfo() {
 TStudyDesk::TStudyDesk(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
     : TControleBase(pParente, pLeft, pTop, pLargura, pAltura) {
   ConfiguraIdioma("DLLs\\StudyDesk.DLL");
+  // A new desk speaks its language (Portuguese), and so does what the platform draws for it.
+  platform::SetInterfaceLanguage(Idioma);
   fOnTamanhoModificado = [this] { Posicionar(); };
   fOnEditando = [this](bool pValor) {
     if (InterfaceCentral) InterfaceCentral->SetEditando(pValor);

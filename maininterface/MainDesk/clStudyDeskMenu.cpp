@@ -7,6 +7,7 @@
 #include "framework/Rounding.h"
 #include "maininterface/MainDesk/clInterfaceCentral.h"
 #include "maininterface/MainDesk/clStudyDesk.h"
+#include "platform/Language.h"
 #include "wizards/contracts/intNovoProjeto.h"
 
 namespace MainDesk {
@@ -99,6 +100,8 @@ void TStudyDesk::ExibirJanelaNovoProjeto() {
 
 void TStudyDesk::SetaIdioma(int nIdioma) {
   TControleBase::SetaIdioma(nIdioma);
+  // What the platform draws (the buttons of the boxes, the file dialogs) follows the workbench.
+  platform::SetInterfaceLanguage(nIdioma);
   DeSelecionar();
   LowerBand->DllLowerBand->SetaIdioma(nIdioma);
   UpperBand->DllUpperBand->SetaIdioma(nIdioma);

@@ -26,12 +26,15 @@
 #include "host/desk/JanelaPrincipal.h"
 #include "host/desk/Workbench.h"
 #include "maininterface/intInterface.h"
+#include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/InputSimulation.h"
 #include "platform/Keys.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 #include "platform/StdCtrls.h"
 #include "platform/Timers.h"
+#include "tests/bars/support/MenuTeste.h"
 #include "tests/flowchart/plugin/FlowBoardCliente.h"
 #include "tests/maininterface/MainDesk/plugin/HistoricoTeste.h"
 #include "tests/support/AlertResponder.h"
@@ -72,6 +75,20 @@ class WorkbenchBox : public workbenchteste::WorkbenchTeste {
         verdes += g > 100 && g > r + 50 && g > b + 50;
       }
     return verdes;
+  }
+  // Box's solver given a formula the host's check refuses (a minus sign before a name).
+  void FormulaQueNaoRoda() {
+    Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Input"}, {"-x2 + -x1"}});
+    Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  }
+  // A run of the modified project: the advice to save first answered "Continuar sem salvar", and
+  // the box that follows OK.
+  void RodarSemSalvar() {
+    testsupport::Alerts().Clear();
+    testsupport::Alerts().Expect(platform::mrNo);
+    testsupport::Alerts().Expect(platform::mrOk);
+    Rodar(false);
   }
   // F5, and the lower bar's stop (its question answered "Sim") asked on the first tick of the
   // timer at which pQuando holds; pAntes runs just before the stop. Whether the stop was asked.
@@ -238,14 +255,9 @@ TEST_F(WorkbenchBox, AfterAModelChangeTheChartsReadTheRunsRowsByTheRunsModel) {
 // missing copy, and no copy of an earlier run).
 TEST_F(WorkbenchBox, AStudyThatCannotRunIsToldAndTheProjectFileGetsItsText) {
   Abrir(projeto);
-  Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
-  Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Input"}, {"-x2 + -x1"}});
-  Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  FormulaQueNaoRoda();
   ASSERT_TRUE(Area().Estado().modificado);
-  testsupport::Alerts().Clear();
-  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
-  testsupport::Alerts().Expect(platform::mrOk);
-  Rodar(false);
+  RodarSemSalvar();
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u);
   EXPECT_EQ(testsupport::Alerts().Shown()[1].text.rfind("O estudo não pode ser executado:", 0), 0u)
       << testsupport::Alerts().Shown()[1].text;
@@ -296,14 +308,9 @@ class EscritaDaRecuperacaoImpedida {
 // over the project; no earlier copy is put over it, the file keeps its text and the window is free.
 TEST_F(WorkbenchBox, AStudyThatCannotRunIsToldItsOwnProblemsWhenItsRecoveryCopyCannotBeWritten) {
   Abrir(projeto);
-  Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
-  Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Input"}, {"-x2 + -x1"}});
-  Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  FormulaQueNaoRoda();
   // The problems' text when the copy is written.
-  testsupport::Alerts().Clear();
-  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
-  testsupport::Alerts().Expect(platform::mrOk);
-  Rodar(false);
+  RodarSemSalvar();
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u);
   const std::string problemas = testsupport::Alerts().Shown()[1].text;
   ASSERT_EQ(problemas.rfind("O estudo não pode ser executado:", 0), 0u) << problemas;
@@ -357,7 +364,7 @@ TEST_F(WorkbenchBox, ARunWhoseRecoveryCopyCannotBeWrittenFailsWithThatReason) {
   EXPECT_FALSE(workbench->Janela().Travada());
 }
 
-TEST_F(WorkbenchBox, DeleteKeyRemovesTheSelectedNodeAndClosingAModifiedProjectAsks) {
+TEST_F(WorkbenchBox, DeleteKeyRemovesTheSelectedNodeCtrlZBringsItBackAndClosingAModifiedProjectAsks) {
   Abrir(projeto);
   ASSERT_TRUE(Area().Estado().aberto);
   const int nos = Desk().GetDadosControles().GetTotalItens();
@@ -371,6 +378,13 @@ TEST_F(WorkbenchBox, DeleteKeyRemovesTheSelectedNodeAndClosingAModifiedProjectAs
   EXPECT_EQ(Desk().GetDadosControles().GetTotalItens(), nos - 1);
   EXPECT_TRUE(Area().Estado().modificado);
   EXPECT_EQ(Janela().Caption(), "Orvalis - box.orv *");
+  // Ctrl+Z undoes what "Editar" / "Desfazer" undoes: the node comes back, and Ctrl+Y takes it again.
+  platform::SimulateKeyPress('Z', platform::ssCtrl);
+  testsupport::ProcessEventsFor(50);
+  EXPECT_EQ(Desk().GetDadosControles().GetTotalItens(), nos);
+  platform::SimulateKeyPress('Y', platform::ssCtrl);
+  testsupport::ProcessEventsFor(50);
+  EXPECT_EQ(Desk().GetDadosControles().GetTotalItens(), nos - 1);
 
   // Closing asks whether to save; Cancel keeps the window and the project.
   testsupport::Alerts().Clear();
@@ -533,3 +547,94 @@ TEST_F(WorkbenchBox, CtrlNWhileTheNewProjectDialogShowsOpensNoSecondOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// One language at a time: switched in the lower bar, the workbench shows the boxes the host and
+// the platform draw in that language only. The texts each language's boxes must show (and the
+// other languages' boxes must not): the platform's buttons of the save question, the host's
+// message when the study cannot run, and the open dialog's own texts.
+struct TTextosIdioma {
+  int idioma;
+  std::vector<std::string> botoesPergunta;  // Yes, No, Cancel
+  std::vector<std::string> estudo;           // pieces of the host's message about the study
+  std::vector<std::string> dialogo;          // texts of the open dialog
+};
+
+const TTextosIdioma kIdiomas[] = {
+    {1,
+     {"&Sim", "&Não", "Cancelar"},
+     {"O estudo não pode ser executado:", "elemento 8 (EvalAlgebra", "ajuste Input: um sinal de menos antes de 'x2'"},
+     {"Procurar em:", "Nome do arquivo:", "Abrir", "Cancelar", "Data de modificação"}},
+    {2,
+     {"&Oui", "&Non", "Annuler"},
+     {"L'étude ne peut pas être exécutée :", "élément 8 (EvalAlgebra", "réglage Input : un signe moins devant 'x2'"},
+     {"Voir dans :", "Nom de fichier :", "Ouvrir", "Annuler", "Dernière modification"}},
+    {3,
+     {"&Yes", "&No", "Cancel"},
+     {"The study cannot be run:", "element 8 (EvalAlgebra", "setting Input: a minus sign before 'x2'"},
+     {"Look in:", "File name:", "Open", "Cancel", "Date Modified"}},
+};
+
+bool Contem(const std::vector<std::string>& pTextos, const std::string& pTexto) {
+  return std::find(pTextos.begin(), pTextos.end(), pTexto) != pTextos.end();
+}
+
+}  // namespace
+
+TEST_F(WorkbenchBox, EachLanguageShowsTheHostsAndThePlatformsBoxesInThatLanguageOnly) {
+  Abrir(projeto);
+  ASSERT_TRUE(Area().Estado().aberto);
+  for (const TTextosIdioma& idioma : kIdiomas) {
+    SCOPED_TRACE(idioma.idioma);
+    // The lower bar's flag, then the language's row in its menu (Brasil, Franca, EUA).
+    platform::SimulateClick(Janela(), 10, Janela().ClientHeight() - 11);
+    testsupport::ProcessEventsFor(50);
+    auto* menu = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(Janela(), "paTrocarIdioma"));
+    ASSERT_TRUE(menu && menu->Visible());
+    const int y = menu->Height() * (2 * idioma.idioma - 1) / 6;
+    platform::SimulateMouseMove(*menu, 40, y);
+    platform::SimulateClick(*menu, 40, y);
+    testsupport::ProcessEventsFor(50);
+    ASSERT_EQ(platform::InterfaceLanguage(), idioma.idioma);
+    if (idioma.idioma == 2) Foto("language-fr");
+
+    std::vector<std::string> textos;
+    // The save question at closing: the question is the content's own; the buttons are the platform's.
+    Desk().ProcessaComando(TMatrizStr{{"ModeloModificado"}});
+    testsupport::Alerts().Clear();
+    testsupport::Alerts().Expect(platform::mrCancel);
+    Janela().Close();
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    std::vector<std::string> botoes;
+    for (const platform::AlertButton& b : testsupport::Alerts().Shown()[0].buttons) botoes.push_back(b.caption);
+    EXPECT_EQ(botoes, idioma.botoesPergunta);
+    textos.insert(textos.end(), botoes.begin(), botoes.end());
+
+    // A formula the evaluator cannot take: the host's message names the element and the setting
+    // as before.
+    FormulaQueNaoRoda();
+    RodarSemSalvar();
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u) << testsupport::Alerts().Shown()[0].text;
+    const platform::AlertRequest& problema = testsupport::Alerts().Shown()[1];
+    for (const std::string& parte : idioma.estudo) EXPECT_NE(problema.text.find(parte), std::string::npos) << problema.text;
+    for (const platform::AlertButton& b : problema.buttons) textos.push_back(b.caption);
+
+    // The open dialog the platform draws.
+    platform::FileDialogRequest pedido;
+    pedido.title = "Orvalis";
+    pedido.initialDir = dir.Path();
+    pedido.filter = "Orvalis|*.orv";
+    const std::vector<std::string> dialogo = platform::FileDialogTexts(pedido);
+    for (const std::string& texto : idioma.dialogo) EXPECT_TRUE(Contem(dialogo, texto)) << texto;
+    textos.insert(textos.end(), dialogo.begin(), dialogo.end());
+
+    // Nothing of another language: none of its captions and dialog texts, none of its message's pieces.
+    for (const TTextosIdioma& outro : kIdiomas) {
+      if (outro.idioma == idioma.idioma) continue;
+      for (const auto* lista : {&outro.botoesPergunta, &outro.dialogo})
+        for (const std::string& texto : *lista) EXPECT_FALSE(Contem(textos, texto)) << texto;
+      for (const std::string& parte : outro.estudo) EXPECT_EQ(problema.text.find(parte), std::string::npos) << parte;
+    }
+  }
+}

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "platform/Language.h"
 #include "tests/maininterface/MainDesk/StudyDeskTeste.h"
 #include "tests/wizards/support/TesteWizard.h"
 #include "wizards/contracts/intNovoProjeto.h"
@@ -83,6 +84,7 @@ TEST_F(StudyDeskTeste, ALanguageChangeReachesTheBarsAndShowsTextTwo) {
                         Caso{1, "Novo idioma configurado"}}) {
     Inferior().fOnTrocarIdioma(c.idioma);
     EXPECT_EQ(TextoStatus(), c.texto);
+    EXPECT_EQ(platform::InterfaceLanguage(), c.idioma);  // what the platform draws follows
     EXPECT_EQ(desk->GetTextoPorIdioma(22), std::string(c.idioma == 1   ? "Otimização concluída"
                                                        : c.idioma == 2 ? "Optimisation conclu"
                                                                        : "Optimization finished"));
