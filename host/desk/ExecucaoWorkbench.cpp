@@ -240,9 +240,15 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   if (avaliador.NumAvaliacoesUnicas() == 0 && !paradaPeloUsuario_) {
     const TDisciplina& d = execucao.Disciplina();
     throw hostcore::EEstudoInvalido(
-        "A execução terminou sem avaliar nenhum projeto: " +
-        (analise && d.DOE.GetTotalItens() > 0 ? "o plano \"" + d.DOE.Item[0].ID + "\" não gerou nenhum projeto"
-                                              : "o procedimento \"" + d.Procedimento.Item[0].ID + "\" não pediu nenhuma avaliação"));
+        analise && d.DOE.GetTotalItens() > 0
+            ? hostcore::Traduzir({"A execução terminou sem avaliar nenhum projeto: o plano \"%1\" não gerou nenhum projeto",
+                                  "L'exécution s'est terminée sans évaluer aucune conception : le plan \"%1\" n'a produit aucune conception",
+                                  "The run ended without evaluating any design: the plan \"%1\" gave no design"},
+                                 idioma, {d.DOE.Item[0].ID})
+            : hostcore::Traduzir({"A execução terminou sem avaliar nenhum projeto: o procedimento \"%1\" não pediu nenhuma avaliação",
+                                  "L'exécution s'est terminée sans évaluer aucune conception : la procédure \"%1\" n'a demandé aucune évaluation",
+                                  "The run ended without evaluating any design: the procedure \"%1\" asked for no evaluation"},
+                                 idioma, {d.Procedimento.Item[0].ID}));
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include "host/desk/CartaoInicio.h"
 #include "host/desk/Workbench.h"
+#include "maininterface/intInterface.h"
+#include "platform/Library.h"
 #include "platform/Registry.h"
 #include "splash/update/clUpdate.h"
 #include "splash/update/unitVersion.h"
@@ -65,4 +67,16 @@ TEST(OrvalisWorkbench, TheVersionIsTheSameOnTheCommandLineTheCardAndTheUpdateChe
   EXPECT_EQ(programa_orvalis::Executar({"--version"}, texto), 0);
   EXPECT_EQ(texto, "orvalis " + versao + "\n");
   EXPECT_EQ(hostdesk::TOpcoesWorkbench().versao, versao);
+}
+
+// Without its content the workbench says so as every loader of the system says it: the resolved
+// path, " não foi lida corretamente", and the reason (in the interface language, Portuguese here).
+TEST(OrvalisWorkbench, AMissingContentIsToldAsTheLoadersTellIt) {
+  testsupport::ProgramFolderWithout semMainDesk({"Objetos/MainDesk.dll"});
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(hostdesk::ExecutarWorkbench(hostdesk::TOpcoesWorkbench(), true), 1);
+  const std::string texto = testing::internal::GetCapturedStderr();
+  const std::string caminho = platform::ResolveLibraryPath(kArquivoMainDesk);
+  EXPECT_EQ(texto.rfind("orvalis: " + caminho + " não foi lida corretamente: não há esse arquivo na pasta do programa", 0), 0u)
+      << texto;
 }

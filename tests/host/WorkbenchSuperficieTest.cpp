@@ -96,7 +96,10 @@ TEST_F(WorkbenchSuperficie, ASurfaceThatCannotLearnTheStudyIsTold) {
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u);
   const std::string& texto = testsupport::Alerts().Shown()[1].text;
   EXPECT_EQ(texto.rfind("O estudo não pode ser executado:", 0), 0u) << texto;
-  EXPECT_NE(texto.find("(LayeredFit 'net'), setting NumeroEntradas: '3' where the study has 2 design variables"), std::string::npos)
+  // The workbench speaks its interface language, Portuguese until another is chosen.
+  EXPECT_NE(texto.find("(LayeredFit 'net'), ajuste NumeroEntradas: '3' onde as entradas da superfície, as variáveis de "
+                       "projeto do estudo, são 2"),
+            std::string::npos)
       << texto;
 }
 
