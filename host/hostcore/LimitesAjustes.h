@@ -12,8 +12,8 @@
 namespace hostcore {
 
 // The problem with value pValor of setting pAjuste of a tool pFerramenta (an optimiser or a plan),
-// as the study check words it ("a probability must be in [0, 1], not 100000"); nothing when the value is
-// in range or the setting has no range.
-std::optional<std::string> ForaDoLimite(std::string_view pFerramenta, std::string_view pAjuste, double pValor);
+// as the study check words it in language pIdioma (1 Portuguese, 2 French, 3 English: "a probability
+// must be in [0, 1], not 100000"); nothing when the value is in range or the setting has no range.
+std::optional<std::string> ForaDoLimite(std::string_view pFerramenta, std::string_view pAjuste, double pValor, int pIdioma);
 
 }  // namespace hostcore

@@ -437,7 +437,7 @@ class TVerificador {
         Problema(i, p.ID, {"'%1' não é uma destas: %2", "'%1' n'est pas l'une de : %2", "'%1' is not one of: %2"},
                  {valor, Lista(p.Opcoes)});
       else if (p.Tipo != itEscolha && p.Tipo != itNivel && comLimites)
-        if (auto fora = ForaDoLimite(item.ID, p.ID, *LerNumero(valor))) Problema(i, p.ID, *fora);
+        if (auto fora = ForaDoLimite(item.ID, p.ID, *LerNumero(valor), idioma_)) Problema(i, p.ID, *fora);
     }
   }
 

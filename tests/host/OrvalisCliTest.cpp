@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "framework/RttiRegistro.h"
@@ -247,6 +248,35 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
     EXPECT_TRUE(platform::ReadFile(anterior, conteudo));
     EXPECT_EQ(conteudo, "id,x1\n1,3\n");
     EXPECT_FALSE(platform::FileExists(dir.Path() + "box.results/evaluations.txt"));
+  }
+}
+
+// The workbench shows the range check in its interface language; the setting is named as it is.
+TEST(OrvalisCli, ARangeProblemIsWordedInTheLanguageAsked) {
+  TSetupGlobal complexo = EstudoBox();
+  Ajustar(complexo, 13, "MaxContracoes", "0");
+  TSetupGlobal genetico = EstudoBox();
+  TSetupItem seek = ItemDe("Otimizador\\SeekRankGen.dll", "SeekRankGen");
+  seek.SetPropriedadeValor("ProbMutacao", TVetorStr{"2"});
+  genetico.SubstituirItem(12, seek);
+  const struct {
+    const TSetupGlobal& estudo;
+    const char* ajuste;
+    int idioma;
+    const char* mensagem;
+  } casos[] = {
+      {complexo, "MaxContracoes", 1, "uma contagem deve ser pelo menos 1, não 0"},
+      {complexo, "MaxContracoes", 2, "un nombre doit être au moins 1, et non 0"},
+      {complexo, "MaxContracoes", 3, "a count must be at least 1, not 0"},
+      {genetico, "ProbMutacao", 1, "uma probabilidade deve estar no intervalo [0, 1], não 2"},
+      {genetico, "ProbMutacao", 2, "une probabilité doit être dans l'intervalle [0, 1], et non 2"},
+      {genetico, "ProbMutacao", 3, "a probability must be in [0, 1], not 2"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.ajuste) + " in language " + std::to_string(c.idioma));
+    std::map<std::string, std::string> porAjuste;
+    for (const hostcore::TProblemaEstudo& p : hostcore::VerificarEstudo(c.estudo, c.idioma).problemas) porAjuste[p.ajuste] = p.mensagem;
+    EXPECT_EQ(porAjuste[c.ajuste], c.mensagem);
   }
 }
 
