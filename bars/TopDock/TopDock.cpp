@@ -55,6 +55,7 @@ class TCustomDLLUpperBand : public TintUpperBand {
   }
   TVetorStr GetFileHistoryList() override { return UpperBand->GetFileHistoryList(); }
   void setDesativado(bool pValor) override { UpperBand->setDesativado(pValor); }
+  void AplicarIdioma() override { UpperBand->AplicarIdioma(); }
 
  private:
   TUpperBand* UpperBand = nullptr;

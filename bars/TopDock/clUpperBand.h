@@ -40,6 +40,9 @@ class TUpperBand : public TControleBase {
 
   // The language step: the menu's and the model's language, then every text again.
   void SetaIdioma(int nIdioma);
+  // The language step with the language stored last: the owner sets the number through the
+  // plug-in object, which reaches only the stored number, and asks for the texts with this.
+  void AplicarIdioma();
 
   // Batches of menu changes nest: the menu lays itself out once, when the outermost batch ends.
   void BeginUpdate();
@@ -67,7 +70,6 @@ class TUpperBand : public TControleBase {
 
  private:
   std::string Texto(int nTexto) const { return GetTextoPorIdioma(nTexto); }
-  void AplicarIdioma();
   // A temporary script with one new block is built into the menu and appended to ScriptTotal.
   void AdicionarBloco(const TScriptMenu& pBloco);
   void PreencherArquivosRecentes();

@@ -29,6 +29,7 @@ void TintUpperBand::ModificarItemSubMenuTexto(S, S, S, S) { Abstrata(*this, "Mod
 void TintUpperBand::ModificarItemSubMenuStatus(S, S, S, bool) { Abstrata(*this, "ModificarItemSubMenuStatus"); }
 TVetorStr TintUpperBand::GetFileHistoryList() { Abstrata(*this, "GetFileHistoryList"); }
 void TintUpperBand::setDesativado(bool) { Abstrata(*this, "setDesativado"); }
+void TintUpperBand::AplicarIdioma() {}
 
 // The client wrapper.
 

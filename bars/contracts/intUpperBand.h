@@ -4,7 +4,8 @@
 // The bar is the strip at the top of the main window: it hosts the main menu, builds it from its
 // menu model, keeps the recent-files list, turns the shortcuts F5, Ctrl+F5, Ctrl+Z, Ctrl+Y,
 // Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+Q into menu commands, and passes every command up as a
-// (menu, item) pair. The owner assigns the three events, then calls Preparar. The order of the
+// (menu, item) pair. The owner assigns the three events, then calls Preparar; after changing the
+// language with SetaIdioma it calls AplicarIdioma so the menu speaks the new one. The order of the
 // virtual operations is the contract between the libraries; the comments number them from 0,
 // with TControleGeral's visual Iniciar as 16.
 
@@ -49,6 +50,10 @@ class TintUpperBand : public TControleGeral {
                                           const std::string& pIDItem, bool pAtivo);       // 31
   virtual TVetorStr GetFileHistoryList();                                                 // 32: newest first
   virtual void setDesativado(bool pValor);                                                // 33
+  // 34: every text of the bar and its menu again, in the language last given to SetaIdioma
+  // (which, inherited from TControleGeral, only stores the number). A bar without it keeps its
+  // texts.
+  virtual void AplicarIdioma();
 };
 
 // Dllfunc of the upper bar's library: the plug-in's class reference.

@@ -105,6 +105,7 @@ void TStudyDesk::SetaIdioma(int nIdioma) {
   DeSelecionar();
   LowerBand->DllLowerBand->SetaIdioma(nIdioma);
   UpperBand->DllUpperBand->SetaIdioma(nIdioma);
+  UpperBand->DllUpperBand->AplicarIdioma();
   InterfaceCentral->SetaIdioma(nIdioma);
   AtualizaStatusTexto(Texto(2));
 }

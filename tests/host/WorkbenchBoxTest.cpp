@@ -550,27 +550,36 @@ TEST_F(WorkbenchBox, CtrlNWhileTheNewProjectDialogShowsOpensNoSecondOne) {
 
 namespace {
 
-// One language at a time: switched in the lower bar, the workbench shows the boxes the host and
-// the platform draw in that language only. The texts each language's boxes must show (and the
-// other languages' boxes must not): the platform's buttons of the save question, the host's
-// message when the study cannot run, and the open dialog's own texts.
+// One language at a time: switched in the lower bar, the workbench shows its upper menu and the
+// boxes the host and the platform draw in that language only. The texts each language must show
+// (and the other languages must not): the upper menu's titles and the commands of its first
+// drop-down, the platform's buttons of the save question, the host's message when the study
+// cannot run, and the open dialog's own texts.
 struct TTextosIdioma {
   int idioma;
-  std::vector<std::string> botoesPergunta;  // Yes, No, Cancel
+  std::vector<std::string> titulosMenu;      // the upper menu's five titles, left to right
+  std::vector<std::string> comandosArquivo;  // the commands of the first title's drop-down
+  std::vector<std::string> botoesPergunta;   // Yes, No, Cancel
   std::vector<std::string> estudo;           // pieces of the host's message about the study
   std::vector<std::string> dialogo;          // texts of the open dialog
 };
 
 const TTextosIdioma kIdiomas[] = {
     {1,
+     {"Problema", "Editar", "Superfícies de Resposta", "Executar", "Opções"},
+     {"Novo Arquivo", "Abrir Arquivo", "Salvar Arquivo", "Salvar Como", "Fechar Arquivo", "Finalizar"},
      {"&Sim", "&Não", "Cancelar"},
      {"O estudo não pode ser executado:", "elemento 8 (EvalAlgebra", "ajuste Input: um sinal de menos antes de 'x2'"},
      {"Procurar em:", "Nome do arquivo:", "Abrir", "Cancelar", "Data de modificação"}},
     {2,
+     {"Problème", "Édition", "Surfaces de Réponse", "Exécuter", "Options"},
+     {"Nouveau Fichier", "Ouvrir Fichier", "Enregistrer Fichier", "Enregistrer Sous", "Fermer Fichier", "Quitter"},
      {"&Oui", "&Non", "Annuler"},
      {"L'étude ne peut pas être exécutée :", "élément 8 (EvalAlgebra", "réglage Input : un signe moins devant 'x2'"},
      {"Voir dans :", "Nom de fichier :", "Ouvrir", "Annuler", "Dernière modification"}},
     {3,
+     {"Problem", "Edit", "Response Surfaces", "Run", "Options"},
+     {"New File", "Open File", "Save File", "Save As", "Close File", "Exit"},
      {"&Yes", "&No", "Cancel"},
      {"The study cannot be run:", "element 8 (EvalAlgebra", "setting Input: a minus sign before 'x2'"},
      {"Look in:", "File name:", "Open", "Cancel", "Date Modified"}},
@@ -578,6 +587,19 @@ const TTextosIdioma kIdiomas[] = {
 
 bool Contem(const std::vector<std::string>& pTextos, const std::string& pTexto) {
   return std::find(pTextos.begin(), pTextos.end(), pTexto) != pTextos.end();
+}
+
+// The menu draws its texts, so they are read from its layout: each title spans its text's width
+// and 10 pixels on each side, and a drop-down list is 52 pixels wider than its widest command.
+int InicioTitulo(const std::vector<std::string>& pTitulos, int n) {
+  int x = 0;
+  for (int i = 0; i < n; ++i) x += 20 + menuteste::LarguraTexto(pTitulos[i]);
+  return x;
+}
+int LarguraLista(const std::vector<std::string>& pComandos) {
+  int maior = 0;
+  for (const std::string& c : pComandos) maior = std::max(maior, menuteste::LarguraTexto(c));
+  return 52 + maior;
 }
 
 }  // namespace
@@ -598,6 +620,28 @@ TEST_F(WorkbenchBox, EachLanguageShowsTheHostsAndThePlatformsBoxesInThatLanguage
     testsupport::ProcessEventsFor(50);
     ASSERT_EQ(platform::InterfaceLanguage(), idioma.idioma);
     if (idioma.idioma == 2) Foto("language-fr");
+
+    // The upper menu: a press just inside the fourth title, where this language's titles put
+    // it, opens its drop-down ("Executar"); the first title's drop-down is as wide as this
+    // language's commands make it. A press on an open title closes it again.
+    auto abrir = [&](int x, const char* pID) {
+      platform::SimulateMouseMove(Janela(), x, 15);
+      platform::SimulateClick(Janela(), x, 15);
+      testsupport::ProcessEventsFor(50);
+      auto* lista = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(Janela(), pID));
+      const int largura = lista && lista->Visible() ? lista->Width() : 0;
+      if (largura) platform::SimulateClick(Janela(), x, 15);
+      testsupport::ProcessEventsFor(50);
+      return largura;
+    };
+    EXPECT_GT(abrir(InicioTitulo(idioma.titulosMenu, 3) + 4, "paExecutar"), 0);
+    const int largura = abrir(4, "paProblema");
+    EXPECT_EQ(largura, LarguraLista(idioma.comandosArquivo));
+    for (const TTextosIdioma& outro : kIdiomas) {
+      if (LarguraLista(outro.comandosArquivo) != LarguraLista(idioma.comandosArquivo)) {
+        EXPECT_NE(largura, LarguraLista(outro.comandosArquivo)) << outro.idioma;
+      }
+    }
 
     std::vector<std::string> textos;
     // The save question at closing: the question is the content's own; the buttons are the platform's.
