@@ -1,7 +1,10 @@
 // TControleBase: the painting pipeline. Desenhar paints now (or, out of sight, owes the
 // painting); AtualizarTela paints when the control is showing, painting is on and the throttle
 // allows it.
+#include <atomic>
+
 #include "framework/Rounding.h"
+#include "framework/controls/ContagemPinturas.h"
 #include "framework/controls/clControleBase.h"
 #include "framework/controls/clControleBaseInterno.h"
 #include "platform/System.h"
@@ -11,7 +14,11 @@ using namespace platform;
 namespace {
 // Opacity of the veil over a locked control: 0.3 transparent.
 constexpr double kTransparenciaVeu = 0.3;
+
+std::atomic<long> gPinturas{0};
 }  // namespace
+
+long PinturasDeControles() { return gPinturas.load(std::memory_order_relaxed); }
 
 void TControleBase::AtualizarTela() {
   if (!Showing() || !fUpdateTela) return;
@@ -35,6 +42,7 @@ void TControleBase::Desenhar() {
 
 void TControleBase::Pintar() {
   if (fEditando || Encerrando || Largura() <= 0 || Altura() <= 0) return;
+  gPinturas.fetch_add(1, std::memory_order_relaxed);
   // Painting now settles what was owed.
   imgMoldura->Picture()->Bitmap()->DeferPaint(nullptr);
   // Tela is the image's canvas again when painting ends, even when a handler throws.

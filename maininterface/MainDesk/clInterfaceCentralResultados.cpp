@@ -14,6 +14,9 @@ constexpr const char* kColunaOtimo = "Ótimo";
 void TInterfaceCentral::HabilitarResultados(const TProblema& pProblema) {
   DesabilitarResultados();
   CriarResultados();
+  // Built out of sight: a control out of sight owes its painting instead of painting, so the
+  // history table paints once when shown rather than once for each column added to it.
+  InterfaceResultados->Ocultar();
   for (int i = 0; i < pProblema.D.Length(); ++i) {
     const std::string aba = AbaDisciplina(i);
     // Each discipline is prepared on its own tab, so that its columns and logs land on a tab

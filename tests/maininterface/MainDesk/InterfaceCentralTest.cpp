@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/clPropriedades.h"
+#include "framework/controls/ContagemPinturas.h"
 #include "maininterface/MainDesk/clBlocosProjeto.h"
 #include "table/types/tpGridSheet.h"
 #include "tests/maininterface/support/CentralTeste.h"
@@ -235,6 +236,26 @@ TEST_F(InterfaceCentralTeste, EachDisciplineGetsItsHistoryColumnsOnItsOwnTab) {
   }
   C().Selecionar(kViewOutput);
   testsupport::SaveScreen(*form, "MainDesk", "results-columns");
+}
+
+// Building the results paints a fixed number of times whatever the number of history columns:
+// a table painted for each column added made a large study's opening cost the square of its size.
+TEST_F(InterfaceCentralTeste, BuildingTheResultsPaintsAsOftenForManyColumnsAsForFew) {
+  form->Show();  // out of sight every control only owes its painting
+  C().Selecionar(kViewOutput);
+  long pinturas[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    TDisciplina d;
+    for (int i = 0; i < (k == 0 ? 2 : 60); ++i) {
+      d.Variaveis.AdicionarItem(Variavel("VariavelComum", "x" + std::to_string(i), "0.01"));
+      d.AtributoPassagem.AdicionarItem(ItemDescrito("AtributoPassagem", "y" + std::to_string(i)));
+    }
+    const long antes = PinturasDeControles();
+    C().HabilitarResultados(Problema(d));
+    pinturas[k] = PinturasDeControles() - antes;
+    ASSERT_EQ(Colunas("Disciplina0").Length(), k == 0 ? 11 : 127);
+  }
+  EXPECT_EQ(pinturas[1], pinturas[0]);
 }
 
 TEST_F(InterfaceCentralTeste, PreparingADisciplineAddsItsTabAndItsChartsInOrder) {
