@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 #include "framework/clRegional.h"
@@ -46,16 +47,9 @@ TAvaliadorEstudo::TAvaliadorEstudo(const TDisciplina& pDisciplina) : tabela_(102
 }
 
 
-void TAvaliadorEstudo::AdicionarEtapa(std::unique_ptr<TEtapaAvaliacao> pEtapa) {
-  // The output symbols ("Y1", "M2") are read once: where each result goes.
-  std::vector<TDestino> destinos;
-  for (const std::string& simbolo : pEtapa->SimbolosSaida()) {
-    bool valido = simbolo.size() >= 2 && (simbolo[0] == 'Y' || simbolo[0] == 'M') && IsInteiro(simbolo.substr(1));
-    int n = valido ? TextoToInt(simbolo.substr(1)) - 1 : -1;
-    destinos.push_back(n >= 0 ? TDestino{simbolo[0], n} : TDestino{0, 0});
-  }
-  destinos_.push_back(std::move(destinos));
-  etapas_.push_back(std::move(pEtapa));
+void TAvaliadorEstudo::SetSlots(std::unique_ptr<TSlotsAnalise> pSlots, int pNumEtapas) {
+  slots_ = std::move(pSlots);
+  numEtapasSlots_ = slots_ ? pNumEtapas : 0;
 }
 
 void TAvaliadorEstudo::Chave(const TParte (&partes)[3], std::vector<double>& chave) const {
@@ -150,9 +144,91 @@ TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes)
     preparadas = TVetorSolucaoItem();
     CopiarVetorSolucaoItem(preparadas, ajustadas);
   }
-  for (int i = 0; i < preparadas.Length(); ++i) Avaliar(preparadas[i]);
+  if (slots_) {
+    try {
+      AnalisarEmSlots(preparadas);
+    } catch (...) {
+      // What was recorded before a stop is kept as after a complete batch.
+      if (OnLoteAvaliado) OnLoteAvaliado();
+      throw;
+    }
+  } else {
+    for (int i = 0; i < preparadas.Length(); ++i) Avaliar(preparadas[i]);
+  }
   if (OnLoteAvaliado) OnLoteAvaliado();
   return preparadas;
+}
+
+void TAvaliadorEstudo::AnalisarEmSlots(TVetorSolucaoItem& pPreparadas) {
+  // Each design of the batch is known (answered from the record at once), a repetition of a new
+  // design earlier in the batch (answered from it once it is recorded) or new. New designs get
+  // the numbers they will have in the record before they go out, so that a solver naming its
+  // files by the design's number gives each design its own, in whichever slot it runs.
+  enum TTipo : char { kConhecido, kRepetido, kNovo };
+  const auto n = static_cast<std::size_t>(pPreparadas.Length());
+  std::vector<TTipo> tipos(n, kConhecido);
+  std::vector<int> origens(n, -1);
+  std::vector<char> prontos(n, 0), avaliados(n, 0);
+  std::vector<std::string> motivos(n);
+  std::vector<std::vector<double>> chaves(n);
+  std::vector<std::uint32_t> hashes(n, 0);
+  std::unordered_multimap<std::uint32_t, std::size_t> novosPorHash;
+  std::vector<TSolucaoItem*> novos;
+  std::vector<std::size_t> posicoes;  // the batch position of each new design
+  int proximoNumero = historico_.Tamanho() + 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    TSolucaoItem& s = pPreparadas[static_cast<int>(i)];
+    ++totais_;
+    Chave(s, chaves[i]);
+    hashes[i] = Espalhar(chaves[i]);
+    std::size_t vaga = 0;
+    const int conhecida = Procurar(chaves[i], hashes[i], vaga);
+    prontos[i] = 1;
+    if (conhecida >= 0) {
+      historico_.CopiarResultados(conhecida, s);
+      s.ID = conhecida + 1;
+      continue;
+    }
+    const auto [de, ate] = novosPorHash.equal_range(hashes[i]);
+    for (auto it = de; it != ate && tipos[i] == kConhecido; ++it)
+      if (chaves[it->second] == chaves[i]) {
+        tipos[i] = kRepetido;
+        origens[i] = static_cast<int>(it->second);
+      }
+    if (tipos[i] == kRepetido) continue;
+    tipos[i] = kNovo;
+    prontos[i] = 0;
+    s.ID = proximoNumero++;
+    novosPorHash.emplace(hashes[i], i);
+    novos.push_back(&s);
+    posicoes.push_back(i);
+  }
+  // The designs are recorded in the batch's order: each as soon as those before it are.
+  std::size_t cursor = 0;
+  auto registrarProntos = [&] {
+    for (; cursor < n && prontos[cursor]; ++cursor) {
+      TSolucaoItem& s = pPreparadas[static_cast<int>(cursor)];
+      if (tipos[cursor] == kNovo) {
+        std::size_t vaga = 0;
+        Procurar(chaves[cursor], hashes[cursor], vaga);
+        Registrar(s, avaliados[cursor] != 0, motivos[cursor], vaga, hashes[cursor]);
+      } else if (tipos[cursor] == kRepetido) {
+        const int numero = pPreparadas[origens[cursor]].ID;
+        historico_.CopiarResultados(numero - 1, s);
+        s.ID = numero;
+      }
+    }
+  };
+  registrarProntos();
+  if (!novos.empty())
+    slots_->Avaliar(novos, [&](std::size_t k, bool pAvaliado, const std::string& pMotivo) {
+      const std::size_t i = posicoes[k];
+      avaliados[i] = pAvaliado ? 1 : 0;
+      motivos[i] = pMotivo;
+      prontos[i] = 1;
+      registrarProntos();
+    });
+  registrarProntos();
 }
 
 
@@ -185,32 +261,21 @@ void TAvaliadorEstudo::Avaliar(TSolucaoItem& s) {
     s.ID = conhecida + 1;
     return;
   }
-  TSolucaoSolver& modelo = s.Modelo();
-  bool erro = false;
-  for (std::size_t e = 0; e < etapas_.size(); ++e) {
-    TVetor resultados;
-    if (!etapas_[e]->Avaliar(s, resultados)) {
-      erro = true;
-      if (falhas_++ == 0) {
-        std::string motivo = etapas_[e]->MotivoFalha();
-        primeiraFalha_ = etapas_[e]->Nome() + ": " + (motivo.empty() ? std::string("the evaluation failed") : motivo);
-      }
-      break;
-    }
-    const std::vector<TDestino>& destinos = destinos_[e];
-    for (std::size_t i = 0; i < destinos.size() && i < static_cast<std::size_t>(resultados.Length()); ++i) {
-      TVetor* destino = destinos[i].vetor == 'Y' ? &modelo.Y : destinos[i].vetor == 'M' ? &modelo.M : nullptr;
-      if (destino && destinos[i].indice < destino->Length()) (*destino)[destinos[i].indice] = resultados[static_cast<int>(i)];
-    }
-  }
-  modelo.OcorreuErro = erro;
+  std::string motivo;
+  const bool avaliado = cadeia_.Avaliar(s, motivo);
+  Registrar(s, avaliado, motivo, vaga, hash);
+}
+
+void TAvaliadorEstudo::Registrar(TSolucaoItem& s, bool pAvaliado, const std::string& pMotivo, std::size_t vaga, std::uint32_t pHash) {
+  if (!pAvaliado && falhas_++ == 0) primeiraFalha_ = pMotivo;
+  s.Modelo().OcorreuErro = !pAvaliado;
   CalcularSaidas(s);
   // The record numbers designs in the order of their first evaluation, and the design handed
   // back carries that number: an optimiser names its points by it (the run log's iterations
   // find their rows in the history by it).
   s.ID = historico_.Tamanho() + 1;
   historico_.Adicionar(s);
-  Indexar(vaga, hash);
+  Indexar(vaga, pHash);
   if (OnNovaAvaliacao) OnNovaAvaliacao(s);
 }
 

@@ -10,8 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "host/hostcore/EtapaAvaliacao.h"
+#include "host/hostcore/CadeiaEtapas.h"
 #include "host/hostcore/HistoricoProjetos.h"
+#include "host/hostcore/SlotsAnalise.h"
 
 namespace hostcore {
 
@@ -21,12 +22,22 @@ class TAvaliadorEstudo {
   using TAjusteVariaveis = std::function<TVetorSolucaoItem(const TVetorSolucaoItem&)>;
 
   explicit TAvaliadorEstudo(const TDisciplina& pDisciplina);
-  void AdicionarEtapa(std::unique_ptr<TEtapaAvaliacao> pEtapa);
-  int NumEtapas() const { return static_cast<int>(etapas_.size()); }
+  void AdicionarEtapa(std::unique_ptr<TEtapaAvaliacao> pEtapa) { cadeia_.AdicionarEtapa(std::move(pEtapa)); }
+  int NumEtapas() const { return cadeia_.NumEtapas() + numEtapasSlots_; }
+  // The new designs of each batch go to these analysis slots, pNumEtapas steps each, instead of
+  // the evaluator's own steps.
+  void SetSlots(std::unique_ptr<TSlotsAnalise> pSlots, int pNumEtapas);
+  TSlotsAnalise* Slots() const { return slots_.get(); }
+  // The evaluator's own steps, run in this process.
+  TCadeiaEtapas& Cadeia() { return cadeia_; }
   void SetAjusteVariaveis(TAjusteVariaveis pAjuste) { ajuste_ = std::move(pAjuste); }
 
   // Evaluates a batch: one evaluated design per design sent, in the same order, each carrying
-  // its number in the record (a design met before, the number of its first evaluation).
+  // its number in the record (a design met before, the number of its first evaluation). With
+  // analysis slots the new designs are evaluated at the same time, but recorded, numbered and
+  // reported (OnNovaAvaliacao) in the batch's order, as the evaluator's own steps would: the
+  // record does not depend on the number of slots. A stop during the batch raises
+  // EParadaAvaliacao; the designs recorded by then stay recorded.
   TVetorSolucaoItem Analisar(const TVetorSolucaoItem& pSolucoes);
   // A design already evaluated (recovered from an earlier run) joins the record without running.
   void Lembrar(const TSolucaoItem& pSolucao);
@@ -50,11 +61,6 @@ class TAvaliadorEstudo {
   struct TGrade {
     double minimo, maximo, resolucao;
   };
-  // Where each output of a step goes: 'Y' or 'M' and the index, or 0 for an output not kept.
-  struct TDestino {
-    char vetor;
-    int indice;
-  };
   struct TParte {
     const double* valores;
     int n;
@@ -73,14 +79,20 @@ class TAvaliadorEstudo {
   TSolucaoItem Preparar(const TSolucaoItem& pSolucao) const;
   // Evaluates the design (the evaluator's own) in place.
   void Avaliar(TSolucaoItem& s);
+  // The batch's new designs in the slots.
+  void AnalisarEmSlots(TVetorSolucaoItem& pPreparadas);
+  // A design evaluated by the steps (pAvaliado) or failed (pMotivo): its outputs, its number,
+  // the record; vaga is the free place in the table for its identity.
+  void Registrar(TSolucaoItem& s, bool pAvaliado, const std::string& pMotivo, std::size_t vaga, std::uint32_t pHash);
   void CalcularSaidas(TSolucaoItem& s) const;
 
   TDisciplina disciplina_;
-  std::vector<std::unique_ptr<TEtapaAvaliacao>> etapas_;
+  TCadeiaEtapas cadeia_;
+  std::unique_ptr<TSlotsAnalise> slots_;
+  int numEtapasSlots_ = 0;
   TAjusteVariaveis ajuste_;
   std::vector<TGrade> gradesX_, gradesV_;
   TVetor parametros_;  // the values K of the discipline's parameters
-  std::vector<std::vector<TDestino>> destinos_;  // per step, read once from its output symbols
   // The designs by identity: an open-addressing table whose slots hold a design's hash in the
   // high 32 bits and its history position + 1 in the low ones (0: a free slot). With the hash at
   // hand, a search reads back only the designs of the same hash and a growing table none.

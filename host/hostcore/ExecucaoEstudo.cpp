@@ -1,12 +1,10 @@
 #include "host/hostcore/ExecucaoEstudo.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "framework/clFileVetorStr.h"
 #include "host/hostcore/AjusteVariaveis.h"
 #include "host/hostcore/ArquivoOtimo.h"
-#include "host/hostcore/EtapaSolver.h"
 #include "host/hostcore/PlanoEstudo.h"
 #include "optimisers/process/intProcesso.h"
 
@@ -61,29 +59,34 @@ bool AvaliaPlano(const TDisciplina& pDisciplina) {
   return id == "Analises" || id == "Interpolacao";
 }
 
-TExecucaoEstudo::TExecucaoEstudo(const TSetupGlobal& pEstudo) {
+TExecucaoEstudo::TExecucaoEstudo(const TSetupGlobal& pEstudo, int pNumSlots) {
   CopiarSetupGlobal(estudo_, pEstudo);
   disciplina_.AdicionarDisciplina(estudo_);
   if (disciplina_.Procedimento.GetTotalItens() == 0)
     throw EEstudoInvalido("the study has no procedure (an \"Otimizacao\", \"Analises\" or \"Interpolacao\" item) to run");
   if (disciplina_.Variaveis.GetTotalItens() == 0) throw EEstudoInvalido("the study has no design variables");
   avaliador_ = std::make_unique<TAvaliadorEstudo>(disciplina_);
-  PrepararModelo();
+  PrepararModelo(pNumSlots > 0 ? pNumSlots : NumeroSlots(disciplina_));
 }
 
-void TExecucaoEstudo::PrepararModelo() {
-  // The solvers run by their hierarchy level ("Nivel"), lower first; solvers of one level keep
-  // the order of the model.
-  const TSetupGlobal& solvers = disciplina_.Aplicativo;
-  std::vector<int> ordem(static_cast<std::size_t>(solvers.GetTotalItens()));
-  std::iota(ordem.begin(), ordem.end(), 0);
-  std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
-    return solvers.Item[a].GetPropriedadeInteiroItem("Nivel", 0) < solvers.Item[b].GetPropriedadeInteiroItem("Nivel", 0);
-  });
-  for (int i : ordem)
-    avaliador_->AdicionarEtapa(std::make_unique<TEtapaSolver>(solvers.Item[i], [this](const std::string& linha) {
-      if (OnLog) OnLog(linha);
-    }));
+void TExecucaoEstudo::PrepararModelo(int pNumSlots) {
+  auto log = [this](const std::string& linha) {
+    if (OnLog) OnLog(linha);
+  };
+  if (pNumSlots > 1) {
+    auto slots = std::make_unique<TSlotsAnalise>(estudo_.ExportToVetorStr(), pNumSlots);
+    slots->OnLog = log;
+    slots->OnParar = [this] { return OnParar && OnParar(); };
+    slots->OnIniciado = [this](int k, const TSolucaoItem& s) {
+      if (OnSlotIniciado) OnSlotIniciado(k, s);
+    };
+    slots->OnConcluido = [this](int k, const TSolucaoItem& s, bool avaliado) {
+      if (OnSlotConcluido) OnSlotConcluido(k, s, avaliado);
+    };
+    avaliador_->SetSlots(std::move(slots), disciplina_.Aplicativo.GetTotalItens());
+  } else {
+    CarregarSolvers(disciplina_, avaliador_->Cadeia(), log);
+  }
   if (disciplina_.Variaveis.GetTotalItensTipo("VariavelRelativa") > 0)
     avaliador_->SetAjusteVariaveis(TAjusteVariaveisPlugin(disciplina_));
 }
@@ -111,7 +114,11 @@ void TExecucaoEstudo::ExecutarPlano() {
     TVetorSolucaoItem lote;
     lote.SetLength(static_cast<int>(std::min(kLote, total - inicio)));
     for (int i = 0; i < lote.Length(); ++i) PreencherProjeto(lote[i], pontos, inicio + static_cast<std::size_t>(i));
-    avaliador_->Analisar(lote);
+    try {
+      avaliador_->Analisar(lote);
+    } catch (const EParadaAvaliacao&) {
+      break;  // the batch under way was cut short: the count is of the whole batches
+    }
     avaliados += static_cast<std::size_t>(lote.Length());
     if (OnProgresso) OnProgresso(static_cast<double>(avaliados) / static_cast<double>(total));
   }

@@ -25,9 +25,11 @@ class EEstudoInvalido : public Exception {
 
 class TExecucaoEstudo {
  public:
-  // Loads the study's solvers as the evaluation's steps. Raises EEstudoInvalido when the study
-  // has no procedure to run, EDllLoadError when a solver library cannot be loaded.
-  explicit TExecucaoEstudo(const TSetupGlobal& pEstudo);
+  // Loads the study's solvers as the evaluation's steps, or, when the run uses more than one
+  // analysis slot, prepares the slots (their worker processes start at the first batch).
+  // pNumSlots: the number of slots; 0 takes the study's (NumeroSlots). Raises EEstudoInvalido
+  // when the study has no procedure to run, EDllLoadError when a solver library cannot be loaded.
+  explicit TExecucaoEstudo(const TSetupGlobal& pEstudo, int pNumSlots = 0);
   ~TExecucaoEstudo();
 
   TAvaliadorEstudo& Avaliador() { return *avaliador_; }
@@ -43,6 +45,11 @@ class TExecucaoEstudo {
   // "SolucaoOtimaAtual", the current optimum), at each of its iterations.
   std::function<void(const std::string& pID, const TVetorSolucaoItem& pSolucoes)> OnGrafico;
   std::function<bool()> OnParar;
+  // With analysis slots: a design went to slot pSlot (from 0) / came back from it.
+  std::function<void(int pSlot, const TSolucaoItem&)> OnSlotIniciado;
+  std::function<void(int pSlot, const TSolucaoItem&, bool pAvaliado)> OnSlotConcluido;
+  // The analysis slots of the run: 1 when the designs are evaluated in this process.
+  int NumSlots() const { return avaliador_->Slots() ? avaliador_->Slots()->NumSlots() : 1; }
   // A response surface has been trained (after the plan's designs of an interpolation).
   std::function<void(const TAjusteSuperficie&)> OnAjuste;
   // The folder against which the study's relative file names (a surface's workbook export) are
@@ -59,7 +66,7 @@ class TExecucaoEstudo {
   std::vector<TSolucaoItem> Otimo() const;
 
  private:
-  void PrepararModelo();
+  void PrepararModelo(int pNumSlots);
   // The designs of the study's plan, empty when it has none.
   TPontosPlano PontosDoPlano();
   // An analysis: every design of the plan evaluated once.

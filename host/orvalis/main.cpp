@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "host/desk/Workbench.h"
+#include "host/hostcore/TrabalhadorSlot.h"
 #include "host/orvalis/ComandoRun.h"
 #include "platform/System.h"
 
 int main(int argc, char** argv) {
+  // An analysis slot of a run: started by the host, never by a user.
+  if (argc == 2 && std::string(argv[1]) == hostcore::kArgumentoSlot) return hostcore::ExecutarTrabalhadorSlot(0);
   std::vector<std::string> argumentos(argv + 1, argv + argc);
   std::string erro;
   auto comando = orvalis::LerComando(argumentos, erro);

@@ -7,7 +7,7 @@
 #include "framework/clPropriedades.h"
 #include "framework/clRegional.h"
 #include "optimisers/RunImprove/clRunImprove.h"
-#include "optimisers/RunImprove/unitProcessadores.h"
+#include "optimisers/process/unitProcessadores.h"
 
 namespace RunImprove {
 

@@ -1,8 +1,6 @@
-#include "optimisers/RunImprove/unitProcessadores.h"
+#include "optimisers/process/unitProcessadores.h"
 
 #include "platform/System.h"
-
-namespace RunImprove {
 
 int GetNumeroProcessadores() { return platform::GetProcessorCount(); }
 
@@ -13,5 +11,3 @@ int ParalelismoPadrao(int nProcessadores) {
   if (nProcessadores > 6) return 2;
   return 1;
 }
-
-}  // namespace RunImprove

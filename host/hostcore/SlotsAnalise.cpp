@@ -1,0 +1,222 @@
+#include "host/hostcore/SlotsAnalise.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "host/hostcore/PluginHost.h"
+#include "host/hostcore/ProtocoloSlot.h"
+#include "host/hostcore/TrabalhadorSlot.h"
+#include "optimisers/process/unitProcessadores.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+
+namespace hostcore {
+
+namespace {
+
+// Slots that end before they are ready, one after another, are a slot that cannot start.
+constexpr int kFalhasInicio = 3;
+
+std::string TextoFim(int codigo) {
+  if (codigo > 128) return "ended by signal " + std::to_string(codigo - 128);
+  return "ended with exit code " + std::to_string(codigo);
+}
+
+}  // namespace
+
+int NumeroSlots(const TDisciplina& pDisciplina) {
+  bool soFormulas = true;
+  for (const TSetupItem& solver : pDisciplina.Aplicativo.Item) soFormulas = soFormulas && solver.ID == "EvalAlgebra";
+  if (soFormulas) return 1;
+  int n = ParalelismoPadrao(GetNumeroProcessadores());
+  for (const TSetupItem& item : pDisciplina.Procedimento.Item)
+    if (item.ExistePropriedade("Paralelismo")) n = item.GetPropriedadeInteiroItem("Paralelismo", 0);
+  return std::max(1, n);
+}
+
+TSlotsAnalise::TSlotsAnalise(TVetorStr pEstudo, int pNumSlots)
+    : estudo_(std::move(pEstudo)), slots_(static_cast<std::size_t>(std::max(1, pNumSlots))) {}
+
+TSlotsAnalise::~TSlotsAnalise() { EncerrarTodos(); }
+
+void TSlotsAnalise::Iniciar(int k) {
+  TSlot& slot = slots_[static_cast<std::size_t>(k)];
+  int par[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0)
+    throw EDllLoadError(std::string("cannot start an analysis slot: ") + std::strerror(errno));
+  platform::ProcessOptions opcoes;
+  opcoes.argv = {platform::ProgramFolder() + "orvalis", kArgumentoSlot};
+  opcoes.stdinFd = par[1];
+  std::string erro;
+  slot.processo = platform::Process::Start(opcoes, &erro);
+  ::close(par[1]);
+  if (!slot.processo) {
+    ::close(par[0]);
+    throw EDllLoadError("cannot start an analysis slot: " + erro);
+  }
+  slot.fd = par[0];
+  slot.estado = TEstado::Iniciando;
+  slot.iniciarEnviado = false;
+  slot.projeto = -1;
+  slot.quadros = TQuadrosSlot();
+  // Slot 0 is told what to load at once; the others once slot 0 is ready (see the header).
+  if (k == 0 || slots_[0].estado == TEstado::Pronto) EnviarInicio(k);
+}
+
+void TSlotsAnalise::EnviarInicio(int k) {
+  TSlot& slot = slots_[static_cast<std::size_t>(k)];
+  slot.iniciarEnviado = true;
+  // A write that fails is a slot that has ended: its end of the socket reads so.
+  EscreverQuadro(slot.fd, TMensagemSlot('I').Inteiro(k).Texto(platform::ProgramFolder()).Textos(estudo_).Quadro());
+}
+
+void TSlotsAnalise::Encerrar(int k, bool pMatar) {
+  TSlot& slot = slots_[static_cast<std::size_t>(k)];
+  if (slot.fd >= 0) ::close(slot.fd);
+  slot.fd = -1;
+  if (slot.processo) {
+    if (pMatar || !slot.processo->Wait(3000)) slot.processo->Terminate();
+    slot.processo.reset();
+  }
+  slot.estado = TEstado::Parado;
+  slot.projeto = -1;
+}
+
+void TSlotsAnalise::EncerrarTodos() {
+  // Every socket is closed first, so the slots finish their solvers at the same time.
+  for (TSlot& slot : slots_) {
+    if (slot.fd >= 0) ::close(slot.fd);
+    slot.fd = -1;
+  }
+  for (int k = 0; k < NumSlots(); ++k) Encerrar(k, false);
+}
+
+void TSlotsAnalise::Perdido(int k, const std::vector<TSolucaoItem*>& pProjetos,
+                            const std::function<void(std::size_t, bool, const std::string&)>& pConcluido,
+                            std::size_t& pRestantes) {
+  TSlot& slot = slots_[static_cast<std::size_t>(k)];
+  const long projeto = slot.projeto;
+  const bool estavaPronto = slot.estado == TEstado::Pronto;
+  if (slot.fd >= 0) ::close(slot.fd);
+  slot.fd = -1;
+  int codigo = -1;
+  if (slot.processo) {
+    slot.processo->Wait(1000);
+    codigo = slot.processo->ExitCode();
+  }
+  Encerrar(k, true);
+  const std::string motivo = "analysis slot " + std::to_string(k + 1) + " " + (codigo < 0 ? std::string("stopped answering") : TextoFim(codigo));
+  if (projeto >= 0) {
+    TSolucaoItem& s = *pProjetos[static_cast<std::size_t>(projeto)];
+    if (OnConcluido) OnConcluido(k, s, false);
+    pConcluido(static_cast<std::size_t>(projeto), false, motivo);
+    --pRestantes;
+  }
+  if (!estavaPronto && ++falhasSeguidas_ >= kFalhasInicio) {
+    EncerrarTodos();
+    throw EDllLoadError("an analysis slot cannot start: " + motivo);
+  }
+}
+
+void TSlotsAnalise::Avaliar(const std::vector<TSolucaoItem*>& pProjetos,
+                            const std::function<void(std::size_t, bool, const std::string&)>& pConcluido) {
+  std::size_t proximo = 0, restantes = pProjetos.size();
+  auto ultimaConsulta = std::chrono::steady_clock::now();
+  std::vector<pollfd> fds;
+  std::vector<int> deQuem;
+  while (restantes > 0) {
+    // Slots that have ended are replaced, and free slots take the next designs.
+    for (int k = 0; k < NumSlots(); ++k) {
+      TSlot& slot = slots_[static_cast<std::size_t>(k)];
+      if (slot.estado == TEstado::Parado && proximo < pProjetos.size()) Iniciar(k);
+      if (slot.estado != TEstado::Pronto || slot.projeto >= 0 || proximo >= pProjetos.size()) continue;
+      const TSolucaoItem& s = *pProjetos[proximo];
+      const TSolucaoSolver& m = s.Modelo();
+      slot.projeto = static_cast<long>(proximo++);
+      if (OnIniciado) OnIniciado(k, s);
+      EscreverQuadro(slot.fd, TMensagemSlot('D').Inteiro(s.ID).Vetor(s.X).Vetor(s.V).Vetor(s.W).Vetor(s.K).Vetor(m.Y).Vetor(m.M).Quadro());
+    }
+    fds.clear();
+    deQuem.clear();
+    for (int k = 0; k < NumSlots(); ++k)
+      if (slots_[static_cast<std::size_t>(k)].fd >= 0) {
+        fds.push_back({slots_[static_cast<std::size_t>(k)].fd, POLLIN, 0});
+        deQuem.push_back(k);
+      }
+    const int prontos = ::poll(fds.data(), fds.size(), 50);
+    for (std::size_t f = 0; prontos > 0 && f < fds.size(); ++f) {
+      if (fds[f].revents == 0) continue;
+      const int k = deQuem[f];
+      TSlot& slot = slots_[static_cast<std::size_t>(k)];
+      char bloco[65536];
+      const ssize_t n = ::read(slot.fd, bloco, sizeof bloco);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        Perdido(k, pProjetos, pConcluido, restantes);
+        continue;
+      }
+      slot.quadros.Acrescentar(bloco, static_cast<std::size_t>(n));
+      char tipo = 0;
+      std::string dados;
+      bool perdido = false;
+      while (!perdido && slot.quadros.Proximo(tipo, dados)) {
+        TLeituraSlot leitura(dados);
+        if (tipo == 'L') {
+          const std::string linha = leitura.Texto();
+          if (OnLog) OnLog(linha);
+        } else if (tipo == 'R' && slot.estado == TEstado::Iniciando) {
+          slot.estado = TEstado::Pronto;
+          falhasSeguidas_ = 0;
+          if (k == 0)
+            for (int j = 1; j < NumSlots(); ++j)
+              if (slots_[static_cast<std::size_t>(j)].estado == TEstado::Iniciando && !slots_[static_cast<std::size_t>(j)].iniciarEnviado)
+                EnviarInicio(j);
+        } else if (tipo == 'F') {
+          const std::string motivo = leitura.Texto();
+          EncerrarTodos();
+          throw EDllLoadError(motivo);
+        } else if (tipo == 'A' && slot.projeto >= 0) {
+          const bool avaliado = leitura.Inteiro() != 0;
+          const std::string motivo = leitura.Texto();
+          TVetor y = leitura.Vetor(), m = leitura.Vetor();
+          if (!leitura.Valido()) {
+            perdido = true;
+            break;
+          }
+          const auto i = static_cast<std::size_t>(slot.projeto);
+          TSolucaoSolver& modelo = pProjetos[i]->Modelo();
+          modelo.Y = y;
+          modelo.M = m;
+          slot.projeto = -1;
+          --restantes;
+          if (OnConcluido) OnConcluido(k, *pProjetos[i], avaliado);
+          pConcluido(i, avaliado, motivo);
+          // A solver that failed may have left its program or its state broken (an Octave that
+          // died answers nothing more): the slot is replaced by a fresh one.
+          if (!avaliado) {
+            Encerrar(k, true);
+            break;
+          }
+        } else {
+          perdido = true;  // a message out of place: the slot is not to be trusted
+        }
+      }
+      if (perdido) Perdido(k, pProjetos, pConcluido, restantes);
+    }
+    const auto agora = std::chrono::steady_clock::now();
+    if (agora - ultimaConsulta >= std::chrono::milliseconds(50)) {
+      ultimaConsulta = agora;
+      if (OnParar && OnParar()) {
+        for (int k = 0; k < NumSlots(); ++k) Encerrar(k, true);
+        throw EParadaAvaliacao("the run was stopped while designs were being evaluated");
+      }
+    }
+  }
+}
+
+}  // namespace hostcore

@@ -1,0 +1,91 @@
+#pragma once
+// The analysis slots of a run: up to "Paralelismo" worker processes, each holding its own
+// instances of the study's solvers (see TrabalhadorSlot.h), evaluating the new designs of a batch
+// at the same time. Slot 0 is started first, alone, and the others once it is ready, since a
+// solver may number its instance by the slot and the first instance prepares what the others
+// share (the finite-element solver's process folder).
+//
+// A slot that ends during a design (its solver crashed it, or it was killed) fails that design
+// and is replaced; so is a slot whose solver failed a design. The others go on. A stop asked through OnParar ends every slot at once and
+// raises EParadaAvaliacao: the designs under way are not evaluated.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Exceptions.h"
+#include "host/hostcore/ProtocoloSlot.h"
+#include "optimisers/core/tpOtimizacao.h"
+
+namespace platform {
+class Process;
+}
+
+namespace hostcore {
+
+// A stop asked for while designs were under way in the slots: the batch was not completed.
+class EParadaAvaliacao : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class TSlotsAnalise {
+ public:
+  // pEstudo: the settings text of the study (its solvers, variables and attributes); pNumSlots
+  // from 1. Nothing starts before the first batch.
+  TSlotsAnalise(TVetorStr pEstudo, int pNumSlots);
+  // Closes every slot: each finishes its solvers and ends (killed after 3 s).
+  ~TSlotsAnalise();
+  TSlotsAnalise(const TSlotsAnalise&) = delete;
+  TSlotsAnalise& operator=(const TSlotsAnalise&) = delete;
+
+  int NumSlots() const { return static_cast<int>(slots_.size()); }
+
+  // Evaluates the designs, whose Y and M have their lengths: each is sent to a free slot, in
+  // order, and pConcluido(i, avaliado, motivo) is called as design i comes back (in any order),
+  // its Y and M written; a failed design has the reason. Raises EParadaAvaliacao on a stop and
+  // EDllLoadError when a slot cannot start (a solver library that cannot be loaded).
+  void Avaliar(const std::vector<TSolucaoItem*>& pProjetos,
+               const std::function<void(std::size_t, bool, const std::string&)>& pConcluido);
+
+  // The solvers' log lines.
+  std::function<void(const std::string&)> OnLog;
+  // Asked about every 50 ms while designs are under way (the workbench handles its messages
+  // there); true stops.
+  std::function<bool()> OnParar;
+  // A design went to slot pSlot / came back from it.
+  std::function<void(int pSlot, const TSolucaoItem&)> OnIniciado;
+  std::function<void(int pSlot, const TSolucaoItem&, bool pAvaliado)> OnConcluido;
+
+ private:
+  enum class TEstado { Parado, Iniciando, Pronto };
+  struct TSlot {
+    std::unique_ptr<platform::Process> processo;
+    int fd = -1;
+    TEstado estado = TEstado::Parado;
+    bool iniciarEnviado = false;
+    long projeto = -1;  // the design under way, -1 none
+    TQuadrosSlot quadros;  // the bytes read, up to the next complete frame
+  };
+  void Iniciar(int k);
+  void EnviarInicio(int k);
+  // The slot's process ended (or broke the protocol): the design under way fails.
+  void Perdido(int k, const std::vector<TSolucaoItem*>& pProjetos,
+               const std::function<void(std::size_t, bool, const std::string&)>& pConcluido, std::size_t& pRestantes);
+  void Encerrar(int k, bool pMatar);
+  void EncerrarTodos();
+
+  TVetorStr estudo_;
+  std::vector<TSlot> slots_;
+  int falhasSeguidas_ = 0;  // slots that ended before they were ready, one after another
+};
+
+// How many analysis slots a run of the study uses: "Paralelismo" of its optimisation (for an
+// analysis or an interpolation, whose procedure has no such setting, the machine's default), and
+// 1 when every solver is the formula solver, which evaluates in microseconds in the host's own
+// process, where a slot would only add the cost of the messages.
+int NumeroSlots(const TDisciplina& pDisciplina);
+
+}  // namespace hostcore

@@ -1,0 +1,211 @@
+// Several analyses at once: the host's analysis slots (worker processes holding their own
+// solvers) give the same record as one slot, fail a design alone when its solver fails or its
+// slot dies, and stop and resume as a run in one slot does.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <cmath>
+#include <thread>
+
+#include "framework/Random.h"
+#include "framework/clFileVetorStr.h"
+#include "host/hostcore/ExecucaoEstudo.h"
+#include "host/hostcore/RegistroExecucao.h"
+#include "host/hostcore/VerificacaoEstudo.h"
+#include "tests/host/EstudoBox.h"
+#include "tests/host/ProgramaOrvalis.h"
+
+using namespace hostcore;
+using namespace programa_orvalis;
+
+namespace {
+
+TSetupGlobal Exemplo(const std::string& nome) { return VerificarEstudo(LerEstudo(kExemplos + nome)).estudo; }
+
+// The study with its solvers (in file order) replaced by pSolvers, and its optimiser's or
+// process's settings changed.
+TSetupGlobal Com(TSetupGlobal estudo, const std::vector<TSetupItem>& pSolvers,
+                 std::initializer_list<std::tuple<const char*, const char*, const char*>> ajustes = {}) {
+  std::size_t n = 0;
+  for (int i = 0; i < estudo.GetTotalItens() && n < pSolvers.size(); ++i)
+    if (estudo.Item[i].ID == "EvalAlgebra") estudo.SubstituirItem(i, pSolvers[n++]);
+  for (const auto& [item, propriedade, valor] : ajustes)
+    for (TSetupItem& it : estudo.Item)
+      if (it.ID == item) it.SetPropriedadeValor(propriedade, TVetorStr{valor});
+  return VerificarEstudo(estudo).estudo;
+}
+
+// A finite-element solver run by the stand-in batch program: the macro's lines after the
+// inputs, the inputs and outputs.
+TSetupItem Console(const testsupport::ScratchFolder& dir, const std::string& nome, const std::string& macro, TVetorStr entradas,
+                   TVetorStr saidas) {
+  TSetupItem item = estudo_box::ItemRegistrado("Solver\\EvalStructural.dll", "EvalStructural");
+  item.SetPropriedadeValor("Executavel", TVetorStr{std::string(ORV_FE_STANDIN)});
+  item.SetPropriedadeValor("ArquivoEntrada", TVetorStr{dir.Write(nome + "/" + nome + ".mac", macro)});
+  item.SetPropriedadeValor("Entrada", entradas);
+  item.SetPropriedadeValor("Saida", saidas);
+  return item;
+}
+
+TSetupItem Octave(const testsupport::ScratchFolder& dir, const std::string& script, TVetorStr entradas, TVetorStr saidas) {
+  TSetupItem item = estudo_box::ItemRegistrado("Solver\\EvalNumOpen.dll", "EvalNumOpen");
+  item.SetPropriedadeValor("Executavel", TVetorStr{platform::FindProgram("octave-cli")});
+  item.SetPropriedadeValor("Input", TVetorStr{dir.Write("modelo.m", script)});
+  item.SetPropriedadeValor("Entrada", entradas);
+  item.SetPropriedadeValor("Saida", saidas);
+  return item;
+}
+
+// The run's record, design by design, as the run record writes it.
+std::vector<std::string> Registro(const TSetupGlobal& estudo, int slots, std::vector<std::string>* log = nullptr) {
+  FixarSemente(5);
+  TExecucaoEstudo execucao(estudo, slots);
+  EXPECT_EQ(execucao.NumSlots(), slots);
+  std::vector<std::string> linhas;
+  execucao.Avaliador().OnNovaAvaliacao = [&](const TSolucaoItem& s) { linhas.push_back(LinhaProjeto(s)); };
+  if (log) execucao.OnLog = [&](const std::string& linha) { log->push_back(linha); };
+  execucao.Executar(false, TOptStatus());
+  return linhas;
+}
+
+}  // namespace
+
+// A plan and a genetic optimiser with the formula solver sent to 1, 2 and 4 slots.
+TEST(AnalysisSlots, TheRecordIsTheSameWithOneTwoAndFourSlots) {
+  const TSetupGlobal estudos[] = {Exemplo("lowdisc.study"), Com(Exemplo("paretogen.study"), {}, {{"SeekParetoGen", "Geracoes", "8"}})};
+  for (const TSetupGlobal& estudo : estudos) {
+    const std::vector<std::string> um = Registro(estudo, 1);
+    ASSERT_GT(um.size(), 50u);
+    for (int slots : {2, 4}) EXPECT_EQ(Registro(estudo, slots), um) << slots << " slots";
+  }
+}
+
+// The console (finite-element) and Octave solvers in two slots: each slot has its own solver
+// instance and the results are those of one slot.
+TEST(AnalysisSlots, ConsoleAndOctaveSolversRunInTwoSlots) {
+  testsupport::ScratchFolder dir;
+  const TSetupGlobal lowdisc = Com(Exemplo("lowdisc.study"), {}, {{"PlanLowDisc", "NumeroPontos", "16"}});
+  const TSetupGlobal estudos[] = {
+      Com(lowdisc, {Console(dir, "quadrado", "*SET,a,x-0.3\n*SET,b,y-0.7\n*SET,a2,a*a\n*SET,b2,b*b\n*SET,f,a2+b2\n*WRITE,f.txt,f\n",
+                            {"X1>x", "X2>y"}, {"Y1>f.txt"})}),
+      Com(lowdisc, {Octave(dir, "f = (x - 0.3)^2 + (y - 0.7)^2;\n", {"X1>x", "X2>y"}, {"Y1>f"})})};
+  for (const TSetupGlobal& estudo : estudos) {
+    std::vector<std::string> log;
+    const std::vector<std::string> dois = Registro(estudo, 2, &log);
+    EXPECT_EQ(dois, Registro(estudo, 1)) << testing::PrintToString(log);
+    EXPECT_FALSE(dois.empty());
+  }
+}
+
+// In two slots, an Octave model that fails some designs, kills its own Octave in others and its
+// slot's process in others: each such design is recorded failed, with its reason, and every other
+// design is evaluated.
+TEST(AnalysisSlots, AFailingOrDyingSolverFailsItsDesignAlone) {
+  testsupport::ScratchFolder dir;
+  const std::string script =
+      "if x < 0.2\n  error('projeto recusado');\nend\n"
+      "if x > 0.85\n  kill(getppid(), 9);\nelseif x > 0.7\n  kill(getpid(), 9);\nend\n"
+      "f = (x - 0.3)^2 + (y - 0.7)^2;\n";
+  const TSetupGlobal estudo = Com(Exemplo("lowdisc.study"), {Octave(dir, script, {"X1>x", "X2>y"}, {"Y1>f"})},
+                                  {{"PlanLowDisc", "NumeroPontos", "24"}});
+  TExecucaoEstudo execucao(estudo, 2);
+  std::vector<std::string> log;
+  execucao.OnLog = [&](const std::string& linha) { log.push_back(linha); };
+  execucao.Executar(false, TOptStatus());
+  const std::vector<TSolucaoItem> projetos = execucao.Avaliador().Historico();
+  ASSERT_EQ(projetos.size(), 24u);
+  int porFaixa[4] = {};
+  for (const TSolucaoItem& p : projetos) {
+    const double x = p.X[0], y = p.X[1];
+    const int faixa = x < 0.2 ? 0 : x > 0.85 ? 1 : x > 0.7 ? 2 : 3;
+    ++porFaixa[faixa];
+    EXPECT_EQ(p.Modelo().OcorreuErro, faixa != 3) << x;
+    if (faixa == 3) {
+      EXPECT_DOUBLE_EQ(p.Modelo().Y[0], (x - 0.3) * (x - 0.3) + (y - 0.7) * (y - 0.7));
+    }
+  }
+  for (int n : porFaixa) EXPECT_GT(n, 0);
+  EXPECT_EQ(execucao.Avaliador().NumFalhas(), 24 - porFaixa[3]);
+  EXPECT_NE(testing::PrintToString(log).find("projeto recusado"), std::string::npos);
+}
+
+namespace {
+
+// Paretogen's study (a genetic optimiser) with its two formulas evaluated by the stand-in
+// finite-element program, in pSlots slots; written as a study file.
+std::string EstudoConsole(const testsupport::ScratchFolder& dir, int pSlots) {
+  const TSetupGlobal estudo = Com(
+      Exemplo("paretogen.study"),
+      {Console(dir, "f1", "*SET,f,x*x\n*WRITE,f1.txt,f\n", {"X1>x"}, {"Y1>f1.txt"}),
+       Console(dir, "f2", "*SET,d,x-2\n*SET,f,d*d\n*WRITE,f2.txt,f\n", {"X1>x"}, {"Y2>f2.txt"})},
+      {{"SeekParetoGen", "Geracoes", "4"}, {"Otimizacao", "Paralelismo", std::to_string(pSlots).c_str()}});
+  const std::string arquivo = dir.Path() + "console" + std::to_string(pSlots) + ".study";
+  SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+  return arquivo;
+}
+
+std::vector<std::string> Projetos(const std::string& pasta) {
+  std::vector<std::string> projetos;
+  LerRegistro(Ler(pasta + "evaluations.txt"), [&](TSolucaoItem&& s) { projetos.push_back(LinhaProjeto(s)); });
+  return projetos;
+}
+
+// The processes whose parent is pPai.
+std::vector<int> Filhos(int pPai) {
+  std::vector<int> filhos;
+  for (const auto& entrada : std::filesystem::directory_iterator("/proc")) {
+    const std::string nome = entrada.path().filename().string();
+    if (nome.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string stat = Ler(entrada.path().string() + "/stat");
+    const std::size_t fecha = stat.rfind(')');
+    if (fecha == std::string::npos) continue;
+    int ppid = 0;
+    char estado = 0;
+    if (std::sscanf(stat.c_str() + fecha + 1, " %c %d", &estado, &ppid) == 2 && ppid == pPai) filhos.push_back(std::stoi(nome));
+  }
+  return filhos;
+}
+
+bool Vivo(int pid) { return ::kill(pid, 0) == 0 && Ler("/proc/" + std::to_string(pid) + "/stat").find(") Z") == std::string::npos; }
+
+}  // namespace
+
+// `orvalis run` with four slots: Ctrl-C stops every slot within a second, and the resumed run
+// ends with the record of a run never stopped; kill -9 of the host takes its slots with it.
+TEST(AnalysisSlots, OrvalisRunStopsAndResumesWithFourSlots) {
+  testsupport::ScratchFolder dir;
+  const std::string estudo = EstudoConsole(dir, 4);
+  std::string texto;
+  ASSERT_EQ(Executar({"run", estudo, "--out", dir.Path() + "inteiro/", "--seed", "3", "--quiet"}, texto), 0) << texto;
+  const std::vector<std::string> inteiro = Projetos(dir.Path() + "inteiro/");
+  ASSERT_GT(inteiro.size(), 40u);
+
+  for (int sinal : {SIGINT, SIGKILL}) {
+    SCOPED_TRACE(sinal);
+    const std::string pasta = dir.Path() + "parado" + std::to_string(sinal) + "/";
+    platform::Pipe saida;
+    auto processo = Iniciar({"run", estudo, "--out", pasta, "--seed", "3", "--quiet"}, saida);
+    ASSERT_TRUE(processo);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Contar(Ler(pasta + "evaluations.txt"), "\nd ") < 20 && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::vector<int> slots = Filhos(processo->Pid());
+    EXPECT_EQ(slots.size(), 4u);
+    const auto antes = std::chrono::steady_clock::now();
+    ::kill(processo->Pid(), sinal);
+    ASSERT_TRUE(processo->Wait(5000));
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::milliseconds(1500));
+    EXPECT_EQ(processo->ExitCode(), sinal == SIGINT ? 3 : 128 + SIGKILL) << saida.ReadAvailable();
+    for (int pid : slots) {
+      const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+      while (Vivo(pid) && std::chrono::steady_clock::now() < fim) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      EXPECT_FALSE(Vivo(pid)) << "slot " << pid << " outlived the host";
+    }
+    std::string retomada;
+    ASSERT_EQ(Executar({"run", estudo, "--out", pasta, "--seed", "3", "--quiet", "--resume"}, retomada), 0) << retomada;
+    EXPECT_EQ(Projetos(pasta), inteiro);
+  }
+}
