@@ -2,10 +2,14 @@
 // solver (the host's evaluation machinery, the solver plug-in and the plan), the start-up time of
 // `orvalis run` on the smallest example, a whole run of 64 designs, and whole runs of 10^4, 10^5
 // and 10^6 designs of a 2-variable, 1-output study: designs per second with every file written,
-// peak memory, and the time a resume takes to read the run back.
+// peak memory, and the time a resume takes to read the run back; then a resume after a stop at
+// half of a 1,000,000-design plan beside the unbroken run (argument "resume": only that).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "bench/MedidaProcesso.h"
 #include "framework/clFileVetorStr.h"
@@ -91,12 +95,61 @@ void ExecucoesGrandes() {
   std::filesystem::remove_all(platform::PrivateTempFolder() + "bench-plano-64");
 }
 
+// Cuts a finished run's record after its first pProjetos designs: what a run stopped there leaves
+// (a kill leaves a prefix of the record; the other files are rebuilt or replaced by the resume).
+bool CortarRegistro(const std::string& pasta, int pProjetos) {
+  const std::string caminho = pasta + "/evaluations.txt";
+  std::ifstream entrada(caminho, std::ios::binary);
+  std::uint64_t tamanho = 0;
+  std::string linha;
+  for (int i = 0; i <= pProjetos && std::getline(entrada, linha); ++i) tamanho += linha.size() + 1;
+  if (!entrada) return false;
+  entrada.close();
+  std::filesystem::resize_file(caminho, tamanho);
+  return true;
+}
+
+// A resume after a stop at half of a 1,000,000-design plan against the unbroken run's time for
+// the same remaining designs (half of its whole time), in processor time, and both peaks.
+// Returns false when a run failed or the resume took more than 1.1 times or more memory.
+bool RetomadaAoMeio() {
+  const int n = 1000000, metade = n / 2, vezes = 3;
+  const std::string orvalis = std::string(ORV_DIST_DIR) + "/orvalis", estudo = EstudoGrande(n);
+  const std::string pasta = platform::PrivateTempFolder() + "bench-retomada";
+  bool ok = true;
+  std::vector<double> razoes, memorias;
+  for (int i = 0; i < vezes; ++i) {
+    std::filesystem::remove_all(pasta);
+    const TMedida inteira = Medir({orvalis, "run", estudo, "--out", pasta, "--quiet"});
+    ok = ok && inteira.status == 0 && CortarRegistro(pasta, metade);
+    const TMedida retomada = Medir({orvalis, "run", estudo, "--out", pasta, "--quiet", "--resume"});
+    ok = ok && retomada.status == 0;
+    const double razao = retomada.processador / (inteira.processador * (n - metade) / n);
+    razoes.push_back(razao);
+    memorias.push_back(retomada.picoMB / inteira.picoMB);
+    std::printf("  unbroken run of %d designs: %.2f s processor, peak %.0f MB; resume after %d: %.2f s processor, "
+                "peak %.0f MB; resume / unbroken run's remaining designs: %.2f, memory %.2f\n",
+                n, inteira.processador, inteira.picoMB, metade, retomada.processador, retomada.picoMB, razao,
+                memorias.back());
+  }
+  std::sort(razoes.begin(), razoes.end());
+  std::sort(memorias.begin(), memorias.end());
+  const double razao = razoes[vezes / 2], memoria = memorias[vezes / 2];
+  std::printf("Resume at 50%% of %d designs / unbroken run: %.2f (goal 1.10), memory %.2f (goal 1.00 + 5%%)%s\n", n,
+              razao, memoria, !ok ? " (a run failed)" : razao > 1.1 || memoria > 1.05 ? " (goal missed)" : "");
+  std::filesystem::remove_all(pasta);
+  std::remove(estudo.c_str());
+  return ok && razao <= 1.1 && memoria <= 1.05;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   platform::SetProgramFolder(ORV_DIST_DIR);
-  AnaliseGrande();
-  InicioDoPrograma();
-  ExecucoesGrandes();
-  return 0;
+  if (argc < 2 || std::strcmp(argv[1], "resume") != 0) {
+    AnaliseGrande();
+    InicioDoPrograma();
+    ExecucoesGrandes();
+  }
+  return RetomadaAoMeio() ? 0 : 1;
 }

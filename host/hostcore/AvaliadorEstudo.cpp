@@ -241,6 +241,14 @@ void TAvaliadorEstudo::Lembrar(const TSolucaoItem& pSolucao) {
   Indexar(vaga, hash);
 }
 
+bool TAvaliadorEstudo::AvaliadoAntes(const double* pEntradas, int pNumX, int pNumV) {
+  Chave({TParte{pEntradas, pNumX}, TParte{pEntradas + pNumX, pNumV}, TParte{parametros_.data(), parametros_.Length()}}, chave_);
+  std::size_t vaga = 0;
+  if (Procurar(chave_, Espalhar(chave_), vaga) < 0) return false;
+  ++totais_;
+  return true;
+}
+
 std::vector<TSolucaoItem> TAvaliadorEstudo::Historico() const {
   std::vector<TSolucaoItem> projetos;
   projetos.reserve(static_cast<std::size_t>(historico_.Tamanho()));

@@ -41,6 +41,10 @@ class TAvaliadorEstudo {
   TVetorSolucaoItem Analisar(const TVetorSolucaoItem& pSolucoes);
   // A design already evaluated (recovered from an earlier run) joins the record without running.
   void Lembrar(const TSolucaoItem& pSolucao);
+  // Whether the design of inputs pEntradas (pNumX common values, then pNumV relative ones) and
+  // the discipline's parameters was evaluated before; if so it counts as an evaluation, as
+  // Analisar would count it, without a design being built.
+  bool AvaliadoAntes(const double* pEntradas, int pNumX, int pNumV);
 
   int NumAvaliacoesTotais() const { return totais_; }
   int NumAvaliacoesUnicas() const { return historico_.Tamanho(); }

@@ -108,8 +108,12 @@ void TExecucaoEstudo::ExecutarPlano() {
   // in small batches, so that a stop asked for takes effect soon and the progress can be shown.
   const TPontosPlano pontos = PontosDoPlano();
   const std::size_t total = pontos.Quantidade, kLote = 256;
+  // A resumed run evaluated the plan's first designs, in order: they are counted from the record
+  // without being built and sent again.
   std::size_t avaliados = 0;
-  for (std::size_t inicio = 0; inicio < total; inicio += kLote) {
+  if (avaliador_->NumAvaliacoesUnicas() > 0)
+    while (avaliados < total && avaliador_->AvaliadoAntes(pontos.Projeto(avaliados), pontos.NumX, pontos.NumV)) ++avaliados;
+  for (std::size_t inicio = avaliados; inicio < total; inicio += kLote) {
     if (OnParar && OnParar()) break;
     TVetorSolucaoItem lote;
     lote.SetLength(static_cast<int>(std::min(kLote, total - inicio)));

@@ -143,10 +143,12 @@ void TGravacaoResultados::Iniciar(bool pRetomar, const THistoricoProjetos& pRecu
   }
   registro_ = pasta_.Anexar(kRegistro, tamanhoRegistro_);
   if (tamanhoRegistro_ == 0) registro_.Escrever(LinhaCabecalhoRegistro(impressao_));
-  // history.csv is rebuilt from the record, whatever a stopped run left in it.
-  historico_ = pasta_.Anexar(kHistorico, 0);
-  std::string linhas = tabela_.Cabecalho() + "\n";
-  for (int i = 0; i < pRecuperados.Tamanho(); ++i) {
+  // history.csv is the record's view: a resume keeps the rows a stopped run wrote of the record's
+  // designs and rebuilds the rest from the record; anything else in it goes.
+  const TPrefixoHistorico mantido = pRetomar ? PrefixoHistorico(pRecuperados.Tamanho()) : TPrefixoHistorico{};
+  historico_ = pasta_.Anexar(kHistorico, mantido.bytes);
+  std::string linhas = mantido.bytes == 0 ? tabela_.Cabecalho() + "\n" : std::string();
+  for (int i = mantido.linhas; i < pRecuperados.Tamanho(); ++i) {
     linhas += tabela_.Linha(pRecuperados.Projeto(i)) + "\n";
     if (linhas.size() > (1u << 20)) {
       historico_.Escrever(linhas);
@@ -158,6 +160,37 @@ void TGravacaoResultados::Iniciar(bool pRetomar, const THistoricoProjetos& pRecu
   tamanhoLog_ = pRetomar ? Tamanho(pasta_.Caminho(kLog)) : 0;
   log_ = pasta_.Anexar(kLog, tamanhoLog_);
   GravarOtimo();
+}
+
+TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int pProjetos) const {
+  // Whole lines only: the table's header, then the rows of designs 1, 2, ... in order, at most
+  // pProjetos of them. A row is taken for its design's by its number: the rows come from the
+  // record, which the resume has checked; a file of another kind fails at its header or a number.
+  TPrefixoHistorico prefixo;
+  if (!pasta_.Existe(kHistorico) || pProjetos == 0) return prefixo;
+  const std::string cabecalho = tabela_.Cabecalho();
+  bool fim = false;
+  std::string numero;
+  TPrefixoHistorico lido;
+  pasta_.LerEmBlocos(kHistorico, [&](std::string_view texto) {
+    std::size_t inicio = 0;
+    for (std::size_t quebra; !fim && (quebra = texto.find('\n', inicio)) != std::string_view::npos; inicio = quebra + 1) {
+      const std::string_view linha = texto.substr(inicio, quebra - inicio);
+      if (lido.bytes == 0) {
+        fim = linha != cabecalho;
+      } else {
+        numero = std::to_string(lido.linhas + 1);
+        fim = !(linha.starts_with(numero) && linha.size() > numero.size() && linha[numero.size()] == ',');
+        if (!fim) ++lido.linhas;
+      }
+      if (fim) break;
+      lido.bytes += quebra + 1 - inicio;
+      prefixo = lido;
+      fim = lido.linhas == pProjetos;
+    }
+    return fim ? texto.size() : inicio;
+  });
+  return prefixo;
 }
 
 void TGravacaoResultados::Projeto(const TSolucaoItem& s) {

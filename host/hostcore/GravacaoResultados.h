@@ -9,6 +9,7 @@
 // another study or damaged ones before it changes any file.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,6 +62,14 @@ class TGravacaoResultados {
   const std::vector<TSolucaoItem>& Otimo() const { return otimo_.Otimo(); }
 
  private:
+  // The complete lines of history.csv to keep on a resume: its bytes and its rows of designs.
+  struct TPrefixoHistorico {
+    std::uint64_t bytes = 0;
+    int linhas = 0;
+  };
+  // The header and the rows of the first designs, in order, up to pProjetos of them (nothing when
+  // the header is not this table's).
+  TPrefixoHistorico PrefixoHistorico(int pProjetos) const;
   void GravarHistorico();
 
   TPastaResultados pasta_;

@@ -85,6 +85,8 @@ void TPlanLowDisc::CarregarJoeKuo() {
 
 void TPlanLowDisc::GerarSobol() {
   Pontos = TMatriz();
+  Projetos.Valores.clear();
+  Projetos.Quantidade = 0;
   const int n = NumVariaveis();
   // Without variables every design would have empty inputs: none is made. The table gives
   // direction numbers for kMaxDimensoesJoeKuo variables at most: a plan of more has no sequence.
@@ -98,12 +100,20 @@ void TPlanLowDisc::GerarSobol() {
   TSequenciaSobol sequencia(JoeKuoTable);
   TIndices indices;
   indices.nVariaveis = n;
+  // The points are sized once for as many as the plan can hold: those asked for, or the grid's
+  // points when it has fewer. A request far beyond the grid costs no memory.
+  std::size_t previstos = static_cast<std::size_t>(NumPontos);
+  std::size_t grade = 1;
+  for (std::int64_t k : niveis) grade = grade > previstos / static_cast<std::size_t>(k) ? previstos : grade * static_cast<std::size_t>(k);
+  previstos = std::min(previstos, grade);
+  indices.valores.reserve((previstos + 1) * static_cast<std::size_t>(n));
+  Projetos.Valores.reserve(previstos * Projetos.Largura());
+  std::vector<double> linha(static_cast<std::size_t>(n));
   std::uint64_t ultimoNovo = 0;
-  while (Pontos.Length() < NumPontos) {
+  for (int j = 0; j < NumPontos;) {  // j: the points found, the candidate's row among the indexes
     const std::uint32_t* x = sequencia.Proximo();
     // A search that gives up leaves fewer points than asked for; the container logs how many.
     if (!x || BuscaEsgotada(sequencia.Contador(), ultimoNovo)) break;
-    const int j = Pontos.Length();  // the candidate's row among the indexes
     indices.valores.resize(static_cast<std::size_t>(j + 1) * n);
     std::int64_t* idx = indices.valores.data() + static_cast<std::size_t>(j) * n;
     for (int i = 0; i < n; ++i) {
@@ -112,12 +122,12 @@ void TPlanLowDisc::GerarSobol() {
       idx[i] = std::clamp<std::int64_t>(k, 0, niveis[i] - 1);
     }
     if (!indices.Inserir(j)) continue;
-    TVetor linha;
-    linha.SetLength(n);
     for (int i = 0; i < n; ++i)
-      linha[i] = std::clamp(Xmin[i] + static_cast<double>(idx[i]) * Xres[i], Xmin[i], std::max(Xmin[i], Xmax[i]));
-    // Rows are added as they are found, so a request far beyond the grid costs no memory.
-    Pontos.Append(linha);
+      linha[static_cast<std::size_t>(i)] =
+          std::clamp(Xmin[i] + static_cast<double>(idx[i]) * Xres[i], Xmin[i], std::max(Xmin[i], Xmax[i]));
+    // The designs go straight into the plan's designs: no row of their own per point.
+    AcrescentarProjeto(linha.data(), n);
+    ++j;
     ultimoNovo = sequencia.Contador();
   }
 }

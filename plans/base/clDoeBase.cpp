@@ -52,6 +52,7 @@ void TDoeBase::GerarPontos() {
   const std::string tag = " (" + TagID + ")";
   AtualizarLog("Geração de DOE iniciada" + tag);
   DimensionarVetorBool(PontosErro, false, NumPontos);
+  Projetos = TPontosPlano{NumVariaveisX, NumVariaveisV, TagID, 0, {}};
   if (fOnExecutarDoe.Assigned()) fOnExecutarDoe();
   ConverterPontos();
 
@@ -70,6 +71,13 @@ void TDoeBase::GerarPontos() {
     AtualizarLog("DOE finalizou a geração de " + IntToTexto(gerados) + " pontos" + tag);
 }
 
+void TDoeBase::AcrescentarProjeto(const double* pValores, int pN) {
+  // A short row's missing values are -1.
+  const std::size_t largura = Projetos.Largura();
+  for (std::size_t j = 0; j < largura; ++j) Projetos.Valores.push_back(static_cast<int>(j) < pN ? pValores[j] : -1.0);
+  ++Projetos.Quantidade;
+}
+
 void TDoeBase::ConverterPontos() {
   // The designs are counted first and their values sized once: a plan may hold millions. The raw
   // rows are freed once read, so that the plan holds its points once.
@@ -77,17 +85,9 @@ void TDoeBase::ConverterPontos() {
   int validos = 0;
   for (int i = 0; i < n; ++i)
     if (!(i < PontosErro.Length() && PontosErro[i])) ++validos;
-  Projetos = TPontosPlano{NumVariaveisX, NumVariaveisV, TagID, 0, {}};
-  const std::size_t largura = Projetos.Largura();
-  Projetos.Valores.reserve(static_cast<std::size_t>(validos) * largura);
-  for (int i = 0; i < n; ++i) {
-    if (i < PontosErro.Length() && PontosErro[i]) continue;
-    const TVetor& linha = Pontos[i];
-    // A short row's missing values are -1.
-    for (std::size_t j = 0; j < largura; ++j)
-      Projetos.Valores.push_back(static_cast<int>(j) < linha.Length() ? linha[static_cast<int>(j)] : -1.0);
-  }
-  Projetos.Quantidade = static_cast<std::size_t>(validos);
+  Projetos.Valores.reserve((Projetos.Quantidade + static_cast<std::size_t>(validos)) * Projetos.Largura());
+  for (int i = 0; i < n; ++i)
+    if (!(i < PontosErro.Length() && PontosErro[i])) AcrescentarProjeto(Pontos[i].data(), Pontos[i].Length());
   Pontos = TMatriz();
 }
 

@@ -3,7 +3,9 @@
 // the plan's generator fills, the per-point discard flags, and the designs made from the points.
 // A generator plan assigns its own generator to OnExecutarDoe; GerarPontos runs it, turns the
 // raw points into designs (common variables then relative ones, the plan's tool ID as Tag), kept
-// as their inputs only, frees the raw points and writes the log lines of the generation.
+// as their inputs only, frees the raw points and writes the log lines of the generation. A
+// generator of millions of points may instead add its designs straight to Projetos
+// (AcrescentarProjeto), holding no row of its own per point.
 //
 // Variables are ordered as the designs hold them: the common variables first, in the order of
 // their items in the study, then the relative ones.
@@ -50,6 +52,9 @@ class TDoeBase : public TObject {
 
   // Runs the generator, converts its points into Projetos and logs the generation.
   void GerarPontos();
+  // For a generator: appends a design of pN values to Projetos, as a raw row of them would be
+  // converted (values missing from a short row are -1).
+  void AcrescentarProjeto(const double* pValores, int pN);
 
   // The number of variables the limits describe: explicit limit vectors of different lengths
   // describe only as many variables as the shortest of them.

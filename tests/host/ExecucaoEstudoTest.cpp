@@ -99,3 +99,42 @@ TEST(HostRun, AnAnalysisLogsHowManyOfThePlansDesignsItEvaluated) {
     EXPECT_EQ(log.back(), caso.linha);
   }
 }
+
+// A resumed analysis counts the plan's designs that the stopped run evaluated without building
+// and sending them again: only the rest reach the evaluation, in as few batches as they fill, and
+// the record ends as an unbroken run's does.
+TEST(HostRun, AResumedAnalysisSendsOnlyThePlansDesignsNotEvaluatedYet) {
+  TSetupGlobal estudo = LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
+  estudo.SetPropriedadeValor("PlanLowDisc", "NumeroPontos", TVetorStr{"1000"});
+  for (int n = 1; n <= 2; ++n) estudo.SetPropriedadeValor("VariavelComum", n, "Resolucao", TVetorStr{"0.0001"});
+  std::vector<TSolucaoItem> inteira, parada;
+  {
+    TExecucaoEstudo execucao(estudo);
+    execucao.Executar(false, TOptStatus());
+    inteira = execucao.Avaliador().Historico();
+  }
+  {
+    TExecucaoEstudo execucao(estudo);
+    execucao.OnParar = [&] { return execucao.Avaliador().NumAvaliacoesUnicas() >= 600; };
+    execucao.Executar(false, TOptStatus());
+    parada = execucao.Avaliador().Historico();
+  }
+  ASSERT_EQ(inteira.size(), 1000u);
+  ASSERT_EQ(parada.size(), 768u);  // three batches of 256
+
+  TExecucaoEstudo retomada(estudo);
+  for (const TSolucaoItem& s : parada) retomada.Avaliador().Lembrar(s);
+  int lotes = 0, novos = 0;
+  retomada.Avaliador().OnLoteAvaliado = [&] { ++lotes; };
+  retomada.Avaliador().OnNovaAvaliacao = [&](const TSolucaoItem&) { ++novos; };
+  retomada.Executar(false, TOptStatus());
+  EXPECT_EQ(lotes, 1);
+  EXPECT_EQ(novos, 232);
+  EXPECT_EQ(retomada.Avaliador().NumAvaliacoesTotais(), 1000);
+  const std::vector<TSolucaoItem> historico = retomada.Avaliador().Historico();
+  ASSERT_EQ(historico.size(), inteira.size());
+  for (std::size_t i = 0; i < historico.size(); ++i) {
+    EXPECT_TRUE(IsVetorIgual(historico[i].X, inteira[i].X)) << "design " << i + 1;
+    EXPECT_TRUE(IsVetorIgual(historico[i].Modelo().G, inteira[i].Modelo().G)) << "design " << i + 1;
+  }
+}

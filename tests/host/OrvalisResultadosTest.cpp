@@ -134,6 +134,49 @@ TEST(RunResults, KilledAtRandomMomentsThenResumedLosesAndRepeatsNoDesign) {
   }
 }
 
+// A plan's run stopped after 1,000 of its 2,000 designs, whatever its history.csv holds then, ends
+// after the resume with the files of an unbroken run: the rows a stopped run wrote of the
+// recorded designs are kept, the rest rebuilt from the record, anything else replaced.
+TEST(RunResults, AResumeEndsWithTheHistoryOfAnUnbrokenRun) {
+  testsupport::ScratchFolder dir;
+  const std::string estudo = PlanoLongo(dir, 2000), inteira = dir.Path() + "inteira/";
+  std::string texto;
+  ASSERT_EQ(Executar({"run", estudo, "--out", inteira, "--quiet"}, texto), 0) << texto;
+  const std::string registro = Ler(inteira + "evaluations.txt"), historico = Ler(inteira + "history.csv");
+  std::size_t corte = 0;
+  for (int i = 0; i <= 1000; ++i) corte = registro.find('\n', corte) + 1;
+  // The end of history.csv's row of design n.
+  auto fimDaLinha = [&](int n) {
+    std::size_t fim = 0;
+    for (int i = 0; i <= n; ++i) fim = historico.find('\n', fim) + 1;
+    return fim;
+  };
+  const struct {
+    const char* nome;
+    std::string historico;  // history.csv of the stopped run; "-": none
+  } casos[] = {
+      {"its rows of the recorded designs", historico.substr(0, fimDaLinha(1000))},
+      {"fewer rows, the last cut short", historico.substr(0, fimDaLinha(700) + 5)},
+      {"rows beyond the record", historico},
+      {"a row out of order", historico.substr(0, fimDaLinha(299)) + historico.substr(fimDaLinha(300))},
+      {"another table", "my,own,table\n1,2,3\n"},
+      {"no file", "-"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string pasta = dir.Path() + "parada/";
+    fs::remove_all(pasta);
+    fs::copy(inteira, pasta);
+    ASSERT_TRUE(platform::WriteFileAtomic(pasta + "evaluations.txt", registro.substr(0, corte)));
+    if (c.historico == "-") fs::remove(pasta + "history.csv");
+    else ASSERT_TRUE(platform::WriteFileAtomic(pasta + "history.csv", c.historico));
+    ASSERT_EQ(Executar({"run", estudo, "--out", pasta, "--quiet", "--resume"}, texto), 0) << texto;
+    EXPECT_NE(texto.find("2,000 evaluations, 2,000 distinct designs"), std::string::npos) << texto;
+    EXPECT_EQ(Ler(pasta + "evaluations.txt"), registro);
+    EXPECT_EQ(Ler(pasta + "history.csv"), historico);
+  }
+}
+
 TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
   testsupport::ScratchFolder dir;
   const std::string modelo = dir.Path() + "modelo/";
