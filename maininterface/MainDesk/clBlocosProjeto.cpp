@@ -1,5 +1,6 @@
 #include "maininterface/MainDesk/clBlocosProjeto.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -36,13 +37,14 @@ TTipoBloco TipoFimBloco(std::string_view pLinha) {
   return tbNenhum;
 }
 
+// The lines are copied only for the blocks handed over: each of the four passes over a large
+// project copies its own kind of block, not the whole text.
 void DividirBlocos(const TVetorStr& pTexto, TTipoBloco pTipo,
                    const std::function<void(const TVetorStr&)>& pRecebedor) {
-  TVetorStr buffer;
+  int inicio = 0;          // the first line of the block being read
   std::string fechamento;  // "</T>" while inside a block opened by "<T>"; empty outside
   for (int i = 0; i < pTexto.Length(); ++i) {
     const std::string& linha = pTexto[i];
-    buffer.Append(linha);
     if (!fechamento.empty()) {
       if (linha != fechamento) continue;
     } else if (std::string_view tag = TagAbertura(linha); !tag.empty()) {
@@ -52,8 +54,13 @@ void DividirBlocos(const TVetorStr& pTexto, TTipoBloco pTipo,
     const TTipoBloco tipo = TipoFimBloco(linha);
     fechamento.clear();
     if (tipo == tbNenhum) continue;
-    if (tipo == pTipo) pRecebedor(buffer);
-    buffer = TVetorStr();
+    if (tipo == pTipo) {
+      TVetorStr bloco;
+      bloco.SetLength(i + 1 - inicio);
+      std::copy(pTexto.begin() + inicio, pTexto.begin() + i + 1, bloco.begin());
+      pRecebedor(bloco);
+    }
+    inicio = i + 1;
   }
 }
 
