@@ -22,9 +22,18 @@ void AdicionarHistoricoAcao(TVetorHistoricoAcao& pLista, const THistoricoAcao& p
   pLista.Append(std::move(copia));
 }
 
+// A list that no other handle shares keeps its snapshots in place: only the snapshot inserted is
+// copied, so a change in a large flowchart does not copy every snapshot of the undo stack again.
+// A shared list is rebuilt of copies, so that the lists see none of each other's snapshots.
 void InserirHistoricoAcao(TVetorHistoricoAcao& pLista, const THistoricoAcao& pHistorico, int nIndice) {
   if (nIndice > pLista.High()) {
     AdicionarHistoricoAcao(pLista, pHistorico);
+    return;
+  }
+  if (nIndice >= 0 && pLista.RefCount() == 1) {
+    THistoricoAcao copia;
+    CopiarHistoricoAcao(copia, pHistorico);
+    pLista.Insert(nIndice, std::move(copia));
     return;
   }
   TVetorHistoricoAcao nova;
@@ -37,6 +46,10 @@ void InserirHistoricoAcao(TVetorHistoricoAcao& pLista, const THistoricoAcao& pHi
 
 void RemoverHistoricoAcao(TVetorHistoricoAcao& pLista, int nIndice) {
   if (nIndice < 0 || nIndice >= pLista.Length()) return;
+  if (pLista.RefCount() == 1) {
+    pLista.Delete(nIndice);
+    return;
+  }
   TVetorHistoricoAcao resto;
   for (int i = 0; i < pLista.Length(); ++i)
     if (i != nIndice) AdicionarHistoricoAcao(resto, pLista[i]);

@@ -61,6 +61,33 @@ TEST(DiagramTypes, SnapshotsInsertBeforeTheIndexOrAppendPastTheEnd) {
   EXPECT_EQ(Nomes(pilha), "bc");
 }
 
+// The snapshots already on a stack stay where they are when one is pushed or dropped (a copy of
+// every snapshot at each change made a change in a large flowchart cost the stack's size times
+// the flowchart's); a stack that another handle shares is copied, and the other sees no change.
+TEST(DiagramTypes, PushingOrDroppingASnapshotKeepsTheOthersInPlaceUnlessTheStackIsShared) {
+  TVetorHistoricoAcao pilha;
+  InserirHistoricoAcao(pilha, Snapshot("a"), 0);
+  InserirHistoricoAcao(pilha, Snapshot("b"), 0);
+  const TVetorControle a = pilha[1].Controles, b = pilha[0].Controles;
+  InserirHistoricoAcao(pilha, Snapshot("c"), 0);
+  EXPECT_EQ(Nomes(pilha), "cba");
+  EXPECT_TRUE(pilha[2].Controles.SameBlock(a));
+  RemoverHistoricoAcao(pilha, 0);
+  EXPECT_TRUE(pilha[0].Controles.SameBlock(b));
+  EXPECT_TRUE(pilha[1].Controles.SameBlock(a));
+
+  const TVetorHistoricoAcao outra = pilha;
+  InserirHistoricoAcao(pilha, Snapshot("d"), 1);
+  EXPECT_EQ(Nomes(pilha), "bda");
+  EXPECT_EQ(Nomes(outra), "ba");
+  EXPECT_FALSE(pilha[0].Controles.SameBlock(outra[0].Controles));
+  const TVetorHistoricoAcao terceira = pilha;
+  RemoverHistoricoAcao(pilha, 0);
+  EXPECT_EQ(Nomes(pilha), "da");
+  EXPECT_EQ(Nomes(terceira), "bda");
+  EXPECT_FALSE(pilha[0].Controles.SameBlock(terceira[1].Controles));
+}
+
 TEST(DiagramTypes, CopiesAreDeepAndComparisonsSeeEveryField) {
   THistoricoAcao origem = Snapshot("K");
   TLigacao l;
