@@ -152,10 +152,10 @@ void TFluxograma::NotificarModificacao() {
 }
 
 void TFluxograma::RegistrarHistoricoAcao() {
-  THistoricoAcao copia;
-  CopiarHistoricoAcao(copia, GetHistoricoAcao());
+  // The snapshot is the tab's own already: it goes onto the stack as it is.
+  THistoricoAcao copia = GetHistoricoAcao();
   if (HistoricoDesfazer.Length() > 0 && CompararHistoricoAcao(copia, HistoricoDesfazer[0])) return;
-  InserirHistoricoAcao(HistoricoDesfazer, copia, 0);
+  InserirHistoricoAcao(HistoricoDesfazer, std::move(copia), 0);
   // A limit below 0 keeps nothing, as a limit of 0 does.
   const int limite = std::max(fLimiteDesfazer, 0);
   while (HistoricoDesfazer.Length() > limite) RemoverHistoricoAcao(HistoricoDesfazer, HistoricoDesfazer.High());
@@ -181,7 +181,8 @@ void TFluxograma::RefazerAcao() {
 }
 
 void TFluxograma::AtualizarJanelaPan() {
-  const THistoricoAcao h = GetHistoricoAcao();
+  // Only the nodes' positions and the links are read: the inputs need no update for them.
+  const THistoricoAcao h = WorkStation->GetHistoricoAcao();
   TJanelaPan& mapa = *BarraLateral->JanelaPan;
   // Rebuilt under the editing state, so the mini-map paints once at the end, not per item.
   const bool editando = mapa.Editando();
@@ -205,11 +206,10 @@ TSetupGlobal TFluxograma::GetDadosControles() {
   return copia;
 }
 
+// The diagram answers with copies of its own data, so its answer is the tab's to keep.
 THistoricoAcao TFluxograma::GetHistoricoAcao() {
   WorkStation->AtualizarEntradas();
-  THistoricoAcao copia;
-  CopiarHistoricoAcao(copia, WorkStation->GetHistoricoAcao());
-  return copia;
+  return WorkStation->GetHistoricoAcao();
 }
 
 TVetorStr TFluxograma::ExportarFluxograma() { return WorkStation->ExportarFluxograma(); }

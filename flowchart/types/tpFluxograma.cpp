@@ -1,5 +1,6 @@
 #include "flowchart/types/tpFluxograma.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -42,6 +43,14 @@ void InserirHistoricoAcao(TVetorHistoricoAcao& pLista, const THistoricoAcao& pHi
     AdicionarHistoricoAcao(nova, pLista[i]);
   }
   pLista = std::move(nova);
+}
+
+void InserirHistoricoAcao(TVetorHistoricoAcao& pLista, THistoricoAcao&& pHistorico, int nIndice) {
+  if (nIndice < 0 || pLista.RefCount() > 1) {
+    InserirHistoricoAcao(pLista, static_cast<const THistoricoAcao&>(pHistorico), nIndice);
+    return;
+  }
+  pLista.Insert(std::min(nIndice, pLista.Length()), std::move(pHistorico));
 }
 
 void RemoverHistoricoAcao(TVetorHistoricoAcao& pLista, int nIndice) {

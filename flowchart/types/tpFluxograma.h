@@ -23,6 +23,8 @@ void CopiarVetorHistoricoAcao(TVetorHistoricoAcao& pDestino, const TVetorHistori
 void AdicionarHistoricoAcao(TVetorHistoricoAcao& pLista, const THistoricoAcao& pHistorico);
 // Inserts a copy before the element at the index; an index past the last element appends.
 void InserirHistoricoAcao(TVetorHistoricoAcao& pLista, const THistoricoAcao& pHistorico, int nIndice);
+// The same with a snapshot that the caller gives up: it is moved in, not copied.
+void InserirHistoricoAcao(TVetorHistoricoAcao& pLista, THistoricoAcao&& pHistorico, int nIndice);
 // Removes the element at the index; an index outside the list leaves it unchanged.
 void RemoverHistoricoAcao(TVetorHistoricoAcao& pLista, int nIndice);
 bool CompararHistoricoAcao(const THistoricoAcao& a, const THistoricoAcao& b);

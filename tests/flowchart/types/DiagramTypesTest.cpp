@@ -75,6 +75,16 @@ TEST(DiagramTypes, PushingOrDroppingASnapshotKeepsTheOthersInPlaceUnlessTheStack
   RemoverHistoricoAcao(pilha, 0);
   EXPECT_TRUE(pilha[0].Controles.SameBlock(b));
   EXPECT_TRUE(pilha[1].Controles.SameBlock(a));
+  // A snapshot given up by its caller goes in itself, wherever it is inserted.
+  THistoricoAcao e = Snapshot("e"), f = Snapshot("f");
+  const TVetorControle controlesE = e.Controles, controlesF = f.Controles;
+  InserirHistoricoAcao(pilha, std::move(e), 0);
+  InserirHistoricoAcao(pilha, std::move(f), 9);
+  EXPECT_EQ(Nomes(pilha), "ebaf");
+  EXPECT_TRUE(pilha[0].Controles.SameBlock(controlesE));
+  EXPECT_TRUE(pilha[3].Controles.SameBlock(controlesF));
+  RemoverHistoricoAcao(pilha, 3);
+  RemoverHistoricoAcao(pilha, 0);
 
   const TVetorHistoricoAcao outra = pilha;
   InserirHistoricoAcao(pilha, Snapshot("d"), 1);
