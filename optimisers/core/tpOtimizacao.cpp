@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "framework/clRegional.h"
@@ -172,7 +173,12 @@ std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolu
   const double largura =
       valores * 1e-8 * (1 + 1e-6) + 4 * valores * std::numeric_limits<double>::epsilon() * absoluta;
   auto soma = [&resumos](int i) { return resumos[static_cast<std::size_t>(i)].soma; };
-  std::sort(porSoma.begin(), porSoma.end(), [&soma](int a, int b) { return soma(a) < soma(b) || (soma(a) == soma(b) && a < b); });
+  // Sorted as (sum, index) pairs side by side: the same order as by index with the sums looked
+  // up, without a look-up per comparison.
+  std::vector<std::pair<double, int>> pares(porSoma.size());
+  for (std::size_t p = 0; p < porSoma.size(); ++p) pares[p] = {soma(porSoma[p]), porSoma[p]};
+  std::sort(pares.begin(), pares.end());
+  for (std::size_t p = 0; p < porSoma.size(); ++p) porSoma[p] = pares[p].second;
   std::vector<int> posicao(n, -1);
   for (std::size_t p = 0; p < porSoma.size(); ++p) posicao[static_cast<std::size_t>(porSoma[p])] = static_cast<int>(p);
   std::vector<char> mantido(n, 0);

@@ -121,7 +121,7 @@ void LigarOtimizador(TDllOpt& o, TAvaliador& a, const TDisciplina& pDisciplina) 
   o.fOnChecaPararExterno = [&a] { return a.Parar(); };
   // The discipline does not change during a run: its grids are read once, not for every batch.
   o.fOnAjustarResolucaoVariaveis = [&a, disciplina, grades = disciplina->Grades()](const TVetorSolucaoItem& s) {
-    a.ajustes.push_back(s);
+    if (a.registrarLotes) a.ajustes.push_back(s);
     return disciplina->AjustaEntradasResolucao(s, grades);
   };
   o.fOnAnalisarPontos = [&a](const TVetorSolucaoItem& s) { return a.Analisar(s); };

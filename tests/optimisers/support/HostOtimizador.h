@@ -43,7 +43,8 @@ class TAvaliador {
   TVetorSolucaoItem plano;
   std::optional<std::uint64_t> semente;
   std::function<bool(const TAvaliador&)> pararQuando;
-  bool registrarLotes = true;  // a copy of every batch in lotes (the benchmarks time the optimiser without it)
+  // Every batch kept in lotes and ajustes (the benchmarks time the optimiser without them).
+  bool registrarLotes = true;
 
   // What the run reported.
   std::vector<std::string> log;
