@@ -20,8 +20,11 @@ function(orv_add_plugin target)
     LIBRARY_OUTPUT_DIRECTORY "${ORV_DIST_DIR}/${folder}"
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     BUILD_RPATH "$ORIGIN/../lib" INSTALL_RPATH "$ORIGIN/../lib")
+  # A plug-in whose classes a test casts to exports their type information in the sanitized build
+  # (ORV_EXPORT_TYPEINFO, set by orv_test_uses_plugin_classes).
+  set(map $<IF:$<BOOL:$<TARGET_PROPERTY:ORV_EXPORT_TYPEINFO>>,plugin-typeinfo.map,plugin.map>)
   target_link_options(${target} PRIVATE -Wl,--no-undefined
-    -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/plugin.map)
+    -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/${map})
   if(P_RESOURCES)
     orv_add_resources(${target} ${P_RESOURCES})
   endif()

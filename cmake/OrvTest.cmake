@@ -39,3 +39,22 @@ function(orv_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${environment}")
 endfunction()
+
+# orv_test_uses_plugin_classes(<test> <plugin>...): the test casts to classes of these plug-ins
+# (to reach a plug-in's window behind its contract). In the sanitized build the vptr check of such
+# a cast reads the class's type information, which only the plug-in holds and its version script
+# hides: there these plug-ins are compiled with default visibility and export their type
+# information (and nothing else besides Dllfunc), and the test program links them by their full
+# path, so each is loaded at start and the program's own dlopen of the same file gets the same
+# library. The normal build changes nothing.
+function(orv_test_uses_plugin_classes test)
+  if(NOT ORV_SANITIZE)
+    return()
+  endif()
+  foreach(plugin IN LISTS ARGN)
+    set_target_properties(${plugin} PROPERTIES ORV_EXPORT_TYPEINFO ON
+      CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
+    add_dependencies(${test} ${plugin})
+    target_link_libraries(${test} PRIVATE "-Wl,$<TARGET_FILE:${plugin}>")
+  endforeach()
+endfunction()
