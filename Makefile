@@ -1,7 +1,8 @@
 # make run    set up, build and open a copy of the sample project in the workbench (with a display), or
 #             run the sample study on the command line (without one)
 # make test   set up, build and run every test
-# make bench  set up, build and run the benchmarks
+# make bench  set up, build and run the benchmarks, ending with the figures of large studies
+#             (bench/grandes-estudos.sh)
 # make sanitize  set up, build with the address and undefined-behaviour sanitizers in build-san,
 #             and run every test there; fails on a failed test or on any sanitizer report
 BUILD ?= build
@@ -41,7 +42,8 @@ bench: deps
 	@bash scripts/deps.sh bench
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCH=ON > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
-	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
+	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && ! grep -qw "$$(basename $$b)" bench/grandes-estudos.sh && "$$b"; done; true
+	@bash bench/grandes-estudos.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

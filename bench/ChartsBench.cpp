@@ -10,7 +10,8 @@
 //   1,000 to 1,000,000 points (100,000 within a frame, 16 ms), and with 100,000 points a zoom
 //   step with its repaint, a rotation move with its repaint and the highlight search of one
 //   mouse move, each within a frame. The plot area is on screen and every paint is counted: a
-//   paint benchmark whose chart did not paint at every step fails.
+//   paint benchmark whose chart did not paint at every step fails, and so does the highlight
+//   benchmark when a move over a point, after its timing, highlights nothing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -153,6 +154,7 @@ class AreaDePintura : public TAreaGrafica {
     SetDelayUpdateTela(0);
   }
   void Pintar() { Refresh(); }
+  bool Destacado() const { return PontoDestacado.Destacado; }
   std::int64_t Pinturas = 0;
 };
 
@@ -202,12 +204,19 @@ void BM_RotacaoMovimento100k(benchmark::State& state) {
 }
 BENCHMARK(BM_RotacaoMovimento100k)->Unit(benchmark::kMillisecond);
 
-// One mouse move without a button over a place no point is near: every row is tested.
+// One mouse move without a button over a place no point is near: every row is tested. The moves
+// must reach the search: one over a point, after the timing, must highlight it.
 void BM_DestaqueMovimento100k(benchmark::State& state) {
   platform::TForm form{nullptr};
   AreaDePintura area(&form, kPontos);
   int y = 45;
   for (auto _ : state) area.fOnMouseMove(nullptr, 0, 990, y = (y == 45 ? 46 : 45));
+  const bool nenhumPerto = !area.Destacado();
+  const double x = 50, altura = area.Config.Margens.AreaUtilY;
+  const int px = static_cast<int>(std::lround(PixelNoEixo(area.Eixo[0], x, 40, area.Config.Margens.AreaUtilX)));
+  const int py = static_cast<int>(std::lround(PixelNoEixo(area.Eixo[1], std::sin(x) * x, 40 + altura, -altura)));
+  area.fOnMouseMove(nullptr, 0, px, py);
+  if (!nenhumPerto || !area.Destacado()) state.SkipWithError("the mouse moves did not search the rows for a highlight");
 }
 BENCHMARK(BM_DestaqueMovimento100k)->Unit(benchmark::kMillisecond);
 

@@ -5,10 +5,12 @@
 // after the run.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/MedidaProcesso.h"
 #include "bench/OffscreenApplication.h"
@@ -30,21 +32,27 @@ double PicoMB() {
   return uso.ru_maxrss / 1024.0;
 }
 
+// The medians of several starts: on a shared machine a single start says little.
 void Inicio(const char* nome, std::vector<std::string> argumentos) {
-  const int vezes = 5;
-  double total = 0, menor = 1e9, pico = 0;
+  const int vezes = 7;
+  std::vector<double> paredes, processadores;
+  double pico = 0;
   for (int i = 0; i < vezes; ++i) {
     const orvbench::TMedida m = orvbench::Medir(argumentos);
     if (m.status != 0) {
       std::printf("%s: the program ended with status %d\n", nome, m.status);
       return;
     }
-    total += m.segundos;
-    menor = std::min(menor, m.segundos);
+    paredes.push_back(m.segundos);
+    processadores.push_back(m.processador);
     pico = std::max(pico, m.picoMB);
   }
-  std::printf("%s: %.0f ms on average of %d (fastest %.0f ms), peak %.0f MB\n", nome, total / vezes * 1000, vezes,
-              menor * 1000, pico);
+  auto mediana = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  std::printf("%s: median of %d %.0f ms wall, %.0f ms processor; peak %.0f MB\n", nome, vezes, mediana(paredes) * 1000,
+              mediana(processadores) * 1000, pico);
 }
 
 void ExecucaoBox() {
