@@ -165,8 +165,14 @@ void TGridSheet::AtualizarBarraSetup() {
   const bool mostra[] = {fPermiteAdicionar, fPermiteRemover, fPermiteCopiarItem, fPermiteColarItem,
                          fPermiteFiltroExterno};
   const bool ativo[] = {Ativado(), selecionado, selecionado, selecionado, Ativado()};
+  // Written as plain ifs: g++ 12 with the undefined-behaviour sanitizer's shift and bounds checks
+  // together miscompiles `(array[k] ? 1u : 0u) << k` over a local const bool array (every
+  // element read as true), which left the bar's state wrong in the sanitized build.
   unsigned estado = 0;
-  for (int k = 0; k < 5; ++k) estado |= (mostra[k] ? 1u : 0u) << k | (ativo[k] ? 1u : 0u) << (k + 5);
+  for (int k = 0; k < 5; ++k) {
+    if (mostra[k]) estado |= 1u << k;
+    if (ativo[k]) estado |= 1u << (k + 5);
+  }
   if (estado == fEstadoBarraSetup) return;
   fEstadoBarraSetup = estado;
   barra.SetEditando(true);
