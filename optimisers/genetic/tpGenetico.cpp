@@ -117,11 +117,8 @@ TIndividuo CopiaParaCruzamento(const TIndividuo& pOrigem) {
 }
 
 TVetorSolucaoItem ProjetosDaPopulacao(const TPopulacao& pPopulacao) {
-  // Sized once: growing a block of designs one by one allocates ever larger blocks, and each
-  // large allocation makes the allocator gather its small free chunks first.
   TVetorSolucaoItem solucoes;
-  solucoes.SetLength(pPopulacao.Length());
-  for (int i = 0; i < pPopulacao.Length(); ++i) solucoes[i] = pPopulacao[i].Dados;
+  for (const TIndividuo& individuo : pPopulacao) solucoes.Append(individuo.Dados);
   return solucoes;
 }
 
