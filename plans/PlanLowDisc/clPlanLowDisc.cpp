@@ -15,9 +15,10 @@ namespace PlanLowDisc {
 namespace {
 
 // The grid indexes of the points found so far, one row of nVariaveis integers per point, and the
-// candidate being tested in the row after them; and the set of rows taken, an open-addressing
-// table of row numbers (plus 1, 0 is free) that compares and hashes the rows' contents. A plan of
-// a million points holds its set in 8 MB with no allocation per point.
+// candidate being tested in the row after them (the rows beyond are room sized ahead); and the set
+// of rows taken, an open-addressing table of row numbers (plus 1, 0 is free) that compares and
+// hashes the rows' contents. A plan of a million points holds its set in 8 MB with no allocation
+// per point.
 struct TIndices {
   std::vector<std::int64_t> valores;
   int nVariaveis = 0;
@@ -106,7 +107,7 @@ void TPlanLowDisc::GerarSobol() {
   std::size_t grade = 1;
   for (std::int64_t k : niveis) grade = grade > previstos / static_cast<std::size_t>(k) ? previstos : grade * static_cast<std::size_t>(k);
   previstos = std::min(previstos, grade);
-  indices.valores.reserve((previstos + 1) * static_cast<std::size_t>(n));
+  indices.valores.resize((previstos + 1) * static_cast<std::size_t>(n));
   Projetos.Valores.reserve(previstos * Projetos.Largura());
   std::vector<double> linha(static_cast<std::size_t>(n));
   std::uint64_t ultimoNovo = 0;
@@ -114,7 +115,9 @@ void TPlanLowDisc::GerarSobol() {
     const std::uint32_t* x = sequencia.Proximo();
     // A search that gives up leaves fewer points than asked for; the container logs how many.
     if (!x || BuscaEsgotada(sequencia.Contador(), ultimoNovo)) break;
-    indices.valores.resize(static_cast<std::size_t>(j + 1) * n);
+    // The candidate's row: the rows are sized ahead, doubled when a plan finds more points.
+    if (indices.valores.size() < static_cast<std::size_t>(j + 1) * n)
+      indices.valores.resize(std::max(static_cast<std::size_t>(j + 1) * n, 2 * indices.valores.size()));
     std::int64_t* idx = indices.valores.data() + static_cast<std::size_t>(j) * n;
     for (int i = 0; i < n; ++i) {
       const double u = static_cast<double>(DezMilesimos(x[i]));
