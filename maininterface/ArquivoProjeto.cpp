@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/Exceptions.h"
+#include "framework/TextoIdiomas.h"
 #include "framework/clFileVetorStr.h"
 #include "platform/Paths.h"
 
@@ -25,11 +26,14 @@ std::string_view Tag(std::string_view pLinha, bool pFechamento) {
 
 bool EmBranco(std::string_view pLinha) { return pLinha.find_first_not_of(" \t") == std::string_view::npos; }
 
-std::string Linha(int i) { return "line " + std::to_string(i + 1) + ": "; }
+// A problem found at line i (from 0), its text put after the line's number.
+std::string NaLinha(int i, int pIdioma, const std::string& pProblema) {
+  return Traduzir({"linha %1: %2", "ligne %1 : %2", "line %1: %2"}, pIdioma, {std::to_string(i + 1), pProblema});
+}
 
 }  // namespace
 
-std::string ProblemaTextoProjeto(const TVetorStr& pLinhas) {
+std::string ProblemaTextoProjeto(const TVetorStr& pLinhas, int pIdioma) {
   std::string aberto;  // the tag of the block being read; empty between blocks
   int abertura = -1;
   bool fluxograma = false;
@@ -46,23 +50,44 @@ std::string ProblemaTextoProjeto(const TVetorStr& pLinhas) {
       fluxograma = fluxograma || tag.starts_with(kTipos[0]);
       continue;
     }
-    if (!Tag(linha, true).empty()) return Linha(i) + "\"" + linha + "\" closes no block that is open";
-    if (!EmBranco(linha)) return Linha(i) + "\"" + linha.substr(0, 60) + "\" stands outside every block of a project";
+    if (!Tag(linha, true).empty())
+      return NaLinha(i, pIdioma,
+                     Traduzir({"\"%1\" não fecha nenhum bloco aberto", "\"%1\" ne ferme aucun bloc ouvert",
+                               "\"%1\" closes no block that is open"},
+                              pIdioma, {linha}));
+    if (!EmBranco(linha))
+      return NaLinha(i, pIdioma,
+                     Traduzir({"\"%1\" está fora de todos os blocos de um projeto",
+                               "\"%1\" est en dehors de tout bloc d'un projet",
+                               "\"%1\" stands outside every block of a project"},
+                              pIdioma, {linha.substr(0, 60)}));
   }
   if (!aberto.empty())
-    return Linha(abertura) + "the block \"<" + aberto + ">\" has no end: the file ends at line " +
-           std::to_string(pLinhas.Length()) + " without \"</" + aberto + ">\"";
-  if (!fluxograma) return "it holds no flowchart (no \"<Fluxograma = ...>\" block)";
+    return NaLinha(abertura, pIdioma,
+                   Traduzir({"o bloco \"<%1>\" não tem fim: o arquivo termina na linha %2 sem \"</%1>\"",
+                             "le bloc \"<%1>\" n'a pas de fin : le fichier se termine à la ligne %2 sans \"</%1>\"",
+                             "the block \"<%1>\" has no end: the file ends at line %2 without \"</%1>\""},
+                            pIdioma, {aberto, std::to_string(pLinhas.Length())}));
+  if (!fluxograma)
+    return Traduzir({"não contém fluxograma (nenhum bloco \"<Fluxograma = ...>\")",
+                     "il ne contient aucun organigramme (aucun bloc \"<Fluxograma = ...>\")",
+                     "it holds no flowchart (no \"<Fluxograma = ...>\" block)"},
+                    pIdioma);
   return {};
 }
 
-TVetorStr LerArquivoProjeto(const std::string& pArquivo) {
+TVetorStr LerArquivoProjeto(const std::string& pArquivo, int pIdioma) {
+  const std::string nome = platform::NativePath(pArquivo);
   std::string texto;
   if (!platform::FileExists(pArquivo) || !platform::ReadFile(pArquivo, texto))
-    throw EFOpenError("Cannot open file \"" + platform::NativePath(pArquivo) + "\".");
+    throw EFOpenError(Traduzir({"Não é possível abrir o arquivo \"%1\".", "Impossible d'ouvrir le fichier \"%1\".",
+                                "Cannot open file \"%1\"."},
+                               pIdioma, {nome}));
   // A project is text: a file with control bytes (a binary or a damaged file) is none.
   if (!IsTexto(texto))
-    throw EFOpenError("\"" + platform::NativePath(pArquivo) + "\" is not a project file.");
+    throw EFOpenError(Traduzir({"\"%1\" não é um arquivo de projeto.", "\"%1\" n'est pas un fichier de projet.",
+                                "\"%1\" is not a project file."},
+                               pIdioma, {nome}));
   std::size_t inicio = texto.compare(0, kBomUtf8.size(), kBomUtf8) == 0 ? kBomUtf8.size() : 0;
   TVetorStr linhas;
   while (inicio < texto.size()) {
@@ -73,8 +98,10 @@ TVetorStr LerArquivoProjeto(const std::string& pArquivo) {
     linhas.Append(texto.substr(inicio, corte - inicio));
     inicio = fim + 1;
   }
-  const std::string problema = ProblemaTextoProjeto(linhas);
+  const std::string problema = ProblemaTextoProjeto(linhas, pIdioma);
   if (!problema.empty())
-    throw EFOpenError("\"" + platform::NativePath(pArquivo) + "\" is not a whole project: " + problema);
+    throw EFOpenError(Traduzir({"\"%1\" não é um projeto completo: %2", "\"%1\" n'est pas un projet complet : %2",
+                                "\"%1\" is not a whole project: %2"},
+                               pIdioma, {nome, problema}));
   return linhas;
 }

@@ -17,7 +17,8 @@
 
 // The lines of the project file. Throws EFOpenError when it cannot be read, holds control bytes
 // other than tab and line ends, or is not a whole project (the text says what is wrong, with the
-// line and the block).
-TVetorStr LerArquivoProjeto(const std::string& pArquivo);
-// What keeps the lines from being a whole project ("line 12: ..."); empty when they are one.
-std::string ProblemaTextoProjeto(const TVetorStr& pLinhas);
+// line and the block, in language pIdioma: 1 Portuguese, 2 French, any other English).
+TVetorStr LerArquivoProjeto(const std::string& pArquivo, int pIdioma);
+// What keeps the lines from being a whole project ("line 12: ..." in language pIdioma); empty
+// when they are one.
+std::string ProblemaTextoProjeto(const TVetorStr& pLinhas, int pIdioma);

@@ -11,6 +11,7 @@
 #include "host/hostcore/ColunasParametros.h"
 #include "maininterface/intInterface.h"
 #include "platform/Alerts.h"
+#include "platform/Language.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
 #include "platform/Paths.h"
@@ -144,7 +145,7 @@ TProblema TAreaTrabalho::Problema() const {
 // The content catches what this raises and tells the user that the project could not be opened.
 void TAreaTrabalho::LerProjeto(const std::string& pArquivo) {
   if (encerrando_) throw std::logic_error("the workbench is closing");
-  const TVetorStr linhas = LerArquivoProjeto(pArquivo);
+  const TVetorStr linhas = LerArquivoProjeto(pArquivo, platform::InterfaceLanguage());
   Desk().ImportarProjeto(linhas);
   estado_.aberto = true;
   estado_.arquivo = pArquivo;

@@ -5,7 +5,7 @@
 
 #include "framework/Exceptions.h"
 #include "framework/clFileVetorStr.h"
-#include "host/hostcore/TextoIdiomas.h"
+#include "framework/TextoIdiomas.h"
 #include "platform/Language.h"
 #include "platform/Paths.h"
 
@@ -19,7 +19,7 @@ void GravarArquivoProjeto(const std::string& pArquivo, const TVetorStr& pLinhas)
   }
   if (platform::WriteFileAtomic(pArquivo, texto)) return;
   const std::string motivo = std::strerror(errno);  // before anything else can change errno
-  throw EFCreateError(hostcore::Traduzir({"Não é possível criar o arquivo \"%1\". %2",
+  throw EFCreateError(Traduzir({"Não é possível criar o arquivo \"%1\". %2",
                                           "Impossible de créer le fichier \"%1\". %2", "Cannot create file \"%1\". %2"},
                                          platform::InterfaceLanguage(), {platform::NativePath(pArquivo), motivo}));
 }

@@ -7,7 +7,7 @@
 #include "host/desk/ArquivoProjeto.h"
 #include "host/desk/ArquivoRecuperacao.h"
 #include "host/hostcore/ExecucaoEstudo.h"
-#include "host/hostcore/TextoIdiomas.h"
+#include "framework/TextoIdiomas.h"
 #include "host/hostcore/VerificacaoEstudo.h"
 #include "maininterface/intInterface.h"
 #include "platform/Forms.h"
@@ -40,7 +40,7 @@ std::vector<std::string> TextoEstudo(const TSetupGlobal& pDados) {
 }
 
 std::string TextoProblemas(const hostcore::TVerificacaoEstudo& pVerificacao, int pIdioma) {
-  std::string texto = hostcore::Traduzir({"O estudo não pode ser executado:", "L'étude ne peut pas être exécutée :",
+  std::string texto = Traduzir({"O estudo não pode ser executado:", "L'étude ne peut pas être exécutée :",
                                           "The study cannot be run:"},
                                          pIdioma);
   for (const hostcore::TProblemaEstudo& p : pVerificacao.problemas)
@@ -73,7 +73,7 @@ std::string TExecucaoWorkbench::GravarRecuperacao() {
     return {};
   } catch (const std::exception& erro) {
     if (!arquivo.empty()) platform::DeleteFile(arquivo);
-    return hostcore::Traduzir({"A cópia de recuperação não pôde ser gravada: %1",
+    return Traduzir({"A cópia de recuperação não pôde ser gravada: %1",
                                "La copie de récupération n'a pas pu être enregistrée : %1",
                                "The recovery copy could not be written: %1"},
                               platform::InterfaceLanguage(), {erro.what()});
@@ -137,7 +137,7 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   execucao.PastaArquivos = pPastaProjeto;
   hostcore::TAvaliadorEstudo& avaliador = execucao.Avaliador();
   if (avaliador.NumEtapas() == 0)
-    throw hostcore::EEstudoInvalido(hostcore::Traduzir({"O estudo não tem solver que este programa execute",
+    throw hostcore::EEstudoInvalido(Traduzir({"O estudo não tem solver que este programa execute",
                                                         "L'étude n'a aucun solveur que ce programme exécute",
                                                         "The study has no solver that this program runs"},
                                                        idioma));
@@ -241,11 +241,11 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
     const TDisciplina& d = execucao.Disciplina();
     throw hostcore::EEstudoInvalido(
         analise && d.DOE.GetTotalItens() > 0
-            ? hostcore::Traduzir({"A execução terminou sem avaliar nenhum projeto: o plano \"%1\" não gerou nenhum projeto",
+            ? Traduzir({"A execução terminou sem avaliar nenhum projeto: o plano \"%1\" não gerou nenhum projeto",
                                   "L'exécution s'est terminée sans évaluer aucune conception : le plan \"%1\" n'a produit aucune conception",
                                   "The run ended without evaluating any design: the plan \"%1\" gave no design"},
                                  idioma, {d.DOE.Item[0].ID})
-            : hostcore::Traduzir({"A execução terminou sem avaliar nenhum projeto: o procedimento \"%1\" não pediu nenhuma avaliação",
+            : Traduzir({"A execução terminou sem avaliar nenhum projeto: o procedimento \"%1\" não pediu nenhuma avaliação",
                                   "L'exécution s'est terminée sans évaluer aucune conception : la procédure \"%1\" n'a demandé aucune évaluation",
                                   "The run ended without evaluating any design: the procedure \"%1\" asked for no evaluation"},
                                  idioma, {d.Procedimento.Item[0].ID}));

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/clRegional.h"
-#include "host/hostcore/TextoIdiomas.h"
+#include "framework/TextoIdiomas.h"
 
 namespace hostcore {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/hostcore/TextoIdiomas.h"
+#include "framework/TextoIdiomas.h"
 #include "platform/Library.h"
 #include "platform/Paths.h"
 

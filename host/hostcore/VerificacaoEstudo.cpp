@@ -15,7 +15,7 @@
 #include "host/hostcore/LimitesAjustes.h"
 #include "host/hostcore/PluginHost.h"
 #include "host/hostcore/SuperficieEstudo.h"
-#include "host/hostcore/TextoIdiomas.h"
+#include "framework/TextoIdiomas.h"
 #include "host/hostcore/VerificacaoFormula.h"
 #include "optimisers/core/clDllOpt.h"
 #include "optimisers/core/tpOtimizacao.h"

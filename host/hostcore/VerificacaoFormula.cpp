@@ -6,7 +6,7 @@
 #include <exception>
 #include <set>
 
-#include "host/hostcore/TextoIdiomas.h"
+#include "framework/TextoIdiomas.h"
 #include "optimisers/analytic/clObjetoAnalitico.h"
 
 namespace hostcore {

@@ -12,6 +12,7 @@
 #include "host/desk/ArquivoProjeto.h"
 #include "host/desk/ArquivoRecuperacao.h"
 #include "host/desk/TituloJanela.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 #include "platform/TempFolder.h"
 #include "tests/support/TestEnvironment.h"
@@ -19,6 +20,9 @@
 namespace {
 
 std::vector<std::string> Linhas(const TVetorStr& v) { return std::vector<std::string>(v.begin(), v.end()); }
+
+// The reader's reasons are checked in English here; the language test sees them in each language.
+constexpr int kIngles = platform::kLanguageEnglish;
 
 }  // namespace
 
@@ -39,10 +43,10 @@ TEST(ArquivoProjeto, ReadsLfOrCrLfLinesWithOrWithoutAByteOrderMark) {
   testsupport::ScratchFolder dir;
   for (const Caso& c : casos) {
     const std::string arquivo = dir.Write(std::string(c.nome) + ".orv", c.conteudo);
-    EXPECT_EQ(Linhas(hostdesk::LerArquivoProjeto(arquivo)), c.linhas) << c.nome;
+    EXPECT_EQ(Linhas(hostdesk::LerArquivoProjeto(arquivo, kIngles)), c.linhas) << c.nome;
   }
-  EXPECT_THROW(hostdesk::LerArquivoProjeto(dir.Path() + "nenhum.orv"), EFOpenError);
-  EXPECT_THROW(hostdesk::LerArquivoProjeto(dir.Write("binario.orv", std::string("PK\x03\x04\0\x01", 6))), EFOpenError);
+  EXPECT_THROW(hostdesk::LerArquivoProjeto(dir.Path() + "nenhum.orv", kIngles), EFOpenError);
+  EXPECT_THROW(hostdesk::LerArquivoProjeto(dir.Write("binario.orv", std::string("PK\x03\x04\0\x01", 6)), kIngles), EFOpenError);
 }
 
 // A text that is not a whole project (any text file, a project cut short, a block whose end is
@@ -67,7 +71,7 @@ TEST(ArquivoProjeto, ATextThatIsNotAWholeProjectIsRefusedWithItsLineAndBlock) {
     SCOPED_TRACE(c.nome);
     const std::string arquivo = dir.Write("p.orv", c.conteudo);
     try {
-      hostdesk::LerArquivoProjeto(arquivo);
+      hostdesk::LerArquivoProjeto(arquivo, kIngles);
       ADD_FAILURE() << "read as a project";
     } catch (const EFOpenError& erro) {
       EXPECT_NE(std::string(erro.what()).find(c.motivo), std::string::npos) << erro.what();
@@ -77,9 +81,9 @@ TEST(ArquivoProjeto, ATextThatIsNotAWholeProjectIsRefusedWithItsLineAndBlock) {
   // Box's project cut at 180 points: each cut is refused; the whole one reads.
   for (int corte = 0; corte < 180; ++corte) {
     const std::string arquivo = dir.Write("cortado.orv", box.substr(0, fim * static_cast<std::size_t>(corte) / 180));
-    EXPECT_THROW(hostdesk::LerArquivoProjeto(arquivo), EFOpenError) << corte;
+    EXPECT_THROW(hostdesk::LerArquivoProjeto(arquivo, kIngles), EFOpenError) << corte;
   }
-  EXPECT_GT(hostdesk::LerArquivoProjeto(dir.Write("inteiro.orv", box)).Length(), 2000);
+  EXPECT_GT(hostdesk::LerArquivoProjeto(dir.Write("inteiro.orv", box), kIngles).Length(), 2000);
 }
 
 TEST(ArquivoProjeto, WritesUtf8LinesEndedByLfThatReadBackTheSame) {
@@ -90,7 +94,7 @@ TEST(ArquivoProjeto, WritesUtf8LinesEndedByLfThatReadBackTheSame) {
   std::string bytes;
   ASSERT_TRUE(platform::ReadFile(arquivo, bytes));
   EXPECT_EQ(bytes, kAbre + "\n\nÓtimo\n" + kFecha + "\n");
-  EXPECT_EQ(Linhas(hostdesk::LerArquivoProjeto(arquivo)), Linhas(linhas));
+  EXPECT_EQ(Linhas(hostdesk::LerArquivoProjeto(arquivo, kIngles)), Linhas(linhas));
 }
 
 TEST(ArquivoProjeto, AFailedWriteThrowsAndLeavesTheFileAsItWas) {

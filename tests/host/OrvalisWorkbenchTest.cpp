@@ -28,15 +28,16 @@ TEST(OrvalisWorkbench, StartsAndEndsWhenAskedOnceTheWindowIsUsable) {
   EXPECT_EQ(programa_orvalis::Ler(projeto), original);
 }
 
-// A file that is not a whole project is refused with the reason on standard error, and the
-// start that was asked to end once ready says so by its status; the file is left as it was.
+// A file that is not a whole project is refused with the reason on standard error (in the
+// workbench's language, Portuguese at the start), and the start that was asked to end once ready
+// says so by its status; the file is left as it was.
 TEST(OrvalisWorkbench, AProjectThatCannotBeOpenedIsSaidAndEndsWithStatus1) {
   testsupport::ScratchFolder dir;
   const std::string lixo = dir.Write("g.orv", "garbage\n");
   std::string texto;
   EXPECT_EQ(programa_orvalis::Executar({"--exit-when-ready", lixo}, texto), 1) << texto;
   EXPECT_NE(texto.find("Erro ao abrir o projeto"), std::string::npos) << texto;
-  EXPECT_NE(texto.find("line 1: \"garbage\""), std::string::npos) << texto;
+  EXPECT_NE(texto.find("linha 1: \"garbage\""), std::string::npos) << texto;
   EXPECT_EQ(programa_orvalis::Ler(lixo), "garbage\n");
 }
 

@@ -174,7 +174,7 @@ TEST_F(WorkbenchBox, OpensRunsStopsResumesAndSavesBoxsProject) {
   Desk().ProcessaComando(TMatrizStr{{"SalvarAsProjeto"}});
   EXPECT_EQ(Janela().Caption(), "Orvalis - salvo.orv");
   const std::vector<std::string> texto = Linhas(Desk().ExportarProjeto());
-  EXPECT_EQ(Linhas(hostdesk::LerArquivoProjeto(salvo)), texto);
+  EXPECT_EQ(Linhas(hostdesk::LerArquivoProjeto(salvo, platform::kLanguageEnglish)), texto);
   Abrir(salvo);
   EXPECT_EQ(Linhas(Desk().ExportarProjeto()), texto);
   EXPECT_EQ(Janela().Caption(), "Orvalis - salvo.orv");
@@ -261,7 +261,7 @@ TEST_F(WorkbenchBox, AStudyThatCannotRunIsToldAndTheProjectFileGetsItsText) {
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u);
   EXPECT_EQ(testsupport::Alerts().Shown()[1].text.rfind("O estudo não pode ser executado:", 0), 0u)
       << testsupport::Alerts().Shown()[1].text;
-  const std::vector<std::string> arquivo = Linhas(hostdesk::LerArquivoProjeto(projeto));
+  const std::vector<std::string> arquivo = Linhas(hostdesk::LerArquivoProjeto(projeto, platform::kLanguageEnglish));
   EXPECT_NE(std::find(arquivo.begin(), arquivo.end(), "-x2 + -x1"), arquivo.end());
 }
 
@@ -442,9 +442,9 @@ TEST_F(WorkbenchBox, AFileThatIsNotAWholeProjectLeavesTheWorkbenchAsItWas) {
   const int nos = Desk().GetDadosControles().GetTotalItens();
   struct Caso { const char* arquivo; std::string conteudo; const char* motivo; };
   const Caso casos[] = {
-      {"notes.txt", "bread\nmilk\n", "line 1: \"bread\""},
-      {"cortado.orv", box.substr(0, box.size() / 2), "has no end"},
-      {"sem-fim.orv", box.substr(0, fim) + "</Fluxograma = Entrda>\n", "has no end"},
+      {"notes.txt", "bread\nmilk\n", "linha 1: \"bread\""},
+      {"cortado.orv", box.substr(0, box.size() / 2), "não tem fim"},
+      {"sem-fim.orv", box.substr(0, fim) + "</Fluxograma = Entrda>\n", "não tem fim"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.arquivo);
@@ -554,13 +554,14 @@ namespace {
 // boxes the host and the platform draw in that language only. The texts each language must show
 // (and the other languages must not): the upper menu's titles and the commands of its first
 // drop-down, the platform's buttons of the save question, the host's message when the study
-// cannot run, and the open dialog's own texts.
+// cannot run, the reasons a file cannot be opened, and the open dialog's own texts.
 struct TTextosIdioma {
   int idioma;
   std::vector<std::string> titulosMenu;      // the upper menu's five titles, left to right
   std::vector<std::string> comandosArquivo;  // the commands of the first title's drop-down
   std::vector<std::string> botoesPergunta;   // Yes, No, Cancel
   std::vector<std::string> estudo;           // pieces of the host's message about the study
+  std::vector<std::string> recusas;          // pieces of the boxes refusing a list and a missing file
   std::vector<std::string> dialogo;          // texts of the open dialog
 };
 
@@ -570,18 +571,23 @@ const TTextosIdioma kIdiomas[] = {
      {"Novo Arquivo", "Abrir Arquivo", "Salvar Arquivo", "Salvar Como", "Fechar Arquivo", "Finalizar"},
      {"&Sim", "&Não", "Cancelar"},
      {"O estudo não pode ser executado:", "elemento 8 (EvalAlgebra", "ajuste Input: um sinal de menos antes de 'x2'"},
+     {"não é um projeto completo: linha 1: \"bread\" está fora de todos os blocos de um projeto",
+      "Não é possível abrir o arquivo"},
      {"Procurar em:", "Nome do arquivo:", "Abrir", "Cancelar", "Data de modificação"}},
     {2,
      {"Problème", "Édition", "Surfaces de Réponse", "Exécuter", "Options"},
      {"Nouveau Fichier", "Ouvrir Fichier", "Enregistrer Fichier", "Enregistrer Sous", "Fermer Fichier", "Quitter"},
      {"&Oui", "&Non", "Annuler"},
      {"L'étude ne peut pas être exécutée :", "élément 8 (EvalAlgebra", "réglage Input : un signe moins devant 'x2'"},
+     {"n'est pas un projet complet : ligne 1 : \"bread\" est en dehors de tout bloc d'un projet",
+      "Impossible d'ouvrir le fichier"},
      {"Voir dans :", "Nom de fichier :", "Ouvrir", "Annuler", "Dernière modification"}},
     {3,
      {"Problem", "Edit", "Response Surfaces", "Run", "Options"},
      {"New File", "Open File", "Save File", "Save As", "Close File", "Exit"},
      {"&Yes", "&No", "Cancel"},
      {"The study cannot be run:", "element 8 (EvalAlgebra", "setting Input: a minus sign before 'x2'"},
+     {"is not a whole project: line 1: \"bread\" stands outside every block of a project", "Cannot open file"},
      {"Look in:", "File name:", "Open", "Cancel", "Date Modified"}},
 };
 
@@ -621,20 +627,31 @@ TEST_F(WorkbenchBox, EachLanguageShowsTheHostsAndThePlatformsBoxesInThatLanguage
     ASSERT_EQ(platform::InterfaceLanguage(), idioma.idioma);
     if (idioma.idioma == 2) Foto("language-fr");
 
-    // The upper menu: a press just inside the fourth title, where this language's titles put
+    // The upper menu: a press on the middle of the fourth title, where this language's titles put
     // it, opens its drop-down ("Executar"); the first title's drop-down is as wide as this
-    // language's commands make it. A press on an open title closes it again.
+    // language's commands make it.
     auto abrir = [&](int x, const char* pID) {
-      platform::SimulateMouseMove(Janela(), x, 15);
+      auto aberta = [&] {
+        auto* lista = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(Janela(), pID));
+        return lista && lista->Visible() ? lista : nullptr;
+      };
+      // The menu's hide timer asks where the pointer is: it is put where the events say.
+      auto apontar = [&](int px, int py) {
+        platform::Mouse->SetCursorPos(Janela().ClientToScreen({px, py}));
+        platform::SimulateMouseMove(Janela(), px, py);
+      };
+      apontar(x, 15);
       platform::SimulateClick(Janela(), x, 15);
-      testsupport::ProcessEventsFor(50);
-      auto* lista = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(Janela(), pID));
-      const int largura = lista && lista->Visible() ? lista->Width() : 0;
-      if (largura) platform::SimulateClick(Janela(), x, 15);
-      testsupport::ProcessEventsFor(50);
+      if (!testsupport::ProcessEventsUntil([&] { return aberta() != nullptr; }, 2000)) return 0;
+      const int largura = aberta()->Width();
+      // The pointer leaving the menu closes it.
+      apontar(Janela().ClientWidth() / 2, Janela().ClientHeight() / 2);
+      EXPECT_TRUE(testsupport::ProcessEventsUntil([&] { return aberta() == nullptr; }, 5000)) << pID;
       return largura;
     };
-    EXPECT_GT(abrir(InicioTitulo(idioma.titulosMenu, 3) + 4, "paExecutar"), 0);
+    EXPECT_GT(abrir(InicioTitulo(idioma.titulosMenu, 3) + 10 + menuteste::LarguraTexto(idioma.titulosMenu[3]) / 2,
+                    "paExecutar"),
+              0);
     const int largura = abrir(4, "paProblema");
     EXPECT_EQ(largura, LarguraLista(idioma.comandosArquivo));
     for (const TTextosIdioma& outro : kIdiomas) {
@@ -664,6 +681,18 @@ TEST_F(WorkbenchBox, EachLanguageShowsTheHostsAndThePlatformsBoxesInThatLanguage
     for (const std::string& parte : idioma.estudo) EXPECT_NE(problema.text.find(parte), std::string::npos) << problema.text;
     for (const platform::AlertButton& b : problema.buttons) textos.push_back(b.caption);
 
+    // Files that cannot be opened (a list, a file that is gone): the reader's reasons follow the
+    // box's fixed title.
+    std::string recusas;
+    for (const std::string& arquivo : {dir.Write("lista.orv", "bread\n"), dir.Path() + "sumiu.orv"}) {
+      testsupport::Alerts().Clear();
+      testsupport::Alerts().Expect(platform::mrOk);
+      Abrir(arquivo);
+      ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u) << arquivo;
+      recusas += testsupport::Alerts().Shown()[0].text + "\n";
+    }
+    for (const std::string& parte : idioma.recusas) EXPECT_NE(recusas.find(parte), std::string::npos) << recusas;
+
     // The open dialog the platform draws.
     platform::FileDialogRequest pedido;
     pedido.title = "Orvalis";
@@ -679,6 +708,7 @@ TEST_F(WorkbenchBox, EachLanguageShowsTheHostsAndThePlatformsBoxesInThatLanguage
       for (const auto* lista : {&outro.botoesPergunta, &outro.dialogo})
         for (const std::string& texto : *lista) EXPECT_FALSE(Contem(textos, texto)) << texto;
       for (const std::string& parte : outro.estudo) EXPECT_EQ(problema.text.find(parte), std::string::npos) << parte;
+      for (const std::string& parte : outro.recusas) EXPECT_EQ(recusas.find(parte), std::string::npos) << parte;
     }
   }
 }

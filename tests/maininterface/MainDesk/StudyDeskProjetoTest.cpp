@@ -117,7 +117,8 @@ TEST_F(StudyDeskProjeto, AnUnreadableProjectIsReportedAndResetsTheState) {
 }
 
 // A file that is not a whole project (missing, any other text, cut short) is refused with the
-// reason before the open project is closed: the host hears nothing and the state stays.
+// reason, in the desk's language, before the open project is closed: the host hears nothing and
+// the state stays.
 TEST_F(StudyDeskProjeto, AFileThatIsNotAWholeProjectIsRefusedBeforeTheProjectCloses) {
   const std::string arquivo = pasta.Path() + "estudo.orv";
   desk->SalvarProjeto(arquivo, true);
@@ -125,9 +126,9 @@ TEST_F(StudyDeskProjeto, AFileThatIsNotAWholeProjectIsRefusedBeforeTheProjectClo
   ASSERT_TRUE(platform::ReadFile(arquivo, inteiro));
   struct Caso { const char* nome; std::string conteudo; const char* motivo; };
   const Caso casos[] = {
-      {"nao-existe.orv", "", "Cannot open file"},
-      {"lista.orv", "bread\n", "line 1: \"bread\" stands outside every block"},
-      {"cortado.orv", inteiro.substr(0, inteiro.size() / 2), "has no end"},
+      {"nao-existe.orv", "", "Não é possível abrir o arquivo"},
+      {"lista.orv", "bread\n", "linha 1: \"bread\" está fora de todos os blocos"},
+      {"cortado.orv", inteiro.substr(0, inteiro.size() / 2), "não tem fim"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

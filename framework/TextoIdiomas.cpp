@@ -1,8 +1,6 @@
-#include "host/hostcore/TextoIdiomas.h"
+#include "framework/TextoIdiomas.h"
 
 #include <vector>
-
-namespace hostcore {
 
 std::string Traduzir(const TTextoIdiomas& pTexto, int pIdioma, std::initializer_list<std::string> pValores) {
   const std::string modelo = pIdioma == 1 ? pTexto.pt : pIdioma == 2 ? pTexto.fr : pTexto.en;
@@ -21,5 +19,3 @@ std::string Traduzir(const TTextoIdiomas& pTexto, int pIdioma, std::initializer_
   }
   return texto;
 }
-
-}  // namespace hostcore

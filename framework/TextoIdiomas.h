@@ -1,12 +1,11 @@
 #pragma once
-// The host's own messages in the workbench's three interface languages. Each message is written
-// once in every language where it is used, its values marked "%1" to "%9"; the workbench asks
-// for its interface language (platform/Language.h), the command line for English.
+// Messages of the program's own (the host's and the project file reader's) in the workbench's
+// three interface languages. Each message is written once in every language where it is used,
+// its values marked "%1" to "%9"; the workbench asks for its interface language
+// (platform/Language.h), the command line for English.
 
 #include <initializer_list>
 #include <string>
-
-namespace hostcore {
 
 struct TTextoIdiomas {
   const char* pt;  // language 1, Portuguese (Brazil)
@@ -17,5 +16,3 @@ struct TTextoIdiomas {
 // The message in language pIdioma (1 Portuguese, 2 French, any other English), "%n" replaced by
 // value n of pValores (a "%" followed by anything else is kept).
 std::string Traduzir(const TTextoIdiomas& pTexto, int pIdioma, std::initializer_list<std::string> pValores = {});
-
-}  // namespace hostcore
