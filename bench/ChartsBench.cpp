@@ -129,6 +129,7 @@ class AreaDePintura : public TAreaGrafica {
  public:
   AreaDePintura(platform::TForm* pForm, int nPontos)
       : TAreaGrafica(pForm, 0, 0, 1000, 700, GanchosDePintura(this)) {
+    fOnRePosicionarItens();  // a chart type lays itself out once whole
     AdicionarEixo(GerarEixo("X", "X", "", 0, 1, false, true, true));
     AdicionarEixo(GerarEixo("Y", "Y", "", 0, 1, false, true, true));
     TMatriz linhas;

@@ -24,6 +24,7 @@ TGraficoBolha::TGraficoBolha(TWinControl* pParente, int pLeft, int pTop, int pLa
     : TAreaGrafica(pParente, pLeft, pTop, pLargura, pAltura, Ganchos(this)) {
   SetBotaoEsquerdoInteracao(beiZoom);
   AreaLimitada = true;
+  fOnRePosicionarItens();  // once the chart is whole (the area's constructor leaves the layout to it)
 }
 
 TAreaGrafica::TGanchos TGraficoBolha::Ganchos(TGraficoBolha* a) {

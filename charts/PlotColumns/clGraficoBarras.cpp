@@ -12,7 +12,9 @@ TClass TGraficoBarras::ClassInfo() {
 }
 
 TGraficoBarras::TGraficoBarras(platform::TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
-    : TAreaGrafica(pParente, pLeft, pTop, pLargura, pAltura, Ganchos(this)) {}
+    : TAreaGrafica(pParente, pLeft, pTop, pLargura, pAltura, Ganchos(this)) {
+  fOnRePosicionarItens();  // once the chart is whole (the area's constructor leaves the layout to it)
+}
 
 TAreaGrafica::TGanchos TGraficoBarras::Ganchos(TGraficoBarras* pArea) {
   TGanchos g = TGrafico2D::GanchosPlanares(pArea);

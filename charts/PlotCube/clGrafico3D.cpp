@@ -32,6 +32,7 @@ TGrafico3D::TGrafico3D(TWinControl* pParente, int pLeft, int pTop, int pLargura,
   SetBotaoEsquerdoInteracao(beiRotation);
   Config.ViewPoint.Azimute = kAzimute;
   Config.ViewPoint.Elevacao = kElevacao;
+  Layout();  // once the chart is whole (the area's constructor leaves the layout to it)
 }
 
 TGrafico3D::~TGrafico3D() { BeforeDestruction(); }

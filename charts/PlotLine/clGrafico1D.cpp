@@ -27,6 +27,7 @@ TGrafico1D::TGrafico1D(TWinControl* pParente, int pLeft, int pTop, int pLargura,
     : TAreaGrafica(pParente, pLeft, pTop, pLargura, pAltura, Ganchos(this)) {
   SetBotaoEsquerdoInteracao(beiZoom);
   AreaLimitada = true;
+  Layout();  // once the chart is whole (the area's constructor leaves the layout to it)
 }
 
 TAreaGrafica::TGanchos TGrafico1D::Ganchos(TGrafico1D* a) {

@@ -26,7 +26,9 @@ TClass TGraficoParalelo::ClassInfo() {
 }
 
 TGraficoParalelo::TGraficoParalelo(TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
-    : TAreaGrafica(pParente, pLeft, pTop, pLargura, pAltura, Ganchos(this)) {}
+    : TAreaGrafica(pParente, pLeft, pTop, pLargura, pAltura, Ganchos(this)) {
+  Layout();  // once the chart is whole (the area's constructor leaves the layout to it)
+}
 
 TAreaGrafica::TGanchos TGraficoParalelo::Ganchos(TGraficoParalelo* a) {
   TGanchos g;

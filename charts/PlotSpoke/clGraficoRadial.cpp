@@ -27,7 +27,9 @@ TClass TGraficoRadial::ClassInfo() {
 }
 
 TGraficoRadial::TGraficoRadial(TWinControl* pParente, int pLeft, int pTop, int pLargura, int pAltura)
-    : TAreaGrafica(pParente, pLeft, pTop, pLargura, pAltura, Ganchos(this)) {}
+    : TAreaGrafica(pParente, pLeft, pTop, pLargura, pAltura, Ganchos(this)) {
+  Layout();  // once the chart is whole (the area's constructor leaves the layout to it)
+}
 
 TAreaGrafica::TGanchos TGraficoRadial::Ganchos(TGraficoRadial* a) {
   TGanchos g;

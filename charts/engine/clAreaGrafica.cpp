@@ -48,7 +48,12 @@ TAreaGrafica::TAreaGrafica(TWinControl* pParente, int pLeft, int pTop, int pLarg
   LimparDestaque();
   Conteudo[0].FormatacaoBarras.DestacarPontos = false;
   SetBordas(false);
-  LimparArea();
+  // LimparArea without its layout: the chart type's layout handler may reach into the chart type's
+  // own part, which is not built yet while this constructor runs. Each chart type lays itself out
+  // at the end of its own constructor (TamanhoModificado).
+  LimparVetorEixo(Eixo);
+  ResetarDados();
+  LimparDestaque();
 }
 
 TAreaGrafica::~TAreaGrafica() {

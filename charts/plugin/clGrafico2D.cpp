@@ -150,6 +150,7 @@ TGrafico2D::TGrafico2D(TWinControl* pParente, int pLeft, int pTop, int pLargura,
   SetAllowRegressao(true);
   SetBotaoEsquerdoInteracao(beiZoom);
   AreaLimitada = true;
+  fOnRePosicionarItens();  // once the chart is whole (the area's constructor leaves the layout to it)
 }
 
 TAreaGrafica::TGanchos TGrafico2D::Ganchos(TGrafico2D* pArea) {

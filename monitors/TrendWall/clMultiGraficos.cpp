@@ -179,10 +179,16 @@ void TMultiGraficos::FinalizarGrafico(TGraphWithGrid& pGrafico, const std::strin
   // loading and preparing.
   pGrafico.Grafico->Criar(pGrafico.Janela(), item);
   TDllGrafico& chart = *pGrafico.Grafico->DllGrafico;
-  chart.fOnGetIndexParametro = [this](std::string pParametro) {
+  // The chart goes on asking (one question per axis) after a host's answer ended the deck: the
+  // graph is kept until the chart returns, the deck is not, so each answer looks at the shared
+  // state first.
+  chart.fOnGetIndexParametro = [this, estado = fEstado](std::string pParametro) {
+    if (!estado->Vivo) return -1;
     return fOnGetIndexParametro ? fOnGetIndexParametro(pParametro) : -1;
   };
-  chart.fOnGetSerieFiltrada = [this](TSerie pSerie) { return FiltrarSerie(std::move(pSerie)); };
+  chart.fOnGetSerieFiltrada = [this, estado = fEstado](TSerie pSerie) {
+    return estado->Vivo ? FiltrarSerie(std::move(pSerie)) : pSerie;
+  };
   chart.PrepararGrafico();
   chart.ID = pGrafico.ID;
   chart.setBordas(false);

@@ -20,7 +20,9 @@ TAreaGrafica::EOnPlotar Nota(TAreaGrafica* a, TRegistroGrafico* pRegistro, const
 }  // namespace
 
 TGraficoTeste::TGraficoTeste(TWinControl* pParente, int pLargura, int pAltura, TRegistroGrafico* pRegistro)
-    : TAreaGrafica(pParente, 0, 0, pLargura, pAltura, Ganchos(this, pRegistro)) {}
+    : TAreaGrafica(pParente, 0, 0, pLargura, pAltura, Ganchos(this, pRegistro)) {
+  fOnRePosicionarItens();  // a chart type lays itself out once whole
+}
 
 TAreaGrafica::TGanchos TGraficoTeste::Ganchos(TAreaGrafica* a, TRegistroGrafico* pRegistro) {
   TGanchos g;
