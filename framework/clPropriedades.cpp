@@ -276,9 +276,12 @@ TVetorStr EnvolverTag(const TVetorStr& pLinhas, std::string_view pTag) {
   return linhas;
 }
 
+// Sized once: a flowchart block of a large project has hundreds of thousands of lines.
 TVetorStr RemoverTagExterna(const TVetorStr& pLinhas) {
   TVetorStr linhas;
-  for (int i = 1; i < pLinhas.High(); ++i) linhas.Append(pLinhas[i]);
+  if (pLinhas.Length() < 3) return linhas;
+  linhas.SetLength(pLinhas.Length() - 2);
+  std::copy(pLinhas.begin() + 1, pLinhas.end() - 1, linhas.begin());
   return linhas;
 }
 

@@ -1,5 +1,6 @@
 #include "maininterface/ArquivoProjeto.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -89,13 +90,16 @@ TVetorStr LerArquivoProjeto(const std::string& pArquivo, int pIdioma) {
                                 "\"%1\" is not a project file."},
                                pIdioma, {nome}));
   std::size_t inicio = texto.compare(0, kBomUtf8.size(), kBomUtf8) == 0 ? kBomUtf8.size() : 0;
+  // The lines are counted first so that the list is sized once.
+  const std::size_t quebras = std::size_t(std::count(texto.begin() + std::ptrdiff_t(inicio), texto.end(), '\n'));
   TVetorStr linhas;
-  while (inicio < texto.size()) {
+  linhas.SetLength(int(quebras + (inicio < texto.size() && texto.back() != '\n' ? 1 : 0)));
+  for (int n = 0; inicio < texto.size(); ++n) {
     std::size_t fim = texto.find('\n', inicio);
     if (fim == std::string::npos) fim = texto.size();
     std::size_t corte = fim;
     if (corte > inicio && texto[corte - 1] == '\r') --corte;
-    linhas.Append(texto.substr(inicio, corte - inicio));
+    linhas[n].assign(texto, inicio, corte - inicio);
     inicio = fim + 1;
   }
   const std::string problema = ProblemaTextoProjeto(linhas, pIdioma);
