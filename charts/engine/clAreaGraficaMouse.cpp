@@ -146,7 +146,9 @@ void TAreaGrafica::MouseSobreDados(int X, int Y) {
 
 bool TAreaGrafica::PontoSobMouse(int X, int Y, const TVetor& P) const {
   if (fOnVerificarPonto) return fOnVerificarPonto(X, Y, P);
-  return std::hypot(X - GetX(P), Y - GetY(P)) < kRaioDestaque;
+  // In double: a point far off the axes maps to the pixel limits of int, whose distance to the
+  // mouse does not fit in an int.
+  return std::hypot(double(X) - GetX(P), double(Y) - GetY(P)) < kRaioDestaque;
 }
 
 void TAreaGrafica::DestacarPonto(const TVetor& P, const TMarca& pMarca, const TCaneta& pCaneta,

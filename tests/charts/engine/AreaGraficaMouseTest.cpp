@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ExtCtrls.h"
@@ -70,6 +71,21 @@ TEST_F(AreaGraficaTest, ThePointUnderTheMouseIsHighlightedWithItsHintUntilTheMou
   destaques = 0;
   SimulateMouseMove(Imagem(*area), XDe(1.5, 0, 4), YDe(2, 0, 4));
   EXPECT_EQ(destaques, 0);
+}
+
+TEST_F(AreaGraficaTest, APointFarOffTheAxesIsNeverUnderTheMouse) {
+  area->AdicionarEixo(EixoFixo("X", 0, 4));
+  area->AdicionarEixo(EixoFixo("Y", 0, 4));
+  // Its pixels are the limits of int: the distance to the mouse must not overflow.
+  area->AddSerie("S", Cubo({Linhas({TVetor{-1e12, 1e12}, TVetor{1e12, -1e12}, TVetor{1, 1}})}), "S");
+  int destaques = 0;
+  area->fOnPlotarPontoDestacado = [&destaques] { ++destaques; };
+  area->Refresh();
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {kLargura - 2, kAltura - 2}, {1, kAltura - 2}})
+    SimulateMouseMove(Imagem(*area), x, y);
+  EXPECT_EQ(destaques, 0);
+  SimulateMouseMove(Imagem(*area), XDe(1, 0, 4), YDe(1, 0, 4));
+  EXPECT_EQ(destaques, 1);
 }
 
 TEST_F(AreaGraficaTest, AZoomDragConfinesTheCursorAndReportsTheRectangle) {
