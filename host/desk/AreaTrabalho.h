@@ -45,6 +45,7 @@ class TAreaTrabalho {
   TintInterface& Desk() const;
   const TEstadoProjeto& Estado() const { return estado_; }
   const TExecucaoWorkbench& Execucao() const { return *execucao_; }
+  TExecucaoWorkbench& Execucao() { return *execucao_; }
   // Opens a project file as the menu's "Abrir" does.
   void AbrirProjeto(const std::string& pArquivo);
   // Whether the program may close now (the content asks to save a modified project).

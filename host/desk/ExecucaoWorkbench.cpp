@@ -115,6 +115,10 @@ void TExecucaoWorkbench::EnviarGraficos(int pNovas, int pRepetidas, int pFalhas,
 // the run's log (the content says that it found no copy to put over the project). At the end of a
 // run that went well, a copy that cannot be written is the run's failure: its results are not in
 // the copy.
+TExecucaoWorkbench::TExecucaoWorkbench(TintInterface& pDesk) : desk_(pDesk) {}
+
+TExecucaoWorkbench::~TExecucaoWorkbench() = default;
+
 void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar, const std::string& pPastaProjeto) {
   try {
     Rodar(pDados, pRetomar, pPastaProjeto);
@@ -133,7 +137,7 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   const int idioma = platform::InterfaceLanguage();
   const hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(pDados, idioma);
   if (!verificacao.Valido()) throw hostcore::EEstudoInvalido(TextoProblemas(verificacao, idioma));
-  hostcore::TExecucaoEstudo execucao(verificacao.estudo);
+  hostcore::TExecucaoEstudo execucao(verificacao.estudo, numSlots_);
   execucao.PastaArquivos = pPastaProjeto;
   hostcore::TAvaliadorEstudo& avaliador = execucao.Avaliador();
   if (avaliador.NumEtapas() == 0)
@@ -199,6 +203,15 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
     return parar_;
   };
 
+  // With several analysis slots a window beside the main one shows each slot's designs; it stays
+  // with the last batch's states until the next run.
+  monitorSlots_.reset();
+  if (execucao.NumSlots() > 1) {
+    monitorSlots_ = std::make_unique<TMonitorSlots>(execucao.NumSlots(), idioma);
+    execucao.OnLoteSlots = [this](const TVetorSolucaoItem& projetos) { monitorSlots_->Lote(projetos); };
+    execucao.OnSlotIniciado = [this](int slot, const TSolucaoItem& s) { monitorSlots_->Iniciado(slot, s); };
+    execucao.OnSlotConcluido = [this](int slot, const TSolucaoItem& s, bool avaliado) { monitorSlots_->Concluido(slot, s, avaliado); };
+  }
   try {
     // An optimisation goes on from its optimiser's last state; without one it starts again,
     // answering the designs it evaluated before from the record.

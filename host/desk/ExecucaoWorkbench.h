@@ -11,10 +11,12 @@
 // no design twice and goes on from where the optimiser was.
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/tpSetup.h"
+#include "host/desk/MonitorSlots.h"
 #include "optimisers/core/tpOtimizacao.h"
 
 class TintInterface;
@@ -26,7 +28,8 @@ inline constexpr const char* kAbaDisciplina = "Disciplina0";
 
 class TExecucaoWorkbench {
  public:
-  explicit TExecucaoWorkbench(TintInterface& pDesk) : desk_(pDesk) {}
+  explicit TExecucaoWorkbench(TintInterface& pDesk);
+  ~TExecucaoWorkbench();
 
   // Runs the study (pRetomar: goes on with the run kept). Raises the reason, every problem of the
   // study on its own line, when the study cannot run; nothing has been evaluated then. After every
@@ -46,6 +49,11 @@ class TExecucaoWorkbench {
   bool PodeRetomar(const TSetupGlobal& pDados) const;
   // The project closed or another one came: the kept run is dropped.
   void Esquecer();
+  // The number of analysis slots of the next runs; 0 (the start): the study's own.
+  void SetNumSlots(int pNumSlots) { numSlots_ = pNumSlots; }
+  // The window of the analysis slots' progress, from the start of a run with more than one slot
+  // to the next run.
+  const TMonitorSlots* MonitorSlots() const { return monitorSlots_.get(); }
   // Every design evaluated by the runs kept, in order.
   const std::vector<TSolucaoItem>& Projetos() const { return projetos_; }
 
@@ -59,6 +67,8 @@ class TExecucaoWorkbench {
   void EnviarGraficos(int pNovas, int pRepetidas, int pFalhas, int pViaveis, int pInviaveis);
 
   TintInterface& desk_;
+  int numSlots_ = 0;
+  std::unique_ptr<TMonitorSlots> monitorSlots_;
   bool parar_ = false;
   bool paradaPeloUsuario_ = false;
   std::vector<TSolucaoItem> projetos_;

@@ -77,6 +77,12 @@ void TExecucaoEstudo::PrepararModelo(int pNumSlots) {
     auto slots = std::make_unique<TSlotsAnalise>(estudo_.ExportToVetorStr(), pNumSlots);
     slots->OnLog = log;
     slots->OnParar = [this] { return OnParar && OnParar(); };
+    slots->OnLote = [this](const std::vector<TSolucaoItem*>& projetos) {
+      if (!OnLoteSlots) return;
+      TVetorSolucaoItem lote;
+      for (const TSolucaoItem* s : projetos) lote.Append(*s);
+      OnLoteSlots(lote);
+    };
     slots->OnIniciado = [this](int k, const TSolucaoItem& s) {
       if (OnSlotIniciado) OnSlotIniciado(k, s);
     };
@@ -155,6 +161,15 @@ void TExecucaoEstudo::ExecutarInterpolacao() {
 
 void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
   CopiarOptStatus(ultimoStatus_, pUltimoStatus);
+  // The slots load their solvers before anything runs, so that one that cannot be loaded ends the
+  // run as it would in this process.
+  if (avaliador_->Slots()) {
+    try {
+      avaliador_->Slots()->Preparar();
+    } catch (const EParadaAvaliacao&) {
+      return;
+    }
+  }
   const TSetupItem& procedimento = disciplina_.Procedimento.Item[0];
   // An analysis evaluates the designs of the study's plan; an interpolation trains the study's
   // response surfaces on them (its process plug-in only registers the tool); the other procedures

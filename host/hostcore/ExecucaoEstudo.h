@@ -45,7 +45,9 @@ class TExecucaoEstudo {
   // "SolucaoOtimaAtual", the current optimum), at each of its iterations.
   std::function<void(const std::string& pID, const TVetorSolucaoItem& pSolucoes)> OnGrafico;
   std::function<bool()> OnParar;
-  // With analysis slots: a design went to slot pSlot (from 0) / came back from it.
+  // With analysis slots: a batch's new designs are about to be shared among the slots; a design
+  // went to slot pSlot (from 0) / came back from it.
+  std::function<void(const TVetorSolucaoItem&)> OnLoteSlots;
   std::function<void(int pSlot, const TSolucaoItem&)> OnSlotIniciado;
   std::function<void(int pSlot, const TSolucaoItem&, bool pAvaliado)> OnSlotConcluido;
   // The analysis slots of the run: 1 when the designs are evaluated in this process.

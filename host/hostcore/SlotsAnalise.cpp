@@ -44,6 +44,8 @@ TSlotsAnalise::TSlotsAnalise(TVetorStr pEstudo, int pNumSlots)
 
 TSlotsAnalise::~TSlotsAnalise() { EncerrarTodos(); }
 
+void TSlotsAnalise::Preparar() { Avaliar({}, [](std::size_t, bool, const std::string&) {}); }
+
 void TSlotsAnalise::Iniciar(int k) {
   TSlot& slot = slots_[static_cast<std::size_t>(k)];
   int par[2];
@@ -126,14 +128,22 @@ void TSlotsAnalise::Perdido(int k, const std::vector<TSolucaoItem*>& pProjetos,
 void TSlotsAnalise::Avaliar(const std::vector<TSolucaoItem*>& pProjetos,
                             const std::function<void(std::size_t, bool, const std::string&)>& pConcluido) {
   std::size_t proximo = 0, restantes = pProjetos.size();
+  if (OnLote && !pProjetos.empty()) OnLote(pProjetos);
+  auto todosProntos = [this] {
+    for (const TSlot& slot : slots_)
+      if (slot.estado != TEstado::Pronto) return false;
+    return true;
+  };
   auto ultimaConsulta = std::chrono::steady_clock::now();
   std::vector<pollfd> fds;
   std::vector<int> deQuem;
-  while (restantes > 0) {
+  // Without designs: every slot is started and made ready.
+  const bool preparar = pProjetos.empty();
+  while (preparar ? !todosProntos() : restantes > 0) {
     // Slots that have ended are replaced, and free slots take the next designs.
     for (int k = 0; k < NumSlots(); ++k) {
       TSlot& slot = slots_[static_cast<std::size_t>(k)];
-      if (slot.estado == TEstado::Parado && proximo < pProjetos.size()) Iniciar(k);
+      if (slot.estado == TEstado::Parado && (preparar || proximo < pProjetos.size())) Iniciar(k);
       if (slot.estado != TEstado::Pronto || slot.projeto >= 0 || proximo >= pProjetos.size()) continue;
       const TSolucaoItem& s = *pProjetos[proximo];
       const TSolucaoSolver& m = s.Modelo();

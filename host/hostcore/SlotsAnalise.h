@@ -42,6 +42,10 @@ class TSlotsAnalise {
   TSlotsAnalise& operator=(const TSlotsAnalise&) = delete;
 
   int NumSlots() const { return static_cast<int>(slots_.size()); }
+  // Starts every slot and waits until each has loaded its solvers: a solver library that cannot
+  // be loaded raises EDllLoadError here, before the run evaluates anything; a stop raises
+  // EParadaAvaliacao.
+  void Preparar();
 
   // Evaluates the designs, whose Y and M have their lengths: each is sent to a free slot, in
   // order, and pConcluido(i, avaliado, motivo) is called as design i comes back (in any order),
@@ -55,6 +59,8 @@ class TSlotsAnalise {
   // Asked about every 50 ms while designs are under way (the workbench handles its messages
   // there); true stops.
   std::function<bool()> OnParar;
+  // A batch's new designs are about to go to the slots (their numbers in the record given).
+  std::function<void(const std::vector<TSolucaoItem*>&)> OnLote;
   // A design went to slot pSlot / came back from it.
   std::function<void(int pSlot, const TSolucaoItem&)> OnIniciado;
   std::function<void(int pSlot, const TSolucaoItem&, bool pAvaliado)> OnConcluido;

@@ -24,7 +24,9 @@
 #include "host/desk/ArquivoRecuperacao.h"
 #include "host/desk/ExecucaoWorkbench.h"
 #include "host/desk/JanelaPrincipal.h"
+#include "host/desk/MonitorSlots.h"
 #include "host/desk/Workbench.h"
+#include "host/hostcore/RegistroExecucao.h"
 #include "maininterface/intInterface.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -181,6 +183,43 @@ TEST_F(WorkbenchBox, OpensRunsStopsResumesAndSavesBoxsProject) {
 }
 
 }  // namespace
+
+// Box's study in two analysis slots (the formula solver would run in the window's own process):
+// the same designs as in one slot, and the batch monitor beside the window shows the last batch's
+// designs, each under the slot that evaluated it, both slots among them.
+TEST_F(WorkbenchBox, TwoAnalysisSlotsGiveTheSameRunAndTheBatchMonitorShowsBoth) {
+  Abrir(projeto);
+  ASSERT_TRUE(Area().Estado().aberto);
+  Rodar(false);
+  const std::vector<TSolucaoItem> umSlot = Projetos();
+  EXPECT_EQ(Area().Execucao().MonitorSlots(), nullptr);  // one slot: no monitor
+
+  // While the run goes on, once designs went to both slots, the monitor is kept as a picture.
+  Area().Execucao().SetNumSlots(2);
+  bool foto = false;
+  platform::TTimer leitura(nullptr);
+  leitura.SetInterval(1);
+  leitura.OnTimer = [&](platform::TObject*) {
+    const hostdesk::TMonitorSlots* monitor = Area().Execucao().MonitorSlots();
+    if (foto || !monitor || monitor->NumProjetos(0) == 0 || monitor->NumProjetos(1) == 0) return;
+    foto = true;
+    testsupport::ProcessEventsFor(40);  // the monitor's frame timer paints the rows reported
+    testsupport::SaveScreen(monitor->Janela(), "Orvalis", "box-slots");
+  };
+  leitura.SetEnabled(true);
+  testsupport::Alerts().Expect(platform::mrNo);  // the finished run left the model modified
+  Rodar(false);
+  leitura.SetEnabled(false);
+  ASSERT_EQ(Projetos().size(), umSlot.size());
+  for (std::size_t i = 0; i < umSlot.size(); ++i) EXPECT_EQ(hostcore::LinhaProjeto(Projetos()[i]), hostcore::LinhaProjeto(umSlot[i]));
+  const hostdesk::TMonitorSlots* monitor = Area().Execucao().MonitorSlots();
+  ASSERT_NE(monitor, nullptr);  // it stays until the next run
+  EXPECT_TRUE(foto);
+  // Every new design went to one of the two slots, each slot had its share.
+  EXPECT_EQ(monitor->NumProjetos(0) + monitor->NumProjetos(1), static_cast<int>(Projetos().size()));
+  EXPECT_GT(monitor->NumProjetos(0), 0);
+  EXPECT_GT(monitor->NumProjetos(1), 0);
+}
 
 // A stop asked while the content prepares the run (the window locked, nothing evaluated yet) stops
 // that run; before, the run's start forgot it and the run went on to its end.
