@@ -1,7 +1,7 @@
 #include "host/desk/MonitorSlots.h"
 
 #include "framework/clRegional.h"
-#include "host/hostcore/TextoIdiomas.h"
+#include "framework/TextoIdiomas.h"
 #include "monitors/contracts/intProgressMultiSolver.h"
 #include "platform/Forms.h"
 
@@ -17,7 +17,7 @@ std::string Numero(const TSolucaoItem& s) { return IntToTexto(s.ID); }
 
 TMonitorSlots::TMonitorSlots(int pNumSlots, int pIdioma)
     : janela_(std::make_unique<platform::TForm>(nullptr)), projetosPorSlot_(static_cast<std::size_t>(pNumSlots), 0) {
-  janela_->SetCaption(hostcore::Traduzir({"Análises simultâneas (%1)", "Analyses simultanées (%1)", "Simultaneous analyses (%1)"},
+  janela_->SetCaption(Traduzir({"Análises simultâneas (%1)", "Analyses simultanées (%1)", "Simultaneous analyses (%1)"},
                                          pIdioma, {IntToTexto(pNumSlots)}));
   janela_->SetBounds(0, 0, kLargura, kAltura);
   janela_->SetFormStyle(platform::fsStayOnTop);
