@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "framework/Exceptions.h"
 #include "framework/clRegistro.h"
 #include "framework/clUseResource.h"
@@ -87,7 +89,7 @@ TEST(Folders, ForceAndClearFolders) {
   ApagarPasta("");
   ApagarPasta("/");
   EXPECT_TRUE(platform::DirectoryExists("/tmp"));
-  platform::RemoveTree(platform::NativePath(std::string(get_current_dir_name()) + "/relative-folder-never-deleted"));
+  platform::RemoveTree((std::filesystem::current_path() / "relative-folder-never-deleted").string());
 }
 
 TEST(Registry, DefaultValueOfAKey) {

@@ -6,6 +6,7 @@
 #include <com/sun/star/frame/Desktop.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -39,9 +40,38 @@ Reference<css::uno::XComponentContext> LocalContext() {
   return context;
 }
 
+// Blocks SIGPIPE in the calling thread while it lives, so that the threads started meanwhile
+// inherit the blocked signal. The bridge's threads write to the office's pipe: a write after the
+// office died (killed, crashed) must fail with an error the bridge reports, not end this program
+// with SIGPIPE, which the run-time's writes do not avoid. A SIGPIPE raised in this thread while
+// blocked is taken before the mask is restored.
+class SigpipeBlocked {
+ public:
+  SigpipeBlocked() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+  }
+  ~SigpipeBlocked() {
+    sigset_t pending;
+    sigpending(&pending);
+    const timespec now{0, 0};
+    if (sigismember(&pending, SIGPIPE) == 1) sigtimedwait(&pipe_, nullptr, &now);
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+  SigpipeBlocked(const SigpipeBlocked&) = delete;
+  SigpipeBlocked& operator=(const SigpipeBlocked&) = delete;
+
+ private:
+  sigset_t pipe_;
+  sigset_t previous_;
+};
+
 // The bridge over the office's pipe, made here rather than through a URL resolver so that the
-// program's end can dispose of it (and join its threads) before the run-time goes.
+// program's end can dispose of it (and join its threads) before the run-time goes. Its reader and
+// writer threads start here, with SIGPIPE blocked.
 Reference<css::bridge::XBridge> Connect(const std::string& pipeName) {
+  SigpipeBlocked blocked;
   auto connector = css::connection::Connector::create(LocalContext());
   Reference<css::connection::XConnection> connection;
   for (int attempt = 0;; ++attempt) {

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,23 @@ std::vector<int> OurServers() {
 
 // The pipe sockets of this program's servers still present.
 int OurSockets() { return testsupport::PipeSocketsOf(::getpid()); }
+
+// The office connection's threads of this program (named "binaryurp..."), each with whether it
+// blocks SIGPIPE: a write after the office died must not end the program by that signal.
+std::vector<std::pair<std::string, bool>> BridgeThreadsBlockingSigpipe() {
+  std::vector<std::pair<std::string, bool>> threads;
+  for (const platform::FolderEntry& t : platform::ListFolder("/proc/self/task/")) {
+    std::ifstream comm("/proc/self/task/" + t.name + "/comm"), status("/proc/self/task/" + t.name + "/status");
+    std::string name, line;
+    std::getline(comm, name);
+    if (name.rfind("binaryurp", 0) != 0) continue;
+    unsigned long long blocked = 0;
+    while (std::getline(status, line))
+      if (line.rfind("SigBlk:", 0) == 0) blocked = std::stoull(line.substr(7), nullptr, 16);
+    threads.emplace_back(name, (blocked >> (SIGPIPE - 1) & 1) != 0);
+  }
+  return threads;
+}
 
 // WorkBooks.Add, then sheet 1 of the new workbook.
 Variant NewSheetOf(const Variant& excel) {
@@ -440,6 +458,9 @@ TEST_F(CalcServerLifetime, AKilledServerIsReportedAndTheNextApplicationGetsANewO
   sheet.Get("Range", {"A1"}).Put("Value", 1);
   std::vector<int> servers = OurServers();
   ASSERT_EQ(servers.size(), 1u);
+  const auto threads = BridgeThreadsBlockingSigpipe();
+  EXPECT_FALSE(threads.empty());
+  for (const auto& [name, blocking] : threads) EXPECT_TRUE(blocking) << name;
   ASSERT_EQ(::kill(servers[0], SIGKILL), 0);
   for (int i = 0; i < 200 && ::kill(servers[0], 0) == 0 && OurServers().size() == 1; ++i) ::usleep(10000);
   std::string message;
