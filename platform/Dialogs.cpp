@@ -8,14 +8,19 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
 #include <cstdio>
+#include <utility>
 
+#include "platform/AlertPicture.h"
 #include "platform/Alerts.h"
 #include "platform/ControlImpl.h"
 #include "platform/Forms.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 #include "platform/QtBridge.h"
 
@@ -115,6 +120,20 @@ QStringList Preparar(QFileDialog& dialog, const FileDialogRequest& request) {
   return filters;
 }
 
+// The request's buttons added to the message box, in order; the one of the cancel answer is the
+// escape button.
+std::vector<QPushButton*> AddButtons(QMessageBox& box, const AlertRequest& request) {
+  std::vector<QPushButton*> buttons;
+  for (const AlertButton& b : request.buttons) {
+    QMessageBox::ButtonRole role = b.result == request.cancelResult ? QMessageBox::RejectRole
+                                                                    : QMessageBox::AcceptRole;
+    buttons.push_back(box.addButton(Q(b.caption), role));
+    if (b.result == request.cancelResult) box.setEscapeButton(buttons.back());
+  }
+  box.setDefaultButton(buttons.at(std::size_t(request.defaultButton)));
+  return buttons;
+}
+
 // The message boxes of the desktop program.
 class QtAlertService : public AlertService {
  public:
@@ -123,14 +142,7 @@ class QtAlertService : public AlertService {
     if (request.width > 0) return ShowFixedLayout(request, owner);
     QMessageBox box(IconOf(request.kind), TitleOf(request), Q(request.text), QMessageBox::NoButton,
                     owner);
-    std::vector<QPushButton*> buttons;
-    for (const AlertButton& b : request.buttons) {
-      QMessageBox::ButtonRole role = b.result == request.cancelResult ? QMessageBox::RejectRole
-                                                                      : QMessageBox::AcceptRole;
-      buttons.push_back(box.addButton(Q(b.caption), role));
-      if (b.result == request.cancelResult) box.setEscapeButton(buttons.back());
-    }
-    box.setDefaultButton(buttons.at(std::size_t(request.defaultButton)));
+    std::vector<QPushButton*> buttons = AddButtons(box, request);
     box.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i)
       if (box.clickedButton() == buttons[i]) return request.buttons[i].result;
@@ -179,6 +191,24 @@ class QtDialogService : public DialogService {
 };
 
 }  // namespace
+
+TBitmap AlertPicture(AlertRequest request) {
+  if (request.buttons.empty()) request.buttons.push_back({StandardButtonCaption(mrOk), mrOk});
+  QMessageBox box(IconOf(request.kind), TitleOf(request), Q(request.text), QMessageBox::NoButton);
+  AddButtons(box, request);
+  // Shown off screen, the box lays itself out as on screen.
+  box.setAttribute(Qt::WA_DontShowOnScreen);
+  box.show();
+  QImage pixels(box.size(), QImage::Format_RGB32);
+  {
+    QPainter painter(&pixels);
+    box.render(&painter);
+  }
+  box.hide();
+  TBitmap bitmap;
+  bridge::ReplaceImage(bitmap, std::move(pixels));
+  return bitmap;
+}
 
 DialogService& Dialogs() { return *current; }
 void SetDialogService(DialogService* service) {

@@ -28,6 +28,8 @@
 #include "host/desk/Workbench.h"
 #include "host/hostcore/RegistroExecucao.h"
 #include "maininterface/intInterface.h"
+#include "platform/AlertPicture.h"
+#include "platform/Bitmap.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/InputSimulation.h"
@@ -634,6 +636,14 @@ bool Contem(const std::vector<std::string>& pTextos, const std::string& pTexto) 
   return std::find(pTextos.begin(), pTextos.end(), pTexto) != pTextos.end();
 }
 
+// A picture of the box the request stands for, as the desktop program shows it, in the gallery
+// as build/screens/Orvalis-language-<n>-<pState>.png.
+void FotoCaixa(const platform::AlertRequest& pPedido, int pIdioma, const std::string& pEstado) {
+  platform::TPngImage png;
+  png.Assign(platform::AlertPicture(pPedido));
+  png.SaveToFile(testsupport::ScreensFolder() + "Orvalis-language-" + std::to_string(pIdioma) + "-" + pEstado + ".png");
+}
+
 // The menu draws its texts, so they are read from its layout: each title spans its text's width
 // and 10 pixels on each side, and a drop-down list is 52 pixels wider than its widest command.
 int InicioTitulo(const std::vector<std::string>& pTitulos, int n) {
@@ -709,6 +719,7 @@ TEST_F(WorkbenchBox, EachLanguageShowsTheHostsAndThePlatformsBoxesInThatLanguage
     std::vector<std::string> botoes;
     for (const platform::AlertButton& b : testsupport::Alerts().Shown()[0].buttons) botoes.push_back(b.caption);
     EXPECT_EQ(botoes, idioma.botoesPergunta);
+    FotoCaixa(testsupport::Alerts().Shown()[0], idioma.idioma, "question");
     textos.insert(textos.end(), botoes.begin(), botoes.end());
 
     // A formula the evaluator cannot take: the host's message names the element and the setting
@@ -719,6 +730,7 @@ TEST_F(WorkbenchBox, EachLanguageShowsTheHostsAndThePlatformsBoxesInThatLanguage
     const platform::AlertRequest& problema = testsupport::Alerts().Shown()[1];
     for (const std::string& parte : idioma.estudo) EXPECT_NE(problema.text.find(parte), std::string::npos) << problema.text;
     for (const platform::AlertButton& b : problema.buttons) textos.push_back(b.caption);
+    FotoCaixa(problema, idioma.idioma, "study");
 
     // Files that cannot be opened (a list, a file that is gone): the reader's reasons follow the
     // box's fixed title.
@@ -729,6 +741,7 @@ TEST_F(WorkbenchBox, EachLanguageShowsTheHostsAndThePlatformsBoxesInThatLanguage
       Abrir(arquivo);
       ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u) << arquivo;
       recusas += testsupport::Alerts().Shown()[0].text + "\n";
+      FotoCaixa(testsupport::Alerts().Shown()[0], idioma.idioma, "refused-" + platform::ExtractFileName(arquivo));
     }
     for (const std::string& parte : idioma.recusas) EXPECT_NE(recusas.find(parte), std::string::npos) << recusas;
 
