@@ -51,29 +51,30 @@ TOptStatus LerStatus(const std::string& texto, const std::string& impressao, con
   return ImportarOptStatus(linhas);
 }
 
+// The study's count of elements of each kind a recorded design holds values of: X, V, K, Y, M,
+// R and G, read once for the whole record.
+struct TContagens {
+  int n[7];
+};
+
+TContagens ContagensDoEstudo(const TDisciplina& d, const std::vector<TDisciplina::TGradeVariavel>& grades) {
+  return {{static_cast<int>(grades.size()), d.Variaveis.GetTotalItensTipo("VariavelRelativa"), d.Parametro.GetTotalItens(),
+           d.AtributoPassagem.GetTotalItens(), d.AtributoMonitorado.GetTotalItens(), d.Restricao.Length(), d.Objetivo.Length()}};
+}
+
 // Why a recorded design cannot be one of this study's: a count of values that is not the count
 // of the study's elements of that kind, or a variable's value that is no number or lies far off
 // its range. Optimisers do evaluate designs a little outside the range (a complex's reflection),
 // so only a value farther out than ten times the range's width (at least one grid step) is taken
 // for a sign of a record that this study did not write. Empty when it fits.
-std::string ForaDoEstudo(const TDisciplina& d, const std::vector<TDisciplina::TGradeVariavel>& grades, const TSolucaoItem& s) {
+std::string ForaDoEstudo(const TContagens& contagens, const std::vector<TDisciplina::TGradeVariavel>& grades, const TSolucaoItem& s) {
   const TSolucaoSolver& m = s.Modelo();
-  const struct {
-    const TVetor& valores;
-    int esperados;
-    const char* oque;
-  } partes[] = {
-      {s.X, static_cast<int>(grades.size()), "variables"},
-      {s.V, d.Variaveis.GetTotalItensTipo("VariavelRelativa"), "relative variables"},
-      {s.K, d.Parametro.GetTotalItens(), "parameters"},
-      {m.Y, d.AtributoPassagem.GetTotalItens(), "attributes"},
-      {m.M, d.AtributoMonitorado.GetTotalItens(), "monitored attributes"},
-      {m.R, d.Restricao.Length(), "constraints"},
-      {m.G, d.Objetivo.Length(), "objectives"},
-  };
-  for (const auto& p : partes)
-    if (p.valores.Length() != p.esperados)
-      return std::to_string(p.valores.Length()) + " values for its " + std::to_string(p.esperados) + " " + p.oque;
+  const TVetor* valores[] = {&s.X, &s.V, &s.K, &m.Y, &m.M, &m.R, &m.G};
+  const char* const oque[] = {"variables", "relative variables", "parameters", "attributes", "monitored attributes",
+                              "constraints", "objectives"};
+  for (int p = 0; p < 7; ++p)
+    if (valores[p]->Length() != contagens.n[p])
+      return std::to_string(valores[p]->Length()) + " values for its " + std::to_string(contagens.n[p]) + " " + oque[p];
   for (int i = 0; i < s.X.Length(); ++i) {
     const TDisciplina::TGradeVariavel& g = grades[static_cast<std::size_t>(i)];
     const double folga = std::max(10 * (g.Maximo - g.Minimo), g.Resolucao > 0 ? g.Resolucao : 0);
@@ -103,6 +104,7 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void
   const std::string caminho = pasta_.Caminho(kRegistro);
   if (!pasta_.Existe(kRegistro)) throw ERegistroInvalido(caminho + " is missing");
   TLeituraRegistro leitura;
+  const std::vector<TDisciplina::TGradeVariavel> grades = disciplina_.GradesVariaveis("VariavelComum");
   try {
     TLeitorRegistro leitor(
         [&](TSolucaoItem&& s) {
@@ -110,8 +112,8 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void
           otimo_.Considerar(s);
           ++projetos_;
         },
-        impressao_, [this, grades = disciplina_.GradesVariaveis("VariavelComum")](const TSolucaoItem& s) {
-          return ForaDoEstudo(disciplina_, grades, s);
+        impressao_, [&grades, contagens = ContagensDoEstudo(disciplina_, grades)](const TSolucaoItem& s) {
+          return ForaDoEstudo(contagens, grades, s);
         });
     std::string resto = pasta_.LerEmBlocos(kRegistro, [&](std::string_view texto) { return leitor.Linhas(texto); });
     leitura = leitor.Fim(resto);
