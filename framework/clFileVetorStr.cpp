@@ -137,17 +137,30 @@ TVetorStr CarregarVetorStr(std::string_view pArquivo, bool pUTF8) {
   std::string bruto;
   if (!platform::FileExists(pArquivo) || !platform::ReadFile(pArquivo, bruto))
     throw EFOpenError("Cannot open file \"" + platform::NativePath(pArquivo) + "\".");
-  std::string texto = ParaUtf8(bruto, pUTF8);
+  const std::string texto = ParaUtf8(bruto, pUTF8);
+  bruto = std::string();
+  // A line ends at CR LF, LF or a lone CR; the text after the last end is a line too.
+  auto fimDaLinha = [&](std::size_t i) {
+    while (i < texto.size() && texto[i] != '\n' && texto[i] != '\r') ++i;
+    return i;
+  };
+  auto proxima = [&](std::size_t fim) {
+    return fim + ((texto[fim] == '\r' && fim + 1 < texto.size() && texto[fim + 1] == '\n') ? 2 : 1);
+  };
+  // The lines counted first, so that the list is allocated once (a study of thousands of
+  // variables has millions of lines).
+  int total = 0;
+  for (std::size_t inicio = 0; inicio < texto.size(); ++total) {
+    const std::size_t fim = fimDaLinha(inicio);
+    inicio = fim < texto.size() ? proxima(fim) : fim;
+  }
   TVetorStr linhas;
+  linhas.SetLength(total);
   std::size_t inicio = 0;
-  while (inicio < texto.size()) {
-    std::size_t fim = texto.find_first_of("\r\n", inicio);
-    if (fim == std::string::npos) {
-      linhas.Append(texto.substr(inicio));
-      break;
-    }
-    linhas.Append(texto.substr(inicio, fim - inicio));
-    inicio = fim + ((texto[fim] == '\r' && fim + 1 < texto.size() && texto[fim + 1] == '\n') ? 2 : 1);
+  for (int n = 0; n < total; ++n) {
+    const std::size_t fim = fimDaLinha(inicio);
+    linhas[n].assign(texto, inicio, fim - inicio);
+    inicio = fim < texto.size() ? proxima(fim) : fim;
   }
   return linhas;
 }

@@ -281,6 +281,10 @@ struct TSetupGlobal {
   void ImportFromVetorStr(const TVetorStr& pTexto, int nLinha);
 };
 
+// How many items the look-ups by ID, occurrence or group have looked at on this thread since it
+// started: their work, which tests read to see it grow with a study's size and not its square.
+std::uint64_t ItensExaminadosSetup();
+
 // Deep copies: the destination shares no block with the origin.
 void CopiarPropriedadeSetup(TPropriedade& pDestino, const TPropriedade& pOrigem);
 void CopiarVetorPropriedadeSetup(TVetorPropriedade& pDestino, const TVetorPropriedade& pOrigem);

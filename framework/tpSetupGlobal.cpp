@@ -20,7 +20,11 @@ std::string GrupoDe(const TSetupItem& item) {
   return grupo->Valor.Length() > 0 ? grupo->Valor[0] : std::string();
 }
 
+thread_local std::uint64_t itensExaminados = 0;
+
 }  // namespace
+
+std::uint64_t ItensExaminadosSetup() { return itensExaminados; }
 
 // Finding items. Every look-up by ID, occurrence or group warns when the item is missing.
 
@@ -31,7 +35,11 @@ int TSetupGlobal::ProcurarItem(std::string_view pID, bool AlertarErro) const {
 int TSetupGlobal::ProcurarItemOcorrencia(std::string_view pID, int nOcorrencia, bool AlertarErro) const {
   int contagem = 0;
   for (int i = 0; i < Item.Length(); ++i)
-    if (Item[i].ID == pID && ++contagem == nOcorrencia) return i;
+    if (Item[i].ID == pID && ++contagem == nOcorrencia) {
+      itensExaminados += static_cast<std::uint64_t>(i) + 1;
+      return i;
+    }
+  itensExaminados += static_cast<std::uint64_t>(Item.Length());
   if (AlertarErro) AlertarPropriedadeNaoEncontrada(pID);
   return -1;
 }
@@ -39,7 +47,11 @@ int TSetupGlobal::ProcurarItemOcorrencia(std::string_view pID, int nOcorrencia, 
 int TSetupGlobal::ProcurarItemOcorrenciaGrupo(std::string_view pID, int nOcorrencia, bool AlertarErro) const {
   int contagem = 0;
   for (int i = 0; i < Item.Length(); ++i)
-    if (GrupoDe(Item[i]) == pID && ++contagem == nOcorrencia) return i;
+    if (GrupoDe(Item[i]) == pID && ++contagem == nOcorrencia) {
+      itensExaminados += static_cast<std::uint64_t>(i) + 1;
+      return i;
+    }
+  itensExaminados += static_cast<std::uint64_t>(Item.Length());
   if (AlertarErro) AlertarPropriedadeNaoEncontrada(pID);
   return -1;
 }
@@ -54,6 +66,7 @@ int TSetupGlobal::GetNumItemGrupo(std::string_view pID, int nOcorrencia) const {
 
 int TSetupGlobal::GetNumItemTipoNoGrupo(int nItemGrupo) const {
   if (!ExisteItem(nItemGrupo)) return -1;
+  itensExaminados += static_cast<std::uint64_t>(nItemGrupo) + 1;
   int contagem = 0;
   for (int i = 0; i <= nItemGrupo; ++i)
     if (Item[i].ID == Item[nItemGrupo].ID) ++contagem;
@@ -63,6 +76,7 @@ int TSetupGlobal::GetNumItemTipoNoGrupo(int nItemGrupo) const {
 int TSetupGlobal::GetTotalItens() const { return Item.Length(); }
 
 int TSetupGlobal::GetTotalItensTipo(std::string_view pID) const {
+  itensExaminados += static_cast<std::uint64_t>(Item.Length());
   int total = 0;
   for (const TSetupItem& item : Item)
     if (item.ID == pID) ++total;
@@ -70,6 +84,7 @@ int TSetupGlobal::GetTotalItensTipo(std::string_view pID) const {
 }
 
 int TSetupGlobal::GetTotalItensGrupo(std::string_view pID) const {
+  itensExaminados += static_cast<std::uint64_t>(Item.Length());
   int total = 0;
   for (const TSetupItem& item : Item)
     if (GrupoDe(item) == pID) ++total;

@@ -244,8 +244,15 @@ bool ReadFile(std::string_view path, std::string& content) {
   if (DirectoryExists(path)) return false;
   std::ifstream in(NativePath(path), std::ios::binary);
   if (!in) return false;
+  content.clear();
+  std::error_code erro;
+  const std::uintmax_t tamanho = std::filesystem::file_size(NativePath(path), erro);
+  if (!erro) content.reserve(static_cast<std::size_t>(tamanho));
   try {
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Block reads: a character at a time through stream iterators costs several times more on
+    // files of megabytes (a large study's text).
+    char bloco[65536];
+    while (in.read(bloco, sizeof bloco) || in.gcount() > 0) content.append(bloco, static_cast<std::size_t>(in.gcount()));
   } catch (const std::ios_base::failure&) {
     return false;  // a read error: the file cannot be read
   }

@@ -39,9 +39,8 @@ TAvaliadorEstudo::TAvaliadorEstudo(const TDisciplina& pDisciplina) : tabela_(102
   CopiarDisciplina(disciplina_, pDisciplina);
   // The grids of the variables, read once: the settings are text, too slow to read per value.
   for (const auto& [tipo, grades] : {std::pair{"VariavelComum", &gradesX_}, std::pair{"VariavelRelativa", &gradesV_}})
-    for (int i = 0; i < disciplina_.Variaveis.GetTotalItensTipo(tipo); ++i)
-      grades->push_back({disciplina_.PropriedadeVariavel(tipo, i, "Minimo"), disciplina_.PropriedadeVariavel(tipo, i, "Maximo"),
-                         disciplina_.PropriedadeVariavel(tipo, i, "Resolucao")});
+    for (const TDisciplina::TGradeVariavel& g : disciplina_.GradesVariaveis(tipo))
+      grades->push_back({g.Minimo, g.Maximo, g.Resolucao});
   // The parameters' values, the same for every design: read once, not for each design.
   for (const TSetupItem& item : disciplina_.Parametro.Item) parametros_.Append(item.GetPropriedadeNumeroItem("Valor", 0));
 }

@@ -32,8 +32,11 @@ TVetorStr LinhasEstudo(const std::string& pArquivo) {
     const std::string defeito = DefeitoLinha(linhas[i]);
     if (!defeito.empty())
       throw EEstudoInvalido("the study file " + pArquivo + " is not a study: line " + std::to_string(i + 1) + " holds " + defeito);
-    const std::size_t inicio = linhas[i].find_first_not_of(" \t");
-    linhas[i] = inicio == std::string::npos ? std::string() : linhas[i].substr(inicio, linhas[i].find_last_not_of(" \t") + 1 - inicio);
+    std::string& linha = linhas[i];
+    if (linha.empty() || (linha.front() != ' ' && linha.front() != '\t' && linha.back() != ' ' && linha.back() != '\t'))
+      continue;  // nothing to remove: most lines
+    const std::size_t inicio = linha.find_first_not_of(" \t");
+    linha = inicio == std::string::npos ? std::string() : linha.substr(inicio, linha.find_last_not_of(" \t") + 1 - inicio);
   }
   return linhas;
 }

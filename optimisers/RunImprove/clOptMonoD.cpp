@@ -49,7 +49,7 @@ void TOptMonoD::LigarEventos(TDllOpt& o) {
   o.fOnGetDoe = [this] { return inGetDoe(); };
   o.fOnAnalisarPontos = [this](const TVetorSolucaoItem& s) { return inAnalisarPontos(s); };
   // Two events are answered by this run's own copy of the discipline, without the host.
-  o.fOnAjustarResolucaoVariaveis = [this](const TVetorSolucaoItem& s) { return Disciplina.AjustaEntradasResolucao(s); };
+  o.fOnAjustarResolucaoVariaveis = [this](const TVetorSolucaoItem& s) { return Disciplina.AjustaEntradasResolucao(s, grades_); };
   o.fOnChecaRegiaoViavel = [this](const TSolucaoItem& s) { return Disciplina.ChecaRegiaoViavel(s); };
 }
 #undef ORV_REPASSAR_EVENTO
@@ -63,6 +63,7 @@ void TOptMonoD::Otimizar(bool pResume) {
     inAtualizarLog(ErroCarga);
   } else {
     if (!ChecaPararOtimizacao()) {
+      grades_ = Disciplina.Grades();
       try {
         otimizador->Iniciar(Disciplina.Otimizador.GetItem(0));
         otimizador->Otimizar(Disciplina, pResume);

@@ -51,6 +51,11 @@ class TOptMonoD : public TObject, public TProcessoEventos {
  private:
   void LigarEventos(TDllOpt& pOtimizador);
   TDllOpt* Otimizador() const { return OptAlgoritmo ? OptAlgoritmo->DllOpt : nullptr; }
+
+  // The variables' grids, read from the discipline at the start of each run: the optimiser asks
+  // for its designs to be put on them every generation, and reading the settings' text each time
+  // cost a twentieth of a genetic run.
+  TDisciplina::TGrades grades_;
 };
 
 }  // namespace RunImprove

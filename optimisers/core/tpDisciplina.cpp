@@ -326,11 +326,9 @@ TSolucaoItem TDisciplina::GeraSolucaoNaoViavel(const TSolucaoItem& pSolucaoBase)
 TMatrizStr TDisciplina::GetParametrosModelo() const {
   TMatrizStr colunas{TVetorStr{"ID", "ID"}};
   auto linhas = [&](const TSetupGlobal& lista, const std::string& tipo, const std::string& prefixo) {
-    int total = lista.GetTotalItensTipo(tipo);
-    for (int n = 1; n <= total; ++n) {
-      int indice = lista.ProcurarItemOcorrencia(tipo, n, false);
-      colunas.Append(TVetorStr{prefixo + " " + IntToTexto(n), lista.Item[indice].GetPropriedadeValorItem("Descricao", 0)});
-    }
+    int n = 0;
+    for (const TSetupItem& item : lista.Item)
+      if (item.ID == tipo) colunas.Append(TVetorStr{prefixo + " " + IntToTexto(++n), item.GetPropriedadeValorItem("Descricao", 0)});
   };
   linhas(Variaveis, kComum, kComum);
   linhas(Variaveis, kRelativa, std::string(kRelativa) + "V");

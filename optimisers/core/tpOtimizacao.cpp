@@ -313,11 +313,21 @@ double DistanciaObjetivos(const TSolucaoItem& a, const TSolucaoItem& b) {
 }
 
 bool IsEntradaDistinta(const TDisciplina& pDisciplina, const TSolucaoItem& a, const TSolucaoItem& b) {
-  for (int i = 0; i < a.X.Length(); ++i)
-    if (std::fabs(a.X[i] - b.X[i]) > pDisciplina.PropriedadeVariavel("VariavelComum", i, "Resolucao")) return true;
-  for (int i = 0; i < a.V.Length(); ++i)
-    if (std::fabs(a.V[i] - b.V[i]) > pDisciplina.PropriedadeVariavel("VariavelRelativa", i, "Resolucao")) return true;
-  return false;
+  // Value i against the grid step of the i-th variable of its kind, the variables walked once
+  // beside the values; values beyond the variables read their step as PropriedadeVariavel does.
+  auto distinta = [&](const TVetor& va, const TVetor& vb, const char* tipo) {
+    int i = 0;
+    for (const TSetupItem& item : pDisciplina.Variaveis.Item) {
+      if (i >= va.Length()) return false;
+      if (item.ID != tipo) continue;
+      if (std::fabs(va[i] - vb[i]) > item.GetPropriedadeNumeroItem("Resolucao", 0)) return true;
+      ++i;
+    }
+    for (; i < va.Length(); ++i)
+      if (std::fabs(va[i] - vb[i]) > pDisciplina.PropriedadeVariavel(tipo, i, "Resolucao")) return true;
+    return false;
+  };
+  return distinta(a.X, b.X, "VariavelComum") || distinta(a.V, b.V, "VariavelRelativa");
 }
 
 void SolucaoItemToVetor(TVetor& v, const TSolucaoItem& pSolucao) {

@@ -25,15 +25,17 @@ void TDoeBase::AdicionarLimites(const TSetupGlobal& pDados) {
   Xmin = TVetor();
   Xmax = TVetor();
   Xres = TVetor();
-  auto adicionar = [&](const char* tipo, int nVariaveis) {
-    for (int ocorrencia = 1; ocorrencia <= nVariaveis; ++ocorrencia) {
-      Xmin.Append(pDados.GetPropriedadeNumeroItem(tipo, ocorrencia, "Minimo", 0));
-      Xmax.Append(pDados.GetPropriedadeNumeroItem(tipo, ocorrencia, "Maximo", 0));
-      Xres.Append(pDados.GetPropriedadeNumeroItem(tipo, ocorrencia, "Resolucao", 0));
+  // The variables of each kind in their order, in one pass over the items.
+  auto adicionar = [&](const char* tipo) {
+    for (const TSetupItem& item : pDados.Item) {
+      if (item.ID != tipo) continue;
+      Xmin.Append(item.GetPropriedadeNumeroItem("Minimo", 0));
+      Xmax.Append(item.GetPropriedadeNumeroItem("Maximo", 0));
+      Xres.Append(item.GetPropriedadeNumeroItem("Resolucao", 0));
     }
   };
-  adicionar("VariavelComum", NumVariaveisX);
-  adicionar("VariavelRelativa", NumVariaveisV);
+  adicionar("VariavelComum");
+  adicionar("VariavelRelativa");
 }
 
 void TDoeBase::AdicionarLimites(const TVetor& pMinimo, const TVetor& pMaximo, const TVetor& pResolucao) {
