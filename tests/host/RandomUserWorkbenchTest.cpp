@@ -1,11 +1,12 @@
 // A random user over the workbench: Box's project opened, then thousands of seeded clicks, drags,
 // keys, the menu's shortcuts and the content's commands over the main window and every window it
 // opens (the flowchart's node editor and property panel, the results' table and charts, the run
-// monitors of the runs it starts), every box answered at
+// monitors of the runs it starts, the new-project dialog and its wizards), every box answered at
 // random. The test passes when the program neither crashes nor lets an exception escape a
 // handler; the seed printed first replays a run (ORV_MONKEY_SEED, tests/support/RandomUser.h).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "platform/Keys.h"
 #include "platform/Paths.h"
 #include "platform/StdCtrls.h"
+#include "platform/System.h"
 #include "tests/support/DialogResponder.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/RandomUser.h"
@@ -54,28 +56,57 @@ class WorkbenchRandomUser : public testsupport::GuiTest {
   // The menu's shortcuts (quitting left out: the user's session is the test), the content's
   // commands, Box's project for the open dialog, and a run stopped when the user winds down.
   void Preparar(testsupport::RandomUser& usuario) {
-    // Not Ctrl+N: the new-project dialog's loop is not always closed when the user winds down yet.
-    for (const std::uint16_t tecla : {std::uint16_t('Z'), std::uint16_t('Y'), std::uint16_t('O'), std::uint16_t('S'),
-                                      std::uint16_t(platform::VK_F5)})
+    for (const std::uint16_t tecla : {std::uint16_t('N'), std::uint16_t('Z'), std::uint16_t('Y'), std::uint16_t('O'),
+                                      std::uint16_t('S'), std::uint16_t(platform::VK_F5)})
       usuario.AddShortcut(tecla, ssCtrl);
     usuario.AddShortcut(platform::VK_F5);
+    // The content's commands as its menus give them: none while a modal panel holds the desk.
+    auto comando = [this](TMatrizStr pComando) {
+      return [this, pComando] {
+        if (platform::Application->ModalLevel() == 0) Desk().ProcessaComando(pComando);
+      };
+    };
     for (const char* aba : {"Fluxograma", "Input", "Output"})
-      usuario.AddCommand(std::string("ShowAbaCentral ") + aba,
-                         [this, aba] { Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", aba}}); });
-    for (const char* comando : {"Executar", "Interromper", "Resume", "EditarModelo", "FinalizarModelo",
-                                "SalvarProjeto", "AbrirAsProjeto"})
-      usuario.AddCommand(comando, [this, comando] { Desk().ProcessaComando(TMatrizStr{{comando}}); });
+      usuario.AddCommand(std::string("ShowAbaCentral ") + aba, comando(TMatrizStr{{"ShowAbaCentral", aba}}));
+    for (const char* verbo : {"Executar", "Interromper", "Resume", "EditarModelo", "FinalizarModelo",
+                              "SalvarProjeto", "AbrirAsProjeto"})
+      usuario.AddCommand(verbo, comando(TMatrizStr{{verbo}}));
     usuario.AddFile(projeto);
+    usuario.ModalPanel([this] { return PainelModal(); });
     usuario.OnWindDown([this] {
       if (workbench->Area().Estado().emProcessamento) Desk().ProcessaComando(TMatrizStr{{"Interromper"}});
       // The new-project dialog and the wizards are modal panels of the main window, not forms.
-      if (platform::TButton* cancelar = testewizard::BotaoVisivel(Janela(), "Cancelar"))
-        platform::SimulateClick(*cancelar, cancelar->Width() / 2, cancelar->Height() / 2);
+      if (platform::TButton* cancelar = testewizard::BotaoVisivel(Janela(), "Cancelar")) Cancelar(*cancelar);
     });
+  }
+
+  // The new-project dialog and the wizards are panels on the main window: the one whose Cancelar
+  // shows, nullptr when none does.
+  platform::TWinControl* PainelModal() {
+    platform::TButton* cancelar = testewizard::BotaoVisivel(Janela(), "Cancelar");
+    if (!cancelar) return nullptr;
+    painelVisto = true;
+    return cancelar->Parent();
+  }
+
+  // Winding down, the user clicks the panel's Cancelar. A panel that the click cannot reach (one
+  // that other content covers) fails the test and is cancelled by the button's own click, so
+  // that the test ends.
+  void Cancelar(platform::TButton& pCancelar) {
+    platform::SimulateClick(pCancelar, pCancelar.Width() / 2, pCancelar.Height() / 2);
+    if (!pCancelar.Showing()) return;
+    const std::uint64_t agora = platform::GetTickCount64();
+    if (&pCancelar != cancelarTentado) cancelarTentado = &pCancelar, desde = agora;
+    if (agora - desde < 10000) return;
+    ADD_FAILURE() << "the user's click on Cancelar does not reach the modal panel";
+    if (pCancelar.OnClick) pCancelar.OnClick(&pCancelar);
   }
 
   testsupport::ScratchFolder dir;
   std::string projeto;
+  platform::TButton* cancelarTentado = nullptr;
+  std::uint64_t desde = 0;
+  bool painelVisto = false;
   std::unique_ptr<hostdesk::TWorkbench> workbench;
 };
 
@@ -95,6 +126,39 @@ TEST_F(WorkbenchRandomUser, DrivesTheWorkbenchDuringRuns) {
   usuario.WhenNoModalWindow([this] {
     if (Rodando()) return false;
     platform::SimulateKeyPress(platform::VK_F5);
+    return true;
+  });
+  usuario.Run(Janela());
+  EXPECT_GT(usuario.EventsDone(), 0);
+}
+
+// The new-project dialog and the wizards it offers: whenever no modal window shows, the user opens
+// "Problema"/"Novo Arquivo" (Ctrl+N) and acts inside its loop, and inside the loop of the wizard it
+// confirms there (the classic wizard's tabs, tables, tools, OK and Cancelar). Every other time
+// the user goes for the classic wizard first (Down to "Clássico", OK), so that most of the run
+// is spent in it.
+TEST_F(WorkbenchRandomUser, DrivesTheNewProjectDialogAndItsWizards) {
+  testsupport::RandomUser usuario("wizards", testsupport::RandomUserSettings::FromEnvironment(3000, 30));
+  Preparar(usuario);
+  // Ctrl+N opens nothing while the menu is held (a node editor's edit, a lock): the user then
+  // acts on the workbench for a while before trying again.
+  int semDialogo = 0;
+  int dialogos = 0;
+  usuario.WhenNoModalWindow([&] {
+    if (Rodando()) return false;
+    if (semDialogo > 0) return --semDialogo, false;
+    std::vector<testewizard::Passo> classico;
+    if (dialogos++ % 2 == 0)
+      classico.emplace_back([] { return platform::Application->ModalLevel() == 1; },
+                            [this] {
+                              platform::SimulateKeyPress(platform::VK_DOWN);
+                              if (platform::TButton* ok = testewizard::BotaoVisivel(Janela(), "OK"))
+                                platform::SimulateClick(*ok, ok->Width() / 2, ok->Height() / 2);
+                            });
+    const testewizard::Roteiro roteiro(classico);
+    painelVisto = false;
+    platform::SimulateKeyPress('N', ssCtrl);
+    if (!painelVisto) semDialogo = 20;
     return true;
   });
   usuario.Run(Janela());

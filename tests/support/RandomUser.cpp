@@ -235,17 +235,22 @@ void RandomUser::Act(std::size_t depth) {
   }
   TForm* form = InputForm();
   if (!form) return;
+  // Inside a modal panel of the form the user acts on the panel, now and then around it.
+  TWinControl* area = form;
+  if (modalPanel_ && Application->ModalLevel() > 0)
+    if (TWinControl* panel = modalPanel_(); panel && panel->Showing() && GetParentForm(panel) == form && Chance(90))
+      area = panel;
   std::vector<TControl*> controls;
-  ShowingControls(*form, controls);
+  ShowingControls(*area, controls);
   if (controls.empty()) return;
   // A point: on a control chosen at random (small ones are hit as often as large ones), or
-  // anywhere on the form.
+  // anywhere on the area.
   auto point = [&](std::string* on) {
     TControl* control = controls[std::size_t(Below(int(controls.size())))];
     TPoint inForm;
     if (Chance(15)) {
-      inForm = {Below(form->Width()), Below(form->Height())};
-      control = form;
+      inForm = form->ScreenToClient(area->ClientToScreen({Below(area->Width()), Below(area->Height())}));
+      control = area;
     } else {
       const TPoint screen = control->ClientToScreen({Below(control->Width()), Below(control->Height())});
       inForm = form->ScreenToClient(screen);

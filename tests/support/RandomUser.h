@@ -55,6 +55,10 @@ class RandomUser : public platform::AlertService, public platform::DialogService
   // tells whether it acted (else the event is made). A test that drives a dialog opens it here
   // again each time the user has closed it.
   void WhenNoModalWindow(std::function<bool()> action) { idle_ = std::move(action); }
+  // The panel a modal loop of the program shows inside the form (a dialog drawn on the main
+  // window rather than a form of its own), nullptr when none shows: while it shows, the user
+  // acts inside it, now and then on the form around it.
+  void ModalPanel(std::function<platform::TWinControl*()> panel) { modalPanel_ = std::move(panel); }
   // Run again and again while the user winds down, until no modal window is left: ends what the
   // user may have started that holds a loop open (a study run).
   void OnWindDown(std::function<void()> action);
@@ -103,6 +107,7 @@ class RandomUser : public platform::AlertService, public platform::DialogService
   std::vector<std::string> files_;
   std::vector<std::function<void()>> windDown_;
   std::function<bool()> idle_;
+  std::function<platform::TWinControl*()> modalPanel_;
   ScratchFolder saved_;
   std::uint64_t start_ = 0;
   int events_ = 0;
