@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -96,6 +97,10 @@ class ApplicationEvents : public QObject {
     std::uint16_t vk = bridge::VirtualKeyFromQt(key->key(), int(key->modifiers()));
     bridge::NoteKeyEvent(vk, press, int(key->modifiers()));
     if (!press || vk == 0 || !Application->OnMessage) return false;
+    // A popup menu's own loop handles the keys pressed while it shows, as on the original
+    // platform: a shortcut acting under the menu could free the control whose menu it is while
+    // that control's handler still waits for the menu to return.
+    if (qobject_cast<QMenu*>(QApplication::activePopupWidget())) return false;
     TMsg msg;
     TWinControl* focused = Screen->ActiveControl();
     msg.hwnd = focused ? focused->Handle() : Application->MainFormHandle();

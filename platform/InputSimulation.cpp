@@ -1,6 +1,7 @@
 #include "platform/InputSimulation.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -159,6 +160,13 @@ void SimulateText(const std::string& text) {
     Key(QEvent::KeyPress, qtKey, modifiers, one);
     Key(QEvent::KeyRelease, qtKey, modifiers, one);
   }
+}
+
+bool PopupMenuShowing() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }
+
+void ClosePopupMenu() {
+  if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) menu->close();
+  QCoreApplication::processEvents();
 }
 
 }  // namespace platform

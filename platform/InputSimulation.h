@@ -33,4 +33,9 @@ void SimulateKeyPress(std::uint16_t virtualKey, TShiftState shift = 0);
 // Types the text character by character.
 void SimulateText(const std::string& text);
 
+// Whether a popup menu shows (a control's context menu, in its own loop).
+bool PopupMenuShowing();
+// Closes the innermost popup menu that shows, as Escape does.
+void ClosePopupMenu();
+
 }  // namespace platform

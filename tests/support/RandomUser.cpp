@@ -180,8 +180,13 @@ void RandomUser::Tick(std::size_t depth) {
   level.busy = false;
 }
 
-// Ends what is open: the hooks of the test (a run stopped), then every modal form cancelled.
+// Ends what is open: a popup menu closed, the hooks of the test (a run stopped), then every modal
+// form cancelled.
 void RandomUser::WindDown() {
+  if (PopupMenuShowing()) {
+    Trace("wind down: close the popup menu");
+    ClosePopupMenu();
+  }
   for (const auto& action : windDown_) action();
   for (int k = 0; k < Screen->FormCount(); ++k)
     if (TForm* form = Screen->Forms(k); form && form->Modal() && form->ModalResult() == mrNone) {
@@ -313,7 +318,7 @@ void RandomUser::Act(std::size_t depth) {
     const Shortcut& s = shortcuts_[std::size_t(Below(int(shortcuts_.size())))];
     Trace("shortcut " + std::to_string(s.key) + " shift " + std::to_string(s.shift) + where);
     SimulateKeyPress(s.key, s.shift);
-  } else if (!commands_.empty()) {
+  } else if (!commands_.empty() && !PopupMenuShowing()) {  // the menus are out of reach under a popup
     const Command& c = commands_[std::size_t(Below(int(commands_.size())))];
     Trace("command " + c.name);
     c.action();

@@ -231,6 +231,32 @@ TEST_F(TestForm, ApplicationHookSeesKeysFirstAndMaySwallowThem) {
   EXPECT_TRUE(GetKeyState(VK_DELETE) == 0);  // released again
 }
 
+// A popup menu's own loop takes the keys pressed while it shows (F5 there starts no study under
+// the menu): the hook sees none of them, and again sees keys once the menu has closed.
+TEST_F(TestForm, ApplicationHookSeesNoKeysWhileAPopupMenuShows) {
+  std::vector<std::uintptr_t> seen;
+  Application->OnMessage = [&](TMsg& msg, bool&) { seen.push_back(msg.wParam); };
+  auto* bar = new TScrollBar(form);
+  bar->SetParent(form);
+  bar->SetBounds(10, 150, 200, 20);
+  testsupport::ShowForm(*form);
+  bool inside = false;
+  TTimer menu(nullptr);
+  menu.SetInterval(50);
+  menu.OnTimer = [&](TObject*) {
+    menu.SetEnabled(false);
+    inside = true;
+    SimulateKeyPress(VK_F5);
+    SimulateKeyPress(VK_ESCAPE);
+  };
+  menu.SetEnabled(true);
+  SimulateClick(*bar, 100, 10, mbRight);  // the scroll bar's menu, in its own loop
+  EXPECT_TRUE(inside);
+  SimulateKeyPress('A');
+  Application->OnMessage = nullptr;
+  EXPECT_EQ(seen, (std::vector<std::uintptr_t>{'A'}));
+}
+
 TEST_F(TestForm, CtrlIsDownInTheKeyboardStateDuringTheHook) {
   bool ctrlDown = false;
   Application->OnMessage = [&](TMsg&, bool&) { ctrlDown = GetKeyState(VK_CONTROL) < 0; };
