@@ -1,11 +1,13 @@
 #include "platform/Process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +19,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 extern char** environ;
 
@@ -199,12 +200,15 @@ std::unique_ptr<Process> Process::Start(const ProcessOptions& options, std::stri
   }
   std::unique_ptr<Process> process(new Process());
   process->pid_ = pid;
+  // Readable once the program has ended; -1 on a kernel without it (the waits then look often).
+  process->endFd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   return process;
 }
 
 Process::~Process() {
   // A program that has ended is reaped; one that still runs keeps running.
   if (!ended_) IsRunning();
+  if (endFd_ >= 0) ::close(endFd_);
 }
 
 void Process::Reap(int status, double cpuSeconds) {
@@ -227,12 +231,27 @@ bool Process::IsRunning() {
   return r == 0;
 }
 
-bool Process::Wait(int timeoutMs) {
-  auto start = std::chrono::steady_clock::now();
+bool Process::Wait(int timeoutMs) { return WaitForEndOrInput(timeoutMs); }
+
+bool Process::WaitForEndOrInput(int timeoutMs, std::initializer_list<int> fds) {
+  pollfd waits[8];
+  nfds_t n = 0;
+  if (endFd_ >= 0) waits[n++] = {endFd_, POLLIN, 0};
+  const nfds_t firstInput = n;
+  for (int fd : fds)
+    if (fd >= 0 && n < std::size(waits)) waits[n++] = {fd, POLLIN, 0};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   while (IsRunning()) {
-    if (timeoutMs >= 0 && std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(timeoutMs))
-      return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    int left = -1;
+    if (timeoutMs >= 0)
+      left = static_cast<int>(std::max<long long>(
+          0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count()));
+    // Without the end's descriptor the end is looked for every 2 ms.
+    const int step = endFd_ >= 0 ? left : left < 0 ? 2 : std::min(left, 2);
+    const int ready = ::poll(waits, n, step);
+    for (nfds_t i = firstInput; ready > 0 && i < n; ++i)
+      if (waits[i].revents != 0) return true;
+    if (left == 0) return !IsRunning();
   }
   return true;
 }

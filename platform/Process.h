@@ -4,6 +4,7 @@
 // process group (so ending it ends what it started) and dies with the program that started it.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ class Process {
   bool IsRunning();
   // Waits up to timeoutMs (negative: without limit) for the end; true when it ended.
   bool Wait(int timeoutMs);
+  // Waits up to timeoutMs (0: only looks) for the end or for data to read on one of `fds`,
+  // whichever comes first; true when either happened. The wait sleeps in the kernel on the
+  // program's end, so a caller learns of it at once instead of at its next look.
+  bool WaitForEndOrInput(int timeoutMs, std::initializer_list<int> fds = {});
   // Ends the program and everything in its process group.
   void Terminate();
   // The exit code once ended (128 + signal number when a signal ended it); -1 while running.
@@ -73,6 +78,7 @@ class Process {
   Process() = default;
   void Reap(int status, double cpuSeconds);
   int pid_ = -1;
+  int endFd_ = -1;  // a descriptor that turns readable when the program ends (pidfd), -1 without
   bool ended_ = false;
   int exitCode_ = -1;
   double finalCpu_ = 0;

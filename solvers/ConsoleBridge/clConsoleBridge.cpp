@@ -214,14 +214,27 @@ bool TObjetoConsoleBridge::AguardarResultadoDesde(std::uint64_t inicio, bool pHa
   bool expirou = false;
   while (Continuar() && saida_->Available() == 0 && erro_->Available() == 0 && app_ && app_->IsRunning()) {
     if ((expirou = PassouTimeOut(inicio, pHasTimeOut))) break;
-    AguardarTempo(100);
+    AguardarPasso(true);
   }
   LerPipes();
   return expirou;
 }
 
 void TObjetoConsoleBridge::AguardarEncerramentoApp() {
-  while (!(fOnAbortProcess.Assigned() && fOnAbortProcess(ID)) && app_ && app_->IsRunning()) AguardarTempo(100);
+  while (!(fOnAbortProcess.Assigned() && fOnAbortProcess(ID)) && app_ && app_->IsRunning()) AguardarPasso(false);
+}
+
+void TObjetoConsoleBridge::AguardarPasso(bool pComSaida) {
+  // The messages are pumped every millisecond, as the pumping wait does; between two pumps the
+  // wait sleeps on the program, so its end or its answer is seen within a millisecond, not at the
+  // end of the step.
+  const std::uint64_t inicio = platform::GetTickCount64();
+  do {
+    platform::Application->ProcessMessages();
+    if (!app_) return;
+    const bool chegou = pComSaida ? app_->WaitForEndOrInput(1, {saida_->ReadFd(), erro_->ReadFd()}) : app_->WaitForEndOrInput(1);
+    if (chegou) return;
+  } while (platform::GetTickCount64() - inicio < 100);
 }
 
 void TObjetoConsoleBridge::WriteComando(const std::string& pString) {
@@ -241,7 +254,10 @@ void TObjetoConsoleBridge::WriteComandoAndWaitResultado(const std::string& pComa
   std::uint64_t inicio = platform::GetTickCount64();
   while (!AchouResultado && !ResultadoComErro && Continuar() && !PassouTimeOut(inicio, true)) {
     bool rodando = app_ && app_->IsRunning();
-    AguardarTempo(rodando ? 100 : 0);
+    if (rodando)
+      AguardarPasso(true);
+    else
+      AguardarTempo(0);
     LerPipes();
     if (!rodando) break;
   }

@@ -76,6 +76,9 @@ class TObjetoConsoleBridge : public TObject, public TConsoleEventos {
   bool PassouTimeOut(std::uint64_t inicio, bool pHasTimeOut);
   // One wait for output from the given start time; true when it ended by the time-out.
   bool AguardarResultadoDesde(std::uint64_t inicio, bool pHasTimeOut);
+  // One step of the waits: up to 100 ms pumping the messages, ended at once by the program's end
+  // or, with pComSaida, by its output.
+  void AguardarPasso(bool pComSaida);
   void LerPipes();
   void LinhaSaida(const std::string& linha);
   void LinhaErro(const std::string& linha);

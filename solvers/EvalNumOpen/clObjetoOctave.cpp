@@ -260,7 +260,7 @@ void TObjetoOctave::Finalizar(bool pLogarSucesso) {
     if (Rodando()) {
       Escrever("exit");
       // Octave normally leaves at once; one that does not is ended, never left behind.
-      for (int esperado = 0; Rodando() && esperado < kEsperaSaidaMs; esperado += 100) AguardarTempo(100);
+      for (int esperado = 0; Rodando() && esperado < kEsperaSaidaMs; esperado += 10) AguardarTempo(10);
       if (Rodando()) Runner()->TerminarApp(true);
     }
     AppOctave.reset();

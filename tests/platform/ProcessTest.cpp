@@ -72,6 +72,40 @@ TEST(Process, TerminateEndsTheProgramAndWhatItStarted) {
   EXPECT_EQ(process->ExitCode(), 128 + 9);
 }
 
+// The wait for an end or for input comes back as soon as either happens, not at the end of its
+// time: a program that writes wakes it with its data, a program that ends with its end, and a
+// program that does neither keeps it for the whole time.
+TEST(Process, WaitingForTheEndOrInputComesBackAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  const struct {
+    const char* script;
+    bool watchOutput, happens;
+  } cases[] = {
+      {"sleep 0.05; echo x; sleep 5", true, true},   // input while it runs
+      {"sleep 0.05", false, true},                     // the end
+      {"sleep 0.05; echo x; sleep 5", false, false},   // input not watched, no end within the time
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    Pipe output;
+    ProcessOptions options;
+    options.argv = {"sh", "-c", c.script};
+    options.stdoutFd = output.WriteFd();
+    auto process = Process::Start(options);
+    ASSERT_TRUE(process);
+    const auto start = Clock::now();
+    const bool happened = c.watchOutput ? process->WaitForEndOrInput(2000, {output.ReadFd()}) : process->WaitForEndOrInput(1000);
+    const auto waited = Clock::now() - start;
+    EXPECT_EQ(happened, c.happens);
+    if (c.happens)
+      EXPECT_LT(waited, std::chrono::milliseconds(900));
+    else
+      EXPECT_GE(waited, std::chrono::milliseconds(1000));
+    EXPECT_EQ(process->IsRunning(), c.watchOutput || !c.happens);
+    process->Terminate();
+  }
+}
+
 TEST(Process, MissingProgramsAndFoldersAreReported) {
   std::string error;
   ProcessOptions missing;

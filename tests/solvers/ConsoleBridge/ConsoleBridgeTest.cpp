@@ -85,6 +85,33 @@ TEST_F(ConsoleRunner, TalksToAProgramThatWaitsForCommands) {
   EXPECT_FALSE(r->IsRunning());
 }
 
+// The waits see a program's end and its answer when they come, not at the end of a wait step of
+// 100 ms (a console design of 0.2 s paid up to 0.3 s): the time from a program's last act (the
+// clock it writes) to the runner's return, and from a command to its answer, summed over ten
+// programs and ten commands, stays well under the ten steps that the late look would cost.
+TEST_F(ConsoleRunner, TheEndAndTheAnswerAreSeenWhenTheyCome) {
+  using namespace std::chrono;
+  r->setArmazenarSaida(true);
+  nanoseconds atraso{0};
+  for (int i = 0; i < 10; ++i) {
+    Executar("date +%s%N");
+    const auto volta = duration_cast<nanoseconds>(system_clock::now().time_since_epoch());
+    ASSERT_EQ(reg.saida.size(), static_cast<std::size_t>(i + 1));
+    atraso += volta - nanoseconds(std::stoll(reg.saida.back()));
+  }
+  EXPECT_LT(atraso, milliseconds(400));
+  EXPECT_FALSE(r->IsRunning());
+
+  r->setAguardarProcessoTerminar(false);
+  r->setAguardarSaidaInicial(false);
+  r->setTimeOut(10);
+  Executar("while read l; do echo resultado $l; done");
+  const auto inicio = steady_clock::now();
+  for (int i = 0; i < 10; ++i) r->WriteComandoAndWaitResultado("x" + std::to_string(i), "resultado x" + std::to_string(i));
+  EXPECT_LT(steady_clock::now() - inicio, milliseconds(500));
+  EXPECT_EQ(reg.saida.back(), "resultado x9");
+}
+
 // The start's waits (for the end, for the first output) share one time-out: a silent program
 // raises OnTimeOut once, after the time-out's whole seconds (more than 1 s: 2 s), and the run goes
 // on with the program left running.
