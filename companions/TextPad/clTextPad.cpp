@@ -37,6 +37,8 @@ void TCustomDLLTextPad::Iniciar(TWinControl*, int pLeft, int pTop, int pLargura,
     if (b == mbLeft && (s & ssDouble)) FecharPeloUsuario(tsAbas->ItemAtPos(Point(x, y)));
   };
   fOnTamanhoModificado = [this] { Dispor(); };
+  // The tab in front gets the text that waited for it when the editor comes into sight.
+  fOnMostrado = [this] { PreencherAbaAtiva(); };
   Posiciona(pLeft, pTop, pLargura, pAltura);
   Mostrar();
   Dispor();
@@ -44,6 +46,7 @@ void TCustomDLLTextPad::Iniciar(TWinControl*, int pLeft, int pTop, int pLargura,
 
 void TCustomDLLTextPad::Finalizar() {
   fOnTamanhoModificado = nullptr;
+  fOnMostrado = nullptr;
   Abas.clear();
   AbaAtiva = -1;
   tsAbas.reset();
@@ -82,6 +85,7 @@ TAbaEditor& TCustomDLLTextPad::AbrirAba(const std::string& pID, const std::strin
   }
   auto aba = std::make_unique<TAbaEditor>(Janela(), 0, 0, 0, 0);
   aba->ID = pID;
+  aba->AdiarTextoOculto = true;
   aba->fOnTextoModificado = [this, a = aba.get()](const std::string& id) {
     a->Modificado = true;
     if (fOnTextoModificado) fOnTextoModificado(id);
@@ -115,6 +119,13 @@ void TCustomDLLTextPad::ExibirAba(int nIndice) {
   for (std::size_t i = 0; i < Abas.size(); ++i)
     if (int(i) != nIndice) Abas[i]->Ocultar();
   Abas[std::size_t(nIndice)]->TControleBase::Mostrar();
+  PreencherAbaAtiva();
+}
+
+void TCustomDLLTextPad::PreencherAbaAtiva() {
+  if (AbaAtiva < 0 || AbaAtiva >= int(Abas.size())) return;
+  TAbaEditor& aba = *Abas[std::size_t(AbaAtiva)];
+  if (aba.Showing()) aba.Preencher();
 }
 
 void TCustomDLLTextPad::FecharPeloUsuario(int nIndice) {

@@ -77,6 +77,8 @@ class TCustomDLLTextPad : public TintEditor {
   void FecharAba(int nIndice);
   void Selecionar(int nIndice);
   void ExibirAba(int nIndice);
+  // The tab in front, when it is in sight, shows a text that waited for it.
+  void PreencherAbaAtiva();
   void FecharPeloUsuario(int nIndice);
   void Dispor();
 

@@ -143,7 +143,7 @@ void TMegaDiagrama::AoAdicionarControle(const std::string& pIDFerramenta, int pX
     CopiarSetupItem(item, TiposAdvWithDll->TiposAdv.Item[nTipo]);
   else
     item.ID = pIDFerramenta;  // no template: an empty item keeps the store parallel to the nodes
-  ControlesAdv.AdicionarItem(item);
+  ControlesAdv.Item.Append(std::move(item));  // the copy above is the store's own
   if (fOnItemAdicionado.Assigned()) fOnItemAdicionado(pX, pY);
 }
 

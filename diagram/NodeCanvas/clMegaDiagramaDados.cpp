@@ -165,10 +165,11 @@ void TMegaDiagrama::LerPropriedades(const TVetorStr& pTexto, int nPrimeiro) {
   const int novos = ControlesAdv.Item.Length() - nPrimeiro;
   TSetupGlobal lido;
   if (marca >= 0) lido.ImportFromVetorStr(pTexto, marca);
-  // The reader skips a node of a tool that is not registered; its item goes with it.
+  // The reader skips a node of a tool that is not registered; its item goes with it. The items
+  // read are this function's own, so they are moved into the store rather than copied.
   TVetorSetupItem itens;
-  for (const TSetupItem& item : lido.Item)
-    if (Diagrama->ProcurarTipo(item.ID, false) >= 0) AdicionarSetupItem(itens, item);
+  for (int k = 0; k < lido.Item.Length(); ++k)
+    if (Diagrama->ProcurarTipo(lido.Item[k].ID, false) >= 0) itens.Append(std::move(lido.Item[k]));
   bool alinhados = marca >= 0 && itens.Length() == novos;
   for (int k = 0; alinhados && k < novos; ++k) alinhados = itens[k].ID == ControlesAdv.Item[nPrimeiro + k].ID;
   if (!alinhados) {
@@ -178,7 +179,7 @@ void TMegaDiagrama::LerPropriedades(const TVetorStr& pTexto, int nPrimeiro) {
               "Fluxograma");
     return;
   }
-  for (int k = 0; k < novos; ++k) ControlesAdv.Item[nPrimeiro + k] = itens[k];
+  for (int k = 0; k < novos; ++k) ControlesAdv.Item[nPrimeiro + k] = std::move(itens[k]);
 }
 
 // Undo.

@@ -9,6 +9,7 @@
 // Folding, line numbers, colours and hints are off until the client switches them on.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "diagram/blockeditor/clBarraExpansivel.h"
@@ -48,6 +49,10 @@ class TAbaEditor : public TControleBase {
   bool Modificado = false;
   bool CanSalvar = false;
   bool CanFechar = false;
+  // With it on, a text opened while the tab is out of sight waits until the tab is shown
+  // (Preencher) or its text is asked for: laying out a large study's text takes seconds that an
+  // unseen tab need not pay.
+  bool AdiarTextoOculto = false;
 
   // Shows the tab and gives the memo the focus.
   void Mostrar();
@@ -56,6 +61,9 @@ class TAbaEditor : public TControleBase {
   void AdicionarLinha(const std::string& Msg);
   // Shows the lines, every block expanded.
   void AbrirTexto(const TVetorStr& Texto);
+  // Puts a text that waits (see AdiarTextoOculto) into the memo; nothing when none waits.
+  void Preencher();
+  bool TextoAdiado() const { return fTextoAdiado.has_value(); }
   // Shows the file's lines; a file that cannot be read is reported and the text stays.
   void AbrirArquivo(const std::string& pArquivo);
   // Writes the complete text (folded blocks included), CR LF after every line; a file that
@@ -95,7 +103,10 @@ class TAbaEditor : public TControleBase {
   void SetBorderStyle(platform::TBorderStyle pValor);
 
   // The block model, for the questions a client may ask about the blocks.
-  const TEdicaoBlocos& Blocos() const { return ebTexto; }
+  const TEdicaoBlocos& Blocos() {
+    Preencher();
+    return ebTexto;
+  }
 
  private:
   void LigarModelo();
@@ -107,6 +118,7 @@ class TAbaEditor : public TControleBase {
   std::string AbreviarCaminho(const std::string& pLinha);
 
   TEdicaoBlocos ebTexto;
+  std::optional<TVetorStr> fTextoAdiado;  // the text opened while the tab was out of sight
   TSetup Setup;
   platform::TColor fCorHighLight = 0x00DDDCF9;
   platform::TColor fCorFundoTexto = 0x00FFFFFF;

@@ -28,18 +28,33 @@ TVetorStr ParaVetorStr(const std::vector<std::string>& linhas) {
 }  // namespace
 
 void TAbaEditor::LimparTexto() {
+  fTextoAdiado.reset();
   ebTexto.LimparConteudo();
   AjustarScrollBars();
 }
 
 void TAbaEditor::AdicionarLinha(const std::string& Msg) {
+  Preencher();
   ebTexto.AdicionarLinha(AbreviarCaminho(Msg));
   AjustarScrollBars();
 }
 
 // Every text is shown as given, a text of one line included.
 void TAbaEditor::AbrirTexto(const TVetorStr& Texto) {
+  if (AdiarTextoOculto && !Showing()) {
+    fTextoAdiado = Texto;  // the caller's lines, not changed after they are handed over
+    return;
+  }
+  fTextoAdiado.reset();
   ebTexto.AbrirTexto(ParaLinhas(Texto));
+  RePosicionarItens();
+}
+
+void TAbaEditor::Preencher() {
+  if (!fTextoAdiado) return;
+  const TVetorStr texto = std::move(*fTextoAdiado);
+  fTextoAdiado.reset();
+  ebTexto.AbrirTexto(ParaLinhas(texto));
   RePosicionarItens();
 }
 
@@ -51,12 +66,14 @@ void TAbaEditor::AbrirArquivo(const std::string& pArquivo) {
     ShowMessage(e.what());
     return;
   }
+  fTextoAdiado.reset();
   ebTexto.AbrirTexto(ParaLinhas(linhas));
   RePosicionarItens();
 }
 
 // What was typed since the last fold or header change is read back first, so it is saved too.
 void TAbaEditor::SalvarArquivo(const std::string& pArquivo) {
+  Preencher();
   ebTexto.AtualizarDoControle();
   try {
     SalvarVetorStr(ParaVetorStr(ebTexto.GeraTexto(TEdicaoBlocos::etCompleto)), pArquivo, false);
@@ -65,7 +82,10 @@ void TAbaEditor::SalvarArquivo(const std::string& pArquivo) {
   }
 }
 
-TVetorStr TAbaEditor::ExportarTexto() { return ParaVetorStr(MemoLines(*mmTexto)); }
+TVetorStr TAbaEditor::ExportarTexto() {
+  Preencher();
+  return ParaVetorStr(MemoLines(*mmTexto));
+}
 
 void TAbaEditor::AdicionaMarcaBloco(const std::string& pID, const std::string& pMarcaI, const std::string& pMarcaF) {
   ebTexto.AddMarcaBloco(pID, pMarcaI, pMarcaF, TEdicaoBlocos::ebExtremos);

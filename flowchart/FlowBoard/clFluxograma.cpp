@@ -102,7 +102,8 @@ void TFluxograma::LigarEventosWorkStation() {
     NotificarModificacao();
   };
   w.fOnModeloModificado = [this] {
-    AtualizarJanelaPan();
+    // A load rebuilds the mini-map once at its end.
+    if (!fCarregando) AtualizarJanelaPan();
     NotificarModificacao();
   };
 }
@@ -199,11 +200,10 @@ TSetupGlobal TFluxograma::GetTiposControle() {
   return copia;
 }
 
+// The diagram answers with a copy of its own, so its answer is the caller's to keep.
 TSetupGlobal TFluxograma::GetDadosControles() {
   WorkStation->AtualizarEntradas();
-  TSetupGlobal copia;
-  CopiarSetupGlobal(copia, WorkStation->GetDadosControles());
-  return copia;
+  return WorkStation->GetDadosControles();
 }
 
 // The diagram answers with copies of its own data, so its answer is the tab's to keep.
@@ -217,8 +217,16 @@ TVetorStr TFluxograma::ExportarFluxograma() { return WorkStation->ExportarFluxog
 void TFluxograma::TextoToFluxo(const TVetorStr& pTexto) {
   // Loading is no change of the user's: what the diagram reports while it loads is not notified.
   ++Silencio;
+  fCarregando = true;
   LimparConteudo();
-  WorkStation->TextoToFluxo(pTexto);
+  try {
+    WorkStation->TextoToFluxo(pTexto);
+  } catch (...) {
+    fCarregando = false;
+    --Silencio;
+    throw;
+  }
+  fCarregando = false;
   --Silencio;
   AtualizarJanelaPan();
   LimparHistoricos();

@@ -108,6 +108,8 @@ class TFluxograma : public TControleBase {
   // Above 0 while model changes are not the user's (a load, an editing span closing in the
   // children): they update the mini-map but are not notified.
   int Silencio = 0;
+  // True while a text is read into the diagram: the mini-map is rebuilt once, after it.
+  bool fCarregando = false;
 
   void LigarEventosWorkStation();
   void Posicionar();

@@ -129,6 +129,7 @@ void TAreaTrabalho::AtualizarTitulo() { janela_.SetTitulo(TituloJanela(estado_.a
 void TAreaTrabalho::RefazerDisciplinas() {
   if (encerrando_) return;
   estado_.D = DisciplinasDe(Desk().GetDadosControles());
+  ++disciplinasRefeitas_;
 }
 
 TProblema TAreaTrabalho::Problema() const {
@@ -146,12 +147,15 @@ TProblema TAreaTrabalho::Problema() const {
 void TAreaTrabalho::LerProjeto(const std::string& pArquivo) {
   if (encerrando_) throw std::logic_error("the workbench is closing");
   const TVetorStr linhas = LerArquivoProjeto(pArquivo, platform::InterfaceLanguage());
+  const int refeitas = disciplinasRefeitas_;
   Desk().ImportarProjeto(linhas);
   estado_.aberto = true;
   estado_.arquivo = pArquivo;
   estado_.modificado = false;  // the import's flowchart pass marks the model modified
   execucao_->Esquecer();
-  RefazerDisciplinas();
+  // The import's change of the model has rebuilt them already (a copy of every node's settings:
+  // a large project paid it twice).
+  if (disciplinasRefeitas_ == refeitas) RefazerDisciplinas();
   estado_.DResultados = estado_.D;  // the results the project holds were made by its model
   AtualizarTitulo();
 }

@@ -72,6 +72,7 @@ class TAreaTrabalho {
   std::unique_ptr<TExecucaoWorkbench> execucao_;
   TEstadoProjeto estado_;
   bool interrupcaoPendente_ = false;  // the run just ended was stopped by the user, not yet told
+  int disciplinasRefeitas_ = 0;       // how often the disciplines were rebuilt from the model
 };
 
 }  // namespace hostdesk

@@ -49,7 +49,9 @@ class TCustomDllOpt : public TDllOpt {
       TransferirConfiguracaoToObjeto("SeekTheta", *MBA);
       TDisciplina disciplina;
       disciplina.AdicionarDisciplina(pDados);
-      MBA->AdicionarDisciplina(disciplina);
+      // The check reads the number of points only: a copy of the whole study per check made
+      // opening a large flowchart slow.
+      MBA->ContarPontosComplexo(disciplina);
       if (std::string impedimento = MBA->ImpedimentoConfiguracao(); !impedimento.empty()) mensagens.Append(impedimento);
       if (disciplina.GetMaxNumeroCombinacoes() < double(MBA->GetNumeroPontosUsed()) * MBA->fNComplexosIniciais)
         mensagens.Append(

@@ -68,7 +68,11 @@ TMBA::TMBA() {
 
 void TMBA::AdicionarDisciplina(const TDisciplina& pDisciplina) {
   TOptBase::AdicionarDisciplina(pDisciplina);
-  NPontosComplexUsed = fNPontosComplexoPadrao ? Disciplina.Variaveis.GetTotalItens() + 1 : fNPontosComplexo;
+  ContarPontosComplexo(Disciplina);
+}
+
+void TMBA::ContarPontosComplexo(const TDisciplina& pDisciplina) {
+  NPontosComplexUsed = fNPontosComplexoPadrao ? pDisciplina.Variaveis.GetTotalItens() + 1 : fNPontosComplexo;
 }
 
 TVetorStr TMBA::VerificarViabilidade(const TSetupGlobal& pDados) {

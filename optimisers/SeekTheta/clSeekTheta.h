@@ -31,6 +31,9 @@ class TMBA : public TOptBase {
 
   TMBA();
   void AdicionarDisciplina(const TDisciplina& pDisciplina) override;
+  // The points of a complex for that discipline's variables (NPontosComplexUsed), without taking
+  // the discipline: the model check needs only this.
+  void ContarPontosComplexo(const TDisciplina& pDisciplina);
   int GetNumeroPontosUsed() const { return NPontosComplexUsed; }
   // The model check: one objective only.
   TVetorStr VerificarViabilidade(const TSetupGlobal& pDados);

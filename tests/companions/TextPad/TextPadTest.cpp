@@ -166,6 +166,35 @@ TEST_F(TextPad, TheUserClosesATabByDoubleClickOnlyWhereTheClientAllowsIt) {
   EXPECT_EQ(fechados, std::vector<std::string>{"Livre"});
 }
 
+// A text opened while the editor is out of sight waits: the memo gets it when the editor is shown
+// or the text is asked for (a large study's text took seconds to lay out in a tab nobody saw).
+// Block marks added meanwhile apply to it.
+TEST_F(TextPad, ATextOpenedOutOfSightReachesTheMemoWhenShownOrAskedFor) {
+  TintEditor& e = Editor();
+  const TVetorStr texto = Texto({"inicio", "[bloco 1]", "a", "[bloco 2]", "b"});
+  const std::vector<std::string> linhas = Linhas(texto);
+  auto memo = [&]() -> TMemo& {
+    Application->ProcessMessages();
+    std::vector<TMemo*> memos = editortest::Memos(*e.Janela(), false);
+    EXPECT_EQ(memos.size(), 1u);
+    return *memos.at(0);
+  };
+  for (const bool mostrar : {true, false}) {
+    SCOPED_TRACE(mostrar ? "shown" : "asked for");
+    e.SetVisivel(false);
+    e.AbrirArquivo("Estudo", "Estudo", texto, true);
+    e.AdicionaMarcaBloco("Estudo", "MarcaPadrao", "[", "]");
+    EXPECT_EQ(memo().Lines()->Count(), 0);
+    if (mostrar) e.SetVisivel(true);
+    else EXPECT_EQ(Linhas(e.ExportarTexto("Estudo")), linhas);
+    EXPECT_EQ(memo().Lines()->ToVector(), linhas);
+    e.ConfiguraFormatacao("Estudo", ShowBlocos, true);
+    e.SetVisivel(true);
+    EXPECT_EQ(MemoVisivel().Lines()->ToVector(), linhas);
+    e.FecharArquivo("Estudo", true);
+  }
+}
+
 // A text typed into a file's tab is reported and saved with the file.
 TEST_F(TextPad, AFileTabReportsEditsAndSavesWhatWasTyped) {
   testsupport::ScratchFolder pasta;
