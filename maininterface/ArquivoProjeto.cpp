@@ -32,80 +32,134 @@ std::string NaLinha(int i, int pIdioma, const std::string& pProblema) {
   return Traduzir({"linha %1: %2", "ligne %1 : %2", "line %1: %2"}, pIdioma, {std::to_string(i + 1), pProblema});
 }
 
-}  // namespace
+// The block check fed one line at a time, so that a file can be checked without keeping its lines.
+class TChecagemBlocos {
+ public:
+  explicit TChecagemBlocos(int pIdioma) : idioma_(pIdioma) {}
 
-std::string ProblemaTextoProjeto(const TVetorStr& pLinhas, int pIdioma) {
-  std::string aberto;  // the tag of the block being read; empty between blocks
-  int abertura = -1;
-  bool fluxograma = false;
-  for (int i = 0; i < pLinhas.Length(); ++i) {
-    const std::string& linha = pLinhas[i];
-    if (!aberto.empty()) {
+  // False once line i (from 0) has shown a problem (Problema).
+  bool Linha(int i, std::string_view linha) {
+    if (!aberto_.empty()) {
       // Inside a block only its own closing line ends it: its body may hold any text.
-      if (linha == "</" + aberto + ">") aberto.clear();
-      continue;
+      if (linha == fechamento_) aberto_.clear();
+      return true;
     }
     if (std::string_view tag = Tag(linha, false); !tag.empty()) {
-      aberto = std::string(tag);
-      abertura = i;
-      fluxograma = fluxograma || tag.starts_with(kTipos[0]);
-      continue;
+      aberto_ = std::string(tag);
+      fechamento_ = "</" + aberto_ + ">";
+      abertura_ = i;
+      fluxograma_ = fluxograma_ || tag.starts_with(kTipos[0]);
+      return true;
     }
     if (!Tag(linha, true).empty())
-      return NaLinha(i, pIdioma,
-                     Traduzir({"\"%1\" não fecha nenhum bloco aberto", "\"%1\" ne ferme aucun bloc ouvert",
-                               "\"%1\" closes no block that is open"},
-                              pIdioma, {linha}));
-    if (!EmBranco(linha))
-      return NaLinha(i, pIdioma,
-                     Traduzir({"\"%1\" está fora de todos os blocos de um projeto",
-                               "\"%1\" est en dehors de tout bloc d'un projet",
-                               "\"%1\" stands outside every block of a project"},
-                              pIdioma, {linha.substr(0, 60)}));
+      problema_ = NaLinha(i, idioma_,
+                          Traduzir({"\"%1\" não fecha nenhum bloco aberto", "\"%1\" ne ferme aucun bloc ouvert",
+                                    "\"%1\" closes no block that is open"},
+                                   idioma_, {std::string(linha)}));
+    else if (!EmBranco(linha))
+      problema_ = NaLinha(i, idioma_,
+                          Traduzir({"\"%1\" está fora de todos os blocos de um projeto",
+                                    "\"%1\" est en dehors de tout bloc d'un projet",
+                                    "\"%1\" stands outside every block of a project"},
+                                   idioma_, {std::string(linha.substr(0, 60))}));
+    return problema_.empty();
   }
-  if (!aberto.empty())
-    return NaLinha(abertura, pIdioma,
-                   Traduzir({"o bloco \"<%1>\" não tem fim: o arquivo termina na linha %2 sem \"</%1>\"",
-                             "le bloc \"<%1>\" n'a pas de fin : le fichier se termine à la ligne %2 sans \"</%1>\"",
-                             "the block \"<%1>\" has no end: the file ends at line %2 without \"</%1>\""},
-                            pIdioma, {aberto, std::to_string(pLinhas.Length())}));
-  if (!fluxograma)
-    return Traduzir({"não contém fluxograma (nenhum bloco \"<Fluxograma = ...>\")",
-                     "il ne contient aucun organigramme (aucun bloc \"<Fluxograma = ...>\")",
-                     "it holds no flowchart (no \"<Fluxograma = ...>\" block)"},
-                    pIdioma);
-  return {};
+
+  // What keeps the pTotal lines fed from being a whole project; empty when they are one.
+  std::string Problema(int pTotal) const {
+    if (!problema_.empty()) return problema_;
+    if (!aberto_.empty())
+      return NaLinha(abertura_, idioma_,
+                     Traduzir({"o bloco \"<%1>\" não tem fim: o arquivo termina na linha %2 sem \"</%1>\"",
+                               "le bloc \"<%1>\" n'a pas de fin : le fichier se termine à la ligne %2 sans \"</%1>\"",
+                               "the block \"<%1>\" has no end: the file ends at line %2 without \"</%1>\""},
+                              idioma_, {aberto_, std::to_string(pTotal)}));
+    if (!fluxograma_)
+      return Traduzir({"não contém fluxograma (nenhum bloco \"<Fluxograma = ...>\")",
+                       "il ne contient aucun organigramme (aucun bloc \"<Fluxograma = ...>\")",
+                       "it holds no flowchart (no \"<Fluxograma = ...>\" block)"},
+                      idioma_);
+    return {};
+  }
+
+ private:
+  int idioma_;
+  std::string aberto_;      // the tag of the block being read; empty between blocks
+  std::string fechamento_;  // its closing line
+  int abertura_ = -1;
+  bool fluxograma_ = false;
+  std::string problema_;
+};
+
+// Calls pLinha(i, line) for each line of the file's text from byte pInicio (LF or CR LF ends a
+// line; a last line without an end counts) until it answers false; returns the number of lines.
+template <class F>
+int ParaCadaLinha(const std::string& pTexto, std::size_t pInicio, F&& pLinha) {
+  int n = 0;
+  for (std::size_t inicio = pInicio; inicio < pTexto.size(); ++n) {
+    std::size_t fim = pTexto.find('\n', inicio);
+    if (fim == std::string::npos) fim = pTexto.size();
+    std::size_t corte = fim;
+    if (corte > inicio && pTexto[corte - 1] == '\r') --corte;
+    if (!pLinha(n, std::string_view(pTexto).substr(inicio, corte - inicio))) return n + 1;
+    inicio = fim + 1;
+  }
+  return n;
 }
 
-TVetorStr LerArquivoProjeto(const std::string& pArquivo, int pIdioma) {
+// The file's text and where its first line begins (after a byte-order mark); throws EFOpenError
+// when the file cannot be read or holds control bytes.
+std::size_t LerTexto(const std::string& pArquivo, int pIdioma, std::string& pTexto) {
   const std::string nome = platform::NativePath(pArquivo);
-  std::string texto;
-  if (!platform::FileExists(pArquivo) || !platform::ReadFile(pArquivo, texto))
+  if (!platform::FileExists(pArquivo) || !platform::ReadFile(pArquivo, pTexto))
     throw EFOpenError(Traduzir({"Não é possível abrir o arquivo \"%1\".", "Impossible d'ouvrir le fichier \"%1\".",
                                 "Cannot open file \"%1\"."},
                                pIdioma, {nome}));
   // A project is text: a file with control bytes (a binary or a damaged file) is none.
-  if (!IsTexto(texto))
+  if (!IsTexto(pTexto))
     throw EFOpenError(Traduzir({"\"%1\" não é um arquivo de projeto.", "\"%1\" n'est pas un fichier de projet.",
                                 "\"%1\" is not a project file."},
                                pIdioma, {nome}));
-  std::size_t inicio = texto.compare(0, kBomUtf8.size(), kBomUtf8) == 0 ? kBomUtf8.size() : 0;
+  return pTexto.compare(0, kBomUtf8.size(), kBomUtf8) == 0 ? kBomUtf8.size() : 0;
+}
+
+// Throws EFOpenError with the problem that keeps the text from being a whole project.
+void ChecarTexto(const std::string& pArquivo, int pIdioma, const std::string& pTexto, std::size_t pInicio) {
+  TChecagemBlocos checagem(pIdioma);
+  const int total = ParaCadaLinha(pTexto, pInicio, [&](int i, std::string_view linha) { return checagem.Linha(i, linha); });
+  const std::string problema = checagem.Problema(total);
+  if (!problema.empty())
+    throw EFOpenError(Traduzir({"\"%1\" não é um projeto completo: %2", "\"%1\" n'est pas un projet complet : %2",
+                                "\"%1\" is not a whole project: %2"},
+                               pIdioma, {platform::NativePath(pArquivo), problema}));
+}
+
+}  // namespace
+
+std::string ProblemaTextoProjeto(const TVetorStr& pLinhas, int pIdioma) {
+  TChecagemBlocos checagem(pIdioma);
+  for (int i = 0; i < pLinhas.Length() && checagem.Linha(i, pLinhas[i]); ++i) {
+  }
+  return checagem.Problema(pLinhas.Length());
+}
+
+void ChecarArquivoProjeto(const std::string& pArquivo, int pIdioma) {
+  std::string texto;
+  const std::size_t inicio = LerTexto(pArquivo, pIdioma, texto);
+  ChecarTexto(pArquivo, pIdioma, texto, inicio);
+}
+
+TVetorStr LerArquivoProjeto(const std::string& pArquivo, int pIdioma) {
+  std::string texto;
+  const std::size_t inicio = LerTexto(pArquivo, pIdioma, texto);
+  ChecarTexto(pArquivo, pIdioma, texto, inicio);
   // The lines are counted first so that the list is sized once.
   const std::size_t quebras = std::size_t(std::count(texto.begin() + std::ptrdiff_t(inicio), texto.end(), '\n'));
   TVetorStr linhas;
   linhas.SetLength(int(quebras + (inicio < texto.size() && texto.back() != '\n' ? 1 : 0)));
-  for (int n = 0; inicio < texto.size(); ++n) {
-    std::size_t fim = texto.find('\n', inicio);
-    if (fim == std::string::npos) fim = texto.size();
-    std::size_t corte = fim;
-    if (corte > inicio && texto[corte - 1] == '\r') --corte;
-    linhas[n].assign(texto, inicio, corte - inicio);
-    inicio = fim + 1;
-  }
-  const std::string problema = ProblemaTextoProjeto(linhas, pIdioma);
-  if (!problema.empty())
-    throw EFOpenError(Traduzir({"\"%1\" não é um projeto completo: %2", "\"%1\" n'est pas un projet complet : %2",
-                                "\"%1\" is not a whole project: %2"},
-                               pIdioma, {nome, problema}));
+  ParaCadaLinha(texto, inicio, [&](int i, std::string_view linha) {
+    linhas[i].assign(linha);
+    return true;
+  });
   return linhas;
 }

@@ -19,6 +19,9 @@
 // other than tab and line ends, or is not a whole project (the text says what is wrong, with the
 // line and the block, in language pIdioma: 1 Portuguese, 2 French, any other English).
 TVetorStr LerArquivoProjeto(const std::string& pArquivo, int pIdioma);
+// Throws as LerArquivoProjeto does, without keeping the lines: the desk's check before an open
+// (the lines of a large project cost more to hold than to check).
+void ChecarArquivoProjeto(const std::string& pArquivo, int pIdioma);
 // What keeps the lines from being a whole project ("line 12: ..." in language pIdioma); empty
 // when they are one.
 std::string ProblemaTextoProjeto(const TVetorStr& pLinhas, int pIdioma);

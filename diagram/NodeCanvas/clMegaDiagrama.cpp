@@ -136,14 +136,20 @@ void TMegaDiagrama::LigarEventosDiagrama() {
   d.fOnDblClick = [this] { AbrirEditor(); };
 }
 
-void TMegaDiagrama::AoAdicionarControle(const std::string& pIDFerramenta, int pX, int pY) {
-  const int nTipo = Diagrama->ProcurarTipo(pIDFerramenta, true);
+TSetupItem TMegaDiagrama::ItemPadrao(const std::string& pIDFerramenta, bool pAlertar, bool pSoID) const {
+  const int nTipo = Diagrama->ProcurarTipo(pIDFerramenta, pAlertar);
   TSetupItem item;
-  if (nTipo >= 0 && nTipo < TiposAdvWithDll->TiposAdv.Item.Length())
-    CopiarSetupItem(item, TiposAdvWithDll->TiposAdv.Item[nTipo]);
-  else
+  if (nTipo < 0 || nTipo >= TiposAdvWithDll->TiposAdv.Item.Length())
     item.ID = pIDFerramenta;  // no template: an empty item keeps the store parallel to the nodes
-  ControlesAdv.Item.Append(std::move(item));  // the copy above is the store's own
+  else if (pSoID)
+    item.ID = TiposAdvWithDll->TiposAdv.Item[nTipo].ID;
+  else
+    CopiarSetupItem(item, TiposAdvWithDll->TiposAdv.Item[nTipo]);
+  return item;
+}
+
+void TMegaDiagrama::AoAdicionarControle(const std::string& pIDFerramenta, int pX, int pY) {
+  ControlesAdv.Item.Append(ItemPadrao(pIDFerramenta, true, fLendoTexto));
   if (fOnItemAdicionado.Assigned()) fOnItemAdicionado(pX, pY);
 }
 

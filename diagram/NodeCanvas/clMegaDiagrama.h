@@ -207,9 +207,15 @@ class TMegaDiagrama : public TControleBase {
   void Posicionar();
   void AoAdicionarControle(const std::string& pIDFerramenta, int pX, int pY);
   void AoRemoverControle(int nControle);
+  // A copy of the tool's settings template (pSoID: its ID alone); an item of the ID alone when
+  // the tool has none (reported when pAlertar).
+  TSetupItem ItemPadrao(const std::string& pIDFerramenta, bool pAlertar, bool pSoID) const;
   // The nodes that the last text added take the text's values when they line up (see
-  // TextoToFluxo).
+  // TextoToFluxo), their tools' templates otherwise.
   void LerPropriedades(const TVetorStr& pTexto, int nPrimeiro);
+  void PreencherComPadroes(int nPrimeiro);
+  // While a text is read, a node added gets its ID only: the text's settings replace it.
+  bool fLendoTexto = false;
   void ExecutarVerboPropriedade(const TMatrizStr& pComando);
   // Opening and closing the pick list's edit state.
   void IniciarEscolha(bool& pEditorVisivel);

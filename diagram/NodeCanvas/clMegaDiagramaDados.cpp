@@ -153,9 +153,23 @@ TVetorStr TMegaDiagrama::FluxoToTexto() const {
 
 void TMegaDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   const int nPrimeiro = ControlesAdv.Item.Length();
-  Diagrama->TextoToFluxo(pTexto);
+  fLendoTexto = true;
+  try {
+    Diagrama->TextoToFluxo(pTexto);
+  } catch (...) {
+    fLendoTexto = false;
+    PreencherComPadroes(nPrimeiro);
+    throw;
+  }
+  fLendoTexto = false;
   LerPropriedades(pTexto, nPrimeiro);
   Diagrama->Repintar();
+}
+
+// The nodes from nPrimeiro on whose settings were not read take their tools' templates.
+void TMegaDiagrama::PreencherComPadroes(int nPrimeiro) {
+  for (int n = nPrimeiro; n < ControlesAdv.Item.Length(); ++n)
+    ControlesAdv.Item[n] = ItemPadrao(ControlesAdv.Item[n].ID, false, false);
 }
 
 void TMegaDiagrama::LerPropriedades(const TVetorStr& pTexto, int nPrimeiro) {
@@ -173,6 +187,7 @@ void TMegaDiagrama::LerPropriedades(const TVetorStr& pTexto, int nPrimeiro) {
   bool alinhados = marca >= 0 && itens.Length() == novos;
   for (int k = 0; alinhados && k < novos; ++k) alinhados = itens[k].ID == ControlesAdv.Item[nPrimeiro + k].ID;
   if (!alinhados) {
+    PreencherComPadroes(nPrimeiro);
     if (novos > 0 || itens.Length() > 0)
       Alertar("As propriedades lidas não correspondem aos itens do fluxograma; os itens ficam com os valores "
               "padrão.",

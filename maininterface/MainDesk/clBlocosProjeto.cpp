@@ -54,7 +54,9 @@ void DividirBlocos(const TVetorStr& pTexto, TTipoBloco pTipo,
     const TTipoBloco tipo = TipoFimBloco(linha);
     fechamento.clear();
     if (tipo == tbNenhum) continue;
-    if (tipo == pTipo) {
+    if (tipo == pTipo && inicio == 0 && i + 1 == pTexto.Length()) {
+      pRecebedor(pTexto);  // a block that is the whole text (a project without results) is not copied
+    } else if (tipo == pTipo) {
       TVetorStr bloco;
       bloco.SetLength(i + 1 - inicio);
       std::copy(pTexto.begin() + inicio, pTexto.begin() + i + 1, bloco.begin());

@@ -42,29 +42,30 @@ void TInterfaceCentral::AdicionarColunasHistorico(const std::string& pIDAba, con
   };
 
   coluna("ID", "ID", false, tpTab_Inteiro, 0);
+  // The items are read in place: a copy of each made a large study's columns slow.
   const TSetupGlobal& variaveis = pDisciplina.Variaveis;
   const int nVariaveis = variaveis.GetTotalItens();
   // The variables are numbered by their position in the whole list, whatever their kind.
   for (int k = 0; k < nVariaveis; ++k) {
-    const TSetupItem item = variaveis.GetItem(k);
+    const TSetupItem& item = variaveis.Item[k];
     if (item.ID == "VariavelComum") coluna("X" + std::to_string(k + 1), descricao(item), true, tpTab_Numero, casas(item));
   }
   for (int k = 0; k < nVariaveis; ++k) {
-    const TSetupItem item = variaveis.GetItem(k);
+    const TSetupItem& item = variaveis.Item[k];
     if (item.ID != "VariavelRelativa") continue;
     const std::string id = "V" + std::to_string(k + 1);
     coluna(id, descricao(item), true, tpTab_Numero, casas(item));
     secundaria(id);
   }
   for (int k = 0; k < nVariaveis; ++k) {
-    const TSetupItem item = variaveis.GetItem(k);
+    const TSetupItem& item = variaveis.Item[k];
     if (item.ID == "VariavelRelativa")
       coluna("W" + std::to_string(k + 1), descricao(item) + " (Final)", true, tpTab_Numero, casas(item));
   }
   auto lista = [&](const TSetupGlobal& itens, const char* prefixo, bool eSecundaria) {
     for (int k = 0; k < itens.GetTotalItens(); ++k) {
       const std::string id = prefixo + std::to_string(k + 1);
-      coluna(id, descricao(itens.GetItem(k)), true, tpTab_Numero, 4);
+      coluna(id, descricao(itens.Item[k]), true, tpTab_Numero, 4);
       if (eSecundaria) secundaria(id);
     }
   };

@@ -108,7 +108,7 @@ void TStudyDesk::AbrirProjeto(const std::string& pArquivo) {
   // A file that is not a whole project is refused before the open project is closed: the
   // workbench stays as it was, and nothing is tied to the file, so no save can go over it.
   try {
-    LerArquivoProjeto(pArquivo, Idioma);
+    ChecarArquivoProjeto(pArquivo, Idioma);
   } catch (const std::exception& erro) {
     RecusarAbertura(erro.what());
     return;

@@ -4,6 +4,7 @@
 
 #include "framework/RttiRegistro.h"
 #include "optimisers/SeekTheta/clSeekTheta.h"
+#include "optimisers/core/VariaveisEstudo.h"
 #include "optimisers/core/clDllOpt.h"
 
 namespace SeekTheta {
@@ -47,10 +48,10 @@ class TCustomDllOpt : public TDllOpt {
     TVetorStr mensagens = MBA->VerificarViabilidade(pDados);
     try {
       TransferirConfiguracaoToObjeto("SeekTheta", *MBA);
+      // The check reads the variables alone: a copy of the whole study per check made opening
+      // a large flowchart slow.
       TDisciplina disciplina;
-      disciplina.AdicionarDisciplina(pDados);
-      // The check reads the number of points only: a copy of the whole study per check made
-      // opening a large flowchart slow.
+      disciplina.Variaveis = VariaveisDoEstudo(pDados);
       MBA->ContarPontosComplexo(disciplina);
       if (std::string impedimento = MBA->ImpedimentoConfiguracao(); !impedimento.empty()) mensagens.Append(impedimento);
       if (disciplina.GetMaxNumeroCombinacoes() < double(MBA->GetNumeroPontosUsed()) * MBA->fNComplexosIniciais)

@@ -6,6 +6,7 @@
 
 #include "framework/Rounding.h"
 #include "framework/clRegional.h"
+#include "optimisers/core/VariaveisEstudo.h"
 #include "optimisers/core/tpOtimizacao.h"
 
 namespace {
@@ -39,8 +40,10 @@ int NivelMaximo(const TSetupGlobal& lista, int maximo) {
 
 }  // namespace
 
+TSetupGlobal VariaveisDoEstudo(const TSetupGlobal& pDados) { return Selecionar(pDados, "Variavel", true); }
+
 void TDisciplina::AdicionarDisciplina(const TSetupGlobal& d) {
-  Variaveis = Selecionar(d, "Variavel", true);
+  Variaveis = VariaveisDoEstudo(d);
   Parametro = Selecionar(d, "Parametro", false);
   AtributoRestricao = Selecionar(d, "Restricao", false);
   for (const TSetupItem& item : AtributoRestricao.Item) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,12 @@ TEST(ArquivoProjeto, ReadsLfOrCrLfLinesWithOrWithoutAByteOrderMark) {
   for (const Caso& c : casos) {
     const std::string arquivo = dir.Write(std::string(c.nome) + ".orv", c.conteudo);
     EXPECT_EQ(Linhas(hostdesk::LerArquivoProjeto(arquivo, kIngles)), c.linhas) << c.nome;
+    EXPECT_NO_THROW(ChecarArquivoProjeto(arquivo, kIngles)) << c.nome;
   }
-  EXPECT_THROW(hostdesk::LerArquivoProjeto(dir.Path() + "nenhum.orv", kIngles), EFOpenError);
-  EXPECT_THROW(hostdesk::LerArquivoProjeto(dir.Write("binario.orv", std::string("PK\x03\x04\0\x01", 6)), kIngles), EFOpenError);
+  for (const std::string& arquivo : {dir.Path() + "nenhum.orv", dir.Write("binario.orv", std::string("PK\x03\x04\0\x01", 6))}) {
+    EXPECT_THROW(hostdesk::LerArquivoProjeto(arquivo, kIngles), EFOpenError);
+    EXPECT_THROW(ChecarArquivoProjeto(arquivo, kIngles), EFOpenError);
+  }
 }
 
 // A text that is not a whole project (any text file, a project cut short, a block whose end is
@@ -67,17 +71,22 @@ TEST(ArquivoProjeto, ATextThatIsNotAWholeProjectIsRefusedWithItsLineAndBlock) {
       {"text after the project", box + "notes\n", "\"notes\" stands outside every block"},
   };
   testsupport::ScratchFolder dir;
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    const std::string arquivo = dir.Write("p.orv", c.conteudo);
-    try {
-      hostdesk::LerArquivoProjeto(arquivo, kIngles);
-      ADD_FAILURE() << "read as a project";
-    } catch (const EFOpenError& erro) {
-      EXPECT_NE(std::string(erro.what()).find(c.motivo), std::string::npos) << erro.what();
-      EXPECT_NE(std::string(erro.what()).find("is not a whole project"), std::string::npos) << erro.what();
+  // The desk's check before an open refuses as the read does.
+  const std::function<void(const std::string&)> leituras[] = {
+      [](const std::string& a) { hostdesk::LerArquivoProjeto(a, kIngles); },
+      [](const std::string& a) { ChecarArquivoProjeto(a, kIngles); }};
+  for (const Caso& c : casos)
+    for (const auto& ler : leituras) {
+      SCOPED_TRACE(c.nome);
+      const std::string arquivo = dir.Write("p.orv", c.conteudo);
+      try {
+        ler(arquivo);
+        ADD_FAILURE() << "read as a project";
+      } catch (const EFOpenError& erro) {
+        EXPECT_NE(std::string(erro.what()).find(c.motivo), std::string::npos) << erro.what();
+        EXPECT_NE(std::string(erro.what()).find("is not a whole project"), std::string::npos) << erro.what();
+      }
     }
-  }
   // Box's project cut at 180 points: each cut is refused; the whole one reads.
   for (int corte = 0; corte < 180; ++corte) {
     const std::string arquivo = dir.Write("cortado.orv", box.substr(0, fim * static_cast<std::size_t>(corte) / 180));
