@@ -40,7 +40,7 @@ int NumeroSlots(const TDisciplina& pDisciplina) {
 }
 
 TSlotsAnalise::TSlotsAnalise(TVetorStr pEstudo, int pNumSlots)
-    : estudo_(std::move(pEstudo)), slots_(static_cast<std::size_t>(std::max(1, pNumSlots))) {}
+    : estudo_(std::move(pEstudo)), slots_(static_cast<std::size_t>(std::max(1, pNumSlots))), proximaInstancia_(NumSlots()) {}
 
 TSlotsAnalise::~TSlotsAnalise() { EncerrarTodos(); }
 
@@ -66,6 +66,7 @@ void TSlotsAnalise::Iniciar(int k) {
   slot.iniciarEnviado = false;
   slot.projeto = -1;
   slot.quadros = TQuadrosSlot();
+  slot.instancia = k == 0 && primeiroPronto_ ? proximaInstancia_++ : k;
   // Slot 0 is told what to load at once; the others once slot 0 is ready (see the header).
   if (k == 0 || slots_[0].estado == TEstado::Pronto) EnviarInicio(k);
 }
@@ -74,7 +75,7 @@ void TSlotsAnalise::EnviarInicio(int k) {
   TSlot& slot = slots_[static_cast<std::size_t>(k)];
   slot.iniciarEnviado = true;
   // A write that fails is a slot that has ended: its end of the socket reads so.
-  EscreverQuadro(slot.fd, TMensagemSlot('I').Inteiro(k).Texto(platform::ProgramFolder()).Textos(estudo_).Quadro());
+  EscreverQuadro(slot.fd, TMensagemSlot('I').Inteiro(slot.instancia).Texto(platform::ProgramFolder()).Textos(estudo_).Quadro());
 }
 
 void TSlotsAnalise::Encerrar(int k, bool pMatar) {
@@ -182,6 +183,7 @@ void TSlotsAnalise::Avaliar(const std::vector<TSolucaoItem*>& pProjetos,
         } else if (tipo == 'R' && slot.estado == TEstado::Iniciando) {
           slot.estado = TEstado::Pronto;
           falhasSeguidas_ = 0;
+          if (k == 0) primeiroPronto_ = true;
           if (k == 0)
             for (int j = 1; j < NumSlots(); ++j)
               if (slots_[static_cast<std::size_t>(j)].estado == TEstado::Iniciando && !slots_[static_cast<std::size_t>(j)].iniciarEnviado)

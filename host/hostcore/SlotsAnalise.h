@@ -6,7 +6,10 @@
 // share (the finite-element solver's process folder).
 //
 // A slot that ends during a design (its solver crashed it, or it was killed) fails that design
-// and is replaced; so is a slot whose solver failed a design. The others go on. A stop asked through OnParar ends every slot at once and
+// and is replaced; so is a slot whose solver failed a design. A slot's solvers are told its
+// number (`setSlotAnalise`), except in a replacement of slot 0 once slot 0 was ready: that one is
+// told the next number after the last slot's, since a solver takes number 0 as the first
+// instance, which opens a new process folder; the replacement joins the run's folder instead. The others go on. A stop asked through OnParar ends every slot at once and
 // raises EParadaAvaliacao: the designs under way are not evaluated.
 
 #include <chrono>
@@ -72,6 +75,7 @@ class TSlotsAnalise {
     int fd = -1;
     TEstado estado = TEstado::Parado;
     bool iniciarEnviado = false;
+    int instancia = 0;  // the number its solvers are told
     long projeto = -1;  // the design under way, -1 none
     TQuadrosSlot quadros;  // the bytes read, up to the next complete frame
   };
@@ -86,6 +90,8 @@ class TSlotsAnalise {
   TVetorStr estudo_;
   std::vector<TSlot> slots_;
   int falhasSeguidas_ = 0;  // slots that ended before they were ready, one after another
+  bool primeiroPronto_ = false;  // slot 0 was ready once: its solvers opened what the others share
+  int proximaInstancia_ = 0;  // the number the next replacement of slot 0 is told
 };
 
 // How many analysis slots a run of the study uses: "Paralelismo" of its optimisation (for an

@@ -132,6 +132,34 @@ TEST(AnalysisSlots, AFailingOrDyingSolverFailsItsDesignAlone) {
   EXPECT_NE(testing::PrintToString(log).find("projeto recusado"), std::string::npos);
 }
 
+// The finite-element solver in two slots whose batch program fails every design with x >= 0.5
+// (exit code 1 after its result): each failure replaces its slot, the first slot too, yet every
+// design runs in its own iteration folder inside the one process folder that the first slot
+// opened (a replaced first slot once opened a second process folder of its own).
+TEST(AnalysisSlots, AReplacedSlotKeepsToTheRunsProcessFolder) {
+  testsupport::ScratchFolder dir;
+  const TSetupGlobal estudo =
+      Com(Exemplo("lowdisc.study"),
+          {Console(dir, "falha", "*SET,f,x+y\n*WRITE,f.txt,f\n*SET,c,x*2\n/EXIT,c\n", {"X1>x", "X2>y"}, {"Y1>f.txt"})},
+          {{"PlanLowDisc", "NumeroPontos", "16"}});
+  TExecucaoEstudo execucao(estudo, 2);
+  execucao.Executar(false, TOptStatus());
+  const std::vector<TSolucaoItem> projetos = execucao.Avaliador().Historico();
+  ASSERT_EQ(projetos.size(), 16u);
+  int falhas = 0;
+  for (const TSolucaoItem& p : projetos) {
+    EXPECT_EQ(p.Modelo().OcorreuErro, p.X[0] >= 0.5) << p.X[0];
+    falhas += p.Modelo().OcorreuErro ? 1 : 0;
+  }
+  ASSERT_GE(falhas, 4);
+  std::vector<std::string> processos, iteracoes;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path() + "falha/"))
+    if (e.is_directory()) processos.push_back(e.path().filename().string());
+  ASSERT_EQ(processos, std::vector<std::string>{"Optimization-01"});
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path() + "falha/Optimization-01/")) iteracoes.push_back(e.path().filename().string());
+  EXPECT_EQ(iteracoes.size(), projetos.size());
+}
+
 namespace {
 
 // Paretogen's study (a genetic optimiser) with its two formulas evaluated by the stand-in

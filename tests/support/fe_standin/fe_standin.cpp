@@ -10,7 +10,8 @@
 //   *SET,name,value            name := value (a number, a name, or "a op b" with + - * /)
 //   *WRITE,file,value          appends the value (or the text as written when it is neither a
 //                              number nor a known name) as one line to file
-//   /EXIT,code                 ends at once with that exit code
+//   /EXIT,code                 ends at once with that exit code (a number or a name, its whole
+//                              part)
 //   *SLEEP,seconds             waits (a hanging program)
 //   *CRASH                     ends by a signal (a crashing program)
 //   anything else, ! comments  ignored
@@ -87,7 +88,7 @@ class Macro {
     }
     if (comando == "/EXIT") {
       listagem_.flush();
-      std::exit(c.size() >= 2 ? std::atoi(c[1].c_str()) : 0);
+      std::exit(c.size() >= 2 && Valor(c[1], valor) ? static_cast<int>(valor) : 0);
     }
     if (comando == "*SLEEP" && c.size() >= 2 && Valor(c[1], valor))
       std::this_thread::sleep_for(std::chrono::duration<double>(valor));
