@@ -43,8 +43,10 @@ class TAvaliadorEstudo {
   void Lembrar(const TSolucaoItem& pSolucao);
   // Whether the design of inputs pEntradas (pNumX common values, then pNumV relative ones) and
   // the discipline's parameters was evaluated before; if so it counts as an evaluation, as
-  // Analisar would count it, without a design being built.
-  bool AvaliadoAntes(const double* pEntradas, int pNumX, int pNumV);
+  // Analisar would count it, without a design being built. pProvavel, the position in the
+  // history where the design is likely to be (a plan's i-th design is the record's i-th when
+  // the plan was evaluated in order), is compared first, value by value, sparing the search.
+  bool AvaliadoAntes(const double* pEntradas, int pNumX, int pNumV, int pProvavel = -1);
 
   int NumAvaliacoesTotais() const { return totais_; }
   int NumAvaliacoesUnicas() const { return historico_.Tamanho(); }

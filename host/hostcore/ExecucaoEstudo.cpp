@@ -121,7 +121,9 @@ void TExecucaoEstudo::ExecutarPlano() {
   // without being built and sent again.
   std::size_t avaliados = 0;
   if (avaliador_->NumAvaliacoesUnicas() > 0)
-    while (avaliados < total && avaliador_->AvaliadoAntes(pontos.Projeto(avaliados), pontos.NumX, pontos.NumV)) ++avaliados;
+    while (avaliados < total &&
+           avaliador_->AvaliadoAntes(pontos.Projeto(avaliados), pontos.NumX, pontos.NumV, static_cast<int>(avaliados)))
+      ++avaliados;
   for (std::size_t inicio = avaliados; inicio < total; inicio += kLote) {
     if (OnParar && OnParar()) break;
     TVetorSolucaoItem lote;

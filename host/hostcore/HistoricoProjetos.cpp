@@ -22,7 +22,8 @@ void THistoricoProjetos::Adicionar(const TSolucaoItem& s) {
   if (indice == layouts_.size()) layouts_.push_back(layout);
   inicio_.push_back(valores_.size());
   layout_.push_back(static_cast<std::uint32_t>(indice));
-  for (const TVetor* v : partes) valores_.insert(valores_.end(), v->begin(), v->end());
+  for (const TVetor* v : partes)
+    if (v->Length() > 0) valores_.Acrescentar(v->data(), static_cast<std::size_t>(v->Length()));
   valores_.push_back(m.NivelInviabilidade);
   bandeiras_.push_back(static_cast<std::uint8_t>((m.OcorreuErro ? kErro : 0) | (m.Descartada ? kDescartada : 0) |
                                                  (m.Viavel ? kViavel : 0) | (m.Otimo ? kOtimo : 0)));
@@ -35,6 +36,20 @@ int THistoricoProjetos::AcrescentarParte(int i, int p, std::vector<double>& pDes
   const std::uint32_t n = layout[static_cast<std::size_t>(p)];
   for (std::uint32_t j = 0; j < n; ++j) pDestino.push_back(valores_[posicao + j]);
   return static_cast<int>(n);
+}
+
+bool THistoricoProjetos::MesmasEntradas(int i, const double* pEntradas, int pNumX, int pNumV, const TVetor& pK) const {
+  const TLayout& layout = layouts_[layout_[static_cast<std::size_t>(i)]];
+  if (layout[0] != static_cast<std::uint32_t>(pNumX) || layout[1] != static_cast<std::uint32_t>(pNumV) ||
+      layout[3] != static_cast<std::uint32_t>(pK.Length()))
+    return false;
+  std::uint64_t posicao = inicio_[static_cast<std::size_t>(i)];
+  for (int j = 0; j < pNumX + pNumV; ++j)
+    if (valores_[posicao++] != pEntradas[j]) return false;
+  posicao += layout[2];  // W
+  for (int j = 0; j < pK.Length(); ++j)
+    if (valores_[posicao++] != pK[j]) return false;
+  return true;
 }
 
 void THistoricoProjetos::CopiarResultados(int i, TSolucaoItem& s) const {

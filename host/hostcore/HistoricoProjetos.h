@@ -7,9 +7,9 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
+#include "host/hostcore/BlocosValores.h"
 #include "optimisers/core/tpOtimizacao.h"
 
 namespace hostcore {
@@ -24,13 +24,16 @@ class THistoricoProjetos {
   void CopiarResultados(int i, TSolucaoItem& s) const;
   // Appends the values of part p of design i (0 X, 1 V, 2 W, 3 K) to pDestino; returns how many.
   int AcrescentarParte(int i, int p, std::vector<double>& pDestino) const;
+  // Whether design i's inputs are exactly these: pNumX common values then pNumV relative ones in
+  // pEntradas, and the parameters pK.
+  bool MesmasEntradas(int i, const double* pEntradas, int pNumX, int pNumV, const TVetor& pK) const;
 
  private:
   using TLayout = std::array<std::uint32_t, 8>;  // lengths of X, V, W, K, Y, M, R, G
-  std::deque<double> valores_;
-  std::deque<std::uint64_t> inicio_;   // where each design's numbers start in valores_
-  std::deque<std::uint32_t> layout_;   // each design's layout
-  std::deque<std::uint8_t> bandeiras_;
+  TBlocosValores<double> valores_;
+  TBlocosValores<std::uint64_t> inicio_;  // where each design's numbers start in valores_
+  TBlocosValores<std::uint32_t> layout_;  // each design's layout
+  TBlocosValores<std::uint8_t> bandeiras_;
   std::vector<TLayout> layouts_;
 };
 

@@ -1,5 +1,6 @@
 #include "host/hostcore/RegistroExecucao.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -27,7 +28,8 @@ void AcrescentarVetor(std::string& linha, const TVetor& v) {
 // Ends a line with its checksum and the line end.
 std::string Fechar(std::string linha) { return linha + TextoSoma(linha) + "\n"; }
 
-// Reads the space-separated fields of a line's content, left to right.
+// Reads the space-separated fields of a line's content, left to right. Numbers are read where
+// they stand, each field passed over once.
 class TCampos {
  public:
   explicit TCampos(std::string_view texto) : resto_(texto) {}
@@ -39,20 +41,30 @@ class TCampos {
     return !campo.empty();
   }
   bool Inteiro(long long& valor) {
-    std::string_view campo;
-    if (!Proximo(campo)) return false;
-    auto [fim, erro] = std::from_chars(campo.data(), campo.data() + campo.size(), valor);
-    return erro == std::errc() && fim == campo.data() + campo.size();
+    // The lengths and counts of a line are a few digits: read here, the rare long or signed
+    // text by the library.
+    const char* p = resto_.data();
+    const char* fimTexto = p + resto_.size();
+    const char* fim = p + std::min<std::size_t>(resto_.size(), 18);  // 18 digits cannot overflow
+    long long v = 0;
+    for (; p != fim && *p >= '0' && *p <= '9'; ++p) v = v * 10 + (*p - '0');
+    if (p != fimTexto && (*p == '-' || (*p >= '0' && *p <= '9'))) {
+      auto [fimLido, erro] = std::from_chars(resto_.data(), resto_.data() + resto_.size(), valor);
+      return erro == std::errc() && Avancar(fimLido);
+    }
+    valor = v;
+    return Avancar(p);
   }
   bool Numero(double& valor) {
-    std::string_view campo;
-    return Proximo(campo) && LerNumeroExato(campo, valor);
+    auto [fim, erro] = std::from_chars(resto_.data(), resto_.data() + resto_.size(), valor);
+    return erro == std::errc() && Avancar(fim);
   }
   bool Vetor(TVetor& v) {
     long long n = 0;
     // A length beyond what the rest of the line can hold is damage, not a reason to allocate.
     if (!Inteiro(n) || n < 0 || static_cast<std::size_t>(n) > resto_.size()) return false;
-    v.SetLength(static_cast<int>(n));
+    // A vector of this length that is this line's own is written over as it stands.
+    if (v.Length() != n || v.RefCount() > 1) v.SetLength(static_cast<int>(n));
     for (double& x : v)
       if (!Numero(x)) return false;
     return true;
@@ -60,6 +72,14 @@ class TCampos {
   bool Fim() const { return resto_.empty(); }
 
  private:
+  // A field read up to fim is whole when a blank or the end of the line follows it; the blank
+  // is passed over.
+  bool Avancar(const char* fim) {
+    const std::size_t lido = static_cast<std::size_t>(fim - resto_.data());
+    if (lido == 0 || (lido < resto_.size() && resto_[lido] != ' ')) return false;
+    resto_.remove_prefix(lido < resto_.size() ? lido + 1 : lido);
+    return true;
+  }
   std::string_view resto_;
 };
 
@@ -178,7 +198,13 @@ void TLeitorRegistro::Linha(std::string_view linha) {
     if (!impressaoEsperada_.empty() && leitura_.impressao != impressaoEsperada_)
       throw ERegistroInvalido("it was written by a run of another study");
   } else if (conteudo.starts_with("d ")) {
-    TSolucaoItem s;
+    // One design is read into at a time: its vectors keep their blocks from line to line, so a
+    // record of a million designs is read without allocating for each. A receiver that kept a
+    // copy shares its blocks: a shared vector gets a block of its own when it is sized, and a
+    // shared model (written in place, not sized) is replaced, so the copy stays as it was.
+    TSolucaoItem& s = atual_;
+    if (s.Models.Length() != 1 || s.Models.RefCount() > 1) s.Models = TVetorSolucaoSolver{TSolucaoSolver{}};
+    s.Atual = 0;
     if (!LerProjeto(conteudo, s)) throw danificada("not a design");
     if (leitura_.concluido) throw danificada("a design after the end of the run");
     // Designs are numbered in the order they were recorded: a gap is a lost line.

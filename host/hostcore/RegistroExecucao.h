@@ -62,6 +62,7 @@ class TLeitorRegistro {
   std::string impressaoEsperada_;
   std::function<std::string(const TSolucaoItem&)> confere_;
   TLeituraRegistro leitura_;
+  TSolucaoItem atual_;  // the design being read
   int numero_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <set>
 
 #include "host/hostcore/RegistroExecucao.h"
 
@@ -66,4 +67,78 @@ TEST(RunRecord, AnEntryCutShortIsLeftOutAndDamageIsFound) {
   EXPECT_THROW(LerTudo(estragado, leitura), ERegistroInvalido);
   EXPECT_THROW(LerTudo("<Solucao>\n", leitura), ERegistroInvalido);
   EXPECT_THROW(LerTudo(cabecalho + dois, leitura), ERegistroInvalido);  // design 1 is missing
+}
+
+namespace {
+
+// A record line of this content with its checksum: damage that a checksum cannot show.
+std::string LinhaComSoma(const std::string& conteudo) { return conteudo + TextoSoma(conteudo) + "\n"; }
+
+}  // namespace
+
+TEST(RunRecord, ADesignLineIsReadOnlyWhenEveryFieldIsWhole) {
+  // Design 1 of X = (1, 2), Y = G = (5), feasible (flags 4), level 0.
+  const std::string cabecalho = LinhaCabecalhoRegistro("0123456789abcdef");
+  ASSERT_EQ(LinhaProjeto(Projeto(1, TVetor{1, 2}, 5)), LinhaComSoma("d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0"));
+  const struct {
+    const char* conteudo;
+    bool lida;
+  } casos[] = {
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0", true},
+      {"d 001 2 1 2 0 0 0 1 5 0 0 1 5 4 0", true},          // leading zeros
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0 ", true},           // a blank at the end
+      {"d 1 2 1e0 2 0 0 0 1 5 0 0 1 5 4 0", true},          // any number text of the same double
+      {"d 1 2 1  2 0 0 0 1 5 0 0 1 5 4 0", false},          // an empty field
+      {"d 1 2 1x 2 0 0 0 1 5 0 0 1 5 4 0", false},          // a number followed by other text
+      {"d 1 2 +1 2 0 0 0 1 5 0 0 1 5 4 0", false},          // a sign the writer never writes
+      {"d 1 -2 1 2 0 0 0 1 5 0 0 1 5 4 0", false},          // a negative length
+      {"d 1 99 1 2 0 0 0 1 5 0 0 1 5 4 0", false},          // a length beyond the line
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 16 0", false},          // unknown flags
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4", false},             // the level missing
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0 7", false},         // a field too many
+      {"d 2x 2 1 2 0 0 0 1 5 0 0 1 5 4 0", false},          // a damaged number
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 0004 0", true},         // flags with leading zeros
+      {"d 0000000000000000000001 2 1 2 0 0 0 1 5 0 0 1 5 4 0", true},  // a long text of a small number
+      {"d 99999999999999999999 2 1 2 0 0 0 1 5 0 0 1 5 4 0", false},   // a number beyond any count
+  };
+  for (const auto& caso : casos) {
+    TLeituraRegistro leitura;
+    const std::string texto = cabecalho + LinhaComSoma(caso.conteudo);
+    if (!caso.lida) {
+      EXPECT_THROW(LerTudo(texto, leitura), ERegistroInvalido) << caso.conteudo;
+      continue;
+    }
+    std::vector<TSolucaoItem> lidos;
+    EXPECT_NO_THROW(lidos = LerTudo(texto, leitura)) << caso.conteudo;
+    ASSERT_EQ(lidos.size(), 1u) << caso.conteudo;
+    EXPECT_EQ(lidos[0].ID, 1);
+    EXPECT_EQ(lidos[0].X.Length(), 2);
+    EXPECT_EQ(lidos[0].X[0], 1.0);
+    EXPECT_EQ(lidos[0].Modelo().G.Length(), 1);
+    EXPECT_TRUE(lidos[0].Modelo().Viavel);
+  }
+}
+
+TEST(RunRecord, DesignsAreReadIntoOneItemWithoutACopyOfTheirOwn) {
+  std::string texto = LinhaCabecalhoRegistro("0123456789abcdef");
+  for (int id = 1; id <= 5; ++id) texto += LinhaProjeto(Projeto(id, TVetor{1.0 * id, 2.0 * id}, 10.0 * id));
+  // A receiver that only looks: every design comes in one item whose vectors keep their blocks.
+  std::set<const void*> itens, blocos;
+  LerRegistro(texto, [&](TSolucaoItem&& s) {
+    itens.insert(&s);
+    blocos.insert(s.X.data());
+    blocos.insert(s.Modelo().G.data());
+  });
+  EXPECT_EQ(itens.size(), 1u);
+  EXPECT_EQ(blocos.size(), 2u);
+  // A receiver that keeps copies (sharing the item's blocks) keeps each design as it was read.
+  std::vector<TSolucaoItem> copias;
+  LerRegistro(texto, [&](TSolucaoItem&& s) { copias.push_back(s); });
+  ASSERT_EQ(copias.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(copias[i].ID, i + 1);
+    EXPECT_EQ(copias[i].X[1], 2.0 * (i + 1));
+    EXPECT_EQ(copias[i].Modelo().G[0], 10.0 * (i + 1));
+    EXPECT_EQ(copias[i].Modelo().Y[0], 10.0 * (i + 1));
+  }
 }
