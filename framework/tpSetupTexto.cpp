@@ -3,12 +3,22 @@
 //
 // Readers stop at the end of the text with what they could read: an item or block cut short
 // keeps the lines read so far, and a store keeps only the items whose reading began.
+#include <string_view>
+
 #include "framework/Exceptions.h"
 #include "framework/clRegional.h"
 #include "framework/tpSetup.h"
 #include "framework/unitStrings.h"
 
 namespace {
+
+// The line without leading and trailing blanks and control characters, as Trim gives it.
+std::string_view Aparada(std::string_view linha) {
+  const auto aparado = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!linha.empty() && aparado(linha.front())) linha.remove_prefix(1);
+  while (!linha.empty() && aparado(linha.back())) linha.remove_suffix(1);
+  return linha;
+}
 
 // Walks the lines of a text; the cursor stands on the last line read.
 class LeitorLinhas {
@@ -33,19 +43,24 @@ class LeitorLinhas {
     return true;
   }
   // A block between braces, read by balance: inner "{" and "}" lines stay in it. The opening
-  // line is skipped unexamined. False when the text ends before the block is closed.
+  // line is skipped unexamined. False when the text ends before the block is closed. Its end is
+  // found first, so that its lines are copied once into a list sized once (a value of a million
+  // lines was trimmed into a new line and appended one at a time).
   bool Bloco(TVetorStr& bloco) {
     bloco = TVetorStr();
-    std::string linha;
-    if (!Proxima(linha)) return false;
-    int profundidade = 1;
-    while (Proxima(linha)) {
+    if (!TemProxima()) return false;
+    const int inicio = ++cursor_ + 1;
+    int fim = inicio, profundidade = 1;
+    for (; fim < linhas_.Length(); ++fim) {
+      const std::string_view linha = Aparada(linhas_[fim]);
       if (linha == "{") ++profundidade;
-      else if (linha == "}") --profundidade;
-      if (profundidade == 0) return true;
-      bloco.Append(linha);
+      else if (linha == "}" && --profundidade == 0) break;
     }
-    return false;
+    bloco.SetLength(fim - inicio);
+    for (int i = inicio; i < fim; ++i) bloco[i - inicio].assign(Aparada(linhas_[i]));
+    const bool fechado = fim < linhas_.Length();
+    cursor_ = fechado ? fim : linhas_.Length() - 1;
+    return fechado;
   }
 
  private:

@@ -223,7 +223,10 @@ void TFluxogramaWithErroCheck::ChecarPropriedades() {
 
 void TFluxogramaWithErroCheck::ChecarPropriedade(int n, int p, const TSetupGlobal& pDados) {
   TWorkStation& w = *WorkStation;
-  const TVetorStr valor = w.GetPropriedade(n, p);
+  // The value is read from the settings read once for the section (a correction changes only the
+  // property being checked): a copy of every value made a long one cost its length at each check.
+  const TPropriedade* propriedade = n < pDados.Item.Length() ? pDados.Item[n].Procurar(p) : nullptr;
+  const TVetorStr valor = propriedade ? propriedade->Valor : TVetorStr();
   const auto ignorado = [&] { return w.IgnorarChecagemParametro(n, p, pDados); };
   const auto falha = [&](bool pPassa, const char* pTexto) {
     if (!pPassa && !ignorado()) Erro(n, pTexto);
