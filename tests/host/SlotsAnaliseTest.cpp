@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -162,14 +163,12 @@ TEST(AnalysisSlots, AReplacedSlotKeepsToTheRunsProcessFolder) {
 
 namespace {
 
-// Paretogen's study (a genetic optimiser) with its two formulas evaluated by the stand-in
-// finite-element program, in pSlots slots; written as a study file.
+// Paretogen's study (a genetic optimiser) with its first formula evaluated by the stand-in
+// finite-element program (its second stays a formula, evaluated in the slots with it), in pSlots
+// slots; written as a study file.
 std::string EstudoConsole(const testsupport::ScratchFolder& dir, int pSlots) {
-  const TSetupGlobal estudo = Com(
-      Exemplo("paretogen.study"),
-      {Console(dir, "f1", "*SET,f,x*x\n*WRITE,f1.txt,f\n", {"X1>x"}, {"Y1>f1.txt"}),
-       Console(dir, "f2", "*SET,d,x-2\n*SET,f,d*d\n*WRITE,f2.txt,f\n", {"X1>x"}, {"Y2>f2.txt"})},
-      {{"SeekParetoGen", "Geracoes", "4"}, {"Otimizacao", "Paralelismo", std::to_string(pSlots).c_str()}});
+  const TSetupGlobal estudo = Com(Exemplo("paretogen.study"), {Console(dir, "f1", "*SET,f,x*x\n*WRITE,f1.txt,f\n", {"X1>x"}, {"Y1>f1.txt"})},
+                                  {{"SeekParetoGen", "Geracoes", "3"}, {"SeekParetoGen", "TamanhoPopulacao", "12"}, {"Otimizacao", "Paralelismo", std::to_string(pSlots).c_str()}});
   const std::string arquivo = dir.Path() + "console" + std::to_string(pSlots) + ".study";
   SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
   return arquivo;
@@ -201,15 +200,17 @@ bool Vivo(int pid) { return ::kill(pid, 0) == 0 && Ler("/proc/" + std::to_string
 
 }  // namespace
 
-// `orvalis run` with four slots: Ctrl-C stops every slot within a second, and the resumed run
-// ends with the record of a run never stopped; kill -9 of the host takes its slots with it.
+// `orvalis run` with four slots, stopped in its second generation: Ctrl-C ends every slot within a
+// second, and the resumed run ends with the record of a run never stopped; kill -9 of the host
+// takes its slots with it; a full disk stops the run with one message, and its resume ends alike.
 TEST(AnalysisSlots, OrvalisRunStopsAndResumesWithFourSlots) {
+  using Relogio = std::chrono::steady_clock;
   testsupport::ScratchFolder dir;
   const std::string estudo = EstudoConsole(dir, 4);
   std::string texto;
   ASSERT_EQ(Executar({"run", estudo, "--out", dir.Path() + "inteiro/", "--seed", "3", "--quiet"}, texto), 0) << texto;
   const std::vector<std::string> inteiro = Projetos(dir.Path() + "inteiro/");
-  ASSERT_GT(inteiro.size(), 40u);
+  ASSERT_GT(inteiro.size(), 30u);
 
   for (int sinal : {SIGINT, SIGKILL}) {
     SCOPED_TRACE(sinal);
@@ -217,23 +218,37 @@ TEST(AnalysisSlots, OrvalisRunStopsAndResumesWithFourSlots) {
     platform::Pipe saida;
     auto processo = Iniciar({"run", estudo, "--out", pasta, "--seed", "3", "--quiet"}, saida);
     ASSERT_TRUE(processo);
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (Contar(Ler(pasta + "evaluations.txt"), "\nd ") < 20 && std::chrono::steady_clock::now() < limite)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The first generation's 12 designs recorded and some of the second's: its batch is under way.
+    const auto limite = Relogio::now() + std::chrono::seconds(60);
+    while (Contar(Ler(pasta + "evaluations.txt"), "\nd ") < 15 && Relogio::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const std::vector<int> slots = Filhos(processo->Pid());
     EXPECT_EQ(slots.size(), 4u);
-    const auto antes = std::chrono::steady_clock::now();
+    const auto antes = Relogio::now();
     ::kill(processo->Pid(), sinal);
+    const auto fim = antes + std::chrono::seconds(2);
+    auto algumVivo = [&] { return std::any_of(slots.begin(), slots.end(), Vivo); };
+    while (algumVivo() && Relogio::now() < fim) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_LT(Relogio::now() - antes, std::chrono::seconds(1)) << "a slot outlived the stop by a second";
     ASSERT_TRUE(processo->Wait(5000));
-    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::milliseconds(1500));
+    EXPECT_LT(Relogio::now() - antes, std::chrono::milliseconds(1500));
     EXPECT_EQ(processo->ExitCode(), sinal == SIGINT ? 3 : 128 + SIGKILL) << saida.ReadAvailable();
-    for (int pid : slots) {
-      const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-      while (Vivo(pid) && std::chrono::steady_clock::now() < fim) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      EXPECT_FALSE(Vivo(pid)) << "slot " << pid << " outlived the host";
-    }
+    const std::size_t gravados = Projetos(pasta).size();
+    EXPECT_GT(gravados, 12u);
+    EXPECT_LT(gravados, inteiro.size());
     std::string retomada;
     ASSERT_EQ(Executar({"run", estudo, "--out", pasta, "--seed", "3", "--quiet", "--resume"}, retomada), 0) << retomada;
     EXPECT_EQ(Projetos(pasta), inteiro);
   }
+
+  // The test hook makes the results files behave as a disk with that many bytes free.
+  const std::string cheio = dir.Path() + "cheio/";
+  ::setenv("ORVALIS_TEST_DISK_BYTES", "3000", 1);
+  const int status = Executar({"run", estudo, "--out", cheio, "--seed", "3", "--quiet"}, texto);
+  ::unsetenv("ORVALIS_TEST_DISK_BYTES");
+  EXPECT_EQ(status, 1) << texto;
+  EXPECT_NE(texto.find("No space left on device"), std::string::npos) << texto;
+  EXPECT_EQ(Contar(texto, "cannot write"), 1) << texto;
+  ASSERT_EQ(Executar({"run", estudo, "--out", cheio, "--seed", "3", "--quiet", "--resume"}, texto), 0) << texto;
+  EXPECT_EQ(Projetos(cheio), inteiro);
 }
