@@ -7,8 +7,12 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <cstdio>
+#include <chrono>
 #include <functional>
 #include <csignal>
 #include <set>
@@ -221,6 +225,62 @@ TEST_F(WorkbenchBox, TwoAnalysisSlotsGiveTheSameRunAndTheBatchMonitorShowsBoth) 
   EXPECT_EQ(monitor->NumProjetos(0) + monitor->NumProjetos(1), static_cast<int>(Projetos().size()));
   EXPECT_GT(monitor->NumProjetos(0), 0);
   EXPECT_GT(monitor->NumProjetos(1), 0);
+}
+
+namespace {
+
+// The analysis slots this process started and that still run: its children started with the
+// slot argument.
+std::vector<int> SlotsVivos() {
+  std::vector<int> slots;
+  for (const auto& entrada : std::filesystem::directory_iterator("/proc")) {
+    const std::string nome = entrada.path().filename().string();
+    if (nome.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string stat, linha;
+    platform::ReadFile(entrada.path().string() + "/stat", stat);
+    platform::ReadFile(entrada.path().string() + "/cmdline", linha);
+    const std::size_t fecha = stat.rfind(')');
+    int ppid = 0;
+    char estado = 0;
+    if (fecha == std::string::npos || std::sscanf(stat.c_str() + fecha + 1, " %c %d", &estado, &ppid) != 2) continue;
+    if (ppid == ::getpid() && estado != 'Z' && linha.find("--analysis-slot") != std::string::npos) slots.push_back(std::stoi(nome));
+  }
+  return slots;
+}
+
+}  // namespace
+
+// The lower bar's stop during a run in two slots, asked while both evaluate designs: every slot
+// has ended within a second of it, and the run is told stopped by the user.
+TEST_F(WorkbenchBox, TheStopEndsEverySlotWithinASecond) {
+  Abrir(projeto);
+  ASSERT_TRUE(Area().Estado().aberto);
+  Area().Execucao().SetNumSlots(2);
+  using Relogio = std::chrono::steady_clock;
+  Relogio::time_point pedido, fim;
+  platform::TTimer vigia(nullptr);
+  vigia.SetInterval(1);
+  vigia.OnTimer = [&](platform::TObject*) {
+    if (pedido != Relogio::time_point() && fim == Relogio::time_point() && SlotsVivos().empty()) fim = Relogio::now();
+  };
+  vigia.SetEnabled(true);
+  std::size_t antes = 0;
+  ASSERT_TRUE(RodarParandoQuando(
+      [&] {
+        const hostdesk::TMonitorSlots* monitor = Area().Execucao().MonitorSlots();
+        return monitor && monitor->NumProjetos(0) > 0 && monitor->NumProjetos(1) > 0;
+      },
+      [&] {
+        antes = SlotsVivos().size();
+        pedido = Relogio::now();
+      }));
+  const auto limite = Relogio::now() + std::chrono::seconds(5);
+  while (fim == Relogio::time_point() && Relogio::now() < limite) testsupport::ProcessEventsFor(5);
+  vigia.SetEnabled(false);
+  EXPECT_EQ(antes, 2u);
+  ASSERT_NE(fim, Relogio::time_point()) << "slots outlived the stop";
+  EXPECT_LT(fim - pedido, std::chrono::seconds(1));
+  EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
 }
 
 // A stop asked while the content prepares the run (the window locked, nothing evaluated yet) stops
