@@ -31,8 +31,10 @@ function(orv_add_test name)
     BUILD_RPATH "${ORV_DIST_DIR}/lib")
   set(environment "QT_QPA_PLATFORM=offscreen;ORV_DIST_DIR=${ORV_DIST_DIR}")
   if(T_PER_TEST)
+    # Listing the tests starts the program; a sanitized one on a busy machine took more than the
+    # default 5 s, which failed the whole run's discovery.
     gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
       PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${environment}")
     return()
   endif()

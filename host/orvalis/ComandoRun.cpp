@@ -35,6 +35,9 @@ volatile sig_atomic_t pararPedido = 0;
 // How the optimisers' log line giving the reason they stopped begins.
 constexpr const char* kCriterioParada = "Critério de parada";
 
+// What a run stopped by Ctrl-C before its first design says, whether the run or the watch ends it.
+constexpr const char* kParadoAntesDoPrimeiro = "orvalis: stopped by Ctrl-C before the first design; nothing was written\n";
+
 // The first Ctrl-C asks the run to stop cleanly; a second one ends the program at once.
 void AoInterromper(int) {
   pararPedido = 1;
@@ -257,7 +260,7 @@ int ComandoRun(const TArgumentosRun& a) {
     const std::string retomar = "\norvalis: stopped by Ctrl-C in a phase that cannot stop cleanly; go on with: orvalis run " +
                                 TextoDeComando(a.estudo) + " --out " + TextoDeComando(a.saida) + " --resume\n";
     TVigiaInterrupcao vigia(pararPedido, [&] {
-      return iniciado ? retomar : std::string("\norvalis: stopped by Ctrl-C before the first design; nothing was written\n");
+      return iniciado ? retomar : "\n" + std::string(kParadoAntesDoPrimeiro);
     }, kInterrompido);
     execucao->Executar(a.retomar && (!otimizacao || retomada.temStatus), retomada.status);
   } catch (const std::exception& erro) {
@@ -275,8 +278,13 @@ int ComandoRun(const TArgumentosRun& a) {
   }
 
   if (saida == kConcluido && pararPedido) {
-    std::fprintf(stderr, "orvalis: the run was stopped; go on with: orvalis run %s --out %s --resume\n",
-                 TextoDeComando(a.estudo).c_str(), TextoDeComando(a.saida).c_str());
+    // Stopped before its first design, the run wrote nothing, so there is nothing to resume: it
+    // says what the watch says when it ends such a run.
+    if (!iniciado)
+      std::fputs(kParadoAntesDoPrimeiro, stderr);
+    else
+      std::fprintf(stderr, "orvalis: the run was stopped; go on with: orvalis run %s --out %s --resume\n",
+                   TextoDeComando(a.estudo).c_str(), TextoDeComando(a.saida).c_str());
     saida = kInterrompido;
     resumo.motivoParada = "stopped by Ctrl-C; go on with --resume";
   }

@@ -393,28 +393,37 @@ bool CapturaCtrlC(int pid) {
 
 }  // namespace
 
-// Ctrl-C ends the run within a second also in a phase that never looks at it: here the
-// optimiser making its start points.
+// Ctrl-C ends the run within a second, and says that nothing was written, whenever it comes
+// before the first design: the moment the run begins (where the run itself may see the request
+// and stop cleanly) and well into a phase that never looks at it (the optimiser making its start
+// points, ended by the watch).
 TEST(OrvalisCli, CtrlCIsHonouredWithinASecondInEveryPhase) {
-  testsupport::ScratchFolder dir;
-  platform::Pipe saida;
-  auto processo = programa_orvalis::Iniciar({"run", EstudoEnorme(dir), "--quiet", "--seed", "1"}, saida);
-  ASSERT_TRUE(processo);
-  // The run begins after the study and its libraries are loaded: within 2 s alone, later on a
-  // busy machine, where a Ctrl-C sent after a fixed 2 s once came before it (status 130).
-  auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-  while (!CapturaCtrlC(processo->Pid()) && processo->IsRunning() && std::chrono::steady_clock::now() < limite)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  // Then well into the optimiser's start points, which take many seconds.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  ASSERT_TRUE(processo->IsRunning()) << saida.ReadAvailable();
-  const auto pedido = std::chrono::steady_clock::now();
-  ::kill(processo->Pid(), SIGINT);
-  processo->Wait(10000);
-  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - pedido).count();
-  EXPECT_LT(segundos, 1.0);
-  EXPECT_EQ(processo->ExitCode(), 3);
-  EXPECT_NE(saida.ReadAvailable().find("stopped by Ctrl-C before the first design; nothing was written"), std::string::npos);
+  struct Caso { const char* momento; int esperaMs; };
+  const Caso casos[] = {{"as the run begins", 0}, {"in the optimiser's start points", 500}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.momento);
+    testsupport::ScratchFolder dir;
+    platform::Pipe saida;
+    auto processo = programa_orvalis::Iniciar({"run", EstudoEnorme(dir), "--quiet", "--seed", "1"}, saida);
+    ASSERT_TRUE(processo);
+    // The run begins after the study and its libraries are loaded: within 2 s alone, later on a
+    // busy machine, where a Ctrl-C sent after a fixed 2 s once came before it (status 130).
+    auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (!CapturaCtrlC(processo->Pid()) && processo->IsRunning() && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(c.esperaMs));
+    ASSERT_TRUE(processo->IsRunning()) << saida.ReadAvailable();
+    const auto pedido = std::chrono::steady_clock::now();
+    ::kill(processo->Pid(), SIGINT);
+    processo->Wait(10000);
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - pedido).count();
+    EXPECT_LT(segundos, 1.0);
+    EXPECT_EQ(processo->ExitCode(), 3);
+    const std::string texto = saida.ReadAvailable();
+    EXPECT_NE(texto.find("stopped by Ctrl-C before the first design; nothing was written"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("--resume"), std::string::npos) << texto;
+    EXPECT_FALSE(platform::PathExists(dir.Path() + "enorme.results/history.csv"));
+  }
 }
 
 // A study too large for the memory ends with the reason instead of exhausting the machine.

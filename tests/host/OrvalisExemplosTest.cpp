@@ -35,7 +35,9 @@ TEST(Examples, StudyFilesMatchTheLibrariesRegistrations) {
   opcoes.argv = {std::string(ORV_TOOLS_DIR) + "/gerar_exemplos", testsupport::DistFolder(), dir.Path(), dir.Path()};
   auto processo = platform::Process::Start(opcoes);
   ASSERT_TRUE(processo);
-  processo->Wait(60000);
+  // It loads every library of the program folder: about 20 s under the sanitizers on a busy
+  // machine, more inside a full parallel run. The limit only catches a program that never ends.
+  if (!processo->Wait(600000)) processo->Terminate();
   ASSERT_EQ(processo->ExitCode(), 0);
   for (const char* estudo : {"box.study", "lowdisc.study", "surface.study", "zdt1.study", "corners.study", "hybrid.study",
                              "paretogen.study", "polytope.study", "box.orv", "surface.orv"})

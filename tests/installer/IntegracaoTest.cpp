@@ -156,6 +156,10 @@ class IntegracaoTest : public testing::Test {
  protected:
   static void SetUpTestSuite() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
   void SetUp() override {
+#if defined(ORV_SANITIZE)
+    GTEST_SKIP() << "the sanitized build makes no installer (installer_build): the installer's code "
+                    "runs sanitized in installer_tests and installer_gui_tests";
+#endif
     ASSERT_TRUE(platform::FileExists(ORV_INSTALADOR));
     for (const char* ferramenta : {"desktop-file-validate", "update-mime-database"})
       ASSERT_FALSE(platform::FindProgram(ferramenta).empty()) << ferramenta << " (scripts/deps.sh)";
