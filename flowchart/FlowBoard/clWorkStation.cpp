@@ -203,7 +203,10 @@ TSetupGlobal TWorkStation::GetDadosControles() {
   ++fLeiturasDadosControles;
   ORV_PASSAR(TSetupGlobal(), GetDadosControles());
 }
-THistoricoAcao TWorkStation::GetHistoricoAcao() { ORV_PASSAR(THistoricoAcao(), GetHistoricoAcao()); }
+THistoricoAcao TWorkStation::GetHistoricoAcao() {
+  ++fLeiturasDadosControles;
+  ORV_PASSAR(THistoricoAcao(), GetHistoricoAcao());
+}
 void TWorkStation::SetHistoricoAcao(const THistoricoAcao& h) { ORV_PASSAR(void(), SetHistoricoAcao(h)); }
 void TWorkStation::AtualizarEntradas() { ORV_PASSAR(void(), AtualizarEntradas()); }
 void TWorkStation::ListarArquivosExternos(TVetorStr& a, TVetorStr& ids) { ORV_PASSAR(void(), ListarArquivosExternos(a, ids)); }

@@ -88,7 +88,8 @@ class TWorkStation : public TControleBase {
   bool EntradaCondicionadaSatisfeita(int nPropriedade);
   TSetupGlobal GetTiposControle();
   // A copy of every node's settings; each call costs the whole flowchart, so it is counted
-  // (LeiturasDadosControles), for the tests that guard a check's growth with the flowchart.
+  // (LeiturasDadosControles), for the tests that guard a check's and a load's growth with the
+  // flowchart. An undo snapshot copies them too and is counted with them.
   TSetupGlobal GetDadosControles();
   long LeiturasDadosControles() const { return fLeiturasDadosControles; }
   THistoricoAcao GetHistoricoAcao();

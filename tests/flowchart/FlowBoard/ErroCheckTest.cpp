@@ -1,6 +1,9 @@
 // The model check of a flowchart tab: the default script on an empty diagram, the circular
 // reference alert, the modes of a link rule, the switch, the snapshot after a load and the
-// check's reads of the nodes' settings.
+// check's and a load's reads of the nodes' settings.
+
+#include <functional>
+#include <utility>
 
 #include "flowchart/FlowBoard/clFluxogramaWithErroCheck.h"
 #include "tests/flowchart/FlowBoard/FlowBoardTeste.h"
@@ -106,21 +109,29 @@ TEST_F(ErroCheck, SwitchedOffTheTableKeepsTheLastFindingsUntilSwitchedOnAgain) {
   EXPECT_FALSE(check->ExistemErrosProblema());
 }
 
-// The check reads the nodes' settings a fixed number of times, whatever the number of nodes: a
-// copy of every node's settings per node checked made a large flowchart cost the square of its
-// size to open.
-TEST_F(ErroCheck, ACheckReadsTheNodesSettingsAFixedNumberOfTimesWhateverTheirNumber) {
+// The check and a load read the nodes' settings (whole copies of them, undo snapshots included)
+// a fixed number of times, whatever the number of nodes: a copy of every node's settings per node
+// checked made a large flowchart cost the square of its size to open.
+TEST_F(ErroCheck, ACheckAndALoadReadTheNodesSettingsAFixedNumberOfTimesWhateverTheirNumber) {
   check->ScriptCheck = TVetorStr{"[Viabilidade]", "Dados", "", "[Propriedades]", ""};
-  long leituras[2] = {};
-  for (int k = 0; k < 2; ++k) {
-    const int nos = k == 0 ? 2 : 40;
-    while (W().ContaControles() < nos) Adicionar("Entrada", 60 + 10 * W().ContaControles(), 100);
-    const long antes = W().LeiturasDadosControles();
-    check->VerificarFluxograma();
-    leituras[k] = W().LeiturasDadosControles() - antes;
+  const std::pair<const char*, std::function<void()>> operacoes[] = {
+      {"check", [&] { check->VerificarFluxograma(); }},
+      {"load", [&] { check->TextoToFluxo(aba->ExportarFluxograma()); }},
+  };
+  for (const auto& [nome, operacao] : operacoes) {
+    SCOPED_TRACE(nome);
+    aba->LimparConteudo();
+    long leituras[2] = {};
+    for (int k = 0; k < 2; ++k) {
+      const int nos = k == 0 ? 2 : 40;
+      while (W().ContaControles() < nos) Adicionar("Entrada", 60 + 10 * W().ContaControles(), 100);
+      const long antes = W().LeiturasDadosControles();
+      operacao();
+      leituras[k] = W().LeiturasDadosControles() - antes;
+    }
+    EXPECT_GE(leituras[0], 1);
+    EXPECT_EQ(leituras[1], leituras[0]);
   }
-  EXPECT_GE(leituras[0], 1);
-  EXPECT_EQ(leituras[1], leituras[0]);
 }
 
 TEST_F(ErroCheck, ALoadedFlowchartIsCheckedAndIsTheFirstUndoEntry) {
