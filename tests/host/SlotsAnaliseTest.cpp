@@ -165,9 +165,9 @@ namespace {
 
 // Paretogen's study (a genetic optimiser) with its first formula evaluated by the stand-in
 // finite-element program (its second stays a formula, evaluated in the slots with it), in pSlots
-// slots; written as a study file.
+// slots; written as a study file. Each run of the program adds a line to f1/execucoes.txt.
 std::string EstudoConsole(const testsupport::ScratchFolder& dir, int pSlots) {
-  const TSetupGlobal estudo = Com(Exemplo("paretogen.study"), {Console(dir, "f1", "*SET,f,x*x\n*WRITE,f1.txt,f\n", {"X1>x"}, {"Y1>f1.txt"})},
+  const TSetupGlobal estudo = Com(Exemplo("paretogen.study"), {Console(dir, "f1", "*SET,f,x*x\n*WRITE,f1.txt,f\n*WRITE,../../execucoes.txt,1\n", {"X1>x"}, {"Y1>f1.txt"})},
                                   {{"SeekParetoGen", "Geracoes", "3"}, {"SeekParetoGen", "TamanhoPopulacao", "12"}, {"Otimizacao", "Paralelismo", std::to_string(pSlots).c_str()}});
   const std::string arquivo = dir.Path() + "console" + std::to_string(pSlots) + ".study";
   SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
@@ -207,10 +207,13 @@ TEST(AnalysisSlots, OrvalisRunStopsAndResumesWithFourSlots) {
   using Relogio = std::chrono::steady_clock;
   testsupport::ScratchFolder dir;
   const std::string estudo = EstudoConsole(dir, 4);
+  // The batch program's runs so far: every new design is one, a design answered from the record none.
+  auto execucoes = [&] { return Contar(Ler(dir.Path() + "f1/execucoes.txt"), "\n"); };
   std::string texto;
   ASSERT_EQ(Executar({"run", estudo, "--out", dir.Path() + "inteiro/", "--seed", "3", "--quiet"}, texto), 0) << texto;
   const std::vector<std::string> inteiro = Projetos(dir.Path() + "inteiro/");
   ASSERT_GT(inteiro.size(), 30u);
+  EXPECT_EQ(execucoes(), static_cast<int>(inteiro.size()));
 
   for (int sinal : {SIGINT, SIGKILL}) {
     SCOPED_TRACE(sinal);
@@ -237,8 +240,11 @@ TEST(AnalysisSlots, OrvalisRunStopsAndResumesWithFourSlots) {
     EXPECT_GT(gravados, 12u);
     EXPECT_LT(gravados, inteiro.size());
     std::string retomada;
+    const int antesDaRetomada = execucoes();
     ASSERT_EQ(Executar({"run", estudo, "--out", pasta, "--seed", "3", "--quiet", "--resume"}, retomada), 0) << retomada;
     EXPECT_EQ(Projetos(pasta), inteiro);
+    // The recorded designs went to no slot again: the resume ran the program for the rest only.
+    EXPECT_EQ(execucoes() - antesDaRetomada, static_cast<int>(inteiro.size() - gravados));
   }
 
   // The test hook makes the results files behave as a disk with that many bytes free.
