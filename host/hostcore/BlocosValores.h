@@ -4,6 +4,7 @@
 // growth does), and a million values cost a few dozen allocations, not thousands of small ones
 // as a deque's nodes do.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -24,9 +25,17 @@ class TBlocosValores {
     blocos_[tamanho_ >> kBitsBloco][tamanho_ & kMascara] = valor;
     ++tamanho_;
   }
-  // Appends n values, block by block.
+  // Appends n values, a block's worth at a time.
   void Acrescentar(const T* valores, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k) push_back(valores[k]);
+    while (n > 0) {
+      if ((tamanho_ & kMascara) == 0 && (tamanho_ >> kBitsBloco) == blocos_.size())
+        blocos_.push_back(std::make_unique_for_overwrite<T[]>(kTamanhoBloco));
+      const std::size_t cabem = std::min(n, kTamanhoBloco - (tamanho_ & kMascara));
+      std::copy_n(valores, cabem, &blocos_[tamanho_ >> kBitsBloco][tamanho_ & kMascara]);
+      tamanho_ += cabem;
+      valores += cabem;
+      n -= cabem;
+    }
   }
 
  private:

@@ -108,6 +108,8 @@ void TPlanLowDisc::GerarSobol() {
   for (std::int64_t k : niveis) grade = grade > previstos / static_cast<std::size_t>(k) ? previstos : grade * static_cast<std::size_t>(k);
   previstos = std::min(previstos, grade);
   indices.valores.resize((previstos + 1) * static_cast<std::size_t>(n));
+  // The set of rows sized for them too (at most half full), so that it is not rebuilt as it fills.
+  indices.tabela.assign(std::max<std::size_t>(1024, std::bit_ceil(2 * previstos + 2)), 0);
   Projetos.Valores.reserve(previstos * Projetos.Largura());
   std::vector<double> linha(static_cast<std::size_t>(n));
   std::uint64_t ultimoNovo = 0;
