@@ -479,10 +479,25 @@ void ApplyFont(TControl& control) {
 }
 
 // Shows the widget when the control is visible and has somewhere to be shown.
+// A control that hides keeps no keyboard focus. The window system leaves the focus on a hidden
+// widget when no other control of the window takes it, and the keys would still reach that
+// widget: Space or Enter would press a hidden button (the new-project dialog's OK, hidden while
+// its wizard shows, opened a second wizard over the first). The form itself takes the focus, as
+// when its active control is removed.
+void DropFocusOfHidden(QWidget& hidden) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || (focus != &hidden && !hidden.isAncestorOf(focus))) return;
+  QWidget* window = hidden.window();
+  if (window && window != &hidden && window->isVisible()) window->setFocus(Qt::OtherFocusReason);
+  else focus->clearFocus();
+}
+
 void UpdateWidgetVisibility(TControl& control) {
   TControl::Impl& impl = control.GetImpl();
   if (!impl.widget || impl.topLevel) return;
-  impl.widget->setVisible(impl.visible && impl.parent != nullptr);
+  const bool visible = impl.visible && impl.parent != nullptr;
+  impl.widget->setVisible(visible);
+  if (!visible) DropFocusOfHidden(*impl.widget);
 }
 
 void RememberAnchorGaps(TControl& control) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -23,6 +24,9 @@ namespace {
 
 Qt::MouseButtons heldButtons;
 int timestamp = 0;
+// Where the last mouse event went, for releasing the buttons held there.
+QPointer<QWindow> lastWindow;
+QPointF lastLocal, lastGlobal;
 // Longer than any double-click interval: events this far apart are never one double click.
 constexpr int kApart = 5000;
 
@@ -54,8 +58,14 @@ Target Locate(TControl& control, int x, int y) {
 void SendMouse(TControl& control, int x, int y, Qt::MouseButton button, QEvent::Type type,
            TShiftState shift, int step) {
   Target t = Locate(control, x, y);
+  // A release of a button that is not down is input no mouse makes: the button was let go
+  // already (ReleaseMouseButtons).
+  if (type == QEvent::MouseButtonRelease && !(heldButtons & button)) return;
   if (type == QEvent::MouseButtonPress) heldButtons |= button;
   if (type == QEvent::MouseButtonRelease) heldButtons &= ~Qt::MouseButtons(button);
+  lastWindow = t.window;
+  lastLocal = t.local;
+  lastGlobal = t.global;
   timestamp += step;
   qt_handleMouseEvent(t.window, t.local, t.global, heldButtons, button, type, Modifiers(shift),
                       timestamp);
@@ -159,6 +169,21 @@ void SimulateText(const std::string& text) {
     Qt::KeyboardModifiers modifiers = (c >= 'A' && c <= 'Z') ? Qt::ShiftModifier : Qt::NoModifier;
     Key(QEvent::KeyPress, qtKey, modifiers, one);
     Key(QEvent::KeyRelease, qtKey, modifiers, one);
+  }
+}
+
+bool MouseButtonsHeld() { return heldButtons != Qt::NoButton; }
+
+void ReleaseMouseButtons() {
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    if (!(heldButtons & button)) continue;
+    heldButtons &= ~Qt::MouseButtons(button);
+    QWindow* window = lastWindow ? lastWindow.data() : KeyWindow();
+    if (!window) continue;
+    timestamp += 1;
+    qt_handleMouseEvent(window, lastLocal, lastGlobal, heldButtons, button, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, timestamp);
+    QCoreApplication::processEvents();
   }
 }
 

@@ -33,6 +33,11 @@ void SimulateKeyPress(std::uint16_t virtualKey, TShiftState shift = 0);
 // Types the text character by character.
 void SimulateText(const std::string& text);
 
+// Whether a mouse button is held down by the input made here (between a press and its release).
+bool MouseButtonsHeld();
+// Lets go of the buttons held down, where the mouse last was.
+void ReleaseMouseButtons();
+
 // Whether a popup menu shows (a control's context menu, in its own loop).
 bool PopupMenuShowing();
 // Closes the innermost popup menu that shows, as Escape does.

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -108,11 +109,16 @@ class MemoHooks : public QObject {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
 
+  // The menu is a child of the edit, and its loop runs while the program goes on: when something
+  // frees the memo meanwhile (a timer closing its window), the menu closes and is freed with it.
+  // So it is only watched here, and freed here only when it outlived its loop. Nothing of the
+  // hooks is used after the loop: they may be gone with the memo.
   void ShowMenuWithoutCutAndPaste(QContextMenuEvent* e) {
-    std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu(e->pos()));
+    const QPointer<QMenu> menu = edit_->createStandardContextMenu(e->pos());
     for (QAction* action : menu->actions())
       if (action->objectName() == "edit-cut" || action->objectName() == "edit-paste") menu->removeAction(action);
     menu->exec(e->globalPos());
+    delete menu.data();
   }
 
   QPlainTextEdit* edit_;

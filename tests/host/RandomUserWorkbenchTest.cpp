@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -90,19 +89,17 @@ class WorkbenchRandomUser : public testsupport::GuiTest {
     return cancelar->Parent();
   }
 
-  // Winding down, the user clicks the panel's Cancelar. A panel that the click cannot reach within
-  // 10 s is cancelled by the button's own click, so that the test ends. Some seeds leave a
-  // Cancelar showing that the click does not close (seed 301 about one run in two; the cause is
-  // not yet known): that is reported with the seed on the test's output instead of failing the
-  // suite at random, until it is understood.
+  // Winding down, the user clicks the panel's Cancelar. A panel that the click cannot close
+  // within 10 s (a panel left on screen after its loop ended, or one that other content covers)
+  // fails the test and is cancelled by the button's own click, so that the test ends.
   void Cancelar(platform::TButton& pCancelar) {
     platform::SimulateClick(pCancelar, pCancelar.Width() / 2, pCancelar.Height() / 2);
     if (!pCancelar.Showing()) return;
     const std::uint64_t agora = platform::GetTickCount64();
     if (&pCancelar != cancelarTentado) cancelarTentado = &pCancelar, desde = agora;
     if (agora - desde < 10000) return;
-    std::printf("random user wizards: the user's click on Cancelar does not reach the modal panel "
-                "(replay with the seed above)\n");
+    ADD_FAILURE() << "the user's click on Cancelar does not close the modal panel (modal level "
+                  << platform::Application->ModalLevel() << ")";
     if (pCancelar.OnClick) pCancelar.OnClick(&pCancelar);
   }
 
@@ -143,6 +140,8 @@ TEST_F(WorkbenchRandomUser, DrivesTheWorkbenchDuringRuns) {
 // is spent in it.
 TEST_F(WorkbenchRandomUser, DrivesTheNewProjectDialogAndItsWizards) {
   testsupport::RandomUser usuario("wizards", testsupport::RandomUserSettings::FromEnvironment(3000, 30));
+  bool encerrando = false;
+  usuario.OnWindDown([&] { encerrando = true; });  // before the hooks that click Cancelar
   Preparar(usuario);
   // Ctrl+N opens nothing while the menu is held (a node editor's edit, a lock): the user then
   // acts on the workbench for a while before trying again.
@@ -153,7 +152,12 @@ TEST_F(WorkbenchRandomUser, DrivesTheNewProjectDialogAndItsWizards) {
     if (semDialogo > 0) return --semDialogo, false;
     std::vector<testewizard::Passo> classico;
     if (dialogos++ % 2 == 0)
-      classico.emplace_back([] { return platform::Application->ModalLevel() == 1; },
+      // Only in the dialog's own loop, with no mouse button held, and not once the user winds
+      // down (nothing would drive the wizard's loop then).
+      classico.emplace_back([&] {
+                              return platform::Application->ModalLevel() == 1 && !encerrando &&
+                                     !platform::MouseButtonsHeld();
+                            },
                             [this] {
                               platform::SimulateKeyPress(platform::VK_DOWN);
                               if (platform::TButton* ok = testewizard::BotaoVisivel(Janela(), "OK"))

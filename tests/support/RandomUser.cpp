@@ -150,8 +150,8 @@ bool RandomUser::Finished() const {
 }
 
 // A level acts when its timer ticks and it is not acting already. The levels above the first act
-// only inside a loop that the level below opened: a modal window, or an action that has handled
-// events for a while. Each level starts the next one's timer before it acts, so a modal loop
+// only inside a loop that the level below opened: a modal window or popup menu, or an action
+// that has handled events for a while (and holds no mouse button down). Each level starts the next one's timer before it acts, so a modal loop
 // that its action opens is driven too, and stops it afterwards.
 void RandomUser::Tick(std::size_t depth) {
   Level& level = levels_[depth];
@@ -159,9 +159,16 @@ void RandomUser::Tick(std::size_t depth) {
   if (depth > 0) {
     const Level& below = levels_[depth - 1];
     if (!below.busy) return;
-    const bool insideLoop = Application->ModalLevel() > below.modalLevel ||
-                            GetTickCount64() - below.since >= kLongAction;
-    if (!insideLoop) return;
+    const bool newWindow = Application->ModalLevel() > below.modalLevel || PopupMenuShowing();
+    // A user who holds a mouse button down does nothing else until letting go, and lets go
+    // before acting in a window that opened meanwhile. (Acting with the button held would send
+    // every click to the control under the first press, which holds the mouse until released.)
+    if (MouseButtonsHeld()) {
+      if (!newWindow) return;
+      Trace("let go of the mouse button");
+      ReleaseMouseButtons();
+    }
+    if (!newWindow && GetTickCount64() - below.since < kLongAction) return;
   }
   if (Finished()) {
     WindDown();

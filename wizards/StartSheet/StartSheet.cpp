@@ -69,8 +69,11 @@ class TCustomDLLNovoProjeto : public TintNovoProjeto {
   }
 
  private:
-  // OK: the window has hidden itself with the modal result 1.
+  // OK: the window has hidden itself with the modal result 1. While the chosen wizard shows, the
+  // dialog's OK does nothing: a second wizard would replace the first while its loop still runs,
+  // and the first would stay on screen with no loop once both had ended.
   void Confirmar() {
+    if (WizardTemp) return;
     LimparCuboStr(Resultado);
     TintGridSheet& tabela = *GridSheet->DllGridSheet;
     if (tabela.getSelecionado() < 0) return;

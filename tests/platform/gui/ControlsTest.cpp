@@ -206,6 +206,75 @@ TEST_F(Controls, FocusEntersAndLeaves) {
   EXPECT_FALSE(first->CanFocus());
 }
 
+// A control that hides gives up the keyboard focus, whether it hides itself or a parent of it
+// hides: Space and Enter then press no hidden button (a dialog's OK clicked with the mouse, which
+// hides its panel, was pressed again by the keys typed into the window that replaced it).
+TEST_F(Controls, AHiddenControlKeepsNoFocus) {
+  for (const bool hideThePanel : {true, false}) {
+    SCOPED_TRACE(hideThePanel ? "the panel hides" : "the button hides");
+    auto* panel = Add<TPanel>(10, 10, 200, 100);
+    auto* button = new TButton(form.get());
+    button->SetParent(panel);
+    button->SetBounds(10, 10, 80, 25);
+    int clicks = 0;
+    button->OnClick = [&](TObject*) {
+      ++clicks;
+      (hideThePanel ? static_cast<TControl*>(panel) : button)->SetVisible(false);
+    };
+    testsupport::ShowForm(*form);
+    SimulateClick(*button, 20, 10);  // the click gives the button the focus
+    ASSERT_EQ(clicks, 1);
+    EXPECT_NE(Screen->ActiveControl(), button);
+    SimulateKeyPress(VK_SPACE);
+    SimulateKeyPress(VK_RETURN);
+    EXPECT_EQ(clicks, 1);
+    delete panel;
+  }
+}
+
+// A control's own context menu goes when the program frees the control while the menu shows (a
+// timer or a run's end closing the window under it), whether the menu runs a loop of its own
+// (the scroll bar's, a memo's without cut and paste) or not (an edit's, a memo's).
+TEST_F(Controls, AContextMenuGoesWithItsControl) {
+  struct Caso {
+    const char* nome;
+    std::function<TWinControl*()> criar;
+  };
+  const std::vector<Caso> casos = {
+      {"edit", [&] { return Add<TEdit>(10, 10, 150, 24); }},
+      {"memo", [&] { return Add<TMemo>(10, 10, 150, 80); }},
+      {"memo without cut and paste",
+       [&] {
+         auto* memo = Add<TMemo>(10, 10, 150, 80);
+         SetMemoCutPasteAllowed(*memo, false);
+         return memo;
+       }},
+      {"scroll bar", [&] { return Add<TScrollBar>(10, 10, 150, 20); }},
+  };
+  testsupport::ShowForm(*form);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TWinControl* controle = caso.criar();
+    Application->ProcessMessages();
+    bool menuMostrado = false;
+    TTimer liberar(nullptr);
+    liberar.SetInterval(50);
+    liberar.OnTimer = [&](TObject*) {
+      liberar.SetEnabled(false);
+      menuMostrado = PopupMenuShowing();
+      delete controle;
+      controle = nullptr;
+    };
+    liberar.SetEnabled(true);
+    const TPoint p = form->ScreenToClient(controle->ClientToScreen({20, 10}));
+    SimulateMouseDown(*form, p.X, p.Y, mbRight);
+    ASSERT_TRUE(testsupport::ProcessEventsUntil([&] { return controle == nullptr; }));
+    SimulateMouseUp(*form, p.X, p.Y, mbRight);
+    EXPECT_TRUE(menuMostrado);
+    EXPECT_FALSE(PopupMenuShowing());
+  }
+}
+
 TEST_F(Controls, AlignedAndAnchoredChildrenFollowTheirParent) {
   auto* panel = Add<TPanel>(0, 0, 200, 100);
   auto make = [&](TAlign align, int size) {

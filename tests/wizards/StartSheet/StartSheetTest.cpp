@@ -13,6 +13,8 @@
 
 #include "framework/unitSistema.h"
 #include "panels/contracts/intJanelaOK.h"
+#include "platform/Forms.h"
+#include "platform/Keys.h"
 #include "platform/Paths.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
@@ -156,6 +158,46 @@ TEST_F(StartSheet, GuideStandardAnswersInsideTheDialogsOk) {
     EXPECT_EQ(tipos, 1);
     wrapper.reset();
   }
+}
+
+// While the classic wizard shows, the hidden dialog's OK cannot be pressed again: not by Space
+// typed into the wizard after the OK was clicked (the click gave the button the focus), nor by
+// the dialog's own confirmation. One wizard runs, and once it is cancelled no window of either
+// is left on the form.
+TEST_F(StartSheet, WhileTheWizardShowsTheDialogsOkIsNotPressedAgain) {
+  Abrir();
+  Lista().setSelecionado(1);
+  TObject* wizard = nullptr;
+  int nivel = 0;
+  bool segundoWizard = false;
+  // A second wizard would run its loop inside the step: the user cancels it after a while.
+  platform::TTimer segundo(nullptr);
+  segundo.SetInterval(300);
+  segundo.OnTimer = [&](platform::TObject*) {
+    segundo.SetEnabled(false);
+    segundoWizard = true;
+    if (TControleGeral* w = JanelaWizard()) Clicar(*w, "Cancelar");
+  };
+  EXPECT_EQ(Modal(*dialogo, {[&] { Clicar(Janela(), "OK"); },
+                             {[&] { return JanelaWizard() != nullptr; },
+                              [&] {
+                                wizard = ObjetoPublicado(*dialogo, "WizardTemp");
+                                nivel = platform::Application->ModalLevel();
+                                segundo.SetEnabled(true);
+                                platform::SimulateKeyPress(platform::VK_SPACE);
+                                static_cast<TJanelaOKDll*>(ObjetoPublicado(*dialogo, "JanelaOK"))
+                                    ->DllJanelaOK->ConfirmarOpcao();
+                                segundo.SetEnabled(false);
+                                EXPECT_EQ(ObjetoPublicado(*dialogo, "WizardTemp"), wizard);
+                                if (platform::TButton* b = testewizard::BotaoVisivel(*form, "Cancelar"))
+                                  platform::SimulateClick(*b, b->Width() / 2, b->Height() / 2);
+                              }}}),
+            1);
+  EXPECT_NE(wizard, nullptr);
+  EXPECT_EQ(nivel, 2);  // the dialog's loop and the wizard's
+  EXPECT_FALSE(segundoWizard);
+  EXPECT_EQ(testewizard::BotaoVisivel(*form, "Cancelar"), nullptr);
+  EXPECT_EQ(testewizard::BotaoVisivel(*form, "OK"), nullptr);
 }
 
 // Files in "Wizard" that are no wizards: a text file named .dll (the loader says it could not
