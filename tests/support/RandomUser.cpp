@@ -151,11 +151,13 @@ bool RandomUser::Finished() const {
 
 // A level acts when its timer ticks and it is not acting already. The levels above the first act
 // only inside a loop that the level below opened: a modal window or popup menu, or an action
-// that has handled events for a while (and holds no mouse button down). Each level starts the next one's timer before it acts, so a modal loop
-// that its action opens is driven too, and stops it afterwards.
+// that has handled events for a while (and holds no mouse button down). Each level starts the
+// next one's timer before it acts (or winds down), so a modal loop that its action opens is
+// driven too, and stops it afterwards.
 void RandomUser::Tick(std::size_t depth) {
   Level& level = levels_[depth];
   if (level.busy || stopped_) return;
+  bool letGo = false;
   if (depth > 0) {
     const Level& below = levels_[depth - 1];
     if (!below.busy) return;
@@ -165,26 +167,30 @@ void RandomUser::Tick(std::size_t depth) {
     // every click to the control under the first press, which holds the mouse until released.)
     if (MouseButtonsHeld()) {
       if (!newWindow) return;
-      Trace("let go of the mouse button");
-      ReleaseMouseButtons();
+      letGo = true;
+    } else if (!newWindow && GetTickCount64() - below.since < kLongAction) {
+      return;
     }
-    if (!newWindow && GetTickCount64() - below.since < kLongAction) return;
-  }
-  if (Finished()) {
-    WindDown();
-    if (depth == 0 && Application->ModalLevel() == 0) {
-      level.timer->SetEnabled(false);
-      stopped_ = true;
-    }
-    return;
   }
   level.busy = true;
   level.since = GetTickCount64();
   level.modalLevel = Application->ModalLevel();
   if (depth + 1 < kDepths) levels_[depth + 1].timer->SetEnabled(true);
-  Act(depth);
+  // Letting go is this level's doing: a loop that the release opens (a button's click) is driven
+  // by the next level.
+  if (letGo) {
+    Trace("let go of the mouse button");
+    ReleaseMouseButtons();
+  }
+  const bool finished = Finished();
+  if (finished) WindDown();
+  else Act(depth);
   if (depth + 1 < kDepths) levels_[depth + 1].timer->SetEnabled(false);
   level.busy = false;
+  if (finished && depth == 0 && Application->ModalLevel() == 0) {
+    level.timer->SetEnabled(false);
+    stopped_ = true;
+  }
 }
 
 // Ends what is open: a popup menu closed, the hooks of the test (a run stopped), then every modal

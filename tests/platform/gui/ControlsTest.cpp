@@ -234,7 +234,7 @@ TEST_F(Controls, AHiddenControlKeepsNoFocus) {
 
 // A control's own context menu goes when the program frees the control while the menu shows (a
 // timer or a run's end closing the window under it), whether the menu runs a loop of its own
-// (the scroll bar's, a memo's without cut and paste) or not (an edit's, a memo's).
+// (the scroll bar's, a memo's without cut and paste) or not (an edit's, a memo's, a combo box's).
 TEST_F(Controls, AContextMenuGoesWithItsControl) {
   struct Caso {
     const char* nome;
@@ -250,6 +250,7 @@ TEST_F(Controls, AContextMenuGoesWithItsControl) {
          return memo;
        }},
       {"scroll bar", [&] { return Add<TScrollBar>(10, 10, 150, 20); }},
+      {"combo box", [&] { return Add<TComboBox>(10, 10, 150, 24); }},  // its edit's menu
   };
   testsupport::ShowForm(*form);
   for (const Caso& caso : casos) {

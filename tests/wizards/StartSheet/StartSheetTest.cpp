@@ -170,10 +170,12 @@ TEST_F(StartSheet, WhileTheWizardShowsTheDialogsOkIsNotPressedAgain) {
   TObject* wizard = nullptr;
   int nivel = 0;
   bool segundoWizard = false;
-  // A second wizard would run its loop inside the step: the user cancels it after a while.
+  // A second wizard would run its loop inside the step: the user cancels it.
   platform::TTimer segundo(nullptr);
-  segundo.SetInterval(300);
+  segundo.SetEnabled(false);
+  segundo.SetInterval(100);
   segundo.OnTimer = [&](platform::TObject*) {
+    if (platform::Application->ModalLevel() <= nivel) return;
     segundo.SetEnabled(false);
     segundoWizard = true;
     if (TControleGeral* w = JanelaWizard()) Clicar(*w, "Cancelar");
