@@ -37,6 +37,12 @@ struct TCaso {
   int objetivos;
   std::uint64_t resumo;
   int projetos;  // designs sent for evaluation, all batches together
+  // The study: variables on [0, 1] at 1e-3, 20 individuals, 15 generations, unless set; a fine
+  // grid and a larger population take the paths that coarse grids leave out (few repeats).
+  int variaveis = 6;
+  problemas::TVariavel faixa{0, 1, 1e-3};
+  const char* populacao = "20";
+  int geracoes = 15;
 };
 
 }  // namespace
@@ -47,18 +53,23 @@ TEST(GeneticOptimisersWithAFixedSeed, SendTheSameDesignsInTheSameOrder) {
       {"Otimizador\\SeekParetoGen.dll", 2, 0xb6d3d038361865b5ull, 320},
       {"Otimizador\\SeekHybrid.dll", 2, 0x3cd18b818104fb1full, 789},
       {"Otimizador\\SeekHybrid.dll", 1, 0x1144b2eebe89e983ull, 868},
+      {"Otimizador\\SeekHybrid.dll", 1, 0x6fa8d90f012274f8ull, 6040, 10, {-5, 5, 1e-6}, "100", 20},
   };
   for (const TCaso& c : casos) {
+    const std::string geracoes = std::to_string(c.geracoes);
     const TDisciplina d = hostteste::DisciplinaDoOtimizador(
-        c.biblioteca, std::vector<problemas::TVariavel>(6, {0, 1, 1e-3}), c.objetivos,
-        {{"TamanhoPopulacao", "20"}, {"Geracoes", "15"}, {"UsarNTryingsRank1", "Não"}, {"UsarNTryingsEqualF", "Não"}});
+        c.biblioteca, std::vector<problemas::TVariavel>(static_cast<std::size_t>(c.variaveis), c.faixa), c.objetivos,
+        {{"TamanhoPopulacao", c.populacao},
+         {"Geracoes", geracoes.c_str()},
+         {"UsarNTryingsRank1", "Não"},
+         {"UsarNTryingsEqualF", "Não"}});
     hostteste::TAvaliador host(c.objetivos == 1 ? problemas::Esfera : problemas::Zdt1);
     host.semente = 11;
     hostteste::TRunImprove().Executar(host, d, false);
     int projetos = 0;
     for (const TVetorSolucaoItem& lote : host.lotes) projetos += lote.Length();
     const std::string caso = std::string(c.biblioteca) + ", " + std::to_string(c.objetivos) + " objective(s)";
-    EXPECT_EQ(static_cast<int>(host.iteracoes.size()), 15) << caso;
+    EXPECT_EQ(static_cast<int>(host.iteracoes.size()), c.geracoes) << caso;
     EXPECT_EQ(projetos, c.projetos) << caso;
     EXPECT_EQ(Resumo(host.lotes), c.resumo) << caso << std::hex << ": 0x" << Resumo(host.lotes);
   }
