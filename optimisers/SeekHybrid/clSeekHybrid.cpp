@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "framework/Random.h"
@@ -62,12 +63,13 @@ TPopulacao THDGA::GerarNovaGeracao(const TPopulacao& Matriz) {
   if (PararExterno()) return uniao;
   if (i == ciclos)
     AtualizarLog(TagGenetico + " interrompeu geração de filhos únicos após " + IntToTexto(i) + " tentativas");
-  const TPopulacao enviada = uniao;
-  uniao = VetorSolucaoItemToPopulacao(fOnAnalisarPontos(ProjetosDaPopulacao(uniao)));
+  // The union's designs go to the evaluation and are not needed as individuals again.
+  const TVetorSolucaoItem enviados = ProjetosDaPopulacao(std::move(uniao));
+  TVetorSolucaoItem avaliados = fOnAnalisarPontos(enviados);
   // Repeats left the union in its last cycle unless that cycle kept them: no two of its designs
   // have equal inputs, hence none are equal designs, as long as the answer kept the inputs.
-  const bool distinta = i < ciclos && MesmasEntradas(enviada, uniao);
-  return Reduzir(uniao, TamanhoPopulacao, distinta);
+  const bool distinta = i < ciclos && MesmasEntradas(enviados, avaliados);
+  return Reduzir(VetorSolucaoItemToPopulacao(std::move(avaliados)), TamanhoPopulacao, distinta);
 }
 
 TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
@@ -91,10 +93,11 @@ TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
   while (restantes.size() >= 2) {
     int primeiro = retirar();
     int segundo = retirar();
-    pool.Append(IndicePiorDoPar(candidatos[primeiro], candidatos[segundo]) == 0 ? candidatos[segundo]
-                                                                                  : candidatos[primeiro]);
+    // candidatos is this call's own and each candidate plays once: the winner moves to the pool.
+    pool.Append(std::move(IndicePiorDoPar(candidatos[primeiro], candidatos[segundo]) == 0 ? candidatos[segundo]
+                                                                                            : candidatos[primeiro]));
   }
-  if (!restantes.empty()) pool.Append(candidatos[restantes.front()]);
+  if (!restantes.empty()) pool.Append(std::move(candidatos[restantes.front()]));
   return pool;
 }
 
@@ -115,10 +118,12 @@ TPopulacao THDGA::GerarFilhos(const TPopulacao& pPais) {
     pais.erase(pais.begin() + (IndicePiorDoPar(paiA, paiB) == 1 ? b : a));
   }
   if (!pais.empty()) filhos.Append(pPais[pais.front()]);
-  TPopulacao resultado;
-  if (ManterFilhoPreMutacao) resultado = filhos.Clone();
-  for (const TIndividuo& filho : filhos) resultado.AppendAll(fOnMutacao(filho));
-  return resultado;
+  // The mutants follow the children they came from when those are kept.
+  TPopulacao mutantes;
+  for (const TIndividuo& filho : filhos) AcrescentarMovendo(mutantes, fOnMutacao(filho));
+  if (!ManterFilhoPreMutacao) return mutantes;
+  AcrescentarMovendo(filhos, std::move(mutantes));
+  return filhos;
 }
 
 namespace {

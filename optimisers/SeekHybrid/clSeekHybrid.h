@@ -9,6 +9,8 @@
 // The single- and multi-objective variants differ only in what they plug into the three events
 // below (mutation and the crossover of parents within one grid step of each other).
 
+#include <vector>
+
 #include "optimisers/genetic/clOptBaseGenetico.h"
 
 namespace SeekHybrid {
@@ -64,11 +66,13 @@ class THDGA : public TOptBaseGenetico {
   void AcrescentarCruzamento(TPopulacao& pFilhos, const TIndividuo& pPai1, const TIndividuo& pPai2);
   // The reduction; pDistintos when no two individuals are known to be equal designs, so the
   // repeats need not be sought again.
-  TPopulacao Reduzir(const TPopulacao& pPopulacao, int nTamanho, bool pDistintos);
+  TPopulacao Reduzir(TPopulacao pPopulacao, int nTamanho, bool pDistintos);
   // True when both hold the same number of designs with exactly the same inputs, in order.
-  static bool MesmasEntradas(const TPopulacao& a, const TPopulacao& b);
-  TPopulacao ReduzirUmObjetivo(const TPopulacao& pPopulacao, int nTamanho);
-  TPopulacao RemoverDominados(const TPopulacao& pPopulacao, int nTamanho);
+  static bool MesmasEntradas(const TVetorSolucaoItem& a, const TVetorSolucaoItem& b);
+  // The removals of the reduction that need no evaluation between them, made in place.
+  void ReduzirUmObjetivo(TPopulacao& pPopulacao, int nTamanho);
+  void RemoverDominados(TPopulacao& pPopulacao, int nTamanho);
+  static void ManterNaoRemovidos(TPopulacao& pPopulacao, const std::vector<bool>& pRemovido);
   void CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2,
                        TFaixa (TOptBaseGenetico::*pFaixa)(int) const, const EOnCruzamento_X_Unique& pUnico);
 };

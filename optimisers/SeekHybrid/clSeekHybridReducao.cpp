@@ -2,6 +2,7 @@
 // reduction of parents and children back to the population size.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -150,7 +151,7 @@ TPopulacao THDGA::ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho) {
   return Reduzir(pPopulacao, nTamanho, false);
 }
 
-bool THDGA::MesmasEntradas(const TPopulacao& a, const TPopulacao& b) {
+bool THDGA::MesmasEntradas(const TVetorSolucaoItem& a, const TVetorSolucaoItem& b) {
   if (a.Length() != b.Length()) return false;
   auto iguais = [](const TVetor& u, const TVetor& v) {
     if (u.Length() != v.Length()) return false;
@@ -159,17 +160,23 @@ bool THDGA::MesmasEntradas(const TPopulacao& a, const TPopulacao& b) {
     return true;
   };
   for (int i = 0; i < a.Length(); ++i)
-    if (!iguais(a[i].Dados.X, b[i].Dados.X) || !iguais(a[i].Dados.V, b[i].Dados.V)) return false;
+    if (!iguais(a[i].X, b[i].X) || !iguais(a[i].V, b[i].V)) return false;
   return true;
 }
 
-TPopulacao THDGA::Reduzir(const TPopulacao& pPopulacao, int nTamanho, bool pDistintos) {
+TPopulacao THDGA::Reduzir(TPopulacao pPopulacao, int nTamanho, bool pDistintos) {
   if (PararExterno()) return pPopulacao;
-  // reduzida is this call's own (its designs shared with the union): evaluated and shortened in place.
-  TPopulacao reduzida = pDistintos ? pPopulacao.Clone() : IndividuosDistintos(pPopulacao);
+  // reduzida is this call's own (its designs shared with the union): evaluated and shortened in
+  // place. A union handed over with no other handle on its block is that block already.
+  TPopulacao reduzida = !pDistintos                  ? IndividuosDistintos(pPopulacao)
+                        : pPopulacao.RefCount() == 1 ? std::move(pPopulacao)
+                                                     : pPopulacao.Clone();
   Avaliar(reduzida, true);
-  if (Disciplina.IsMonoObjetive()) return ReduzirUmObjetivo(reduzida, nTamanho);
-  reduzida = RemoverDominados(reduzida, nTamanho);
+  if (Disciplina.IsMonoObjetive()) {
+    ReduzirUmObjetivo(reduzida, nTamanho);
+    return reduzida;
+  }
+  RemoverDominados(reduzida, nTamanho);
   while (reduzida.Length() > nTamanho) {
     int pior = IndicePior(reduzida);
     if (pior < 0) break;
@@ -191,12 +198,12 @@ TPopulacao THDGA::Reduzir(const TPopulacao& pPopulacao, int nTamanho, bool pDist
 // up to the dominated ones or the number to remove, and the rest kept in theirs. A distance that
 // is not a number has no place in that order (nor has an unranked individual), so the removal
 // then goes one by one as before.
-TPopulacao THDGA::RemoverDominados(const TPopulacao& p, int nTamanho) {
+void THDGA::RemoverDominados(TPopulacao& p, int nTamanho) {
   const int excesso = p.Length() - std::max(nTamanho, 0);
-  if (excesso <= 0) return p;
+  if (excesso <= 0) return;
   std::vector<int> dominados;
   for (int i = 0; i < p.Length(); ++i) {
-    if (std::isnan(p[i].Delta) || p[i].Rank < 1) return p;  // unordered, or not ranked
+    if (std::isnan(p[i].Delta) || p[i].Rank < 1) return;  // unordered, or not ranked
     if (p[i].Rank != 1) dominados.push_back(i);
   }
   std::stable_sort(dominados.begin(), dominados.end(), [&p](int a, int b) {
@@ -205,28 +212,35 @@ TPopulacao THDGA::RemoverDominados(const TPopulacao& p, int nTamanho) {
   const std::size_t remover = std::min(dominados.size(), static_cast<std::size_t>(excesso));
   std::vector<bool> removido(static_cast<std::size_t>(p.Length()), false);
   for (std::size_t k = 0; k < remover; ++k) removido[static_cast<std::size_t>(dominados[k])] = true;
-  TPopulacao mantidos;
-  for (int i = 0; i < p.Length(); ++i)
-    if (!removido[static_cast<std::size_t>(i)]) mantidos.Append(p[i]);
-  return mantidos;
+  ManterNaoRemovidos(p, removido);
 }
 
 // With one objective nothing is evaluated between removals and every individual has the same
 // Delta (+infinity) and CrowIndex (1), so IndicePior always names the first individual of the
 // largest rank: the individuals removed one by one are those first in the order of rank (largest
-// first) and position. They are found in that order at once and the rest kept in theirs.
-TPopulacao THDGA::ReduzirUmObjetivo(const TPopulacao& p, int nTamanho) {
+// first) and position. They are every individual of a rank above the rank of the last one
+// removed, and the first ones of that rank by position: found in two passes, without a sort.
+void THDGA::ReduzirUmObjetivo(TPopulacao& p, int nTamanho) {
   const int remover = p.Length() - std::max(nTamanho, 0);
-  if (remover <= 0) return p;
-  std::vector<int> ordem(static_cast<std::size_t>(p.Length()));
-  for (int i = 0; i < p.Length(); ++i) ordem[static_cast<std::size_t>(i)] = i;
-  std::stable_sort(ordem.begin(), ordem.end(), [&p](int a, int b) { return p[a].Rank > p[b].Rank; });
+  if (remover <= 0) return;
+  std::vector<int> ranks(static_cast<std::size_t>(p.Length()));
+  for (int i = 0; i < p.Length(); ++i) ranks[static_cast<std::size_t>(i)] = p[i].Rank;
+  const auto ultimo = ranks.begin() + (remover - 1);
+  std::nth_element(ranks.begin(), ultimo, ranks.end(), std::greater<int>());
+  const int limite = *ultimo;  // the rank of the last individual removed
+  int doLimite = remover - static_cast<int>(std::count_if(ranks.begin(), ranks.end(), [limite](int r) { return r > limite; }));
   std::vector<bool> removido(static_cast<std::size_t>(p.Length()), false);
-  for (int k = 0; k < remover; ++k) removido[static_cast<std::size_t>(ordem[static_cast<std::size_t>(k)])] = true;
-  TPopulacao mantidos;
   for (int i = 0; i < p.Length(); ++i)
-    if (!removido[static_cast<std::size_t>(i)]) mantidos.Append(p[i]);
-  return mantidos;
+    if (p[i].Rank > limite || (p[i].Rank == limite && doLimite-- > 0)) removido[static_cast<std::size_t>(i)] = true;
+  ManterNaoRemovidos(p, removido);
+}
+
+void THDGA::ManterNaoRemovidos(TPopulacao& p, const std::vector<bool>& pRemovido) {
+  std::vector<int> mantidos;
+  mantidos.reserve(pRemovido.size());
+  for (int i = 0; i < p.Length(); ++i)
+    if (!pRemovido[static_cast<std::size_t>(i)]) mantidos.push_back(i);
+  ManterIndividuos(p, mantidos);
 }
 
 }  // namespace SeekHybrid

@@ -120,10 +120,13 @@ void TOptBaseGenetico::ExecutarGeracoes() {
     // optimum is not rebuilt and the engine's end is not called.
     if (PararExterno()) return;
     double porcentagem = GetPorcentagemProcesso();
-    EnviarGraficos();
+    // One list of the population's designs for the chart and the status: the receivers only
+    // read what they are handed.
+    const TVetorSolucaoItem projetos = ProjetosDaPopulacao(Populacao);
+    EnviarGraficos(projetos);
     PlotarBarraProgresso(porcentagem);
     EnviarIteracao(porcentagem);
-    EnviarStatus();
+    EnviarStatus(projetos);
   } while (!ChecaParada());
   TVetorSolucaoItem otimo;
   for (const TIndividuo& individuo : Populacao)
@@ -132,9 +135,9 @@ void TOptBaseGenetico::ExecutarGeracoes() {
   if (fOnFinalizar.Assigned()) fOnFinalizar();
 }
 
-void TOptBaseGenetico::EnviarGraficos() {
+void TOptBaseGenetico::EnviarGraficos(const TVetorSolucaoItem& pProjetos) {
   if (!fOnPlotarGrafico.Assigned()) return;
-  fOnPlotarGrafico("SolucaoAtual", ProjetosDaPopulacao(Populacao));
+  fOnPlotarGrafico("SolucaoAtual", pProjetos);
   TVetorSolucaoItem frente;
   for (const TIndividuo& individuo : Populacao)
     if (individuo.Rank == 1) frente.Append(individuo.Dados);
@@ -161,12 +164,12 @@ void TOptBaseGenetico::EnviarIteracao(double pPorcentagem) {
   AdicionarIteracaoLog(dados);
 }
 
-void TOptBaseGenetico::EnviarStatus() {
+void TOptBaseGenetico::EnviarStatus(const TVetorSolucaoItem& pProjetos) {
   if (PararExterno()) return;
   TOptStatus status;
   LimparOptStatus(status);
   AdicionarFloatToVetorStr(status.DadosGerais, Generation);
-  status.PontosGerais = ProjetosDaPopulacao(Populacao);
+  status.PontosGerais = pProjetos;
   AtualizarOptStatus(status);
 }
 

@@ -99,7 +99,7 @@ class TOptBaseGenetico : public TOptBase {
   // Appends the children to the union and puts the new designs on the variables' grids: only
   // the children when the union is on them already (pUniaoNaGrade), otherwise the whole union in
   // one call. With pSemRepetidos, every design whose inputs equal an earlier one's is dropped.
-  void AcrescentarFilhos(TPopulacao& pUniao, const TPopulacao& pFilhos, bool pUniaoNaGrade, bool pSemRepetidos);
+  void AcrescentarFilhos(TPopulacao& pUniao, TPopulacao pFilhos, bool pUniaoNaGrade, bool pSemRepetidos);
   // Ends the run after the generation in progress, for an engine that cannot breed on: that
   // generation is still reported, the optimum built and the engine's end called. The engine logs
   // the reason itself; the stop test adds no line of its own.
@@ -122,11 +122,12 @@ class TOptBaseGenetico : public TOptBase {
  private:
   // A copy of the population with every design put on the variables' grids (the caller's grid
   // event, or the discipline's grid without one).
-  TPopulacao NaGrade(const TPopulacao& pPopulacao);
+  TPopulacao NaGrade(TPopulacao pPopulacao);
   void ExecutarGeracoes();
-  void EnviarGraficos();
+  // pProjetos: the designs of the population, in order.
+  void EnviarGraficos(const TVetorSolucaoItem& pProjetos);
   void EnviarIteracao(double pPorcentagem);
-  void EnviarStatus();
+  void EnviarStatus(const TVetorSolucaoItem& pProjetos);
   bool CriterioRank1();
   bool CriterioOtimoConstante();
   bool FrenteMantida();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "framework/Random.h"
 #include "optimisers/genetic/clOptBaseGenetico.h"
@@ -28,19 +29,19 @@ TPopulacao TOptBaseGenetico::PopulacaoInicial(int nTamanho, const std::string& p
   return VetorSolucaoItemToPopulacao(GetPontosIniciais(nTamanho, pTexto));
 }
 
-TPopulacao TOptBaseGenetico::NaGrade(const TPopulacao& pPopulacao) {
-  const TVetorSolucaoItem projetos = ProjetosDaPopulacao(pPopulacao);
+TPopulacao TOptBaseGenetico::NaGrade(TPopulacao pPopulacao) {
+  const TVetorSolucaoItem projetos = ProjetosDaPopulacao(std::move(pPopulacao));
   return VetorSolucaoItemToPopulacao(fOnAjustarResolucaoVariaveis.Assigned() ? fOnAjustarResolucaoVariaveis(projetos)
                                                                             : Disciplina.AjustaEntradasResolucao(projetos, faixas_));
 }
 
-void TOptBaseGenetico::AcrescentarFilhos(TPopulacao& pUniao, const TPopulacao& pFilhos, bool pUniaoNaGrade,
+void TOptBaseGenetico::AcrescentarFilhos(TPopulacao& pUniao, TPopulacao pFilhos, bool pUniaoNaGrade,
                                          bool pSemRepetidos) {
   if (pUniaoNaGrade) {
-    pUniao.AppendAll(NaGrade(pFilhos));
+    AcrescentarMovendo(pUniao, NaGrade(std::move(pFilhos)));
   } else {
-    pUniao.AppendAll(pFilhos);
-    pUniao = NaGrade(pUniao);
+    AcrescentarMovendo(pUniao, std::move(pFilhos));
+    pUniao = NaGrade(std::move(pUniao));
   }
   if (pSemRepetidos) RemoverEntradasRepetidas(pUniao);
 }

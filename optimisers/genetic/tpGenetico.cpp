@@ -71,22 +71,26 @@ TPopulacao IndividuosDistintos(const TPopulacao& pPopulacao) {
 void RemoverEntradasRepetidas(TPopulacao& pPopulacao) {
   const std::vector<int> distintos = IndicesDistintos(
       pPopulacao.Length(), [&pPopulacao](int k) -> const TSolucaoItem& { return pPopulacao[k].Dados; }, false);
-  if (static_cast<int>(distintos.size()) == pPopulacao.Length()) return;
+  ManterIndividuos(pPopulacao, distintos);
+}
+
+void ManterIndividuos(TPopulacao& pPopulacao, const std::vector<int>& pMantidos) {
+  if (static_cast<int>(pMantidos.size()) == pPopulacao.Length()) return;
   if (pPopulacao.RefCount() == 1) {
     // The block is this population's alone: the kept individuals move forward in it, in order
     // (the indices rise, so none is overwritten before it moves).
     int j = 0;
-    for (int k : distintos) {
+    for (int k : pMantidos) {
       if (k != j) pPopulacao[j] = std::move(pPopulacao[k]);
       ++j;
     }
     pPopulacao.SetLength(j);
     return;
   }
-  TPopulacao unicos;
+  TPopulacao mantidos;
   // Plain copies, not moves: the block is shared with another population.
-  for (int k : distintos) unicos.Append(pPopulacao[k]);
-  pPopulacao = unicos;
+  for (int k : pMantidos) mantidos.Append(pPopulacao[k]);
+  pPopulacao = mantidos;
 }
 
 TPopulacao VetorSolucaoItemToPopulacao(const TVetorSolucaoItem& pSolucoes) {
@@ -104,6 +108,15 @@ TPopulacao VetorSolucaoItemToPopulacao(TVetorSolucaoItem&& pSolucoes) {
   return populacao;
 }
 
+void AcrescentarMovendo(TPopulacao& pDestino, TPopulacao&& pOrigem) {
+  if (pOrigem.RefCount() > 1) {
+    pDestino.AppendAll(pOrigem);
+  } else {
+    for (TIndividuo& individuo : pOrigem) pDestino.Append(std::move(individuo));
+  }
+  pOrigem = TPopulacao();
+}
+
 void TomarPopulacao(TPopulacao& pDestino, TPopulacao&& pOrigem) {
   if (pOrigem.RefCount() > 1) CopiarPopulacao(pDestino, pOrigem);
   else pDestino = std::move(pOrigem);
@@ -119,6 +132,14 @@ TIndividuo CopiaParaCruzamento(const TIndividuo& pOrigem) {
 TVetorSolucaoItem ProjetosDaPopulacao(const TPopulacao& pPopulacao) {
   TVetorSolucaoItem solucoes;
   for (const TIndividuo& individuo : pPopulacao) solucoes.Append(individuo.Dados);
+  return solucoes;
+}
+
+TVetorSolucaoItem ProjetosDaPopulacao(TPopulacao&& pPopulacao) {
+  if (pPopulacao.RefCount() > 1) return ProjetosDaPopulacao(static_cast<const TPopulacao&>(pPopulacao));
+  TVetorSolucaoItem solucoes;
+  for (TIndividuo& individuo : pPopulacao) solucoes.Append(std::move(individuo.Dados));
+  pPopulacao = TPopulacao();
   return solucoes;
 }
 

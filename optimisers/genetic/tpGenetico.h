@@ -4,6 +4,7 @@
 // routine that returns or appends individuals appends independent copies, never shared vectors.
 
 #include <cstdint>
+#include <vector>
 
 #include "optimisers/core/tpOtimizacao.h"
 
@@ -41,6 +42,9 @@ void RemoverIndividuosRepetidos(TPopulacao& pDestino, const TPopulacao& pOrigem)
 TPopulacao IndividuosDistintos(const TPopulacao& pPopulacao);
 // Drops, in place, every individual whose inputs (X and V) equal an earlier kept one's.
 void RemoverEntradasRepetidas(TPopulacao& pPopulacao);
+// Keeps only the individuals at pMantidos (rising indices), in order: moved forward in the
+// population's own block when no other handle shares it, copied into a new one otherwise.
+void ManterIndividuos(TPopulacao& pPopulacao, const std::vector<int>& pMantidos);
 // One new individual per design (Delta, CrowIndex and Rank 0).
 TPopulacao VetorSolucaoItemToPopulacao(const TVetorSolucaoItem& pSolucoes);
 // The same for a vector handed over by value (an evaluation's answer): when no other handle holds
@@ -48,6 +52,9 @@ TPopulacao VetorSolucaoItemToPopulacao(const TVetorSolucaoItem& pSolucoes);
 // write into a member's inputs or results in place (they breed from copies), so nothing else
 // sees the designs change.
 TPopulacao VetorSolucaoItemToPopulacao(TVetorSolucaoItem&& pSolucoes);
+// Appends the individuals of a population handed over by value: moved when no other handle
+// holds its block, copied otherwise.
+void AcrescentarMovendo(TPopulacao& pDestino, TPopulacao&& pOrigem);
 // pDestino := a population handed back by value: its block when no other handle holds it, an
 // independent copy otherwise.
 void TomarPopulacao(TPopulacao& pDestino, TPopulacao&& pOrigem);
@@ -62,3 +69,6 @@ TVetorSolucaoItem PopulacaoToVetorSolucaoItem(const TPopulacao& pPopulacao);
 TIndividuo CopiaParaCruzamento(const TIndividuo& pOrigem);
 // The designs of the population, shared with it, in order: what an event is handed.
 TVetorSolucaoItem ProjetosDaPopulacao(const TPopulacao& pPopulacao);
+// The same for a population handed over by value: when no other handle holds its block, its
+// designs are moved out instead of copied.
+TVetorSolucaoItem ProjetosDaPopulacao(TPopulacao&& pPopulacao);

@@ -51,13 +51,20 @@ bool ContarCadeia(const TPerfis& p, const std::function<bool(int, int)>& pDomina
     const std::size_t k = static_cast<std::size_t>(i);
     return p.viavel[k] ? p.valores[k] : p.nivel[k];
   };
-  std::vector<int> ordem(n);
-  std::iota(ordem.begin(), ordem.end(), 0);
-  std::sort(ordem.begin(), ordem.end(), [&p, &chave](int a, int b) {
-    const std::size_t ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
-    if (p.viavel[ia] != p.viavel[ib]) return p.viavel[ia] > p.viavel[ib];
-    return chave(a) < chave(b);
+  // Sorted with each design's feasibility and key beside it, not looked up per comparison.
+  struct TEntrada {
+    bool inviavel;
+    double chave;
+    int design;
+  };
+  std::vector<TEntrada> entradas(n);
+  for (int i = 0; i < p.n; ++i) entradas[static_cast<std::size_t>(i)] = {!p.viavel[static_cast<std::size_t>(i)], chave(i), i};
+  std::sort(entradas.begin(), entradas.end(), [](const TEntrada& a, const TEntrada& b) {
+    if (a.inviavel != b.inviavel) return b.inviavel;
+    return a.chave < b.chave;
   });
+  std::vector<int> ordem(n);
+  for (std::size_t k = 0; k < n; ++k) ordem[k] = entradas[k].design;
   auto mesmoGrupo = [&p, &chave](int a, int b) {
     return p.viavel[static_cast<std::size_t>(a)] == p.viavel[static_cast<std::size_t>(b)] && chave(a) == chave(b);
   };
