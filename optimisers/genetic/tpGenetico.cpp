@@ -111,6 +111,8 @@ TPopulacao VetorSolucaoItemToPopulacao(TVetorSolucaoItem&& pSolucoes) {
 void AcrescentarMovendo(TPopulacao& pDestino, TPopulacao&& pOrigem) {
   if (pOrigem.RefCount() > 1) {
     pDestino.AppendAll(pOrigem);
+  } else if (pDestino.Empty()) {
+    pDestino = std::move(pOrigem);
   } else {
     for (TIndividuo& individuo : pOrigem) pDestino.Append(std::move(individuo));
   }
