@@ -86,29 +86,35 @@ TEST_F(ConsoleRunner, TalksToAProgramThatWaitsForCommands) {
 }
 
 // The waits see a program's end and its answer when they come, not at the end of a wait step of
-// 100 ms (a console design of 0.2 s paid up to 0.3 s): the time from a program's last act (the
-// clock it writes) to the runner's return, and from a command to its answer, summed over ten
-// programs and ten commands, stays well under the ten steps that the late look would cost.
+// 100 ms (a console design of 0.2 s paid up to 0.3 s). Over ten programs and ten commands the
+// quickest return is taken: a late look makes every one of them wait most of a step (a program that
+// writes the clock and ends ends within milliseconds of its start), while a loaded machine delays
+// some returns but hardly all ten, so the check holds on a busy machine too.
 TEST_F(ConsoleRunner, TheEndAndTheAnswerAreSeenWhenTheyCome) {
   using namespace std::chrono;
+  constexpr auto umPasso = milliseconds(50);
   r->setArmazenarSaida(true);
-  nanoseconds atraso{0};
+  nanoseconds menorAtraso = hours(1);
   for (int i = 0; i < 10; ++i) {
     Executar("date +%s%N");
     const auto volta = duration_cast<nanoseconds>(system_clock::now().time_since_epoch());
     ASSERT_EQ(reg.saida.size(), static_cast<std::size_t>(i + 1));
-    atraso += volta - nanoseconds(std::stoll(reg.saida.back()));
+    menorAtraso = std::min(menorAtraso, volta - nanoseconds(std::stoll(reg.saida.back())));
   }
-  EXPECT_LT(atraso, milliseconds(400));
+  EXPECT_LT(menorAtraso, umPasso);
   EXPECT_FALSE(r->IsRunning());
 
   r->setAguardarProcessoTerminar(false);
   r->setAguardarSaidaInicial(false);
   r->setTimeOut(10);
   Executar("while read l; do echo resultado $l; done");
-  const auto inicio = steady_clock::now();
-  for (int i = 0; i < 10; ++i) r->WriteComandoAndWaitResultado("x" + std::to_string(i), "resultado x" + std::to_string(i));
-  EXPECT_LT(steady_clock::now() - inicio, milliseconds(500));
+  nanoseconds menorResposta = hours(1);
+  for (int i = 0; i < 10; ++i) {
+    const auto inicio = steady_clock::now();
+    r->WriteComandoAndWaitResultado("x" + std::to_string(i), "resultado x" + std::to_string(i));
+    menorResposta = std::min<nanoseconds>(menorResposta, steady_clock::now() - inicio);
+  }
+  EXPECT_LT(menorResposta, umPasso);
   EXPECT_EQ(reg.saida.back(), "resultado x9");
 }
 
