@@ -133,35 +133,35 @@ void SalvarVetorStr(const TVetorStr& pLinhas, std::string_view pArquivo, bool pU
     throw EFCreateError("Cannot create file \"" + platform::NativePath(pArquivo) + "\". " + std::strerror(errno));
 }
 
-TVetorStr CarregarVetorStr(std::string_view pArquivo, bool pUTF8) {
+std::string CarregarTexto(std::string_view pArquivo, bool pUTF8) {
   std::string bruto;
   if (!platform::FileExists(pArquivo) || !platform::ReadFile(pArquivo, bruto))
     throw EFOpenError("Cannot open file \"" + platform::NativePath(pArquivo) + "\".");
-  const std::string texto = ParaUtf8(bruto, pUTF8);
-  bruto = std::string();
-  // A line ends at CR LF, LF or a lone CR; the text after the last end is a line too.
-  auto fimDaLinha = [&](std::size_t i) {
-    while (i < texto.size() && texto[i] != '\n' && texto[i] != '\r') ++i;
-    return i;
-  };
-  auto proxima = [&](std::size_t fim) {
-    return fim + ((texto[fim] == '\r' && fim + 1 < texto.size() && texto[fim + 1] == '\n') ? 2 : 1);
-  };
+  return ParaUtf8(bruto, pUTF8);
+}
+
+// A line ends at CR LF, LF or a lone CR; the text after the last end is a line too.
+bool TLinhasTexto::Proxima(std::string_view& pLinha) {
+  if (inicio_ >= texto_.size()) return false;
+  std::size_t fim = texto_.find_first_of("\r\n", inicio_);
+  if (fim == std::string_view::npos) fim = texto_.size();
+  pLinha = texto_.substr(inicio_, fim - inicio_);
+  inicio_ = fim;
+  if (fim < texto_.size()) inicio_ += texto_[fim] == '\r' && fim + 1 < texto_.size() && texto_[fim + 1] == '\n' ? 2 : 1;
+  return true;
+}
+
+TVetorStr CarregarVetorStr(std::string_view pArquivo, bool pUTF8) {
+  const std::string texto = CarregarTexto(pArquivo, pUTF8);
   // The lines counted first, so that the list is allocated once (a study of thousands of
   // variables has millions of lines).
   int total = 0;
-  for (std::size_t inicio = 0; inicio < texto.size(); ++total) {
-    const std::size_t fim = fimDaLinha(inicio);
-    inicio = fim < texto.size() ? proxima(fim) : fim;
-  }
+  std::string_view linha;
+  for (TLinhasTexto contagem(texto); contagem.Proxima(linha);) ++total;
   TVetorStr linhas;
   linhas.SetLength(total);
-  std::size_t inicio = 0;
-  for (int n = 0; n < total; ++n) {
-    const std::size_t fim = fimDaLinha(inicio);
-    linhas[n].assign(texto, inicio, fim - inicio);
-    inicio = fim < texto.size() ? proxima(fim) : fim;
-  }
+  TLinhasTexto partes(texto);
+  for (int n = 0; n < total && partes.Proxima(linha); ++n) linhas[n].assign(linha);
   return linhas;
 }
 

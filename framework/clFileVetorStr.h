@@ -27,6 +27,20 @@ void SalvarVetorStr(const TVetorStr& pLinhas, std::string_view pArquivo, bool pU
 // UTF-16), and without one the text is UTF-8 when it is valid UTF-8 and Windows-1252 when it is
 // not. Throws EFOpenError when the file cannot be read.
 TVetorStr CarregarVetorStr(std::string_view pArquivo, bool pUTF8);
+// The text of a file read as CarregarVetorStr reads it (the same encodings), whole, not split.
+std::string CarregarTexto(std::string_view pArquivo, bool pUTF8);
+// The lines of a text split as CarregarVetorStr splits them, walked one at a time without being
+// held: for texts of millions of lines. The text must outlive the walk.
+class TLinhasTexto {
+ public:
+  explicit TLinhasTexto(std::string_view pTexto) : texto_(pTexto) {}
+  // The next line, without its line break; false after the last.
+  bool Proxima(std::string_view& pLinha);
+
+ private:
+  std::string_view texto_;
+  std::size_t inicio_ = 0;
+};
 // True when the file can be opened for reading and holds no control byte other than tab, line
 // feed, carriage return and the end-of-file mark (26); an empty file is text.
 bool IsArquivoTexto(std::string_view pArquivo);

@@ -2,6 +2,7 @@
 #include <strings.h>
 
 #include "framework/tpSetup.h"
+#include "framework/tpSetupCopias.h"
 #include "framework/tpSetupInterno.h"
 #include "platform/Alerts.h"
 
@@ -40,7 +41,14 @@ void CopiarRegra(TRegra& pDestino, const TRegra& pOrigem) {
   pDestino.Parametros = setup_interno::Copia(pOrigem.Parametros);
 }
 
+namespace {
+thread_local std::uint64_t itensCopiados = 0;
+}  // namespace
+
+std::uint64_t ItensCopiadosSetup() { return itensCopiados; }
+
 void CopiarSetupItem(TSetupItem& pDestino, const TSetupItem& pOrigem) {
+  ++itensCopiados;
   TVetorRegra regras;
   regras.SetLength(pOrigem.Regra.Length());
   for (int i = 0; i < pOrigem.Regra.Length(); ++i) CopiarRegra(regras[i], pOrigem.Regra[i]);

@@ -8,6 +8,7 @@
 #include "framework/Exceptions.h"
 #include "framework/clRegional.h"
 #include "framework/tpSetup.h"
+#include "framework/tpSetupLinhas.h"
 #include "framework/unitStrings.h"
 
 namespace {
@@ -20,51 +21,60 @@ std::string_view Aparada(std::string_view linha) {
   return linha;
 }
 
-// Walks the lines of a text; the cursor stands on the last line read.
+// The lines of a list as a source.
+class FonteVetor : public TFonteLinhas {
+ public:
+  explicit FonteVetor(const TVetorStr& linhas) : linhas_(linhas) {}
+  int Total() const override { return linhas_.Length(); }
+  const std::string& Linha(int i) override { return linhas_[i]; }
+
+ private:
+  const TVetorStr& linhas_;
+};
+
+// Walks the lines of a source; the cursor stands on the last line read.
 class LeitorLinhas {
  public:
-  LeitorLinhas(const TVetorStr& linhas, int cursor) : linhas_(linhas), cursor_(cursor) {}
+  LeitorLinhas(TFonteLinhas& linhas, int cursor) : linhas_(linhas), total_(linhas.Total()), cursor_(cursor) {}
 
   int Cursor() const { return cursor_; }
-  int Restantes() const { return linhas_.Length() - cursor_ - 1; }
-  bool TemProxima() const { return cursor_ + 1 < linhas_.Length(); }
-  const std::string& Espiar() const { return linhas_[cursor_ + 1]; }
+  int Restantes() const { return total_ - cursor_ - 1; }
+  bool TemProxima() const { return cursor_ + 1 < total_; }
+  const std::string& Espiar() const { return linhas_.Linha(cursor_ + 1); }
 
   // The next line without leading and trailing blanks and control characters.
   bool Proxima(std::string& linha) {
     if (!TemProxima()) return false;
-    linha = Trim(linhas_[++cursor_]);
+    linha = Trim(linhas_.Linha(++cursor_));
     return true;
   }
   // The next line as it stands.
   bool ProximaCrua(std::string& linha) {
     if (!TemProxima()) return false;
-    linha = linhas_[++cursor_];
+    linha = linhas_.Linha(++cursor_);
     return true;
   }
   // A block between braces, read by balance: inner "{" and "}" lines stay in it. The opening
-  // line is skipped unexamined. False when the text ends before the block is closed. Its end is
-  // found first, so that its lines are copied once into a list sized once (a value of a million
-  // lines was trimmed into a new line and appended one at a time).
+  // line is skipped unexamined. False when the text ends before the block is closed. Each line is
+  // trimmed in place and copied once into the list (a value of a million lines was trimmed into
+  // a new line and then copied).
   bool Bloco(TVetorStr& bloco) {
     bloco = TVetorStr();
     if (!TemProxima()) return false;
-    const int inicio = ++cursor_ + 1;
-    int fim = inicio, profundidade = 1;
-    for (; fim < linhas_.Length(); ++fim) {
-      const std::string_view linha = Aparada(linhas_[fim]);
+    linhas_.Linha(++cursor_);
+    int profundidade = 1;
+    while (TemProxima()) {
+      const std::string_view linha = Aparada(linhas_.Linha(++cursor_));
       if (linha == "{") ++profundidade;
-      else if (linha == "}" && --profundidade == 0) break;
+      else if (linha == "}" && --profundidade == 0) return true;
+      bloco.Append(std::string(linha));
     }
-    bloco.SetLength(fim - inicio);
-    for (int i = inicio; i < fim; ++i) bloco[i - inicio].assign(Aparada(linhas_[i]));
-    const bool fechado = fim < linhas_.Length();
-    cursor_ = fechado ? fim : linhas_.Length() - 1;
-    return fechado;
+    return false;
   }
 
  private:
-  const TVetorStr& linhas_;
+  TFonteLinhas& linhas_;
+  int total_;
   int cursor_;
 };
 
@@ -144,6 +154,48 @@ bool LerPropriedade(LeitorLinhas& leitor, TPropriedade& p) {
   return leitor.Bloco(p.Opcoes) && leitor.Bloco(p.Valor);
 }
 
+// Reads an item from the line after the cursor.
+void ImportarItem(LeitorLinhas& leitor, TSetupItem& item) {
+  std::string linha;
+  if (!leitor.Proxima(item.ID)) return;
+  if (!leitor.Proxima(linha)) return;
+  int contagem = LerContagem(linha, leitor.Restantes());
+  item.Propriedade.SetLength(contagem);
+  for (int i = 0; i < contagem; ++i) {
+    if (!leitor.TemProxima()) {
+      item.Propriedade.SetLength(i);  // the text ended: only what was read stays
+      break;
+    }
+    // A property is read into a fresh record so that a reused one is overwritten completely.
+    TPropriedade lida;
+    bool completa = LerPropriedade(leitor, lida);
+    item.Propriedade[i] = std::move(lida);
+    if (!completa) {
+      item.Propriedade.SetLength(i + 1);
+      break;
+    }
+  }
+}
+
+// Reads a store: comment lines ("//"), the count of items, the items.
+void ImportarStore(LeitorLinhas& leitor, TSetupGlobal& store) {
+  while (leitor.TemProxima() && leitor.Espiar().rfind("//", 0) == 0) {
+    std::string comentario;
+    leitor.ProximaCrua(comentario);
+  }
+  std::string linha;
+  if (!leitor.ProximaCrua(linha)) return;
+  int contagem = LerContagem(linha, leitor.Restantes());
+  store.Item.SetLength(contagem);  // items beyond the count are dropped, the others reused
+  for (int i = 0; i < contagem; ++i) {
+    if (!leitor.TemProxima()) {
+      store.Item.SetLength(i);
+      break;
+    }
+    ImportarItem(leitor, store.Item[i]);
+  }
+}
+
 }  // namespace
 
 TVetorStr TSetupItem::ExportToVetorStr() const {
@@ -159,26 +211,9 @@ TVetorStr TSetupItem::ExportFormatadoToVetorStr() const {
 }
 
 int TSetupItem::ImportFromVetorStr(const TVetorStr& pDados, int nLinha) {
-  LeitorLinhas leitor(pDados, nLinha);
-  std::string linha;
-  if (!leitor.Proxima(ID)) return leitor.Cursor() - nLinha;
-  if (!leitor.Proxima(linha)) return leitor.Cursor() - nLinha;
-  int contagem = LerContagem(linha, leitor.Restantes());
-  Propriedade.SetLength(contagem);
-  for (int i = 0; i < contagem; ++i) {
-    if (!leitor.TemProxima()) {
-      Propriedade.SetLength(i);  // the text ended: only what was read stays
-      break;
-    }
-    // A property is read into a fresh record so that a reused one is overwritten completely.
-    TPropriedade lida;
-    bool completa = LerPropriedade(leitor, lida);
-    Propriedade[i] = lida;
-    if (!completa) {
-      Propriedade.SetLength(i + 1);
-      break;
-    }
-  }
+  FonteVetor fonte(pDados);
+  LeitorLinhas leitor(fonte, nLinha);
+  ImportarItem(leitor, *this);
   return leitor.Cursor() - nLinha;
 }
 
@@ -198,21 +233,12 @@ TVetorStr TSetupGlobal::ExportFormatadoToVetorStr() const {
 }
 
 void TSetupGlobal::ImportFromVetorStr(const TVetorStr& pTexto, int nLinha) {
-  LeitorLinhas leitor(pTexto, nLinha);
-  while (leitor.TemProxima() && leitor.Espiar().rfind("//", 0) == 0) {
-    std::string comentario;
-    leitor.ProximaCrua(comentario);
-  }
-  std::string linha;
-  if (!leitor.ProximaCrua(linha)) return;
-  int contagem = LerContagem(linha, leitor.Restantes());
-  Item.SetLength(contagem);  // items beyond the count are dropped, the others reused
-  int cursor = leitor.Cursor();
-  for (int i = 0; i < contagem; ++i) {
-    if (cursor + 1 >= pTexto.Length()) {
-      Item.SetLength(i);
-      break;
-    }
-    cursor += Item[i].ImportFromVetorStr(pTexto, cursor);
-  }
+  FonteVetor fonte(pTexto);
+  LeitorLinhas leitor(fonte, nLinha);
+  ImportarStore(leitor, *this);
+}
+
+void ImportarSetupDeLinhas(TSetupGlobal& pSetup, TFonteLinhas& pLinhas) {
+  LeitorLinhas leitor(pLinhas, -1);
+  ImportarStore(leitor, pSetup);
 }

@@ -135,9 +135,9 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   paradaPeloUsuario_ = false;
   // The workbench's messages are in its interface language.
   const int idioma = platform::InterfaceLanguage();
-  const hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(pDados, idioma);
+  hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(pDados, idioma);
   if (!verificacao.Valido()) throw hostcore::EEstudoInvalido(TextoProblemas(verificacao, idioma));
-  hostcore::TExecucaoEstudo execucao(verificacao.estudo, numSlots_);
+  hostcore::TExecucaoEstudo execucao(std::move(verificacao.estudo), numSlots_);
   execucao.PastaArquivos = pPastaProjeto;
   hostcore::TAvaliadorEstudo& avaliador = execucao.Avaliador();
   if (avaliador.NumEtapas() == 0)

@@ -35,8 +35,19 @@ double ValorAtributo(const TVetor& y, int numero) { return numero >= 1 && numero
 
 }  // namespace
 
-TAvaliadorEstudo::TAvaliadorEstudo(const TDisciplina& pDisciplina) : tabela_(1024, 0) {
-  CopiarDisciplina(disciplina_, pDisciplina);
+namespace {
+
+TDisciplina CopiaDe(const TDisciplina& pDisciplina) {
+  TDisciplina copia;
+  CopiarDisciplina(copia, pDisciplina);
+  return copia;
+}
+
+}  // namespace
+
+TAvaliadorEstudo::TAvaliadorEstudo(const TDisciplina& pDisciplina) : TAvaliadorEstudo(CopiaDe(pDisciplina)) {}
+
+TAvaliadorEstudo::TAvaliadorEstudo(TDisciplina&& pDisciplina) : disciplina_(std::move(pDisciplina)), tabela_(1024, 0) {
   // The grids of the variables, read once: the settings are text, too slow to read per value.
   for (const auto& [tipo, grades] : {std::pair{"VariavelComum", &gradesX_}, std::pair{"VariavelRelativa", &gradesV_}})
     for (const TDisciplina::TGradeVariavel& g : disciplina_.GradesVariaveis(tipo))

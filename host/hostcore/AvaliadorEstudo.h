@@ -22,6 +22,8 @@ class TAvaliadorEstudo {
   using TAjusteVariaveis = std::function<TVetorSolucaoItem(const TVetorSolucaoItem&)>;
 
   explicit TAvaliadorEstudo(const TDisciplina& pDisciplina);
+  // The same with the discipline handed over instead of copied.
+  explicit TAvaliadorEstudo(TDisciplina&& pDisciplina);
   void AdicionarEtapa(std::unique_ptr<TEtapaAvaliacao> pEtapa) { cadeia_.AdicionarEtapa(std::move(pEtapa)); }
   int NumEtapas() const { return cadeia_.NumEtapas() + numEtapasSlots_; }
   // The new designs of each batch go to these analysis slots, pNumEtapas steps each, instead of

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/clFileVetorStr.h"
+#include "framework/tpSetupLinhas.h"
 #include "host/hostcore/AjusteVariaveis.h"
 #include "host/hostcore/ArquivoOtimo.h"
 #include "host/hostcore/PlanoEstudo.h"
@@ -14,7 +15,7 @@ namespace {
 
 // What is wrong with a line of a study file for a program that copies its texts into messages and
 // table headers: a NUL, a control character or bytes that are not UTF-8; empty when it is sound.
-std::string DefeitoLinha(const std::string& pLinha) {
+std::string DefeitoLinha(std::string_view pLinha) {
   for (char b : pLinha) {
     const auto c = static_cast<unsigned char>(b);
     if (c == 0) return "a NUL byte";
@@ -24,29 +25,51 @@ std::string DefeitoLinha(const std::string& pLinha) {
   return {};
 }
 
-// The lines of a study file with the blanks around each removed, as the format says they are
-// ignored; a line that no text can hold is refused with its number.
-TVetorStr LinhasEstudo(const std::string& pArquivo) {
-  TVetorStr linhas = CarregarVetorStr(pArquivo, true);
-  for (int i = 0; i < linhas.Length(); ++i) {
-    const std::string defeito = DefeitoLinha(linhas[i]);
-    if (!defeito.empty())
-      throw EEstudoInvalido("the study file " + pArquivo + " is not a study: line " + std::to_string(i + 1) + " holds " + defeito);
-    std::string& linha = linhas[i];
-    if (linha.empty() || (linha.front() != ' ' && linha.front() != '\t' && linha.back() != ' ' && linha.back() != '\t'))
-      continue;  // nothing to remove: most lines
-    const std::size_t inicio = linha.find_first_not_of(" \t");
-    linha = inicio == std::string::npos ? std::string() : linha.substr(inicio, linha.find_last_not_of(" \t") + 1 - inicio);
+// The lines of a study file, given one at a time to the settings' reader so that a study of
+// millions of lines is not held as a list of them: the blanks around each removed, as the format
+// says they are ignored. Every line is checked first, and a line that no text can hold is
+// refused with its number.
+class TLinhasEstudo : public TFonteLinhas {
+ public:
+  explicit TLinhasEstudo(const std::string& pArquivo) : texto_(CarregarTexto(pArquivo, true)), partes_(texto_) {
+    std::string_view linha;
+    for (TLinhasTexto todas(texto_); todas.Proxima(linha);) {
+      const std::string defeito = DefeitoLinha(linha);
+      if (!defeito.empty())
+        throw EEstudoInvalido("the study file " + pArquivo + " is not a study: line " + std::to_string(total_ + 1) +
+                              " holds " + defeito);
+      ++total_;
+    }
   }
-  return linhas;
-}
+
+  int Total() const override { return total_; }
+
+  const std::string& Linha(int i) override {
+    std::string_view linha;
+    while (atual_ < i && partes_.Proxima(linha)) {
+      ++atual_;
+      const std::size_t inicio = linha.find_first_not_of(" \t");
+      linha = inicio == std::string_view::npos ? std::string_view() : linha.substr(inicio, linha.find_last_not_of(" \t") + 1 - inicio);
+      linha_.assign(linha);
+    }
+    return linha_;
+  }
+
+ private:
+  const std::string texto_;
+  TLinhasTexto partes_;
+  int total_ = 0;
+  int atual_ = -1;
+  std::string linha_;
+};
 
 }  // namespace
 
 TSetupGlobal LerEstudo(const std::string& pArquivo) {
   TSetupGlobal estudo;
   try {
-    estudo.ImportFromVetorStr(LinhasEstudo(pArquivo), -1);
+    TLinhasEstudo linhas(pArquivo);
+    ImportarSetupDeLinhas(estudo, linhas);
   } catch (const EFOpenError&) {
     throw EEstudoInvalido("cannot read the study file " + pArquivo);
   } catch (const EConvertError& erro) {
@@ -62,14 +85,27 @@ bool AvaliaPlano(const TDisciplina& pDisciplina) {
   return id == "Analises" || id == "Interpolacao";
 }
 
-TExecucaoEstudo::TExecucaoEstudo(const TSetupGlobal& pEstudo, int pNumSlots) {
-  CopiarSetupGlobal(estudo_, pEstudo);
-  disciplina_.AdicionarDisciplina(estudo_);
-  if (disciplina_.Procedimento.GetTotalItens() == 0)
+namespace {
+
+TSetupGlobal CopiaDe(const TSetupGlobal& pEstudo) {
+  TSetupGlobal copia;
+  CopiarSetupGlobal(copia, pEstudo);
+  return copia;
+}
+
+}  // namespace
+
+TExecucaoEstudo::TExecucaoEstudo(const TSetupGlobal& pEstudo, int pNumSlots) : TExecucaoEstudo(CopiaDe(pEstudo), pNumSlots) {}
+
+TExecucaoEstudo::TExecucaoEstudo(TSetupGlobal&& pEstudo, int pNumSlots) : estudo_(std::move(pEstudo)) {
+  TDisciplina disciplina;
+  disciplina.AdicionarDisciplina(estudo_);
+  if (disciplina.Procedimento.GetTotalItens() == 0)
     throw EEstudoInvalido("the study has no procedure (an \"Otimizacao\", \"Analises\" or \"Interpolacao\" item) to run");
-  if (disciplina_.Variaveis.GetTotalItens() == 0) throw EEstudoInvalido("the study has no design variables");
-  avaliador_ = std::make_unique<TAvaliadorEstudo>(disciplina_);
-  PrepararModelo(pNumSlots > 0 ? pNumSlots : NumeroSlots(disciplina_));
+  if (disciplina.Variaveis.GetTotalItens() == 0) throw EEstudoInvalido("the study has no design variables");
+  // The evaluator keeps the one discipline of the run; this reads it there.
+  avaliador_ = std::make_unique<TAvaliadorEstudo>(std::move(disciplina));
+  PrepararModelo(pNumSlots > 0 ? pNumSlots : NumeroSlots(Disciplina()));
 }
 
 void TExecucaoEstudo::PrepararModelo(int pNumSlots) {
@@ -92,12 +128,12 @@ void TExecucaoEstudo::PrepararModelo(int pNumSlots) {
     slots->OnConcluido = [this](int k, const TSolucaoItem& s, bool avaliado) {
       if (OnSlotConcluido) OnSlotConcluido(k, s, avaliado);
     };
-    avaliador_->SetSlots(std::move(slots), disciplina_.Aplicativo.GetTotalItens());
+    avaliador_->SetSlots(std::move(slots), Disciplina().Aplicativo.GetTotalItens());
   } else {
-    CarregarSolvers(disciplina_, avaliador_->Cadeia(), log);
+    CarregarSolvers(Disciplina(), avaliador_->Cadeia(), log);
   }
-  if (disciplina_.Variaveis.GetTotalItensTipo("VariavelRelativa") > 0)
-    avaliador_->SetAjusteVariaveis(TAjusteVariaveisPlugin(disciplina_));
+  if (Disciplina().Variaveis.GetTotalItensTipo("VariavelRelativa") > 0)
+    avaliador_->SetAjusteVariaveis(TAjusteVariaveisPlugin(Disciplina()));
 }
 
 TExecucaoEstudo::~TExecucaoEstudo() = default;
@@ -152,8 +188,8 @@ void TExecucaoEstudo::ExecutarInterpolacao() {
   if (OnParar && OnParar()) return;
   // The plan's designs, numbered as the history numbers them (a resumed run's too).
   const std::vector<TSolucaoItem> avaliados = avaliador_->Historico();
-  for (int n = 0; n < disciplina_.Acelerador.GetTotalItens(); ++n) {
-    TSuperficieEstudo superficie(disciplina_, n, PastaArquivos);
+  for (int n = 0; n < Disciplina().Acelerador.GetTotalItens(); ++n) {
+    TSuperficieEstudo superficie(Disciplina(), n, PastaArquivos);
     superficie.OnLog = OnLog;
     superficie.OnProgresso = OnProgresso;
     superficie.OnAderencia = [this](const std::string& serie, const TVetorSolucaoItem& previstos) {
@@ -175,7 +211,7 @@ void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
       return;
     }
   }
-  const TSetupItem& procedimento = disciplina_.Procedimento.Item[0];
+  const TSetupItem& procedimento = Disciplina().Procedimento.Item[0];
   // An analysis evaluates the designs of the study's plan; an interpolation trains the study's
   // response surfaces on them (its process plug-in only registers the tool); the other procedures
   // are processes.
@@ -207,7 +243,7 @@ void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
   processo->fOnGetLastOptStatus = [this] { return ultimoStatus_; };
   processo->fOnGetDoe = [this] { return ParaSolucoes(PontosDoPlano()); };
   processo->fOnCalcularNivelInviabilidade = [](const TSolucaoItem& s, bool) { return s.Modelo().NivelInviabilidade; };
-  processo->fOnA_Domina_B = [this](const TSolucaoItem& a, const TSolucaoItem& b) { return DominaSolucao(disciplina_, a, b); };
+  processo->fOnA_Domina_B = [this](const TSolucaoItem& a, const TSolucaoItem& b) { return DominaSolucao(Disciplina(), a, b); };
   processo->fOnAnalisarPontos = [this](const TVetorSolucaoItem& pontos, double) { return avaliador_->Analisar(pontos); };
   processo->fOnPlotarBarraProgresso = [this](double valor) {
     if (OnProgresso) OnProgresso(valor);
@@ -217,13 +253,13 @@ void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
   };
 
   processo->Iniciar(procedimento);
-  TVetorDisciplina disciplinas{disciplina_};
+  TVetorDisciplina disciplinas{Disciplina()};
   processo->AdicionarDisciplinas(disciplinas);
   processo->Executar(disciplinas, pResume);
 }
 
 std::vector<TSolucaoItem> TExecucaoEstudo::Otimo() const {
-  TArquivoOtimo arquivo(disciplina_);
+  TArquivoOtimo arquivo(Disciplina());
   const THistoricoProjetos& projetos = avaliador_->Projetos();
   for (int i = 0; i < projetos.Tamanho(); ++i) arquivo.Considerar(projetos.Projeto(i));
   return arquivo.Otimo();

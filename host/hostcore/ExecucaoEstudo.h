@@ -30,10 +30,13 @@ class TExecucaoEstudo {
   // pNumSlots: the number of slots; 0 takes the study's (NumeroSlots). Raises EEstudoInvalido
   // when the study has no procedure to run, EDllLoadError when a solver library cannot be loaded.
   explicit TExecucaoEstudo(const TSetupGlobal& pEstudo, int pNumSlots = 0);
+  // The same with the study handed over instead of copied (a large study is not held twice); no
+  // other handle may share its items.
+  explicit TExecucaoEstudo(TSetupGlobal&& pEstudo, int pNumSlots = 0);
   ~TExecucaoEstudo();
 
   TAvaliadorEstudo& Avaliador() { return *avaliador_; }
-  const TDisciplina& Disciplina() const { return disciplina_; }
+  const TDisciplina& Disciplina() const { return avaliador_->Disciplina(); }
   const TSetupGlobal& Estudo() const { return estudo_; }
 
   // What the caller is told and asked during the run; each may stay empty.
@@ -77,7 +80,6 @@ class TExecucaoEstudo {
   void ExecutarInterpolacao();
 
   TSetupGlobal estudo_;
-  TDisciplina disciplina_;
   std::unique_ptr<TAvaliadorEstudo> avaliador_;
   TOptStatus ultimoStatus_;
 };

@@ -92,11 +92,32 @@ TLinha LerLinha(const std::string& linha) {
   return l;
 }
 
+// A fresh item of a tool as the tool registers it, its values still empty: its settings' names
+// and kinds its own, the tool's defaults, options and rules shared, since the study's items read
+// them and never write them (a study of thousands of variables would copy them thousands of times).
+TSetupItem ItemDaFerramenta(const TSetupItem& pFerramenta) {
+  TSetupItem item;
+  item.ID = pFerramenta.ID;
+  item.Regra = pFerramenta.Regra;
+  item.Propriedade.SetLength(pFerramenta.Propriedade.Length());
+  for (int n = 0; n < pFerramenta.Propriedade.Length(); ++n) {
+    const TPropriedade& registrada = pFerramenta.Propriedade[n];
+    TPropriedade& p = item.Propriedade[n];
+    p.ID = registrada.ID;
+    p.Descricao = registrada.Descricao;
+    p.ValorPadrao = registrada.ValorPadrao;
+    p.Opcoes = registrada.Opcoes;
+    p.Tipo = registrada.Tipo;
+  }
+  return item;
+}
+
 class TVerificador {
  public:
-  TVerificador(const TSetupGlobal& estudo, int idioma) : idioma_(idioma) {
-    CopiarSetupGlobal(estudo_, estudo);
-    CopiarSetupGlobal(resultado_.estudo, estudo);
+  // The study is read, never written: the result is built item by item beside it (an item laid
+  // out by its tool moved in, one that could not be a copy of the original).
+  TVerificador(const TSetupGlobal& estudo, int idioma) : idioma_(idioma), estudo_(estudo) {
+    resultado_.estudo.Item.SetLength(estudo_.GetTotalItens());
     temProblema_.assign(static_cast<std::size_t>(estudo_.GetTotalItens()), false);
     plugins_.resize(static_cast<std::size_t>(estudo_.GetTotalItens()), nullptr);
   }
@@ -133,9 +154,12 @@ class TVerificador {
     p.mensagem = mensagem;
     p.ajuste = ajuste;
     if (i >= 0) {
+      // While the element is being laid out its place in the result is still empty: the
+      // original names it.
+      const TSetupItem& item = Item(i).Propriedade.Length() > 0 ? Item(i) : estudo_.Item[i];
       p.elemento = i + 1;
-      p.id = Item(i).ID;
-      p.descricao = Valor(Item(i), "Descricao");
+      p.id = item.ID;
+      p.descricao = Valor(item, "Descricao");
       temProblema_[i] = true;
     }
     resultado_.problemas.push_back(std::move(p));
@@ -173,18 +197,24 @@ class TVerificador {
     return posicao->second.get();
   }
 
-  // Finds the element's tool and lays its settings out as the tool registers them, by ID.
+  // Finds the element's tool and lays its settings out as the tool registers them, by ID; an
+  // element that cannot be laid out stays as it was given.
   void Normalizar(int i) {
     const TSetupItem& original = estudo_.Item[i];
+    if (!Disposto(i, original)) CopiarSetupItem(resultado_.estudo.Item[i], original);
+  }
+
+  // True when the element's item, laid out as its tool registers it, went into the result.
+  bool Disposto(int i, const TSetupItem& original) {
     std::string pasta = Valor(original, "FolderDLL"), nome = Valor(original, "NomeDLL");
     if (pasta.empty() || nome.empty()) {
       Problema(i, pasta.empty() ? "FolderDLL" : "NomeDLL",
                {"falta: o elemento não indica biblioteca", "manquant : l'élément n'indique aucune bibliothèque",
                 "missing: the element names no library"});
-      return;
+      return false;
     }
     TPlugin* plugin = Plugin(i, pasta + "\\" + nome);
-    if (!plugin) return;
+    if (!plugin) return false;
     int registrado = plugin->Setup().ProcurarItem(original.ID, false);
     if (registrado < 0) {
       TVetorStr ferramentas;
@@ -193,30 +223,34 @@ class TVerificador {
                {"elemento desconhecido '%1' em %2 (ela tem %3)", "élément inconnu '%1' dans %2 (elle a %3)",
                 "unknown element '%1' in %2 (it has %3)"},
                {original.ID, pasta + "\\" + nome, Lista(ferramentas)});
-      return;
+      return false;
     }
-    TSetupItem item = plugin->Setup().GetItem(registrado);
+    const TSetupItem& ferramenta = plugin->Setup().Item[registrado];
+    TSetupItem item = ItemDaFerramenta(ferramenta);
     std::set<std::string> vistos;
     bool completo = true;
     for (const TPropriedade& p : original.Propriedade) {
+      const int n = item.GetPropriedadeIndex(p.ID, false);
       if (!vistos.insert(p.ID).second) {
         Problema(i, p.ID, {"dado duas vezes", "donné deux fois", "given twice"});
         completo = false;
-      } else if (!item.Procurar(p.ID)) {
+      } else if (n < 0) {
         Problema(i, p.ID, {"ajuste desconhecido de %1", "réglage inconnu de %1", "unknown setting of %1"}, {original.ID});
         completo = false;
       } else {
-        item.SetPropriedadeValor(p.ID, p.Valor);
+        CopiarVetorStr(item.Propriedade[n].Valor, p.Valor);
       }
     }
-    for (const TPropriedade& p : item.Propriedade)
-      if (!vistos.count(p.ID)) {
-        Problema(i, p.ID,
-                 {"falta (o padrão da ferramenta é '%1')", "manquant (la valeur par défaut de l'outil est '%1')",
-                  "missing (the tool's default is '%1')"},
-                 {Lista(p.ValorPadrao)});
-        completo = false;
-      }
+    for (int n = 0; n < item.Propriedade.Length(); ++n) {
+      TPropriedade& p = item.Propriedade[n];
+      if (vistos.count(p.ID)) continue;
+      CopiarVetorStr(p.Valor, ferramenta.Propriedade[n].Valor);
+      Problema(i, p.ID,
+               {"falta (o padrão da ferramenta é '%1')", "manquant (la valeur par défaut de l'outil est '%1')",
+                "missing (the tool's default is '%1')"},
+               {Lista(p.ValorPadrao)});
+      completo = false;
+    }
     // The library and the group say what the element is; they are the tool's, not the user's.
     for (const char* fixo : {"FolderDLL", "NomeDLL", "Grupo"}) {
       std::string dado = Valor(original, fixo), esperado = Valor(plugin->Setup().Item[registrado], fixo);
@@ -226,9 +260,15 @@ class TVerificador {
         completo = false;
       }
     }
-    if (original.Regra.Length() > 0) item.Regra = original.Regra;
-    resultado_.estudo.SubstituirItem(i, item);
+    if (original.Regra.Length() > 0) {
+      TVetorRegra regras;
+      regras.SetLength(original.Regra.Length());
+      for (int r = 0; r < original.Regra.Length(); ++r) CopiarRegra(regras[r], original.Regra[r]);
+      item.Regra = std::move(regras);
+    }
+    resultado_.estudo.Item[i] = std::move(item);
     if (completo) plugins_[i] = plugin;
+    return true;
   }
 
   void Contar() {
@@ -612,7 +652,9 @@ class TVerificador {
       if (Grupo(item) != "Variavel" && item.ID != "Parametro") continue;
       std::string nome = Valor(item, "Descricao");
       // An unnamed element keeps its tool's default description and is shown by its symbol.
-      if (nome.empty() || nome == Valor(plugins_[i]->Setup().GetItemTipo(item.ID, 1), "Descricao")) continue;
+      const TSetupGlobal& ferramenta = plugins_[i]->Setup();
+      const int registrado = ferramenta.ProcurarItem(item.ID, true);
+      if (nome.empty() || (registrado >= 0 && nome == Valor(ferramenta.Item[registrado], "Descricao"))) continue;
       auto [posicao, novo] = vistos.emplace(nome, i);
       if (!novo)
         Problema(i, "Descricao",
@@ -641,7 +683,7 @@ class TVerificador {
   }
 
   int idioma_;
-  TSetupGlobal estudo_;
+  const TSetupGlobal& estudo_;
   TVerificacaoEstudo resultado_;
   std::map<std::string, std::unique_ptr<TPlugin>> bibliotecas_;
   std::vector<TPlugin*> plugins_;  // per element: its tool's plug-in, null when it could not be laid out

@@ -125,7 +125,6 @@ int ComandoRun(const TArgumentosRun& a) {
   // Every run has a seed, printed in its summary, so that any run can be repeated exactly.
   const std::uint64_t semente = a.semente ? *a.semente : std::random_device()();
   FixarSemente(semente);
-  TSetupGlobal estudo;
   std::unique_ptr<hostcore::TExecucaoEstudo> execucao;
   try {
     // The study is checked whole before anything runs or is written: a faulty study ends here,
@@ -136,8 +135,7 @@ int ComandoRun(const TArgumentosRun& a) {
         std::fprintf(stderr, "%s\n", hostcore::TextoProblema(a.estudo, p).c_str());
       return kFalhou;
     }
-    estudo = verificacao.estudo;
-    execucao = std::make_unique<hostcore::TExecucaoEstudo>(estudo);
+    execucao = std::make_unique<hostcore::TExecucaoEstudo>(std::move(verificacao.estudo));
     execucao->PastaArquivos = platform::ExtractFilePath(platform::SlashPath(a.estudo));
   } catch (const std::exception& erro) {
     std::fprintf(stderr, "orvalis: %s\n", erro.what());

@@ -15,19 +15,20 @@ const double kInfinito = std::numeric_limits<double>::infinity();
 const char* const kComum = "VariavelComum";
 const char* const kRelativa = "VariavelRelativa";
 
-// The items of a store taken by ID or by group, in their order.
+// The items of a store taken by ID or by group, in their order. The list is its own, its items
+// share their properties and rules with the store's (see AdicionarDisciplina).
 TSetupGlobal Selecionar(const TSetupGlobal& dados, std::string_view chave, bool porGrupo) {
   TSetupGlobal lista;
   for (const TSetupItem& item : dados.Item) {
     bool toma = porGrupo ? (item.ExistePropriedade("Grupo") && item.GetPropriedadeValorItem("Grupo", 0) == chave)
                          : item.ID == chave;
-    if (toma) lista.AdicionarItem(item);
+    if (toma) lista.Item.Append(item);
   }
   return lista;
 }
 
 void Acrescentar(TSetupGlobal& lista, const TSetupGlobal& mais) {
-  for (const TSetupItem& item : mais.Item) lista.AdicionarItem(item);
+  for (const TSetupItem& item : mais.Item) lista.Item.Append(item);
 }
 
 int NivelMaximo(const TSetupGlobal& lista, int maximo) {
@@ -48,7 +49,7 @@ void TDisciplina::AdicionarDisciplina(const TSetupGlobal& d) {
   AtributoRestricao = Selecionar(d, "Restricao", false);
   for (const TSetupItem& item : AtributoRestricao.Item) {
     TSaida saida;
-    CopiarSetupItem(saida.Objeto, item);
+    saida.Objeto = item;
     saida.Limite = item.GetPropriedadeNumeroItem("Limite", 0);
     std::string sinal = item.GetPropriedadeValorItem("Sinal", 0);
     saida.Sinal = sinal == "Maior que" ? 1 : sinal == "Menor que" ? -1 : 0;
@@ -57,7 +58,7 @@ void TDisciplina::AdicionarDisciplina(const TSetupGlobal& d) {
   AtributoObjetivo = Selecionar(d, "Objetivo", false);
   for (const TSetupItem& item : AtributoObjetivo.Item) {
     TSaida saida;
-    CopiarSetupItem(saida.Objeto, item);
+    saida.Objeto = item;
     saida.Sinal = item.GetPropriedadeValorItem("Sinal", 0) == "Minimizar" ? 1 : -1;
     Objetivo.Append(std::move(saida));
   }

@@ -60,7 +60,10 @@ struct TDisciplina {
   TSetupGlobal Variaveis, Parametro, Aplicativo, DOE, Procedimento, AtributoPassagem, AtributoMonitorado,
       AtributoRestricao, AtributoObjetivo, Otimizador, Acelerador, Grafico;
 
-  // Fills the lists from the study's items; called once on a new record.
+  // Fills the lists from the study's items; called once on a new record. The lists are read, not
+  // written: their items share their properties with the study's (a study of thousands of
+  // variables is not copied for each discipline taken from it). CopiarDisciplina makes a
+  // discipline of its own, for a holder that changes it or outlives the study.
   void AdicionarDisciplina(const TSetupGlobal& pDadosGlobais);
   bool IsMonoObjetive() const;
   int GetNivelMaximoSolver() const;

@@ -36,7 +36,8 @@ class TCustomDllVariaveis : public TDllVariaveis {
   void Finalizar() override { Variaveis.reset(); }
 
   TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
-    return VerificarFaixaVariavel(pDados.GetItem(nItem));
+    // The item read where it stands: a study of thousands of variables checks each of them.
+    return VerificarFaixaVariavel(pDados.ExisteItem(nItem) ? pDados.Item[nItem] : TSetupItem());
   }
 
   // Before Iniciar there is no discipline: the answers are those of an empty one (no variable

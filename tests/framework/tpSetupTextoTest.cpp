@@ -2,6 +2,7 @@
 
 #include "framework/Exceptions.h"
 #include "framework/tpSetup.h"
+#include "framework/tpSetupLinhas.h"
 
 namespace {
 
@@ -92,4 +93,43 @@ TEST(SettingsText, TruncatedOrDamagedTextStopsAtTheEnd) {
   TSetupItem item;
   EXPECT_THROW(item.ImportFromVetorStr(V({"A", "one"}), -1), EConvertError);
   EXPECT_EQ(item.ID, "A");  // what was read before the error stays
+}
+
+// A store read from a source line by line is the store read from the list of the same lines, and
+// the source is asked for each line in order, never for one behind the last it gave: a reader
+// of a file can give them without holding them.
+TEST(SettingsText, AStoreReadLineByLineIsTheStoreReadFromItsLines) {
+  class Fonte : public TFonteLinhas {
+   public:
+    explicit Fonte(const TVetorStr& linhas) : linhas_(linhas) {}
+    int Total() const override { return linhas_.Length(); }
+    const std::string& Linha(int i) override {
+      EXPECT_TRUE(i == ultima_ || i == ultima_ + 1) << "line " << i << " asked after line " << ultima_;
+      ultima_ = i;
+      atual_ = linhas_[i];
+      return atual_;
+    }
+
+   private:
+    const TVetorStr linhas_;
+    int ultima_ = -1;
+    std::string atual_;
+  };
+  TSetupGlobal store;
+  store.AdicionarItem(ExampleItem());
+  store.AdicionarItem("Vazio");
+  TVetorStr completo = store.ExportToVetorStr();
+  completo.Insert(0, "// comment");
+  TVetorStr cortado;
+  for (int i = 0; i < 12; ++i) cortado.Append(completo[i]);
+  for (const TVetorStr& linhas : {completo, cortado, V({"0"}), V({"// only a comment"}), TVetorStr()}) {
+    TSetupGlobal daLista, daFonte;
+    daLista.ImportFromVetorStr(linhas, -1);
+    Fonte fonte(linhas);
+    ImportarSetupDeLinhas(daFonte, fonte);
+    EXPECT_TRUE(CompararSetupGlobal(daFonte, daLista)) << linhas.Length() << " lines";
+  }
+  Fonte errada(V({"x"}));
+  TSetupGlobal store2;
+  EXPECT_THROW(ImportarSetupDeLinhas(store2, errada), EConvertError);
 }

@@ -1,0 +1,18 @@
+#pragma once
+// Reading a settings store from a text given line by line, so that a large store (a study of
+// thousands of variables is millions of lines) is read without its lines held at once.
+
+#include <string>
+
+#include "framework/tpSetup.h"
+
+// A text line by line. Line i is asked for in order: i = 0, 1, 2 ..., each possibly twice in a row.
+class TFonteLinhas {
+ public:
+  virtual ~TFonteLinhas() = default;
+  virtual int Total() const = 0;
+  virtual const std::string& Linha(int i) = 0;
+};
+
+// TSetupGlobal::ImportFromVetorStr(lines, -1) reading from the source instead of a list.
+void ImportarSetupDeLinhas(TSetupGlobal& pSetup, TFonteLinhas& pLinhas);
