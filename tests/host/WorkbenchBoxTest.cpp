@@ -787,7 +787,8 @@ TEST_F(WorkbenchBox, EachLanguageShowsTheHostsAndThePlatformsBoxesInThatLanguage
     FormulaQueNaoRoda();
     RodarSemSalvar();
     ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u) << testsupport::Alerts().Shown()[0].text;
-    const platform::AlertRequest& problema = testsupport::Alerts().Shown()[1];
+    // A copy: the responder's list is cleared below, before the last checks read the message.
+    const platform::AlertRequest problema = testsupport::Alerts().Shown()[1];
     for (const std::string& parte : idioma.estudo) EXPECT_NE(problema.text.find(parte), std::string::npos) << problema.text;
     for (const platform::AlertButton& b : problema.buttons) textos.push_back(b.caption);
     FotoCaixa(problema, idioma.idioma, "study");
