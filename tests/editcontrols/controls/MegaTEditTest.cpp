@@ -209,10 +209,18 @@ TEST_F(MegaTEditTest, DelayedChangeCountsEveryKeyAndReportsItOnce) {
   edit.SetFocus();
   Application->ProcessMessages();
   SimulateKeyPress(VK_LEFT);
-  EXPECT_EQ(modificado, 0);
   testsupport::ProcessEventsFor(30);
   EXPECT_EQ(modificado, 1);
   EXPECT_EQ(teclas, std::vector<int>{VK_LEFT});
+
+  // The change waits for the event loop: started twice with no event in between, it is not
+  // reported yet, and then it is reported once. (Checked here rather than after a simulated key,
+  // whose delivery runs the loop and may already fire the 1 ms timer on a slow machine.)
+  edit.SetupControl->IniciarMudanca();
+  edit.SetupControl->IniciarMudanca();
+  EXPECT_EQ(modificado, 1);
+  testsupport::ProcessEventsFor(30);
+  EXPECT_EQ(modificado, 2);
 }
 
 }  // namespace
