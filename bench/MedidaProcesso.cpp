@@ -6,10 +6,26 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 
 extern "C" char** environ;
 
 namespace orvbench {
+
+namespace {
+
+// Resets this process's peak resident set to its present one ("5" to clear_refs) and returns the
+// peak then, in MB: the present resident set, or the peak so far where the reset was refused.
+double ReiniciarPico() {
+  { std::ofstream("/proc/self/clear_refs") << "5"; }
+  std::ifstream estado("/proc/self/status");
+  for (std::string linha; std::getline(estado, linha);)
+    if (linha.rfind("VmHWM:", 0) == 0) return std::stod(linha.substr(6)) / 1024.0;
+  return 0;
+}
+
+}  // namespace
 
 TMedida Medir(const std::vector<std::string>& argumentos) {
   std::vector<char*> argv;
@@ -20,6 +36,7 @@ TMedida Medir(const std::vector<std::string>& argumentos) {
   posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
   TMedida medida;
+  medida.chamadorMB = ReiniciarPico();
   const auto inicio = std::chrono::steady_clock::now();
   pid_t pid = 0;
   if (posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), environ) == 0) {
