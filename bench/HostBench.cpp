@@ -3,7 +3,8 @@
 // `orvalis run` on the smallest example, a whole run of 64 designs, and whole runs of 10^4, 10^5
 // and 10^6 designs of a 2-variable, 1-output study: designs per second with every file written,
 // peak memory, and the time a resume takes to read the run back; then a resume after a stop at
-// half of a 1,000,000-design plan beside the unbroken run (argument "resume": only that).
+// half of a 1,000,000-design plan beside the unbroken run, in processor time and in instructions
+// (argument "resume": only that).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,14 @@ namespace {
 using orvbench::Medir;
 using orvbench::TMedida;
 using Relogio = std::chrono::steady_clock;
+
+// The machine's load average over 1, 5 and 15 minutes, as the system reports it.
+std::string CargaMedia() {
+  std::ifstream entrada("/proc/loadavg");
+  std::string um, cinco, quinze;
+  entrada >> um >> cinco >> quinze;
+  return um + " " + cinco + " " + quinze;
+}
 
 double Segundos(Relogio::time_point inicio) { return std::chrono::duration<double>(Relogio::now() - inicio).count(); }
 
@@ -109,15 +118,74 @@ bool CortarRegistro(const std::string& pasta, int pProjetos) {
   return true;
 }
 
+// The median and the spread of a few measures.
+struct TResumo {
+  double mediana, menor, maior;
+};
+TResumo Resumir(std::vector<double> valores) {
+  std::sort(valores.begin(), valores.end());
+  return {valores[valores.size() / 2], valores.front(), valores.back()};
+}
+
+// What each side of the comparison holds, said with the figures.
+void DizerLados(int n) {
+  std::printf("  unbroken side: half of `orvalis run` of the whole %d-design plan (its start, the plan generated, %d\n"
+              "    designs evaluated with the record and history.csv written, its end): the cost of a run's %d\n"
+              "    remaining designs at the whole run's cost per design;\n"
+              "  resume side: `orvalis run --resume` on that run's folder with the record cut after its first %d\n"
+              "    designs, what a kill leaves (its start, the record read back and checked, history.csv's kept rows\n"
+              "    checked, the plan generated whole and its recorded designs recognised, the remaining %d designs\n"
+              "    evaluated and written, its end).\n",
+              n, n, n / 2, n / 2, n - n / 2);
+}
+
+// The same comparison in instructions (the same whatever the load), on a plan of 100,000 designs
+// resumed at 50,000, since valgrind runs some thirty times slower: the resume against half the
+// whole run, and against the unbroken run's own cost of its second half (the whole run less a
+// run of the plan's first 50,000 designs alone, which are the same designs: the plan of 50,000
+// points is the first half of the plan of 100,000). Returns the first ratio, or -1 without
+// valgrind.
+double InstrucoesDaRetomada(const std::string& orvalis) {
+  const int n = 100000, metade = n / 2;
+  const std::string estudo = EstudoGrande(n), estudoMetade = EstudoGrande(metade);
+  const std::string pasta = platform::PrivateTempFolder() + "bench-retomada-instrucoes";
+  std::filesystem::remove_all(pasta);
+  const double inteira = orvbench::Instrucoes({orvalis, "run", estudo, "--out", pasta, "--quiet"});
+  double retomada = -1, primeiraMetade = -1;
+  if (inteira > 0 && CortarRegistro(pasta, metade)) {
+    retomada = orvbench::Instrucoes({orvalis, "run", estudo, "--out", pasta, "--quiet", "--resume"});
+    std::filesystem::remove_all(pasta);
+    primeiraMetade = orvbench::Instrucoes({orvalis, "run", estudoMetade, "--out", pasta, "--quiet"});
+  }
+  std::filesystem::remove_all(pasta);
+  std::remove(estudo.c_str());
+  std::remove(estudoMetade.c_str());
+  if (inteira < 0 || retomada < 0 || primeiraMetade < 0) {
+    std::printf("Resume in instructions: valgrind is not installed (or a run failed); not measured\n");
+    return -1;
+  }
+  const double razao = retomada / (inteira / 2), razaoMarginal = retomada / (inteira - primeiraMetade);
+  std::printf("Resume at 50%% of %d designs in instructions (callgrind): unbroken run %.0f M, a run of its first %d designs "
+              "%.0f M, resume %.0f M;\n  resume / half the unbroken run: %.3f (goal 1.05)%s; resume / (unbroken run - its first "
+              "half's run): %.3f (that side has no start or end)\n",
+              n, inteira / 1e6, metade, primeiraMetade / 1e6, retomada / 1e6, razao, razao > 1.05 ? " (goal missed)" : "", razaoMarginal);
+  return razao;
+}
+
 // A resume after a stop at half of a 1,000,000-design plan against the unbroken run's time for
-// the same remaining designs (half of its whole time), in processor time, and both peaks.
-// Returns false when a run failed or the resume took more than 1.1 times or more memory.
+// the same remaining designs (half of its whole time), in processor time, and both peaks; the
+// two runs alternate, five times, and the median and the spread of the ratios are printed, the
+// load beside them. Then the same in instructions. Returns false when a run failed or a median
+// missed its goal (1.1 in time, 1.05 in instructions, memory within 5 %).
 bool RetomadaAoMeio() {
-  const int n = 1000000, metade = n / 2, vezes = 3;
+  const int n = 1000000, metade = n / 2, vezes = 5;
   const std::string orvalis = std::string(ORV_DIST_DIR) + "/orvalis", estudo = EstudoGrande(n);
   const std::string pasta = platform::PrivateTempFolder() + "bench-retomada";
   bool ok = true;
-  std::vector<double> razoes, memorias;
+  std::vector<double> razoes, memorias, inteiras, retomadas;
+  std::printf("Resume at 50%% of %d designs beside the unbroken run, in processor time (load average before: %s):\n", n,
+              CargaMedia().c_str());
+  DizerLados(n);
   for (int i = 0; i < vezes; ++i) {
     std::filesystem::remove_all(pasta);
     const TMedida inteira = Medir({orvalis, "run", estudo, "--out", pasta, "--quiet"});
@@ -127,19 +195,23 @@ bool RetomadaAoMeio() {
     const double razao = retomada.processador / (inteira.processador * (n - metade) / n);
     razoes.push_back(razao);
     memorias.push_back(retomada.picoMB / inteira.picoMB);
-    std::printf("  unbroken run of %d designs: %.2f s processor, peak %.0f MB; resume after %d: %.2f s processor, "
-                "peak %.0f MB; resume / unbroken run's remaining designs: %.2f, memory %.2f\n",
-                n, inteira.processador, inteira.picoMB, metade, retomada.processador, retomada.picoMB, razao,
-                memorias.back());
+    inteiras.push_back(inteira.processador);
+    retomadas.push_back(retomada.processador);
+    std::printf("  unbroken run: %.2f s processor (%.2f s wall), peak %.0f MB; resume: %.2f s processor (%.2f s wall), "
+                "peak %.0f MB; resume / half the unbroken run: %.2f, memory %.2f\n",
+                inteira.processador, inteira.segundos, inteira.picoMB, retomada.processador, retomada.segundos,
+                retomada.picoMB, razao, memorias.back());
   }
-  std::sort(razoes.begin(), razoes.end());
-  std::sort(memorias.begin(), memorias.end());
-  const double razao = razoes[vezes / 2], memoria = memorias[vezes / 2];
-  std::printf("Resume at 50%% of %d designs / unbroken run: %.2f (goal 1.10), memory %.2f (goal 1.00 + 5%%)%s\n", n,
-              razao, memoria, !ok ? " (a run failed)" : razao > 1.1 || memoria > 1.05 ? " (goal missed)" : "");
   std::filesystem::remove_all(pasta);
   std::remove(estudo.c_str());
-  return ok && razao <= 1.1 && memoria <= 1.05;
+  const TResumo razao = Resumir(razoes), memoria = Resumir(memorias);
+  const TResumo inteira = Resumir(inteiras), retomada = Resumir(retomadas);
+  std::printf("Resume at 50%% of %d designs / unbroken run, processor time: median %.2f (goal 1.10), spread %.2f to %.2f "
+              "of %d; medians %.2f s unbroken, %.2f s resumed; memory %.2f (goal 1.00 + 5%%) (load average after: %s)%s\n",
+              n, razao.mediana, razao.menor, razao.maior, vezes, inteira.mediana, retomada.mediana, memoria.mediana,
+              CargaMedia().c_str(), !ok ? " (a run failed)" : razao.mediana > 1.1 || memoria.mediana > 1.05 ? " (goal missed)" : "");
+  const double instrucoes = InstrucoesDaRetomada(orvalis);
+  return ok && razao.mediana <= 1.1 && memoria.mediana <= 1.05 && instrucoes <= 1.05;
 }
 
 }  // namespace

@@ -5,8 +5,14 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 extern "C" char** environ;
@@ -50,6 +56,44 @@ TMedida Medir(const std::vector<std::string>& argumentos) {
   }
   posix_spawn_file_actions_destroy(&acoes);
   return medida;
+}
+
+namespace {
+
+// The path of a program found on PATH, or empty.
+std::string NoPath(const std::string& programa) {
+  const char* path = std::getenv("PATH");
+  std::stringstream pastas(path ? path : "");
+  for (std::string pasta; std::getline(pastas, pasta, ':');) {
+    const std::string caminho = pasta + "/" + programa;
+    if (!pasta.empty() && ::access(caminho.c_str(), X_OK) == 0) return caminho;
+  }
+  return {};
+}
+
+}  // namespace
+
+double Instrucoes(const std::vector<std::string>& argumentos) {
+  const std::string valgrind = NoPath("valgrind");
+  if (valgrind.empty()) return -1;
+  // valgrind's own lines go to a file of their own (the program's output is thrown away); the
+  // profile it writes is not needed.
+  std::string relato = (std::filesystem::temp_directory_path() / "orv-instrucoes-XXXXXX").string();
+  const int fd = ::mkstemp(relato.data());
+  if (fd < 0) return -1;
+  ::close(fd);
+  std::vector<std::string> comando{valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null", "--log-file=" + relato};
+  comando.insert(comando.end(), argumentos.begin(), argumentos.end());
+  const TMedida medida = Medir(comando);
+  double instrucoes = -1;
+  std::ifstream entrada(relato);
+  for (std::string linha; std::getline(entrada, linha);) {
+    // "==123== Collected : 3567047433"
+    const std::size_t marca = linha.find("Collected : ");
+    if (marca != std::string::npos) instrucoes = std::strtod(linha.c_str() + marca + 12, nullptr);
+  }
+  std::remove(relato.c_str());
+  return medida.status == 0 ? instrucoes : -1;
 }
 
 }  // namespace orvbench

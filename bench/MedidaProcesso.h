@@ -26,4 +26,9 @@ struct TMedida {
 // argumentos[0] is the program's path.
 TMedida Medir(const std::vector<std::string>& argumentos);
 
+// The instructions the program executes from start to end, counted by valgrind's callgrind (the
+// same count whatever the machine's load); -1 when valgrind is not installed or the run failed.
+// A run takes some thirty times longer than alone.
+double Instrucoes(const std::vector<std::string>& argumentos);
+
 }  // namespace orvbench
