@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "framework/Exceptions.h"
 #include "platform/Paths.h"
@@ -116,12 +117,14 @@ std::string DeUtf16(std::string_view texto, bool bigEndian) {
   return saida;
 }
 
-std::string ParaUtf8(std::string_view bruto, bool pUTF8) {
-  if (bruto.substr(0, 3) == kBomUtf8) return std::string(bruto.substr(3));
-  if (pUTF8) return std::string(bruto);
-  if (bruto.substr(0, 2) == "\xFF\xFE") return DeUtf16(bruto.substr(2), false);
-  if (bruto.substr(0, 2) == "\xFE\xFF") return DeUtf16(bruto.substr(2), true);
-  return IsUtf8Valido(bruto) ? std::string(bruto) : DeWindows1252(bruto);
+// The text as UTF-8. A text that already is keeps its bytes where they are (a study's file is
+// megabytes; a copy of it would double the memory its reading takes).
+std::string ParaUtf8(std::string bruto, bool pUTF8) {
+  if (std::string_view(bruto).substr(0, 3) == kBomUtf8) return std::move(bruto.erase(0, 3));
+  if (pUTF8) return bruto;
+  if (std::string_view(bruto).substr(0, 2) == "\xFF\xFE") return DeUtf16(std::string_view(bruto).substr(2), false);
+  if (std::string_view(bruto).substr(0, 2) == "\xFE\xFF") return DeUtf16(std::string_view(bruto).substr(2), true);
+  return IsUtf8Valido(bruto) ? std::move(bruto) : DeWindows1252(bruto);
 }
 
 }  // namespace
@@ -137,7 +140,7 @@ std::string CarregarTexto(std::string_view pArquivo, bool pUTF8) {
   std::string bruto;
   if (!platform::FileExists(pArquivo) || !platform::ReadFile(pArquivo, bruto))
     throw EFOpenError("Cannot open file \"" + platform::NativePath(pArquivo) + "\".");
-  return ParaUtf8(bruto, pUTF8);
+  return ParaUtf8(std::move(bruto), pUTF8);
 }
 
 // A line ends at CR LF, LF or a lone CR; the text after the last end is a line too.

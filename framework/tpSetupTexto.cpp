@@ -4,6 +4,8 @@
 // Readers stop at the end of the text with what they could read: an item or block cut short
 // keeps the lines read so far, and a store keeps only the items whose reading began.
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "framework/Exceptions.h"
 #include "framework/clRegional.h"
@@ -57,18 +59,38 @@ class LeitorLinhas {
   // A block between braces, read by balance: inner "{" and "}" lines stay in it. The opening
   // line is skipped unexamined. False when the text ends before the block is closed. Each line is
   // trimmed in place and copied once into the list (a value of a million lines was trimmed into
-  // a new line and then copied).
-  bool Bloco(TVetorStr& bloco) {
+  // a new line and then copied). A block whose lines are those of pIgual takes pIgual's block
+  // instead of a block of its own: its lines are compared as they are read and copied only from
+  // the first that differs.
+  bool Bloco(TVetorStr& bloco, const TVetorStr* pIgual = nullptr) {
     bloco = TVetorStr();
     if (!TemProxima()) return false;
     linhas_.Linha(++cursor_);
     int profundidade = 1;
+    int iguais = pIgual ? 0 : -1;  // the lines equal to pIgual's so far, not yet copied; -1 once one differs
+    auto copiarIguais = [&] {
+      for (int n = 0; n < iguais; ++n) bloco.Append((*pIgual)[n]);
+      iguais = -1;
+    };
     while (TemProxima()) {
       const std::string_view linha = Aparada(linhas_.Linha(++cursor_));
-      if (linha == "{") ++profundidade;
-      else if (linha == "}" && --profundidade == 0) return true;
+      if (linha == "{") {
+        ++profundidade;
+      } else if (linha == "}" && --profundidade == 0) {
+        if (iguais >= 0 && iguais == pIgual->Length()) bloco = *pIgual;
+        else if (iguais > 0) copiarIguais();
+        return true;
+      }
+      if (iguais >= 0) {
+        if (iguais < pIgual->Length() && (*pIgual)[iguais] == linha) {
+          ++iguais;
+          continue;
+        }
+        copiarIguais();
+      }
       bloco.Append(std::string(linha));
     }
+    if (iguais > 0) copiarIguais();
     return false;
   }
 
@@ -145,21 +167,30 @@ void ExportarItemFormatado(TVetorStr& texto, const TSetupItem& item) {
   }
 }
 
-// Reads one property; false when the text ended before it was complete.
-bool LerPropriedade(LeitorLinhas& leitor, TPropriedade& p) {
-  if (!leitor.Proxima(p.ID) || !leitor.Proxima(p.Descricao) || !leitor.Bloco(p.ValorPadrao)) return false;
+// Reads one property; false when the text ended before it was complete. pModelo, when given, is
+// the same property of an earlier item of the same kind: a default or an option list equal to its
+// own shares its block. A study repeats its tools' defaults and options in every element (a study
+// of 10,000 variables holds 120,000 of each), and the model never writes them line by line, so
+// one block serves them all.
+bool LerPropriedade(LeitorLinhas& leitor, TPropriedade& p, const TPropriedade* pModelo) {
+  if (!leitor.Proxima(p.ID) || !leitor.Proxima(p.Descricao)) return false;
+  if (pModelo && pModelo->ID != p.ID) pModelo = nullptr;
+  if (!leitor.Bloco(p.ValorPadrao, pModelo ? &pModelo->ValorPadrao : nullptr)) return false;
   std::string tipo;
   if (!leitor.Proxima(tipo)) return false;
   p.Tipo = TextoToInfoTipo(tipo);
-  return leitor.Bloco(p.Opcoes) && leitor.Bloco(p.Valor);
+  return leitor.Bloco(p.Opcoes, pModelo ? &pModelo->Opcoes : nullptr) && leitor.Bloco(p.Valor);
 }
 
-// Reads an item from the line after the cursor.
-void ImportarItem(LeitorLinhas& leitor, TSetupItem& item) {
+// Reads an item from the line after the cursor; pModelo(ID) gives the earlier item of the same
+// kind, or nullptr.
+template <class Modelo>
+void ImportarItem(LeitorLinhas& leitor, TSetupItem& item, Modelo&& pModelo) {
   std::string linha;
   if (!leitor.Proxima(item.ID)) return;
   if (!leitor.Proxima(linha)) return;
   int contagem = LerContagem(linha, leitor.Restantes());
+  const TSetupItem* modelo = pModelo(item.ID);
   item.Propriedade.SetLength(contagem);
   for (int i = 0; i < contagem; ++i) {
     if (!leitor.TemProxima()) {
@@ -168,7 +199,7 @@ void ImportarItem(LeitorLinhas& leitor, TSetupItem& item) {
     }
     // A property is read into a fresh record so that a reused one is overwritten completely.
     TPropriedade lida;
-    bool completa = LerPropriedade(leitor, lida);
+    bool completa = LerPropriedade(leitor, lida, modelo && i < modelo->Propriedade.Length() ? &modelo->Propriedade[i] : nullptr);
     item.Propriedade[i] = std::move(lida);
     if (!completa) {
       item.Propriedade.SetLength(i + 1);
@@ -177,7 +208,12 @@ void ImportarItem(LeitorLinhas& leitor, TSetupItem& item) {
   }
 }
 
-// Reads a store: comment lines ("//"), the count of items, the items.
+void ImportarItem(LeitorLinhas& leitor, TSetupItem& item) {
+  ImportarItem(leitor, item, [](const std::string&) -> const TSetupItem* { return nullptr; });
+}
+
+// Reads a store: comment lines ("//"), the count of items, the items. Each item takes the
+// defaults and options it shares with the last item of its kind read before it.
 void ImportarStore(LeitorLinhas& leitor, TSetupGlobal& store) {
   while (leitor.TemProxima() && leitor.Espiar().rfind("//", 0) == 0) {
     std::string comentario;
@@ -187,12 +223,17 @@ void ImportarStore(LeitorLinhas& leitor, TSetupGlobal& store) {
   if (!leitor.ProximaCrua(linha)) return;
   int contagem = LerContagem(linha, leitor.Restantes());
   store.Item.SetLength(contagem);  // items beyond the count are dropped, the others reused
+  std::unordered_map<std::string, int> ultimoDoTipo;
   for (int i = 0; i < contagem; ++i) {
     if (!leitor.TemProxima()) {
       store.Item.SetLength(i);
       break;
     }
-    ImportarItem(leitor, store.Item[i]);
+    ImportarItem(leitor, store.Item[i], [&](const std::string& id) -> const TSetupItem* {
+      auto [posicao, novo] = ultimoDoTipo.try_emplace(id, i);
+      const int anterior = std::exchange(posicao->second, i);
+      return novo ? nullptr : &store.Item[anterior];
+    });
   }
 }
 

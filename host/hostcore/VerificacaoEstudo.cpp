@@ -112,11 +112,22 @@ TSetupItem ItemDaFerramenta(const TSetupItem& pFerramenta) {
   return item;
 }
 
+// The place of setting pID in a laid-out item, -1 when it has none; an element written by the
+// program gives its settings in the tool's order, so the place pPalpite is tried first.
+int PosicaoDoAjuste(const TSetupItem& item, const std::string& pID, int pPalpite) {
+  if (pPalpite < item.Propriedade.Length() && item.Propriedade[pPalpite].ID == pID) return pPalpite;
+  return item.GetPropriedadeIndex(pID, false);
+}
+
 class TVerificador {
  public:
   // The study is read, never written: the result is built item by item beside it (an item laid
-  // out by its tool moved in, one that could not be a copy of the original).
-  TVerificador(const TSetupGlobal& estudo, int idioma) : idioma_(idioma), estudo_(estudo) {
+  // out by its tool moved in, one that could not be a copy of the original). A study handed over
+  // (pProprio, the same study) gives its values up instead: each item's values move into the
+  // laid-out item and what is left of the item is freed at once, so that a large study is never
+  // held twice.
+  TVerificador(const TSetupGlobal& estudo, TSetupGlobal* pProprio, int idioma)
+      : idioma_(idioma), estudo_(estudo), proprio_(pProprio) {
     resultado_.estudo.Item.SetLength(estudo_.GetTotalItens());
     temProblema_.assign(static_cast<std::size_t>(estudo_.GetTotalItens()), false);
     plugins_.resize(static_cast<std::size_t>(estudo_.GetTotalItens()), nullptr);
@@ -156,7 +167,7 @@ class TVerificador {
     if (i >= 0) {
       // While the element is being laid out its place in the result is still empty: the
       // original names it.
-      const TSetupItem& item = Item(i).Propriedade.Length() > 0 ? Item(i) : estudo_.Item[i];
+      const TSetupItem& item = Item(i).ID.empty() ? estudo_.Item[i] : Item(i);
       p.elemento = i + 1;
       p.id = item.ID;
       p.descricao = Valor(item, "Descricao");
@@ -201,7 +212,22 @@ class TVerificador {
   // element that cannot be laid out stays as it was given.
   void Normalizar(int i) {
     const TSetupItem& original = estudo_.Item[i];
-    if (!Disposto(i, original)) CopiarSetupItem(resultado_.estudo.Item[i], original);
+    if (Disposto(i, original)) {
+      if (proprio_) proprio_->Item[i] = TSetupItem();
+    } else if (proprio_) {
+      resultado_.estudo.Item[i] = std::move(proprio_->Item[i]);
+    } else {
+      CopiarSetupItem(resultado_.estudo.Item[i], original);
+    }
+  }
+
+  // The value of property k of element i for its laid-out item: taken from a study handed over,
+  // copied from one only read.
+  TVetorStr ValorDoOriginal(int i, int k) {
+    if (proprio_) return std::move(proprio_->Item[i].Propriedade[k].Valor);
+    TVetorStr copia;
+    CopiarVetorStr(copia, estudo_.Item[i].Propriedade[k].Valor);
+    return copia;
   }
 
   // True when the element's item, laid out as its tool registers it, went into the result.
@@ -227,23 +253,31 @@ class TVerificador {
     }
     const TSetupItem& ferramenta = plugin->Setup().Item[registrado];
     TSetupItem item = ItemDaFerramenta(ferramenta);
-    std::set<std::string> vistos;
+    // For each of the tool's settings, the place (from 1) of the element's setting that gives it,
+    // 0 while none has; the unknown settings by name. The values are taken once all is checked,
+    // so that a problem still names the element by its own description.
+    std::vector<int> fontes(static_cast<std::size_t>(item.Propriedade.Length()), 0);
+    std::vector<std::string> desconhecidos;
     bool completo = true;
-    for (const TPropriedade& p : original.Propriedade) {
-      const int n = item.GetPropriedadeIndex(p.ID, false);
-      if (!vistos.insert(p.ID).second) {
+    for (int k = 0; k < original.Propriedade.Length(); ++k) {
+      const TPropriedade& p = original.Propriedade[k];
+      const int n = PosicaoDoAjuste(item, p.ID, k);
+      const bool repetido = n >= 0 ? fontes[n] != 0
+                                   : std::find(desconhecidos.begin(), desconhecidos.end(), p.ID) != desconhecidos.end();
+      if (repetido) {
         Problema(i, p.ID, {"dado duas vezes", "donné deux fois", "given twice"});
         completo = false;
       } else if (n < 0) {
+        desconhecidos.push_back(p.ID);
         Problema(i, p.ID, {"ajuste desconhecido de %1", "réglage inconnu de %1", "unknown setting of %1"}, {original.ID});
         completo = false;
       } else {
-        CopiarVetorStr(item.Propriedade[n].Valor, p.Valor);
+        fontes[n] = k + 1;
       }
     }
     for (int n = 0; n < item.Propriedade.Length(); ++n) {
       TPropriedade& p = item.Propriedade[n];
-      if (vistos.count(p.ID)) continue;
+      if (fontes[n]) continue;
       CopiarVetorStr(p.Valor, ferramenta.Propriedade[n].Valor);
       Problema(i, p.ID,
                {"falta (o padrão da ferramenta é '%1')", "manquant (la valeur par défaut de l'outil est '%1')",
@@ -253,14 +287,21 @@ class TVerificador {
     }
     // The library and the group say what the element is; they are the tool's, not the user's.
     for (const char* fixo : {"FolderDLL", "NomeDLL", "Grupo"}) {
-      std::string dado = Valor(original, fixo), esperado = Valor(plugin->Setup().Item[registrado], fixo);
-      if (vistos.count(fixo) && dado != esperado) {
+      const int n = item.GetPropriedadeIndex(fixo, false);
+      const bool dado = n >= 0 ? fontes[n] != 0
+                               : std::find(desconhecidos.begin(), desconhecidos.end(), fixo) != desconhecidos.end();
+      std::string valorDado = Valor(original, fixo), esperado = Valor(ferramenta, fixo);
+      if (dado && valorDado != esperado) {
         Problema(i, fixo, {"'%1' onde a ferramenta tem '%2'", "'%1' là où l'outil a '%2'", "'%1' where the tool has '%2'"},
-                 {dado, esperado});
+                 {valorDado, esperado});
         completo = false;
       }
     }
-    if (original.Regra.Length() > 0) {
+    for (int n = 0; n < item.Propriedade.Length(); ++n)
+      if (fontes[n]) item.Propriedade[n].Valor = ValorDoOriginal(i, fontes[n] - 1);
+    if (original.Regra.Length() > 0 && proprio_) {
+      item.Regra = std::move(proprio_->Item[i].Regra);
+    } else if (original.Regra.Length() > 0) {
       TVetorRegra regras;
       regras.SetLength(original.Regra.Length());
       for (int r = 0; r < original.Regra.Length(); ++r) CopiarRegra(regras[r], original.Regra[r]);
@@ -684,6 +725,7 @@ class TVerificador {
 
   int idioma_;
   const TSetupGlobal& estudo_;
+  TSetupGlobal* proprio_;  // the same study when it was handed over, its values free to take
   TVerificacaoEstudo resultado_;
   std::map<std::string, std::unique_ptr<TPlugin>> bibliotecas_;
   std::vector<TPlugin*> plugins_;  // per element: its tool's plug-in, null when it could not be laid out
@@ -710,7 +752,11 @@ std::string TextoProblema(const std::string& pArquivo, const TProblemaEstudo& p,
 }
 
 TVerificacaoEstudo VerificarEstudo(const TSetupGlobal& pEstudo, int pIdioma) {
-  return TVerificador(pEstudo, pIdioma).Verificar();
+  return TVerificador(pEstudo, nullptr, pIdioma).Verificar();
+}
+
+TVerificacaoEstudo VerificarEstudo(TSetupGlobal&& pEstudo, int pIdioma) {
+  return TVerificador(pEstudo, &pEstudo, pIdioma).Verificar();
 }
 
 }  // namespace hostcore

@@ -35,6 +35,9 @@ struct TVerificacaoEstudo {
 
 // pIdioma: the language of the problems (1 Portuguese, 2 French, 3 English).
 TVerificacaoEstudo VerificarEstudo(const TSetupGlobal& pEstudo, int pIdioma = 3);
+// The same check of a study handed over: its values move into the result instead of being
+// copied, and the study is left empty.
+TVerificacaoEstudo VerificarEstudo(TSetupGlobal&& pEstudo, int pIdioma = 3);
 
 // Variable bounds beyond this magnitude are refused: the optimisers' sums and squares of such
 // values overflow.

@@ -95,6 +95,37 @@ TEST(SettingsText, TruncatedOrDamagedTextStopsAtTheEnd) {
   EXPECT_EQ(item.ID, "A");  // what was read before the error stays
 }
 
+// A study repeats its tools' defaults and options in every element: items of one kind read from
+// a text share the blocks of the ones they repeat, and never their values, which are written line
+// by line.
+TEST(SettingsText, ItemsOfOneKindShareTheDefaultsAndOptionsTheyRepeat) {
+  auto item = [](const std::string& id, const TVetorStr& padrao, const TVetorStr& opcoes) {
+    TSetupItem i;
+    i.ID = id;
+    i.AdicionarPropriedade("x", "X", padrao, itTexto, opcoes);
+    i.SetPropriedadeValor("x", V({"v"}));
+    return i;
+  };
+  TSetupGlobal store;
+  store.AdicionarItem(item("A", V({"1", "2"}), V({"a", "b"})));
+  store.AdicionarItem(item("B", V({"1", "2"}), V({"a", "b"})));
+  store.AdicionarItem(item("A", V({"1", "2"}), V({"a", "b"})));
+  store.AdicionarItem(item("A", V({"1", "3"}), V({"a", "b", "c"})));
+  store.AdicionarItem(item("A", V({"1"}), V({"a", "b", "c"})));
+  TSetupGlobal back;
+  back.ImportFromVetorStr(store.ExportToVetorStr(), -1);
+  ASSERT_TRUE(CompararSetupGlobal(back, store));
+  const auto x = [&](int i) -> const TPropriedade& { return back.Item[i].Propriedade[0]; };
+  EXPECT_FALSE(x(1).ValorPadrao.SameBlock(x(0).ValorPadrao)) << "another kind";
+  EXPECT_TRUE(x(2).ValorPadrao.SameBlock(x(0).ValorPadrao));
+  EXPECT_TRUE(x(2).Opcoes.SameBlock(x(0).Opcoes));
+  EXPECT_FALSE(x(2).Valor.SameBlock(x(0).Valor));
+  EXPECT_FALSE(x(3).ValorPadrao.SameBlock(x(2).ValorPadrao)) << "a line differs";
+  EXPECT_FALSE(x(3).Opcoes.SameBlock(x(2).Opcoes)) << "a line more";
+  EXPECT_FALSE(x(4).ValorPadrao.SameBlock(x(3).ValorPadrao)) << "a line fewer";
+  EXPECT_TRUE(x(4).Opcoes.SameBlock(x(3).Opcoes)) << "the last of its kind is the model";
+}
+
 // A store read from a source line by line is the store read from the list of the same lines, and
 // the source is asked for each line in order, never for one behind the last it gave: a reader
 // of a file can give them without holding them.

@@ -43,3 +43,37 @@ TEST(HostLargeStudy, ItemLookUpsGrowLinearlyWithTheVariables) {
   EXPECT_LE(quatrocentos.copiados, cem.copiados + 30)
       << cem.copiados << " items copied for 100 variables, " << quatrocentos.copiados << " for 400";
 }
+
+// The command line hands the study it read over to the check: the check takes its values instead
+// of copying them, and finds what a check of a study only read finds, faults included.
+TEST(HostLargeStudy, AStudyHandedToTheCheckGivesItsValuesUpForTheSameResult) {
+  // Changes to the first variable.
+  using TMudanca = void (*)(TSetupItem&);
+  const TMudanca mudancas[] = {
+      [](TSetupItem&) {},
+      [](TSetupItem& x) { x.Propriedade.Append(*x.Procurar("Minimo")); },  // given twice
+      [](TSetupItem& x) { x.Propriedade[3].ID = "Outro"; },                 // unknown, and one missing
+      [](TSetupItem& x) { x.SetPropriedadeValor("Grupo", TVetorStr{"Solver"}); },  // not the tool's
+      [](TSetupItem& x) { x.ID = "VariavelComun"; },                         // unknown element
+      [](TSetupItem& x) { x.AdicionarRegra(TVetorStr{"Ocultar", "Minimo"}); },
+  };
+  for (TMudanca mudanca : mudancas) {
+    TSetupGlobal estudo = EstudoVariaveis(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study", 100, 1);
+    const int x1 = estudo.ProcurarItem("VariavelComum", false);
+    ASSERT_GE(x1, 0);
+    mudanca(estudo.Item[x1]);
+    const TVerificacaoEstudo lido = VerificarEstudo(estudo);
+    const TVetorStr descricao = estudo.Item[x1].Procurar("Descricao")->Valor;
+    const TVerificacaoEstudo entregue = VerificarEstudo(std::move(estudo));
+    EXPECT_TRUE(CompararSetupGlobal(entregue.estudo, lido.estudo));
+    ASSERT_EQ(entregue.problemas.size(), lido.problemas.size());
+    for (std::size_t i = 0; i < lido.problemas.size(); ++i) {
+      EXPECT_EQ(entregue.problemas[i].mensagem, lido.problemas[i].mensagem);
+      EXPECT_EQ(entregue.problemas[i].descricao, lido.problemas[i].descricao);
+      EXPECT_EQ(entregue.problemas[i].id, lido.problemas[i].id);
+    }
+    const TPropriedade* dada = entregue.estudo.Item[x1].Procurar("Descricao");
+    ASSERT_NE(dada, nullptr);
+    EXPECT_TRUE(dada->Valor.SameBlock(descricao)) << "the value was copied, not taken";
+  }
+}
