@@ -87,6 +87,19 @@ std::string ForaDoEstudo(const TContagens& contagens, const std::vector<TDiscipl
   return {};
 }
 
+// Adds one to a decimal number written in text ("129" to "130", "99" to "100"): cheaper than
+// writing each row's number anew when a million rows are checked.
+void SomarUm(std::string& numero) {
+  for (std::size_t i = numero.size(); i-- > 0;) {
+    if (numero[i] != '9') {
+      ++numero[i];
+      return;
+    }
+    numero[i] = '0';
+  }
+  numero.insert(numero.begin(), '1');
+}
+
 std::uint64_t Tamanho(const std::string& caminho) {
   struct stat info;
   return ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
@@ -172,7 +185,7 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
   if (!pasta_.Existe(kHistorico) || pProjetos == 0) return prefixo;
   const std::string cabecalho = tabela_.Cabecalho();
   bool fim = false;
-  std::string numero;
+  std::string numero = "0";  // the number of the row read last, counted in its text
   TPrefixoHistorico lido;
   pasta_.LerEmBlocos(kHistorico, [&](std::string_view texto) {
     std::size_t inicio = 0;
@@ -181,7 +194,7 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
       if (lido.bytes == 0) {
         fim = linha != cabecalho;
       } else {
-        numero = std::to_string(lido.linhas + 1);
+        SomarUm(numero);
         fim = !(linha.starts_with(numero) && linha.size() > numero.size() && linha[numero.size()] == ',');
         if (!fim) ++lido.linhas;
       }

@@ -110,11 +110,23 @@ bool LerMarca(std::string_view conteudo, std::string_view tipo, long long& n) {
 }  // namespace
 
 std::uint32_t SomaVerificacao(std::string_view pTexto) {
+  constexpr std::uint32_t kPrimo = 16777619u;
   std::uint32_t soma = 2166136261u;
-  for (unsigned char c : pTexto) {
-    soma ^= c;
-    soma *= 16777619u;
+  const auto* p = reinterpret_cast<const unsigned char*>(pTexto.data());
+  const unsigned char* const fim = p + pTexto.size();
+  // Eight bytes a turn, written out: a loop's own steps per byte were close to half the work of
+  // checking a record line as it is read back.
+  for (; fim - p >= 8; p += 8) {
+    soma = (soma ^ p[0]) * kPrimo;
+    soma = (soma ^ p[1]) * kPrimo;
+    soma = (soma ^ p[2]) * kPrimo;
+    soma = (soma ^ p[3]) * kPrimo;
+    soma = (soma ^ p[4]) * kPrimo;
+    soma = (soma ^ p[5]) * kPrimo;
+    soma = (soma ^ p[6]) * kPrimo;
+    soma = (soma ^ p[7]) * kPrimo;
   }
+  for (; p != fim; ++p) soma = (soma ^ *p) * kPrimo;
   return soma;
 }
 

@@ -142,3 +142,19 @@ TEST(RunRecord, DesignsAreReadIntoOneItemWithoutACopyOfTheirOwn) {
     EXPECT_EQ(copias[i].Modelo().Y[0], 10.0 * (i + 1));
   }
 }
+
+TEST(RunRecord, TheChecksumIsThe32BitFnv1aOfTheLine) {
+  // Records already written are read back with the same sums.
+  const struct {
+    const char* texto;
+    std::uint32_t soma;
+  } casos[] = {{"", 0x811c9dc5u}, {"a", 0xe40c292cu}, {"foobar", 0xbf9cf968u}, {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0", 0}};
+  for (const auto& caso : casos) {
+    std::uint32_t esperado = 2166136261u;
+    for (unsigned char c : std::string_view(caso.texto)) esperado = (esperado ^ c) * 16777619u;
+    if (caso.soma != 0) {
+      EXPECT_EQ(esperado, caso.soma) << caso.texto;
+    }
+    EXPECT_EQ(SomaVerificacao(caso.texto), esperado) << caso.texto;
+  }
+}
