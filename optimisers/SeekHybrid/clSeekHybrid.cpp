@@ -50,8 +50,9 @@ TPopulacao THDGA::GerarNovaGeracao(const TPopulacao& Matriz) {
   // A cycle limit below 1 counts as 1: the regeneration must end even when the design space
   // holds fewer distinct designs than the population size.
   const int ciclos = std::max(1, static_cast<int>(MaxNTryingNewGeneration));
-  // Parents of the engine's own last generation are on the grids already.
-  TPopulacao uniao = Matriz;
+  // Parents of the engine's own last generation are on the grids already. The union is only
+  // evaluated and then ranked as new individuals, so it is kept as the designs to send.
+  TVetorSolucaoItem uniao = ProjetosDaPopulacao(Matriz);
   bool naGrade = PopulacaoDaUltimaGeracao();
   int i = 0;
   do {
@@ -60,15 +61,13 @@ TPopulacao THDGA::GerarNovaGeracao(const TPopulacao& Matriz) {
     AcrescentarFilhos(uniao, GerarFilhos(pais), naGrade, i < ciclos);  // the last cycle keeps repeats
     naGrade = true;
   } while (uniao.Length() < TamanhoPopulacao && i < ciclos);
-  if (PararExterno()) return uniao;
+  if (PararExterno()) return VetorSolucaoItemToPopulacao(std::move(uniao));
   if (i == ciclos)
     AtualizarLog(TagGenetico + " interrompeu geração de filhos únicos após " + IntToTexto(i) + " tentativas");
-  // The union's designs go to the evaluation and are not needed as individuals again.
-  const TVetorSolucaoItem enviados = ProjetosDaPopulacao(std::move(uniao));
-  TVetorSolucaoItem avaliados = fOnAnalisarPontos(enviados);
+  TVetorSolucaoItem avaliados = fOnAnalisarPontos(uniao);
   // Repeats left the union in its last cycle unless that cycle kept them: no two of its designs
   // have equal inputs, hence none are equal designs, as long as the answer kept the inputs.
-  const bool distinta = i < ciclos && MesmasEntradas(enviados, avaliados);
+  const bool distinta = i < ciclos && MesmasEntradas(uniao, avaliados);
   return Reduzir(VetorSolucaoItemToPopulacao(std::move(avaliados)), TamanhoPopulacao, distinta);
 }
 

@@ -100,6 +100,9 @@ class TOptBaseGenetico : public TOptBase {
   // the children when the union is on them already (pUniaoNaGrade), otherwise the whole union in
   // one call. With pSemRepetidos, every design whose inputs equal an earlier one's is dropped.
   void AcrescentarFilhos(TPopulacao& pUniao, TPopulacao pFilhos, bool pUniaoNaGrade, bool pSemRepetidos);
+  // The same for a union kept as the designs to evaluate, for an engine that needs no marks on
+  // them before the evaluation: the children's designs join it without individuals around them.
+  void AcrescentarFilhos(TVetorSolucaoItem& pUniao, TPopulacao pFilhos, bool pUniaoNaGrade, bool pSemRepetidos);
   // Ends the run after the generation in progress, for an engine that cannot breed on: that
   // generation is still reported, the optimum built and the engine's end called. The engine logs
   // the reason itself; the stop test adds no line of its own.
@@ -120,8 +123,10 @@ class TOptBaseGenetico : public TOptBase {
   double ProbMutacaoPerVariavel = 0;  // ProbMutacao shared among the variables
 
  private:
-  // A copy of the population with every design put on the variables' grids (the caller's grid
-  // event, or the discipline's grid without one).
+  // Copies of the designs put on the variables' grids (the caller's grid event, or the
+  // discipline's grid without one).
+  TVetorSolucaoItem NaGrade(const TVetorSolucaoItem& pProjetos);
+  // A copy of the population with every design put on the variables' grids.
   TPopulacao NaGrade(TPopulacao pPopulacao);
   void ExecutarGeracoes();
   // pProjetos: the designs of the population, in order.

@@ -29,10 +29,13 @@ TPopulacao TOptBaseGenetico::PopulacaoInicial(int nTamanho, const std::string& p
   return VetorSolucaoItemToPopulacao(GetPontosIniciais(nTamanho, pTexto));
 }
 
+TVetorSolucaoItem TOptBaseGenetico::NaGrade(const TVetorSolucaoItem& pProjetos) {
+  return fOnAjustarResolucaoVariaveis.Assigned() ? fOnAjustarResolucaoVariaveis(pProjetos)
+                                                 : Disciplina.AjustaEntradasResolucao(pProjetos, faixas_);
+}
+
 TPopulacao TOptBaseGenetico::NaGrade(TPopulacao pPopulacao) {
-  const TVetorSolucaoItem projetos = ProjetosDaPopulacao(std::move(pPopulacao));
-  return VetorSolucaoItemToPopulacao(fOnAjustarResolucaoVariaveis.Assigned() ? fOnAjustarResolucaoVariaveis(projetos)
-                                                                            : Disciplina.AjustaEntradasResolucao(projetos, faixas_));
+  return VetorSolucaoItemToPopulacao(NaGrade(ProjetosDaPopulacao(std::move(pPopulacao))));
 }
 
 void TOptBaseGenetico::AcrescentarFilhos(TPopulacao& pUniao, TPopulacao pFilhos, bool pUniaoNaGrade,
@@ -42,6 +45,17 @@ void TOptBaseGenetico::AcrescentarFilhos(TPopulacao& pUniao, TPopulacao pFilhos,
   } else {
     AcrescentarMovendo(pUniao, std::move(pFilhos));
     pUniao = NaGrade(std::move(pUniao));
+  }
+  if (pSemRepetidos) RemoverEntradasRepetidas(pUniao);
+}
+
+void TOptBaseGenetico::AcrescentarFilhos(TVetorSolucaoItem& pUniao, TPopulacao pFilhos, bool pUniaoNaGrade,
+                                         bool pSemRepetidos) {
+  if (pUniaoNaGrade) {
+    AcrescentarMovendo(pUniao, NaGrade(ProjetosDaPopulacao(std::move(pFilhos))));
+  } else {
+    AcrescentarMovendo(pUniao, ProjetosDaPopulacao(std::move(pFilhos)));
+    pUniao = NaGrade(pUniao);
   }
   if (pSemRepetidos) RemoverEntradasRepetidas(pUniao);
 }

@@ -74,23 +74,35 @@ void RemoverEntradasRepetidas(TPopulacao& pPopulacao) {
   ManterIndividuos(pPopulacao, distintos);
 }
 
-void ManterIndividuos(TPopulacao& pPopulacao, const std::vector<int>& pMantidos) {
-  if (static_cast<int>(pMantidos.size()) == pPopulacao.Length()) return;
-  if (pPopulacao.RefCount() == 1) {
-    // The block is this population's alone: the kept individuals move forward in it, in order
-    // (the indices rise, so none is overwritten before it moves).
+namespace {
+// ManterIndividuos for any array of records.
+template <class T>
+void ManterNoLugar(TArray<T>& pElementos, const std::vector<int>& pMantidos) {
+  if (static_cast<int>(pMantidos.size()) == pElementos.Length()) return;
+  if (pElementos.RefCount() == 1) {
+    // The block is this array's alone: the kept elements move forward in it, in order (the
+    // indices rise, so none is overwritten before it moves).
     int j = 0;
     for (int k : pMantidos) {
-      if (k != j) pPopulacao[j] = std::move(pPopulacao[k]);
+      if (k != j) pElementos[j] = std::move(pElementos[k]);
       ++j;
     }
-    pPopulacao.SetLength(j);
+    pElementos.SetLength(j);
     return;
   }
-  TPopulacao mantidos;
-  // Plain copies, not moves: the block is shared with another population.
-  for (int k : pMantidos) mantidos.Append(pPopulacao[k]);
-  pPopulacao = mantidos;
+  TArray<T> mantidos;
+  // Plain copies, not moves: the block is shared with another array.
+  for (int k : pMantidos) mantidos.Append(pElementos[k]);
+  pElementos = mantidos;
+}
+}  // namespace
+
+void ManterIndividuos(TPopulacao& pPopulacao, const std::vector<int>& pMantidos) { ManterNoLugar(pPopulacao, pMantidos); }
+
+void RemoverEntradasRepetidas(TVetorSolucaoItem& pProjetos) {
+  const std::vector<int> distintos = IndicesDistintos(
+      pProjetos.Length(), [&pProjetos](int k) -> const TSolucaoItem& { return pProjetos[k]; }, false);
+  ManterNoLugar(pProjetos, distintos);
 }
 
 TPopulacao VetorSolucaoItemToPopulacao(const TVetorSolucaoItem& pSolucoes) {
@@ -108,15 +120,26 @@ TPopulacao VetorSolucaoItemToPopulacao(TVetorSolucaoItem&& pSolucoes) {
   return populacao;
 }
 
-void AcrescentarMovendo(TPopulacao& pDestino, TPopulacao&& pOrigem) {
+namespace {
+template <class T>
+void AcrescentarElementosMovendo(TArray<T>& pDestino, TArray<T>&& pOrigem) {
   if (pOrigem.RefCount() > 1) {
     pDestino.AppendAll(pOrigem);
   } else if (pDestino.Empty()) {
     pDestino = std::move(pOrigem);
   } else {
-    for (TIndividuo& individuo : pOrigem) pDestino.Append(std::move(individuo));
+    for (T& elemento : pOrigem) pDestino.Append(std::move(elemento));
   }
-  pOrigem = TPopulacao();
+  pOrigem = TArray<T>();
+}
+}  // namespace
+
+void AcrescentarMovendo(TPopulacao& pDestino, TPopulacao&& pOrigem) {
+  AcrescentarElementosMovendo(pDestino, std::move(pOrigem));
+}
+
+void AcrescentarMovendo(TVetorSolucaoItem& pDestino, TVetorSolucaoItem&& pOrigem) {
+  AcrescentarElementosMovendo(pDestino, std::move(pOrigem));
 }
 
 void TomarPopulacao(TPopulacao& pDestino, TPopulacao&& pOrigem) {

@@ -42,6 +42,8 @@ void RemoverIndividuosRepetidos(TPopulacao& pDestino, const TPopulacao& pOrigem)
 TPopulacao IndividuosDistintos(const TPopulacao& pPopulacao);
 // Drops, in place, every individual whose inputs (X and V) equal an earlier kept one's.
 void RemoverEntradasRepetidas(TPopulacao& pPopulacao);
+// The same for a list of designs, kept in their order.
+void RemoverEntradasRepetidas(TVetorSolucaoItem& pProjetos);
 // Keeps only the individuals at pMantidos (rising indices), in order: moved forward in the
 // population's own block when no other handle shares it, copied into a new one otherwise.
 void ManterIndividuos(TPopulacao& pPopulacao, const std::vector<int>& pMantidos);
@@ -55,6 +57,8 @@ TPopulacao VetorSolucaoItemToPopulacao(TVetorSolucaoItem&& pSolucoes);
 // Appends the individuals of a population handed over by value: moved when no other handle
 // holds its block, copied otherwise.
 void AcrescentarMovendo(TPopulacao& pDestino, TPopulacao&& pOrigem);
+// The same for a list of designs.
+void AcrescentarMovendo(TVetorSolucaoItem& pDestino, TVetorSolucaoItem&& pOrigem);
 // pDestino := a population handed back by value: its block when no other handle holds it, an
 // independent copy otherwise.
 void TomarPopulacao(TPopulacao& pDestino, TPopulacao&& pOrigem);

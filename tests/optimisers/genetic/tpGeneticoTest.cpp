@@ -64,12 +64,26 @@ TEST(Population, DesignsBecomeUnrankedIndividualsAndBack) {
 }
 
 // Repeats of inputs go, the first of equal ones staying with its marks, whether the population's
-// block is its own (shortened in place) or shared (the other handle keeps every individual).
+// block is its own (shortened in place) or shared (the other handle keeps every individual); the
+// same for a list of designs.
 TEST(Population, RepeatedInputsDroppedInOrder) {
+  auto valores = [](const TVetorSolucaoItem& projetos) {
+    std::vector<double> v;
+    for (const TSolucaoItem& s : projetos) v.push_back(s.X[0]);
+    return v;
+  };
   for (bool compartilhada : {false, true}) {
     TPopulacao p;
     for (double x : {1, 2, 1, 3, 2, 4}) AdicionarIndividuo(p, Individuo(x, static_cast<int>(10 * x)));
     p[2].Rank = 99;  // a repeat with other marks
+    TVetorSolucaoItem projetos = ProjetosDaPopulacao(p);
+    const TVetorSolucaoItem outrosProjetos = compartilhada ? projetos : TVetorSolucaoItem();
+    RemoverEntradasRepetidas(projetos);
+    EXPECT_EQ(valores(projetos), (std::vector<double>{1, 2, 3, 4})) << compartilhada;
+    EXPECT_TRUE(projetos[2].X.SameBlock(p[3].Dados.X));  // the designs themselves, not copies
+    if (compartilhada) {
+      EXPECT_EQ(valores(outrosProjetos), (std::vector<double>{1, 2, 1, 3, 2, 4}));
+    }
     const TPopulacao outra = compartilhada ? p : TPopulacao();
     RemoverEntradasRepetidas(p);
     EXPECT_EQ(Valores(p), (std::vector<double>{1, 2, 3, 4})) << compartilhada;
