@@ -117,12 +117,17 @@ TPopulacao THDGA::GerarFilhos(const TPopulacao& pPais) {
     pais.erase(pais.begin() + (IndicePiorDoPar(paiA, paiB) == 1 ? b : a));
   }
   if (!pais.empty()) filhos.Append(pPais[pais.front()]);
-  // The mutants follow the children they came from when those are kept.
+  // The mutants follow the children they came from when those are kept: appended to the
+  // children as they come (each child is read by the event before its mutants are appended),
+  // instead of gathered apart and moved after them.
+  if (ManterFilhoPreMutacao) {
+    const int criados = filhos.Length();
+    for (int k = 0; k < criados; ++k) AcrescentarMovendo(filhos, fOnMutacao(filhos[k]));
+    return filhos;
+  }
   TPopulacao mutantes;
   for (const TIndividuo& filho : filhos) AcrescentarMovendo(mutantes, fOnMutacao(filho));
-  if (!ManterFilhoPreMutacao) return mutantes;
-  AcrescentarMovendo(filhos, std::move(mutantes));
-  return filhos;
+  return mutantes;
 }
 
 namespace {
