@@ -68,6 +68,7 @@ TPopulacao THDGA::GerarNovaGeracao(const TPopulacao& Matriz) {
   // Repeats left the union in its last cycle unless that cycle kept them: no two of its designs
   // have equal inputs, hence none are equal designs, as long as the answer kept the inputs.
   const bool distinta = i < ciclos && MesmasEntradas(uniao, avaliados);
+  if (distinta && Disciplina.IsMonoObjetive()) return ReduzirProjetosUmObjetivo(std::move(avaliados), TamanhoPopulacao);
   return Reduzir(VetorSolucaoItemToPopulacao(std::move(avaliados)), TamanhoPopulacao, distinta);
 }
 

@@ -54,6 +54,9 @@ class THDGA : public TOptBaseGenetico {
   static int IndicePiorDoPar(const TIndividuo& a, const TIndividuo& b);
   // The elitist reduction to nTamanho individuals (fewer when there are fewer distinct ones).
   TPopulacao ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho);
+  // The reduction with one objective of evaluated designs no two of which are equal: the same
+  // individuals as ReduzirPopulacao of their population, but only those kept are built.
+  TPopulacao ReduzirProjetosUmObjetivo(TVetorSolucaoItem pProjetos, int nTamanho);
 
  protected:
   // Replaces each value of the design, drawn with probability pProbabilidade, by a polynomial
@@ -71,6 +74,7 @@ class THDGA : public TOptBaseGenetico {
   static bool MesmasEntradas(const TVetorSolucaoItem& a, const TVetorSolucaoItem& b);
   // The removals of the reduction that need no evaluation between them, made in place.
   void ReduzirUmObjetivo(TPopulacao& pPopulacao, int nTamanho);
+
   void RemoverDominados(TPopulacao& pPopulacao, int nTamanho);
   static void ManterNaoRemovidos(TPopulacao& pPopulacao, const std::vector<bool>& pRemovido);
   void CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2,

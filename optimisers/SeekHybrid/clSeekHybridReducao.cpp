@@ -220,19 +220,53 @@ void THDGA::RemoverDominados(TPopulacao& p, int nTamanho) {
 // largest rank: the individuals removed one by one are those first in the order of rank (largest
 // first) and position. They are every individual of a rank above the rank of the last one
 // removed, and the first ones of that rank by position: found in two passes, without a sort.
-void THDGA::ReduzirUmObjetivo(TPopulacao& p, int nTamanho) {
-  const int remover = p.Length() - std::max(nTamanho, 0);
-  if (remover <= 0) return;
-  std::vector<int> ranks(static_cast<std::size_t>(p.Length()));
-  for (int i = 0; i < p.Length(); ++i) ranks[static_cast<std::size_t>(i)] = p[i].Rank;
+namespace {
+// The individuals that the one-objective reduction to nTamanho removes, by their ranks.
+std::vector<bool> RemovidosUmObjetivo(const std::vector<int>& pRanks, int nTamanho) {
+  const int n = static_cast<int>(pRanks.size());
+  const int remover = n - std::max(nTamanho, 0);
+  std::vector<bool> removido(pRanks.size(), false);
+  if (remover <= 0) return removido;
+  std::vector<int> ranks = pRanks;
   const auto ultimo = ranks.begin() + (remover - 1);
   std::nth_element(ranks.begin(), ultimo, ranks.end(), std::greater<int>());
   const int limite = *ultimo;  // the rank of the last individual removed
   int doLimite = remover - static_cast<int>(std::count_if(ranks.begin(), ranks.end(), [limite](int r) { return r > limite; }));
-  std::vector<bool> removido(static_cast<std::size_t>(p.Length()), false);
-  for (int i = 0; i < p.Length(); ++i)
-    if (p[i].Rank > limite || (p[i].Rank == limite && doLimite-- > 0)) removido[static_cast<std::size_t>(i)] = true;
-  ManterNaoRemovidos(p, removido);
+  for (int i = 0; i < n; ++i) {
+    const int r = pRanks[static_cast<std::size_t>(i)];
+    if (r > limite || (r == limite && doLimite-- > 0)) removido[static_cast<std::size_t>(i)] = true;
+  }
+  return removido;
+}
+}  // namespace
+
+void THDGA::ReduzirUmObjetivo(TPopulacao& p, int nTamanho) {
+  if (p.Length() <= std::max(nTamanho, 0)) return;
+  std::vector<int> ranks(static_cast<std::size_t>(p.Length()));
+  for (int i = 0; i < p.Length(); ++i) ranks[static_cast<std::size_t>(i)] = p[i].Rank;
+  ManterNaoRemovidos(p, RemovidosUmObjetivo(ranks, nTamanho));
+}
+
+// Reduzir's steps on the designs themselves: its stop poll, Avaliar's and the ranking's, then
+// the marks that Avaliar gives with one objective and the removals of ReduzirUmObjetivo.
+TPopulacao THDGA::ReduzirProjetosUmObjetivo(TVetorSolucaoItem pProjetos, int nTamanho) {
+  if (PararExterno()) return VetorSolucaoItemToPopulacao(std::move(pProjetos));
+  if (PararExterno()) {  // Avaliar stops before any mark
+    TPopulacao p = VetorSolucaoItemToPopulacao(std::move(pProjetos));
+    ReduzirUmObjetivo(p, nTamanho);
+    return p;
+  }
+  const std::vector<int> ranks = Ranks(pProjetos);
+  const std::vector<bool> removido = RemovidosUmObjetivo(ranks, nTamanho);
+  // Designs whose list no other handle holds are moved into the individuals, copied otherwise.
+  const bool proprios = pProjetos.RefCount() == 1;
+  TPopulacao p;
+  for (int i = 0; i < pProjetos.Length(); ++i) {
+    if (removido[static_cast<std::size_t>(i)]) continue;
+    TSolucaoItem projeto = proprios ? std::move(pProjetos[i]) : pProjetos[i];
+    p.Append(TIndividuo{std::move(projeto), kInfinito, 1, ranks[static_cast<std::size_t>(i)]});
+  }
+  return p;
 }
 
 void THDGA::ManterNaoRemovidos(TPopulacao& p, const std::vector<bool>& pRemovido) {

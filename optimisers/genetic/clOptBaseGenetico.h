@@ -10,6 +10,7 @@
 // individual on an objective and the nearest neighbours on an objective. Like every engine it
 // never evaluates or compares designs itself: that goes through the caller's events.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ class TOptBaseGenetico : public TOptBase {
   // Sets every individual's Rank to 1 + the number of others that dominate it, in place (the
   // individuals are those of pPopulacao).
   void ContarRanks(const TPopulacao& pPopulacao);
+  // The same ranks for a list of designs, element k for design k.
+  std::vector<int> Ranks(const TVetorSolucaoItem& pProjetos);
   // ContarRanks, then a copy (its own individuals, sharing the designs).
   TPopulacao CalcularRanks(const TPopulacao& pPopulacao);
   // Per objective, the smallest and the largest finite value; both empty for an empty population.
@@ -137,9 +140,11 @@ class TOptBaseGenetico : public TOptBase {
   bool CriterioOtimoConstante();
   bool FrenteMantida();
   bool MelhorMantido();
-  // The dominance counts of the population from the host's confirmation of the guess
-  // (unitContagemDominancia); false when the guess cannot be made or the host contradicts it.
-  bool ContarPelaPrevisao(const TPopulacao& pPopulacao, std::vector<int>& pContagem);
+  // The dominance counts of n designs, pProjeto(k) the k-th, from the host's confirmation of the
+  // guess (unitContagemDominancia); false when the guess cannot be made or the host contradicts it.
+  bool ContarPelaPrevisao(int n, const std::function<const TSolucaoItem&(int)>& pProjeto, std::vector<int>& pContagem);
+  // The ranks of n designs, pProjeto(k) the k-th: what ContarRanks sets.
+  std::vector<int> Ranks(int n, const std::function<const TSolucaoItem&(int)>& pProjeto);
   // DistanciaEntradas of the discipline, from the ranges read once.
   double DistanciaEntradasFaixas(const TSolucaoItem& a, const TSolucaoItem& b) const;
 

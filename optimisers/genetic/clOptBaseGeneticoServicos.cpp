@@ -74,37 +74,47 @@ TPopulacao TOptBaseGenetico::CalcularRanks(const TPopulacao& pPopulacao) {
 // individuals it was polled for rank 1. Without a stop the counts come from the confirmed guess
 // of unitContagemDominancia when the host's answers confirm it, from every pair otherwise.
 void TOptBaseGenetico::ContarRanks(const TPopulacao& pPopulacao) {
-  const int n = pPopulacao.Length();
+  const std::vector<int> ranks = Ranks(pPopulacao.Length(), [&pPopulacao](int k) -> const TSolucaoItem& { return pPopulacao[k].Dados; });
+  for (int k = 0; k < pPopulacao.Length(); ++k) pPopulacao[k].Rank = ranks[static_cast<std::size_t>(k)];
+}
+
+std::vector<int> TOptBaseGenetico::Ranks(const TVetorSolucaoItem& pProjetos) {
+  return Ranks(pProjetos.Length(), [&pProjetos](int k) -> const TSolucaoItem& { return pProjetos[k]; });
+}
+
+std::vector<int> TOptBaseGenetico::Ranks(int n, const std::function<const TSolucaoItem&(int)>& pProjeto) {
   std::vector<char> parado(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) parado[static_cast<std::size_t>(k)] = PararExterno();
   std::vector<int> contagem;
   const bool semParada = std::none_of(parado.begin(), parado.end(), [](char c) { return c != 0; });
-  if (!semParada || !ContarPelaPrevisao(pPopulacao, contagem)) {
+  if (!semParada || !ContarPelaPrevisao(n, pProjeto, contagem)) {
     contagem.assign(static_cast<std::size_t>(n), 0);
     for (int k = 0; k < n; ++k) {
       if (parado[static_cast<std::size_t>(k)]) continue;
       for (int i = 0; i < n; ++i)
-        if (i != k && fOnA_Domina_B(pPopulacao[i].Dados, pPopulacao[k].Dados)) ++contagem[static_cast<std::size_t>(k)];
+        if (i != k && fOnA_Domina_B(pProjeto(i), pProjeto(k))) ++contagem[static_cast<std::size_t>(k)];
     }
   }
-  for (int k = 0; k < n; ++k) pPopulacao[k].Rank = 1 + contagem[static_cast<std::size_t>(k)];
+  for (int& c : contagem) ++c;
+  return contagem;
 }
 
-bool TOptBaseGenetico::ContarPelaPrevisao(const TPopulacao& pPopulacao, std::vector<int>& pContagem) {
+bool TOptBaseGenetico::ContarPelaPrevisao(int n, const std::function<const TSolucaoItem&(int)>& pProjeto,
+                                          std::vector<int>& pContagem) {
   contagem_dominancia::TPerfis perfis;
-  perfis.n = pPopulacao.Length();
+  perfis.n = n;
   perfis.m = number_of_Objetivos;
   if (perfis.m < 1 || sinal_objetivo.Length() < perfis.m) return false;
   perfis.valores.reserve(static_cast<std::size_t>(perfis.n) * static_cast<std::size_t>(perfis.m));
-  for (const TIndividuo& individuo : pPopulacao) {
-    const TSolucaoSolver& modelo = individuo.Dados.Modelo();
+  for (int k = 0; k < n; ++k) {
+    const TSolucaoSolver& modelo = pProjeto(k).Modelo();
     if (modelo.G.Length() < perfis.m) return false;
     for (int j = 0; j < perfis.m; ++j) perfis.valores.push_back(sinal_objetivo[j] * modelo.G[j]);
     perfis.viavel.push_back(modelo.Viavel ? 1 : 0);
     perfis.nivel.push_back(modelo.NivelInviabilidade);
   }
   return contagem_dominancia::ContarDominantes(
-      perfis, [&](int a, int b) { return fOnA_Domina_B(pPopulacao[a].Dados, pPopulacao[b].Dados); }, pContagem);
+      perfis, [&](int a, int b) { return fOnA_Domina_B(pProjeto(a), pProjeto(b)); }, pContagem);
 }
 
 void TOptBaseGenetico::LimitesObjetivos(const TPopulacao& pPopulacao, TVetor& pMinimo, TVetor& pMaximo) {

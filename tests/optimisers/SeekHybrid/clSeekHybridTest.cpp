@@ -67,6 +67,25 @@ TEST(HybridEngine, TheReductionKeepsTheBestOfEveryObjective) {
   EXPECT_EQ(Valores(mono.ReduzirPopulacao(iguais, 5)), (std::vector<double>{1, 2, 3}));
 }
 
+// With one objective, evaluated designs no two of which are equal are reduced to the same
+// individuals, marks and order as their population is, for every size asked (ties of value
+// included: the first ones by position go first).
+TEST(HybridEngine, TheOneObjectiveReductionOfDesignsEqualsThatOfTheirPopulation) {
+  TMotor<SeekHybrid::THDGA_Mono> mono(1);
+  const TPopulacao p{Individuo(1, {5}), Individuo(2, {3}), Individuo(3, {5}), Individuo(4, {1}),
+                     Individuo(5, {3}), Individuo(6, {9}), Individuo(7, {5})};
+  for (int tamanho : {0, 1, 3, 4, 6, 7, 10}) {
+    const TPopulacao esperada = mono.ReduzirPopulacao(p, tamanho);
+    const TPopulacao reduzida = mono.ReduzirProjetosUmObjetivo(PopulacaoToVetorSolucaoItem(p), tamanho);
+    ASSERT_EQ(Valores(reduzida), Valores(esperada)) << tamanho;
+    for (int i = 0; i < esperada.Length(); ++i) {
+      EXPECT_EQ(reduzida[i].Rank, esperada[i].Rank) << tamanho << " " << i;
+      EXPECT_EQ(reduzida[i].Delta, esperada[i].Delta) << tamanho << " " << i;
+      EXPECT_EQ(reduzida[i].CrowIndex, esperada[i].CrowIndex) << tamanho << " " << i;
+    }
+  }
+}
+
 // Parents within one step of each other on a variable: the two-objective engine gives both
 // children the first parent's value, the one-objective engine a polynomial step of at least one
 // grid step from it. Equal parents with no step at all take the same path.
