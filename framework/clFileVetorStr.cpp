@@ -154,6 +154,64 @@ bool TLinhasTexto::Proxima(std::string_view& pLinha) {
   return true;
 }
 
+TLinhasArquivo::TLinhasArquivo(std::string_view pArquivo) : arquivo_(platform::NativePath(pArquivo)) {
+  if (!platform::DirectoryExists(pArquivo)) fd_ = ::open(arquivo_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) throw EFOpenError("Cannot open file \"" + arquivo_ + "\".");
+  bloco_.resize(1 << 16);
+}
+
+TLinhasArquivo::~TLinhasArquivo() { ::close(fd_); }
+
+bool TLinhasArquivo::Ler() {
+  if (terminou_) return false;
+  const std::size_t resto = fim_ - inicio_;
+  if (inicio_ > 0) std::memmove(bloco_.data(), bloco_.data() + inicio_, resto);
+  inicio_ = 0;
+  fim_ = resto;
+  if (fim_ == bloco_.size()) bloco_.resize(2 * bloco_.size());  // a line longer than the block
+  ssize_t lidos;
+  do lidos = ::read(fd_, bloco_.data() + fim_, bloco_.size() - fim_);
+  while (lidos < 0 && errno == EINTR);
+  if (lidos < 0) throw EFOpenError("Cannot read file \"" + arquivo_ + "\". " + std::strerror(errno));
+  if (lidos == 0) {
+    terminou_ = true;
+    return false;
+  }
+  fim_ += static_cast<std::size_t>(lidos);
+  return true;
+}
+
+// A line ends at CR LF, LF or a lone CR; the text after the last end is a line too.
+bool TLinhasArquivo::Proxima(std::string_view& pLinha) {
+  if (primeiro_) {
+    primeiro_ = false;
+    while (fim_ < 3 && Ler()) {
+    }
+    if (std::string_view(bloco_.data(), fim_).substr(0, 3) == kBomUtf8) inicio_ = 3;
+  }
+  std::size_t busca = inicio_;  // no line break before it
+  for (;;) {
+    const char* dados = bloco_.data();
+    const std::size_t quebra = std::string_view(dados, fim_).find_first_of("\r\n", busca);
+    // A CR ending the bytes read may be the first half of a CR LF.
+    const bool crNoFim = quebra != std::string_view::npos && dados[quebra] == '\r' && quebra + 1 == fim_;
+    if (quebra != std::string_view::npos && !(crNoFim && !terminou_)) {
+      pLinha = std::string_view(dados + inicio_, quebra - inicio_);
+      inicio_ = quebra + 1;
+      if (dados[quebra] == '\r' && inicio_ < fim_ && dados[inicio_] == '\n') ++inicio_;
+      return true;
+    }
+    const std::size_t examinados = (quebra == std::string_view::npos ? fim_ : quebra) - inicio_;
+    const bool leu = Ler();
+    busca = inicio_ + examinados;
+    if (leu || crNoFim) continue;  // at the end of the file a CR ends its line alone
+    if (inicio_ >= fim_) return false;
+    pLinha = std::string_view(bloco_.data() + inicio_, fim_ - inicio_);
+    inicio_ = fim_;
+    return true;
+  }
+}
+
 TVetorStr CarregarVetorStr(std::string_view pArquivo, bool pUTF8) {
   const std::string texto = CarregarTexto(pArquivo, pUTF8);
   // The lines counted first, so that the list is allocated once (a study of thousands of

@@ -41,6 +41,30 @@ class TLinhasTexto {
   std::string_view texto_;
   std::size_t inicio_ = 0;
 };
+// The lines of a UTF-8 file (a byte-order mark at its start left out), split as CarregarVetorStr
+// splits them, read in blocks and walked one at a time: a file of millions of lines (a large
+// study) is never held whole. A line stays valid until the next one is asked for. Throws
+// EFOpenError when the file cannot be opened or read.
+class TLinhasArquivo {
+ public:
+  explicit TLinhasArquivo(std::string_view pArquivo);
+  ~TLinhasArquivo();
+  TLinhasArquivo(const TLinhasArquivo&) = delete;
+  TLinhasArquivo& operator=(const TLinhasArquivo&) = delete;
+  // The next line, without its line break; false after the last.
+  bool Proxima(std::string_view& pLinha);
+
+ private:
+  // Moves the unread bytes to the front of the block and reads after them; false at the end.
+  bool Ler();
+
+  std::string arquivo_;
+  int fd_ = -1;
+  std::string bloco_;
+  std::size_t inicio_ = 0, fim_ = 0;  // the bytes read and not yet walked: bloco_[inicio_, fim_)
+  bool terminou_ = false;
+  bool primeiro_ = true;
+};
 // True when the file can be opened for reading and holds no control byte other than tab, line
 // feed, carriage return and the end-of-file mark (26); an empty file is text.
 bool IsArquivoTexto(std::string_view pArquivo);

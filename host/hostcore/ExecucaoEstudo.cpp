@@ -26,14 +26,15 @@ std::string DefeitoLinha(std::string_view pLinha) {
 }
 
 // The lines of a study file, given one at a time to the settings' reader so that a study of
-// millions of lines is not held as a list of them: the blanks around each removed, as the format
-// says they are ignored. Every line is checked first, and a line that no text can hold is
-// refused with its number.
+// millions of lines is held neither as a list of them nor as one text: the file is walked in
+// blocks twice, first to check every line (a line that no text can hold is refused with its
+// number before anything is read) and count them, then to give them, the blanks around each
+// removed, as the format says they are ignored.
 class TLinhasEstudo : public TFonteLinhas {
  public:
-  explicit TLinhasEstudo(const std::string& pArquivo) : texto_(CarregarTexto(pArquivo, true)), partes_(texto_) {
+  explicit TLinhasEstudo(const std::string& pArquivo) : partes_(pArquivo) {
     std::string_view linha;
-    for (TLinhasTexto todas(texto_); todas.Proxima(linha);) {
+    for (TLinhasArquivo todas(pArquivo); todas.Proxima(linha);) {
       const std::string defeito = DefeitoLinha(linha);
       if (!defeito.empty())
         throw EEstudoInvalido("the study file " + pArquivo + " is not a study: line " + std::to_string(total_ + 1) +
@@ -56,8 +57,7 @@ class TLinhasEstudo : public TFonteLinhas {
   }
 
  private:
-  const std::string texto_;
-  TLinhasTexto partes_;
+  TLinhasArquivo partes_;
   int total_ = 0;
   int atual_ = -1;
   std::string linha_;

@@ -49,6 +49,37 @@ TEST(Sections, TextFilesRoundTrip) {
   EXPECT_THROW(SalvarVetorStr(TVetorStr{"x"}, dir.Path() + "no/folder/x.txt", true), EFCreateError);
 }
 
+// A file walked line by line in blocks splits as the whole file read at once, wherever a line
+// break falls against the blocks (64 KB): a CR LF cut between two, a line longer than a block.
+TEST(Sections, AFileWalkedInBlocksGivesTheLinesOfTheWholeFile) {
+  testsupport::ScratchFolder dir;
+  const std::string longa(200000, 'x'), bloco(65535, 'y');
+  struct Case { std::string bytes; std::vector<std::string> lines; };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF" "a\nb\r\nc\rd", {"a", "b", "c", "d"}},
+      {"a\n\nb\n", {"a", "", "b"}},
+      {"a\r", {"a"}},
+      {"\r\r\n", {"", ""}},
+      {"", {}},
+      {"\xEF\xBB", {"\xEF\xBB"}},
+      {bloco + "\r\nz", {bloco, "z"}},
+      {bloco + "\r", {bloco}},
+      {bloco.substr(1) + "\r\n\r\nz", {bloco.substr(1), "", "z"}},
+      {longa + "\n" + longa, {longa, longa}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.size());
+    const std::string arquivo = dir.Write("in.txt", c.bytes);
+    std::vector<std::string> lidas;
+    TLinhasArquivo linhas(arquivo);
+    for (std::string_view linha; linhas.Proxima(linha);) lidas.emplace_back(linha);
+    EXPECT_EQ(lidas, c.lines);
+    EXPECT_EQ(lidas, Lines(CarregarVetorStr(arquivo, true)));
+  }
+  EXPECT_THROW(TLinhasArquivo(dir.Path() + "missing.txt"), EFOpenError);
+  EXPECT_THROW(TLinhasArquivo(dir.Path()), EFOpenError);
+}
+
 TEST(Sections, TextFileTest) {
   testsupport::ScratchFolder dir;
   EXPECT_TRUE(IsArquivoTexto(dir.Write("t.txt", "a\tb\r\nc\x1A")));
