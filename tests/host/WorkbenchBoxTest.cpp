@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <cstdio>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/Random.h"
@@ -251,35 +253,45 @@ std::vector<int> SlotsVivos() {
 }  // namespace
 
 // The lower bar's stop during a run in two slots, asked while both evaluate designs: every slot
-// has ended within a second of it, and the run is told stopped by the user.
+// has ended within a second of it, and the run is told stopped by the user. The slots are watched
+// from a thread of the test's own: the window's thread is busy closing the run after the stop, and
+// a watch there would time that work too (seconds under the sanitizers on a loaded machine).
 TEST_F(WorkbenchBox, TheStopEndsEverySlotWithinASecond) {
   Abrir(projeto);
   ASSERT_TRUE(Area().Estado().aberto);
   Area().Execucao().SetNumSlots(2);
   using Relogio = std::chrono::steady_clock;
-  Relogio::time_point pedido, fim;
-  platform::TTimer vigia(nullptr);
-  vigia.SetInterval(1);
-  vigia.OnTimer = [&](platform::TObject*) {
-    if (pedido != Relogio::time_point() && fim == Relogio::time_point() && SlotsVivos().empty()) fim = Relogio::now();
-  };
-  vigia.SetEnabled(true);
+  std::atomic<Relogio::rep> pedido{0};  // time of the stop, since the clock's epoch; 0: not yet
+  std::atomic<Relogio::rep> fim{0};  // time the last slot was seen gone; 0: not yet
+  std::atomic<bool> fimDaVigia{false};
+  std::thread vigia([&] {
+    while (!fimDaVigia) {
+      if (pedido != 0 && SlotsVivos().empty()) {
+        fim = Relogio::now().time_since_epoch().count();
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
   std::size_t antes = 0;
-  ASSERT_TRUE(RodarParandoQuando(
+  const bool parou = RodarParandoQuando(
       [&] {
         const hostdesk::TMonitorSlots* monitor = Area().Execucao().MonitorSlots();
         return monitor && monitor->NumProjetos(0) > 0 && monitor->NumProjetos(1) > 0;
       },
       [&] {
         antes = SlotsVivos().size();
-        pedido = Relogio::now();
-      }));
+        pedido = Relogio::now().time_since_epoch().count();
+      });
   const auto limite = Relogio::now() + std::chrono::seconds(5);
-  while (fim == Relogio::time_point() && Relogio::now() < limite) testsupport::ProcessEventsFor(5);
-  vigia.SetEnabled(false);
+  while (pedido != 0 && fim == 0 && Relogio::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  fimDaVigia = true;
+  vigia.join();
+  ASSERT_TRUE(parou);
   EXPECT_EQ(antes, 2u);
-  ASSERT_NE(fim, Relogio::time_point()) << "slots outlived the stop";
-  EXPECT_LT(fim - pedido, std::chrono::seconds(1));
+  ASSERT_NE(fim, 0) << "slots outlived the stop";
+  EXPECT_LT(Relogio::duration(fim - pedido), std::chrono::seconds(1));
   EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
 }
 
