@@ -8,31 +8,55 @@
 
 namespace hostcore {
 
-std::string MotivoFalhaCarga(const std::string& caminhoBiblioteca, int pIdioma) {
+namespace {
+
+// Loads the library and leaves it loaded when it can serve as a plug-in; otherwise null, and
+// pMotivo says why (see MotivoFalhaCarga).
+platform::LibraryHandle CarregarComMotivo(const std::string& caminhoBiblioteca, int pIdioma, std::string& pMotivo) {
   std::string erro;
   std::string completo = platform::ResolveLibraryPath(caminhoBiblioteca, &erro);
-  if (completo.empty()) return erro;
-  if (!platform::FileExists(completo))
-    return Traduzir({"não há esse arquivo na pasta do programa (%1)", "ce fichier n'existe pas dans le dossier du programme (%1)",
-                     "no such file in the program folder (%1)"},
-                    pIdioma, {completo});
+  if (completo.empty()) {
+    pMotivo = erro;
+    return nullptr;
+  }
+  if (!platform::FileExists(completo)) {
+    pMotivo = Traduzir({"não há esse arquivo na pasta do programa (%1)", "ce fichier n'existe pas dans le dossier du programme (%1)",
+                        "no such file in the program folder (%1)"},
+                       pIdioma, {completo});
+    return nullptr;
+  }
   platform::LibraryHandle biblioteca = platform::LoadLibrary(caminhoBiblioteca, &erro);
-  if (!biblioteca)
-    return Traduzir({"não pode ser carregada: %1", "ne peut pas être chargée : %1", "cannot be loaded: %1"}, pIdioma, {erro});
-  bool temDllfunc = platform::GetProcAddress(biblioteca, "Dllfunc") != nullptr;
+  if (!biblioteca) {
+    pMotivo = Traduzir({"não pode ser carregada: %1", "ne peut pas être chargée : %1", "cannot be loaded: %1"}, pIdioma, {erro});
+    return nullptr;
+  }
+  if (platform::GetProcAddress(biblioteca, "Dllfunc") != nullptr) return biblioteca;
   platform::FreeLibrary(biblioteca);
-  if (temDllfunc) return {};
-  return Traduzir({"não é uma biblioteca de plug-in (não tem Dllfunc)", "ce n'est pas une bibliothèque de plug-in (elle n'a pas de Dllfunc)",
-                   "not a plug-in library (it has no Dllfunc)"},
-                  pIdioma);
+  pMotivo = Traduzir({"não é uma biblioteca de plug-in (não tem Dllfunc)", "ce n'est pas une bibliothèque de plug-in (elle n'a pas de Dllfunc)",
+                      "not a plug-in library (it has no Dllfunc)"},
+                     pIdioma);
+  return nullptr;
+}
+
+}  // namespace
+
+std::string MotivoFalhaCarga(const std::string& caminhoBiblioteca, int pIdioma) {
+  std::string motivo;
+  if (platform::LibraryHandle biblioteca = CarregarComMotivo(caminhoBiblioteca, pIdioma, motivo))
+    platform::FreeLibrary(biblioteca);
+  return motivo;
 }
 
 TPlugin::TPlugin(const std::string& caminhoBiblioteca) {
   // The reason is found first, so that a library that cannot be loaded is reported once, with
-  // why, instead of through the loader's bare message.
-  std::string motivo = MotivoFalhaCarga(caminhoBiblioteca);
-  if (!motivo.empty()) throw EDllLoadError(caminhoBiblioteca + ": " + motivo);
+  // why, instead of through the loader's bare message. The library loaded to find it stays
+  // loaded until the plug-in's own load has taken it: unloaded between the two, it would be
+  // loaded, relocated and initialised twice.
+  std::string motivo;
+  platform::LibraryHandle sonda = CarregarComMotivo(caminhoBiblioteca, 3, motivo);
+  if (!sonda) throw EDllLoadError(caminhoBiblioteca + ": " + motivo);
   auto dllfunc = reinterpret_cast<TDllfunc>(CarregarDll(caminhoBiblioteca));
+  platform::FreeLibrary(sonda);
   if (!dllfunc) throw EDllLoadError(caminhoBiblioteca + kMsgDllNaoLida);
   TClass classe = dllfunc();
   TObject* objeto = classe ? classe->Create() : nullptr;
