@@ -197,10 +197,10 @@ bool RetomadaAoMeio() {
     memorias.push_back(retomada.picoMB / inteira.picoMB);
     inteiras.push_back(inteira.processador);
     retomadas.push_back(retomada.processador);
-    std::printf("  unbroken run: %.2f s processor (%.2f s wall), peak %.0f MB; resume: %.2f s processor (%.2f s wall), "
-                "peak %.0f MB; resume / half the unbroken run: %.2f, memory %.2f\n",
-                inteira.processador, inteira.segundos, inteira.picoMB, retomada.processador, retomada.segundos,
-                retomada.picoMB, razao, memorias.back());
+    std::printf("  unbroken run: %.2f s processor (%.2f system, %.2f wall), peak %.0f MB; resume: %.2f s processor (%.2f "
+                "system, %.2f wall), peak %.0f MB; resume / half the unbroken run: %.2f, memory %.2f\n",
+                inteira.processador, inteira.sistema, inteira.segundos, inteira.picoMB, retomada.processador,
+                retomada.sistema, retomada.segundos, retomada.picoMB, razao, memorias.back());
   }
   std::filesystem::remove_all(pasta);
   std::remove(estudo.c_str());

@@ -51,6 +51,7 @@ TMedida Medir(const std::vector<std::string>& argumentos) {
     ::wait4(pid, &status, 0, &uso);
     medida.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     medida.processador = uso.ru_utime.tv_sec + uso.ru_stime.tv_sec + (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+    medida.sistema = uso.ru_stime.tv_sec + uso.ru_stime.tv_usec / 1e6;
     medida.picoMB = uso.ru_maxrss / 1024.0;
     medida.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

@@ -18,6 +18,7 @@ namespace orvbench {
 struct TMedida {
   double segundos = 0;
   double processador = 0;  // user and system time, seconds: steadier than the wall time on a loaded machine
+  double sistema = 0;      // of which system time (the kernel's work for it: reading and writing files, memory)
   double picoMB = 0;
   double chamadorMB = 0;  // the caller's resident set at the start (its peak, where that could not be reset)
   int status = -1;  // the exit status; -1 when it could not start or a signal ended it
