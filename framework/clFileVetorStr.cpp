@@ -136,6 +136,19 @@ void SalvarVetorStr(const TVetorStr& pLinhas, std::string_view pArquivo, bool pU
     throw EFCreateError("Cannot create file \"" + platform::NativePath(pArquivo) + "\". " + std::strerror(errno));
 }
 
+namespace {
+
+// The position of the first CR or LF from pInicio, npos when there is none. A plain loop: the
+// library's find_first_of looks each character up in the set of two with a call, which made
+// splitting a large study's text a tenth of its reading.
+std::size_t QuebraDeLinha(std::string_view pTexto, std::size_t pInicio) {
+  for (std::size_t i = pInicio; i < pTexto.size(); ++i)
+    if (pTexto[i] == '\n' || pTexto[i] == '\r') return i;
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 std::string CarregarTexto(std::string_view pArquivo, bool pUTF8) {
   std::string bruto;
   if (!platform::FileExists(pArquivo) || !platform::ReadFile(pArquivo, bruto))
@@ -146,7 +159,7 @@ std::string CarregarTexto(std::string_view pArquivo, bool pUTF8) {
 // A line ends at CR LF, LF or a lone CR; the text after the last end is a line too.
 bool TLinhasTexto::Proxima(std::string_view& pLinha) {
   if (inicio_ >= texto_.size()) return false;
-  std::size_t fim = texto_.find_first_of("\r\n", inicio_);
+  std::size_t fim = QuebraDeLinha(texto_, inicio_);
   if (fim == std::string_view::npos) fim = texto_.size();
   pLinha = texto_.substr(inicio_, fim - inicio_);
   inicio_ = fim;
@@ -192,7 +205,7 @@ bool TLinhasArquivo::Proxima(std::string_view& pLinha) {
   std::size_t busca = inicio_;  // no line break before it
   for (;;) {
     const char* dados = bloco_.data();
-    const std::size_t quebra = std::string_view(dados, fim_).find_first_of("\r\n", busca);
+    const std::size_t quebra = QuebraDeLinha(std::string_view(dados, fim_), busca);
     // A CR ending the bytes read may be the first half of a CR LF.
     const bool crNoFim = quebra != std::string_view::npos && dados[quebra] == '\r' && quebra + 1 == fim_;
     if (quebra != std::string_view::npos && !(crNoFim && !terminou_)) {
