@@ -47,11 +47,10 @@ TDisciplina CopiaDe(const TDisciplina& pDisciplina) {
 
 TAvaliadorEstudo::TAvaliadorEstudo(const TDisciplina& pDisciplina) : TAvaliadorEstudo(CopiaDe(pDisciplina)) {}
 
-TAvaliadorEstudo::TAvaliadorEstudo(TDisciplina&& pDisciplina) : disciplina_(std::move(pDisciplina)), tabela_(1024, 0) {
-  // The grids of the variables, read once: the settings are text, too slow to read per value.
-  for (const auto& [tipo, grades] : {std::pair{"VariavelComum", &gradesX_}, std::pair{"VariavelRelativa", &gradesV_}})
-    for (const TDisciplina::TGradeVariavel& g : disciplina_.GradesVariaveis(tipo))
-      grades->push_back({g.Minimo, g.Maximo, g.Resolucao});
+TAvaliadorEstudo::TAvaliadorEstudo(TDisciplina&& pDisciplina)
+    : disciplina_(std::move(pDisciplina)), grades_(disciplina_.Grades()), tabela_(1024, 0) {
+  // The grids of the variables are read once: the settings are text, too slow to read per value
+  // (each design's identity and its check against the ranges use them).
   // The parameters' values, the same for every design: read once, not for each design.
   for (const TSetupItem& item : disciplina_.Parametro.Item) parametros_.Append(item.GetPropriedadeNumeroItem("Valor", 0));
 }
@@ -67,15 +66,15 @@ void TAvaliadorEstudo::Chave(const TParte (&partes)[3], std::vector<double>& cha
   // a saved state whose numbers were rounded to text is still known. Without a grid (resolution
   // 0) a value is matched as printed with 15 digits, which is how saved states keep it.
   chave.clear();
-  const std::vector<TGrade>* grades[3] = {&gradesX_, &gradesV_, nullptr};
+  const std::vector<TDisciplina::TGradeVariavel>* grades[3] = {&grades_.Comuns, &grades_.Relativas, nullptr};
   for (int p = 0; p < 3; ++p) {
     const TParte& parte = partes[p];
     chave.push_back(static_cast<double>(parte.n));  // keeps (1)(2,3) apart from (1,2)(3)
     for (int i = 0; i < parte.n; ++i) {
       double valor = parte.valores[i];
       if (grades[p] && i < static_cast<int>(grades[p]->size())) {
-        const TGrade& g = (*grades[p])[static_cast<std::size_t>(i)];
-        valor = g.resolucao > 0 ? disciplina_.AjustaEntradaResolucao(valor, g.minimo, g.maximo, g.resolucao)
+        const TDisciplina::TGradeVariavel& g = (*grades[p])[static_cast<std::size_t>(i)];
+        valor = g.Resolucao > 0 ? disciplina_.AjustaEntradaResolucao(valor, g.Minimo, g.Maximo, g.Resolucao)
                                 : TextoToFloat(FloatToTexto(valor));
       }
       chave.push_back(valor == 0 ? 0.0 : valor);  // -0 and 0 are one value
@@ -315,7 +314,7 @@ void TAvaliadorEstudo::CalcularSaidas(TSolucaoItem& s) const {
     modelo.R[i] = ValorAtributo(modelo.Y, NumeroAtributo(disciplina_.Restricao[i]));
   for (int i = 0; i < disciplina_.Objetivo.Length() && i < modelo.G.Length(); ++i)
     modelo.G[i] = ValorAtributo(modelo.Y, NumeroAtributo(disciplina_.Objetivo[i]));
-  const bool naRegiao = disciplina_.ChecaRegiaoViavel(s);
+  const bool naRegiao = disciplina_.ChecaRegiaoViavel(s, grades_);
   modelo.Viavel = naRegiao && disciplina_.ChecaRestricoes(s);
   // The infeasibility level: the sum of the constraint violations, each relative to its limit.
   double nivel = 0;

@@ -66,9 +66,6 @@ class TAvaliadorEstudo {
   const std::string& PrimeiraFalha() const { return primeiraFalha_; }
 
  private:
-  struct TGrade {
-    double minimo, maximo, resolucao;
-  };
   struct TParte {
     const double* valores;
     int n;
@@ -99,7 +96,7 @@ class TAvaliadorEstudo {
   std::unique_ptr<TSlotsAnalise> slots_;
   int numEtapasSlots_ = 0;
   TAjusteVariaveis ajuste_;
-  std::vector<TGrade> gradesX_, gradesV_;
+  TDisciplina::TGrades grades_;  // the variables' ranges and grids, read once
   TVetor parametros_;  // the values K of the discipline's parameters
   // The designs by identity: an open-addressing table whose slots hold a design's hash in the
   // high 32 bits and its history position + 1 in the low ones (0: a free slot). With the hash at

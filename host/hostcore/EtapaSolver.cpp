@@ -31,6 +31,19 @@ bool TEtapaSolver::Avaliar(const TSolucaoItem& pSolucao, TVetor& pResultados) {
     motivo_ = ultimoLog_.empty() ? padrao : ultimoLog_;
     return false;
   };
+  // The solver's record keeps a copy of the design until the next one. With thousands of
+  // variables and hundreds of solvers, a design's copies would all stay in memory, each written
+  // to memory of its own, and a design would cost more per variable the more variables it has;
+  // the copy's values go once the answer is read, so that the next solver's copy reuses memory
+  // still in the cache.
+  struct TLiberarCopia {
+    TDllSolver& solver;
+    ~TLiberarCopia() {
+      if (solver.AnaliseSolucao.Length() == 0) return;
+      TSolucaoItem& copia = solver.AnaliseSolucao[0].Solucao;
+      copia.X = copia.V = copia.W = copia.K = TVetor();
+    }
+  } liberar{*solver_};
   try {
     solver_->Executar(TVetorSolucaoItem{pSolucao});
   } catch (const std::exception& erro) {

@@ -104,7 +104,14 @@ double TDisciplina::PropriedadeVariavel(std::string_view pTipoVariavel, int nVar
   return Variaveis.Item[indice].GetPropriedadeNumeroItem(pPropriedade, 0);
 }
 
+namespace {
+thread_local std::uint64_t gradesLidas = 0;
+}  // namespace
+
+std::uint64_t TDisciplina::GradesLidas() { return gradesLidas; }
+
 std::vector<TDisciplina::TGradeVariavel> TDisciplina::GradesVariaveis(std::string_view pTipoVariavel) const {
+  ++gradesLidas;
   std::vector<TGradeVariavel> grades;
   for (const TSetupItem& item : Variaveis.Item)
     if (item.ID == pTipoVariavel)
@@ -158,9 +165,10 @@ bool TDisciplina::IsPontoViavel(const TSolucaoItem& pSolucao) const {
   return ChecaRegiaoViavel(pSolucao) && ChecaRestricoes(pSolucao);
 }
 
-bool TDisciplina::ChecaRegiaoViavel(const TSolucaoItem& pSolucao) const {
-  auto dentro = [&](const TVetor& valores, const char* tipo) {
-    const std::vector<TGradeVariavel> grades = GradesVariaveis(tipo);
+bool TDisciplina::ChecaRegiaoViavel(const TSolucaoItem& pSolucao) const { return ChecaRegiaoViavel(pSolucao, Grades()); }
+
+bool TDisciplina::ChecaRegiaoViavel(const TSolucaoItem& pSolucao, const TGrades& pGrades) const {
+  auto dentro = [&](const TVetor& valores, const std::vector<TGradeVariavel>& grades, const char* tipo) {
     for (int i = 0; i < valores.Length(); ++i) {
       const TGradeVariavel g = GradeVariavel(grades, tipo, i);
       double a = g.Minimo, b = g.Maximo;
@@ -170,7 +178,7 @@ bool TDisciplina::ChecaRegiaoViavel(const TSolucaoItem& pSolucao) const {
     }
     return true;
   };
-  return dentro(pSolucao.X, kComum) && dentro(pSolucao.V, kRelativa);
+  return dentro(pSolucao.X, pGrades.Comuns, kComum) && dentro(pSolucao.V, pGrades.Relativas, kRelativa);
 }
 
 bool TDisciplina::ChecaRestricoes(const TSolucaoItem& pSolucao) const {

@@ -102,6 +102,9 @@ struct TDisciplina {
   // The range and grid step of every variable of a kind, in order: read once for a batch of
   // designs, since each reading parses the settings' text.
   std::vector<TGradeVariavel> GradesVariaveis(std::string_view pTipoVariavel) const;
+  // How many times GradesVariaveis has read the grids on this thread since it started: work
+  // that tests read to see a run read them a fixed number of times, not once per design.
+  static std::uint64_t GradesLidas();
   // The grid of value n of a kind from grades read before; a value without its variable reads
   // it as PropriedadeVariavel does (0, with the warning). Inline, for the per-value loops.
   TGradeVariavel GradeVariavel(const std::vector<TGradeVariavel>& pGrades, std::string_view pTipoVariavel,
@@ -116,6 +119,9 @@ struct TDisciplina {
     std::vector<TGradeVariavel> Comuns, Relativas;
   };
   TGrades Grades() const;
+  // ChecaRegiaoViavel with the grids read before: a caller checking every design of a run reads
+  // the settings' text once, not for each design.
+  bool ChecaRegiaoViavel(const TSolucaoItem& pSolucao, const TGrades& pGrades) const;
   // AjustaEntradasResolucao with the grids read before.
   TVetorSolucaoItem AjustaEntradasResolucao(const TVetorSolucaoItem& pSolucao, const TGrades& pGrades) const;
 };

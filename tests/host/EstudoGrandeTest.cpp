@@ -15,19 +15,20 @@ namespace {
 struct TTrabalho {
   std::uint64_t examinados = 0;  // items the look-ups by ID examined
   std::uint64_t copiados = 0;    // items deep-copied
+  std::uint64_t grades = 0;      // readings of the variables' grids from their settings
 };
 
 // The work done on the items while a study of n variables was checked, set up (as the command
-// line does it, the checked study handed to the run) and its one design evaluated.
-TTrabalho Trabalho(int nVariaveis) {
-  const TSetupGlobal estudo = EstudoVariaveis(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study", nVariaveis, 1);
-  const std::uint64_t examinados = ItensExaminadosSetup(), copiados = ItensCopiadosSetup();
+// line does it, the checked study handed to the run) and its plan of designs evaluated.
+TTrabalho Trabalho(int nVariaveis, int nProjetos = 1) {
+  const TSetupGlobal estudo = EstudoVariaveis(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study", nVariaveis, nProjetos);
+  const std::uint64_t examinados = ItensExaminadosSetup(), copiados = ItensCopiadosSetup(), grades = TDisciplina::GradesLidas();
   TVerificacaoEstudo verificacao = VerificarEstudo(estudo);
   EXPECT_TRUE(verificacao.Valido());
   TExecucaoEstudo execucao(std::move(verificacao.estudo));
   execucao.Executar(false, TOptStatus());
-  EXPECT_EQ(execucao.Avaliador().NumAvaliacoesUnicas(), 1);
-  return {ItensExaminadosSetup() - examinados, ItensCopiadosSetup() - copiados};
+  EXPECT_EQ(execucao.Avaliador().NumAvaliacoesUnicas(), nProjetos);
+  return {ItensExaminadosSetup() - examinados, ItensCopiadosSetup() - copiados, TDisciplina::GradesLidas() - grades};
 }
 
 }  // namespace
@@ -76,4 +77,12 @@ TEST(HostLargeStudy, AStudyHandedToTheCheckGivesItsValuesUpForTheSameResult) {
     ASSERT_NE(dada, nullptr);
     EXPECT_TRUE(dada->Valor.SameBlock(descricao)) << "the value was copied, not taken";
   }
+}
+
+TEST(HostLargeStudy, ADesignReadsNoSettingOfTheVariables) {
+  // The ranges and grids are read from the settings' text at the start of a run; each design is
+  // placed on them and checked against them from what was read (reading them for each design
+  // cost as much as the rest of a design at thousands of variables).
+  const TTrabalho um = Trabalho(100), vinte = Trabalho(100, 20);
+  EXPECT_EQ(vinte.grades, um.grades) << um.grades << " readings of the grids for one design, " << vinte.grades << " for twenty";
 }

@@ -10,6 +10,7 @@
 
 #include "host/hostcore/AjusteVariaveis.h"
 #include "host/hostcore/AvaliadorEstudo.h"
+#include "solvers/base/intSolver.h"
 #include "tests/host/EstudoBox.h"
 #include "tests/support/AlertResponder.h"
 
@@ -51,6 +52,24 @@ TEST(EtapaSolver, RunsTheConfiguredSolverOneDesignAtATime) {
   EXPECT_EQ(log.size(), 1u);
   ASSERT_TRUE(etapa.Avaliar(Projeto({1, 4}), resultados));
   EXPECT_EQ(resultados[0], 0.25);
+}
+
+TEST(EtapaSolver, TheSolversCopyOfADesignGoesOnceItsAnswerIsRead) {
+  // A study of thousands of variables and hundreds of solvers would otherwise keep a copy of
+  // every design's values in each solver until the next design.
+  TEtapaSolver etapa(Formula("a/b", {"X1 > a", "X2 > b"}, {"Y1 > q"}));
+  const struct {
+    const char* caso;
+    TVetor x;
+    bool avaliado;
+  } casos[] = {{"evaluated", {6, 3}, true}, {"failed (a division by zero)", {6, 0}, false}};
+  for (const auto& c : casos) {
+    TVetor resultados;
+    EXPECT_EQ(etapa.Avaliar(Projeto(c.x, {1}), resultados), c.avaliado) << c.caso;
+    ASSERT_EQ(etapa.Solver().AnaliseSolucao.Length(), 1) << c.caso;
+    const TSolucaoItem& copia = etapa.Solver().AnaliseSolucao[0].Solucao;
+    EXPECT_EQ(copia.X.Length() + copia.V.Length() + copia.W.Length() + copia.K.Length(), 0) << c.caso;
+  }
 }
 
 TEST(EtapaSolver, RefusesALibraryThatIsMissingOrIsNoSolver) {
