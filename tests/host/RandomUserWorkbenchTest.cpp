@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,10 +61,15 @@ class WorkbenchRandomUser : public testsupport::GuiTest {
                                       std::uint16_t('S'), std::uint16_t(platform::VK_F5)})
       usuario.AddShortcut(tecla, ssCtrl);
     usuario.AddShortcut(platform::VK_F5);
-    // The content's commands as its menus give them: none while a modal panel holds the desk.
+    // The content's commands as its menus and tabs give them: none while a panel with a Cancelar
+    // shows, a modal one or the node editor, which locks the menus and the tabs. (Given through
+    // the content's command interface, a command passes that lock: a tab switched under an open
+    // node editor covered it with the flowchart, out of the user's sight but still open, and a
+    // command let Ctrl+N open the new-project dialog beside it.)
     auto comando = [this](TMatrizStr pComando) {
       return [this, pComando] {
-        if (platform::Application->ModalLevel() == 0) Desk().ProcessaComando(pComando);
+        if (platform::Application->ModalLevel() == 0 && !testewizard::BotaoVisivel(Janela(), "Cancelar"))
+          Desk().ProcessaComando(pComando);
       };
     };
     for (const char* aba : {"Fluxograma", "Input", "Output"})
@@ -99,8 +105,30 @@ class WorkbenchRandomUser : public testsupport::GuiTest {
     if (&pCancelar != cancelarTentado) cancelarTentado = &pCancelar, desde = agora;
     if (agora - desde < 10000) return;
     ADD_FAILURE() << "the user's click on Cancelar does not close the modal panel (modal level "
-                  << platform::Application->ModalLevel() << ")";
+                  << platform::Application->ModalLevel() << ")" << BotoesNaTela(pCancelar);
     if (pCancelar.OnClick) pCancelar.OnClick(&pCancelar);
+  }
+
+  // For a failure's message: the window's size and every OK and Cancelar on screen, where each
+  // lies in the window (a panel left open under another, or a button beyond the window's edge,
+  // shows here), the one clicked marked.
+  std::string BotoesNaTela(const platform::TButton& pClicado) {
+    std::string texto = "; the window is " + std::to_string(Janela().Width()) + " x " +
+                        std::to_string(Janela().Height()) + ", its buttons:";
+    std::function<void(platform::TWinControl&)> percorrer = [&](platform::TWinControl& pJanela) {
+      for (int i = 0; i < pJanela.ControlCount(); ++i) {
+        platform::TControl* c = pJanela.Controls(i);
+        if (!c->Visible()) continue;
+        if (auto* b = dynamic_cast<platform::TButton*>(c); b && (b->Caption() == "OK" || b->Caption() == "Cancelar")) {
+          const platform::TPoint p = Janela().ScreenToClient(b->ClientToScreen({0, 0}));
+          texto += " " + b->Caption() + " at " + std::to_string(p.X) + "," + std::to_string(p.Y) +
+                   (b->Enabled() ? "" : " (disabled)") + (b == &pClicado ? " (clicked)" : "") + ";";
+        }
+        if (auto* w = dynamic_cast<platform::TWinControl*>(c)) percorrer(*w);
+      }
+    };
+    percorrer(Janela());
+    return texto;
   }
 
   testsupport::ScratchFolder dir;

@@ -239,7 +239,8 @@ int RandomUser::Below(int n) {
 
 void RandomUser::Trace(const std::string& text) {
   if (!trace_) return;
-  std::fprintf(stderr, "[%s %d] %s\n", name_.c_str(), events_, text.c_str());
+  std::fprintf(stderr, "[%s %d, modal level %d] %s\n", name_.c_str(), events_, Application->ModalLevel(),
+               text.c_str());
   std::fflush(stderr);
 }
 
