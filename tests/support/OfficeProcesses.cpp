@@ -2,9 +2,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/Paths.h"
 
 namespace testsupport {
@@ -15,8 +12,10 @@ std::vector<OfficeSeen> OfficesOf(int programPid) {
   const std::string profileArgument = "-env:UserInstallation=file://";
   for (const platform::FolderEntry& e : platform::ListFolder("/proc")) {
     if (!e.isFolder || e.name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream cmdline("/proc/" + e.name + "/cmdline");
-    std::string text((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+    // A process that ends while its command line is read fails the read (the stream's buffer
+    // throws then): ReadFile gives it as unreadable, and it is passed over.
+    std::string text;
+    if (!platform::ReadFile("/proc/" + e.name + "/cmdline", text)) continue;
     if (text.find(mark) == std::string::npos || text.find("soffice.bin") == std::string::npos) continue;
     OfficeSeen seen;
     seen.pid = std::stoi(e.name);
