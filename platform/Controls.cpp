@@ -126,6 +126,11 @@ int AskHitTest(TWinControl* window, QPoint global) {
   return hit;
 }
 
+// A control moved by the mouse stays inside its parent's client area, so that its title and
+// buttons can always be reached again; one larger than the area keeps its top-left corner, where
+// its title begins, inside. Moves that stay inside are not changed.
+int KeptInside(int position, int size, int room) { return std::max(0, std::min(position, room - size)); }
+
 void ApplyFrameDrag(QPoint global) {
   TWinControl* c = frameDrag.control;
   QPoint d = global - frameDrag.startGlobal;
@@ -133,6 +138,9 @@ void ApplyFrameDrag(QPoint global) {
   int hit = frameDrag.hit;
   if (hit == HTCAPTION) {
     OffsetRect(r, d.x(), d.y());
+    if (const TWinControl* parent = c->Parent())
+      OffsetRect(r, KeptInside(r.Left, r.Width(), parent->ClientWidth()) - r.Left,
+                 KeptInside(r.Top, r.Height(), parent->ClientHeight()) - r.Top);
   } else {
     if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT) r.Left += d.x();
     if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT) r.Right += d.x();

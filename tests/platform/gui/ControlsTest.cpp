@@ -127,6 +127,34 @@ TEST_F(Controls, EdgesSizeAndTheCaptionMovesAFramelessControl) {
   EXPECT_EQ(imageDowns, 1);
 }
 
+// Dragged by its caption, a control stops at its parent's edges; a drag that stays inside moves
+// it exactly by the mouse's travel.
+TEST_F(Controls, ACaptionDragKeepsTheControlInsideItsParent) {
+  testsupport::ShowForm(*form);
+  const int right = form->ClientWidth(), bottom = form->ClientHeight();
+  struct Case {
+    const char* what;
+    int width, dx, dy;
+    TRect expected;
+  };
+  const Case cases[] = {
+      {"inside", 100, 10, 15, Bounds(30, 35, 100, 80)},
+      {"past the right and bottom edges", 100, 2000, 2000, Bounds(right - 100, bottom - 80, 100, 80)},
+      {"past the left and top edges", 100, -200, -90, Bounds(0, 0, 100, 80)},
+      {"past the left edge only", 100, -200, 15, Bounds(0, 35, 100, 80)},
+      {"wider than the parent", right + 50, 30, 0, Bounds(0, 20, right + 50, 80)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* panel = Add<FramePanel>(20, 20, c.width, 80);
+    SimulateMouseDown(*panel, 50, 2);  // the caption band, at 70,22 in the form
+    SimulateMouseMove(*form, 70 + c.dx, 22 + c.dy);
+    SimulateMouseUp(*form, 70 + c.dx, 22 + c.dy);
+    EXPECT_EQ(panel->BoundsRect(), c.expected);
+    delete panel;
+  }
+}
+
 TEST_F(Controls, AControlMovesWithTheMouseOnRequest) {
   auto* panel = Add<TPanel>(20, 20, 100, 80);
   panel->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
