@@ -128,7 +128,8 @@ int AskHitTest(TWinControl* window, QPoint global) {
 
 // A control moved by the mouse stays inside its parent's client area, so that its title and
 // buttons can always be reached again; one larger than the area keeps its top-left corner, where
-// its title begins, inside. Moves that stay inside are not changed.
+// its title begins, inside. Moves that stay inside are not changed; a sized edge is kept inside
+// the same way (below).
 int KeptInside(int position, int size, int room) { return std::max(0, std::min(position, room - size)); }
 
 void ApplyFrameDrag(QPoint global) {
@@ -146,6 +147,15 @@ void ApplyFrameDrag(QPoint global) {
     if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT) r.Right += d.x();
     if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT) r.Top += d.y();
     if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT) r.Bottom += d.y();
+    // A sized edge stops at the parent's edge too (or where it began, if it began outside), so
+    // that sizing cannot push the buttons along an edge out of reach either.
+    if (const TWinControl* parent = c->Parent()) {
+      const TRect& s = frameDrag.startBounds;
+      r.Left = std::max(r.Left, std::min(s.Left, 0));
+      r.Top = std::max(r.Top, std::min(s.Top, 0));
+      r.Right = std::min(r.Right, std::max(s.Right, parent->ClientWidth()));
+      r.Bottom = std::min(r.Bottom, std::max(s.Bottom, parent->ClientHeight()));
+    }
     r.Right = std::max(r.Right, r.Left + 1);
     r.Bottom = std::max(r.Bottom, r.Top + 1);
   }

@@ -128,28 +128,30 @@ TEST_F(Controls, EdgesSizeAndTheCaptionMovesAFramelessControl) {
 }
 
 // Dragged by its caption, a control stops at its parent's edges; a drag that stays inside moves
-// it exactly by the mouse's travel.
+// it exactly by the mouse's travel. Sized by its edge, the edge stops at the parent's edge.
 TEST_F(Controls, ACaptionDragKeepsTheControlInsideItsParent) {
   testsupport::ShowForm(*form);
   const int right = form->ClientWidth(), bottom = form->ClientHeight();
   struct Case {
     const char* what;
-    int width, dx, dy;
+    int width, grabX, grabY, dx, dy;  // grabbed at grabX,grabY in the panel
     TRect expected;
   };
   const Case cases[] = {
-      {"inside", 100, 10, 15, Bounds(30, 35, 100, 80)},
-      {"past the right and bottom edges", 100, 2000, 2000, Bounds(right - 100, bottom - 80, 100, 80)},
-      {"past the left and top edges", 100, -200, -90, Bounds(0, 0, 100, 80)},
-      {"past the left edge only", 100, -200, 15, Bounds(0, 35, 100, 80)},
-      {"wider than the parent", right + 50, 30, 0, Bounds(0, 20, right + 50, 80)},
+      {"inside", 100, 50, 2, 10, 15, Bounds(30, 35, 100, 80)},
+      {"past the right and bottom edges", 100, 50, 2, 2000, 2000, Bounds(right - 100, bottom - 80, 100, 80)},
+      {"past the left and top edges", 100, 50, 2, -200, -90, Bounds(0, 0, 100, 80)},
+      {"past the left edge only", 100, 50, 2, -200, 15, Bounds(0, 35, 100, 80)},
+      {"wider than the parent", right + 50, 50, 2, 30, 0, Bounds(0, 20, right + 50, 80)},
+      {"its right edge sized inside", 100, 98, 40, 30, 0, Bounds(20, 20, 130, 80)},
+      {"its right edge sized past the parent's", 100, 98, 40, 2000, 0, Bounds(20, 20, right - 20, 80)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto* panel = Add<FramePanel>(20, 20, c.width, 80);
-    SimulateMouseDown(*panel, 50, 2);  // the caption band, at 70,22 in the form
-    SimulateMouseMove(*form, 70 + c.dx, 22 + c.dy);
-    SimulateMouseUp(*form, 70 + c.dx, 22 + c.dy);
+    SimulateMouseDown(*panel, c.grabX, c.grabY);
+    SimulateMouseMove(*form, 20 + c.grabX + c.dx, 20 + c.grabY + c.dy);
+    SimulateMouseUp(*form, 20 + c.grabX + c.dx, 20 + c.grabY + c.dy);
     EXPECT_EQ(panel->BoundsRect(), c.expected);
     delete panel;
   }
