@@ -53,7 +53,7 @@ TPlugin::TPlugin(const std::string& caminhoBiblioteca) {
   // loaded until the plug-in's own load has taken it: unloaded between the two, it would be
   // loaded, relocated and initialised twice.
   std::string motivo;
-  platform::LibraryHandle sonda = CarregarComMotivo(caminhoBiblioteca, 3, motivo);
+  platform::LibraryHandle sonda = CarregarComMotivo(caminhoBiblioteca, kIdiomaMotivo, motivo);
   if (!sonda) throw EDllLoadError(caminhoBiblioteca + ": " + motivo);
   auto dllfunc = reinterpret_cast<TDllfunc>(CarregarDll(caminhoBiblioteca));
   platform::FreeLibrary(sonda);

@@ -48,7 +48,9 @@ class TPlugin : public TClasseInsideDLL {
 // Why the library cannot serve as a plug-in: its path leaves the program folder, the file is
 // missing, the loader refuses it, or it has no Dllfunc; empty when it can be loaded. In language
 // pIdioma (1 Portuguese, 2 French, 3 English); the system's own words of a refusal stay as given.
-std::string MotivoFalhaCarga(const std::string& caminhoBiblioteca, int pIdioma = 3);
+// A plug-in that fails to load is reported in English (kIdiomaMotivo).
+constexpr int kIdiomaMotivo = 3;
+std::string MotivoFalhaCarga(const std::string& caminhoBiblioteca, int pIdioma = kIdiomaMotivo);
 
 // The library path of a tool: "FolderDLL" + "\" + "NomeDLL".
 std::string CaminhoBiblioteca(const TSetupItem& ferramenta);
