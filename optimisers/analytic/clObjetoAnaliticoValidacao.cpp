@@ -2,10 +2,9 @@
 // shows to the user.
 #include <string_view>
 
-#include "framework/Utf8.h"
 #include "framework/unitStrings.h"
 #include "optimisers/analytic/clObjetoAnalitico.h"
-#include "optimisers/analytic/unitTextoEquacao.h"
+#include "optimisers/analytic/unitNomesEquacao.h"
 
 namespace {
 
@@ -17,6 +16,8 @@ bool IsPermitido(std::string_view c) {
   return kPermitidos.find(minuscula) != std::string_view::npos;
 }
 
+bool Continua(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 bool IsLetra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
@@ -27,24 +28,29 @@ TVetorStr TObjetoAnalitico::VerificarViabilidade(const TSetupItem& pDadosItem, c
   const std::string equacao = pDadosItem.GetPropriedadeValorItem("Input", 0);
   if (equacao.find('=') != std::string::npos)
     mensagens.Append("O sinal de = não é permitido nesse solver. Apenas o lado direito da equação deve ser digitado");
-  const std::size_t caracteres = ContarCaracteres(equacao);
-  for (std::size_t i = 0; i < caracteres; ++i) {
-    std::string c = CopiarCaracteres(equacao, i, 1);
-    if (!IsPermitido(c)) mensagens.Append("O caractere " + c + " não é permitido em equações desse solver");
+  // One character at a time: a character runs up to the next byte that does not continue it.
+  for (std::size_t inicio = 0, fim; inicio < equacao.size(); inicio = fim) {
+    for (fim = inicio + 1; fim < equacao.size() && Continua(equacao[fim]); ++fim) {
+    }
+    std::string_view c = std::string_view(equacao).substr(inicio, fim - inicio);
+    if (!IsPermitido(c)) mensagens.Append("O caractere " + std::string(c) + " não é permitido em equações desse solver");
   }
   if (equacao.find(',') != std::string::npos)
     mensagens.Append("Vírgula usada como separador decimal ou como separador de milhar");
   for (const std::string& nome : pValorRealIn)
     if (nome.empty() || equacao.find(nome) == std::string::npos)
       mensagens.Append(Trim("Variável " + nome) + " não encontrada na equação");
-  // The names are taken out longest first, on a copy: the caller's list keeps its order.
-  TVetorStr nomes;
-  CopiarVetorStr(nomes, pValorRealIn);
-  OrdenarVetorStrPorTamanho(nomes);
-  std::string resto = equacao;
-  for (const std::string& nome : nomes) resto = TrocarTodos(resto, nome, "");
-  for (char c : resto)
-    if (IsLetra(c)) mensagens.Append("Existem variáveis não definidas na equação");
+  // The letters outside the names (found longest first) are names the inputs do not give.
+  std::size_t inicio = 0;
+  auto letrasAte = [&](std::size_t fim) {
+    for (; inicio < fim; ++inicio)
+      if (IsLetra(equacao[inicio])) mensagens.Append("Existem variáveis não definidas na equação");
+  };
+  for (const TNomesEquacao::TOcorrencia& o : TNomesEquacao(pValorRealIn).Ocorrencias(equacao)) {
+    letrasAte(o.inicio);
+    inicio = o.inicio + o.tamanho;
+  }
+  letrasAte(equacao.size());
   if (pValorRealOut.Length() > 1) mensagens.Append("O solver permite apenas uma única saída");
   return mensagens;
 }

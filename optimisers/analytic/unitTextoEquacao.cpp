@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/Utf8.h"
+#include "optimisers/analytic/unitNomesEquacao.h"
 
 namespace {
 
@@ -24,8 +24,6 @@ std::string Trocar(std::string_view pTexto, std::string_view pDe, std::string_vi
   return resultado;
 }
 
-std::string Marcador(int k) { return "$" + std::to_string(k) + "$"; }
-
 }  // namespace
 
 std::size_t PosicaoSemCaixa(std::string_view pTexto, std::string_view pBusca, std::size_t nInicio) {
@@ -44,14 +42,7 @@ std::string TrocarTodos(std::string_view pTexto, std::string_view pDe, std::stri
 }
 
 std::string TrocarNomesPorSimbolos(std::string_view pTexto, const TVetorStr& pSimbolos, const TVetorStr& pNomes) {
-  std::string texto(pTexto);
-  std::size_t maior = 0;
-  for (const std::string& nome : pNomes) maior = std::max(maior, ContarCaracteres(nome));
-  for (std::size_t tamanho = maior; tamanho >= 1; --tamanho)
-    for (int k = 0; k < pNomes.Length(); ++k)
-      if (ContarCaracteres(pNomes[k]) == tamanho) texto = TrocarTodos(texto, pNomes[k], Marcador(k));
-  for (int k = pSimbolos.High(); k >= 0; --k) texto = TrocarTodos(texto, Marcador(k), pSimbolos[k]);
-  return texto;
+  return TNomesEquacao(pNomes).TrocarPorSimbolos(pTexto, pSimbolos);
 }
 
 bool IsSinalDeExpoente(std::string_view pTexto, std::size_t nPosicao) {

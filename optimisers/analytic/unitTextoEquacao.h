@@ -21,8 +21,8 @@ std::string TrocarPrimeiro(std::string_view pTexto, std::string_view pDe, std::s
 std::string TrocarTodos(std::string_view pTexto, std::string_view pDe, std::string_view pPara);
 
 // Every model name pNomes[k] in pTexto becomes the symbol pSimbolos[k]. Longer names go first,
-// through a marker "$k$" per name, so a name inside a longer one ("x" in "xy") is never taken
-// from it and a symbol just written is never taken for a name.
+// so a name inside a longer one ("x" in "xy") is never taken from it, and a symbol written is
+// never taken for a name (TNomesEquacao, one pass over the text).
 std::string TrocarNomesPorSimbolos(std::string_view pTexto, const TVetorStr& pSimbolos, const TVetorStr& pNomes);
 
 // True when the sign at nPosicao belongs to the exponent of a number ("1E-5", "2.5e+3").

@@ -126,8 +126,30 @@ TEST(ObjetoAnalitico, HoldsAHundredConstantsAndAHundredOperations) {
 }
 
 TEST(ObjetoAnalitico, SwapsModelNamesLongestFirst) {
-  EXPECT_EQ(TrocarNomesPorSimbolos("xy+x", TVetorStr{"X1", "X2"}, TVetorStr{"x", "xy"}), "X2+X1");
-  EXPECT_EQ(TrocarNomesPorSimbolos("Largura*K", TVetorStr{"X1", "K1"}, TVetorStr{"largura", "k"}), "X1*K1");
+  const struct {
+    const char* texto;
+    TVetorStr simbolos, nomes;
+    const char* esperado;
+  } casos[] = {
+      {"xy+x", {"X1", "X2"}, {"x", "xy"}, "X2+X1"},
+      {"Largura*K", {"X1", "K1"}, {"largura", "k"}, "X1*K1"},
+      // The longer name takes its place though a shorter one stands further left.
+      {"abcd", {"X1", "X2"}, {"ab", "bcd"}, "aX2"},
+      // Each name from left to right, without overlapping itself.
+      {"aaa*aa", {"X1"}, {"aa"}, "X1a*X1"},
+      // Names equal letter case aside: the first one listed takes every place.
+      {"AB+ab", {"X1", "X2"}, {"ab", "Ab"}, "X1+X1"},
+      {"x10+x1", {"X1", "X2"}, {"x1", "x10"}, "X2+X1"},
+      {"a+b", {"X1", "X2"}, {"", "b"}, "a+X2"},
+      // A name without a symbol keeps a mark the compiler refuses.
+      {"x+y", {"X1"}, {"x", "y"}, "X1+$1$"},
+      // A name is looked for in the equation's text only, never in what replaced another name
+      // (a name made of digits took the digit out of another name's stand-in).
+      {"a+b*1", {"X1", "X2", "X3"}, {"a", "b", "1"}, "X1+X2*X3"},
+      {"", {"X1"}, {"x"}, ""},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(TrocarNomesPorSimbolos(caso.texto, caso.simbolos, caso.nomes), caso.esperado) << caso.texto;
   TAvaliador a;
   a.objeto.MontarEquacaoSimbolica("xy+x*2", TVetorStr{"X1", "X2"}, TVetorStr{"x", "xy"});
   EXPECT_EQ(a.objeto.Resolver(TVetor{1, 10}, TVetor(), TVetor(), TVetor(), TVetor()), 12);
@@ -169,6 +191,8 @@ TEST(ObjetoAnalitico, ChecksAFormulaSolversEquation) {
        {"O caractere ã não é permitido em equações desse solver",
         "O caractere _ não é permitido em equações desse solver", "Variável x não encontrada na equação"}},
       {"X+x", {"x", ""}, 1, {"Variável não encontrada na equação"}},
+      // The letters left around a name are undefined, though together they spell another name.
+      {"aabcd", {"abc", "ad"}, 1, {"Variável ad não encontrada na equação", naoDefinidas, naoDefinidas}},
   };
   for (const auto& caso : casos) {
     TVetorStr saidas;
