@@ -29,8 +29,33 @@ export ASAN_OPTIONS="$common:halt_on_error=1:suppressions=$supp/asan.supp"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="$common:halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
 
+# Some reports reach standard error instead of the file (the undefined-behaviour checks in the
+# office server's library did, for a reason not yet found): those are in the tests' output that
+# CTest keeps, and each run of CTest replaces, so it is read after each run.
+findings='runtime error: |ERROR: (AddressSanitizer|LeakSanitizer)'
+output_findings() {
+  if grep -q -E "$findings" "$build"/Testing/Temporary/LastTest*.log 2> /dev/null; then
+    echo "Sanitizer reports in the tests' output ($build/Testing/Temporary/):"
+    grep -h -E "$findings" "$build"/Testing/Temporary/LastTest*.log
+    return 1
+  fi
+}
+
 status=0
 (cd "$build" && ctest --output-on-failure -j "$jobs" "$@") || status=$?
+output_findings || status=1
+
+# A test that failed only because the leak checker crashed at its program's exit (no finding; see
+# scripts/sanitizer-tool-failures.py) runs once more, and its second run decides. Any other failed
+# test, or the same crash again, fails the run.
+rm -rf "$build/sanitizer-tool-failures"
+again=$(python3 "$root/scripts/sanitizer-tool-failures.py" "$build" "$reports") || again=""
+if ((status != 0)) && [[ -n "$again" ]] && output_findings > /dev/null; then
+  echo "Running again the tests that failed only for the leak checker's own crash: $again"
+  status=0
+  (cd "$build" && ctest --output-on-failure -I "0,0,0,${again// /,}") || status=$?
+  output_findings || status=1
+fi
 
 shopt -s nullglob
 found=("$reports"/*)
@@ -40,15 +65,6 @@ if ((${#found[@]} > 0)); then
     echo "==== $(basename "$f")"
     cat "$f"
   done
-  status=1
-fi
-# Some reports reach standard error instead of the file (the undefined-behaviour checks in the
-# office server's library did, for a reason not yet found): those are in the tests' output that
-# CTest keeps.
-if grep -l -E 'runtime error: |ERROR: (AddressSanitizer|LeakSanitizer)' \
-     "$build"/Testing/Temporary/LastTest*.log > /dev/null 2>&1; then
-  echo "Sanitizer reports in the tests' output ($build/Testing/Temporary/):"
-  grep -h -E 'runtime error: |ERROR: (AddressSanitizer|LeakSanitizer)' "$build"/Testing/Temporary/LastTest*.log
   status=1
 fi
 exit $status
