@@ -48,6 +48,26 @@ std::string Limpar(std::string_view pTexto) {
   return t;
 }
 
+// True when Limpar would change the text: a blank, a minus that belongs to the operand after it,
+// or an exponent's sign. The compiler cleans its text again after each step, and after the first
+// time there is mostly nothing left to clean: one scan instead of rebuilding the text.
+bool PrecisaLimpar(std::string_view t) {
+  if (t.empty()) return false;
+  if (static_cast<unsigned char>(t.front()) <= ' ' || static_cast<unsigned char>(t.back()) <= ' ' || t[0] == '-')
+    return true;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == ' ') return true;
+    if (c == '-' && i > 0 && std::string_view("(+-*/^@").find(t[i - 1]) != npos) return true;
+    if ((c == '-' || c == '+') && IsSinalDeExpoente(t, i)) return true;
+  }
+  return false;
+}
+
+void LimparSePreciso(std::string& t) {
+  if (PrecisaLimpar(t)) t = Limpar(t);
+}
+
 [[noreturn]] void Recusar(const std::string& pMotivo, std::string_view pTexto) {
   throw EConvertError(pMotivo + ": '" + std::string(pTexto) + "'");
 }
@@ -86,7 +106,7 @@ void TObjetoAnalitico::MontarEquacao(const std::string& s) {
   std::string texto = Parentesar(s);
   TArray<TOperacao> programa;
   for (;;) {
-    texto = Limpar(texto);
+    LimparSePreciso(texto);
     std::size_t abre, fecha;
     if (!ParInterno(texto, abre, fecha)) Recusar("Equation cannot be compiled", s);
     programa.Append(LerOperacao(texto.substr(abre + 1, fecha - abre - 1), programa.Length()));
@@ -104,7 +124,7 @@ std::string TObjetoAnalitico::Parentesar(const std::string& pTexto) {
   TotalOperacoesStr = 0;
   std::string texto = pTexto;
   for (;;) {
-    texto = Limpar(texto);
+    LimparSePreciso(texto);
     std::size_t abre, fecha;
     if (!ParInterno(texto, abre, fecha)) break;
     std::string dentro = texto.substr(abre + 1, fecha - abre - 1);
