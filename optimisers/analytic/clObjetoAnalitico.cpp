@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "framework/Exceptions.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clRegional.h"
 #include "framework/unitStrings.h"
+#include "optimisers/analytic/unitProgramasEquacao.h"
 #include "optimisers/analytic/unitTextoEquacao.h"
 
 TClass TObjetoAnalitico::ClassInfo() {
@@ -102,6 +104,20 @@ void TObjetoAnalitico::MontarEquacaoSimbolica(const std::string& s, const TVetor
 void TObjetoAnalitico::MontarEquacao(const std::string& s) {
   Operacao = TArray<TOperacao>();
   TotalConstantes = 0;
+  if (std::optional<TProgramaEquacao> guardado = ProgramaGuardado(s)) {
+    for (const TOperacao& operacao : guardado->operacoes) Operacao.Append(operacao);
+    for (double constante : guardado->constantes) Constantes[++TotalConstantes] = constante;
+    return;
+  }
+  Compilar(s);
+  TProgramaEquacao programa;
+  programa.operacoes.assign(Operacao.begin(), Operacao.end());
+  programa.constantes.assign(Constantes + 1, Constantes + 1 + TotalConstantes);
+  GuardarPrograma(s, std::move(programa));
+}
+
+void TObjetoAnalitico::Compilar(const std::string& s) {
+  ContarCompilacao();
   VerificarTexto(s);
   std::string texto = Parentesar(s);
   TArray<TOperacao> programa;

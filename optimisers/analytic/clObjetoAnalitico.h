@@ -30,7 +30,8 @@ class TObjetoAnalitico : public TSolverBase {
   // Swaps the model names pValorReal[k] for the symbols pValorSimbolico[k] (longest names first)
   // and compiles the result.
   void MontarEquacaoSimbolica(const std::string& s, const TVetorStr& pValorSimbolico, const TVetorStr& pValorReal);
-  // Compiles a text written in symbols; replaces the previous program.
+  // Compiles a text written in symbols; replaces the previous program. A text compiled before in
+  // this process takes the program kept from then (unitProgramasEquacao.h).
   void MontarEquacao(const std::string& s);
   // Evaluates the program: Xn is X[n-1], Vn is W[n-1] (V is not read), Yn is Y[n-1], Kn is K[n-1].
   // A division by zero, or a negative base under an exponent below 1, gives 1E32 and one log
@@ -44,10 +45,11 @@ class TObjetoAnalitico : public TSolverBase {
   TArray<TOperacao> Operacao;   // the compiled program, in execution order
   double Constantes[601]{};     // the value slots 1..600 (0 unused)
   std::int32_t TotalConstantes = 0;
-  std::string OperacoesStr[101];  // sub-expressions kept while parenthesising, 1..100
+  std::string OperacoesStr[101];  // the compiler's working space: sub-expressions, 1..100
   std::int32_t TotalOperacoesStr = 0;
 
  private:
+  void Compilar(const std::string& s);
   std::string Parentesar(const std::string& pTexto);
   std::string Agrupar(std::string pTexto);
   TOperacao LerOperacao(const std::string& pTexto, int nOperacoesAnteriores);

@@ -6,6 +6,7 @@
 #include "framework/tpSetupCopias.h"
 #include "host/hostcore/ExecucaoEstudo.h"
 #include "host/hostcore/VerificacaoEstudo.h"
+#include "optimisers/analytic/unitProgramasEquacao.h"
 #include "tests/host/support/EstudoVariaveis.h"
 
 using namespace hostcore;
@@ -16,19 +17,22 @@ struct TTrabalho {
   std::uint64_t examinados = 0;  // items the look-ups by ID examined
   std::uint64_t copiados = 0;    // items deep-copied
   std::uint64_t grades = 0;      // readings of the variables' grids from their settings
+  std::uint64_t compiladas = 0;  // formula texts compiled
 };
 
 // The work done on the items while a study of n variables was checked, set up (as the command
 // line does it, the checked study handed to the run) and its plan of designs evaluated.
 TTrabalho Trabalho(int nVariaveis, int nProjetos = 1) {
   const TSetupGlobal estudo = EstudoVariaveis(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study", nVariaveis, nProjetos);
-  const std::uint64_t examinados = ItensExaminadosSetup(), copiados = ItensCopiadosSetup(), grades = TDisciplina::GradesLidas();
+  const std::uint64_t examinados = ItensExaminadosSetup(), copiados = ItensCopiadosSetup(), grades = TDisciplina::GradesLidas(),
+                      compiladas = EquacoesCompiladas();
   TVerificacaoEstudo verificacao = VerificarEstudo(estudo);
   EXPECT_TRUE(verificacao.Valido());
   TExecucaoEstudo execucao(std::move(verificacao.estudo));
   execucao.Executar(false, TOptStatus());
   EXPECT_EQ(execucao.Avaliador().NumAvaliacoesUnicas(), nProjetos);
-  return {ItensExaminadosSetup() - examinados, ItensCopiadosSetup() - copiados, TDisciplina::GradesLidas() - grades};
+  return {ItensExaminadosSetup() - examinados, ItensCopiadosSetup() - copiados, TDisciplina::GradesLidas() - grades,
+          EquacoesCompiladas() - compiladas};
 }
 
 }  // namespace
@@ -85,4 +89,11 @@ TEST(HostLargeStudy, ADesignReadsNoSettingOfTheVariables) {
   // cost as much as the rest of a design at thousands of variables).
   const TTrabalho um = Trabalho(100), vinte = Trabalho(100, 20);
   EXPECT_EQ(vinte.grades, um.grades) << um.grades << " readings of the grids for one design, " << vinte.grades << " for twenty";
+}
+
+TEST(HostLargeStudy, EachFormulaIsCompiledOnceForTheCheckAndTheRun) {
+  // 400 variables are summed by eight formula solvers: the check compiles each formula, and the
+  // solvers started for the run take the programs compiled then.
+  const TTrabalho t = Trabalho(400);
+  EXPECT_LE(t.compiladas, 8u) << t.compiladas << " compiles of the eight formulas";
 }

@@ -9,6 +9,7 @@
 #include "framework/Exceptions.h"
 #include "framework/clPropriedades.h"
 #include "optimisers/analytic/clObjetoAnalitico.h"
+#include "optimisers/analytic/unitProgramasEquacao.h"
 #include "optimisers/analytic/unitTextoEquacao.h"
 
 namespace {
@@ -59,6 +60,28 @@ TEST(ObjetoAnalitico, ASymbolAloneCompilesToOneTimesTheSymbol) {
   EXPECT_EQ(o.Constantes[1], 1.0);
   o.MontarEquacao("-2+X1");
   EXPECT_EQ(o.Constantes[1], -2.0);
+}
+
+TEST(ObjetoAnalitico, ATextCompiledBeforeTakesTheProgramKeptFromThen) {
+  // A text no other test compiles: the first compile is counted, the second takes its program.
+  const std::string texto = "X1*2.5+(X2-7)/3-0.125+K1";
+  const std::uint64_t antes = EquacoesCompiladas();
+  TObjetoAnalitico primeiro, segundo;
+  primeiro.MontarEquacao(texto);
+  segundo.MontarEquacao("1+2+3");
+  segundo.MontarEquacao(texto);
+  EXPECT_EQ(EquacoesCompiladas() - antes, 2u);
+  ASSERT_EQ(segundo.Operacao.Length(), primeiro.Operacao.Length());
+  for (int i = 0; i < primeiro.Operacao.Length(); ++i) EXPECT_EQ(segundo.Operacao[i], primeiro.Operacao[i]) << i;
+  ASSERT_EQ(segundo.TotalConstantes, primeiro.TotalConstantes);
+  for (int i = 1; i <= primeiro.TotalConstantes; ++i) EXPECT_EQ(segundo.Constantes[i], primeiro.Constantes[i]) << i;
+  EXPECT_EQ(segundo.Resolver(TVetor{2, 10}, TVetor(), TVetor(), TVetor(), TVetor{4}), 2 * 2.5 + 1 - 0.125 + 4);
+  // A text that cannot be compiled is refused with its reason every time.
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_THROW(segundo.MontarEquacao("X1*(2+"), EConvertError);
+    EXPECT_EQ(segundo.Operacao.Length(), 0);
+  }
+  EXPECT_EQ(EquacoesCompiladas() - antes, 4u);
 }
 
 TEST(ObjetoAnalitico, SymbolsTakeTheirSlotsAndVReadsW) {
