@@ -51,37 +51,50 @@ TOptStatus LerStatus(const std::string& texto, const std::string& impressao, con
   return ImportarOptStatus(linhas);
 }
 
-// The study's count of elements of each kind a recorded design holds values of: X, V, K, Y, M,
-// R and G, read once for the whole record.
-struct TContagens {
+// What a recorded design of this study holds, read once for the whole record: the count of
+// elements of each kind it holds values of (X, V, K, Y, M, R and G), and each variable's range
+// with the room around it that a recorded value may lie in.
+struct TConferencia {
   int n[7];
+  std::vector<TDisciplina::TGradeVariavel> grades;
+  std::vector<double> menores, maiores;
 };
 
-TContagens ContagensDoEstudo(const TDisciplina& d, const std::vector<TDisciplina::TGradeVariavel>& grades) {
-  return {{static_cast<int>(grades.size()), d.Variaveis.GetTotalItensTipo("VariavelRelativa"), d.Parametro.GetTotalItens(),
-           d.AtributoPassagem.GetTotalItens(), d.AtributoMonitorado.GetTotalItens(), d.Restricao.Length(), d.Objetivo.Length()}};
+TConferencia ConferenciaDoEstudo(const TDisciplina& d) {
+  TConferencia c{{0, d.Variaveis.GetTotalItensTipo("VariavelRelativa"), d.Parametro.GetTotalItens(),
+                  d.AtributoPassagem.GetTotalItens(), d.AtributoMonitorado.GetTotalItens(), d.Restricao.Length(),
+                  d.Objetivo.Length()},
+                 d.GradesVariaveis("VariavelComum"), {}, {}};
+  c.n[0] = static_cast<int>(c.grades.size());
+  // Optimisers do evaluate designs a little outside the range (a complex's reflection), so only
+  // a value farther out than ten times the range's width (at least one grid step) is taken for a
+  // sign of a record that this study did not write.
+  for (const TDisciplina::TGradeVariavel& g : c.grades) {
+    const double folga = std::max(10 * (g.Maximo - g.Minimo), g.Resolucao > 0 ? g.Resolucao : 0);
+    c.menores.push_back(g.Minimo - folga);
+    c.maiores.push_back(g.Maximo + folga);
+  }
+  return c;
 }
 
 // Why a recorded design cannot be one of this study's: a count of values that is not the count
 // of the study's elements of that kind, or a variable's value that is no number or lies far off
-// its range. Optimisers do evaluate designs a little outside the range (a complex's reflection),
-// so only a value farther out than ten times the range's width (at least one grid step) is taken
-// for a sign of a record that this study did not write. Empty when it fits.
-std::string ForaDoEstudo(const TContagens& contagens, const std::vector<TDisciplina::TGradeVariavel>& grades, const TSolucaoItem& s) {
+// its range. Empty when it fits.
+std::string ForaDoEstudo(const TConferencia& c, const TSolucaoItem& s) {
   const TSolucaoSolver& m = s.Modelo();
   const TVetor* valores[] = {&s.X, &s.V, &s.K, &m.Y, &m.M, &m.R, &m.G};
   const char* const oque[] = {"variables", "relative variables", "parameters", "attributes", "monitored attributes",
                               "constraints", "objectives"};
   for (int p = 0; p < 7; ++p)
-    if (valores[p]->Length() != contagens.n[p])
-      return std::to_string(valores[p]->Length()) + " values for its " + std::to_string(contagens.n[p]) + " " + oque[p];
-  for (int i = 0; i < s.X.Length(); ++i) {
-    const TDisciplina::TGradeVariavel& g = grades[static_cast<std::size_t>(i)];
-    const double folga = std::max(10 * (g.Maximo - g.Minimo), g.Resolucao > 0 ? g.Resolucao : 0);
-    if (!(s.X[i] >= g.Minimo - folga && s.X[i] <= g.Maximo + folga))
-      return "X" + std::to_string(i + 1) + " = " + NumeroExato(s.X[i]) + " lies far outside its range [" + NumeroExato(g.Minimo) +
+    if (valores[p]->Length() != c.n[p])
+      return std::to_string(valores[p]->Length()) + " values for its " + std::to_string(c.n[p]) + " " + oque[p];
+  const double* x = s.X.data();
+  for (std::size_t i = 0; i < c.grades.size(); ++i)
+    if (!(x[i] >= c.menores[i] && x[i] <= c.maiores[i])) {
+      const TDisciplina::TGradeVariavel& g = c.grades[i];
+      return "X" + std::to_string(i + 1) + " = " + NumeroExato(x[i]) + " lies far outside its range [" + NumeroExato(g.Minimo) +
              ", " + NumeroExato(g.Maximo) + "]";
-  }
+    }
   for (int i = 0; i < s.V.Length(); ++i)
     if (!std::isfinite(s.V[i])) return "V" + std::to_string(i + 1) + " = " + NumeroExato(s.V[i]) + " is no number";
   return {};
@@ -117,7 +130,6 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void
   const std::string caminho = pasta_.Caminho(kRegistro);
   if (!pasta_.Existe(kRegistro)) throw ERegistroInvalido(caminho + " is missing");
   TLeituraRegistro leitura;
-  const std::vector<TDisciplina::TGradeVariavel> grades = disciplina_.GradesVariaveis("VariavelComum");
   try {
     TLeitorRegistro leitor(
         [&](TSolucaoItem&& s) {
@@ -125,8 +137,8 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void
           otimo_.Considerar(s);
           ++projetos_;
         },
-        impressao_, [&grades, contagens = ContagensDoEstudo(disciplina_, grades)](const TSolucaoItem& s) {
-          return ForaDoEstudo(contagens, grades, s);
+        impressao_, [conferencia = ConferenciaDoEstudo(disciplina_)](const TSolucaoItem& s) {
+          return ForaDoEstudo(conferencia, s);
         });
     std::string resto = pasta_.LerEmBlocos(kRegistro, [&](std::string_view texto) { return leitor.Linhas(texto); });
     leitura = leitor.Fim(resto);

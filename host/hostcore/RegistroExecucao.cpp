@@ -1,8 +1,10 @@
 #include "host/hostcore/RegistroExecucao.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 namespace hostcore {
 
@@ -28,59 +30,170 @@ void AcrescentarVetor(std::string& linha, const TVetor& v) {
 // Ends a line with its checksum and the line end.
 std::string Fechar(std::string linha) { return linha + TextoSoma(linha) + "\n"; }
 
+// The powers of ten and of five up to the 19th: those up to 10^22 are doubles exactly.
+constexpr double kPotencias10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+constexpr std::uint64_t kPotencias5[] = {1ull,
+                                         5ull,
+                                         25ull,
+                                         125ull,
+                                         625ull,
+                                         3125ull,
+                                         15625ull,
+                                         78125ull,
+                                         390625ull,
+                                         1953125ull,
+                                         9765625ull,
+                                         48828125ull,
+                                         244140625ull,
+                                         1220703125ull,
+                                         6103515625ull,
+                                         30517578125ull,
+                                         152587890625ull,
+                                         762939453125ull,
+                                         3814697265625ull,
+                                         19073486328125ull};
+
+// Whether the eight bytes of a block are all decimal digits, and their value.
+bool OitoDigitos(std::uint64_t bloco) {
+  return ((bloco & 0xF0F0F0F0F0F0F0F0ull) | (((bloco + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) ==
+         0x3333333333333333ull;
+}
+static_assert(std::endian::native == std::endian::little, "the digits are read eight at a time, lowest byte first");
+std::uint64_t ValorOitoDigitos(std::uint64_t bloco) {
+  // The digits are in the text's order from the lowest byte: pairs, then fours, then the eight.
+  bloco -= 0x3030303030303030ull;
+  bloco = (bloco * 10) + (bloco >> 8);
+  return (((bloco & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+          (((bloco >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+         32;
+}
+
+// w / 10^d rounded to the nearest double (ties to even), w below 2^64 and d at most 19, in whole
+// numbers: w / 5^d as a quotient of 64 significant bits and whether anything remains, then the
+// 53 bits kept rounded on the rest.
+double Quociente(std::uint64_t w, int d) {
+  if (w == 0) return 0;
+  const int zeros = std::countl_zero(w);
+  const unsigned __int128 dividendo = static_cast<unsigned __int128>(w << zeros) << 64;
+  const unsigned __int128 q = dividendo / kPotencias5[d];
+  bool resto = dividendo != q * kPotencias5[d];
+  // The quotient is at least 2^82: its top 64 bits, the bits below them folded into the rest.
+  const int alto = 64 - std::countl_zero(static_cast<std::uint64_t>(q >> 64));
+  std::uint64_t m = static_cast<std::uint64_t>(q >> alto);
+  resto = resto || (q & ((static_cast<unsigned __int128>(1) << alto) - 1)) != 0;
+  int expoente = alto - 64 - zeros - d;  // the value is m * 2^expoente
+  const std::uint64_t baixos = m & 0x7FF;
+  m >>= 11;
+  expoente += 11;
+  if (baixos > 0x400 || (baixos == 0x400 && (resto || (m & 1)))) {
+    if (++m == (std::uint64_t{1} << 53)) {
+      m >>= 1;
+      ++expoente;
+    }
+  }
+  // m has 53 bits, so the value's binary exponent is expoente + 52: far inside the normal range.
+  const std::uint64_t bits = (static_cast<std::uint64_t>(expoente + 52 + 1023) << 52) | (m & ((std::uint64_t{1} << 52) - 1));
+  return std::bit_cast<double>(bits);
+}
+
+// A decimal without exponent of at most 19 digits, as the record's shortest number texts nearly
+// all are: read here, exactly (a whole number below 2^53 and a power of ten are doubles exactly,
+// so their one division rounds as reading the text does; a larger one is divided in whole
+// numbers). Returns the end of the number, or nullptr when the text is of another kind (the
+// library reads those).
+const char* DecimalCurto(const char* p, const char* fim, double& valor) {
+  const bool negativo = p != fim && *p == '-';
+  if (negativo) ++p;
+  std::uint64_t w = 0;  // wraps when there are more than 19 digits: such a text is refused here
+  const char* const inicio = p;
+  for (unsigned c; p != fim && (c = static_cast<unsigned char>(*p) - '0') < 10; ++p) w = w * 10 + c;
+  int digitos = static_cast<int>(p - inicio), decimais = 0;
+  if (p != fim && *p == '.') {
+    const char* const fracao = ++p;
+    for (std::uint64_t bloco; fim - p >= 8 && (std::memcpy(&bloco, p, 8), OitoDigitos(bloco)); p += 8)
+      w = w * 100000000ull + ValorOitoDigitos(bloco);
+    for (unsigned c; p != fim && (c = static_cast<unsigned char>(*p) - '0') < 10; ++p) w = w * 10 + c;
+    decimais = static_cast<int>(p - fracao);
+    digitos += decimais;
+  }
+  if (digitos == 0 || digitos > 19 || (p != fim && *p != ' ')) return nullptr;
+  const double v = w <= (std::uint64_t{1} << 53) ? static_cast<double>(w) / kPotencias10[decimais] : Quociente(w, decimais);
+  valor = negativo ? -v : v;
+  return p;
+}
+
 // Reads the space-separated fields of a line's content, left to right. Numbers are read where
 // they stand, each field passed over once.
 class TCampos {
  public:
-  explicit TCampos(std::string_view texto) : resto_(texto) {}
+  explicit TCampos(std::string_view texto) : p_(texto.data()), fim_(texto.data() + texto.size()) {}
   bool Proximo(std::string_view& campo) {
-    if (resto_.empty()) return false;
-    std::size_t espaco = resto_.find(' ');
-    campo = resto_.substr(0, espaco);
-    resto_ = espaco == std::string_view::npos ? std::string_view() : resto_.substr(espaco + 1);
+    if (p_ == fim_) return false;
+    const char* espaco = std::find(p_, fim_, ' ');
+    campo = std::string_view(p_, static_cast<std::size_t>(espaco - p_));
+    p_ = espaco == fim_ ? fim_ : espaco + 1;
     return !campo.empty();
   }
   bool Inteiro(long long& valor) {
-    // The lengths and counts of a line are a few digits: read here, the rare long or signed
-    // text by the library.
-    const char* p = resto_.data();
-    const char* fimTexto = p + resto_.size();
-    const char* fim = p + std::min<std::size_t>(resto_.size(), 18);  // 18 digits cannot overflow
+    // The lengths and counts of a line are a few digits, most often one: read here, the rare long
+    // or signed text by the library.
+    if (const int c = UmDigito(); c >= 0) {
+      valor = c;
+      return true;
+    }
+    const char* p = p_;
+    const char* fim = p + std::min<std::ptrdiff_t>(fim_ - p_, 18);  // 18 digits cannot overflow
     long long v = 0;
     for (; p != fim && *p >= '0' && *p <= '9'; ++p) v = v * 10 + (*p - '0');
-    if (p != fimTexto && (*p == '-' || (*p >= '0' && *p <= '9'))) {
-      auto [fimLido, erro] = std::from_chars(resto_.data(), resto_.data() + resto_.size(), valor);
+    if (p != fim_ && (*p == '-' || (*p >= '0' && *p <= '9'))) {
+      auto [fimLido, erro] = std::from_chars(p_, fim_, valor);
       return erro == std::errc() && Avancar(fimLido);
     }
     valor = v;
     return Avancar(p);
   }
   bool Numero(double& valor) {
-    auto [fim, erro] = std::from_chars(resto_.data(), resto_.data() + resto_.size(), valor);
+    if (const int c = UmDigito(); c >= 0) {
+      valor = c;
+      return true;
+    }
+    if (const char* fim = DecimalCurto(p_, fim_, valor)) return Avancar(fim);
+    auto [fim, erro] = std::from_chars(p_, fim_, valor);
     return erro == std::errc() && Avancar(fim);
   }
   bool Vetor(TVetor& v) {
     long long n = 0;
     // A length beyond what the rest of the line can hold is damage, not a reason to allocate.
-    if (!Inteiro(n) || n < 0 || static_cast<std::size_t>(n) > resto_.size()) return false;
+    if (!Inteiro(n) || n < 0 || n > fim_ - p_) return false;
     // A vector of this length that is this line's own is written over as it stands.
     if (v.Length() != n || v.RefCount() > 1) v.SetLength(static_cast<int>(n));
-    for (double& x : v)
-      if (!Numero(x)) return false;
+    double* x = v.data();
+    for (long long i = 0; i < n; ++i)
+      if (!Numero(x[i])) return false;
     return true;
   }
-  bool Fim() const { return resto_.empty(); }
+  bool Fim() const { return p_ == fim_; }
 
  private:
+  // The field at p_ when it is one digit, followed by a blank or the end of the line: passed over
+  // with its blank. -1 when it is not.
+  int UmDigito() {
+    if (p_ == fim_) return -1;
+    const unsigned c = static_cast<unsigned char>(*p_) - '0';
+    if (c >= 10 || (fim_ - p_ > 1 && p_[1] != ' ')) return -1;
+    p_ += fim_ - p_ > 1 ? 2 : 1;
+    return static_cast<int>(c);
+  }
   // A field read up to fim is whole when a blank or the end of the line follows it; the blank
   // is passed over.
   bool Avancar(const char* fim) {
-    const std::size_t lido = static_cast<std::size_t>(fim - resto_.data());
-    if (lido == 0 || (lido < resto_.size() && resto_[lido] != ' ')) return false;
-    resto_.remove_prefix(lido < resto_.size() ? lido + 1 : lido);
+    if (fim == p_ || (fim != fim_ && *fim != ' ')) return false;
+    p_ = fim == fim_ ? fim : fim + 1;
     return true;
   }
-  std::string_view resto_;
+  const char* p_;
+  const char* fim_;
 };
 
 bool LerProjeto(std::string_view conteudo, TSolucaoItem& s) {
@@ -138,9 +251,16 @@ std::string TextoSoma(std::string_view pConteudo) {
 
 bool SomaConfere(std::string_view pTextoSoma, std::string_view pConteudo) {
   if (pTextoSoma.size() != 10 || !pTextoSoma.starts_with(" #")) return false;
-  unsigned valor = 0;
-  auto [fim, erro] = std::from_chars(pTextoSoma.data() + 2, pTextoSoma.data() + pTextoSoma.size(), valor, 16);
-  return erro == std::errc() && fim == pTextoSoma.data() + pTextoSoma.size() && valor == SomaVerificacao(pConteudo);
+  std::uint32_t valor = 0;
+  for (char c : pTextoSoma.substr(2)) {
+    unsigned digito;
+    if (c >= '0' && c <= '9') digito = static_cast<unsigned>(c - '0');
+    else if (c >= 'a' && c <= 'f') digito = static_cast<unsigned>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F') digito = static_cast<unsigned>(c - 'A' + 10);
+    else return false;
+    valor = valor << 4 | digito;
+  }
+  return valor == SomaVerificacao(pConteudo);
 }
 
 std::string NumeroExato(double pValor) {
@@ -197,7 +317,10 @@ void TLeitorRegistro::Linha(std::string_view linha) {
   auto danificada = [&](const char* motivo) {
     return ERegistroInvalido("line " + std::to_string(numero) + " is damaged (" + motivo + ")");
   };
-  std::size_t marca = linha.rfind(" #");
+  // The checksum is the line's last ten characters as the run writes it; a line of another shape
+  // is searched.
+  const std::size_t n = linha.size();
+  std::size_t marca = n >= 10 && linha[n - 10] == ' ' && linha[n - 9] == '#' ? n - 10 : linha.rfind(" #");
   std::string_view conteudo = linha.substr(0, marca);
   if (marca == std::string_view::npos || !SomaConfere(linha.substr(marca), conteudo)) {
     if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");

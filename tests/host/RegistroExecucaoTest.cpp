@@ -2,9 +2,12 @@
 // and damage is found by line.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <set>
 
 #include "host/hostcore/RegistroExecucao.h"
@@ -117,6 +120,46 @@ TEST(RunRecord, ADesignLineIsReadOnlyWhenEveryFieldIsWhole) {
     EXPECT_EQ(lidos[0].Modelo().G.Length(), 1);
     EXPECT_TRUE(lidos[0].Modelo().Viavel);
   }
+}
+
+TEST(RunRecord, EveryNumberTextReadsAsTheLibraryReadsIt) {
+  // Texts a record may hold, read as the library reads them: halfway cases between two doubles
+  // (ties go to the even one), mantissas beyond 2^53, leading and trailing zeros, 19 digits and
+  // more, exponents and the texts the library alone reads.
+  const char* const textos[] = {"9007199254740993",      "9007199254740995",     "9007199254740992",   "18014398509481986",
+                                "0.30000000000000004",   "0.40850000000000003",  "0.11082849999999998", "1234567890123456789",
+                                "12345678901234567890",  "0.1",                  "-0",                 "-0.0",
+                                "5.",                    ".5",                   "007.2500",           "0.0000000000000000001",
+                                "0.00000000000000000001", "99999999999999999.9", "1e-05",              "2.5e+300",
+                                "-1.7976931348623157e308", "4.9406564584124654e-324", "inf",           "-inf",
+                                "0.9999999999999999",    "0.99999999999999995",  "123456.78901234567", "8.000000000000002"};
+  const std::string cabecalho = LinhaCabecalhoRegistro("0123456789abcdef");
+  for (const char* numero : textos) {
+    double esperado = 0;
+    std::from_chars(numero, numero + std::strlen(numero), esperado);
+    TLeituraRegistro leitura;
+    std::vector<TSolucaoItem> lidos;
+    ASSERT_NO_THROW(lidos = LerTudo(cabecalho + LinhaComSoma(std::string("d 1 2 ") + numero + " 2 0 0 0 1 5 0 0 1 5 4 0"), leitura))
+        << numero;
+    ASSERT_EQ(lidos.size(), 1u);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(lidos[0].X[0]), std::bit_cast<std::uint64_t>(esperado)) << numero;
+  }
+  // The shortest texts of many doubles of every size a study meets, grid values among them, read
+  // back to the same bits.
+  std::mt19937_64 aleatorio(75);
+  std::string texto = cabecalho;
+  std::vector<double> valores;
+  for (int i = 0; i < 20000; ++i) {
+    const double grade = 0.0001 * static_cast<double>(aleatorio() % 10001);
+    const double qualquer = std::ldexp(static_cast<double>(aleatorio() >> 11), static_cast<int>(aleatorio() % 120) - 100);
+    valores.push_back(i % 2 ? grade : (i % 4 ? qualquer : -qualquer));
+    texto += LinhaProjeto(Projeto(i + 1, TVetor{valores.back(), grade * 3}, qualquer / 7));
+  }
+  TLeituraRegistro leitura;
+  const std::vector<TSolucaoItem> lidos = LerTudo(texto, leitura);
+  ASSERT_EQ(lidos.size(), valores.size());
+  for (std::size_t i = 0; i < valores.size(); ++i)
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(lidos[i].X[0]), std::bit_cast<std::uint64_t>(valores[i])) << NumeroExato(valores[i]);
 }
 
 TEST(RunRecord, DesignsAreReadIntoOneItemWithoutACopyOfTheirOwn) {
