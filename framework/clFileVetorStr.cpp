@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "framework/Exceptions.h"
 #include "platform/Paths.h"
 
@@ -138,11 +142,21 @@ void SalvarVetorStr(const TVetorStr& pLinhas, std::string_view pArquivo, bool pU
 
 namespace {
 
-// The position of the first CR or LF from pInicio, npos when there is none. A plain loop: the
-// library's find_first_of looks each character up in the set of two with a call, which made
-// splitting a large study's text a tenth of its reading.
+// The position of the first CR or LF from pInicio, npos when there is none. Not the library's
+// find_first_of, which looks each character up in the set of two with a call (that made splitting
+// a large study's text a tenth of its reading); sixteen bytes a step where the processor
+// compares them at once, since the texts split are millions of short lines.
 std::size_t QuebraDeLinha(std::string_view pTexto, std::size_t pInicio) {
-  for (std::size_t i = pInicio; i < pTexto.size(); ++i)
+  std::size_t i = pInicio;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (; i + 16 <= pTexto.size(); i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pTexto.data() + i));
+    const int quebras = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+    if (quebras != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(quebras)));
+  }
+#endif
+  for (; i < pTexto.size(); ++i)
     if (pTexto[i] == '\n' || pTexto[i] == '\r') return i;
   return std::string_view::npos;
 }
@@ -195,13 +209,16 @@ bool TLinhasArquivo::Ler() {
 }
 
 // A line ends at CR LF, LF or a lone CR; the text after the last end is a line too.
-bool TLinhasArquivo::Proxima(std::string_view& pLinha) {
-  if (primeiro_) {
-    primeiro_ = false;
-    while (fim_ < 3 && Ler()) {
-    }
-    if (std::string_view(bloco_.data(), fim_).substr(0, 3) == kBomUtf8) inicio_ = 3;
+void TLinhasArquivo::Comecar() {
+  if (!primeiro_) return;
+  primeiro_ = false;
+  while (fim_ < 3 && Ler()) {
   }
+  if (std::string_view(bloco_.data(), fim_).substr(0, 3) == kBomUtf8) inicio_ = 3;
+}
+
+bool TLinhasArquivo::Proxima(std::string_view& pLinha) {
+  Comecar();
   std::size_t busca = inicio_;  // no line break before it
   for (;;) {
     const char* dados = bloco_.data();
@@ -222,6 +239,26 @@ bool TLinhasArquivo::Proxima(std::string_view& pLinha) {
     pLinha = std::string_view(bloco_.data() + inicio_, fim_ - inicio_);
     inicio_ = fim_;
     return true;
+  }
+}
+
+// The block's unread bytes up to the end of their last whole line: its line break, but not a CR
+// that ends the bytes read, since a LF read next may complete it.
+bool TLinhasArquivo::ProximoTrecho(std::string_view& pTrecho) {
+  Comecar();
+  for (;;) {
+    const char* dados = bloco_.data();
+    std::size_t fim = fim_;
+    if (!terminou_) {
+      auto quebra = [&](std::size_t i) { return dados[i] == '\n' || (dados[i] == '\r' && i + 1 < fim_); };
+      while (fim > inicio_ && !quebra(fim - 1)) --fim;
+    }
+    if (fim > inicio_) {
+      pTrecho = std::string_view(dados + inicio_, fim - inicio_);
+      inicio_ = fim;
+      return true;
+    }
+    if (!Ler() && inicio_ >= fim_) return false;  // at the end the bytes left are the last line
   }
 }
 

@@ -53,8 +53,14 @@ class TLinhasArquivo {
   TLinhasArquivo& operator=(const TLinhasArquivo&) = delete;
   // The next line, without its line break; false after the last.
   bool Proxima(std::string_view& pLinha);
+  // The next lines as one text: every whole line of the block read, with its line break (the
+  // file's last line may lack one); false after the last. It stays valid until the next call.
+  // For a walk that examines bytes and not lines: a line per call costs more than its bytes.
+  bool ProximoTrecho(std::string_view& pTrecho);
 
  private:
+  // Leaves out a byte-order mark at the start of the file, once.
+  void Comecar();
   // Moves the unread bytes to the front of the block and reads after them; false at the end.
   bool Ler();
 

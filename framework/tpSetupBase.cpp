@@ -1,6 +1,9 @@
 // Copies, comparisons, kind names and the not-found warning of the settings model.
 #include <strings.h>
 
+#include <array>
+#include <string_view>
+
 #include "framework/tpSetup.h"
 #include "framework/tpSetupCopias.h"
 #include "framework/tpSetupInterno.h"
@@ -118,6 +121,15 @@ std::string InfoTipoToTexto(TInfoTipo pTipo) {
 }
 
 TInfoTipo TextoToInfoTipo(std::string_view pTexto) {
+  // The stored form writes the names as they stand: those are found without the library's
+  // comparison call for each name of the same length (a large study reads a type per setting).
+  static const std::array<std::string_view, kNumeroInfoTipos> nomes = [] {
+    std::array<std::string_view, kNumeroInfoTipos> lista;
+    for (int i = 0; i < kNumeroInfoTipos; ++i) lista[i] = kNomesTipos[i];
+    return lista;
+  }();
+  for (int i = 0; i < kNumeroInfoTipos; ++i)
+    if (nomes[i] == pTexto) return static_cast<TInfoTipo>(i);
   for (int i = 0; i < kNumeroInfoTipos; ++i) {
     std::string_view nome = kNomesTipos[i];
     if (nome.size() == pTexto.size() && ::strncasecmp(nome.data(), pTexto.data(), nome.size()) == 0)

@@ -3,15 +3,18 @@
 // thousands of variables is millions of lines) is read without its lines held at once.
 
 #include <string>
+#include <string_view>
 
 #include "framework/tpSetup.h"
 
 // A text line by line. Line i is asked for in order: i = 0, 1, 2 ..., each possibly twice in a row.
+// A line given stays valid until the next one is asked for, so that a source can give it where
+// it stands without copying it.
 class TFonteLinhas {
  public:
   virtual ~TFonteLinhas() = default;
   virtual int Total() const = 0;
-  virtual const std::string& Linha(int i) = 0;
+  virtual std::string_view Linha(int i) = 0;
 };
 
 // TSetupGlobal::ImportFromVetorStr(lines, -1) reading from the source instead of a list.

@@ -28,7 +28,7 @@ class FonteVetor : public TFonteLinhas {
  public:
   explicit FonteVetor(const TVetorStr& linhas) : linhas_(linhas) {}
   int Total() const override { return linhas_.Length(); }
-  const std::string& Linha(int i) override { return linhas_[i]; }
+  std::string_view Linha(int i) override { return linhas_[i]; }
 
  private:
   const TVetorStr& linhas_;
@@ -42,18 +42,18 @@ class LeitorLinhas {
   int Cursor() const { return cursor_; }
   int Restantes() const { return total_ - cursor_ - 1; }
   bool TemProxima() const { return cursor_ + 1 < total_; }
-  const std::string& Espiar() const { return linhas_.Linha(cursor_ + 1); }
+  std::string_view Espiar() const { return linhas_.Linha(cursor_ + 1); }
 
   // The next line without leading and trailing blanks and control characters.
   bool Proxima(std::string& linha) {
     if (!TemProxima()) return false;
-    linha = Trim(linhas_.Linha(++cursor_));
+    linha.assign(Aparada(linhas_.Linha(++cursor_)));
     return true;
   }
   // The next line as it stands.
   bool ProximaCrua(std::string& linha) {
     if (!TemProxima()) return false;
-    linha = linhas_.Linha(++cursor_);
+    linha.assign(linhas_.Linha(++cursor_));
     return true;
   }
   // A block between braces, read by balance: inner "{" and "}" lines stay in it. The opening
@@ -215,7 +215,7 @@ void ImportarItem(LeitorLinhas& leitor, TSetupItem& item) {
 // Reads a store: comment lines ("//"), the count of items, the items. Each item takes the
 // defaults and options it shares with the last item of its kind read before it.
 void ImportarStore(LeitorLinhas& leitor, TSetupGlobal& store) {
-  while (leitor.TemProxima() && leitor.Espiar().rfind("//", 0) == 0) {
+  while (leitor.TemProxima() && leitor.Espiar().starts_with("//")) {
     std::string comentario;
     leitor.ProximaCrua(comentario);
   }

@@ -25,33 +25,70 @@ std::string DefeitoLinha(std::string_view pLinha) {
   return {};
 }
 
+// The lines in a run of whole lines (TLinhasArquivo::ProximoTrecho) when none holds a defect
+// (DefeitoLinha), counted byte by byte: -1 when one does, and its lines must be examined one by
+// one to name it. A study has millions of short lines, and a byte costs less here than a line.
+// UTF-8 is checked on the whole run, which is the same as on each line: a line break is a byte
+// that no sequence holds.
+int LinhasSemDefeito(std::string_view pTrecho) {
+  int quebras = 0;
+  const std::size_t n = pTrecho.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(pTrecho[i]);
+    if (c >= 32 && c < 127) continue;
+    if (c == '\n') {
+      ++quebras;
+    } else if (c == '\r') {
+      quebras += i + 1 == n || pTrecho[i + 1] != '\n';  // CR LF is one break
+    } else if (c >= 0x80) {
+      const std::size_t sequencia = (c >= 0xC2 && c < 0xE0) ? 2 : (c >= 0xE0 && c < 0xF0) ? 3 : (c >= 0xF0 && c < 0xF5) ? 4 : 0;
+      if (sequencia == 0 || !IsUtf8Valido(pTrecho.substr(i, sequencia))) return -1;
+      i += sequencia - 1;
+    } else if (c != '\t') {
+      return -1;
+    }
+  }
+  const bool ultimaSemQuebra = n > 0 && pTrecho[n - 1] != '\n' && pTrecho[n - 1] != '\r';
+  return quebras + ultimaSemQuebra;
+}
+
 // The lines of a study file, given one at a time to the settings' reader so that a study of
 // millions of lines is held neither as a list of them nor as one text: the file is walked in
 // blocks twice, first to check every line (a line that no text can hold is refused with its
 // number before anything is read) and count them, then to give them, the blanks around each
-// removed, as the format says they are ignored.
+// removed, as the format says they are ignored. The first walk examines runs of lines as one
+// text and only a run that holds other bytes than plain text line by line.
 class TLinhasEstudo : public TFonteLinhas {
  public:
   explicit TLinhasEstudo(const std::string& pArquivo) : partes_(pArquivo) {
-    std::string_view linha;
-    for (TLinhasArquivo todas(pArquivo); todas.Proxima(linha);) {
-      const std::string defeito = DefeitoLinha(linha);
-      if (!defeito.empty())
-        throw EEstudoInvalido("the study file " + pArquivo + " is not a study: line " + std::to_string(total_ + 1) +
-                              " holds " + defeito);
-      ++total_;
+    std::string_view trecho;
+    for (TLinhasArquivo todas(pArquivo); todas.ProximoTrecho(trecho);) {
+      const int linhas = LinhasSemDefeito(trecho);
+      if (linhas >= 0) {
+        total_ += linhas;
+        continue;
+      }
+      std::string_view linha;
+      for (TLinhasTexto linhas(trecho); linhas.Proxima(linha);) {
+        const std::string defeito = DefeitoLinha(linha);
+        if (!defeito.empty())
+          throw EEstudoInvalido("the study file " + pArquivo + " is not a study: line " + std::to_string(total_ + 1) +
+                                " holds " + defeito);
+        ++total_;
+      }
     }
   }
 
   int Total() const override { return total_; }
 
-  const std::string& Linha(int i) override {
+  std::string_view Linha(int i) override {
     std::string_view linha;
     while (atual_ < i && partes_.Proxima(linha)) {
       ++atual_;
-      const std::size_t inicio = linha.find_first_not_of(" \t");
-      linha = inicio == std::string_view::npos ? std::string_view() : linha.substr(inicio, linha.find_last_not_of(" \t") + 1 - inicio);
-      linha_.assign(linha);
+      std::size_t inicio = 0, fim = linha.size();
+      while (inicio < fim && (linha[inicio] == ' ' || linha[inicio] == '\t')) ++inicio;
+      while (fim > inicio && (linha[fim - 1] == ' ' || linha[fim - 1] == '\t')) --fim;
+      linha_ = linha.substr(inicio, fim - inicio);
     }
     return linha_;
   }
@@ -60,7 +97,7 @@ class TLinhasEstudo : public TFonteLinhas {
   TLinhasArquivo partes_;
   int total_ = 0;
   int atual_ = -1;
-  std::string linha_;
+  std::string_view linha_;  // in partes_'s block, valid until the next line is read
 };
 
 }  // namespace

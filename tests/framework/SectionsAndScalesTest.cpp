@@ -51,6 +51,7 @@ TEST(Sections, TextFilesRoundTrip) {
 
 // A file walked line by line in blocks splits as the whole file read at once, wherever a line
 // break falls against the blocks (64 KB): a CR LF cut between two, a line longer than a block.
+// Walked in runs of whole lines, the runs split into the same lines.
 TEST(Sections, AFileWalkedInBlocksGivesTheLinesOfTheWholeFile) {
   testsupport::ScratchFolder dir;
   const std::string longa(200000, 'x'), bloco(65535, 'y');
@@ -75,6 +76,14 @@ TEST(Sections, AFileWalkedInBlocksGivesTheLinesOfTheWholeFile) {
     for (std::string_view linha; linhas.Proxima(linha);) lidas.emplace_back(linha);
     EXPECT_EQ(lidas, c.lines);
     EXPECT_EQ(lidas, Lines(CarregarVetorStr(arquivo, true)));
+    std::vector<std::string> dosTrechos;
+    TLinhasArquivo trechos(arquivo);
+    for (std::string_view trecho; trechos.ProximoTrecho(trecho);) {
+      EXPECT_FALSE(trecho.empty());
+      TLinhasTexto partes(trecho);
+      for (std::string_view linha; partes.Proxima(linha);) dosTrechos.emplace_back(linha);
+    }
+    EXPECT_EQ(dosTrechos, c.lines);
   }
   EXPECT_THROW(TLinhasArquivo(dir.Path() + "missing.txt"), EFOpenError);
   EXPECT_THROW(TLinhasArquivo(dir.Path()), EFOpenError);

@@ -134,7 +134,7 @@ TEST(SettingsText, AStoreReadLineByLineIsTheStoreReadFromItsLines) {
    public:
     explicit Fonte(const TVetorStr& linhas) : linhas_(linhas) {}
     int Total() const override { return linhas_.Length(); }
-    const std::string& Linha(int i) override {
+    std::string_view Linha(int i) override {
       EXPECT_TRUE(i == ultima_ || i == ultima_ + 1) << "line " << i << " asked after line " << ultima_;
       ultima_ = i;
       atual_ = linhas_[i];

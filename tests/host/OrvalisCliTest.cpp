@@ -295,6 +295,14 @@ TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHold
     std::string texto = box;
     return texto.replace(onde, quanto, por);
   };
+  // The same study after 30,000 more comment lines (about 100 KB), so that its lines are read
+  // from a later block of the file than the first.
+  const int comentarios = 30000;
+  auto depoisDeComentarios = [&](std::string texto) {
+    std::string mais;
+    for (int i = 0; i < comentarios; ++i) mais += "// c\r\n";
+    return texto.insert(3, mais);  // after the byte-order mark
+  };
   struct Caso { const char* nome; std::string texto; int status; std::string mensagem; };
   const Caso casos[] = {
       {"blanks around the count", trocar(contagem, 2, " \t13  "), 0, ""},
@@ -305,6 +313,13 @@ TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHold
        "line " + std::to_string(linhaObjetivo) + " holds a control character (byte 7)"},
       {"a byte that is not UTF-8", trocar(objetivo, 8, "Obje\xFFtivo"), 1,
        "line " + std::to_string(linhaObjetivo) + " holds bytes that are not UTF-8 text"},
+      {"a character cut at the end of its line", trocar(objetivo, 8, "Objetiv\xC3"), 1,
+       "line " + std::to_string(linhaObjetivo) + " holds bytes that are not UTF-8 text"},
+      {"a delete", trocar(objetivo, 8, "Obje\x7Ftivo"), 1,
+       "line " + std::to_string(linhaObjetivo) + " holds a control character (byte 127)"},
+      {"text after many comments", depoisDeComentarios(box), 0, ""},
+      {"a bell after many comments", depoisDeComentarios(trocar(objetivo, 8, "Obje\ativo")), 1,
+       "line " + std::to_string(linhaObjetivo + comentarios) + " holds a control character (byte 7)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
