@@ -28,9 +28,20 @@ TVetorStr SepararCampos(std::string_view pTexto, std::string_view pSeparadores) 
 }
 
 std::string ExtrairCampo(std::string_view pTexto, std::string_view pSeparadores, int nCampo) {
-  TVetorStr fields = SepararCampos(pTexto, pSeparadores);
-  if (nCampo < 0 || nCampo >= fields.Length()) return {};
-  return Trim(fields[nCampo]);
+  // The fields as SepararCampos splits them, walked up to the one asked for without building
+  // the others (input and output lines are read this way by the thousand).
+  if (nCampo < 0) return {};
+  std::size_t begin = 0, end = pTexto.size();
+  while (begin < end && IsTrimmed(pTexto[begin])) ++begin;
+  while (end > begin && IsTrimmed(pTexto[end - 1])) --end;
+  const std::string_view text = pTexto.substr(begin, end - begin);
+  std::size_t start = 0;
+  for (int campo = 0;; ++campo) {
+    const std::size_t fim = pSeparadores.empty() ? std::string_view::npos : text.find_first_of(pSeparadores, start);
+    if (campo == nCampo) return Trim(text.substr(start, fim == std::string_view::npos ? std::string_view::npos : fim - start));
+    if (fim == std::string_view::npos) return {};
+    start = fim + 1;
+  }
 }
 
 std::string RemoverSemCaixa(std::string_view pTexto, std::string_view pParte) {

@@ -19,11 +19,13 @@ std::string Maiusculas(std::string_view pTexto) {
 TNomesEquacao::TNomesEquacao(const TVetorStr& pNomes) {
   const int total = pNomes.Length();
   std::vector<std::pair<std::size_t, int>> porTamanho;
+  indices_.reserve(static_cast<std::size_t>(total));
   for (int k = 0; k < total; ++k) {
     if (pNomes[k].empty()) continue;
     // A name equal to an earlier one (letter case aside) is never found: the earlier one takes
     // every place it could have.
     if (!indices_.emplace(Maiusculas(pNomes[k]), k).second) continue;
+    primeiros_[static_cast<unsigned char>(Maiuscula(pNomes[k][0]))] = true;
     porTamanho.emplace_back(ContarCaracteres(pNomes[k]), k);
     tamanhos_.push_back(pNomes[k].size());
   }
@@ -37,15 +39,18 @@ TNomesEquacao::TNomesEquacao(const TVetorStr& pNomes) {
 std::vector<TNomesEquacao::TOcorrencia> TNomesEquacao::Ocorrencias(std::string_view pTexto) const {
   std::vector<TOcorrencia> candidatas;
   if (indices_.empty()) return candidatas;
-  // Every place where some name stands, looked up in the table once per distinct length.
+  // Every place where some name stands: at each byte that a name begins with, the text is looked
+  // up in the table once per distinct length.
   const std::string texto = Maiusculas(pTexto);
   const std::string_view t = texto;
-  for (std::size_t i = 0; i < t.size(); ++i)
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (!primeiros_[static_cast<unsigned char>(t[i])]) continue;
     for (std::size_t tamanho : tamanhos_) {
       if (tamanho > t.size() - i) break;
       auto achado = indices_.find(t.substr(i, tamanho));
       if (achado != indices_.end()) candidatas.push_back({i, tamanho, achado->second});
     }
+  }
   // Each name in turn, longest first, takes its places from left to right: a place that
   // overlaps one taken before, by this name or a longer one, is not there any more.
   std::stable_sort(candidatas.begin(), candidatas.end(), [this](const TOcorrencia& a, const TOcorrencia& b) {

@@ -8,6 +8,7 @@
 // a part of the text that a longer name (or an earlier one of its length) already took. A name
 // is only looked for in the equation's own text, never in what stands for another name.
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,4 +44,5 @@ class TNomesEquacao {
   std::unordered_map<std::string, int, THash, std::equal_to<>> indices_;
   std::vector<int> ordem_;              // per index: its rank in the longest-first order
   std::vector<std::size_t> tamanhos_;   // the distinct lengths of the names, in bytes
+  std::array<bool, 256> primeiros_{};   // the bytes a name begins with, in upper case
 };
