@@ -2,11 +2,12 @@
 // TArray<T>: the handle-to-shared-block array behind every value container of the program.
 //
 // - A TArray is a handle to a reference-counted block of elements; an empty array is a null
-//   handle.
+//   handle, unless room was reserved in it (Reserve) before its first element.
 // - Copying a handle shares the block: an element written through one handle is seen through
 //   every handle of that block.
-// - Changing the length (SetLength, Append, AppendAll, Insert, Delete) first gives the changing
-//   handle a block of its own when the block is shared; the other handles keep the old block.
+// - Changing the length (SetLength, Append, AppendAll, Insert, Delete) or reserving room
+//   (Reserve) first gives the changing handle a block of its own when the block is shared; the
+//   other handles keep the old block.
 // - Nested arrays are handles too: copying a TArray<TArray<double>> shares its rows.
 //
 // Length() is always the element count. A block owned by one handle keeps spare room behind its
@@ -71,7 +72,7 @@ class TArray {
 
   int Length() const noexcept { return data_ ? Head()->length : 0; }
   int High() const noexcept { return Length() - 1; }
-  bool Empty() const noexcept { return data_ == nullptr; }
+  bool Empty() const noexcept { return Length() == 0; }
 
   // Element access does not copy the block: a write is seen through every sharing handle.
   T& operator[](int i) const noexcept {
@@ -150,17 +151,36 @@ class TArray {
     Head()->length = length + 1;
   }
 
+  // Room for at least n elements in a block of this handle's own, so that appending up to n
+  // elements in all allocates nothing more. A shared block is left to its other handles; an
+  // empty array gets a block with no elements (still Empty()).
+  void Reserve(int n) {
+    if (n <= 0) return;
+    if (!data_) {
+      Allocate(n);
+      return;
+    }
+    int length = Head()->length;
+    if (Head()->refs > 1) Detach(length, n > length ? n : length);
+    else if (n > Head()->capacity) Grow(n);
+  }
+
   // Appends every element of `items` in order, growing the block once. `items` is held by
-  // value, so an array may be appended to itself.
+  // value, so an array may be appended to itself. When `items` held the only handle to its block
+  // (an array handed over with std::move), its elements are moved rather than copied.
   void AppendAll(TArray items) {
     int count = items.Length();
     if (count == 0) return;
+    // Read before this block may grow: when items holds the only handle to its block, that
+    // block is not this one.
+    const bool moving = items.Head()->refs == 1;
     int length = Length();
     int needed = length + count;
     if (!data_) Allocate(needed);
     else if (Head()->refs > 1) Detach(length, needed);
     else if (needed > Head()->capacity) Grow(GrownCapacity(needed));
-    CopyConstruct(data_ + length, items.data_, count);
+    if (moving) MoveConstruct(data_ + length, items.data_, count);
+    else CopyConstruct(data_ + length, items.data_, count);
     Head()->length = needed;
   }
 
@@ -250,6 +270,14 @@ class TArray {
       std::memcpy(static_cast<void*>(to), from, sizeof(T) * static_cast<std::size_t>(count));
     } else {
       for (int i = 0; i < count; ++i) new (to + i) T(from[i]);
+    }
+  }
+  // The moved-from elements stay to be destroyed with their block.
+  static void MoveConstruct(T* to, T* from, int count) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      std::memcpy(static_cast<void*>(to), from, sizeof(T) * static_cast<std::size_t>(count));
+    } else {
+      for (int i = 0; i < count; ++i) new (to + i) T(std::move(from[i]));
     }
   }
   void DestroyRange(int from, int to) {

@@ -156,3 +156,65 @@ TEST(TArray, AppendAllOfAHandleThatStillSharesItsBlockCopiesTheElements) {
   EXPECT_TRUE(m[0].SameBlock(row));
   EXPECT_EQ(row.RefCount(), 3);  // row, rows[0] and m[0]: no handle lost or duplicated
 }
+
+namespace {
+// An element that counts its copies, to tell a move of the elements from a copy.
+struct TContado {
+  static inline int copias = 0;
+  int valor = 0;
+  TContado() = default;
+  explicit TContado(int v) : valor(v) {}
+  TContado(const TContado& o) : valor(o.valor) { ++copias; }
+  TContado(TContado&& o) noexcept : valor(o.valor) {}
+  TContado& operator=(const TContado&) = default;
+  TContado& operator=(TContado&&) noexcept = default;
+};
+}  // namespace
+
+TEST(TArray, ReserveMakesRoomWithoutChangingTheElements) {
+  TVetorStr vazio;
+  vazio.Reserve(4);
+  EXPECT_TRUE(vazio.Empty());  // room, but no element yet
+  EXPECT_EQ(vazio.Length(), 0);
+  EXPECT_EQ(vazio.begin(), vazio.end());
+  vazio.Append("a");
+  const std::string* bloco = vazio.data();
+  for (const char* s : {"b", "c", "d"}) vazio.Append(s);
+  EXPECT_EQ(vazio.data(), bloco);  // the appends within the room kept the block
+  EXPECT_EQ(vazio[3], "d");
+
+  TVetorStr compartilhado = vazio;
+  vazio.Reserve(100);  // a shared block is left to its other handle
+  EXPECT_FALSE(vazio.SameBlock(compartilhado));
+  EXPECT_EQ(vazio.Length(), 4);
+  EXPECT_EQ(compartilhado.Length(), 4);
+  EXPECT_EQ(vazio[0], "a");
+  vazio.Reserve(2);  // less than its length: nothing changes
+  EXPECT_EQ(vazio.Length(), 4);
+
+  TVetorStr reservado;
+  reservado.Reserve(3);
+  reservado.SetLength(0);
+  EXPECT_TRUE(reservado.Empty());
+  EXPECT_TRUE(reservado.Clone().Empty());
+}
+
+TEST(TArray, AppendAllMovesTheElementsOfAnArrayHandedOver) {
+  TArray<TContado> destino{TContado(1)};
+  TArray<TContado> origem{TContado(2), TContado(3)};
+  TContado::copias = 0;
+  destino.AppendAll(std::move(origem));
+  EXPECT_EQ(TContado::copias, 0);  // neither the elements appended nor those moved as the block grew
+  ASSERT_EQ(destino.Length(), 3);
+  EXPECT_EQ(destino[2].valor, 3);
+  EXPECT_TRUE(origem.Empty());
+
+  TArray<TContado> mantido{TContado(4)};
+  TArray<TContado> outro;
+  outro.Reserve(1);
+  TContado::copias = 0;
+  outro.AppendAll(mantido);  // still held by the caller: copied
+  EXPECT_EQ(TContado::copias, 1);
+  EXPECT_EQ(mantido[0].valor, 4);
+  EXPECT_EQ(outro[0].valor, 4);
+}
