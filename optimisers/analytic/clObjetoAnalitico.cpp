@@ -94,26 +94,63 @@ bool ParInterno(const std::string& t, std::size_t& abre, std::size_t& fecha) {
   return abre != npos;
 }
 
+// The keys of the kept programs: a text written in symbols, or a text written with model names
+// together with its symbols and names. Each part is written with its length, so no two
+// different inputs share a key.
+void AcrescentarParte(std::string& chave, std::string_view parte) {
+  chave.append(std::to_string(parte.size())).append(1, ':').append(parte);
+}
+
+std::string ChaveSimbolica(const std::string& s) {
+  std::string chave = "S";
+  AcrescentarParte(chave, s);
+  return chave;
+}
+
+std::string ChaveComNomes(const std::string& s, const TVetorStr& pSimbolos, const TVetorStr& pNomes) {
+  std::string chave = "N";
+  AcrescentarParte(chave, s);
+  for (const TVetorStr* lista : {&pSimbolos, &pNomes}) {
+    chave.append(std::to_string(lista->Length())).append(1, '/');
+    for (const std::string& parte : *lista) AcrescentarParte(chave, parte);
+  }
+  return chave;
+}
+
 }  // namespace
 
+// The same formula with the same inputs takes the program kept from before without its names
+// being swapped again (the study check and the solver's start both build it).
 void TObjetoAnalitico::MontarEquacaoSimbolica(const std::string& s, const TVetorStr& pValorSimbolico,
                                               const TVetorStr& pValorReal) {
+  const std::string chave = ChaveComNomes(s, pValorSimbolico, pValorReal);
+  if (Instalar(chave)) return;
   MontarEquacao(TrocarNomesPorSimbolos(s, pValorSimbolico, pValorReal));
+  Guardar(chave);
 }
 
 void TObjetoAnalitico::MontarEquacao(const std::string& s) {
+  const std::string chave = ChaveSimbolica(s);
+  if (Instalar(chave)) return;
+  Compilar(s);
+  Guardar(chave);
+}
+
+bool TObjetoAnalitico::Instalar(const std::string& pChave) {
   Operacao = TArray<TOperacao>();
   TotalConstantes = 0;
-  if (std::optional<TProgramaEquacao> guardado = ProgramaGuardado(s)) {
-    for (const TOperacao& operacao : guardado->operacoes) Operacao.Append(operacao);
-    for (double constante : guardado->constantes) Constantes[++TotalConstantes] = constante;
-    return;
-  }
-  Compilar(s);
+  std::optional<TProgramaEquacao> guardado = ProgramaGuardado(pChave);
+  if (!guardado) return false;
+  for (const TOperacao& operacao : guardado->operacoes) Operacao.Append(operacao);
+  for (double constante : guardado->constantes) Constantes[++TotalConstantes] = constante;
+  return true;
+}
+
+void TObjetoAnalitico::Guardar(const std::string& pChave) const {
   TProgramaEquacao programa;
   programa.operacoes.assign(Operacao.begin(), Operacao.end());
   programa.constantes.assign(Constantes + 1, Constantes + 1 + TotalConstantes);
-  GuardarPrograma(s, std::move(programa));
+  GuardarPrograma(pChave, std::move(programa));
 }
 
 void TObjetoAnalitico::Compilar(const std::string& s) {

@@ -28,7 +28,8 @@ class TObjetoAnalitico : public TSolverBase {
   using TOperacao = std::array<std::int32_t, 3>;
 
   // Swaps the model names pValorReal[k] for the symbols pValorSimbolico[k] (longest names first)
-  // and compiles the result.
+  // and compiles the result; the same text with the same symbols and names compiled before in
+  // this process takes the program kept from then.
   void MontarEquacaoSimbolica(const std::string& s, const TVetorStr& pValorSimbolico, const TVetorStr& pValorReal);
   // Compiles a text written in symbols; replaces the previous program. A text compiled before in
   // this process takes the program kept from then (unitProgramasEquacao.h).
@@ -50,6 +51,9 @@ class TObjetoAnalitico : public TSolverBase {
 
  private:
   void Compilar(const std::string& s);
+  // Puts the program kept under the key in place (true), or empties the program (false).
+  bool Instalar(const std::string& pChave);
+  void Guardar(const std::string& pChave) const;
   std::string Parentesar(const std::string& pTexto);
   std::string Agrupar(std::string pTexto);
   TOperacao LerOperacao(const std::string& pTexto, int nOperacoesAnteriores);

@@ -22,19 +22,19 @@ std::atomic<std::uint64_t> compiladas{0};
 
 }  // namespace
 
-std::optional<TProgramaEquacao> ProgramaGuardado(const std::string& pTexto) {
+std::optional<TProgramaEquacao> ProgramaGuardado(const std::string& pChave) {
   TGuarda& g = Guarda();
   std::lock_guard<std::mutex> trava(g.trava);
-  auto achado = g.programas.find(pTexto);
+  auto achado = g.programas.find(pChave);
   if (achado == g.programas.end()) return std::nullopt;
   return achado->second;
 }
 
-void GuardarPrograma(const std::string& pTexto, TProgramaEquacao pPrograma) {
+void GuardarPrograma(const std::string& pChave, TProgramaEquacao pPrograma) {
   TGuarda& g = Guarda();
   std::lock_guard<std::mutex> trava(g.trava);
   if (g.programas.size() >= kMaximoGuardados) g.programas.clear();
-  g.programas.insert_or_assign(pTexto, std::move(pPrograma));
+  g.programas.insert_or_assign(pChave, std::move(pPrograma));
 }
 
 std::uint64_t EquacoesCompiladas() { return compiladas.load(std::memory_order_relaxed); }

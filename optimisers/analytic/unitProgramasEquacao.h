@@ -17,11 +17,12 @@ struct TProgramaEquacao {
   std::vector<double> constantes;                      // the constant slots from 1 on
 };
 
-// The program kept for the text written in symbols, if any.
-std::optional<TProgramaEquacao> ProgramaGuardado(const std::string& pTexto);
-// Keeps the program compiled from the text. The store holds a few thousand texts; when full it
+// The program kept under the key (the compiler's: a text, with its symbols and names when it is
+// written with model names), if any.
+std::optional<TProgramaEquacao> ProgramaGuardado(const std::string& pChave);
+// Keeps the program compiled from the text under its key. The store holds a few thousand texts; when full it
 // starts again empty, which costs only compiles.
-void GuardarPrograma(const std::string& pTexto, TProgramaEquacao pPrograma);
+void GuardarPrograma(const std::string& pChave, TProgramaEquacao pPrograma);
 // How many texts were compiled (not taken from the store) since the process started.
 std::uint64_t EquacoesCompiladas();
 void ContarCompilacao();

@@ -84,6 +84,35 @@ TEST(ObjetoAnalitico, ATextCompiledBeforeTakesTheProgramKeptFromThen) {
   EXPECT_EQ(EquacoesCompiladas() - antes, 4u);
 }
 
+TEST(ObjetoAnalitico, AFormulaWithOtherInputsIsNeverTakenForOneCompiledBefore) {
+  const struct {
+    const char* texto;
+    TVetorStr simbolos, nomes;
+    double valor;  // with X1 = 5 and X2 = 2; NAN when the formula is refused
+  } casos[] = {
+      {"a-b", {"X1", "X2"}, {"a", "b"}, 3},
+      {"a-b", {"X2", "X1"}, {"a", "b"}, -3},
+      {"a-b", {"X1", "X2"}, {"b", "a"}, -3},
+      {"a-b", {"X1"}, {"a", "b"}, NAN},        // b has no symbol
+      {"a-b", {"X1", "X2"}, {"a", "c"}, 5},  // b is no input: the compiler reads it as 0
+      {"ab-b", {"X1", "X2"}, {"ab", "b"}, 3},
+      {"ab-b", {"X1", "X2"}, {"a", "b"}, NAN},
+      {"ab-b", {"X1", "X2", "X3"}, {"ab", "b"}, 3},
+  };
+  // The second round takes the programs kept in the first.
+  for (int rodada = 0; rodada < 2; ++rodada)
+    for (const auto& caso : casos) {
+      TObjetoAnalitico o;
+      if (std::isnan(caso.valor)) {
+        EXPECT_THROW(o.MontarEquacaoSimbolica(caso.texto, caso.simbolos, caso.nomes), EConvertError) << caso.texto;
+        continue;
+      }
+      o.MontarEquacaoSimbolica(caso.texto, caso.simbolos, caso.nomes);
+      EXPECT_EQ(o.Resolver(TVetor{5, 2}, TVetor(), TVetor(), TVetor(), TVetor()), caso.valor)
+          << caso.texto << " " << caso.simbolos[0] << " " << caso.nomes[0] << ", round " << rodada;
+    }
+}
+
 TEST(ObjetoAnalitico, SymbolsTakeTheirSlotsAndVReadsW) {
   TAvaliador a;
   TVetor V{99};
