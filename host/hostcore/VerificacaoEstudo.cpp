@@ -80,8 +80,10 @@ struct TLinha {
 TLinha LerLinha(const std::string& linha) {
   TLinha l;
   l.texto = linha;
-  l.simbolo = Trim(ExtrairCampo(Trim(ExtrairCampo(linha, ">", 0)), "(", 0));
-  l.nome = linha.find('>') == std::string::npos ? std::string() : Trim(ExtrairCampo(linha, ">", 1));
+  // The symbol: what stands before the '>' and before any '(' in it, without blanks.
+  const std::size_t seta = linha.find('>');
+  l.simbolo = ExtrairCampo(std::string_view(linha).substr(0, seta), "(", 0);
+  l.nome = seta == std::string::npos ? std::string() : ExtrairCampo(linha, ">", 1);
   if (l.simbolo.size() >= 2) {
     std::optional<int> n = LerInteiro(l.simbolo.substr(1));
     if (n && *n >= 1 && std::isdigit(static_cast<unsigned char>(l.simbolo[1]))) {

@@ -164,7 +164,8 @@ void TObjetoAnalitico::Compilar(const std::string& s) {
     if (!ParInterno(texto, abre, fecha)) Recusar("Equation cannot be compiled", s);
     programa.Append(LerOperacao(texto.substr(abre + 1, fecha - abre - 1), programa.Length()));
     std::string resultado = "R" + std::to_string(programa.High());
-    texto = TrocarPrimeiro(texto, texto.substr(abre, fecha - abre + 1), resultado);
+    // The pair is the first occurrence of its text: an earlier one would close before fecha.
+    texto.replace(abre, fecha - abre + 1, resultado);
     if (texto == resultado) break;
   }
   Operacao = programa;
@@ -182,18 +183,22 @@ std::string TObjetoAnalitico::Parentesar(const std::string& pTexto) {
     if (!ParInterno(texto, abre, fecha)) break;
     std::string dentro = texto.substr(abre + 1, fecha - abre - 1);
     if (dentro.empty()) Recusar("Empty brackets in equation", pTexto);
-    texto = TrocarPrimeiro(texto, texto.substr(abre, fecha - abre + 1), Agrupar(dentro));
+    texto.replace(abre, fecha - abre + 1, Agrupar(dentro));
   }
   texto = Agrupar(texto);
-  for (int i = TotalOperacoesStr; i >= 1; --i)
-    texto = TrocarPrimeiro(texto, "S" + std::to_string(i), "(" + OperacoesStr[i] + ")");
+  // The text holds no "s" of the caller's (refused before), so the marks are found as written.
+  for (int i = TotalOperacoesStr; i >= 1; --i) {
+    const std::string marca = "S" + std::to_string(i);
+    const std::size_t onde = texto.find(marca);
+    if (onde != npos) texto.replace(onde, marca.size(), "(" + OperacoesStr[i] + ")");
+  }
   return texto;
 }
 
 // The precedence pass over a text without brackets: each operator in precedence order, at its
 // first occurrence, takes the operands up to the neighbouring operators and the whole becomes
-// one stored sub-expression. One pass leaves no operator behind. The first occurrence of the
-// operation's text is the one just found, since no operator stands before it.
+// one stored sub-expression, which takes its place in the text. One pass leaves no operator
+// behind.
 std::string TObjetoAnalitico::Agrupar(std::string pTexto) {
   if (!TemOperador(pTexto)) pTexto = "1*" + pTexto;
   for (char operador : kPrecedencia) {
@@ -202,9 +207,8 @@ std::string TObjetoAnalitico::Agrupar(std::string pTexto) {
       std::size_t inicio = anterior == npos ? 0 : anterior + 1;
       std::size_t fim = std::min(pTexto.find_first_of(kOperadores, pos + 1), pTexto.size());
       if (TotalOperacoesStr >= kMaxOperacoes) Recusar("Too many operations in equation", pTexto);
-      std::string trecho = pTexto.substr(inicio, fim - inicio);
-      OperacoesStr[++TotalOperacoesStr] = trecho;
-      pTexto = TrocarPrimeiro(pTexto, trecho, "S" + std::to_string(TotalOperacoesStr));
+      OperacoesStr[++TotalOperacoesStr] = pTexto.substr(inicio, fim - inicio);
+      pTexto.replace(inicio, fim - inicio, "S" + std::to_string(TotalOperacoesStr));
     }
   }
   return pTexto;

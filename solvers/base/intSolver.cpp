@@ -24,9 +24,12 @@ namespace {
 // the first '>' up to any '('; the model name everything after the first '>' (empty without one).
 void LerLinhas(const TVetorStr& pLinhas, TVetorStr& pSimbolos, TVetorStr& pNomes) {
   TVetorStr simbolos, nomes;
+  simbolos.Reserve(pLinhas.Length());
+  nomes.Reserve(pLinhas.Length());
   for (const std::string& linha : pLinhas) {
+    // The symbol: what stands before the '>' and before any '(' in it, without blanks.
     std::size_t seta = linha.find('>');
-    simbolos.Append(ExtrairCampo(ExtrairCampo(linha, ">", 0), "(", 0));
+    simbolos.Append(ExtrairCampo(std::string_view(linha).substr(0, seta), "(", 0));
     nomes.Append(seta == std::string::npos ? std::string() : Trim(std::string_view(linha).substr(seta + 1)));
   }
   pSimbolos = simbolos;
