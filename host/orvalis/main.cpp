@@ -7,6 +7,7 @@
 #include "host/desk/Workbench.h"
 #include "host/hostcore/TrabalhadorSlot.h"
 #include "host/orvalis/ComandoRun.h"
+#include "host/hostcore/HeapPaginasGrandes.h"
 #include "platform/System.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
       }
       return hostdesk::ExecutarWorkbench({ORV_VERSAO_PROGRAMA, comando->projeto}, comando->sairQuandoPronto);
     case orvalis::TComando::Tipo::Run:
+      hostcore::PrepararHeap(std::size_t{64} << 20);
       break;
   }
   const std::vector<std::string>& run = comando->argumentosRun;
