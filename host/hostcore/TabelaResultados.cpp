@@ -1,8 +1,8 @@
 #include "host/hostcore/TabelaResultados.h"
 
 #include <charconv>
-#include <map>
 #include <string_view>
+#include <unordered_map>
 
 #include "framework/clRegional.h"
 #include "host/hostcore/AvaliadorEstudo.h"
@@ -85,20 +85,27 @@ TTabelaResultados::TTabelaResultados(const TDisciplina& d, bool pComLimites) : r
     int n = 0;
     for (const TSetupItem& item : (d.*kGrupos[g].lista).Item) {
       if (item.ID != kGrupos[g].id) continue;
-      std::string descricao = item.ExistePropriedade("Descricao") ? item.GetPropriedadeValorItem("Descricao", 0) : "";
+      const TPropriedade* propriedade = item.Procurar("Descricao");
+      std::string descricao = propriedade && propriedade->Valor.Length() > 0 ? propriedade->Valor[0] : std::string();
       std::string simbolo = kGrupos[g].simbolo + IntToTexto(n + 1);
       nomes.push_back({descricao.empty() || descricao == kGrupos[g].descricaoPadrao ? simbolo : descricao, g, n});
       ++n;
     }
   }
-  // Names two columns share get their role; names still shared get the role's number too.
+  // Names two columns share get their role; names still shared get the role's number too. The
+  // uses are counted in a hash table (a study has a column for each of thousands of variables).
   for (int passo = 0; passo < 2; ++passo) {
-    std::map<std::string, int> usos;
-    for (const TNome& n : nomes) ++usos[n.nome];
-    for (TNome& n : nomes)
-      if (usos[n.nome] > 1)
-        n.nome += passo == 0 ? " (" + std::string(kGrupos[n.grupo].papel) + ")"
-                             : " #" + IntToTexto(n.indice + 1);
+    std::vector<bool> repetido(nomes.size());
+    {
+      std::unordered_map<std::string_view, int> usos;
+      usos.reserve(nomes.size());
+      for (const TNome& n : nomes) ++usos[n.nome];
+      for (std::size_t i = 0; i < nomes.size(); ++i) repetido[i] = usos[nomes[i].nome] > 1;
+    }
+    for (std::size_t i = 0; i < nomes.size(); ++i)
+      if (repetido[i])
+        nomes[i].nome += passo == 0 ? " (" + std::string(kGrupos[nomes[i].grupo].papel) + ")"
+                                    : " #" + IntToTexto(nomes[i].indice + 1);
   }
   colunas_.push_back("id");
   for (const TNome& n : nomes) {
