@@ -81,9 +81,17 @@ class TLinhasEstudo : public TFonteLinhas {
 
   int Total() const override { return total_; }
 
+  // The lines are split from the file's runs of whole lines: a run is a text whose lines need
+  // none of the care for a line cut by the end of a block.
   std::string_view Linha(int i) override {
     std::string_view linha;
-    while (atual_ < i && partes_.Proxima(linha)) {
+    while (atual_ < i) {
+      if (!linhas_.Proxima(linha)) {
+        std::string_view trecho;
+        if (!partes_.ProximoTrecho(trecho)) break;
+        linhas_ = TLinhasTexto(trecho);
+        continue;
+      }
       ++atual_;
       std::size_t inicio = 0, fim = linha.size();
       while (inicio < fim && (linha[inicio] == ' ' || linha[inicio] == '\t')) ++inicio;
@@ -95,9 +103,10 @@ class TLinhasEstudo : public TFonteLinhas {
 
  private:
   TLinhasArquivo partes_;
+  TLinhasTexto linhas_{std::string_view()};  // the lines of partes_'s last run not yet given
   int total_ = 0;
   int atual_ = -1;
-  std::string_view linha_;  // in partes_'s block, valid until the next line is read
+  std::string_view linha_;  // in partes_'s block, valid until the next run is read
 };
 
 }  // namespace
