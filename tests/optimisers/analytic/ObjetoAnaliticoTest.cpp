@@ -243,6 +243,9 @@ TEST(ObjetoAnalitico, ChecksAFormulaSolversEquation) {
        {"O caractere ã não é permitido em equações desse solver",
         "O caractere _ não é permitido em equações desse solver", "Variável x não encontrada na equação"}},
       {"X+x", {"x", ""}, 1, {"Variável não encontrada na equação"}},
+      // A name is found as written, though it takes its place in the text letter case aside.
+      {"A*b+abc", {"a", "b", "abc"}, 1, {}},
+      {"A*b", {"a", "b"}, 1, {"Variável a não encontrada na equação"}},
       // The letters left around a name are undefined, though together they spell another name.
       {"aabcd", {"abc", "ad"}, 1, {"Variável ad não encontrada na equação", naoDefinidas, naoDefinidas}},
   };
