@@ -243,9 +243,11 @@ bool Process::WaitForEndOrInput(int timeoutMs, std::initializer_list<int> fds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   while (IsRunning()) {
     int left = -1;
+    // Rounded up: a remainder of less than a millisecond is still waited for, so that the wait
+    // never comes back before its time.
     if (timeoutMs >= 0)
       left = static_cast<int>(std::max<long long>(
-          0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count()));
+          0, std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count()));
     // Without the end's descriptor the end is looked for every 2 ms.
     const int step = endFd_ >= 0 ? left : left < 0 ? 2 : std::min(left, 2);
     const int ready = ::poll(waits, n, step);
