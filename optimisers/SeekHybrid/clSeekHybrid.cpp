@@ -102,7 +102,12 @@ TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
 }
 
 TPopulacao THDGA::GerarFilhos(const TPopulacao& pPais) {
+  // n parents give 2n - 1 children (two a crossover, n - 1 crossovers, and the one left over);
+  // the engine's mutations give at most one mutant a child. The room for all of them is taken
+  // at once, so that no child is moved to a larger block as they come.
+  const int criar = std::max(2 * pPais.Length() - 1, 0);
   TPopulacao filhos;
+  filhos.Reserve(ManterFilhoPreMutacao ? 2 * criar : criar);
   std::vector<int> pais(static_cast<std::size_t>(pPais.Length()));
   for (int i = 0; i < pPais.Length(); ++i) pais[static_cast<std::size_t>(i)] = i;
   while (pais.size() > 1) {
@@ -123,11 +128,12 @@ TPopulacao THDGA::GerarFilhos(const TPopulacao& pPais) {
   // instead of gathered apart and moved after them.
   if (ManterFilhoPreMutacao) {
     const int criados = filhos.Length();
-    for (int k = 0; k < criados; ++k) AcrescentarMovendo(filhos, fOnMutacao(filhos[k]));
+    for (int k = 0; k < criados; ++k) fOnMutacao(filhos[k], filhos);
     return filhos;
   }
   TPopulacao mutantes;
-  for (const TIndividuo& filho : filhos) AcrescentarMovendo(mutantes, fOnMutacao(filho));
+  mutantes.Reserve(filhos.Length());
+  for (const TIndividuo& filho : filhos) fOnMutacao(filho, mutantes);
   return mutantes;
 }
 
@@ -179,15 +185,17 @@ TPopulacao THDGA::Cruzamento(const TIndividuo& pPai1, const TIndividuo& pPai2) {
 }
 
 void THDGA::AcrescentarCruzamento(TPopulacao& pFilhos, const TIndividuo& pPai1, const TIndividuo& pPai2) {
-  TIndividuo filho1 = CopiaParaCruzamento(pPai1), filho2 = CopiaParaCruzamento(pPai2);
+  // The children are made in their places at the end of pFilhos (the parents are not in it).
+  pFilhos.Append(CopiaParaCruzamento(pPai1));
+  pFilhos.Append(CopiaParaCruzamento(pPai2));
+  TIndividuo& filho1 = pFilhos[pFilhos.Length() - 2];
+  TIndividuo& filho2 = pFilhos[pFilhos.Length() - 1];
   CruzarVariaveis(pPai1.Dados.X, pPai2.Dados.X, filho1.Dados.X, filho2.Dados.X, &THDGA::FaixaX,
                   fOnCruzamento_X_Unique);
   CruzarVariaveis(pPai1.Dados.V, pPai2.Dados.V, filho1.Dados.V, filho2.Dados.V, &THDGA::FaixaV,
                   fOnCruzamento_V_Unique);
   filho1.Dados.Tag = TagGenetico;
   filho2.Dados.Tag = TagGenetico;
-  pFilhos.Append(std::move(filho1));
-  pFilhos.Append(std::move(filho2));
 }
 
 double THDGA::Perturbar(double pValor, double pMinimo, double pMaximo, double pResolucao, double pIndice) {

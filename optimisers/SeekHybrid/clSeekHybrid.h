@@ -17,13 +17,15 @@ namespace SeekHybrid {
 
 class THDGA : public TOptBaseGenetico {
   ORV_CLASSE(THDGA)
-  using EOnMutacao = TEvento<TPopulacao(const TIndividuo& pIndividuo)>;
+  using EOnMutacao = TEvento<void(const TIndividuo& pIndividuo, TPopulacao& pMutantes)>;
   using EOnCruzamento_X_Unique = TEvento<double(int pNumX, double pValor, double pNiC)>;
   using EOnCruzamento_V_Unique = TEvento<double(int pNumX, double pValor, double pNiC)>;
 
   THDGA();
 
-  EOnMutacao fOnMutacao;  // one child's mutants: none, one or more
+  // Appends one child's mutants to pMutantes: none, one or more. The child may be an element of
+  // pMutantes, so it is read before anything is appended (an append may move the block).
+  EOnMutacao fOnMutacao;
   // A child's value of common (relative) variable pNumX when both parents lie within one grid
   // step of each other on it; pNiC is the crossover's distribution index.
   EOnCruzamento_X_Unique fOnCruzamento_X_Unique;

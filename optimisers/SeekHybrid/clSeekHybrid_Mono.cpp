@@ -11,20 +11,18 @@ TClass THDGA_Mono::ClassInfo() {
 }
 
 THDGA_Mono::THDGA_Mono() {
-  fOnMutacao = [this](const TIndividuo& individuo) { return Mutacao(individuo); };
+  fOnMutacao = [this](const TIndividuo& individuo, TPopulacao& mutantes) { Mutacao(individuo, mutantes); };
   fOnCruzamento_X_Unique = [this](int n, double valor, double indice) { return PerturbarX(n, valor, indice); };
   fOnCruzamento_V_Unique = [this](int n, double valor, double indice) { return PerturbarV(n, valor, indice); };
 }
 
 // The mutant is returned even when no value was drawn for a change.
-TPopulacao THDGA_Mono::Mutacao(const TIndividuo& pIndividuo) {
-  if (Random() > ProbMutacao) return TPopulacao();
-  TIndividuo mutante = CopiaParaCruzamento(pIndividuo);
+void THDGA_Mono::Mutacao(const TIndividuo& pIndividuo, TPopulacao& pMutantes) {
+  if (Random() > ProbMutacao) return;
+  TIndividuo mutante = CopiaParaCruzamento(pIndividuo);  // the last read of pIndividuo
   MutarValores(mutante.Dados, ProbMutacao);
   mutante.Dados.Tag = TagGenetico;
-  TPopulacao mutantes;
-  mutantes.Append(std::move(mutante));
-  return mutantes;
+  pMutantes.Append(std::move(mutante));
 }
 
 }  // namespace SeekHybrid

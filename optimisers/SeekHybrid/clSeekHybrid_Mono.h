@@ -12,7 +12,7 @@ class THDGA_Mono : public THDGA {
   THDGA_Mono();
 
  private:
-  TPopulacao Mutacao(const TIndividuo& pIndividuo);
+  void Mutacao(const TIndividuo& pIndividuo, TPopulacao& pMutantes);
 };
 
 }  // namespace SeekHybrid

@@ -10,20 +10,18 @@ TClass THDGA_Multi::ClassInfo() {
 }
 
 THDGA_Multi::THDGA_Multi() {
-  fOnMutacao = [this](const TIndividuo& individuo) { return Mutacao(individuo); };
+  fOnMutacao = [this](const TIndividuo& individuo, TPopulacao& mutantes) { Mutacao(individuo, mutantes); };
   auto valorDoPrimeiroPai = [](int, double valor, double) { return valor; };
   fOnCruzamento_X_Unique = valorDoPrimeiroPai;
   fOnCruzamento_V_Unique = valorDoPrimeiroPai;
 }
 
 // Only a child with some value changed gives a mutant.
-TPopulacao THDGA_Multi::Mutacao(const TIndividuo& pIndividuo) {
-  TIndividuo mutante = CopiaParaCruzamento(pIndividuo);
-  if (!MutarValores(mutante.Dados, ProbMutacaoPerVariavel)) return TPopulacao();
+void THDGA_Multi::Mutacao(const TIndividuo& pIndividuo, TPopulacao& pMutantes) {
+  TIndividuo mutante = CopiaParaCruzamento(pIndividuo);  // the last read of pIndividuo
+  if (!MutarValores(mutante.Dados, ProbMutacaoPerVariavel)) return;
   mutante.Dados.Tag = TagGenetico;
-  TPopulacao mutantes;
-  mutantes.Append(std::move(mutante));
-  return mutantes;
+  pMutantes.Append(std::move(mutante));
 }
 
 }  // namespace SeekHybrid

@@ -12,7 +12,7 @@ class THDGA_Multi : public THDGA {
   THDGA_Multi();
 
  private:
-  TPopulacao Mutacao(const TIndividuo& pIndividuo);
+  void Mutacao(const TIndividuo& pIndividuo, TPopulacao& pMutantes);
 };
 
 }  // namespace SeekHybrid
