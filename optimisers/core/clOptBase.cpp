@@ -32,6 +32,15 @@ void TOptBase::AdicionarDisciplina(const TDisciplina& pDisciplina) {
   TVetorInt sinais;
   for (const TSaida& objetivo : Disciplina.Objetivo) sinais.Append(objetivo.Sinal);
   sinal_objetivo = sinais;
+  combinacoesLidas_ = false;
+}
+
+double TOptBase::MaxNumeroCombinacoes() {
+  if (!combinacoesLidas_) {
+    maxCombinacoes_ = Disciplina.GetMaxNumeroCombinacoes();
+    combinacoesLidas_ = true;
+  }
+  return maxCombinacoes_;
 }
 
 void TOptBase::Otimizar(bool pResume) {
@@ -60,7 +69,7 @@ int TOptBase::ChecaCriterioParada() {
   if (UsarNAvaliacoesUnicas && fOnGetNumAvaliacoesUnicas.Assigned() &&
       fOnGetNumAvaliacoesUnicas() > MaxNAvaliacoesUnicas)
     return 2;
-  if (fOnGetNumAvaliacoesUnicas.Assigned() && fOnGetNumAvaliacoesUnicas() == Disciplina.GetMaxNumeroCombinacoes())
+  if (fOnGetNumAvaliacoesUnicas.Assigned() && fOnGetNumAvaliacoesUnicas() == MaxNumeroCombinacoes())
     return 3;
   return 0;
 }
@@ -75,7 +84,7 @@ double TOptBase::GetPorcentagemAvaliacoes() {
     medir(fOnGetNumAvaliacoesTotais(), MaxNAvaliacoesTotais);
   if (UsarNAvaliacoesUnicas && fOnGetNumAvaliacoesUnicas.Assigned())
     medir(fOnGetNumAvaliacoesUnicas(), MaxNAvaliacoesUnicas);
-  if (fOnGetNumAvaliacoesUnicas.Assigned()) medir(fOnGetNumAvaliacoesUnicas(), Disciplina.GetMaxNumeroCombinacoes());
+  if (fOnGetNumAvaliacoesUnicas.Assigned()) medir(fOnGetNumAvaliacoesUnicas(), MaxNumeroCombinacoes());
   return p;
 }
 

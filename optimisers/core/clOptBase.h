@@ -61,8 +61,14 @@ class TOptBase : public TObject, public TOptEventos {
  private:
   // GerarPontoAleatorio with the variables' grids read before (once for a batch of points).
   TSolucaoItem PontoAleatorio(const std::string& pTag, const TDisciplina::TGrades& pGrades);
+  // The discipline's number of designs on the grids, read from the settings the first time a
+  // stop test or a progress measure asks after the discipline was added: the stop rules ask
+  // every iteration, and the settings' text does not change during a run.
+  double MaxNumeroCombinacoes();
 
   bool avisouResolucaoZero_ = false;
+  bool combinacoesLidas_ = false;
+  double maxCombinacoes_ = 0;
 };
 
 // The texts of the stop codes 1 to 3.

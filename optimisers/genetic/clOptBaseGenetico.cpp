@@ -34,9 +34,6 @@ TClass TOptBaseGenetico::ClassInfo() {
 
 namespace {
 
-const char* const kComum = "VariavelComum";
-const char* const kRelativa = "VariavelRelativa";
-
 // A stagnation limit below 1 counts as 1: the criterion then holds the first time its condition
 // does, instead of holding while the condition fails (counter 0 equal to limit 0) and dividing
 // the progress by zero.
@@ -63,11 +60,6 @@ void TOptBaseGenetico::AdicionarDisciplina(const TDisciplina& pDisciplina) {
   int variaveis = Disciplina.Variaveis.GetTotalItens();
   ProbMutacaoPerVariavel = variaveis > 0 ? ProbMutacao / variaveis : 0;
   faixas_ = Disciplina.Grades();
-}
-
-TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaX(int n) const { return Disciplina.GradeVariavel(faixas_.Comuns, kComum, n); }
-TOptBaseGenetico::TFaixa TOptBaseGenetico::FaixaV(int n) const {
-  return Disciplina.GradeVariavel(faixas_.Relativas, kRelativa, n);
 }
 
 // The same sum as the discipline's DistanciaEntradas: variables without a positive range add

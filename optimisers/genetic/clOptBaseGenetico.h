@@ -113,9 +113,10 @@ class TOptBaseGenetico : public TOptBase {
 
   using TFaixa = TDisciplina::TGradeVariavel;
   // "Minimo", "Maximo" and "Resolucao" of the (n+1)-th common (relative) variable, read once
-  // when the discipline is added (the operators ask for them for every value they touch).
-  TFaixa FaixaX(int n) const;
-  TFaixa FaixaV(int n) const;
+  // when the discipline is added (the operators ask for them for every value they touch, so
+  // they are inline).
+  TFaixa FaixaX(int n) const { return Disciplina.GradeVariavel(faixas_.Comuns, "VariavelComum", n); }
+  TFaixa FaixaV(int n) const { return Disciplina.GradeVariavel(faixas_.Relativas, "VariavelRelativa", n); }
 
   TPopulacao Populacao;          // the current population
   TPopulacao PopulacaoAnterior;  // the population before the current generation was bred

@@ -106,6 +106,8 @@ bool TOptBaseGenetico::ContarPelaPrevisao(int n, const std::function<const TSolu
   perfis.m = number_of_Objetivos;
   if (perfis.m < 1 || sinal_objetivo.Length() < perfis.m) return false;
   perfis.valores.reserve(static_cast<std::size_t>(perfis.n) * static_cast<std::size_t>(perfis.m));
+  perfis.viavel.reserve(static_cast<std::size_t>(perfis.n));
+  perfis.nivel.reserve(static_cast<std::size_t>(perfis.n));
   for (int k = 0; k < n; ++k) {
     const TSolucaoSolver& modelo = pProjeto(k).Modelo();
     if (modelo.G.Length() < perfis.m) return false;

@@ -115,21 +115,19 @@ TPopulacao VetorSolucaoItemToPopulacao(const TVetorSolucaoItem& pSolucoes) {
 TPopulacao VetorSolucaoItemToPopulacao(TVetorSolucaoItem&& pSolucoes) {
   if (pSolucoes.RefCount() > 1) return VetorSolucaoItemToPopulacao(static_cast<const TVetorSolucaoItem&>(pSolucoes));
   TPopulacao populacao;
+  populacao.Reserve(pSolucoes.Length());
   for (TSolucaoItem& s : pSolucoes) populacao.Append(TIndividuo{std::move(s)});
   pSolucoes = TVetorSolucaoItem();
   return populacao;
 }
 
 namespace {
+// The destination grows once for all the elements: AppendAll moves them when the origin's block
+// had no other handle and copies them otherwise.
 template <class T>
 void AcrescentarElementosMovendo(TArray<T>& pDestino, TArray<T>&& pOrigem) {
-  if (pOrigem.RefCount() > 1) {
-    pDestino.AppendAll(pOrigem);
-  } else if (pDestino.Empty()) {
-    pDestino = std::move(pOrigem);
-  } else {
-    for (T& elemento : pOrigem) pDestino.Append(std::move(elemento));
-  }
+  if (pDestino.Empty() && pOrigem.RefCount() == 1) pDestino = std::move(pOrigem);
+  else pDestino.AppendAll(std::move(pOrigem));
   pOrigem = TArray<T>();
 }
 }  // namespace
@@ -156,6 +154,7 @@ TIndividuo CopiaParaCruzamento(const TIndividuo& pOrigem) {
 
 TVetorSolucaoItem ProjetosDaPopulacao(const TPopulacao& pPopulacao) {
   TVetorSolucaoItem solucoes;
+  solucoes.Reserve(pPopulacao.Length());
   for (const TIndividuo& individuo : pPopulacao) solucoes.Append(individuo.Dados);
   return solucoes;
 }
@@ -163,6 +162,7 @@ TVetorSolucaoItem ProjetosDaPopulacao(const TPopulacao& pPopulacao) {
 TVetorSolucaoItem ProjetosDaPopulacao(TPopulacao&& pPopulacao) {
   if (pPopulacao.RefCount() > 1) return ProjetosDaPopulacao(static_cast<const TPopulacao&>(pPopulacao));
   TVetorSolucaoItem solucoes;
+  solucoes.Reserve(pPopulacao.Length());
   for (TIndividuo& individuo : pPopulacao) solucoes.Append(std::move(individuo.Dados));
   pPopulacao = TPopulacao();
   return solucoes;
