@@ -25,6 +25,17 @@ class TBlocosValores {
     blocos_[tamanho_ >> kBitsBloco][tamanho_ & kMascara] = valor;
     ++tamanho_;
   }
+  // Room for n more values when the last block holds them (a new block is started when the last
+  // is full): they are counted at once and written there by the caller. nullptr when they would
+  // cross into another block.
+  T* Espaco(std::size_t n) {
+    if ((tamanho_ & kMascara) == 0 && (tamanho_ >> kBitsBloco) == blocos_.size())
+      blocos_.push_back(std::make_unique_for_overwrite<T[]>(kTamanhoBloco));
+    if (kTamanhoBloco - (tamanho_ & kMascara) < n) return nullptr;
+    T* espaco = &blocos_[tamanho_ >> kBitsBloco][tamanho_ & kMascara];
+    tamanho_ += n;
+    return espaco;
+  }
   // Appends n values, a block's worth at a time.
   void Acrescentar(const T* valores, std::size_t n) {
     while (n > 0) {

@@ -22,9 +22,21 @@ void THistoricoProjetos::Adicionar(const TSolucaoItem& s) {
   if (indice == layouts_.size()) layouts_.push_back(layout);
   inicio_.push_back(valores_.size());
   layout_.push_back(static_cast<std::uint32_t>(indice));
-  for (const TVetor* v : partes)
-    if (v->Length() > 0) valores_.Acrescentar(v->data(), static_cast<std::size_t>(v->Length()));
-  valores_.push_back(m.NivelInviabilidade);
+  // A design's values go straight into the room at the end of the last block when it has it (a
+  // resume stores a million designs, and a copy per vector cost more than their few values).
+  std::size_t total = 1;
+  for (std::uint32_t n : layout) total += n;
+  if (double* destino = valores_.Espaco(total)) {
+    for (std::size_t p = 0; p < layout.size(); ++p) {
+      const double* v = partes[p]->data();
+      for (std::uint32_t j = 0; j < layout[p]; ++j) *destino++ = v[j];
+    }
+    *destino = m.NivelInviabilidade;
+  } else {
+    for (const TVetor* v : partes)
+      if (v->Length() > 0) valores_.Acrescentar(v->data(), static_cast<std::size_t>(v->Length()));
+    valores_.push_back(m.NivelInviabilidade);
+  }
   bandeiras_.push_back(static_cast<std::uint8_t>((m.OcorreuErro ? kErro : 0) | (m.Descartada ? kDescartada : 0) |
                                                  (m.Viavel ? kViavel : 0) | (m.Otimo ? kOtimo : 0)));
 }

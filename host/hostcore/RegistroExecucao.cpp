@@ -1,6 +1,7 @@
 #include "host/hostcore/RegistroExecucao.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdio>
@@ -54,19 +55,22 @@ constexpr std::uint64_t kPotencias5[] = {1ull,
                                          3814697265625ull,
                                          19073486328125ull};
 
-// Whether the eight bytes of a block are all decimal digits, and their value.
-bool OitoDigitos(std::uint64_t bloco) {
-  return ((bloco & 0xF0F0F0F0F0F0F0F0ull) | (((bloco + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) ==
-         0x3333333333333333ull;
-}
 static_assert(std::endian::native == std::endian::little, "the digits are read eight at a time, lowest byte first");
+
+// The value of eight decimal digits, in the text's order from the lowest byte: pairs, then fours,
+// then the eight.
 std::uint64_t ValorOitoDigitos(std::uint64_t bloco) {
-  // The digits are in the text's order from the lowest byte: pairs, then fours, then the eight.
   bloco -= 0x3030303030303030ull;
   bloco = (bloco * 10) + (bloco >> 8);
   return (((bloco & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
           (((bloco >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
          32;
+}
+
+// Whether the eight bytes of a block are all decimal digits.
+bool OitoDigitos(std::uint64_t bloco) {
+  return ((bloco & 0xF0F0F0F0F0F0F0F0ull) | (((bloco + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) ==
+         0x3333333333333333ull;
 }
 
 // w / 10^d rounded to the nearest double (ties to even), w below 2^64 and d at most 19, in whole
@@ -101,38 +105,39 @@ double Quociente(std::uint64_t w, int d) {
 // all are: read here, exactly (a whole number below 2^53 and a power of ten are doubles exactly,
 // so their one division rounds as reading the text does; a larger one is divided in whole
 // numbers). Returns the end of the number, or nullptr when the text is of another kind (the
-// library reads those).
-const char* DecimalCurto(const char* p, const char* fim, double& valor) {
-  const bool negativo = p != fim && *p == '-';
-  if (negativo) ++p;
+// library reads those). The text at p must end in a blank, with eight readable bytes after it.
+const char* DecimalCurto(const char* p, double& valor) {
+  const bool negativo = *p == '-';
+  p += negativo;
   std::uint64_t w = 0;  // wraps when there are more than 19 digits: such a text is refused here
   const char* const inicio = p;
-  for (unsigned c; p != fim && (c = static_cast<unsigned char>(*p) - '0') < 10; ++p) w = w * 10 + c;
+  for (unsigned c; (c = static_cast<unsigned char>(*p) - '0') < 10; ++p) w = w * 10 + c;
   int digitos = static_cast<int>(p - inicio), decimais = 0;
-  if (p != fim && *p == '.') {
+  if (*p == '.') {
     const char* const fracao = ++p;
-    for (std::uint64_t bloco; fim - p >= 8 && (std::memcpy(&bloco, p, 8), OitoDigitos(bloco)); p += 8)
-      w = w * 100000000ull + ValorOitoDigitos(bloco);
-    for (unsigned c; p != fim && (c = static_cast<unsigned char>(*p) - '0') < 10; ++p) w = w * 10 + c;
+    for (std::uint64_t bloco; std::memcpy(&bloco, p, 8), OitoDigitos(bloco); p += 8) w = w * 100000000ull + ValorOitoDigitos(bloco);
+    for (unsigned c; (c = static_cast<unsigned char>(*p) - '0') < 10; ++p) w = w * 10 + c;
     decimais = static_cast<int>(p - fracao);
     digitos += decimais;
   }
-  if (digitos == 0 || digitos > 19 || (p != fim && *p != ' ')) return nullptr;
+  if (digitos == 0 || digitos > 19 || *p != ' ') return nullptr;
   const double v = w <= (std::uint64_t{1} << 53) ? static_cast<double>(w) / kPotencias10[decimais] : Quociente(w, decimais);
   valor = negativo ? -v : v;
   return p;
 }
 
 // Reads the space-separated fields of a line's content, left to right. Numbers are read where
-// they stand, each field passed over once.
+// they stand, each field passed over once. The content must be followed by ten readable bytes,
+// the first a blank, as a record line's content is by its checksum (" #" and eight digits): every
+// field then ends in a blank, and numbers are read eight bytes at a time with no test of the end.
 class TCampos {
  public:
   explicit TCampos(std::string_view texto) : p_(texto.data()), fim_(texto.data() + texto.size()) {}
   bool Proximo(std::string_view& campo) {
-    if (p_ == fim_) return false;
+    if (p_ >= fim_) return false;
     const char* espaco = std::find(p_, fim_, ' ');
     campo = std::string_view(p_, static_cast<std::size_t>(espaco - p_));
-    p_ = espaco == fim_ ? fim_ : espaco + 1;
+    p_ = espaco + 1;
     return !campo.empty();
   }
   bool Inteiro(long long& valor) {
@@ -142,6 +147,7 @@ class TCampos {
       valor = c;
       return true;
     }
+    if (p_ >= fim_) return false;
     const char* p = p_;
     const char* fim = p + std::min<std::ptrdiff_t>(fim_ - p_, 18);  // 18 digits cannot overflow
     long long v = 0;
@@ -158,14 +164,12 @@ class TCampos {
       valor = c;
       return true;
     }
-    if (const char* fim = DecimalCurto(p_, fim_, valor)) return Avancar(fim);
-    auto [fim, erro] = std::from_chars(p_, fim_, valor);
-    return erro == std::errc() && Avancar(fim);
+    return NumeroLongo(valor);
   }
   bool Vetor(TVetor& v) {
     long long n = 0;
     // A length beyond what the rest of the line can hold is damage, not a reason to allocate.
-    if (!Inteiro(n) || n < 0 || n > fim_ - p_) return false;
+    if (!Inteiro(n) || n < 0 || (n > 0 && n > fim_ - p_)) return false;
     // A vector of this length that is this line's own is written over as it stands.
     if (v.Length() != n || v.RefCount() > 1) v.SetLength(static_cast<int>(n));
     double* x = v.data();
@@ -173,27 +177,62 @@ class TCampos {
       if (!Numero(x[i])) return false;
     return true;
   }
-  bool Fim() const { return p_ == fim_; }
+  bool Fim() const { return p_ >= fim_; }
 
  private:
-  // The field at p_ when it is one digit, followed by a blank or the end of the line: passed over
-  // with its blank. -1 when it is not.
+  // The field at p_ when it is one digit (the blank after it is always there to read): passed
+  // over with its blank. -1 when it is not. Past the last field p_ is at the blank or the '#'
+  // after the content, neither a digit.
   int UmDigito() {
-    if (p_ == fim_) return -1;
     const unsigned c = static_cast<unsigned char>(*p_) - '0';
-    if (c >= 10 || (fim_ - p_ > 1 && p_[1] != ' ')) return -1;
-    p_ += fim_ - p_ > 1 ? 2 : 1;
+    if (c >= 10 || p_[1] != ' ') return -1;
+    p_ += 2;
     return static_cast<int>(c);
   }
-  // A field read up to fim is whole when a blank or the end of the line follows it; the blank
-  // is passed over.
+  bool NumeroLongo(double& valor) {
+    if (p_ >= fim_) return false;
+    // A line often repeats a number's text (an objective is the value of an attribute): the
+    // text read last is recognised by its bytes, and its value taken again.
+    const std::size_t n = ultimoTamanho_;
+    if (n != 0 && static_cast<std::size_t>(fim_ - p_) >= n && p_[n] == ' ' && MesmosBytes(p_, ultimoTexto_, n)) {
+      valor = ultimoValor_;
+      p_ += n + 1;
+      return true;
+    }
+    if (const char* fim = DecimalCurto(p_, valor)) {
+      ultimoTexto_ = p_;
+      ultimoTamanho_ = static_cast<std::size_t>(fim - p_);
+      ultimoValor_ = valor;
+      p_ = fim + 1;
+      return true;
+    }
+    auto [fim, erro] = std::from_chars(p_, fim_, valor);
+    return erro == std::errc() && Avancar(fim);
+  }
+  // A field read up to fim is whole when a blank follows it (the end of the content is one);
+  // the blank is passed over.
   bool Avancar(const char* fim) {
-    if (fim == p_ || (fim != fim_ && *fim != ' ')) return false;
-    p_ = fim == fim_ ? fim : fim + 1;
+    if (fim == p_ || *fim != ' ') return false;
+    p_ = fim + 1;
+    return true;
+  }
+  // Whether n bytes at a and b are the same, eight at a time: the texts compared are short.
+  static bool MesmosBytes(const char* a, const char* b, std::size_t n) {
+    for (; n >= 8; n -= 8, a += 8, b += 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a, 8);
+      std::memcpy(&y, b, 8);
+      if (x != y) return false;
+    }
+    for (; n > 0; --n)
+      if (*a++ != *b++) return false;
     return true;
   }
   const char* p_;
   const char* fim_;
+  const char* ultimoTexto_ = nullptr;  // the number text read last by the exact path, and its value
+  std::size_t ultimoTamanho_ = 0;
+  double ultimoValor_ = 0;
 };
 
 bool LerProjeto(std::string_view conteudo, TSolucaoItem& s) {
@@ -249,18 +288,33 @@ std::string TextoSoma(std::string_view pConteudo) {
   return soma;
 }
 
+namespace {
+
+// Each byte's value as a hexadecimal digit (either case), 16 for any other byte.
+constexpr std::array<std::uint8_t, 256> TabelaHex() {
+  std::array<std::uint8_t, 256> tabela{};
+  for (unsigned c = 0; c < 256; ++c)
+    tabela[c] = c >= '0' && c <= '9' ? static_cast<std::uint8_t>(c - '0')
+                : c >= 'a' && c <= 'f' ? static_cast<std::uint8_t>(c - 'a' + 10)
+                : c >= 'A' && c <= 'F' ? static_cast<std::uint8_t>(c - 'A' + 10)
+                                       : 16;
+  return tabela;
+}
+constexpr std::array<std::uint8_t, 256> kHex = TabelaHex();
+
+}  // namespace
+
 bool SomaConfere(std::string_view pTextoSoma, std::string_view pConteudo) {
-  if (pTextoSoma.size() != 10 || !pTextoSoma.starts_with(" #")) return false;
+  if (pTextoSoma.size() != 10 || pTextoSoma[0] != ' ' || pTextoSoma[1] != '#') return false;
+  // Eight digits read by table, without a branch per digit: a record line is checked as it is read.
   std::uint32_t valor = 0;
-  for (char c : pTextoSoma.substr(2)) {
-    unsigned digito;
-    if (c >= '0' && c <= '9') digito = static_cast<unsigned>(c - '0');
-    else if (c >= 'a' && c <= 'f') digito = static_cast<unsigned>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') digito = static_cast<unsigned>(c - 'A' + 10);
-    else return false;
-    valor = valor << 4 | digito;
+  unsigned invalido = 0;
+  for (std::size_t i = 2; i < 10; ++i) {
+    const unsigned digito = kHex[static_cast<unsigned char>(pTextoSoma[i])];
+    invalido |= digito;
+    valor = valor << 4 | (digito & 15);
   }
-  return valor == SomaVerificacao(pConteudo);
+  return (invalido & 16) == 0 && valor == SomaVerificacao(pConteudo);
 }
 
 std::string NumeroExato(double pValor) {

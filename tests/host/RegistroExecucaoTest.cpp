@@ -122,6 +122,42 @@ TEST(RunRecord, ADesignLineIsReadOnlyWhenEveryFieldIsWhole) {
   }
 }
 
+TEST(RunRecord, ANumberThatRepeatsTheTextBeforeItReadsAsItsOwnText) {
+  // An objective is often an attribute's value, so a line repeats that number's text: each field
+  // is still read whole, whatever it shares with the one before it.
+  const struct {
+    const char* conteudo;
+    double x0, x1, y, g, nivel;  // NaN: the line is refused
+  } casos[] = {
+      {"d 1 2 0.125 0.125 0 0 0 1 0.125 0 0 1 0.125 4 0.125", 0.125, 0.125, 0.125, 0.125, 0.125},
+      {"d 1 2 0.125 0.1251 0 0 0 1 0.12 0 0 1 0.125 4 0", 0.125, 0.1251, 0.12, 0.125, 0},
+      {"d 1 2 0.07999999999999999 0.0799999999999999 0 0 0 1 0.07999999999999999 0 0 1 0.07999999999999999 4 0",
+       0.07999999999999999, 0.0799999999999999, 0.07999999999999999, 0.07999999999999999, 0},
+      {"d 1 2 -0.5 0.5 0 0 0 1 -0.5 0 0 1 -0.5 4 -0.5", -0.5, 0.5, -0.5, -0.5, -0.5},
+      {"d 1 2 0.125 0.125x 0 0 0 1 0.125 0 0 1 0.125 4 0", NAN, 0, 0, 0, 0},
+      {"d 1 2 0.125 0.125 0 0 0 1 0.125 0 0 1 0.125 4 0.125 ", 0.125, 0.125, 0.125, 0.125, 0.125},
+      {"d 1 2 0.125 0.125 0 0 0 1 0.125 0 0 1 0.125 4 0.125x", NAN, 0, 0, 0, 0},
+  };
+  const std::string cabecalho = LinhaCabecalhoRegistro("0123456789abcdef");
+  for (const auto& caso : casos) {
+    TLeituraRegistro leitura;
+    const std::string texto = cabecalho + LinhaComSoma(caso.conteudo);
+    if (std::isnan(caso.x0)) {
+      EXPECT_THROW(LerTudo(texto, leitura), ERegistroInvalido) << caso.conteudo;
+      continue;
+    }
+    std::vector<TSolucaoItem> lidos;
+    ASSERT_NO_THROW(lidos = LerTudo(texto, leitura)) << caso.conteudo;
+    ASSERT_EQ(lidos.size(), 1u) << caso.conteudo;
+    const TSolucaoSolver& m = lidos[0].Modelo();
+    EXPECT_EQ(lidos[0].X[0], caso.x0) << caso.conteudo;
+    EXPECT_EQ(lidos[0].X[1], caso.x1) << caso.conteudo;
+    EXPECT_EQ(m.Y[0], caso.y) << caso.conteudo;
+    EXPECT_EQ(m.G[0], caso.g) << caso.conteudo;
+    EXPECT_EQ(m.NivelInviabilidade, caso.nivel) << caso.conteudo;
+  }
+}
+
 TEST(RunRecord, EveryNumberTextReadsAsTheLibraryReadsIt) {
   // Texts a record may hold, read as the library reads them: halfway cases between two doubles
   // (ties go to the even one), mantissas beyond 2^53, leading and trailing zeros, 19 digits and
