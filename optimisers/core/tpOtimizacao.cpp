@@ -2,6 +2,7 @@
 #include "optimisers/core/tpOtimizacao.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -150,48 +151,50 @@ TResumoValores Resumir(const TSolucaoItem& s, bool pComTodos) {
 
 // Two designs of n values that are equal value by value within 1e-8 have sums less than
 // n x 1e-8 apart, plus what rounding adds to each sum (at most n x machine epsilon x the sum of
-// the sizes). With the designs sorted by sum, each is compared only with the kept designs whose
-// sums lie within that width of its own. Designs with an infinite or undefined value are
-// compared with each other, one by one.
+// the sizes): that width is largura. Each design is compared only with the kept designs whose
+// sums lie within largura of its own. They are found through a hash table of the kept designs by
+// their sum's bucket of width 2 x largura: a sum within largura of another lies in the same
+// bucket or a neighbouring one, so three buckets are looked at instead of sorting the sums.
+// Designs with an infinite or undefined value are compared with each other, one by one.
 std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolucaoItem&(int)>& pSolucao,
                                   bool pComTodos) {
   auto igual = pComTodos ? IsSolucaoIgual : IsEntradaIgual;
   const std::size_t n = static_cast<std::size_t>(std::max(nSolucoes, 0));
   std::vector<TResumoValores> resumos(n);
-  std::vector<int> porSoma;
-  porSoma.reserve(n);
   int valores = 0;
   double absoluta = 0;
   for (int i = 0; i < nSolucoes; ++i) {
-    TResumoValores& r = resumos[static_cast<std::size_t>(i)] = Resumir(pSolucao(i), pComTodos);
+    const TResumoValores& r = resumos[static_cast<std::size_t>(i)] = Resumir(pSolucao(i), pComTodos);
     valores = std::max(valores, r.valores);
-    if (r.finito) {
-      absoluta = std::max(absoluta, r.absoluta);
-      porSoma.push_back(i);
-    }
+    if (r.finito) absoluta = std::max(absoluta, r.absoluta);
   }
   const double largura =
       valores * 1e-8 * (1 + 1e-6) + 4 * valores * std::numeric_limits<double>::epsilon() * absoluta;
   auto soma = [&resumos](int i) { return resumos[static_cast<std::size_t>(i)].soma; };
-  // Sorted as (sum, index) pairs side by side: the same order as by index with the sums looked
-  // up, without a look-up per comparison.
-  std::vector<std::pair<double, int>> pares(porSoma.size());
-  for (std::size_t p = 0; p < porSoma.size(); ++p) pares[p] = {soma(porSoma[p]), porSoma[p]};
-  std::sort(pares.begin(), pares.end());
-  for (std::size_t p = 0; p < porSoma.size(); ++p) porSoma[p] = pares[p].second;
-  std::vector<int> posicao(n, -1);
-  for (std::size_t p = 0; p < porSoma.size(); ++p) posicao[static_cast<std::size_t>(porSoma[p])] = static_cast<int>(p);
-  std::vector<char> mantido(n, 0);
-  std::vector<int> especiais, distintos;
-  // A kept design equal to i among the sorted neighbours from position p on, in one direction.
-  auto repetidoNaDirecao = [&](int i, int p, int passo) {
-    for (int q = p + passo; q >= 0 && q < static_cast<int>(porSoma.size()); q += passo) {
-      const int j = porSoma[static_cast<std::size_t>(q)];
-      if (std::fabs(soma(j) - soma(i)) > largura) return false;
-      if (mantido[static_cast<std::size_t>(j)] && igual(pSolucao(i), pSolucao(j))) return true;
-    }
-    return false;
+  // The bucket of a sum. Two sums within largura have quotients less than 1/2 + their rounding
+  // apart, and the quotients stay below 2^50 (|sum| <= absoluta, largura >= 4 eps absoluta), so
+  // their buckets differ by at most 1. Without a finite positive width (no values, or sums too
+  // large for a double) every design shares one bucket, and the width test below decides alone.
+  const double passo = 2 * largura;
+  const bool comBaldes = passo > 0 && std::isfinite(passo);
+  auto balde = [&](int i) -> std::int64_t {
+    if (!comBaldes) return 0;
+    return static_cast<std::int64_t>(std::clamp(std::floor(soma(i) / passo), -0x1p60, 0x1p60));
   };
+  // The table: slots of (bucket, first kept design of the bucket); the kept designs of a bucket
+  // are chained through proximo, the latest first.
+  int bits = 4;
+  while ((std::size_t{1} << bits) < 2 * n) ++bits;
+  const std::size_t vagas = std::size_t{1} << bits, mascara = vagas - 1;
+  std::vector<std::int64_t> baldes(vagas);
+  std::vector<int> primeiro(vagas, -1), proximo(n, -1);
+  auto vaga = [&](std::int64_t b) {
+    // The high bits of a multiplicative hash: neighbouring buckets land far apart.
+    std::size_t v = static_cast<std::size_t>((static_cast<std::uint64_t>(b) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    while (primeiro[v] >= 0 && baldes[v] != b) v = (v + 1) & mascara;
+    return v;
+  };
+  std::vector<int> especiais, distintos;
   for (int i = 0; i < nSolucoes; ++i) {
     if (!resumos[static_cast<std::size_t>(i)].finito) {
       bool repetido = false;
@@ -201,9 +204,16 @@ std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolu
       distintos.push_back(i);
       continue;
     }
-    const int p = posicao[static_cast<std::size_t>(i)];
-    if (repetidoNaDirecao(i, p, -1) || repetidoNaDirecao(i, p, +1)) continue;
-    mantido[static_cast<std::size_t>(i)] = 1;
+    const std::int64_t b = balde(i);
+    bool repetido = false;
+    for (std::int64_t vizinho = b - 1; vizinho <= b + 1 && !repetido; ++vizinho)
+      for (int j = primeiro[vaga(vizinho)]; j >= 0 && !repetido; j = proximo[static_cast<std::size_t>(j)])
+        repetido = !(std::fabs(soma(j) - soma(i)) > largura) && igual(pSolucao(i), pSolucao(j));
+    if (repetido) continue;
+    const std::size_t v = vaga(b);
+    baldes[v] = b;
+    proximo[static_cast<std::size_t>(i)] = primeiro[v];
+    primeiro[v] = i;
     distintos.push_back(i);
   }
   return distintos;

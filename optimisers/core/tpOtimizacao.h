@@ -168,8 +168,8 @@ void AdicionarVetorSolucaoItem(TVetorSolucaoItem& pVetor, const TVetorSolucaoIte
 void RemoverSolucaoItem(TVetorSolucaoItem& pVetor, int nIndice);
 // The indices, in order, of the designs that no earlier kept design equals (IsEntradaIgual, or
 // IsSolucaoIgual when pComTodos): the first of equal designs is kept. The same answer as
-// comparing every pair, found in about linear time: designs are compared only when the sums of
-// their values lie close enough for every value to be equal within 1e-8.
+// comparing every pair, found in about linear time without a sort: designs are compared only
+// when the sums of their values lie close enough for every value to be equal within 1e-8.
 std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolucaoItem&(int)>& pSolucao,
                                   bool pComTodos);
 void RemoverSolucoesRepetidas(TVetorSolucaoItem& pDestino, const TVetorSolucaoItem& pOrigem);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "tests/optimisers/core/EstudoTeste.h"
@@ -83,6 +84,37 @@ TEST(Designs, DistinctDesignsAreThoseOfTheAllPairsTest) {
   }
   EXPECT_EQ(IndicesDistintos(v.Length(), [&v](int i) -> const TSolucaoItem& { return v[i]; }, false), todosOsPares);
   EXPECT_EQ(todosOsPares, (std::vector<int>{0, 2, 4, 5, 7, 10, 11, 12, 13, 15, 17}));
+}
+
+// Many designs crowded within a few widths of each other, at scales from 1 to 1e12 (there in
+// steps a double can tell apart), so that their sums fall on both sides of the search's bucket
+// edges: the distinct designs are still exactly those of comparing every pair.
+TEST(Designs, DistinctCrowdedDesignsAreThoseOfTheAllPairsTest) {
+  struct Caso { double escala, passo; };
+  const Caso casos[] = {{1, 4e-9}, {1e6, 4e-9}, {1e12, 1e-3}};
+  for (const auto& [escala, degrau] : casos) {
+    TVetorSolucaoItem v;
+    std::uint64_t estado = 12345;
+    auto passo = [&estado] {  // 0 to 7, from a fixed sequence
+      estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+      return static_cast<int>(estado >> 61);
+    };
+    for (int i = 0; i < 400; ++i) {
+      TVetor x;
+      for (int k = 0; k < 3; ++k) x.Append(escala * (1 + k) + passo() * degrau);
+      v.Append(Ponto(x));
+    }
+    std::vector<int> todosOsPares;
+    for (int i = 0; i < v.Length(); ++i) {
+      bool repetido = false;
+      for (int k : todosOsPares) repetido = repetido || IsEntradaIgual(v[i], v[k]);
+      if (!repetido) todosOsPares.push_back(i);
+    }
+    EXPECT_EQ(IndicesDistintos(v.Length(), [&v](int i) -> const TSolucaoItem& { return v[i]; }, false), todosOsPares)
+        << "scale " << escala;
+    EXPECT_GT(todosOsPares.size(), 1u) << "scale " << escala;
+    EXPECT_LT(todosOsPares.size(), 400u) << "scale " << escala;
+  }
 }
 
 TEST(Designs, ObjectiveDistances) {
