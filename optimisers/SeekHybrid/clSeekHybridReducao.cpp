@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "optimisers/SeekHybrid/clSeekHybrid.h"
@@ -155,6 +156,9 @@ bool THDGA::MesmasEntradas(const TVetorSolucaoItem& a, const TVetorSolucaoItem& 
   if (a.Length() != b.Length()) return false;
   auto iguais = [](const TVetor& u, const TVetor& v) {
     if (u.Length() != v.Length()) return false;
+    // The evaluation usually hands the inputs back in their own block: its values equal
+    // themselves, unless one is not a number.
+    if (u.SameBlock(v)) return std::none_of(u.begin(), u.end(), [](double x) { return std::isnan(x); });
     for (int k = 0; k < u.Length(); ++k)
       if (!(u[k] == v[k])) return false;
     return true;
@@ -221,17 +225,37 @@ void THDGA::RemoverDominados(TPopulacao& p, int nTamanho) {
 // first) and position. They are every individual of a rank above the rank of the last one
 // removed, and the first ones of that rank by position: found in two passes, without a sort.
 namespace {
+// The pRemover-th largest of the ranks (1 <= pRemover <= their number), with how many of the
+// ranks are larger. Ranks are counts of dominators, so they lie within a span about the size of
+// the population: they are counted by value, in one pass with no comparisons between them; a
+// wider span (ranks never counted) takes a partial sort instead.
+std::pair<int, int> RankDoUltimoRemovido(const std::vector<int>& pRanks, int pRemover) {
+  const auto [menor, maior] = std::minmax_element(pRanks.begin(), pRanks.end());
+  const long long amplitude = static_cast<long long>(*maior) - *menor + 1;
+  if (amplitude <= 2 * static_cast<long long>(pRanks.size()) + 16) {
+    std::vector<int> contagem(static_cast<std::size_t>(amplitude), 0);
+    for (int r : pRanks) ++contagem[static_cast<std::size_t>(r - *menor)];
+    int maiores = 0;  // the ranks above the one looked at
+    for (std::size_t k = contagem.size(); k-- > 0;) {
+      if (maiores + contagem[k] >= pRemover) return {*menor + static_cast<int>(k), maiores};
+      maiores += contagem[k];
+    }
+  }
+  std::vector<int> ranks = pRanks;
+  const auto ultimo = ranks.begin() + (pRemover - 1);
+  std::nth_element(ranks.begin(), ultimo, ranks.end(), std::greater<int>());
+  const int limite = *ultimo;
+  return {limite, static_cast<int>(std::count_if(ranks.begin(), ranks.end(), [limite](int r) { return r > limite; }))};
+}
+
 // The individuals that the one-objective reduction to nTamanho removes, by their ranks.
 std::vector<bool> RemovidosUmObjetivo(const std::vector<int>& pRanks, int nTamanho) {
   const int n = static_cast<int>(pRanks.size());
   const int remover = n - std::max(nTamanho, 0);
   std::vector<bool> removido(pRanks.size(), false);
   if (remover <= 0) return removido;
-  std::vector<int> ranks = pRanks;
-  const auto ultimo = ranks.begin() + (remover - 1);
-  std::nth_element(ranks.begin(), ultimo, ranks.end(), std::greater<int>());
-  const int limite = *ultimo;  // the rank of the last individual removed
-  int doLimite = remover - static_cast<int>(std::count_if(ranks.begin(), ranks.end(), [limite](int r) { return r > limite; }));
+  const auto [limite, maiores] = RankDoUltimoRemovido(pRanks, remover);  // the rank of the last one removed
+  int doLimite = remover - maiores;
   for (int i = 0; i < n; ++i) {
     const int r = pRanks[static_cast<std::size_t>(i)];
     if (r > limite || (r == limite && doLimite-- > 0)) removido[static_cast<std::size_t>(i)] = true;
@@ -261,6 +285,7 @@ TPopulacao THDGA::ReduzirProjetosUmObjetivo(TVetorSolucaoItem pProjetos, int nTa
   // Designs whose list no other handle holds are moved into the individuals, copied otherwise.
   const bool proprios = pProjetos.RefCount() == 1;
   TPopulacao p;
+  p.Reserve(static_cast<int>(std::count(removido.begin(), removido.end(), false)));
   for (int i = 0; i < pProjetos.Length(); ++i) {
     if (removido[static_cast<std::size_t>(i)]) continue;
     TSolucaoItem projeto = proprios ? std::move(pProjetos[i]) : pProjetos[i];
