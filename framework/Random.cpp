@@ -15,7 +15,8 @@ std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 -
 
 class Xoshiro256StarStar {
  public:
-  explicit Xoshiro256StarStar(std::uint64_t seed) { Seed(seed); }
+  // All zeros until seeded: the one state xoshiro must avoid, so it is seeded before any draw.
+  constexpr Xoshiro256StarStar() = default;
 
   void Seed(std::uint64_t seed) {
     // splitmix64 never yields four zero words, the one state xoshiro must avoid.
@@ -35,7 +36,7 @@ class Xoshiro256StarStar {
   }
 
  private:
-  std::uint64_t state_[4];
+  std::uint64_t state_[4] = {};
 };
 
 // The clock in nanoseconds, mixed with a count of the seeds taken, so that two seeds taken
@@ -51,8 +52,19 @@ std::uint64_t ClockSeed() {
   return seed;
 }
 
-Xoshiro256StarStar& Generator() {
-  static Xoshiro256StarStar generator(ClockSeed());
+// The generator, seeded from the clock on its first use. A plain object with a flag rather than
+// a function's static: the draws (tens of thousands a generation of a genetic run) then take an
+// inline test of the flag instead of a call to a function that guards the static.
+constinit Xoshiro256StarStar generator;
+constinit bool semeado = false;
+
+[[gnu::noinline, gnu::cold]] void SemearDoRelogio() {
+  generator.Seed(ClockSeed());
+  semeado = true;
+}
+
+inline Xoshiro256StarStar& Generator() {
+  if (!semeado) [[unlikely]] SemearDoRelogio();
   return generator;
 }
 
