@@ -221,9 +221,11 @@ bool TOptBaseGenetico::FrenteMantida() {
   double soma = 0;
   for (const TIndividuo& antigo : PopulacaoAnterior) {
     if (antigo.Rank != 1) continue;
+    // A distance is never below 0 (a square root), so a design found unmoved ends the search
+    // (an elitist engine keeps its best ones, often early in the population).
     double menor = std::numeric_limits<double>::infinity();
-    for (const TIndividuo& atual : Populacao)
-      menor = std::min(menor, DistanciaEntradasFaixas(antigo.Dados, atual.Dados));
+    for (int k = 0; k < Populacao.Length() && menor != 0; ++k)
+      menor = std::min(menor, DistanciaEntradasFaixas(antigo.Dados, Populacao[k].Dados));
     soma += menor;
   }
   return soma / a < 1e-6;

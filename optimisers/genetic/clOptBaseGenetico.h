@@ -141,9 +141,9 @@ class TOptBaseGenetico : public TOptBase {
   bool CriterioOtimoConstante();
   bool FrenteMantida();
   bool MelhorMantido();
-  // The dominance counts of n designs, pProjeto(k) the k-th, from the host's confirmation of the
-  // guess (unitContagemDominancia); false when the guess cannot be made or the host contradicts it.
-  bool ContarPelaPrevisao(int n, const std::function<const TSolucaoItem&(int)>& pProjeto, std::vector<int>& pContagem);
+  // The dominance counts of the designs, from the host's confirmation of the guess
+  // (unitContagemDominancia); false when the guess cannot be made or the host contradicts it.
+  bool ContarPelaPrevisao(const std::vector<const TSolucaoItem*>& pProjetos, std::vector<int>& pContagem);
   // The ranks of n designs, pProjeto(k) the k-th: what ContarRanks sets.
   std::vector<int> Ranks(int n, const std::function<const TSolucaoItem&(int)>& pProjeto);
   // DistanciaEntradas of the discipline, from the ranges read once.

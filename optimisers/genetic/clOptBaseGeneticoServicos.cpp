@@ -83,40 +83,47 @@ std::vector<int> TOptBaseGenetico::Ranks(const TVetorSolucaoItem& pProjetos) {
 }
 
 std::vector<int> TOptBaseGenetico::Ranks(int n, const std::function<const TSolucaoItem&(int)>& pProjeto) {
+  // The designs looked up once: the counts ask for them again for every question to the host.
+  std::vector<const TSolucaoItem*> projetos(static_cast<std::size_t>(std::max(n, 0)));
+  for (int k = 0; k < n; ++k) projetos[static_cast<std::size_t>(k)] = &pProjeto(k);
   std::vector<char> parado(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) parado[static_cast<std::size_t>(k)] = PararExterno();
   std::vector<int> contagem;
   const bool semParada = std::none_of(parado.begin(), parado.end(), [](char c) { return c != 0; });
-  if (!semParada || !ContarPelaPrevisao(n, pProjeto, contagem)) {
+  if (!semParada || !ContarPelaPrevisao(projetos, contagem)) {
     contagem.assign(static_cast<std::size_t>(n), 0);
     for (int k = 0; k < n; ++k) {
       if (parado[static_cast<std::size_t>(k)]) continue;
       for (int i = 0; i < n; ++i)
-        if (i != k && fOnA_Domina_B(pProjeto(i), pProjeto(k))) ++contagem[static_cast<std::size_t>(k)];
+        if (i != k && fOnA_Domina_B(*projetos[static_cast<std::size_t>(i)], *projetos[static_cast<std::size_t>(k)]))
+          ++contagem[static_cast<std::size_t>(k)];
     }
   }
   for (int& c : contagem) ++c;
   return contagem;
 }
 
-bool TOptBaseGenetico::ContarPelaPrevisao(int n, const std::function<const TSolucaoItem&(int)>& pProjeto,
-                                          std::vector<int>& pContagem) {
+bool TOptBaseGenetico::ContarPelaPrevisao(const std::vector<const TSolucaoItem*>& pProjetos, std::vector<int>& pContagem) {
   contagem_dominancia::TPerfis perfis;
-  perfis.n = n;
+  perfis.n = static_cast<int>(pProjetos.size());
   perfis.m = number_of_Objetivos;
   if (perfis.m < 1 || sinal_objetivo.Length() < perfis.m) return false;
   perfis.valores.reserve(static_cast<std::size_t>(perfis.n) * static_cast<std::size_t>(perfis.m));
-  perfis.viavel.reserve(static_cast<std::size_t>(perfis.n));
-  perfis.nivel.reserve(static_cast<std::size_t>(perfis.n));
-  for (int k = 0; k < n; ++k) {
-    const TSolucaoSolver& modelo = pProjeto(k).Modelo();
+  perfis.viavel.reserve(pProjetos.size());
+  perfis.nivel.reserve(pProjetos.size());
+  for (const TSolucaoItem* projeto : pProjetos) {
+    const TSolucaoSolver& modelo = projeto->Modelo();
     if (modelo.G.Length() < perfis.m) return false;
     for (int j = 0; j < perfis.m; ++j) perfis.valores.push_back(sinal_objetivo[j] * modelo.G[j]);
     perfis.viavel.push_back(modelo.Viavel ? 1 : 0);
     perfis.nivel.push_back(modelo.NivelInviabilidade);
   }
   return contagem_dominancia::ContarDominantes(
-      perfis, [&](int a, int b) { return fOnA_Domina_B(pProjeto(a), pProjeto(b)); }, pContagem);
+      perfis,
+      [&](int a, int b) {
+        return fOnA_Domina_B(*pProjetos[static_cast<std::size_t>(a)], *pProjetos[static_cast<std::size_t>(b)]);
+      },
+      pContagem);
 }
 
 void TOptBaseGenetico::LimitesObjetivos(const TPopulacao& pPopulacao, TVetor& pMinimo, TVetor& pMaximo) {

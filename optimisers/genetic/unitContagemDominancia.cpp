@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
+#include <utility>
 
 #include "optimisers/genetic/unitPrevisaoDominancia.h"
 
@@ -40,6 +43,24 @@ TPerfisOrdenados Ordenar(const TPerfis& p, std::vector<int>& pOrdem) {
   return o;
 }
 
+// A design's place in the chain as an unsigned key: the bits of a double turned so that the
+// keys' order is the values' order (-0 just below +0, which the groups' test puts together).
+struct TEntrada {
+  std::uint64_t chave;
+  int design;
+};
+
+std::uint64_t ChaveOrdenada(double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return (bits >> 63) ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+// Sorts the entries by key: a plain comparison of two words each.
+void OrdenarPorChave(TEntrada* e, std::size_t n) {
+  std::sort(e, e + n, [](const TEntrada& a, const TEntrada& b) { return a.chave < b.chave; });
+}
+
 // One objective: the guess is a chain of groups (feasible designs by value, then infeasible ones
 // by level; equal keys form a group), each design dominated by exactly the designs of the
 // earlier groups. The questions are those the general confirmation asks of a chain: every pair
@@ -47,38 +68,36 @@ TPerfisOrdenados Ordenar(const TPerfis& p, std::vector<int>& pOrdem) {
 // A sort and a walk instead of rows of bits.
 bool ContarCadeia(const TPerfis& p, const std::function<bool(int, int)>& pDomina, std::vector<int>& pContagem) {
   const std::size_t n = static_cast<std::size_t>(p.n);
-  auto chave = [&p](int i) {
-    const std::size_t k = static_cast<std::size_t>(i);
-    return p.viavel[k] ? p.valores[k] : p.nivel[k];
-  };
-  // Sorted with each design's feasibility and key beside it, not looked up per comparison.
-  struct TEntrada {
-    bool inviavel;
-    double chave;
-    int design;
-  };
+  // The feasible designs first, keyed by value, then the infeasible ones, keyed by level; each
+  // part sorted by its keys, with each entry's value beside it for the groups' test.
   std::vector<TEntrada> entradas(n);
-  for (int i = 0; i < p.n; ++i) entradas[static_cast<std::size_t>(i)] = {!p.viavel[static_cast<std::size_t>(i)], chave(i), i};
-  std::sort(entradas.begin(), entradas.end(), [](const TEntrada& a, const TEntrada& b) {
-    if (a.inviavel != b.inviavel) return b.inviavel;
-    return a.chave < b.chave;
-  });
-  std::vector<int> ordem(n);
-  for (std::size_t k = 0; k < n; ++k) ordem[k] = entradas[k].design;
-  auto mesmoGrupo = [&p, &chave](int a, int b) {
-    return p.viavel[static_cast<std::size_t>(a)] == p.viavel[static_cast<std::size_t>(b)] && chave(a) == chave(b);
-  };
+  std::vector<double> valores(n);
+  std::size_t viaveis = 0;
+  for (std::size_t k = 0; k < n; ++k) viaveis += p.viavel[k] ? 1 : 0;
+  for (std::size_t k = 0, v = 0, i = viaveis; k < n; ++k) {
+    const std::size_t lugar = p.viavel[k] ? v++ : i++;
+    const double chave = p.viavel[k] ? p.valores[k] : p.nivel[k];
+    entradas[lugar] = {ChaveOrdenada(chave), static_cast<int>(k)};
+  }
+  OrdenarPorChave(entradas.data(), viaveis);
+  OrdenarPorChave(entradas.data() + viaveis, n - viaveis);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t d = static_cast<std::size_t>(entradas[k].design);
+    valores[k] = p.viavel[d] ? p.valores[d] : p.nivel[d];
+  }
+  // Positions a and b (a before b) of one group: the same part and equal values.
+  auto mesmoGrupo = [&](std::size_t a, std::size_t b) { return (a < viaveis) == (b < viaveis) && valores[a] == valores[b]; };
   pContagem.assign(n, 0);
   const int total = p.n;
   for (int anterior = 0, inicio = 0; inicio < total;) {
     int fim = inicio + 1;
-    while (fim < total && mesmoGrupo(ordem[static_cast<std::size_t>(inicio)], ordem[static_cast<std::size_t>(fim)])) ++fim;
+    while (fim < total && mesmoGrupo(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fim))) ++fim;
     for (int k = inicio; k < fim; ++k) {
-      const int design = ordem[static_cast<std::size_t>(k)];
+      const int design = entradas[static_cast<std::size_t>(k)].design;
       for (int i = anterior; i < inicio; ++i)
-        if (!pDomina(ordem[static_cast<std::size_t>(i)], design)) return false;
+        if (!pDomina(entradas[static_cast<std::size_t>(i)].design, design)) return false;
       for (int i = inicio; i < fim; ++i)
-        if (i != k && pDomina(ordem[static_cast<std::size_t>(i)], design)) return false;
+        if (i != k && pDomina(entradas[static_cast<std::size_t>(i)].design, design)) return false;
       pContagem[static_cast<std::size_t>(design)] = inicio;
     }
     anterior = inicio;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <vector>
@@ -80,6 +81,26 @@ TEST(DominanceCounts, EqualAskingEveryPairWithFewerQuestions) {
     EXPECT_EQ(contagem, TodosOsPares(c.n, [&](int a, int b) { return DominaComoHost(p, a, b); }));
     EXPECT_LE(perguntas, c.maisPerguntas * c.n * (c.n - 1) + 1);
   }
+}
+
+// One objective of values of both signs, both zeros (equal: neither dominates the other),
+// infinities and the extremes of a double, feasible and infeasible (levels of both signs too):
+// the chain's order and groups still give the counts of asking every pair.
+TEST(DominanceCounts, OneObjectiveOfEverySignAndSize) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double valores[] = {-0.0, 0.0, -1, inf, -inf, 3, -0.0, 2.5, -1e-300, 1e300, 3, -inf, 0.0, 5e-324};
+  const double niveis[] = {0, 0, 2, 0, 0, -1, 0, 0, 2, 0, 0.0, 0, 0, -0.0};
+  const unsigned char viaveis[] = {1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0};
+  TPerfis p;
+  p.n = static_cast<int>(std::size(valores));
+  p.m = 1;
+  p.valores.assign(std::begin(valores), std::end(valores));
+  p.nivel.assign(std::begin(niveis), std::end(niveis));
+  p.viavel.assign(std::begin(viaveis), std::end(viaveis));
+  auto host = [&](int a, int b) { return DominaComoHost(p, a, b); };
+  std::vector<int> contagem;
+  ASSERT_TRUE(ContarDominantes(p, host, contagem));
+  EXPECT_EQ(contagem, TodosOsPares(p.n, host));
 }
 
 // A host whose rule differs from the guess is never given counts from the guess: here one that
