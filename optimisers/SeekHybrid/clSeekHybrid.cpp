@@ -154,14 +154,13 @@ double Espalhamento(double pBeta) {
 
 }  // namespace
 
-void THDGA::CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2,
-                            TFaixa (TOptBaseGenetico::*pFaixa)(int) const,
+void THDGA::CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2, bool pRelativas,
                             const EOnCruzamento_X_Unique& pUnico) {
   int n = std::min({pPai1.Length(), pPai2.Length(), pFilho1.Length(), pFilho2.Length()});
   for (int i = 0; i < n; ++i) {
     double y1 = std::min(pPai1[i], pPai2[i]);
     double y2 = std::max(pPai1[i], pPai2[i]);
-    const TFaixa faixa = (this->*pFaixa)(i);
+    const TFaixa faixa = pRelativas ? FaixaV(i) : FaixaX(i);
     double r = faixa.Resolucao;
     // Equal values count as within one step, so a variable without a positive resolution never
     // divides by a zero distance between its parents.
@@ -190,10 +189,8 @@ void THDGA::AcrescentarCruzamento(TPopulacao& pFilhos, const TIndividuo& pPai1, 
   pFilhos.Append(CopiaParaCruzamento(pPai2));
   TIndividuo& filho1 = pFilhos[pFilhos.Length() - 2];
   TIndividuo& filho2 = pFilhos[pFilhos.Length() - 1];
-  CruzarVariaveis(pPai1.Dados.X, pPai2.Dados.X, filho1.Dados.X, filho2.Dados.X, &THDGA::FaixaX,
-                  fOnCruzamento_X_Unique);
-  CruzarVariaveis(pPai1.Dados.V, pPai2.Dados.V, filho1.Dados.V, filho2.Dados.V, &THDGA::FaixaV,
-                  fOnCruzamento_V_Unique);
+  CruzarVariaveis(pPai1.Dados.X, pPai2.Dados.X, filho1.Dados.X, filho2.Dados.X, false, fOnCruzamento_X_Unique);
+  CruzarVariaveis(pPai1.Dados.V, pPai2.Dados.V, filho1.Dados.V, filho2.Dados.V, true, fOnCruzamento_V_Unique);
   filho1.Dados.Tag = TagGenetico;
   filho2.Dados.Tag = TagGenetico;
 }

@@ -79,8 +79,9 @@ class THDGA : public TOptBaseGenetico {
 
   void RemoverDominados(TPopulacao& pPopulacao, int nTamanho);
   static void ManterNaoRemovidos(TPopulacao& pPopulacao, const std::vector<bool>& pRemovido);
-  void CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2,
-                       TFaixa (TOptBaseGenetico::*pFaixa)(int) const, const EOnCruzamento_X_Unique& pUnico);
+  // The crossover of the common (pRelativas false) or the relative variables.
+  void CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2, bool pRelativas,
+                       const EOnCruzamento_X_Unique& pUnico);
 };
 
 // The distribution index of the crossover.
