@@ -195,7 +195,12 @@ void THDGA::AcrescentarCruzamento(TPopulacao& pFilhos, const TIndividuo& pPai1, 
   filho2.Dados.Tag = TagGenetico;
 }
 
-double THDGA::Perturbar(double pValor, double pMinimo, double pMaximo, double pResolucao, double pIndice) {
+namespace {
+
+// The bounded polynomial step of THDGA::Perturbar, with the exponent (the distribution index
+// plus 1) and its inverse worked out by the caller, once for all the values it steps.
+inline double PassoPolinomial(double pValor, double pMinimo, double pMaximo, double pResolucao, double pExpoente,
+                              double pInverso) {
   // A variable whose range is a single value leaves no room to move.
   double amplitude = pMaximo - pMinimo;
   if (!(amplitude > 0)) return pValor;
@@ -203,19 +208,25 @@ double THDGA::Perturbar(double pValor, double pMinimo, double pMaximo, double pR
   // a real step (a fractional power of a negative number would not be one).
   double abaixo = std::clamp((pValor - pMinimo) / amplitude, 0.0, 1.0);
   double acima = std::clamp((pMaximo - pValor) / amplitude, 0.0, 1.0);
-  const double expoente = pIndice + 1;
   double u = Random();
   double delta;
   if (u < 0.5) {
-    double v = 2 * u + (1 - 2 * u) * std::pow(1 - abaixo, expoente);
-    delta = PotenciaReal(v, 1 / expoente) - 1;
+    double v = 2 * u + (1 - 2 * u) * std::pow(1 - abaixo, pExpoente);
+    delta = PotenciaReal(v, pInverso) - 1;
   } else {
-    double v = 2 * (1 - u) + 2 * (u - 0.5) * std::pow(1 - acima, expoente);
-    delta = 1 - std::pow(v, 1 / expoente);
+    double v = 2 * (1 - u) + 2 * (u - 0.5) * std::pow(1 - acima, pExpoente);
+    delta = 1 - std::pow(v, pInverso);
   }
   double h = delta * amplitude;
   if (pResolucao > std::fabs(h)) return pValor + pResolucao * ((h > 0) - (h < 0));
   return pValor + h;
+}
+
+}  // namespace
+
+double THDGA::Perturbar(double pValor, double pMinimo, double pMaximo, double pResolucao, double pIndice) {
+  const double expoente = pIndice + 1;
+  return PassoPolinomial(pValor, pMinimo, pMaximo, pResolucao, expoente, 1 / expoente);
 }
 
 double THDGA::PerturbarX(int nVariavel, double pValor, double pIndice) {
@@ -229,17 +240,18 @@ double THDGA::PerturbarV(int nVariavel, double pValor, double pIndice) {
 }
 
 bool THDGA::MutarValores(TSolucaoItem& pDados, double pProbabilidade) {
+  const double expoente = IndiceDistribuicaoMutacao + 1, inverso = 1 / expoente;
   bool mudou = false;
-  for (int i = 0; i < pDados.X.Length(); ++i)
-    if (Random() < pProbabilidade) {
-      pDados.X[i] = PerturbarX(i, pDados.X[i], IndiceDistribuicaoMutacao);
-      mudou = true;
-    }
-  for (int i = 0; i < pDados.V.Length(); ++i)
-    if (Random() < pProbabilidade) {
-      pDados.V[i] = PerturbarV(i, pDados.V[i], IndiceDistribuicaoMutacao);
-      mudou = true;
-    }
+  auto mutar = [&](TVetor& valores, bool relativas) {
+    for (int i = 0; i < valores.Length(); ++i)
+      if (Random() < pProbabilidade) {
+        const TFaixa f = relativas ? FaixaV(i) : FaixaX(i);
+        valores[i] = PassoPolinomial(valores[i], f.Minimo, f.Maximo, f.Resolucao, expoente, inverso);
+        mudou = true;
+      }
+  };
+  mutar(pDados.X, false);
+  mutar(pDados.V, true);
   return mudou;
 }
 
