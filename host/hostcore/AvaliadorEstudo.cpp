@@ -113,9 +113,15 @@ int TAvaliadorEstudo::Procurar(const std::vector<double>& chave, std::uint32_t p
 
 void TAvaliadorEstudo::Indexar(std::size_t vaga, std::uint32_t pHash) {
   tabela_[vaga] = (std::uint64_t{pHash} << 32) | static_cast<std::uint32_t>(historico_.Tamanho());
+  Dimensionar(static_cast<std::size_t>(historico_.Tamanho()));
+}
+
+void TAvaliadorEstudo::Dimensionar(std::size_t pProjetos) {
   // The table stays at most half full, so that a search soon reaches a free slot.
-  if (static_cast<std::size_t>(historico_.Tamanho()) * 2 <= tabela_.size()) return;
-  std::vector<std::uint64_t> maior(tabela_.size() * 2, 0);
+  if (pProjetos * 2 <= tabela_.size()) return;
+  std::size_t tamanho = tabela_.size() * 2;
+  while (pProjetos * 2 > tamanho) tamanho *= 2;
+  std::vector<std::uint64_t> maior(tamanho, 0);
   const std::size_t mascara = maior.size() - 1;
   for (std::uint64_t entrada : tabela_) {
     if (entrada == 0) continue;
@@ -248,6 +254,43 @@ void TAvaliadorEstudo::Lembrar(const TSolucaoItem& pSolucao) {
   if (Procurar(chave_, hash, vaga) >= 0) return;
   historico_.Adicionar(pSolucao);
   Indexar(vaga, hash);
+}
+
+void TAvaliadorEstudo::Recuperar(const TSolucaoItem& pSolucao) {
+  Chave(pSolucao, chave_);
+  hashesRecuperados_.push_back(Espalhar(chave_));
+  historico_.Adicionar(pSolucao);
+}
+
+int TAvaliadorEstudo::IndexarRecuperados() {
+  const std::size_t n = hashesRecuperados_.size();
+  const std::size_t primeiro = static_cast<std::size_t>(historico_.Tamanho()) - n;
+  // The table is sized once for them all; each design's slot is asked of memory a few designs
+  // before its turn, as the slots of a large table are far apart.
+  Dimensionar(static_cast<std::size_t>(historico_.Tamanho()));
+  const std::size_t mascara = tabela_.size() - 1;
+  constexpr std::size_t kAdiante = 16;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAdiante < n) __builtin_prefetch(&tabela_[hashesRecuperados_[k + kAdiante] & mascara]);
+    const std::uint32_t hash = hashesRecuperados_[k];
+    const auto posicao = static_cast<int>(primeiro + k);
+    for (std::size_t i = hash & mascara;; i = (i + 1) & mascara) {
+      const std::uint64_t entrada = tabela_[i];
+      if (entrada == 0) {
+        tabela_[i] = (std::uint64_t{hash} << 32) | static_cast<std::uint32_t>(posicao + 1);
+        break;
+      }
+      if (static_cast<std::uint32_t>(entrada >> 32) != hash) continue;
+      ChaveGuardada(posicao, chave_);
+      ChaveGuardada(static_cast<int>(static_cast<std::uint32_t>(entrada)) - 1, chaveGuardada_);
+      if (chaveGuardada_ == chave_) {
+        hashesRecuperados_.clear();
+        return posicao + 1;
+      }
+    }
+  }
+  hashesRecuperados_ = {};
+  return 0;
 }
 
 bool TAvaliadorEstudo::AvaliadoAntes(const double* pEntradas, int pNumX, int pNumV, int pProvavel) {

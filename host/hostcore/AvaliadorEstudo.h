@@ -43,6 +43,15 @@ class TAvaliadorEstudo {
   TVetorSolucaoItem Analisar(const TVetorSolucaoItem& pSolucoes);
   // A design already evaluated (recovered from an earlier run) joins the record without running.
   void Lembrar(const TSolucaoItem& pSolucao);
+  // The same for a resume's designs read back from the record in its order: each is stored at
+  // once, and they are indexed together by IndexarRecuperados, whose walk of the table fetches
+  // its slots ahead instead of waiting on memory for each design (a resume may read a million).
+  // Until then they are not found.
+  void Recuperar(const TSolucaoItem& pSolucao);
+  // Indexes the designs recovered since the last call. Returns the number (from 1) of the first
+  // that repeats a design before it, or 0: the evaluator never records a design twice, so such a
+  // record is damaged.
+  int IndexarRecuperados();
   // Whether the design of inputs pEntradas (pNumX common values, then pNumV relative ones) and
   // the discipline's parameters was evaluated before; if so it counts as an evaluation, as
   // Analisar would count it, without a design being built. pProvavel, the position in the
@@ -80,6 +89,8 @@ class TAvaliadorEstudo {
   int Procurar(const std::vector<double>& chave, std::uint32_t pHash, std::size_t& vaga) const;
   // Puts the design last added to the history, of hash pHash, into the free slot vaga.
   void Indexar(std::size_t vaga, std::uint32_t pHash);
+  // Makes the table large enough to hold pProjetos designs at most half full.
+  void Dimensionar(std::size_t pProjetos);
   // A copy of the design with the parameters' values and a place for every result.
   TSolucaoItem Preparar(const TSolucaoItem& pSolucao) const;
   // Evaluates the design (the evaluator's own) in place.
@@ -102,6 +113,7 @@ class TAvaliadorEstudo {
   // high 32 bits and its history position + 1 in the low ones (0: a free slot). With the hash at
   // hand, a search reads back only the designs of the same hash and a growing table none.
   std::vector<std::uint64_t> tabela_;
+  std::vector<std::uint32_t> hashesRecuperados_;  // of the designs recovered and not indexed yet
   mutable std::vector<double> chave_, chaveGuardada_, partes_;
   THistoricoProjetos historico_;
   int totais_ = 0;

@@ -178,9 +178,12 @@ int ComandoRun(const TArgumentosRun& a) {
         return kFalhou;
       }
       retomada = gravacao->Ler(otimizacao, [&](const TSolucaoItem& s) {
-        avaliador.Lembrar(s);
+        avaliador.Recuperar(s);
         melhor.Considerar(s);
       });
+      if (const int repetido = avaliador.IndexarRecuperados())
+        throw hostcore::ERegistroInvalido(pasta + "/evaluations.txt: design " + std::to_string(repetido) +
+                                          " repeats a design recorded before it");
       for (const std::string& aviso : retomada.avisos) std::fprintf(stderr, "orvalis: warning: %s\n", aviso.c_str());
       gravacao->Iniciar(true, avaliador.Projetos());
     }

@@ -62,6 +62,37 @@ TEST(HostRun, AStoppedRunResumesWithoutEvaluatingAnyDesignAgain) {
   EXPECT_EQ(execucoes + static_cast<int>(avaliados.size()), retomada.Avaliador().NumAvaliacoesUnicas());
 }
 
+TEST(HostRun, RecoveredDesignsAreFoundOnceIndexedAndARepeatedOneIsNamed) {
+  FixarSemente(13);
+  std::vector<TSolucaoItem> avaliados;
+  {
+    TExecucaoEstudo execucao(estudo_box::Estudo());
+    execucao.Avaliador().AdicionarEtapa(std::make_unique<estudo_box::TEtapaBox>());
+    execucao.OnParar = [&] { return execucao.Avaliador().NumAvaliacoesUnicas() >= 100; };
+    execucao.Executar(false, TOptStatus());
+    avaliados = execucao.Avaliador().Historico();
+  }
+  ASSERT_GE(avaliados.size(), 100u);
+  // A record read back: indexed at once, every design is then found by its inputs alone (no
+  // position given), as a design recovered one by one is.
+  const struct {
+    int repetido;  // the position of a design recorded again at the end, -1 for none
+    int esperado;  // what the indexing answers
+  } casos[] = {{-1, 0}, {0, static_cast<int>(avaliados.size()) + 1}, {42, static_cast<int>(avaliados.size()) + 1}};
+  for (const auto& caso : casos) {
+    TExecucaoEstudo retomada(estudo_box::Estudo());
+    TAvaliadorEstudo& avaliador = retomada.Avaliador();
+    for (const TSolucaoItem& s : avaliados) avaliador.Recuperar(s);
+    if (caso.repetido >= 0) avaliador.Recuperar(avaliados[static_cast<std::size_t>(caso.repetido)]);
+    EXPECT_EQ(avaliador.IndexarRecuperados(), caso.esperado) << caso.repetido;
+    if (caso.esperado != 0) continue;
+    for (const TSolucaoItem& s : avaliados) EXPECT_TRUE(avaliador.AvaliadoAntes(s.X.data(), s.X.Length(), s.V.Length()));
+    const double fora[] = {1e6, -1e6};
+    EXPECT_FALSE(avaliador.AvaliadoAntes(fora, 2, 0));
+    EXPECT_EQ(avaliador.NumAvaliacoesUnicas(), static_cast<int>(avaliados.size()));
+  }
+}
+
 TEST(HostRun, StudiesThatCannotRunAreRefused) {
   EXPECT_THROW(TExecucaoEstudo(estudo_box::Modelo()), EEstudoInvalido);  // no procedure
   TSetupGlobal semVariaveis;
