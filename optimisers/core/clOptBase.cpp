@@ -103,9 +103,15 @@ TVetorSolucaoItem TOptBase::CompletarPontosUnicos(const TVetorSolucaoItem& pPont
   CopiarVetorSolucaoItem(conjunto, pPontos);
   int tentativas = 0;
   while (conjunto.Length() < nPontos && tentativas < MaxNTryingNewSinglePoints) {
-    conjunto = CompletarPontosAleatorios(conjunto, nPontos, pTexto);
+    // The set is this call's own and the new points are fresh: they join it without a copy.
+    conjunto.AppendAll(GerarPontosAleatorios(nPontos - conjunto.Length(), pTexto));
     ++tentativas;
-    if (tentativas < MaxNTryingNewSinglePoints) RemoverSolucoesRepetidas(conjunto, conjunto);
+    // Repeats are rare among points drawn on the grids: the set is rebuilt only when it has some.
+    if (tentativas < MaxNTryingNewSinglePoints &&
+        static_cast<int>(IndicesDistintos(conjunto.Length(), [&conjunto](int k) -> const TSolucaoItem& { return conjunto[k]; },
+                                          true)
+                             .size()) != conjunto.Length())
+      RemoverSolucoesRepetidas(conjunto, conjunto);
   }
   if (tentativas == MaxNTryingNewSinglePoints)
     AtualizarLog(pTexto + " interrompeu geração de pontos únicos após " + IntToTexto(tentativas) + " tentativas");
@@ -117,12 +123,14 @@ TVetorSolucaoItem TOptBase::CompletarPontosAleatorios(const TVetorSolucaoItem& p
                                                       const std::string& pTag) {
   TVetorSolucaoItem conjunto;
   CopiarVetorSolucaoItem(conjunto, pPontos);
-  if (nPontos > conjunto.Length()) AdicionarVetorSolucaoItem(conjunto, GerarPontosAleatorios(nPontos - conjunto.Length(), pTag));
+  // The new points are fresh: moved in, not copied.
+  if (nPontos > conjunto.Length()) conjunto.AppendAll(GerarPontosAleatorios(nPontos - conjunto.Length(), pTag));
   return conjunto;
 }
 
 TVetorSolucaoItem TOptBase::GerarPontosAleatorios(int nPontos, const std::string& pTag) {
   TVetorSolucaoItem pontos;
+  pontos.Reserve(nPontos);
   // The ranges are read from the settings' text once for the batch, not for every point.
   const TDisciplina::TGrades grades = Disciplina.Grades();
   for (int i = 0; i < nPontos; ++i) pontos.Append(PontoAleatorio(pTag, grades));
@@ -137,6 +145,7 @@ TSolucaoItem TOptBase::PontoAleatorio(const std::string& pTag, const TDisciplina
   // the list per value (10^8 comparisons per point at 10,000 variables).
   auto sortear = [&](const char* tipo, const std::vector<TDisciplina::TGradeVariavel>& grades) {
     TVetor valores;
+    valores.Reserve(static_cast<int>(grades.size()));
     for (int i = 0; i < static_cast<int>(grades.size()); ++i) {
       double a = grades[static_cast<std::size_t>(i)].Minimo;
       double b = grades[static_cast<std::size_t>(i)].Maximo;

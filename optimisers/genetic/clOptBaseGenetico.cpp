@@ -84,7 +84,8 @@ double TOptBaseGenetico::DistanciaEntradasFaixas(const TSolucaoItem& a, const TS
 void TOptBaseGenetico::MetodoOtimizacao() {
   populacaoPropria_ = false;
   if (fOnIniciar.Assigned()) fOnIniciar();
-  CopiarPopulacao(Populacao, fOnGerarPopulacaoInicial(TamanhoPopulacao));
+  // The engine's start population, taken as each generation's is (a copy only when shared).
+  TomarPopulacao(Populacao, fOnGerarPopulacaoInicial(TamanhoPopulacao));
   ExecutarGeracoes();
 }
 
@@ -95,7 +96,7 @@ void TOptBaseGenetico::MetodoResume() {
     Populacao = VetorSolucaoItemToPopulacao(LastOptStatus.PontosGerais);
   }
   if (fOnReIniciar.Assigned()) fOnReIniciar();  // after the restore, so it sees the generation
-  if (Populacao.Empty()) CopiarPopulacao(Populacao, fOnGerarPopulacaoInicial(TamanhoPopulacao));
+  if (Populacao.Empty()) TomarPopulacao(Populacao, fOnGerarPopulacaoInicial(TamanhoPopulacao));
   ExecutarGeracoes();
 }
 
