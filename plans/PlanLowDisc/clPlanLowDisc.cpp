@@ -16,19 +16,22 @@ namespace {
 
 // The grid indexes of the points found so far, one row of nVariaveis integers per point, and the
 // candidate being tested in the row after them (the rows beyond are room sized ahead); and the set
-// of rows taken, an open-addressing table of row numbers (plus 1, 0 is free) that compares and
-// hashes the rows' contents. A plan of a million points holds its set in 8 MB with no allocation
-// per point.
+// of rows taken, an open-addressing table that compares and hashes the rows' contents. A slot
+// holds a row's number plus 1 (0 is free) in its low bitsLinha bits and, above them, the top bits
+// of the row's hash, so that a search reads only the rows of the same hash: the rows of a large
+// plan are far apart in memory. A plan of a million points holds its set in 8 MB with no
+// allocation per point.
 struct TIndices {
   std::vector<std::int64_t> valores;
   int nVariaveis = 0;
-  std::vector<std::int32_t> tabela = std::vector<std::int32_t>(1024, 0);
+  std::vector<std::uint32_t> tabela = std::vector<std::uint32_t>(1024, 0);
+  int bitsLinha = 32;  // bits of a slot for the row's number: enough for every row the plan can hold
   int nLinhas = 0;
 
   const std::int64_t* Linha(int n) const { return valores.data() + static_cast<std::size_t>(n) * nVariaveis; }
 
-  std::size_t Hash(int linha) const {
-    const std::int64_t* v = Linha(linha);
+  // A hash of 40 bits of a row: the table takes its slot from the low bits, the mark from the top.
+  std::uint64_t Hash(const std::int64_t* v) const {
     std::uint32_t h = 0x811C9DC5u;
     for (int i = 0; i < nVariaveis; ++i) {
       const auto valor = static_cast<std::uint64_t>(v[i]);
@@ -38,28 +41,37 @@ struct TIndices {
     // The bits are mixed once more (the middle of a product), as the table takes its slot from
     // the low bits.
     const std::uint64_t misturado = std::uint64_t{h ^ static_cast<std::uint32_t>(nVariaveis)} * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(misturado >> 24);
+    return misturado >> 24;
   }
+  std::uint32_t MascaraLinha() const { return bitsLinha >= 32 ? ~0u : (1u << bitsLinha) - 1; }
+  std::uint32_t Marca(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 8) & ~MascaraLinha(); }
 
-  // The free slot for row linha, or -1 when an equal row is in the table.
-  std::ptrdiff_t Vaga(int linha) const {
+  // The free slot for row linha of hash h, or -1 when an equal row is in the table.
+  std::ptrdiff_t Vaga(int linha, std::uint64_t h) const {
     const std::size_t mascara = tabela.size() - 1;
-    for (std::size_t i = Hash(linha) & mascara;; i = (i + 1) & mascara) {
-      if (tabela[i] == 0) return static_cast<std::ptrdiff_t>(i);
-      if (std::equal(Linha(linha), Linha(linha) + nVariaveis, Linha(tabela[i] - 1))) return -1;
+    const std::uint32_t mascaraLinha = MascaraLinha(), marca = Marca(h);
+    for (std::size_t i = h & mascara;; i = (i + 1) & mascara) {
+      const std::uint32_t entrada = tabela[i];
+      if (entrada == 0) return static_cast<std::ptrdiff_t>(i);
+      if ((entrada & ~mascaraLinha) == marca &&
+          std::equal(Linha(linha), Linha(linha) + nVariaveis, Linha(static_cast<int>(entrada & mascaraLinha) - 1)))
+        return -1;
     }
   }
 
-  // Adds row linha (the candidate) unless an equal row is taken; whether it was added.
-  bool Inserir(int linha) {
-    const std::ptrdiff_t vaga = Vaga(linha);
+  // Adds row linha (the candidate), of hash h, unless an equal row is taken; whether it was added.
+  bool Inserir(int linha, std::uint64_t h) {
+    const std::ptrdiff_t vaga = Vaga(linha, h);
     if (vaga < 0) return false;
-    tabela[static_cast<std::size_t>(vaga)] = linha + 1;
+    tabela[static_cast<std::size_t>(vaga)] = Marca(h) | static_cast<std::uint32_t>(linha + 1);
     ++nLinhas;
     // The table stays at most half full, so that a search soon reaches a free slot.
     if (static_cast<std::size_t>(nLinhas) * 2 > tabela.size()) {
       tabela.assign(tabela.size() * 2, 0);
-      for (int j = 0; j < nLinhas; ++j) tabela[static_cast<std::size_t>(Vaga(j))] = j + 1;
+      for (int j = 0; j < nLinhas; ++j) {
+        const std::uint64_t hj = Hash(Linha(j));
+        tabela[static_cast<std::size_t>(Vaga(j, hj))] = Marca(hj) | static_cast<std::uint32_t>(j + 1);
+      }
     }
     return true;
   }
@@ -101,6 +113,8 @@ void TPlanLowDisc::GerarSobol() {
   TSequenciaSobol sequencia(JoeKuoTable);
   TIndices indices;
   indices.nVariaveis = n;
+  // A candidate's row is at most the last of NumPontos: a slot holds its number in as many bits.
+  indices.bitsLinha = std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(NumPontos))));
   // The points are sized once for as many as the plan can hold: those asked for, or the grid's
   // points when it has fewer. A request far beyond the grid costs no memory.
   std::size_t previstos = static_cast<std::size_t>(NumPontos);
@@ -111,29 +125,53 @@ void TPlanLowDisc::GerarSobol() {
   // The set of rows sized for them too (at most half full), so that it is not rebuilt as it fills.
   indices.tabela.assign(std::max<std::size_t>(1024, std::bit_ceil(2 * previstos + 2)), 0);
   Projetos.Valores.reserve(previstos * Projetos.Largura());
+
+  // The candidates are drawn a few ahead of their test, each with its grid row, its hash and its
+  // number in the sequence, and the table's slot for it is asked of memory when it is drawn: the
+  // slots of a large plan's table are far apart, and the test would otherwise wait for each.
+  constexpr int kAdiante = 16;
+  std::vector<std::int64_t> adiante(static_cast<std::size_t>(kAdiante) * n);
+  std::uint64_t hashes[kAdiante], contadores[kAdiante];
+  int sorteados = 0, testados = 0;
+  auto sortear = [&] {
+    const std::uint32_t* x = sequencia.Proximo();
+    if (!x) return;
+    const int k = sorteados % kAdiante;
+    std::int64_t* idx = adiante.data() + static_cast<std::size_t>(k) * n;
+    for (int i = 0; i < n; ++i) {
+      const double u = static_cast<double>(DezMilesimos(x[i]));
+      const auto nivel = static_cast<std::int64_t>(std::floor(u * static_cast<double>(niveis[i]) / 10000.0));
+      idx[i] = std::clamp<std::int64_t>(nivel, 0, niveis[i] - 1);
+    }
+    hashes[k] = indices.Hash(idx);
+    contadores[k] = sequencia.Contador();
+    __builtin_prefetch(&indices.tabela[hashes[k] & (indices.tabela.size() - 1)]);
+    ++sorteados;
+  };
+  for (int k = 0; k < kAdiante; ++k) sortear();  // none once the sequence has ended
   std::vector<double> linha(static_cast<std::size_t>(n));
   std::uint64_t ultimoNovo = 0;
   for (int j = 0; j < NumPontos;) {  // j: the points found, the candidate's row among the indexes
-    const std::uint32_t* x = sequencia.Proximo();
-    // A search that gives up leaves fewer points than asked for; the container logs how many.
-    if (!x || BuscaEsgotada(sequencia.Contador(), ultimoNovo)) break;
+    // The sequence ended, or a search that gives up: fewer points than asked for; the container
+    // logs how many.
+    if (testados == sorteados) break;
+    const int k = testados++ % kAdiante;
+    if (BuscaEsgotada(contadores[k], ultimoNovo)) break;
     // The candidate's row: the rows are sized ahead, doubled when a plan finds more points.
     if (indices.valores.size() < static_cast<std::size_t>(j + 1) * n)
       indices.valores.resize(std::max(static_cast<std::size_t>(j + 1) * n, 2 * indices.valores.size()));
     std::int64_t* idx = indices.valores.data() + static_cast<std::size_t>(j) * n;
-    for (int i = 0; i < n; ++i) {
-      const double u = static_cast<double>(DezMilesimos(x[i]));
-      const auto k = static_cast<std::int64_t>(std::floor(u * static_cast<double>(niveis[i]) / 10000.0));
-      idx[i] = std::clamp<std::int64_t>(k, 0, niveis[i] - 1);
-    }
-    if (!indices.Inserir(j)) continue;
+    std::copy_n(adiante.data() + static_cast<std::size_t>(k) * n, n, idx);
+    const std::uint64_t hash = hashes[k], contador = contadores[k];
+    sortear();  // into the place just read
+    if (!indices.Inserir(j, hash)) continue;
     for (int i = 0; i < n; ++i)
       linha[static_cast<std::size_t>(i)] =
           std::clamp(Xmin[i] + static_cast<double>(idx[i]) * Xres[i], Xmin[i], std::max(Xmin[i], Xmax[i]));
     // The designs go straight into the plan's designs: no row of their own per point.
     AcrescentarProjeto(linha.data(), n);
     ++j;
-    ultimoNovo = sequencia.Contador();
+    ultimoNovo = contador;
   }
 }
 
