@@ -123,3 +123,38 @@ TEST(HybridEngine, APolynomialStepBelowTheResolutionIsOneGridStep) {
   EXPECT_EQ(motor.Perturbar(3, 2, 2, 0.1, 20), 3);  // no room: unchanged
   EXPECT_TRUE(std::isfinite(motor.Perturbar(14, 0, 10, 0.1, 20)));
 }
+
+// The mutation event appends a child's mutants, however many, to the population that may hold
+// the child itself: with the children kept, every child's mutants come after all the children,
+// in the children's order; otherwise only the mutants, in that order.
+TEST(HybridEngine, EveryMutantFollowsInItsChildsOrder) {
+  struct Caso {
+    int mutantes;  // a child's mutants, more than the one each the children's room is taken for
+    bool manterFilhos;
+  };
+  const Caso casos[] = {{0, true}, {1, true}, {3, true}, {0, false}, {1, false}, {3, false}};
+  const TPopulacao pais{Individuo(1, {}), Individuo(3, {}), Individuo(5, {}), Individuo(7, {}), Individuo(9, {})};
+  for (const Caso& c : casos) {
+    TMotor<SeekHybrid::THDGA_Mono> motor(1);
+    motor.ManterFilhoPreMutacao = c.manterFilhos;
+    motor.fOnMutacao = [&c](const TIndividuo& filho, TPopulacao& mutantes) {
+      const TIndividuo modelo = filho;  // read before appending: the child may be in mutantes
+      for (int m = 1; m <= c.mutantes; ++m) {
+        TIndividuo mutante = modelo;
+        mutante.Dados.X = TVetor{modelo.Dados.X[0] + 1000.0 * m};
+        mutantes.Append(std::move(mutante));
+      }
+    };
+    RandSeed(7);
+    const std::vector<double> gerados = Valores(motor.GerarFilhos(pais));
+    motor.fOnMutacao = [](const TIndividuo&, TPopulacao&) {};
+    motor.ManterFilhoPreMutacao = true;
+    RandSeed(7);
+    const std::vector<double> filhos = Valores(motor.GerarFilhos(pais));  // the same children, no mutants
+    ASSERT_EQ(filhos.size(), 9u);
+    std::vector<double> esperados = c.manterFilhos ? filhos : std::vector<double>();
+    for (double x : filhos)
+      for (int m = 1; m <= c.mutantes; ++m) esperados.push_back(x + 1000.0 * m);
+    EXPECT_EQ(gerados, esperados) << c.mutantes << " " << c.manterFilhos;
+  }
+}
