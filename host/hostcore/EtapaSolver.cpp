@@ -31,11 +31,11 @@ bool TEtapaSolver::Avaliar(const TSolucaoItem& pSolucao, TVetor& pResultados) {
     motivo_ = ultimoLog_.empty() ? padrao : ultimoLog_;
     return false;
   };
-  // The solver's record keeps a copy of the design until the next one. With thousands of
-  // variables and hundreds of solvers, a design's copies would all stay in memory, each written
-  // to memory of its own, and a design would cost more per variable the more variables it has;
-  // the copy's values go once the answer is read, so that the next solver's copy reuses memory
-  // still in the cache.
+  // The solver's record shares the design's inputs instead of copying them: with thousands of
+  // variables and hundreds of solvers, a copy of every design for each solver would make a design
+  // cost more per variable the more variables it has. The design is not changed while the solver
+  // holds it, and the record lets go of the inputs once the answer is read, so that no solver
+  // keeps a design beyond its step.
   struct TLiberarCopia {
     TDllSolver& solver;
     ~TLiberarCopia() {
@@ -45,7 +45,7 @@ bool TEtapaSolver::Avaliar(const TSolucaoItem& pSolucao, TVetor& pResultados) {
     }
   } liberar{*solver_};
   try {
-    solver_->Executar(TVetorSolucaoItem{pSolucao});
+    solver_->ExecutarCompartilhado(pSolucao);
   } catch (const std::exception& erro) {
     motivo_ = erro.what();
     if (log_) log_(nome_ + ": " + erro.what());

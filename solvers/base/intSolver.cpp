@@ -50,14 +50,27 @@ TCuboStr TDllSolver::GetRegrasEdicaoEspecial() {
 void TDllSolver::IniciarSolver(const TSetupItem&) { Abstrata(*this, "Iniciar"); }
 void TDllSolver::Analisar() { Abstrata(*this, "Analisar"); }
 
-void TDllSolver::Executar(const TVetorSolucaoItem& pSolucoes) {
+void TDllSolver::Executar(const TVetorSolucaoItem& pSolucoes) { ExecutarLote(pSolucoes, true); }
+
+void TDllSolver::ExecutarCompartilhado(const TSolucaoItem& pSolucao) {
+  ExecutarLote(TVetorSolucaoItem{pSolucao}, false);
+}
+
+void TDllSolver::ExecutarLote(const TVetorSolucaoItem& pSolucoes, bool pCopiarEntradas) {
   Interrompido = false;
   AntesDeExecutar(pSolucoes);
   AnaliseSolucao.SetLength(pSolucoes.Length());
   const int saidas = ValorRealOut.Length();
   for (int i = 0; i < pSolucoes.Length(); ++i) {
     TAnaliseSolucao& registro = AnaliseSolucao[i];
-    CopiarSolucaoItem(registro.Solucao, pSolucoes[i]);
+    if (pCopiarEntradas) {
+      CopiarSolucaoItem(registro.Solucao, pSolucoes[i]);
+    } else {
+      // The record's design shares the inputs' blocks; its models stay copies, since a failed
+      // analysis marks the record's current model in error.
+      registro.Solucao = pSolucoes[i];
+      CopiarVetorSolucaoSolver(registro.Solucao.Models, pSolucoes[i].Models);
+    }
     TVetor resultado;
     resultado.SetLength(saidas);
     TVetorBool atual;

@@ -72,6 +72,26 @@ TEST(EtapaSolver, TheSolversCopyOfADesignGoesOnceItsAnswerIsRead) {
   }
 }
 
+TEST(EtapaSolver, TheSolverReadsTheDesignsOwnInputsWithoutACopy) {
+  // With hundreds of solvers, a copy of a design of thousands of values for each would make a
+  // design cost more per variable the more variables it has.
+  TEtapaSolver etapa(Formula("a+b", {"X1 > a", "V1 > b"}, {"Y1 > q"}));
+  const TSolucaoItem projeto = Projeto({6, 3}, {1});
+  bool compartilhado = false;
+  etapa.Solver().fOnAnaliseIniciada = [&](int) {
+    const TSolucaoItem& registro = etapa.Solver().AnaliseSolucao[0].Solucao;
+    compartilhado = registro.X.SameBlock(projeto.X) && registro.V.SameBlock(projeto.V) && registro.W.SameBlock(projeto.W);
+  };
+  const int maosX = projeto.X.RefCount(), maosW = projeto.W.RefCount();
+  TVetor resultados;
+  ASSERT_TRUE(etapa.Avaliar(projeto, resultados));
+  EXPECT_EQ(resultados[0], 7);
+  EXPECT_TRUE(compartilhado);
+  // Once the answer is read the solver holds none of the design's inputs.
+  EXPECT_EQ(projeto.X.RefCount(), maosX);
+  EXPECT_EQ(projeto.W.RefCount(), maosW);
+}
+
 TEST(EtapaSolver, RefusesALibraryThatIsMissingOrIsNoSolver) {
   TSetupItem ausente = Formula("a", {"X1 > a"}, {"Y1 > r"});
   ausente.SetPropriedadeValor("NomeDLL", TVetorStr{"Ausente.dll"});

@@ -1,6 +1,6 @@
 // The solver contract's shared behaviour, on a small solver of the test's own: the reading of
-// the input and output lines, the values that input symbols name, and how Executar prepares the
-// batch and ends a failed analysis.
+// the input and output lines, the values that input symbols name, and how Executar (and the
+// host's entry for one design) prepares the batch and ends a failed analysis.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -131,6 +131,36 @@ TEST(SolverContrato, AFailedAnalysisMarksTheRecordAndTheCurrentModel) {
     std::vector<std::string> esperados{"iniciada 0", "erro 0"};
     if (lancar) esperados.insert(esperados.begin() + 1, "modelo indisponível");  // an escaping error is logged
     EXPECT_EQ(eventos, esperados);
+  }
+}
+
+// The host's entry for one design: the record is prepared as Executar prepares it, but shares
+// the design's inputs instead of copying them; the models stay copies, so a failed analysis
+// marks the record's model and not the design's.
+TEST(SolverContrato, ExecutarCompartilhadoSharesTheInputsAndCopiesTheModels) {
+  for (bool falhar : {false, true}) {
+    TSolverTeste solver;
+    solver.DefinirSaidas(TVetorStr{"Y1 > a", "M1 > b"});
+    solver.StopProcess();
+    solver.falhar = falhar;
+    const TSolucaoItem projeto = Solucao();
+    solver.ExecutarCompartilhado(projeto);
+    EXPECT_EQ(solver.analises, 1) << falhar;
+    EXPECT_FALSE(solver.Interrompido) << falhar;
+    ASSERT_EQ(solver.AnaliseSolucao.Length(), 1) << falhar;
+    const TAnaliseSolucao& r = solver.AnaliseSolucao[0];
+    EXPECT_EQ(std::vector<double>(r.Resultado.begin(), r.Resultado.end()), (std::vector<double>{0, 0})) << falhar;
+    EXPECT_EQ(std::vector<bool>(r.IsAtual.begin(), r.IsAtual.end()), (std::vector<bool>{true, true})) << falhar;
+    EXPECT_EQ(r.OcorreuErro, falhar);
+    EXPECT_EQ(r.Solucao.ID, 7) << falhar;
+    EXPECT_TRUE(r.Solucao.X.SameBlock(projeto.X) && r.Solucao.V.SameBlock(projeto.V) &&
+                r.Solucao.W.SameBlock(projeto.W) && r.Solucao.K.SameBlock(projeto.K))
+        << falhar;
+    EXPECT_FALSE(r.Solucao.Models.SameBlock(projeto.Models)) << falhar;
+    EXPECT_FALSE(r.Solucao.Models[1].Y.SameBlock(projeto.Models[1].Y)) << falhar;
+    EXPECT_EQ(r.Solucao.Models[1].Y[1], 0.25) << falhar;
+    EXPECT_EQ(r.Solucao.Models[1].OcorreuErro, falhar);
+    EXPECT_FALSE(projeto.Models[1].OcorreuErro) << falhar;
   }
 }
 
