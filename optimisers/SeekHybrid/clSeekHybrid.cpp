@@ -90,6 +90,7 @@ TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
     return indice;
   };
   TPopulacao pool;
+  pool.Reserve((candidatos.Length() + 1) / 2);  // a winner for every two, and the one left over
   while (restantes.size() >= 2) {
     int primeiro = retirar();
     int segundo = retirar();
