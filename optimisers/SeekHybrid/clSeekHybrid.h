@@ -78,7 +78,7 @@ class THDGA : public TOptBaseGenetico {
   void ReduzirUmObjetivo(TPopulacao& pPopulacao, int nTamanho);
 
   void RemoverDominados(TPopulacao& pPopulacao, int nTamanho);
-  static void ManterNaoRemovidos(TPopulacao& pPopulacao, const std::vector<bool>& pRemovido);
+  static void ManterNaoRemovidos(TPopulacao& pPopulacao, const std::vector<char>& pRemovido);
   // The crossover of the common (pRelativas false) or the relative variables.
   void CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2, bool pRelativas,
                        const EOnCruzamento_X_Unique& pUnico);

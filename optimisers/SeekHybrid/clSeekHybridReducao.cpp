@@ -214,7 +214,7 @@ void THDGA::RemoverDominados(TPopulacao& p, int nTamanho) {
     return p[a].Rank > p[b].Rank || (p[a].Rank == p[b].Rank && p[a].Delta > p[b].Delta);
   });
   const std::size_t remover = std::min(dominados.size(), static_cast<std::size_t>(excesso));
-  std::vector<bool> removido(static_cast<std::size_t>(p.Length()), false);
+  std::vector<char> removido(static_cast<std::size_t>(p.Length()), false);
   for (std::size_t k = 0; k < remover; ++k) removido[static_cast<std::size_t>(dominados[k])] = true;
   ManterNaoRemovidos(p, removido);
 }
@@ -249,16 +249,19 @@ std::pair<int, int> RankDoUltimoRemovido(const std::vector<int>& pRanks, int pRe
 }
 
 // The individuals that the one-objective reduction to nTamanho removes, by their ranks.
-std::vector<bool> RemovidosUmObjetivo(const std::vector<int>& pRanks, int nTamanho) {
+std::vector<char> RemovidosUmObjetivo(const std::vector<int>& pRanks, int nTamanho) {
   const int n = static_cast<int>(pRanks.size());
   const int remover = n - std::max(nTamanho, 0);
-  std::vector<bool> removido(pRanks.size(), false);
+  std::vector<char> removido(pRanks.size(), false);
   if (remover <= 0) return removido;
   const auto [limite, maiores] = RankDoUltimoRemovido(pRanks, remover);  // the rank of the last one removed
-  int doLimite = remover - maiores;
-  for (int i = 0; i < n; ++i) {
-    const int r = pRanks[static_cast<std::size_t>(i)];
-    if (r > limite || (r == limite && doLimite-- > 0)) removido[static_cast<std::size_t>(i)] = true;
+  int doLimite = remover - maiores;  // the ones of that rank still to remove, first ones first
+  // Worked out without a branch a design: which designs go is as good as random to the processor.
+  for (std::size_t i = 0; i < pRanks.size(); ++i) {
+    const int r = pRanks[i];
+    const bool doRankLimite = r == limite;
+    removido[i] = (r > limite) | (doRankLimite & (doLimite > 0));
+    doLimite -= doRankLimite;
   }
   return removido;
 }
@@ -281,20 +284,20 @@ TPopulacao THDGA::ReduzirProjetosUmObjetivo(TVetorSolucaoItem pProjetos, int nTa
     return p;
   }
   const std::vector<int> ranks = Ranks(pProjetos);
-  const std::vector<bool> removido = RemovidosUmObjetivo(ranks, nTamanho);
+  const std::vector<char> removido = RemovidosUmObjetivo(ranks, nTamanho);
   // Designs whose list no other handle holds are moved into the individuals, copied otherwise.
   const bool proprios = pProjetos.RefCount() == 1;
   TPopulacao p;
-  p.Reserve(static_cast<int>(std::count(removido.begin(), removido.end(), false)));
+  p.Reserve(static_cast<int>(std::count(removido.begin(), removido.end(), 0)));
   for (int i = 0; i < pProjetos.Length(); ++i) {
     if (removido[static_cast<std::size_t>(i)]) continue;
-    TSolucaoItem projeto = proprios ? std::move(pProjetos[i]) : pProjetos[i];
-    p.Append(TIndividuo{std::move(projeto), kInfinito, 1, ranks[static_cast<std::size_t>(i)]});
+    p.Append(TIndividuo{proprios ? std::move(pProjetos[i]) : TSolucaoItem(pProjetos[i]), kInfinito, 1,
+                        ranks[static_cast<std::size_t>(i)]});
   }
   return p;
 }
 
-void THDGA::ManterNaoRemovidos(TPopulacao& p, const std::vector<bool>& pRemovido) {
+void THDGA::ManterNaoRemovidos(TPopulacao& p, const std::vector<char>& pRemovido) {
   std::vector<int> mantidos;
   mantidos.reserve(pRemovido.size());
   for (int i = 0; i < p.Length(); ++i)
