@@ -284,7 +284,7 @@ int TAvaliadorEstudo::IndexarRecuperados() {
       ChaveGuardada(posicao, chave_);
       ChaveGuardada(static_cast<int>(static_cast<std::uint32_t>(entrada)) - 1, chaveGuardada_);
       if (chaveGuardada_ == chave_) {
-        hashesRecuperados_.clear();
+        hashesRecuperados_ = {};
         return posicao + 1;
       }
     }

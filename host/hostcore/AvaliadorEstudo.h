@@ -113,7 +113,7 @@ class TAvaliadorEstudo {
   // high 32 bits and its history position + 1 in the low ones (0: a free slot). With the hash at
   // hand, a search reads back only the designs of the same hash and a growing table none.
   std::vector<std::uint64_t> tabela_;
-  std::vector<std::uint32_t> hashesRecuperados_;  // of the designs recovered and not indexed yet
+  TBlocosValores<std::uint32_t> hashesRecuperados_;  // of the designs recovered and not indexed yet
   mutable std::vector<double> chave_, chaveGuardada_, partes_;
   THistoricoProjetos historico_;
   int totais_ = 0;

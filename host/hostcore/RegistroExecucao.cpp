@@ -304,17 +304,51 @@ constexpr std::array<std::uint8_t, 256> kHex = TabelaHex();
 
 }  // namespace
 
-bool SomaConfere(std::string_view pTextoSoma, std::string_view pConteudo) {
+namespace {
+
+// The value of a checksum text (" #" and eight hexadecimal digits); false when it is not one. The
+// digits are read by table, without a branch per digit: a record line is checked as it is read.
+bool LerSoma(std::string_view pTextoSoma, std::uint32_t& valor) {
   if (pTextoSoma.size() != 10 || pTextoSoma[0] != ' ' || pTextoSoma[1] != '#') return false;
-  // Eight digits read by table, without a branch per digit: a record line is checked as it is read.
-  std::uint32_t valor = 0;
+  valor = 0;
   unsigned invalido = 0;
   for (std::size_t i = 2; i < 10; ++i) {
     const unsigned digito = kHex[static_cast<unsigned char>(pTextoSoma[i])];
     invalido |= digito;
     valor = valor << 4 | (digito & 15);
   }
-  return (invalido & 16) == 0 && valor == SomaVerificacao(pConteudo);
+  return (invalido & 16) == 0;
+}
+
+// The checksums of two texts worked out side by side: each byte's step waits on the step before it
+// (a multiplication), so two independent chains take about the time of one.
+void SomasVerificacao(std::string_view a, std::string_view b, std::uint32_t& somaA, std::uint32_t& somaB) {
+  constexpr std::uint32_t kPrimo = 16777619u;
+  std::uint32_t x = 2166136261u, y = 2166136261u;
+  const auto* p = reinterpret_cast<const unsigned char*>(a.data());
+  const auto* q = reinterpret_cast<const unsigned char*>(b.data());
+  const std::size_t comum = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < comum; ++i) {
+    x = (x ^ p[i]) * kPrimo;
+    y = (y ^ q[i]) * kPrimo;
+  }
+  for (std::size_t i = comum; i < a.size(); ++i) x = (x ^ p[i]) * kPrimo;
+  for (std::size_t i = comum; i < b.size(); ++i) y = (y ^ q[i]) * kPrimo;
+  somaA = x;
+  somaB = y;
+}
+
+// Whether a line ends with a checksum where the run writes it: a blank, '#' and eight characters.
+bool SomaNoFim(std::string_view linha) {
+  const std::size_t n = linha.size();
+  return n >= 10 && linha[n - 10] == ' ' && linha[n - 9] == '#';
+}
+
+}  // namespace
+
+bool SomaConfere(std::string_view pTextoSoma, std::string_view pConteudo) {
+  std::uint32_t valor = 0;
+  return LerSoma(pTextoSoma, valor) && valor == SomaVerificacao(pConteudo);
 }
 
 std::string NumeroExato(double pValor) {
@@ -350,7 +384,23 @@ TLeitorRegistro::TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, s
 std::size_t TLeitorRegistro::Linhas(std::string_view pTexto) {
   std::size_t inicio = 0;
   for (std::size_t fimLinha; (fimLinha = pTexto.find('\n', inicio)) != std::string_view::npos; inicio = fimLinha + 1) {
-    Linha(pTexto.substr(inicio, fimLinha - inicio));
+    const std::string_view linha = pTexto.substr(inicio, fimLinha - inicio);
+    // Two lines at a time when both end with their checksum: their sums are worked out together.
+    const std::size_t fimSeguinte = pTexto.find('\n', fimLinha + 1);
+    if (fimSeguinte != std::string_view::npos) {
+      const std::string_view seguinte = pTexto.substr(fimLinha + 1, fimSeguinte - fimLinha - 1);
+      if (SomaNoFim(linha) && SomaNoFim(seguinte)) {
+        std::uint32_t somas[2];
+        SomasVerificacao(linha.substr(0, linha.size() - 10), seguinte.substr(0, seguinte.size() - 10), somas[0], somas[1]);
+        Linha(linha, &somas[0]);
+        leitura_.tamanhoValido += fimLinha + 1 - inicio;
+        Linha(seguinte, &somas[1]);
+        leitura_.tamanhoValido += fimSeguinte - fimLinha;
+        fimLinha = fimSeguinte;
+        continue;
+      }
+    }
+    Linha(linha);
     leitura_.tamanhoValido += fimLinha + 1 - inicio;
   }
   return inicio;
@@ -366,7 +416,7 @@ TLeituraRegistro TLeitorRegistro::Fim(std::string_view pResto) {
   return leitura_;
 }
 
-void TLeitorRegistro::Linha(std::string_view linha) {
+void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) {
   const int numero = ++numero_;
   auto danificada = [&](const char* motivo) {
     return ERegistroInvalido("line " + std::to_string(numero) + " is damaged (" + motivo + ")");
@@ -374,9 +424,13 @@ void TLeitorRegistro::Linha(std::string_view linha) {
   // The checksum is the line's last ten characters as the run writes it; a line of another shape
   // is searched.
   const std::size_t n = linha.size();
-  std::size_t marca = n >= 10 && linha[n - 10] == ' ' && linha[n - 9] == '#' ? n - 10 : linha.rfind(" #");
+  std::size_t marca = SomaNoFim(linha) ? n - 10 : linha.rfind(" #");
   std::string_view conteudo = linha.substr(0, marca);
-  if (marca == std::string_view::npos || !SomaConfere(linha.substr(marca), conteudo)) {
+  std::uint32_t lida = 0;
+  const bool confere = marca != std::string_view::npos &&
+                       (pSoma && marca == n - 10 ? LerSoma(linha.substr(marca), lida) && lida == *pSoma
+                                                 : SomaConfere(linha.substr(marca), conteudo));
+  if (!confere) {
     if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
     throw danificada(marca == std::string_view::npos ? "no checksum" : "its checksum does not match");
   }

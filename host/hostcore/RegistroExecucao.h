@@ -57,7 +57,9 @@ class TLeitorRegistro {
   TLeituraRegistro Fim(std::string_view pResto);
 
  private:
-  void Linha(std::string_view pLinha);
+  // pSoma, when given, is the checksum of the line's content up to its last ten characters,
+  // worked out beforehand.
+  void Linha(std::string_view pLinha, const std::uint32_t* pSoma = nullptr);
   std::function<void(TSolucaoItem&&)> projeto_;
   std::string impressaoEsperada_;
   std::function<std::string(const TSolucaoItem&)> confere_;
