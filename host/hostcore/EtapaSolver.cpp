@@ -31,10 +31,10 @@ bool TEtapaSolver::Avaliar(const TSolucaoItem& pSolucao, TVetor& pResultados) {
     motivo_ = ultimoLog_.empty() ? padrao : ultimoLog_;
     return false;
   };
-  // The solver's record shares the design's inputs instead of copying them: with thousands of
+  // The solver's record shares the design's values instead of copying them: with thousands of
   // variables and hundreds of solvers, a copy of every design for each solver would make a design
   // cost more per variable the more variables it has. The design is not changed while the solver
-  // holds it, and the record lets go of the inputs once the answer is read, so that no solver
+  // holds it, and the record lets go of its values once the answer is read, so that no solver
   // keeps a design beyond its step.
   struct TLiberarCopia {
     TDllSolver& solver;
@@ -42,6 +42,7 @@ bool TEtapaSolver::Avaliar(const TSolucaoItem& pSolucao, TVetor& pResultados) {
       if (solver.AnaliseSolucao.Length() == 0) return;
       TSolucaoItem& copia = solver.AnaliseSolucao[0].Solucao;
       copia.X = copia.V = copia.W = copia.K = TVetor();
+      copia.Models = TVetorSolucaoSolver();
     }
   } liberar{*solver_};
   try {

@@ -66,10 +66,11 @@ void TDllSolver::ExecutarLote(const TVetorSolucaoItem& pSolucoes, bool pCopiarEn
     if (pCopiarEntradas) {
       CopiarSolucaoItem(registro.Solucao, pSolucoes[i]);
     } else {
-      // The record's design shares the inputs' blocks; its models stay copies, since a failed
-      // analysis marks the record's current model in error.
+      // The record's design shares the design's vectors; its models are records of its own
+      // (their vectors shared too), since a failed analysis marks the record's current model in
+      // error.
       registro.Solucao = pSolucoes[i];
-      CopiarVetorSolucaoSolver(registro.Solucao.Models, pSolucoes[i].Models);
+      registro.Solucao.Models = pSolucoes[i].Models.Clone();
     }
     TVetor resultado;
     resultado.SetLength(saidas);

@@ -94,12 +94,13 @@ class TDllSolver : public TControleGeral {
   void PrepararSolver(const TSetupItem& pConfiguracao);
   void DefinirEntradas(const TVetorStr& pLinhas);
   void DefinirSaidas(const TVetorStr& pLinhas);
-  // Executar for a batch of one design whose inputs X, V, W and K record 0 shares instead of
-  // copying (its models are still copied). For a host that leaves the design's inputs unchanged
-  // until it has read the answer and then lets go of the record's: a study's design is handed to
-  // each of its solvers in turn, and with thousands of variables and hundreds of solvers the
-  // copies cost more per variable the more variables there are. The solvers read their inputs and
-  // never write them. Runs the base's batch preparation, not an override of Executar.
+  // Executar for a batch of one design whose vectors record 0 shares instead of copying: its
+  // inputs X, V, W and K, and its models' values (each model is a record of its own, whose flags
+  // a failed analysis sets). For a host that leaves the design unchanged until it has read the
+  // answer and then lets go of the record's: a study's design is handed to each of its solvers in
+  // turn, and with thousands of variables and hundreds of solvers the copies cost more per
+  // variable the more variables there are. The solvers read the design and never write into it.
+  // Runs the base's batch preparation, not an override of Executar.
   void ExecutarCompartilhado(const TSolucaoItem& pSolucao);
 
   bool Interrompido = false;  // set by StopProcess, cleared by Executar

@@ -72,17 +72,19 @@ TEST(EtapaSolver, TheSolversCopyOfADesignGoesOnceItsAnswerIsRead) {
   }
 }
 
-TEST(EtapaSolver, TheSolverReadsTheDesignsOwnInputsWithoutACopy) {
+TEST(EtapaSolver, TheSolverReadsTheDesignsOwnValuesWithoutACopy) {
   // With hundreds of solvers, a copy of a design of thousands of values for each would make a
   // design cost more per variable the more variables it has.
   TEtapaSolver etapa(Formula("a+b", {"X1 > a", "V1 > b"}, {"Y1 > q"}));
-  const TSolucaoItem projeto = Projeto({6, 3}, {1});
+  TSolucaoItem projeto = Projeto({6, 3}, {1});
+  projeto.Modelo().Y = TVetor{0};
   bool compartilhado = false;
   etapa.Solver().fOnAnaliseIniciada = [&](int) {
     const TSolucaoItem& registro = etapa.Solver().AnaliseSolucao[0].Solucao;
-    compartilhado = registro.X.SameBlock(projeto.X) && registro.V.SameBlock(projeto.V) && registro.W.SameBlock(projeto.W);
+    compartilhado = registro.X.SameBlock(projeto.X) && registro.V.SameBlock(projeto.V) &&
+                    registro.W.SameBlock(projeto.W) && registro.Modelo().Y.SameBlock(projeto.Modelo().Y);
   };
-  const int maosX = projeto.X.RefCount(), maosW = projeto.W.RefCount();
+  const int maosX = projeto.X.RefCount(), maosW = projeto.W.RefCount(), maosY = projeto.Modelo().Y.RefCount();
   TVetor resultados;
   ASSERT_TRUE(etapa.Avaliar(projeto, resultados));
   EXPECT_EQ(resultados[0], 7);
@@ -90,6 +92,7 @@ TEST(EtapaSolver, TheSolverReadsTheDesignsOwnInputsWithoutACopy) {
   // Once the answer is read the solver holds none of the design's inputs.
   EXPECT_EQ(projeto.X.RefCount(), maosX);
   EXPECT_EQ(projeto.W.RefCount(), maosW);
+  EXPECT_EQ(projeto.Modelo().Y.RefCount(), maosY);
 }
 
 TEST(EtapaSolver, RefusesALibraryThatIsMissingOrIsNoSolver) {

@@ -135,9 +135,9 @@ TEST(SolverContrato, AFailedAnalysisMarksTheRecordAndTheCurrentModel) {
 }
 
 // The host's entry for one design: the record is prepared as Executar prepares it, but shares
-// the design's inputs instead of copying them; the models stay copies, so a failed analysis
-// marks the record's model and not the design's.
-TEST(SolverContrato, ExecutarCompartilhadoSharesTheInputsAndCopiesTheModels) {
+// the design's vectors instead of copying them; its models are records of its own, so a failed
+// analysis marks the record's model and not the design's.
+TEST(SolverContrato, ExecutarCompartilhadoSharesTheDesignsValues) {
   for (bool falhar : {false, true}) {
     TSolverTeste solver;
     solver.DefinirSaidas(TVetorStr{"Y1 > a", "M1 > b"});
@@ -157,8 +157,7 @@ TEST(SolverContrato, ExecutarCompartilhadoSharesTheInputsAndCopiesTheModels) {
                 r.Solucao.W.SameBlock(projeto.W) && r.Solucao.K.SameBlock(projeto.K))
         << falhar;
     EXPECT_FALSE(r.Solucao.Models.SameBlock(projeto.Models)) << falhar;
-    EXPECT_FALSE(r.Solucao.Models[1].Y.SameBlock(projeto.Models[1].Y)) << falhar;
-    EXPECT_EQ(r.Solucao.Models[1].Y[1], 0.25) << falhar;
+    EXPECT_TRUE(r.Solucao.Models[1].Y.SameBlock(projeto.Models[1].Y)) << falhar;
     EXPECT_EQ(r.Solucao.Models[1].OcorreuErro, falhar);
     EXPECT_FALSE(projeto.Models[1].OcorreuErro) << falhar;
   }
