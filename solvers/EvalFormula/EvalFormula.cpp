@@ -2,6 +2,7 @@
 // one expression typed by the user over the model names of its inputs, compiled once by
 // IniciarSolver and evaluated for each design by the analytic evaluator. Every output line
 // receives the expression's value.
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
+#include "framework/clRegional.h"
 #include "optimisers/analytic/clObjetoAnalitico.h"
 #include "solvers/base/intSolver.h"
 
@@ -80,11 +82,13 @@ class TCustomDllSolver : public TDllSolver {
     // The evaluator keeps the values of the design before in the places a shorter design does
     // not fill: an input whose symbol names no value of this design fails it, as in the other
     // solvers, before anything is evaluated.
-    if (const std::string falta = EntradaSemValor(s); !falta.empty()) {
-      AtualizarLog(std::string(kMsgEntradaSemValor) + falta + kMsgEntradaSemValorFim);
-      for (double& resultado : registro.Resultado) resultado = -1;
-      ConcluirAnalise(true);
-      return;
+    if (!TemTodasAsEntradas(s)) {
+      if (const std::string falta = EntradaSemValor(s); !falta.empty()) {
+        AtualizarLog(std::string(kMsgEntradaSemValor) + falta + kMsgEntradaSemValorFim);
+        for (double& resultado : registro.Resultado) resultado = -1;
+        ConcluirAnalise(true);
+        return;
+      }
     }
     const TSolucaoSolver* modelo = ModeloAtual(s);
     const double x = Analitico->Resolver(s.X, s.V, s.W, modelo ? modelo->Y : TVetor(), s.K);
@@ -102,8 +106,44 @@ class TCustomDllSolver : public TDllSolver {
     return {};
   }
 
+  // Whether every input symbol names a value of the design, from the lengths its symbols need:
+  // a few comparisons a design instead of reading each symbol's text again (a study of many
+  // solvers reads those texts for every design). False also when some symbol names no value of
+  // any design; EntradaSemValor then says which.
+  bool TemTodasAsEntradas(const TSolucaoItem& pSolucao) {
+    if (!necessarias_.simbolos.SameBlock(ValorSimbolicoIn)) necessarias_ = Necessarias(ValorSimbolicoIn);
+    const TNecessarias& n = necessarias_;
+    if (n.nenhumProjeto || pSolucao.X.Length() < n.x || pSolucao.W.Length() < n.w || pSolucao.K.Length() < n.k)
+      return false;
+    return n.y == 0 ||
+           (pSolucao.Atual >= 0 && pSolucao.Atual < pSolucao.Models.Length() && pSolucao.Modelo().Y.Length() >= n.y);
+  }
+
+  // The number of values each vector must hold for the input symbols, as ValorEntrada reads them:
+  // "X"n needs n values of X, "V"n of W, "Y"n of the current model's Y, "K"n of K.
+  struct TNecessarias {
+    TVetorStr simbolos;  // the symbols these lengths were found from
+    int x = 0, w = 0, y = 0, k = 0;
+    bool nenhumProjeto = false;  // a symbol of those letters without a number of 1 or more
+  };
+  static TNecessarias Necessarias(const TVetorStr& pSimbolos) {
+    TNecessarias n;
+    n.simbolos = pSimbolos;
+    for (const std::string& simbolo : pSimbolos) {
+      if (simbolo.empty()) continue;
+      int* vetor = simbolo[0] == 'X' ? &n.x : simbolo[0] == 'V' ? &n.w : simbolo[0] == 'Y' ? &n.y : simbolo[0] == 'K' ? &n.k : nullptr;
+      if (!vetor) continue;
+      const std::string_view numero = std::string_view(simbolo).substr(1);
+      const int indice = IsInteiro(numero) ? TextoToInt(numero) : 0;
+      if (indice < 1) n.nenhumProjeto = true;
+      else *vetor = std::max(*vetor, indice);
+    }
+    return n;
+  }
+
   std::unique_ptr<TObjetoAnalitico> Analitico;
   std::string ErroEquacao;  // why the expression did not compile; empty when it did
+  TNecessarias necessarias_;
 };
 
 TClass TCustomDllSolver::ClassInfo() {

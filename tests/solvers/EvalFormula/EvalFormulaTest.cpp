@@ -162,6 +162,49 @@ TEST(EvalFormula, ADesignWithoutTheValueAnInputNamesFails) {
   }
 }
 
+// Each input symbol is checked against its own vector (V against W, Y against the current
+// model's), and the first symbol that names no value is the one the log gives; the lines read
+// again after the start are the ones checked.
+TEST(EvalFormula, EachInputIsCheckedAgainstTheVectorItsSymbolNames) {
+  TFormula f;
+  f.solver.IniciarSolver(f.Item("a+b+c+d", {"X2 > a", "V3 > b", "K1 > c", "Y2 > d"}, {"Y1 > r"}));
+  const TSolucaoItem completo = Design({1, 2}, {0, 0, 3}, {4}, {0, 5});
+  TSolucaoItem semModelo = completo;
+  semModelo.Atual = 1;
+  struct Caso {
+    const char* nome;
+    TSolucaoItem projeto;
+    const char* falta;  // the symbol in the log; empty when the design is evaluated
+  } casos[] = {
+      {"every value", completo, ""},
+      {"X too short", Design({1}, {0, 0, 3}, {4}, {0, 5}), "X2"},
+      {"W too short (V is not read)", Design({1, 2}, {0, 0}, {4}, {0, 5}), "V3"},
+      {"K empty", Design({1, 2}, {0, 0, 3}, {}, {0, 5}), "K1"},
+      {"Y too short", Design({1, 2}, {0, 0, 3}, {4}, {0}), "Y2"},
+      {"no current model", semModelo, "Y2"},
+      {"the first of two missing", Design({}, {}, {4}, {0, 5}), "X2"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    f.eventos.clear();
+    f.solver.Executar(TVetorSolucaoItem{c.projeto});
+    const TAnaliseSolucao& r = f.solver.AnaliseSolucao[0];
+    const bool falha = *c.falta != 0;
+    EXPECT_EQ(r.OcorreuErro, falha);
+    EXPECT_EQ(r.Resultado[0], falha ? -1 : 2 + 3 + 4 + 5);
+    if (falha) {
+      ASSERT_EQ(f.eventos.size(), 3u);
+      EXPECT_NE(f.eventos[1].find(std::string("entrada ") + c.falta + " "), std::string::npos) << f.eventos[1];
+    }
+  }
+  f.solver.DefinirEntradas(TVetorStr{"X0 > a", "V3 > b", "K1 > c", "Y2 > d"});
+  f.eventos.clear();
+  f.solver.Executar(TVetorSolucaoItem{completo});
+  EXPECT_TRUE(f.solver.AnaliseSolucao[0].OcorreuErro);
+  ASSERT_EQ(f.eventos.size(), 3u);
+  EXPECT_NE(f.eventos[1].find("entrada X0 "), std::string::npos) << f.eventos[1];
+}
+
 TEST(EvalFormula, AnExpressionThatDoesNotCompileFailsEveryDesign) {
   TFormula f;
   f.solver.IniciarSolver(f.Item("(a + ", {"X1 > a"}, {"Y1 > r"}));
