@@ -135,7 +135,7 @@ TResumoValores Resumir(const TSolucaoItem& s, bool pComTodos) {
       r.soma += x;
       r.absoluta += std::fabs(x);
       ++r.valores;
-      r.finito = r.finito && std::isfinite(x);
+      r.finito &= std::isfinite(x);  // no branch per value
     }
   };
   somar(s.X);
@@ -185,16 +185,21 @@ std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolu
   // are chained through proximo, the latest first.
   int bits = 4;
   while ((std::size_t{1} << bits) < 2 * n) ++bits;
-  const std::size_t vagas = std::size_t{1} << bits, mascara = vagas - 1;
-  std::vector<std::int64_t> baldes(vagas);
-  std::vector<int> primeiro(vagas, -1), proximo(n, -1);
-  auto vaga = [&](std::int64_t b) {
+  const std::size_t mascara = (std::size_t{1} << bits) - 1;
+  struct TVaga {
+    std::int64_t balde;
+    int primeiro;  // -1: a free slot
+  };
+  std::vector<TVaga> tabela(mascara + 1, TVaga{0, -1});
+  std::vector<int> proximo(n, -1);
+  auto vaga = [&](std::int64_t b) -> TVaga& {
     // The high bits of a multiplicative hash: neighbouring buckets land far apart.
     std::size_t v = static_cast<std::size_t>((static_cast<std::uint64_t>(b) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-    while (primeiro[v] >= 0 && baldes[v] != b) v = (v + 1) & mascara;
-    return v;
+    while (tabela[v].primeiro >= 0 && tabela[v].balde != b) v = (v + 1) & mascara;
+    return tabela[v];
   };
   std::vector<int> especiais, distintos;
+  distintos.reserve(n);
   for (int i = 0; i < nSolucoes; ++i) {
     if (!resumos[static_cast<std::size_t>(i)].finito) {
       bool repetido = false;
@@ -207,13 +212,13 @@ std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolu
     const std::int64_t b = balde(i);
     bool repetido = false;
     for (std::int64_t vizinho = b - 1; vizinho <= b + 1 && !repetido; ++vizinho)
-      for (int j = primeiro[vaga(vizinho)]; j >= 0 && !repetido; j = proximo[static_cast<std::size_t>(j)])
+      for (int j = vaga(vizinho).primeiro; j >= 0 && !repetido; j = proximo[static_cast<std::size_t>(j)])
         repetido = !(std::fabs(soma(j) - soma(i)) > largura) && igual(pSolucao(i), pSolucao(j));
     if (repetido) continue;
-    const std::size_t v = vaga(b);
-    baldes[v] = b;
-    proximo[static_cast<std::size_t>(i)] = primeiro[v];
-    primeiro[v] = i;
+    TVaga& v = vaga(b);
+    v.balde = b;
+    proximo[static_cast<std::size_t>(i)] = v.primeiro;
+    v.primeiro = i;
     distintos.push_back(i);
   }
   return distintos;
