@@ -320,22 +320,36 @@ bool LerSoma(std::string_view pTextoSoma, std::uint32_t& valor) {
   return (invalido & 16) == 0;
 }
 
-// The checksums of two texts worked out side by side: each byte's step waits on the step before it
-// (a multiplication), so two independent chains take about the time of one.
-void SomasVerificacao(std::string_view a, std::string_view b, std::uint32_t& somaA, std::uint32_t& somaB) {
+// The checksums of up to four texts worked out side by side: each byte's step waits on the step
+// before it (a multiplication), so independent chains take about the time of one.
+constexpr int kSomasJuntas = 4;
+void SomasVerificacao(const std::string_view (&textos)[kSomasJuntas], int n, std::uint32_t (&somas)[kSomasJuntas]) {
   constexpr std::uint32_t kPrimo = 16777619u;
-  std::uint32_t x = 2166136261u, y = 2166136261u;
-  const auto* p = reinterpret_cast<const unsigned char*>(a.data());
-  const auto* q = reinterpret_cast<const unsigned char*>(b.data());
-  const std::size_t comum = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < comum; ++i) {
-    x = (x ^ p[i]) * kPrimo;
-    y = (y ^ q[i]) * kPrimo;
+  std::size_t comum = textos[0].size();
+  for (int t = 0; t < kSomasJuntas; ++t) {
+    somas[t] = 2166136261u;
+    if (t < n) comum = std::min(comum, textos[t].size());
   }
-  for (std::size_t i = comum; i < a.size(); ++i) x = (x ^ p[i]) * kPrimo;
-  for (std::size_t i = comum; i < b.size(); ++i) y = (y ^ q[i]) * kPrimo;
-  somaA = x;
-  somaB = y;
+  if (n == kSomasJuntas) {
+    const auto* p0 = reinterpret_cast<const unsigned char*>(textos[0].data());
+    const auto* p1 = reinterpret_cast<const unsigned char*>(textos[1].data());
+    const auto* p2 = reinterpret_cast<const unsigned char*>(textos[2].data());
+    const auto* p3 = reinterpret_cast<const unsigned char*>(textos[3].data());
+    std::uint32_t s0 = somas[0], s1 = somas[1], s2 = somas[2], s3 = somas[3];
+    for (std::size_t i = 0; i < comum; ++i) {
+      s0 = (s0 ^ p0[i]) * kPrimo;
+      s1 = (s1 ^ p1[i]) * kPrimo;
+      s2 = (s2 ^ p2[i]) * kPrimo;
+      s3 = (s3 ^ p3[i]) * kPrimo;
+    }
+    somas[0] = s0, somas[1] = s1, somas[2] = s2, somas[3] = s3;
+  } else {
+    comum = 0;
+  }
+  for (int t = 0; t < n; ++t) {
+    const auto* p = reinterpret_cast<const unsigned char*>(textos[t].data());
+    for (std::size_t i = comum; i < textos[t].size(); ++i) somas[t] = (somas[t] ^ p[i]) * kPrimo;
+  }
 }
 
 // Whether a line ends with a checksum where the run writes it: a blank, '#' and eight characters.
@@ -383,27 +397,34 @@ TLeitorRegistro::TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, s
 
 std::size_t TLeitorRegistro::Linhas(std::string_view pTexto) {
   std::size_t inicio = 0;
-  for (std::size_t fimLinha; (fimLinha = pTexto.find('\n', inicio)) != std::string_view::npos; inicio = fimLinha + 1) {
-    const std::string_view linha = pTexto.substr(inicio, fimLinha - inicio);
-    // Two lines at a time when both end with their checksum: their sums are worked out together.
-    const std::size_t fimSeguinte = pTexto.find('\n', fimLinha + 1);
-    if (fimSeguinte != std::string_view::npos) {
-      const std::string_view seguinte = pTexto.substr(fimLinha + 1, fimSeguinte - fimLinha - 1);
-      if (SomaNoFim(linha) && SomaNoFim(seguinte)) {
-        std::uint32_t somas[2];
-        SomasVerificacao(linha.substr(0, linha.size() - 10), seguinte.substr(0, seguinte.size() - 10), somas[0], somas[1]);
-        Linha(linha, &somas[0]);
-        leitura_.tamanhoValido += fimLinha + 1 - inicio;
-        Linha(seguinte, &somas[1]);
-        leitura_.tamanhoValido += fimSeguinte - fimLinha;
-        fimLinha = fimSeguinte;
-        continue;
-      }
+  for (;;) {
+    // The next lines, up to four, taken together while each ends with its checksum: their sums
+    // are worked out side by side. A line of another shape is taken alone.
+    std::string_view linhas[kSomasJuntas], conteudos[kSomasJuntas];
+    int n = 0;
+    for (std::size_t de = inicio, ate; n < kSomasJuntas && (ate = pTexto.find('\n', de)) != std::string_view::npos; de = ate + 1) {
+      const std::string_view linha = pTexto.substr(de, ate - de);
+      if (n > 0 && !SomaNoFim(linha)) break;
+      linhas[n++] = linha;
+      if (!SomaNoFim(linha)) break;
     }
-    Linha(linha);
-    leitura_.tamanhoValido += fimLinha + 1 - inicio;
+    if (n == 0) return inicio;
+    if (n == 1 && !SomaNoFim(linhas[0])) {
+      Linha(linhas[0]);
+    } else {
+      for (int t = 0; t < n; ++t) conteudos[t] = linhas[t].substr(0, linhas[t].size() - 10);
+      std::uint32_t somas[kSomasJuntas];
+      SomasVerificacao(conteudos, n, somas);
+      for (int t = 0; t < n; ++t) {
+        Linha(linhas[t], &somas[t]);
+        leitura_.tamanhoValido += linhas[t].size() + 1;
+        inicio += linhas[t].size() + 1;
+      }
+      continue;
+    }
+    leitura_.tamanhoValido += linhas[0].size() + 1;
+    inicio += linhas[0].size() + 1;
   }
-  return inicio;
 }
 
 TLeituraRegistro TLeitorRegistro::Fim(std::string_view pResto) {
