@@ -148,7 +148,13 @@ double Espalhamento(double pBeta) {
   const double expoente = kIndiceCruzamento + 1;
   static_assert(kIndiceCruzamento + 1 >= 19, "8^-(index + 1) must stay below 2^-54");
   double u = Random();
-  double alfa = pBeta >= 8 ? 2 : 2 - std::pow(pBeta, -expoente);
+  // With alfa exactly 2, 1 / alfa is 0.5 and u * alfa is 2u, both exact: written so, the usual
+  // case waits on no division before its power.
+  if (pBeta >= 8) {
+    if (u <= 0.5) return std::pow(2 * u, 1 / expoente);
+    return std::pow(1 / (2 - 2 * u), 1 / expoente);
+  }
+  double alfa = 2 - std::pow(pBeta, -expoente);
   if (u <= 1 / alfa) return std::pow(u * alfa, 1 / expoente);
   return std::pow(1 / (2 - u * alfa), 1 / expoente);
 }
@@ -206,15 +212,16 @@ inline double PassoPolinomial(double pValor, double pMinimo, double pMaximo, dou
   double amplitude = pMaximo - pMinimo;
   if (!(amplitude > 0)) return pValor;
   // The position inside the range, held to [0, 1] so that a value outside the range still gets
-  // a real step (a fractional power of a negative number would not be one).
-  double abaixo = std::clamp((pValor - pMinimo) / amplitude, 0.0, 1.0);
-  double acima = std::clamp((pMaximo - pValor) / amplitude, 0.0, 1.0);
+  // a real step (a fractional power of a negative number would not be one): from below or from
+  // above, as the draw says, each worked out only when used.
   double u = Random();
   double delta;
   if (u < 0.5) {
+    double abaixo = std::clamp((pValor - pMinimo) / amplitude, 0.0, 1.0);
     double v = 2 * u + (1 - 2 * u) * std::pow(1 - abaixo, pExpoente);
     delta = PotenciaReal(v, pInverso) - 1;
   } else {
+    double acima = std::clamp((pMaximo - pValor) / amplitude, 0.0, 1.0);
     double v = 2 * (1 - u) + 2 * (u - 0.5) * std::pow(1 - acima, pExpoente);
     delta = 1 - std::pow(v, pInverso);
   }
