@@ -51,8 +51,12 @@ TPopulacao THDGA::GerarNovaGeracao(const TPopulacao& Matriz) {
   // holds fewer distinct designs than the population size.
   const int ciclos = std::max(1, static_cast<int>(MaxNTryingNewGeneration));
   // Parents of the engine's own last generation are on the grids already. The union is only
-  // evaluated and then ranked as new individuals, so it is kept as the designs to send.
-  TVetorSolucaoItem uniao = ProjetosDaPopulacao(Matriz);
+  // evaluated and then ranked as new individuals, so it is kept as the designs to send, with
+  // room for the parents and a cycle's children (at most a child and its mutant a parent) taken
+  // at once.
+  TVetorSolucaoItem uniao;
+  uniao.Reserve(3 * Matriz.Length());
+  for (const TIndividuo& pai : Matriz) uniao.Append(pai.Dados);
   bool naGrade = PopulacaoDaUltimaGeracao();
   int i = 0;
   do {
