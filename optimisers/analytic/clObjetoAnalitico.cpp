@@ -140,10 +140,23 @@ bool TObjetoAnalitico::Instalar(const std::string& pChave) {
   Operacao = TArray<TOperacao>();
   TotalConstantes = 0;
   std::optional<TProgramaEquacao> guardado = ProgramaGuardado(pChave);
-  if (!guardado) return false;
-  for (const TOperacao& operacao : guardado->operacoes) Operacao.Append(operacao);
-  for (double constante : guardado->constantes) Constantes[++TotalConstantes] = constante;
-  return true;
+  if (guardado) {
+    for (const TOperacao& operacao : guardado->operacoes) Operacao.Append(operacao);
+    for (double constante : guardado->constantes) Constantes[++TotalConstantes] = constante;
+  }
+  MarcarLidos();
+  return guardado.has_value();
+}
+
+void TObjetoAnalitico::MarcarLidos() {
+  lidos_ = {};
+  const int bases[] = {kSlotX, kSlotV, kSlotY, kSlotK};
+  for (const TOperacao& operacao : Operacao)
+    for (int i = 0; i < 2; ++i)
+      for (int v = 0; v < 4; ++v) {
+        const int numero = operacao[i] - bases[v];
+        if (numero >= 1 && numero <= (v == 3 ? kMaxK : kMaxValores)) lidos_[v] = std::max(lidos_[v], numero);
+      }
 }
 
 void TObjetoAnalitico::Guardar(const std::string& pChave) const {
@@ -169,6 +182,7 @@ void TObjetoAnalitico::Compilar(const std::string& s) {
     if (texto == resultado) break;
   }
   Operacao = programa;
+  MarcarLidos();
 }
 
 // Brackets every operation: the innermost brackets are grouped first, each group stands as
@@ -265,15 +279,18 @@ double TObjetoAnalitico::Substituto(const char* pAviso) {
 double TObjetoAnalitico::Resolver(const TVetor& X, const TVetor&, const TVetor& W, const TVetor& Y, const TVetor& K) {
   const int total = Operacao.Length();
   if (total == 0) return 0;
-  // Plain loops: the vectors hold a few values, and most are empty.
-  auto copiar = [this](const TVetor& v, int slot, int limite) {
+  // Plain loops: the vectors hold a few values, and most are empty. A vector longer than its
+  // slots has values no symbol can name; it fills its slots only up to the highest one the
+  // program reads, so that a design of thousands of variables handed to many formulas does not
+  // write every slot of each.
+  auto copiar = [this](const TVetor& v, int slot, int limite, int lidos) {
     const double* origem = v.data();
-    for (int i = 0, n = std::min(v.Length(), limite); i < n; ++i) Constantes[slot + 1 + i] = origem[i];
+    for (int i = 0, n = v.Length() > limite ? lidos : v.Length(); i < n; ++i) Constantes[slot + 1 + i] = origem[i];
   };
-  copiar(X, kSlotX, kMaxValores);
-  copiar(W, kSlotV, kMaxValores);
-  copiar(Y, kSlotY, kMaxValores);
-  copiar(K, kSlotK, kMaxK);
+  copiar(X, kSlotX, kMaxValores, lidos_[0]);
+  copiar(W, kSlotV, kMaxValores, lidos_[1]);
+  copiar(Y, kSlotY, kMaxValores, lidos_[2]);
+  copiar(K, kSlotK, kMaxK, lidos_[3]);
   const TOperacao* programa = Operacao.data();
   for (int n = 0; n < total; ++n) {
     const double a = Constantes[programa[n][0]], b = Constantes[programa[n][1]];

@@ -35,6 +35,8 @@ class TObjetoAnalitico : public TSolverBase {
   // this process takes the program kept from then (unitProgramasEquacao.h).
   void MontarEquacao(const std::string& s);
   // Evaluates the program: Xn is X[n-1], Vn is W[n-1] (V is not read), Yn is Y[n-1], Kn is K[n-1].
+  // A vector that fits its slots is copied into them whole; one longer than its slots fills them
+  // only as far as the program reads.
   // A division by zero, or a negative base under an exponent below 1, gives 1E32 and one log
   // line. Without a program the value is 0.
   double Resolver(const TVetor& X, const TVetor& V, const TVetor& W, const TVetor& Y, const TVetor& K);
@@ -58,7 +60,12 @@ class TObjetoAnalitico : public TSolverBase {
   std::string Agrupar(std::string pTexto);
   TOperacao LerOperacao(const std::string& pTexto, int nOperacoesAnteriores);
   [[gnu::noinline, gnu::cold]] double Substituto(const char* pAviso);
+  // Finds lidos_ from the program in place.
+  void MarcarLidos();
   std::int32_t SlotDoOperando(const std::string& pOperando, char pOperador, bool pEsquerdo, int nOperacoesAnteriores);
+
+  // The highest symbol number of X, V, Y and K that the program reads (0: none).
+  std::array<std::int32_t, 4> lidos_{};
 };
 
 inline constexpr const char* kMsgDivisaoPorZero = "Divisão por zero ignorada";

@@ -124,6 +124,37 @@ TEST(ObjetoAnalitico, SymbolsTakeTheirSlotsAndVReadsW) {
   EXPECT_EQ(a.Valor("X2*1000+V1*100+Y2*10+K99", TVetor{0, 1}, TVetor{2}, TVetor{0, 3}, K), 1234);
 }
 
+// A vector that fits its slots is copied whole; a longer one (a design of many variables)
+// fills its slots only up to the highest symbol the program reads of it.
+TEST(ObjetoAnalitico, AVectorLongerThanItsSlotsFillsOnlyWhatTheProgramReads) {
+  auto vetor = [](int n) {
+    TVetor v;
+    v.SetLength(n);
+    for (int i = 0; i < n; ++i) v[i] = i + 1;
+    return v;
+  };
+  struct Caso {
+    const char* texto;
+    int x, y;             // the lengths of X and Y
+    double valor;
+    int ultimoX, ultimoY;  // the last slot number of X and of Y written
+  } casos[] = {
+      {"X3+Y2", 100, 100, 3 + 2, 100, 100},  // both fit: copied whole
+      {"X3+Y2", 150, 101, 3 + 2, 3, 2},
+      {"X100*1", 10000, 0, 100, 100, 0},
+      {"X2+X50+0", 10000, 200, 2 + 50, 50, 0},  // as a formula of a large study
+      {"K1*2", 10000, 200, 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.texto) + " " + std::to_string(c.x));
+    TAvaliador a;
+    for (int i = 101; i <= 400; ++i) a.objeto.Constantes[i] = -1;
+    EXPECT_EQ(a.Valor(c.texto, vetor(c.x), {}, vetor(c.y), {}), c.valor);
+    for (const auto& [base, ultimo] : {std::pair{100, c.ultimoX}, std::pair{300, c.ultimoY}})
+      for (int n = 1; n <= 100; ++n) EXPECT_EQ(a.objeto.Constantes[base + n], n <= ultimo ? n : -1) << base + n;
+  }
+}
+
 TEST(ObjetoAnalitico, SubstitutesAndWarnsWithoutStopping) {
   const struct {
     const char* texto;
