@@ -240,7 +240,7 @@ void TGravacaoResultados::Projeto(const TSolucaoItem& s) {
   ++projetos_;
   // history.csv is a view of the record: its rows go out in blocks, at least once a second; after
   // a kill the next command on the folder rebuilds it from the record.
-  linhasHistorico_ += tabela_.Linha(s);
+  tabela_.AcrescentarLinha(s, linhasHistorico_);
   linhasHistorico_ += '\n';
   if (otimo_.Considerar(s)) otimoMudou_ = true;
   const auto agora = std::chrono::steady_clock::now();

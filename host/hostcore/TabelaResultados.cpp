@@ -43,7 +43,7 @@ const TVetor* Vetor(const TSolucaoItem& s, int grupo) {
 namespace {
 
 // True when the whole text is a number ("-3.5", "1E-5", "-INF"), which a spreadsheet reads as one.
-bool IsNumero(const std::string& texto) {
+bool IsNumero(std::string_view texto) {
   // from_chars takes no leading "+", which a number may have ("+3").
   const std::size_t inicio = texto.starts_with('+') ? 1 : 0;
   const char* const fimTexto = texto.data() + texto.size();
@@ -55,18 +55,28 @@ bool IsNumero(const std::string& texto) {
 }  // namespace
 
 std::string CampoCsv(const std::string& pTexto) {
+  std::string campo;
+  AcrescentarCampoCsv(campo, pTexto);
+  return campo;
+}
+
+void AcrescentarCampoCsv(std::string& pDestino, std::string_view pTexto) {
   // A spreadsheet opening the file runs a cell that starts with "=", "+", "-" or "@" as a
   // formula, so an element named "=HYPERLINK(...)" would act instead of being shown: such a
   // text, unless it is a number, is written behind an apostrophe, which makes it plain text.
   const bool formula = !pTexto.empty() && std::string_view("=+-@").find(pTexto[0]) != std::string_view::npos && !IsNumero(pTexto);
-  const std::string texto = formula ? "'" + pTexto : pTexto;
-  if (texto.find_first_of(",\"\n\r") == std::string::npos) return texto;
-  std::string campo = "\"";
-  for (char c : texto) {
-    if (c == '"') campo += '"';
-    campo += c;
+  const bool aspas = pTexto.find_first_of(",\"\n\r") != std::string_view::npos;
+  if (aspas) pDestino += '"';
+  if (formula) pDestino += '\'';
+  if (!aspas) {
+    pDestino += pTexto;
+    return;
   }
-  return campo + "\"";
+  for (char c : pTexto) {
+    if (c == '"') pDestino += '"';
+    pDestino += c;
+  }
+  pDestino += '"';
 }
 
 std::string TextoLimite(const TSaida& r) {
@@ -149,16 +159,21 @@ std::string TTabelaResultados::Cabecalho() const {
 }
 
 std::string TTabelaResultados::Linha(const TSolucaoItem& s) const {
-  // Written for every design of a run: the values go straight into the line, without their
-  // column names.
-  std::string linha = IntToTexto(s.ID);
-  for (std::size_t c = 0; c < dados_.size(); ++c) {
-    linha += ',';
-    linha += CampoCsv(Texto(s, c));
-  }
-  linha += ',';
-  linha += BoolToTexto(s.Modelo().Viavel);
+  std::string linha;
+  AcrescentarLinha(s, linha);
   return linha;
+}
+
+void TTabelaResultados::AcrescentarLinha(const TSolucaoItem& s, std::string& pDestino) const {
+  // Written for every design of a run: the values go straight into the text, without their
+  // column names or a line of their own (a row of 10,000 values is about 70 KB).
+  pDestino += IntToTexto(s.ID);
+  for (std::size_t c = 0; c < dados_.size(); ++c) {
+    pDestino += ',';
+    AcrescentarCampoCsv(pDestino, Texto(s, c));
+  }
+  pDestino += ',';
+  pDestino += BoolToTexto(s.Modelo().Viavel);
 }
 
 std::string TTabelaResultados::Csv(const std::vector<TSolucaoItem>& pSolucoes) const {

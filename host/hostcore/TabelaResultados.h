@@ -5,6 +5,7 @@
 // role is added ("f (attribute)", "f (objective)").
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "optimisers/core/tpOtimizacao.h"
@@ -23,6 +24,8 @@ class TTabelaResultados {
   std::string NomeObjetivo(int n) const;
   std::string Cabecalho() const;
   std::string Linha(const TSolucaoItem& pSolucao) const;
+  // The same row appended to pDestino, for a writer that gathers rows in one text.
+  void AcrescentarLinha(const TSolucaoItem& pSolucao, std::string& pDestino) const;
   std::string Csv(const std::vector<TSolucaoItem>& pSolucoes) const;
   // The design's values by column (without "id" and "feasible"), for a printed summary.
   std::vector<std::pair<std::string, std::string>> Valores(const TSolucaoItem& pSolucao) const;
@@ -44,6 +47,8 @@ class TTabelaResultados {
 // A CSV field, quoted when it holds a comma, a quote or a line break; a text (not a number) that
 // starts with "=", "+", "-" or "@" is written behind an apostrophe, so it is shown, not run.
 std::string CampoCsv(const std::string& texto);
+// The same field appended to pDestino.
+void AcrescentarCampoCsv(std::string& pDestino, std::string_view pTexto);
 // A constraint's limit as text: "<= 6", ">= 0" or "= 1".
 std::string TextoLimite(const TSaida& pRestricao);
 

@@ -143,7 +143,12 @@ TEST(HostRecords, CsvTextThatASpreadsheetWouldRunIsWrittenToBeShown) {
       {"cost = price", "cost = price"},
       {"", ""},
   };
-  for (const auto& [texto, campo] : casos) EXPECT_EQ(CampoCsv(texto), campo) << texto;
+  for (const auto& [texto, campo] : casos) {
+    EXPECT_EQ(CampoCsv(texto), campo) << texto;
+    std::string linha = "1,";
+    AcrescentarCampoCsv(linha, texto);
+    EXPECT_EQ(linha, "1," + std::string(campo)) << texto;
+  }
 }
 
 TEST(HostRecords, ResultTableNamesItsColumns) {
@@ -159,6 +164,10 @@ TEST(HostRecords, ResultTableNamesItsColumns) {
   s.Modelo().G = TVetor{0.5};
   s.Modelo().Viavel = true;
   EXPECT_EQ(tabela.Linha(s), "4,3,1,0.5,-1,4.7,-1,4.7,0.5,True");
+  // A writer gathering rows appends each to its text.
+  std::string linhas = "id\n";
+  tabela.AcrescentarLinha(s, linhas);
+  EXPECT_EQ(linhas, "id\n4,3,1,0.5,-1,4.7,-1,4.7,0.5,True");
   // The optimum table: each constraint's limit and whether the design meets it.
   TTabelaResultados otimo(Disciplina(), true);
   EXPECT_EQ(otimo.Cabecalho(),
