@@ -13,32 +13,6 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
 
 std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-class Xoshiro256StarStar {
- public:
-  // All zeros until seeded: the one state xoshiro must avoid, so it is seeded before any draw.
-  constexpr Xoshiro256StarStar() = default;
-
-  void Seed(std::uint64_t seed) {
-    // splitmix64 never yields four zero words, the one state xoshiro must avoid.
-    for (std::uint64_t& word : state_) word = SplitMix64(seed);
-  }
-
-  std::uint64_t Next() {
-    const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
-    const std::uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = RotateLeft(state_[3], 45);
-    return result;
-  }
-
- private:
-  std::uint64_t state_[4] = {};
-};
-
 // The clock in nanoseconds, mixed with a count of the seeds taken, so that two seeds taken
 // within one tick of the clock still differ.
 std::uint64_t ClockSeed() {
@@ -52,37 +26,39 @@ std::uint64_t ClockSeed() {
   return seed;
 }
 
-// The generator, seeded from the clock on its first use. A plain object with a flag rather than
-// a function's static: the draws (tens of thousands a generation of a genetic run) then take an
-// inline test of the flag instead of a call to a function that guards the static.
-constinit Xoshiro256StarStar generator;
-constinit bool semeado = false;
-
-[[gnu::noinline, gnu::cold]] void SemearDoRelogio() {
-  generator.Seed(ClockSeed());
-  semeado = true;
+void Seed(std::uint64_t seed) {
+  // splitmix64 never yields four zero words, the one state xoshiro must avoid.
+  for (std::uint64_t& word : random_interno::estado) word = SplitMix64(seed);
+  random_interno::semeado = true;
 }
 
-inline Xoshiro256StarStar& Generator() {
-  if (!semeado) [[unlikely]] SemearDoRelogio();
-  return generator;
+// The generator seeded: from the clock when nothing seeded it before.
+void Semeado() {
+  if (!random_interno::semeado) random_interno::SemearDoRelogio();
 }
 
 }  // namespace
 
-double Random() { return static_cast<double>(Generator().Next() >> 11) * 0x1.0p-53; }
+namespace random_interno {
+// A plain array with a flag rather than a function's static: a draw, inline in its caller, tests
+// the flag instead of calling a function that guards the static.
+constinit std::uint64_t estado[4] = {};
+constinit bool semeado = false;
+
+void SemearDoRelogio() { Seed(ClockSeed()); }
+}  // namespace random_interno
 
 int Random(int n) {
   if (n <= 0) return 0;
   // Lemire's multiply-and-reject: the high half of a 32 x 32-bit product, redrawn in the rare
   // case that would make some indexes likelier than others.
   const std::uint32_t range = static_cast<std::uint32_t>(n);
-  std::uint64_t product = (Generator().Next() >> 32) * range;
+  std::uint64_t product = (random_interno::Proximo() >> 32) * range;
   std::uint32_t low = static_cast<std::uint32_t>(product);
   if (low < range) {
     const std::uint32_t threshold = static_cast<std::uint32_t>(-range) % range;
     while (low < threshold) {
-      product = (Generator().Next() >> 32) * range;
+      product = (random_interno::Proximo() >> 32) * range;
       low = static_cast<std::uint32_t>(product);
     }
   }
@@ -94,7 +70,9 @@ bool repetivel = false;
 }
 
 void Randomize() {
-  if (!repetivel) Generator().Seed(ClockSeed());
+  if (repetivel) return;
+  Semeado();
+  Seed(ClockSeed());
 }
 
 void FixarSemente(std::uint64_t seed) {
@@ -102,4 +80,7 @@ void FixarSemente(std::uint64_t seed) {
   RandSeed(seed);
 }
 
-void RandSeed(std::uint64_t seed) { Generator().Seed(seed); }
+void RandSeed(std::uint64_t seed) {
+  Semeado();
+  Seed(seed);
+}

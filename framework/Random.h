@@ -7,10 +7,34 @@
 // The process starts with a seed taken from the clock, so runs are not repeatable; tests call
 // RandSeed for a fixed sequence. It is used from one thread at a time, like the containers.
 
+#include <bit>
 #include <cstdint>
 
-// A uniform value in [0, 1), with 53 random bits.
-double Random();
+// What the inline draw below needs of the generator; its seeding is in Random.cpp.
+namespace random_interno {
+// xoshiro256**'s four words, all zeros until seeded (the one state it must avoid): seeded from
+// the clock on the first draw unless a seed came first.
+extern std::uint64_t estado[4];
+extern bool semeado;
+void SemearDoRelogio();
+
+inline std::uint64_t Proximo() {
+  if (!semeado) [[unlikely]] SemearDoRelogio();
+  const std::uint64_t resultado = std::rotl(estado[1] * 5, 7) * 9;
+  const std::uint64_t t = estado[1] << 17;
+  estado[2] ^= estado[0];
+  estado[3] ^= estado[1];
+  estado[1] ^= estado[2];
+  estado[0] ^= estado[3];
+  estado[2] ^= t;
+  estado[3] = std::rotl(estado[3], 45);
+  return resultado;
+}
+}  // namespace random_interno
+
+// A uniform value in [0, 1), with 53 random bits. Inline: the genetic operators draw tens of
+// thousands a generation, each between powers, where a call would cost more than the draw.
+inline double Random() { return static_cast<double>(random_interno::Proximo() >> 11) * 0x1.0p-53; }
 // A uniform integer index in [0, n), without bias; 0 when n <= 0.
 int Random(int n);
 // Reseeds from the clock; two calls never give the same seed, however close together.
