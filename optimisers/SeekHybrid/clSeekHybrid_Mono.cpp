@@ -16,7 +16,7 @@ THDGA_Mono::THDGA_Mono() {
   fOnCruzamento_V_Unique = [this](int n, double valor, double indice) { return PerturbarV(n, valor, indice); };
 }
 
-// The mutant is returned even when no value was drawn for a change.
+// The mutant is appended even when no value was drawn for a change.
 void THDGA_Mono::Mutacao(const TIndividuo& pIndividuo, TPopulacao& pMutantes) {
   if (Random() > ProbMutacao) return;
   TIndividuo mutante = CopiaParaCruzamento(pIndividuo);  // the last read of pIndividuo
