@@ -36,6 +36,15 @@ struct IsHandle<TArray<T>> : std::true_type {};
 // (a handle is a single pointer that nothing else points back to).
 template <class T>
 inline constexpr bool kRelocatable = std::is_trivially_copyable_v<T> || IsHandle<T>::value;
+
+// The blocks of every array come from here (TArrayBlocos.cpp): a small block freed is kept by its
+// thread for the next block of its size, so arrays made and dropped by the hundred (a design's
+// inputs, its results) cost no trip through the C library's allocator. A block is asked for and
+// given back with the same byte count; TamanhoBloco is what a block of that count really holds,
+// for realloc.
+void* AlocarBloco(std::size_t bytes);
+void LiberarBloco(void* bloco, std::size_t bytes) noexcept;
+inline std::size_t TamanhoBloco(std::size_t bytes) { return (bytes + 15) & ~std::size_t{15}; }
 }  // namespace tarray_detail
 
 template <class T>
@@ -232,6 +241,9 @@ class TArray {
           ? alignof(std::max_align_t)
           : (sizeof(Header) + alignof(T) - 1) / alignof(T) * alignof(T);
 
+  static std::size_t BlockBytes(int capacity) noexcept {
+    return kHeaderSize + sizeof(T) * static_cast<std::size_t>(capacity);
+  }
   Header* Head() const noexcept {
     return reinterpret_cast<Header*>(reinterpret_cast<char*>(data_) - kHeaderSize);
   }
@@ -247,7 +259,7 @@ class TArray {
   }
 
   static T* NewBlock(int capacity) {
-    void* raw = std::malloc(kHeaderSize + sizeof(T) * static_cast<std::size_t>(capacity));
+    void* raw = tarray_detail::AlocarBloco(BlockBytes(capacity));
     if (!raw) throw std::bad_alloc();
     auto* head = static_cast<Header*>(raw);
     head->refs = 1;
@@ -289,7 +301,7 @@ class TArray {
   void Grow(int capacity) {
     int length = Head()->length;
     if constexpr (tarray_detail::kRelocatable<T>) {
-      void* raw = std::realloc(Head(), kHeaderSize + sizeof(T) * static_cast<std::size_t>(capacity));
+      void* raw = std::realloc(Head(), tarray_detail::TamanhoBloco(BlockBytes(capacity)));
       if (!raw) throw std::bad_alloc();
       data_ = reinterpret_cast<T*>(static_cast<char*>(raw) + kHeaderSize);
       Head()->capacity = capacity;
@@ -299,7 +311,7 @@ class TArray {
         new (fresh + i) T(std::move(data_[i]));
         data_[i].~T();
       }
-      std::free(Head());
+      tarray_detail::LiberarBloco(Head(), BlockBytes(Head()->capacity));
       data_ = fresh;
       Head()->length = length;
     }
@@ -330,7 +342,7 @@ class TArray {
     Header* head = reinterpret_cast<Header*>(reinterpret_cast<char*>(data) - kHeaderSize);
     if constexpr (!std::is_trivially_destructible_v<T>)
       for (int i = 0; i < head->length; ++i) data[i].~T();
-    std::free(head);
+    tarray_detail::LiberarBloco(head, BlockBytes(head->capacity));
   }
 
   T* data_ = nullptr;

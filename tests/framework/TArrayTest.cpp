@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "framework/tpMatrix.h"
 
@@ -218,3 +220,46 @@ TEST(TArray, AppendAllMovesTheElementsOfAnArrayHandedOver) {
   EXPECT_EQ(mantido[0].valor, 4);
   EXPECT_EQ(outro[0].valor, 4);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// A small block an array lets go of is kept by its thread and is the next block of its size
+// (the latest kept first); a block of another size comes from elsewhere. (Under the address
+// sanitizer every block goes back to the C library, so that it sees each use after a free.)
+TEST(TArray, AFreedSmallBlockIsTheNextBlockOfItsSize) {
+  struct Caso {
+    int antes, depois;  // lengths of two arrays of doubles made one after the other
+    bool mesmoBloco;
+  };
+  // A header of 16 bytes and 8 a double, in classes of 16 bytes: 9 and 10 doubles share one, 11
+  // and 12 the next; 60 doubles are the largest kept.
+  const Caso casos[] = {{10, 10, true}, {10, 9, true}, {10, 11, false}, {11, 12, true}, {1, 2, true}, {60, 60, true}};
+  for (const Caso& c : casos) {
+    const double* primeiro;
+    {
+      TVetor a;
+      a.SetLength(c.antes);
+      primeiro = a.data();
+    }
+    TVetor b;
+    b.SetLength(c.depois);
+    EXPECT_EQ(b.data() == primeiro, c.mesmoBloco) << c.antes << " then " << c.depois;
+  }
+}
+
+// Blocks made in one thread and let go of in another are kept by the second, which gives them
+// back when it ends; the first thread goes on with blocks of its own.
+TEST(TArray, BlocksLetGoInAnotherThreadStayThere) {
+  std::vector<TVetor> feitos(200);
+  for (TVetor& v : feitos) v.SetLength(10);
+  std::thread([&feitos] {
+    feitos.clear();
+    TVetor v;
+    v.SetLength(10);
+    v[9] = 1;
+  }).join();
+  TVetor v;
+  v.SetLength(10);
+  v[9] = 2;
+  EXPECT_EQ(v[9], 2);
+}
+#endif
