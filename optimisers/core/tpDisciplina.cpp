@@ -173,6 +173,9 @@ bool TDisciplina::ChecaRegiaoViavel(const TSolucaoItem& pSolucao, const TGrades&
       const TGradeVariavel g = GradeVariavel(grades, tipo, i);
       double a = g.Minimo, b = g.Maximo;
       double x = valores[i];
+      // The tolerance is never negative: a value within the range needs none worked out (two
+      // powers of ten for each value of every design).
+      if (x >= a && x <= b) continue;
       if (x < a - GetToleranciaRelativa(1e-6, a, x)) return false;
       if (x > b + GetToleranciaRelativa(1e-6, x, b)) return false;
     }

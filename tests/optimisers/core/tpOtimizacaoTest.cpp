@@ -189,6 +189,18 @@ TEST(Disciplines, GridsAndFeasibility) {
   EXPECT_TRUE(d.ChecaRegiaoViavel(fora));  // within the relative tolerance
   fora.X = TVetor{1.01, 20};
   EXPECT_FALSE(d.ChecaRegiaoViavel(fora));
+  // The ranges [0, 1] and [10, 20]: their ends are inside, the relative tolerance reaches a
+  // millionth of the larger value's order of magnitude beyond them.
+  const struct {
+    double x1, x2;
+    bool dentro;
+  } casos[] = {{0, 10, true},         {1, 20, true},          {0.5, 15, true},     {-1e-7, 10, true},
+               {-1e-5, 10, false},    {1, 20.0000005, true},  {1, 20.001, false},  {0.5, 9.999999, true},
+               {0.5, 9.9999, false}};
+  for (const auto& c : casos) {
+    fora.X = TVetor{c.x1, c.x2};
+    EXPECT_EQ(d.ChecaRegiaoViavel(fora), c.dentro) << c.x1 << " " << c.x2;
+  }
 
   TSolucaoItem pior = d.GeraSolucaoViavelDominada(viavel);
   EXPECT_EQ(pior.Modelo().R[0], 250 - 0.0001);
