@@ -235,13 +235,19 @@ class TCampos {
   double ultimoValor_ = 0;
 };
 
-bool LerProjeto(std::string_view conteudo, TSolucaoItem& s) {
-  TCampos campos(conteudo);
+// A design line's type and number, the fields before its vectors.
+bool LerInicioProjeto(TCampos& campos, TSolucaoItem& s) {
   std::string_view tipo;
-  long long id = 0, bandeiras = 0;
-  TSolucaoSolver& m = s.Modelo();
+  long long id = 0;
   if (!campos.Proximo(tipo) || tipo != "d" || !campos.Inteiro(id) || id < 0 || id > INT32_MAX) return false;
   s.ID = static_cast<std::int32_t>(id);
+  return true;
+}
+
+// A design's fields after its number: its vectors, flags and infeasibility level.
+bool LerCorpoProjeto(TCampos& campos, TSolucaoItem& s) {
+  long long bandeiras = 0;
+  TSolucaoSolver& m = s.Modelo();
   for (TVetor* v : {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G})
     if (!campos.Vetor(*v)) return false;
   if (!campos.Inteiro(bandeiras) || bandeiras < 0 || bandeiras > 15 || !campos.Numero(m.NivelInviabilidade)) return false;
@@ -250,6 +256,19 @@ bool LerProjeto(std::string_view conteudo, TSolucaoItem& s) {
   m.Viavel = (bandeiras & kViavel) != 0;
   m.Otimo = (bandeiras & kOtimo) != 0;
   return campos.Fim();
+}
+
+// Adds one to the number of a design line's start ("d 129 " to "d 130 ", "d 99 " to "d 100 "):
+// the start a record's next design line has, counted in text instead of read from each line.
+void ProximoInicioProjeto(std::string& inicio) {
+  for (std::size_t i = inicio.size() - 1; i-- > 2;) {
+    if (inicio[i] != '9') {
+      ++inicio[i];
+      return;
+    }
+    inicio[i] = '0';
+  }
+  inicio.insert(inicio.begin() + 2, '1');
 }
 
 // The count of a marker line ("s 12", "end 12").
@@ -336,12 +355,21 @@ void SomasVerificacao(const std::string_view (&textos)[kSomasJuntas], int n, std
     const auto* p2 = reinterpret_cast<const unsigned char*>(textos[2].data());
     const auto* p3 = reinterpret_cast<const unsigned char*>(textos[3].data());
     std::uint32_t s0 = somas[0], s1 = somas[1], s2 = somas[2], s3 = somas[3];
-    for (std::size_t i = 0; i < comum; ++i) {
+    auto passo = [&](std::size_t i) {
       s0 = (s0 ^ p0[i]) * kPrimo;
       s1 = (s1 ^ p1[i]) * kPrimo;
       s2 = (s2 ^ p2[i]) * kPrimo;
       s3 = (s3 ^ p3[i]) * kPrimo;
+    };
+    // Four bytes a turn, written out: the loop's own steps were a fifth of the work.
+    std::size_t i = 0;
+    for (; i + 4 <= comum; i += 4) {
+      passo(i);
+      passo(i + 1);
+      passo(i + 2);
+      passo(i + 3);
     }
+    for (; i < comum; ++i) passo(i);
     somas[0] = s0, somas[1] = s1, somas[2] = s2, somas[3] = s3;
   } else {
     comum = 0;
@@ -469,7 +497,12 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
     TSolucaoItem& s = atual_;
     if (s.Models.Length() != 1 || s.Models.RefCount() > 1) s.Models = TVetorSolucaoSolver{TSolucaoSolver{}};
     s.Atual = 0;
-    if (!LerProjeto(conteudo, s)) throw danificada("not a design");
+    // A line that starts as the next design's does ("d", its number and a blank) is read from its
+    // vectors on; any other is read whole, and refused below when its number is not the next.
+    const bool proximo = conteudo.starts_with(inicioProximo_);
+    TCampos campos(proximo ? conteudo.substr(inicioProximo_.size()) : conteudo);
+    if (proximo) s.ID = leitura_.projetos + 1;
+    if (!(proximo || LerInicioProjeto(campos, s)) || !LerCorpoProjeto(campos, s)) throw danificada("not a design");
     if (leitura_.concluido) throw danificada("a design after the end of the run");
     // Designs are numbered in the order they were recorded: a gap is a lost line.
     if (s.ID != leitura_.projetos + 1) throw danificada("a design out of order");
@@ -478,6 +511,7 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
       if (!motivo.empty()) throw ERegistroInvalido("line " + std::to_string(numero) + " does not fit the study (" + motivo + ")");
     }
     ++leitura_.projetos;
+    ProximoInicioProjeto(inicioProximo_);
     projeto_(std::move(s));
   } else {
     long long n = 0;

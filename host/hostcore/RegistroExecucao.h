@@ -65,6 +65,7 @@ class TLeitorRegistro {
   std::function<std::string(const TSolucaoItem&)> confere_;
   TLeituraRegistro leitura_;
   TSolucaoItem atual_;  // the design being read
+  std::string inicioProximo_ = "d 1 ";  // how the next design's line starts
   int numero_ = 0;
 };
 

@@ -237,3 +237,58 @@ TEST(RunRecord, TheChecksumIsThe32BitFnv1aOfTheLine) {
     EXPECT_EQ(SomaVerificacao(caso.texto), esperado) << caso.texto;
   }
 }
+
+TEST(RunRecord, DesignNumbersAreFollowedAcrossEveryCarryOfTheirDigits) {
+  // 1,001 designs (numbers of one to four digits, each carry 9 to 10, 99 to 100, 999 to 1000 met),
+  // each read with its own number and values; a number written another way is still read, and a
+  // number that is not the next one is refused with its reason.
+  const std::string cabecalho = LinhaCabecalhoRegistro("0123456789abcdef");
+  std::vector<std::string> linhas;
+  for (int id = 1; id <= 1001; ++id) linhas.push_back(LinhaProjeto(Projeto(id, TVetor{id / 7.0, 1.0 * id}, id * 0.001)));
+  const struct {
+    int linha;              // the design whose line is written anew (0: none)
+    const char* numero;     // its number's text there
+    const char* motivo;     // the reason it is refused, or nullptr when the record reads whole
+  } casos[] = {
+      {0, "", nullptr},
+      {100, "0100", nullptr},                        // leading zeros
+      {10, "11", "a design out of order"},           // a number skipped at a carry
+      {1000, "100", "a design out of order"},        // the carry's digit lost
+      {1001, "10010", "a design out of order"},      // a digit too many
+      {11, "10", "a design out of order"},           // the number before repeated, after a carry
+      {101, "100", "a design out of order"},
+      {1000, "999", "a design out of order"},        // ... and before one
+  };
+  for (const auto& caso : casos) {
+    std::string texto = cabecalho;
+    for (int id = 1; id <= 1001; ++id) {
+      if (id != caso.linha) {
+        texto += linhas[static_cast<std::size_t>(id - 1)];
+        continue;
+      }
+      const std::string conteudo = linhas[static_cast<std::size_t>(id - 1)];
+      const std::size_t fimNumero = conteudo.find(' ', 2);
+      texto += LinhaComSoma("d " + std::string(caso.numero) + conteudo.substr(fimNumero, conteudo.size() - 11 - fimNumero));
+    }
+    TLeituraRegistro leitura;
+    if (caso.motivo) {
+      try {
+        LerTudo(texto, leitura);
+        ADD_FAILURE() << caso.numero << " was read";
+      } catch (const ERegistroInvalido& erro) {
+        EXPECT_NE(std::string(erro.what()).find(caso.motivo), std::string::npos) << erro.what();
+        EXPECT_NE(std::string(erro.what()).find("line " + std::to_string(caso.linha + 1) + " "), std::string::npos) << erro.what();
+      }
+      continue;
+    }
+    const std::vector<TSolucaoItem> lidos = LerTudo(texto, leitura);
+    ASSERT_EQ(lidos.size(), 1001u) << caso.numero;
+    for (int id = 1; id <= 1001; ++id) {
+      const TSolucaoItem& s = lidos[static_cast<std::size_t>(id - 1)];
+      ASSERT_EQ(s.ID, id);
+      ASSERT_EQ(s.X[0], id / 7.0);
+      ASSERT_EQ(s.X[1], 1.0 * id);
+      ASSERT_EQ(s.Modelo().G[0], id * 0.001);
+    }
+  }
+}
