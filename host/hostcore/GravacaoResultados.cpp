@@ -236,7 +236,7 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
 }
 
 void TGravacaoResultados::Projeto(const TSolucaoItem& s) {
-  linhasRegistro_ += LinhaProjeto(s);
+  AcrescentarLinhaProjeto(linhasRegistro_, s);
   ++projetos_;
   // history.csv is a view of the record: its rows go out in blocks, at least once a second; after
   // a kill the next command on the folder rebuilds it from the record.

@@ -407,13 +407,24 @@ bool LerNumeroExato(std::string_view pTexto, double& pValor) {
 std::string LinhaCabecalhoRegistro(std::string_view pImpressao) { return Fechar(std::string(kAssinatura) + std::string(pImpressao)); }
 
 std::string LinhaProjeto(const TSolucaoItem& s) {
+  std::string linha;
+  AcrescentarLinhaProjeto(linha, s);
+  return linha;
+}
+
+void AcrescentarLinhaProjeto(std::string& pDestino, const TSolucaoItem& s) {
+  // Written for every design of a run, straight into the text that gathers the lines: a design
+  // of 10,000 values makes a line of about 100 KB.
+  const std::size_t inicio = pDestino.size();
   const TSolucaoSolver& m = s.Modelo();
-  std::string linha = "d " + std::to_string(s.ID);
-  for (const TVetor* v : {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G}) AcrescentarVetor(linha, *v);
+  pDestino += "d ";
+  pDestino += std::to_string(s.ID);
+  for (const TVetor* v : {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G}) AcrescentarVetor(pDestino, *v);
   unsigned bandeiras = (m.OcorreuErro ? kErro : 0) | (m.Descartada ? kDescartada : 0) | (m.Viavel ? kViavel : 0) | (m.Otimo ? kOtimo : 0);
-  linha += ' ' + std::to_string(bandeiras);
-  AcrescentarNumero(linha, m.NivelInviabilidade);
-  return Fechar(std::move(linha));
+  pDestino += ' ' + std::to_string(bandeiras);
+  AcrescentarNumero(pDestino, m.NivelInviabilidade);
+  pDestino += TextoSoma(std::string_view(pDestino).substr(inicio));
+  pDestino += '\n';
 }
 
 std::string LinhaEstadoSalvo(int pProjetos) { return Fechar("s " + std::to_string(pProjetos)); }

@@ -29,6 +29,8 @@ class ERegistroInvalido : public Exception {
 
 std::string LinhaCabecalhoRegistro(std::string_view pImpressao);
 std::string LinhaProjeto(const TSolucaoItem& pSolucao);
+// The same line appended to pDestino, for a writer that gathers lines in one text.
+void AcrescentarLinhaProjeto(std::string& pDestino, const TSolucaoItem& pSolucao);
 std::string LinhaEstadoSalvo(int pProjetos);
 std::string LinhaConcluido(int pProjetos);
 

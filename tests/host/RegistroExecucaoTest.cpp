@@ -83,6 +83,10 @@ TEST(RunRecord, ADesignLineIsReadOnlyWhenEveryFieldIsWhole) {
   // Design 1 of X = (1, 2), Y = G = (5), feasible (flags 4), level 0.
   const std::string cabecalho = LinhaCabecalhoRegistro("0123456789abcdef");
   ASSERT_EQ(LinhaProjeto(Projeto(1, TVetor{1, 2}, 5)), LinhaComSoma("d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0"));
+  // A writer gathering lines appends each to its text, with the same checksum.
+  std::string linhas = "x\n";
+  AcrescentarLinhaProjeto(linhas, Projeto(1, TVetor{1, 2}, 5));
+  ASSERT_EQ(linhas, "x\n" + LinhaComSoma("d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0"));
   const struct {
     const char* conteudo;
     bool lida;
