@@ -30,7 +30,8 @@ struct TGuardados {
   void* topo[kClasses];
   std::uint32_t quantos[kClasses];
   std::size_t bytes;
-  bool encerrado;  // the thread has ended: nothing more is kept
+  bool registrado;  // the thread's end will give the blocks back (TFimDaThread made)
+  bool encerrado;   // the thread has ended: nothing more is kept
 };
 thread_local TGuardados guardados{};
 
@@ -47,7 +48,7 @@ void Esvaziar(TGuardados& g) noexcept {
 
 // Made in a thread when it first keeps a block; its end gives the blocks back.
 struct TFimDaThread {
-  bool guardando = false;
+  TFimDaThread() { guardados.registrado = true; }
   ~TFimDaThread() {
     Esvaziar(guardados);
     guardados.encerrado = true;
@@ -83,7 +84,7 @@ void LiberarBloco(void* bloco, std::size_t bytes) noexcept {
     TGuardados& g = guardados;
     const std::size_t c = tamanho / 16 - 1;
     if (!g.encerrado && g.quantos[c] < kPorClasse && g.bytes + tamanho <= kBytes) {
-      fimDaThread.guardando = true;  // made now, so that the thread's end gives the block back
+      if (!g.registrado) (void)fimDaThread;  // made once, so that the thread's end gives the blocks back
       std::memcpy(bloco, &g.topo[c], sizeof(void*));
       g.topo[c] = bloco;
       ++g.quantos[c];
