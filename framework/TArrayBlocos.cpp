@@ -78,8 +78,8 @@ void* AlocarBloco(std::size_t bytes) {
 }
 
 void LiberarBloco(void* bloco, std::size_t bytes) noexcept {
-  const std::size_t tamanho = TamanhoBloco(bytes);
 #if !defined(__SANITIZE_ADDRESS__)
+  const std::size_t tamanho = TamanhoBloco(bytes);
   if (tamanho <= 16 * kClasses) {
     TGuardados& g = guardados;
     const std::size_t c = tamanho / 16 - 1;
@@ -92,6 +92,8 @@ void LiberarBloco(void* bloco, std::size_t bytes) noexcept {
       return;
     }
   }
+#else
+  (void)bytes;
 #endif
   std::free(bloco);
 }
