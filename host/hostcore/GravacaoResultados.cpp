@@ -115,19 +115,6 @@ std::string ForaDoEstudo(const TConferencia& c, const TSolucaoItem& s) {
   return {};
 }
 
-// Adds one to a decimal number written in text ("129" to "130", "99" to "100"): cheaper than
-// writing each row's number anew when a million rows are checked.
-void SomarUm(std::string& numero) {
-  for (std::size_t i = numero.size(); i-- > 0;) {
-    if (numero[i] != '9') {
-      ++numero[i];
-      return;
-    }
-    numero[i] = '0';
-  }
-  numero.insert(numero.begin(), '1');
-}
-
 std::uint64_t Tamanho(const std::string& caminho) {
   struct stat info;
   return ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;

@@ -258,17 +258,10 @@ bool LerCorpoProjeto(TCampos& campos, TSolucaoItem& s) {
   return campos.Fim();
 }
 
-// Adds one to the number of a design line's start ("d 129 " to "d 130 ", "d 99 " to "d 100 "):
-// the start a record's next design line has, counted in text instead of read from each line.
-void ProximoInicioProjeto(std::string& inicio) {
-  for (std::size_t i = inicio.size() - 1; i-- > 2;) {
-    if (inicio[i] != '9') {
-      ++inicio[i];
-      return;
-    }
-    inicio[i] = '0';
-  }
-  inicio.insert(inicio.begin() + 2, '1');
+// Whether a line's content starts as design pNumero's line does: "d", the number's text and a blank.
+bool ComecaComoProjeto(std::string_view conteudo, std::string_view pNumero) {
+  return conteudo.size() > pNumero.size() + 2 && conteudo[0] == 'd' && conteudo[1] == ' ' &&
+         conteudo.substr(2, pNumero.size()) == pNumero && conteudo[pNumero.size() + 2] == ' ';
 }
 
 // The count of a marker line ("s 12", "end 12").
@@ -510,8 +503,8 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
     s.Atual = 0;
     // A line that starts as the next design's does ("d", its number and a blank) is read from its
     // vectors on; any other is read whole, and refused below when its number is not the next.
-    const bool proximo = conteudo.starts_with(inicioProximo_);
-    TCampos campos(proximo ? conteudo.substr(inicioProximo_.size()) : conteudo);
+    const bool proximo = ComecaComoProjeto(conteudo, numeroProximo_);
+    TCampos campos(proximo ? conteudo.substr(numeroProximo_.size() + 3) : conteudo);
     if (proximo) s.ID = leitura_.projetos + 1;
     if (!(proximo || LerInicioProjeto(campos, s)) || !LerCorpoProjeto(campos, s)) throw danificada("not a design");
     if (leitura_.concluido) throw danificada("a design after the end of the run");
@@ -522,7 +515,7 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
       if (!motivo.empty()) throw ERegistroInvalido("line " + std::to_string(numero) + " does not fit the study (" + motivo + ")");
     }
     ++leitura_.projetos;
-    ProximoInicioProjeto(inicioProximo_);
+    SomarUm(numeroProximo_);
     projeto_(std::move(s));
   } else {
     long long n = 0;

@@ -67,7 +67,7 @@ class TLeitorRegistro {
   std::function<std::string(const TSolucaoItem&)> confere_;
   TLeituraRegistro leitura_;
   TSolucaoItem atual_;  // the design being read
-  std::string inicioProximo_ = "d 1 ";  // how the next design's line starts
+  std::string numeroProximo_ = "1";  // the next design's number, counted in text
   int numero_ = 0;
 };
 
@@ -78,6 +78,20 @@ TLeituraRegistro LerRegistro(std::string_view pTexto, const std::function<void(T
 // and its reading; false when the text is not a whole number text.
 std::string NumeroExato(double pValor);
 bool LerNumeroExato(std::string_view pTexto, double& pValor);
+
+// Adds one to a whole number written in decimal ("129" to "130", "99" to "100"): cheaper than
+// writing a number anew for each of a million lines, and compared where it stands in them.
+// Inline: it is called once a line, and the last digit alone changes nine times in ten.
+inline void SomarUm(std::string& pNumero) {
+  for (std::size_t i = pNumero.size(); i-- > 0;) {
+    if (pNumero[i] != '9') {
+      ++pNumero[i];
+      return;
+    }
+    pNumero[i] = '0';
+  }
+  pNumero.insert(pNumero.begin(), '1');
+}
 
 // A checksum of a text (FNV-1a, 32 bits), for the record's and the status file's lines: " #" and
 // eight hexadecimal digits, and whether such a text is the checksum of pConteudo.
