@@ -183,8 +183,10 @@ std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolu
   };
   // The table: slots of (bucket, first kept design of the bucket); the kept designs of a bucket
   // are chained through proximo, the latest first.
+  // At least four slots a design: a look-up (four a design, three of them for buckets mostly
+  // empty) then seldom walks past a taken slot, a branch the processor cannot foresee.
   int bits = 4;
-  while ((std::size_t{1} << bits) < 2 * n) ++bits;
+  while ((std::size_t{1} << bits) < 4 * n) ++bits;
   const std::size_t mascara = (std::size_t{1} << bits) - 1;
   struct TVaga {
     std::int64_t balde;
@@ -211,11 +213,15 @@ std::vector<int> IndicesDistintos(int nSolucoes, const std::function<const TSolu
     }
     const std::int64_t b = balde(i);
     bool repetido = false;
-    for (std::int64_t vizinho = b - 1; vizinho <= b + 1 && !repetido; ++vizinho)
-      for (int j = vaga(vizinho).primeiro; j >= 0 && !repetido; j = proximo[static_cast<std::size_t>(j)])
+    TVaga* propria = nullptr;  // the design's own bucket's slot, found on the way: it joins it
+    for (std::int64_t vizinho = b - 1; vizinho <= b + 1 && !repetido; ++vizinho) {
+      TVaga& s = vaga(vizinho);
+      if (vizinho == b) propria = &s;
+      for (int j = s.primeiro; j >= 0 && !repetido; j = proximo[static_cast<std::size_t>(j)])
         repetido = !(std::fabs(soma(j) - soma(i)) > largura) && igual(pSolucao(i), pSolucao(j));
+    }
     if (repetido) continue;
-    TVaga& v = vaga(b);
+    TVaga& v = *propria;
     v.balde = b;
     proximo[static_cast<std::size_t>(i)] = v.primeiro;
     v.primeiro = i;
