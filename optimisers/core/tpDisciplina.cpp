@@ -1,7 +1,6 @@
 // A discipline: its problem taken from the study's settings, and the questions the optimisers
 // ask of it (ranges, grids, feasibility, model columns).
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -106,16 +105,13 @@ double TDisciplina::PropriedadeVariavel(std::string_view pTipoVariavel, int nVar
 }
 
 namespace {
-// A process-wide count, not a thread's: this library is loaded with the plug-ins that use it, and
-// the leak checker of the sanitized build misreads the thread-local storage of a library loaded
-// that way (its tracer crashed at the exit of programs that had run a study).
-std::atomic<std::uint64_t> gradesLidas{0};
+thread_local std::uint64_t gradesLidas = 0;
 }  // namespace
 
-std::uint64_t TDisciplina::GradesLidas() { return gradesLidas.load(std::memory_order_relaxed); }
+std::uint64_t TDisciplina::GradesLidas() { return gradesLidas; }
 
 std::vector<TDisciplina::TGradeVariavel> TDisciplina::GradesVariaveis(std::string_view pTipoVariavel) const {
-  gradesLidas.fetch_add(1, std::memory_order_relaxed);
+  ++gradesLidas;
   std::vector<TGradeVariavel> grades;
   for (const TSetupItem& item : Variaveis.Item)
     if (item.ID == pTipoVariavel)
