@@ -25,7 +25,15 @@ grep -Ev '^(#|$|interceptor_name|interceptor_via_fun|interceptor_via_lib|odr_vio
   "$root/scripts/sanitizers.supp" > "$supp/ubsan.supp" || true
 
 common="log_path=$reports/report:log_exe_name=1"
-export ASAN_OPTIONS="$common:halt_on_error=1:suppressions=$supp/asan.supp"
+# intercept_tls_get_addr=0: the address sanitizer's run-time (GCC 12's) records the thread-local
+# block of each library loaded with dlopen from __tls_get_addr, and it takes a block that the
+# allocator happened to place 16 bytes past a page boundary for an older C library's layout,
+# reading the allocator's own chunk header as the block's start and size. The leak checker's
+# tracer then scans that bogus range at exit and crashes (libjpeg's 8-byte block, loaded with
+# Qt's image plug-ins, landed there in every workbench test once the heap's layout moved). Off,
+# those blocks are still found as heap blocks reachable from the thread's vector of blocks, so no
+# pointer they hold is lost to the leak check.
+export ASAN_OPTIONS="$common:halt_on_error=1:intercept_tls_get_addr=0:suppressions=$supp/asan.supp"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="$common:halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
 
