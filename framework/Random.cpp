@@ -32,11 +32,6 @@ void Seed(std::uint64_t seed) {
   random_interno::semeado = true;
 }
 
-// The generator seeded: from the clock when nothing seeded it before.
-void Semeado() {
-  if (!random_interno::semeado) random_interno::SemearDoRelogio();
-}
-
 }  // namespace
 
 namespace random_interno {
@@ -71,7 +66,6 @@ bool repetivel = false;
 
 void Randomize() {
   if (repetivel) return;
-  Semeado();
   Seed(ClockSeed());
 }
 
@@ -80,7 +74,4 @@ void FixarSemente(std::uint64_t seed) {
   RandSeed(seed);
 }
 
-void RandSeed(std::uint64_t seed) {
-  Semeado();
-  Seed(seed);
-}
+void RandSeed(std::uint64_t seed) { Seed(seed); }

@@ -80,22 +80,8 @@ TConferencia ConferenciaDoEstudo(const TDisciplina& d) {
 // Why a recorded design cannot be one of this study's: a count of values that is not the count
 // of the study's elements of that kind, or a variable's value that is no number or lies far off
 // its range. Empty when it fits.
-// The check itself, asked of every design of a record: counts and ranges, no text.
-bool CabeNoEstudo(const TConferencia& c, const TSolucaoItem& s) {
-  const TSolucaoSolver& m = s.Modelo();
-  if (s.X.Length() != c.n[0] || s.V.Length() != c.n[1] || s.K.Length() != c.n[2] || m.Y.Length() != c.n[3] ||
-      m.M.Length() != c.n[4] || m.R.Length() != c.n[5] || m.G.Length() != c.n[6])
-    return false;
-  const double* x = s.X.data();
-  for (std::size_t i = 0; i < c.grades.size(); ++i)
-    if (!(x[i] >= c.menores[i] && x[i] <= c.maiores[i])) return false;
-  for (double v : s.V)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
+// Asked of every design of a record: it builds a text only for a design that does not fit.
 std::string ForaDoEstudo(const TConferencia& c, const TSolucaoItem& s) {
-  if (CabeNoEstudo(c, s)) return {};
   const TSolucaoSolver& m = s.Modelo();
   const TVetor* valores[] = {&s.X, &s.V, &s.K, &m.Y, &m.M, &m.R, &m.G};
   const char* const oque[] = {"variables", "relative variables", "parameters", "attributes", "monitored attributes",

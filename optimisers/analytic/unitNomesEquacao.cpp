@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "framework/Utf8.h"
+#include "optimisers/analytic/unitTextoEquacao.h"
 
 namespace {
-
-char Maiuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string Maiusculas(std::string_view pTexto) {
   std::string texto(pTexto);

@@ -11,6 +11,9 @@
 
 #include "framework/tpMatrix.h"
 
+// c in upper case when it is an ASCII letter.
+inline char Maiuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // The byte offset of the first occurrence of pBusca in pTexto at or after nInicio, ignoring
 // letter case; npos when there is none (an empty pBusca never occurs).
 std::size_t PosicaoSemCaixa(std::string_view pTexto, std::string_view pBusca, std::size_t nInicio = 0);

@@ -106,25 +106,22 @@ TVetorSolucaoItem TOptBase::CompletarPontosUnicos(const TVetorSolucaoItem& pPont
     // The set is this call's own and the new points are fresh: they join it without a copy.
     conjunto.AppendAll(GerarPontosAleatorios(nPontos - conjunto.Length(), pTexto));
     ++tentativas;
-    // Repeats are rare among points drawn on the grids: the set is rebuilt only when it has some.
-    if (tentativas < MaxNTryingNewSinglePoints &&
-        static_cast<int>(IndicesDistintos(conjunto.Length(), [&conjunto](int k) -> const TSolucaoItem& { return conjunto[k]; },
-                                          true)
-                             .size()) != conjunto.Length())
-      RemoverSolucoesRepetidas(conjunto, conjunto);
+    // Repeats are rare among points drawn on the grids: the set is rebuilt, from the distinct
+    // points found once, only when it has some.
+    if (tentativas < MaxNTryingNewSinglePoints) {
+      const std::vector<int> distintos =
+          IndicesDistintos(conjunto.Length(), [&conjunto](int k) -> const TSolucaoItem& { return conjunto[k]; }, true);
+      if (static_cast<int>(distintos.size()) != conjunto.Length()) {
+        TVetorSolucaoItem unicos;
+        unicos.Reserve(static_cast<int>(distintos.size()));
+        for (int k : distintos) unicos.Append(std::move(conjunto[k]));
+        conjunto = std::move(unicos);
+      }
+    }
   }
   if (tentativas == MaxNTryingNewSinglePoints)
     AtualizarLog(pTexto + " interrompeu geração de pontos únicos após " + IntToTexto(tentativas) + " tentativas");
   AtualizarLog(pTexto + " finalizou a complementação dos pontos iniciais");
-  return conjunto;
-}
-
-TVetorSolucaoItem TOptBase::CompletarPontosAleatorios(const TVetorSolucaoItem& pPontos, int nPontos,
-                                                      const std::string& pTag) {
-  TVetorSolucaoItem conjunto;
-  CopiarVetorSolucaoItem(conjunto, pPontos);
-  // The new points are fresh: moved in, not copied.
-  if (nPontos > conjunto.Length()) conjunto.AppendAll(GerarPontosAleatorios(nPontos - conjunto.Length(), pTag));
   return conjunto;
 }
 

@@ -40,7 +40,6 @@ class TOptBase : public TObject, public TOptEventos {
   double GetPorcentagemAvaliacoes();
   TVetorSolucaoItem GetPontosIniciais(int nPontos, const std::string& pTexto);
   TVetorSolucaoItem CompletarPontosUnicos(const TVetorSolucaoItem& pPontos, int nPontos, const std::string& pTexto);
-  TVetorSolucaoItem CompletarPontosAleatorios(const TVetorSolucaoItem& pPontos, int nPontos, const std::string& pTag);
   TVetorSolucaoItem GerarPontosAleatorios(int nPontos, const std::string& pTag);
   TSolucaoItem GerarPontoAleatorio(const std::string& pTag);
   TVetorSolucaoItem SortearPontos(const TVetorSolucaoItem& pPontos, int nPontos);

@@ -146,11 +146,10 @@ void TomarPopulacao(TPopulacao& pDestino, TPopulacao&& pOrigem) {
 }
 
 TIndividuo CopiaParaCruzamento(const TIndividuo& pOrigem) {
-  // Built field by field: the inputs are cloned straight into the copy instead of first being
-  // shared and then replaced.
-  const TSolucaoItem& d = pOrigem.Dados;
-  return TIndividuo{TSolucaoItem{d.ID, d.Tag, d.Atual, d.X.Clone(), d.V.Clone(), d.W, d.K, d.Models}, pOrigem.Delta,
-                    pOrigem.CrowIndex, pOrigem.Rank};
+  TIndividuo copia = pOrigem;
+  copia.Dados.X = pOrigem.Dados.X.Clone();
+  copia.Dados.V = pOrigem.Dados.V.Clone();
+  return copia;
 }
 
 TVetorSolucaoItem ProjetosDaPopulacao(const TPopulacao& pPopulacao) {
