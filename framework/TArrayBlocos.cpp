@@ -21,7 +21,10 @@ namespace tarray_detail {
 namespace {
 
 constexpr std::size_t kClasses = 32;  // blocks of 16 to 512 bytes
-constexpr std::uint32_t kPorClasse = 1024;
+// A generation of a population of 100 frees and then asks again for about 1,250 blocks of a
+// class (a design's one-value results, its inputs): a bound of 1,024 sent the rest back to the
+// C library each generation and took them from it again in the next.
+constexpr std::uint32_t kPorClasse = 4096;
 constexpr std::size_t kBytes = std::size_t{2} << 20;
 
 // A thread's kept blocks, each class a list linked through the blocks' first word. Trivially
