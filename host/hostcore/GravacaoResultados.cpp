@@ -20,26 +20,32 @@ const char* const kHistorico = "history.csv";
 const char* const kOtimo = "optimum.csv";
 const char* const kSuperficies = "surface.csv";
 const char* const kLog = "log.txt";
-const std::string_view kAssinaturaStatus = "orvalis-status 1 ";
+// The status file's first line starts with its format, which is the format of the record of the
+// run that wrote it (the same kind of checksum).
+std::string AssinaturaStatus(int versao) { return "orvalis-status " + std::to_string(versao) + " "; }
 
 // The status file: a first line with the study's fingerprint and a checksum of the rest, then
 // the optimiser's state as text lines.
-std::string TextoStatus(const TOptStatus& status, const std::string& impressao) {
+std::string TextoStatus(const TOptStatus& status, const std::string& impressao, int versao) {
   std::string corpo;
   for (const std::string& linha : ExportarOptStatus(status)) corpo += linha + "\n";
-  return std::string(kAssinaturaStatus) + impressao + TextoSoma(corpo) + "\n" + corpo;
+  return AssinaturaStatus(versao) + impressao + TextoSoma(corpo, versao) + "\n" + corpo;
 }
 
 TOptStatus LerStatus(const std::string& texto, const std::string& impressao, const std::string& caminho) {
   std::size_t fim = texto.find('\n');
   std::string_view cabecalho = std::string_view(texto).substr(0, fim);
   std::size_t marca = cabecalho.rfind(" #");
-  if (fim == std::string::npos || !cabecalho.starts_with(kAssinaturaStatus) || marca == std::string_view::npos)
+  int versao = 0;
+  for (int v = 1; v <= kVersaoRegistro && versao == 0; ++v)
+    if (cabecalho.starts_with(AssinaturaStatus(v))) versao = v;
+  if (fim == std::string::npos || versao == 0 || marca == std::string_view::npos)
     throw ERegistroInvalido(caminho + " is not a saved state of this program");
   std::string_view corpo = std::string_view(texto).substr(fim + 1);
-  if (!SomaConfere(cabecalho.substr(marca), corpo))
+  if (!SomaConfere(cabecalho.substr(marca), corpo, versao))
     throw ERegistroInvalido(caminho + " is damaged (its checksum does not match)");
-  if (cabecalho.substr(kAssinaturaStatus.size(), marca - kAssinaturaStatus.size()) != impressao)
+  const std::size_t inicio = AssinaturaStatus(versao).size();
+  if (marca < inicio || cabecalho.substr(inicio, marca - inicio) != impressao)
     throw ERegistroInvalido(caminho + " belongs to another study");
   TVetorStr linhas;
   for (std::size_t inicio = 0; inicio < corpo.size();) {
@@ -134,6 +140,8 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void
     throw ERegistroInvalido(caminho + ": " + erro.what());
   }
   tamanhoRegistro_ = leitura.tamanhoValido;
+  // A record without a complete first line holds nothing yet: the resume writes it anew.
+  versao_ = leitura.versao != 0 ? leitura.versao : kVersaoRegistro;
   retomada.projetos = leitura.projetos;
   retomada.concluido = leitura.concluido;
   if (leitura.parcialDescartado)
@@ -155,9 +163,10 @@ void TGravacaoResultados::Iniciar(bool pRetomar, const THistoricoProjetos& pRecu
   if (!pRetomar) {
     pasta_.Apagar(kStatus);
     tamanhoRegistro_ = 0;
+    versao_ = kVersaoRegistro;
   }
   registro_ = pasta_.Anexar(kRegistro, tamanhoRegistro_);
-  if (tamanhoRegistro_ == 0) registro_.Escrever(LinhaCabecalhoRegistro(impressao_));
+  if (tamanhoRegistro_ == 0) registro_.Escrever(LinhaCabecalhoRegistro(impressao_, versao_));
   // history.csv is the record's view: a resume keeps the rows a stopped run wrote of the record's
   // designs and rebuilds the rest from the record; anything else in it goes.
   const TPrefixoHistorico mantido = pRetomar ? PrefixoHistorico(pRecuperados.Tamanho()) : TPrefixoHistorico{};
@@ -209,7 +218,7 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
 }
 
 void TGravacaoResultados::Projeto(const TSolucaoItem& s) {
-  AcrescentarLinhaProjeto(linhasRegistro_, s);
+  AcrescentarLinhaProjeto(linhasRegistro_, s, versao_);
   ++projetos_;
   // history.csv is a view of the record: its rows go out in blocks, at least once a second; after
   // a kill the next command on the folder rebuilds it from the record.
@@ -240,13 +249,13 @@ void TGravacaoResultados::Log(const std::string& pLinha) { log_.Escrever(pLinha 
 void TGravacaoResultados::Status(const TOptStatus& pStatus) {
   GravarHistorico();
   // The state names designs of the record: the record is written first.
-  pasta_.Substituir(kStatus, TextoStatus(pStatus, impressao_));
-  registro_.Escrever(LinhaEstadoSalvo(projetos_));
+  pasta_.Substituir(kStatus, TextoStatus(pStatus, impressao_, versao_));
+  registro_.Escrever(LinhaEstadoSalvo(projetos_, versao_));
 }
 
 void TGravacaoResultados::Concluir() {
   GravarOtimo();
-  registro_.Escrever(LinhaConcluido(projetos_));
+  registro_.Escrever(LinhaConcluido(projetos_, versao_));
 }
 
 void TGravacaoResultados::Superficies(const std::vector<TAjusteSuperficie>& pAjustes) {

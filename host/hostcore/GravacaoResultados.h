@@ -17,6 +17,7 @@
 #include "host/hostcore/ArquivoOtimo.h"
 #include "host/hostcore/HistoricoProjetos.h"
 #include "host/hostcore/PastaResultados.h"
+#include "host/hostcore/RegistroExecucao.h"
 #include "host/hostcore/SuperficieEstudo.h"
 #include "host/hostcore/TabelaResultados.h"
 
@@ -80,6 +81,9 @@ class TGravacaoResultados {
   TArquivoOtimo otimo_;
   TArquivoAnexo registro_, historico_, log_;
   std::uint64_t tamanhoRegistro_ = 0, tamanhoLog_ = 0;
+  // The format of the record and the status file: a resumed run keeps its record's, a new run
+  // writes the current one.
+  int versao_ = kVersaoRegistro;
   int projetos_ = 0;
   bool otimoMudou_ = false;
   std::string linhasRegistro_, linhasHistorico_;  // lines not yet written

@@ -7,11 +7,23 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/hostcore/SomaCrc32c.h"
+
 namespace hostcore {
 
 namespace {
 
-const std::string_view kAssinatura = "orvalis-record 1 ";
+// The first line's start in each format, by version.
+constexpr std::string_view kAssinaturas[] = {"orvalis-record 1 ", "orvalis-record 2 "};
+
+std::string_view Assinatura(int versao) { return kAssinaturas[versao - 1]; }
+
+// The format a first line names, 0 when it is no record's first line.
+int VersaoDoCabecalho(std::string_view linha) {
+  for (int v = 1; v <= static_cast<int>(std::size(kAssinaturas)); ++v)
+    if (linha.starts_with(Assinatura(v))) return v;
+  return 0;
+}
 
 constexpr unsigned kErro = 1, kDescartada = 2, kViavel = 4, kOtimo = 8;
 
@@ -29,7 +41,7 @@ void AcrescentarVetor(std::string& linha, const TVetor& v) {
 }
 
 // Ends a line with its checksum and the line end.
-std::string Fechar(std::string linha) { return linha + TextoSoma(linha) + "\n"; }
+std::string Fechar(std::string linha, int versao) { return linha + TextoSoma(linha, versao) + "\n"; }
 
 // The powers of ten and of five up to the 19th: those up to 10^22 are doubles exactly.
 constexpr double kPotencias10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
@@ -294,9 +306,11 @@ std::uint32_t SomaVerificacao(std::string_view pTexto) {
   return soma;
 }
 
-std::string TextoSoma(std::string_view pConteudo) {
+std::uint32_t SomaLinha(std::string_view pTexto, int pVersao) { return pVersao == 1 ? SomaVerificacao(pTexto) : Crc32c(pTexto); }
+
+std::string TextoSoma(std::string_view pConteudo, int pVersao) {
   char soma[16];
-  std::snprintf(soma, sizeof soma, " #%08x", SomaVerificacao(pConteudo));
+  std::snprintf(soma, sizeof soma, " #%08x", SomaLinha(pConteudo, pVersao));
   return soma;
 }
 
@@ -381,9 +395,9 @@ bool SomaNoFim(std::string_view linha) {
 
 }  // namespace
 
-bool SomaConfere(std::string_view pTextoSoma, std::string_view pConteudo) {
+bool SomaConfere(std::string_view pTextoSoma, std::string_view pConteudo, int pVersao) {
   std::uint32_t valor = 0;
-  return LerSoma(pTextoSoma, valor) && valor == SomaVerificacao(pConteudo);
+  return LerSoma(pTextoSoma, valor) && valor == SomaLinha(pConteudo, pVersao);
 }
 
 std::string NumeroExato(double pValor) {
@@ -397,15 +411,17 @@ bool LerNumeroExato(std::string_view pTexto, double& pValor) {
   return erro == std::errc() && fim == pTexto.data() + pTexto.size();
 }
 
-std::string LinhaCabecalhoRegistro(std::string_view pImpressao) { return Fechar(std::string(kAssinatura) + std::string(pImpressao)); }
+std::string LinhaCabecalhoRegistro(std::string_view pImpressao, int pVersao) {
+  return Fechar(std::string(Assinatura(pVersao)) + std::string(pImpressao), pVersao);
+}
 
-std::string LinhaProjeto(const TSolucaoItem& s) {
+std::string LinhaProjeto(const TSolucaoItem& s, int pVersao) {
   std::string linha;
-  AcrescentarLinhaProjeto(linha, s);
+  AcrescentarLinhaProjeto(linha, s, pVersao);
   return linha;
 }
 
-void AcrescentarLinhaProjeto(std::string& pDestino, const TSolucaoItem& s) {
+void AcrescentarLinhaProjeto(std::string& pDestino, const TSolucaoItem& s, int pVersao) {
   // Written for every design of a run, straight into the text that gathers the lines: a design
   // of 10,000 values makes a line of about 100 KB.
   const std::size_t inicio = pDestino.size();
@@ -416,12 +432,12 @@ void AcrescentarLinhaProjeto(std::string& pDestino, const TSolucaoItem& s) {
   unsigned bandeiras = (m.OcorreuErro ? kErro : 0) | (m.Descartada ? kDescartada : 0) | (m.Viavel ? kViavel : 0) | (m.Otimo ? kOtimo : 0);
   pDestino += ' ' + std::to_string(bandeiras);
   AcrescentarNumero(pDestino, m.NivelInviabilidade);
-  pDestino += TextoSoma(std::string_view(pDestino).substr(inicio));
+  pDestino += TextoSoma(std::string_view(pDestino).substr(inicio), pVersao);
   pDestino += '\n';
 }
 
-std::string LinhaEstadoSalvo(int pProjetos) { return Fechar("s " + std::to_string(pProjetos)); }
-std::string LinhaConcluido(int pProjetos) { return Fechar("end " + std::to_string(pProjetos)); }
+std::string LinhaEstadoSalvo(int pProjetos, int pVersao) { return Fechar("s " + std::to_string(pProjetos), pVersao); }
+std::string LinhaConcluido(int pProjetos, int pVersao) { return Fechar("end " + std::to_string(pProjetos), pVersao); }
 
 TLeitorRegistro::TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, std::string pImpressao,
                                  std::function<std::string(const TSolucaoItem&)> pConfere)
@@ -429,6 +445,27 @@ TLeitorRegistro::TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, s
 
 std::size_t TLeitorRegistro::Linhas(std::string_view pTexto) {
   std::size_t inicio = 0;
+  // The first line names the format: it is read alone, the lines after it by that format's way.
+  if (numero_ == 0) {
+    const std::size_t fim = pTexto.find('\n');
+    if (fim == std::string_view::npos) return 0;
+    Linha(pTexto.substr(0, fim));
+    leitura_.tamanhoValido += fim + 1;
+    inicio = fim + 1;
+  }
+  return leitura_.versao == 1 ? LinhasFnv(pTexto, inicio) : LinhasCrc(pTexto, inicio);
+}
+
+std::size_t TLeitorRegistro::LinhasCrc(std::string_view pTexto, std::size_t inicio) {
+  // A line's CRC-32C takes a few steps of eight bytes: each line is checked as it is read.
+  for (std::size_t ate; (ate = pTexto.find('\n', inicio)) != std::string_view::npos; inicio = ate + 1) {
+    Linha(pTexto.substr(inicio, ate - inicio));
+    leitura_.tamanhoValido += ate + 1 - inicio;
+  }
+  return inicio;
+}
+
+std::size_t TLeitorRegistro::LinhasFnv(std::string_view pTexto, std::size_t inicio) {
   for (;;) {
     // The next lines, up to four, taken together while each ends with its checksum: their sums
     // are worked out side by side. A line of another shape is taken alone.
@@ -462,7 +499,8 @@ std::size_t TLeitorRegistro::Linhas(std::string_view pTexto) {
 TLeituraRegistro TLeitorRegistro::Fim(std::string_view pResto) {
   if (!pResto.empty()) {
     // A line without its end is the entry being written when the run stopped.
-    if (numero_ == 0 && !kAssinatura.starts_with(pResto.substr(0, kAssinatura.size())))
+    const auto comeco = [&](std::string_view a) { return a.starts_with(pResto.substr(0, a.size())); };
+    if (numero_ == 0 && !std::any_of(std::begin(kAssinaturas), std::end(kAssinaturas), comeco))
       throw ERegistroInvalido("it is not a run record of this program");
     leitura_.parcialDescartado = true;
   }
@@ -479,17 +517,20 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
   const std::size_t n = linha.size();
   std::size_t marca = SomaNoFim(linha) ? n - 10 : linha.rfind(" #");
   std::string_view conteudo = linha.substr(0, marca);
+  // The first line names the format, and so the kind of checksum of every line.
+  if (numero == 1) leitura_.versao = VersaoDoCabecalho(linha);
   std::uint32_t lida = 0;
-  const bool confere = marca != std::string_view::npos &&
+  const bool confere = leitura_.versao != 0 && marca != std::string_view::npos &&
                        (pSoma && marca == n - 10 ? LerSoma(linha.substr(marca), lida) && lida == *pSoma
-                                                 : SomaConfere(linha.substr(marca), conteudo));
+                                                 : SomaConfere(linha.substr(marca), conteudo, leitura_.versao));
   if (!confere) {
     if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
     throw danificada(marca == std::string_view::npos ? "no checksum" : "its checksum does not match");
   }
   if (numero == 1) {
-    if (!conteudo.starts_with(kAssinatura)) throw ERegistroInvalido("it is not a run record of this program");
-    leitura_.impressao = std::string(conteudo.substr(kAssinatura.size()));
+    const std::string_view assinatura = Assinatura(leitura_.versao);
+    if (!conteudo.starts_with(assinatura)) throw ERegistroInvalido("it is not a run record of this program");
+    leitura_.impressao = std::string(conteudo.substr(assinatura.size()));
     // A record of another study is refused before any of its designs is taken.
     if (!impressaoEsperada_.empty() && leitura_.impressao != impressaoEsperada_)
       throw ERegistroInvalido("it was written by a run of another study");

@@ -5,11 +5,13 @@
 // reading. Numbers are the shortest text that reads back to the same double, so a resumed run
 // recognises every design it evaluated.
 //
-//   orvalis-record 1 <study fingerprint>      first line: the format and the study it belongs to
+//   orvalis-record 2 <study fingerprint>      first line: the format and the study it belongs to
 //   d <id> <n> X... <n> V... <n> W... <n> K... <n> Y... <n> M... <n> R... <n> G... <flags> <level>
 //   s <designs>                               the optimiser's state was saved after that many designs
 //   end <designs>                             the run finished
-// each followed by " #<checksum>".
+// each followed by " #<checksum>": a CRC-32C of the line's content. A record of the first version
+// ("orvalis-record 1") has FNV-1a checksums instead: it is still read, and a run that began with it
+// goes on writing its lines that way, so that one record never mixes the two.
 
 #include <cstdint>
 #include <functional>
@@ -27,15 +29,19 @@ class ERegistroInvalido : public Exception {
   using Exception::Exception;
 };
 
-std::string LinhaCabecalhoRegistro(std::string_view pImpressao);
-std::string LinhaProjeto(const TSolucaoItem& pSolucao);
+// The record's format that new runs write; pVersao below is a record's format (1 or 2).
+constexpr int kVersaoRegistro = 2;
+
+std::string LinhaCabecalhoRegistro(std::string_view pImpressao, int pVersao = kVersaoRegistro);
+std::string LinhaProjeto(const TSolucaoItem& pSolucao, int pVersao = kVersaoRegistro);
 // The same line appended to pDestino, for a writer that gathers lines in one text.
-void AcrescentarLinhaProjeto(std::string& pDestino, const TSolucaoItem& pSolucao);
-std::string LinhaEstadoSalvo(int pProjetos);
-std::string LinhaConcluido(int pProjetos);
+void AcrescentarLinhaProjeto(std::string& pDestino, const TSolucaoItem& pSolucao, int pVersao = kVersaoRegistro);
+std::string LinhaEstadoSalvo(int pProjetos, int pVersao = kVersaoRegistro);
+std::string LinhaConcluido(int pProjetos, int pVersao = kVersaoRegistro);
 
 struct TLeituraRegistro {
   std::string impressao;            // the fingerprint of the study that wrote it
+  int versao = 0;                   // the record's format
   int projetos = 0;                 // designs read
   bool estadoSalvo = false;         // the optimiser's state was saved at least once
   bool concluido = false;           // the run finished
@@ -62,6 +68,9 @@ class TLeitorRegistro {
   // pSoma, when given, is the checksum of the line's content up to its last ten characters,
   // worked out beforehand.
   void Linha(std::string_view pLinha, const std::uint32_t* pSoma = nullptr);
+  // The lines from pInicio on, by the way of each format; they return the bytes read.
+  std::size_t LinhasFnv(std::string_view pTexto, std::size_t pInicio);
+  std::size_t LinhasCrc(std::string_view pTexto, std::size_t pInicio);
   std::function<void(TSolucaoItem&&)> projeto_;
   std::string impressaoEsperada_;
   std::function<std::string(const TSolucaoItem&)> confere_;
@@ -93,10 +102,12 @@ inline void SomarUm(std::string& pNumero) {
   pNumero.insert(pNumero.begin(), '1');
 }
 
-// A checksum of a text (FNV-1a, 32 bits), for the record's and the status file's lines: " #" and
-// eight hexadecimal digits, and whether such a text is the checksum of pConteudo.
-std::uint32_t SomaVerificacao(std::string_view pTexto);
-std::string TextoSoma(std::string_view pConteudo);
-bool SomaConfere(std::string_view pTextoSoma, std::string_view pConteudo);
+// The checksum of a text for the record's and the status file's lines of format pVersao (FNV-1a,
+// 32 bits, for the first; CRC-32C from the second on); its text, " #" and eight hexadecimal
+// digits, and whether such a text is the checksum of pConteudo.
+std::uint32_t SomaVerificacao(std::string_view pTexto);  // FNV-1a
+std::uint32_t SomaLinha(std::string_view pTexto, int pVersao);
+std::string TextoSoma(std::string_view pConteudo, int pVersao = kVersaoRegistro);
+bool SomaConfere(std::string_view pTextoSoma, std::string_view pConteudo, int pVersao = kVersaoRegistro);
 
 }  // namespace hostcore

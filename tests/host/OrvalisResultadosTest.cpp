@@ -177,6 +177,62 @@ TEST(RunResults, AResumeEndsWithTheHistoryOfAnUnbrokenRun) {
   }
 }
 
+namespace {
+
+// A run's record as the first format writes it: the same lines, each with the FNV-1a checksum of
+// its content, and the first line naming that format.
+std::string RegistroNoPrimeiroFormato(const std::string& registro) {
+  std::string texto;
+  for (std::size_t inicio = 0, fim; (fim = registro.find('\n', inicio)) != std::string::npos; inicio = fim + 1) {
+    std::string conteudo = registro.substr(inicio, fim - 10 - inicio);
+    if (conteudo.starts_with("orvalis-record 2 ")) conteudo[15] = '1';
+    texto += conteudo + hostcore::TextoSoma(conteudo, 1) + "\n";
+  }
+  return texto;
+}
+
+// A status file as the first format writes it: its first line names that format and holds the
+// FNV-1a checksum of the rest.
+std::string StatusNoPrimeiroFormato(const std::string& status) {
+  const std::size_t fim = status.find('\n');
+  std::string cabecalho = status.substr(0, fim - 10);
+  cabecalho[15] = '1';
+  return cabecalho + hostcore::TextoSoma(status.substr(fim + 1), 1) + status.substr(fim);
+}
+
+}  // namespace
+
+// A run folder whose record and status the first format wrote (FNV-1a checksums) still resumes,
+// and the resumed run goes on in that format: a plan ends with the files of an unbroken run of
+// that format, an optimiser takes its saved state and writes every line after it that way.
+TEST(RunResults, ARunOfTheRecordsFirstFormatResumesInThatFormat) {
+  testsupport::ScratchFolder dir;
+  const std::string estudo = PlanoLongo(dir, 400), inteira = dir.Path() + "inteira/", pasta = dir.Path() + "parada/";
+  std::string texto;
+  ASSERT_EQ(Executar({"run", estudo, "--out", inteira, "--quiet"}, texto), 0) << texto;
+  ASSERT_TRUE(Ler(inteira + "evaluations.txt").starts_with("orvalis-record 2 "));
+  const std::string registro = RegistroNoPrimeiroFormato(Ler(inteira + "evaluations.txt"));
+  std::size_t corte = 0;
+  for (int i = 0; i <= 150; ++i) corte = registro.find('\n', corte) + 1;
+  fs::copy(inteira, pasta);
+  ASSERT_TRUE(platform::WriteFileAtomic(pasta + "evaluations.txt", registro.substr(0, corte)));
+  ASSERT_EQ(Executar({"run", estudo, "--out", pasta, "--quiet", "--resume"}, texto), 0) << texto;
+  EXPECT_EQ(Ler(pasta + "evaluations.txt"), registro);
+  EXPECT_EQ(Ler(pasta + "history.csv"), Ler(inteira + "history.csv"));
+
+  const std::string box = dir.Path() + "box/";
+  RunDeBoxInterrompido(box);
+  const std::string antes = RegistroNoPrimeiroFormato(Ler(box + "evaluations.txt"));
+  ASSERT_TRUE(platform::WriteFileAtomic(box + "evaluations.txt", antes));
+  ASSERT_TRUE(platform::WriteFileAtomic(box + "status.txt", StatusNoPrimeiroFormato(Ler(box + "status.txt"))));
+  ASSERT_EQ(Executar({"run", kExemplos + "box.study", "--out", box, "--seed", "4", "--quiet", "--resume"}, texto), 0) << texto;
+  const std::string depois = Ler(box + "evaluations.txt");
+  EXPECT_TRUE(depois.starts_with(antes));
+  EXPECT_NE(depois.find("\nend "), std::string::npos);
+  EXPECT_EQ(RegistroNoPrimeiroFormato(depois), depois);  // every line's checksum is of the first format
+  if (platform::FileExists(box + "status.txt")) EXPECT_TRUE(Ler(box + "status.txt").starts_with("orvalis-status 1 "));
+}
+
 TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
   testsupport::ScratchFolder dir;
   const std::string modelo = dir.Path() + "modelo/";

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "host/hostcore/RegistroExecucao.h"
+#include "host/hostcore/SomaCrc32c.h"
 
 using namespace hostcore;
 
@@ -226,8 +227,83 @@ TEST(RunRecord, DesignsAreReadIntoOneItemWithoutACopyOfTheirOwn) {
   }
 }
 
+TEST(RunRecord, TheChecksumIsTheCrc32cOfTheLine) {
+  // The standard check values of CRC-32C, by the processor's instruction and by the table alike.
+  const struct {
+    const char* texto;
+    std::uint32_t soma;
+  } casos[] = {{"", 0x00000000u},
+               {"a", 0xc1d04330u},
+               {"123456789", 0xe3069283u},
+               {"The quick brown fox jumps over the lazy dog", 0x22620404u}};
+  for (const auto& caso : casos) {
+    EXPECT_EQ(Crc32c(caso.texto), caso.soma) << caso.texto;
+    EXPECT_EQ(Crc32cTabela(caso.texto), caso.soma) << caso.texto;
+    EXPECT_EQ(SomaLinha(caso.texto, kVersaoRegistro), caso.soma) << caso.texto;
+  }
+  // Texts of every length up to 40 bytes (each way of taking the last bytes) and from every
+  // offset of a buffer: both ways give the same sums.
+  const std::string linha = "d 29999 2 0.8904000000000001 0.0614 0 0 0 1 0.7563821199999999 4 0";
+  for (std::size_t inicio = 0; inicio < 8; ++inicio)
+    for (std::size_t n = 0; n <= 40; ++n) {
+      const std::string_view texto = std::string_view(linha).substr(inicio, n);
+      ASSERT_EQ(Crc32c(texto), Crc32cTabela(texto)) << inicio << " " << n;
+    }
+  EXPECT_EQ(LinhaProjeto(Projeto(1, TVetor{1, 2}, 5)), "d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0 #6736fa30\n");
+}
+
+TEST(RunRecord, ARecordOfTheFirstFormatIsReadAndCheckedWithItsOwnChecksums) {
+  // The first line names the format, which says how every line's checksum was made: a record of
+  // either format is read, and a line whose checksum is of the other format is damage.
+  const struct {
+    int cabecalho, linhas;  // the format of the first line and of the design lines
+    bool estragar;          // a byte of design 2 changed
+    const char* motivo;     // the reason it is refused, or nullptr when it is read
+  } casos[] = {
+      {1, 1, false, nullptr},
+      {2, 2, false, nullptr},
+      {1, 2, false, "line 2 is damaged (its checksum does not match)"},
+      {2, 1, false, "line 2 is damaged (its checksum does not match)"},
+      {1, 1, true, "line 3 is damaged (its checksum does not match)"},
+      {2, 2, true, "line 3 is damaged (its checksum does not match)"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.cabecalho) + " " + std::to_string(caso.linhas) + (caso.estragar ? " damaged" : ""));
+    std::string texto = LinhaCabecalhoRegistro("0123456789abcdef", caso.cabecalho);
+    for (int id = 1; id <= 9; ++id) texto += LinhaProjeto(Projeto(id, TVetor{id / 7.0, 1.0 * id}, id * 0.5), caso.linhas);
+    texto += LinhaConcluido(9, caso.linhas);
+    if (caso.estragar) texto[texto.find("\nd 2 ") + 6] ^= 1;
+    TLeituraRegistro leitura;
+    if (caso.motivo) {
+      try {
+        LerTudo(texto, leitura);
+        ADD_FAILURE() << "read";
+      } catch (const ERegistroInvalido& erro) {
+        EXPECT_NE(std::string(erro.what()).find(caso.motivo), std::string::npos) << erro.what();
+      }
+      continue;
+    }
+    const std::vector<TSolucaoItem> lidos = LerTudo(texto, leitura);
+    EXPECT_EQ(leitura.versao, caso.cabecalho);
+    EXPECT_TRUE(leitura.concluido);
+    ASSERT_EQ(lidos.size(), 9u);
+    for (int id = 1; id <= 9; ++id) {
+      EXPECT_EQ(lidos[static_cast<std::size_t>(id - 1)].X[0], id / 7.0);
+      EXPECT_EQ(lidos[static_cast<std::size_t>(id - 1)].Modelo().G[0], id * 0.5);
+    }
+  }
+  // A first line of either format cut short is an entry cut short; any other text is no record.
+  TLeituraRegistro leitura;
+  for (const char* inicio : {"orvalis-record 1 0123", "orvalis-record 2 0123", "orvalis-rec"}) {
+    EXPECT_NO_THROW(LerTudo(inicio, leitura)) << inicio;
+    EXPECT_TRUE(leitura.parcialDescartado) << inicio;
+  }
+  EXPECT_THROW(LerTudo("orvalis-record 3 0123", leitura), ERegistroInvalido);
+  EXPECT_THROW(LerTudo(LinhaCabecalhoRegistro("0123456789abcdef").replace(15, 1, "3"), leitura), ERegistroInvalido);
+}
+
 TEST(RunRecord, TheChecksumIsThe32BitFnv1aOfTheLine) {
-  // Records already written are read back with the same sums.
+  // Records of the first format are read back with the same sums.
   const struct {
     const char* texto;
     std::uint32_t soma;
