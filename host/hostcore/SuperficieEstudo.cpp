@@ -9,6 +9,7 @@
 #include "host/hostcore/PluginHost.h"
 #include "plans/surface/clDllSurface.h"
 #include "platform/Paths.h"
+#include "solvers/base/LinhaSolver.h"
 
 namespace hostcore {
 
@@ -59,8 +60,8 @@ std::vector<TSaidaSuperficie> SaidasSuperficie(const TDisciplina& pDisciplina, i
     for (const TPropriedade& p : solver.Propriedade) {
       if (p.Tipo != itSaidas) continue;
       for (const std::string& linha : p.Valor) {
-        // "Y1 (caption)>name": the symbol before the caption and the model's name.
-        const std::string simbolo = Trim(ExtrairCampo(Trim(ExtrairCampo(linha, ">", 0)), "(", 0));
+        // "Y1 (caption)>name" gives Y1.
+        const std::string simbolo = LerLinhaSolver(linha).simbolo;
         if (simbolo.size() < 2 || (simbolo[0] != 'Y' && simbolo[0] != 'M') || !IsInteiro(simbolo.substr(1))) continue;
         TSaidaSuperficie saida;
         saida.vetor = simbolo[0];

@@ -24,6 +24,7 @@
 #include "plans/surface/clDllSurface.h"
 #include "plans/surface/clObjetoRedeNeural.h"
 #include "solvers/variables/intVariaveis.h"
+#include "solvers/base/LinhaSolver.h"
 #include "solvers/base/intSolver.h"
 
 namespace hostcore {
@@ -69,8 +70,8 @@ std::string Lista(const TVetorStr& valores) {
   return texto;
 }
 
-// A line of an input or output property: "X1>x1" gives symbol X1 and model name x1; a caption in
-// brackets after the symbol is left out.
+// A line of an input or output property, split as the solvers split it (LerLinhaSolver): "X1>x1"
+// gives symbol X1 and model name x1; a caption in brackets after the symbol is left out.
 struct TLinha {
   std::string texto, simbolo, nome;
   char letra = 0;
@@ -80,10 +81,9 @@ struct TLinha {
 TLinha LerLinha(const std::string& linha) {
   TLinha l;
   l.texto = linha;
-  // The symbol: what stands before the '>' and before any '(' in it, without blanks.
-  const std::size_t seta = linha.find('>');
-  l.simbolo = ExtrairCampo(std::string_view(linha).substr(0, seta), "(", 0);
-  l.nome = seta == std::string::npos ? std::string() : ExtrairCampo(linha, ">", 1);
+  TLinhaSolver partes = LerLinhaSolver(linha);
+  l.simbolo = std::move(partes.simbolo);
+  l.nome = std::move(partes.nome);
   if (l.simbolo.size() >= 2) {
     std::optional<int> n = LerInteiro(l.simbolo.substr(1));
     if (n && *n >= 1 && std::isdigit(static_cast<unsigned char>(l.simbolo[1]))) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
@@ -100,9 +101,7 @@ class TCustomDllSolver : public TDllSolver {
   // The first input symbol that names no value of the design; empty when each names one.
   std::string EntradaSemValor(const TSolucaoItem& pSolucao) const {
     for (const std::string& simbolo : ValorSimbolicoIn)
-      if (!simbolo.empty() && std::string_view("XVYK").find(simbolo[0]) != std::string_view::npos &&
-          !ValorEntrada(pSolucao, simbolo))
-        return simbolo;
+      if (LugarEntrada(simbolo) && !ValorEntrada(pSolucao, simbolo)) return simbolo;
     return {};
   }
 
@@ -112,31 +111,34 @@ class TCustomDllSolver : public TDllSolver {
   // any design; EntradaSemValor then says which.
   bool TemTodasAsEntradas(const TSolucaoItem& pSolucao) {
     if (!necessarias_.simbolos.SameBlock(ValorSimbolicoIn)) necessarias_ = Necessarias(ValorSimbolicoIn);
-    const TNecessarias& n = necessarias_;
-    if (n.nenhumProjeto || pSolucao.X.Length() < n.x || pSolucao.W.Length() < n.w || pSolucao.K.Length() < n.k)
-      return false;
-    return n.y == 0 ||
-           (pSolucao.Atual >= 0 && pSolucao.Atual < pSolucao.Models.Length() && pSolucao.Modelo().Y.Length() >= n.y);
+    if (necessarias_.nenhumProjeto) return false;
+    for (const TLugarEntrada& maior : necessarias_.maiores) {
+      const TVetor* vetor = VetorEntrada(pSolucao, maior.vetor);
+      if (!vetor || vetor->Length() < maior.numero) return false;
+    }
+    return true;
   }
 
-  // The number of values each vector must hold for the input symbols, as ValorEntrada reads them:
-  // "X"n needs n values of X, "V"n of W, "Y"n of the current model's Y, "K"n of K.
+  // The highest place the input symbols read in each vector they name (LugarEntrada).
   struct TNecessarias {
-    TVetorStr simbolos;  // the symbols these lengths were found from
-    int x = 0, w = 0, y = 0, k = 0;
-    bool nenhumProjeto = false;  // a symbol of those letters without a number of 1 or more
+    TVetorStr simbolos;                  // the symbols these places were found from
+    std::vector<TLugarEntrada> maiores;  // one per vector read, with the highest number
+    bool nenhumProjeto = false;          // a symbol of a vector without a number of 1 or more
   };
   static TNecessarias Necessarias(const TVetorStr& pSimbolos) {
     TNecessarias n;
     n.simbolos = pSimbolos;
     for (const std::string& simbolo : pSimbolos) {
-      if (simbolo.empty()) continue;
-      int* vetor = simbolo[0] == 'X' ? &n.x : simbolo[0] == 'V' ? &n.w : simbolo[0] == 'Y' ? &n.y : simbolo[0] == 'K' ? &n.k : nullptr;
-      if (!vetor) continue;
-      const std::string_view numero = std::string_view(simbolo).substr(1);
-      const int indice = IsInteiro(numero) ? TextoToInt(numero) : 0;
-      if (indice < 1) n.nenhumProjeto = true;
-      else *vetor = std::max(*vetor, indice);
+      const std::optional<TLugarEntrada> lugar = LugarEntrada(simbolo);
+      if (!lugar) continue;
+      if (lugar->numero < 1) {
+        n.nenhumProjeto = true;
+        continue;
+      }
+      auto mesmo = std::find_if(n.maiores.begin(), n.maiores.end(),
+                                [&](const TLugarEntrada& m) { return m.vetor == lugar->vetor; });
+      if (mesmo == n.maiores.end()) n.maiores.push_back(*lugar);
+      else mesmo->numero = std::max(mesmo->numero, lugar->numero);
     }
     return n;
   }

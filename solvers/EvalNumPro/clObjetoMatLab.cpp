@@ -96,7 +96,7 @@ void TObjetoMatLab::ColocarEntradas(const TVetor& X, const TVetor& V, const TVet
     MatLab.Call("Execute", {"clear all;"});
     for (int i = 0; i < ValorSimbolicoIn.Length(); ++i) {
       const std::string& simbolo = ValorSimbolicoIn[i];
-      if (simbolo.empty() || std::string_view("XVYK").find(simbolo[0]) == std::string_view::npos) continue;
+      if (!LugarEntrada(simbolo)) continue;
       const std::optional<double> valor = ValorEntrada(valores, simbolo);
       if (!valor) throw std::runtime_error("a entrada " + simbolo + " não indica um valor do projeto");
       MatLab.Call("PutWorkspaceData", {ValorRealIn[i], "base", *valor});

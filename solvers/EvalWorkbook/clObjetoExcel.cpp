@@ -58,7 +58,7 @@ void TObjetoExcel::ColocarEntradas(const TVetor& X, const TVetor& V, const TVeto
   TGlobalSetRangeData grupos;
   for (int i = 0; i < ValorSimbolicoIn.Length(); ++i) {
     const std::string& simbolo = ValorSimbolicoIn[i];
-    if (simbolo.empty() || std::string_view("XVYK").find(simbolo[0]) == std::string_view::npos) continue;
+    if (!LugarEntrada(simbolo)) continue;
     const std::optional<double> valor = ValorEntrada(valores, simbolo);
     if (!valor) throw std::runtime_error("A entrada " + simbolo + " não indica um valor do projeto");
     const std::string planilha = PlanilhaDe(ValorRealIn[i]);

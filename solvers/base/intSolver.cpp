@@ -20,17 +20,14 @@ TClass TDllSolver::ClassInfo() {
 
 namespace {
 
-// One input or output line: "symbol (caption) > model name". The symbol is what stands before
-// the first '>' up to any '('; the model name everything after the first '>' (empty without one).
 void LerLinhas(const TVetorStr& pLinhas, TVetorStr& pSimbolos, TVetorStr& pNomes) {
   TVetorStr simbolos, nomes;
   simbolos.Reserve(pLinhas.Length());
   nomes.Reserve(pLinhas.Length());
   for (const std::string& linha : pLinhas) {
-    // The symbol: what stands before the '>' and before any '(' in it, without blanks.
-    std::size_t seta = linha.find('>');
-    simbolos.Append(ExtrairCampo(std::string_view(linha).substr(0, seta), "(", 0));
-    nomes.Append(seta == std::string::npos ? std::string() : Trim(std::string_view(linha).substr(seta + 1)));
+    TLinhaSolver partes = LerLinhaSolver(linha);
+    simbolos.Append(std::move(partes.simbolo));
+    nomes.Append(std::move(partes.nome));
   }
   pSimbolos = simbolos;
   pNomes = nomes;
@@ -233,23 +230,4 @@ TSolucaoItem SolucaoDeVetores(const TVetor& X, const TVetor& V, const TVetor& W,
 
 TSolucaoSolver* ModeloAtual(TSolucaoItem& pSolucao) {
   return pSolucao.Atual >= 0 && pSolucao.Atual < pSolucao.Models.Length() ? &pSolucao.Models[pSolucao.Atual] : nullptr;
-}
-
-std::optional<double> ValorEntrada(const TSolucaoItem& pSolucao, std::string_view pSimbolo) {
-  if (pSimbolo.empty()) return std::nullopt;
-  const TVetor* vetor = nullptr;
-  switch (pSimbolo[0]) {
-    case 'X': vetor = &pSolucao.X; break;
-    case 'V': vetor = &pSolucao.W; break;  // the final value of the relative variable
-    case 'K': vetor = &pSolucao.K; break;
-    case 'Y':
-      if (pSolucao.Atual >= 0 && pSolucao.Atual < pSolucao.Models.Length()) vetor = &pSolucao.Models[pSolucao.Atual].Y;
-      break;
-    default: return std::nullopt;
-  }
-  const std::string_view numero = pSimbolo.substr(1);
-  if (!vetor || !IsInteiro(numero)) return std::nullopt;
-  const int n = TextoToInt(numero);
-  if (n < 1 || n > vetor->Length()) return std::nullopt;
-  return (*vetor)[n - 1];
 }

@@ -6,9 +6,9 @@
 // flags. Failures travel as those flags, the event OnAnaliseComErroFinalizada and log lines,
 // never as exceptions across the contract.
 //
-// Input and output lines ("Entrada", "Saida") read "symbol (caption) > model name": the symbol
-// says which value of the design an input takes (ValorEntrada), the model name where the model
-// reads it or where an output is found.
+// Input and output lines ("Entrada", "Saida") read "symbol (caption) > model name" (LerLinhaSolver):
+// the symbol says which value of the design an input takes (ValorEntrada), the model name where
+// the model reads it or where an output is found.
 
 #include <functional>
 #include <optional>
@@ -18,6 +18,7 @@
 #include "framework/Evento.h"
 #include "framework/controls/clControleGeral.h"
 #include "optimisers/core/tpOtimizacao.h"
+#include "solvers/base/LinhaSolver.h"
 
 class TJanelaTeste;
 
@@ -142,10 +143,6 @@ class TDllSolver : public TControleGeral {
   TJanelaTeste* JanelaSetup = nullptr;  // the host reaches it through the address of this field
 };
 
-// The value of the design that an input symbol names: "X"n is X[n-1], "V"n is W[n-1] (the final
-// value of relative variable n), "Y"n is Y[n-1] of the current model, "K"n is K[n-1]. The letter
-// is case-sensitive; any other symbol, or a number outside the vector, names no value.
-std::optional<double> ValorEntrada(const TSolucaoItem& pSolucao, std::string_view pSimbolo);
 // The vectors a model object is handed as a design (Y as its current model's), so that
 // ValorEntrada reads them as it reads a design.
 TSolucaoItem SolucaoDeVetores(const TVetor& X, const TVetor& V, const TVetor& W, const TVetor& Y, const TVetor& K);

@@ -19,7 +19,7 @@ std::string ProgramaAssociado(std::string_view pExtensao) {
 }
 
 std::optional<double> ValorParaPrograma(const TSolucaoItem& pSolucao, std::string_view pSimbolo) {
-  if (pSimbolo.empty() || std::string_view("XVYK").find(pSimbolo[0]) == std::string_view::npos) return std::nullopt;
+  if (!LugarEntrada(pSimbolo)) return std::nullopt;
   std::optional<double> valor = ValorEntrada(pSolucao, pSimbolo);
   if (!valor) throw std::invalid_argument("O símbolo " + std::string(pSimbolo) + " não indica um valor do projeto");
   return valor;

@@ -193,6 +193,9 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
       {"input of no variable", ajuste(5, "Entrada", "X9>x9"), "element 5 (EvalAlgebra 'Calculadora'), setting Entrada: 'X9>x9': the study has no X9"},
       {"input renamed", [](TSetupGlobal& s) { s.Item[4].SetPropriedadeValor("Entrada", TVetorStr{"X1>nope", "X2>x2"}); },
        g1 + "unknown name 'x1'"},
+      // The whole text after the first '>' is the model name, as the solver reads it.
+      {"a model name with a second '>'", [](TSetupGlobal& s) { s.Item[4].SetPropriedadeValor("Entrada", TVetorStr{"X1>x1>y", "X2>x2"}); },
+       "element 5 (EvalAlgebra 'Calculadora'), setting Entrada: the input 'x1>y' is not used in the formula"},
       {"objective of no attribute", ajuste(10, "NumeroAtributo", "7"), "element 10 (Objetivo 'f'), setting NumeroAtributo: '7' names no attribute"},
       {"missing setting", [](TSetupGlobal& s) { s.Item[10].RemoverPropriedade("Limite"); },
        "element 11 (Restricao 'x2 - x1/sqrt(3)'), setting Limite: missing"},
