@@ -1,5 +1,7 @@
 #include "optimisers/RunImprove/clOptMonoD.h"
 
+#include <utility>
+
 #include "framework/unitSistema.h"
 #include "optimisers/process/intProcessoRegistro.h"
 #include "platform/Alerts.h"
@@ -49,7 +51,9 @@ void TOptMonoD::LigarEventos(TDllOpt& o) {
   o.fOnGetDoe = [this] { return inGetDoe(); };
   o.fOnAnalisarPontos = [this](const TVetorSolucaoItem& s) { return inAnalisarPontos(s); };
   // Two events are answered by this run's own copy of the discipline, without the host.
-  o.fOnAjustarResolucaoVariaveis = [this](const TVetorSolucaoItem& s) { return Disciplina.AjustaEntradasResolucao(s, grades_); };
+  o.fOnAjustarResolucaoVariaveis = [this](TVetorSolucaoItem s) {
+    return Disciplina.AjustaEntradasResolucao(std::move(s), grades_);
+  };
   o.fOnChecaRegiaoViavel = [this](const TSolucaoItem& s) { return Disciplina.ChecaRegiaoViavel(s); };
 }
 #undef ORV_REPASSAR_EVENTO

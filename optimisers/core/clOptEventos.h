@@ -18,7 +18,9 @@ using EOnAdicionarIteracaoLog = TEvento<void(const TDadosIteracao& pDadosIteraca
 using EOnAtualizarOptStatus = TEvento<void(const TOptStatus& pOptStatus)>;
 using EOnGetLastOptStatus = TEvento<TOptStatus()>;
 using EOnGetDoe = TEvento<TVetorSolucaoItem()>;
-using EOnAjustarResolucaoVariaveis = TEvento<TVetorSolucaoItem(const TVetorSolucaoItem& pSolucoes)>;
+// The designs are handed over: a handler that alone holds a design's inputs may put them on the
+// grids where they are instead of copying them.
+using EOnAjustarResolucaoVariaveis = TEvento<TVetorSolucaoItem(TVetorSolucaoItem pSolucoes)>;
 using EOnAnalisarPontos = TEvento<TVetorSolucaoItem(const TVetorSolucaoItem& pSolucoes)>;
 using EOnChecaRegiaoViavel = TEvento<bool(const TSolucaoItem& pSolucao)>;
 using EOnCalcularNivelInviabilidade = TEvento<double(const TSolucaoItem& pSolucao, bool pIncludeInfinity)>;

@@ -230,13 +230,13 @@ TVetorSolucaoItem ParaCada(const TVetorSolucaoItem& itens, Ajuste ajuste) {
 }  // namespace
 
 namespace {
-// Gives a copy of a design inputs of its own with every value on its variable's grid, the
-// grids read before. The rest of the record, which nothing writes into in place, stays shared
-// with the design it was copied from.
+// Puts every input of a design on its variable's grid, the grids read before. Inputs that
+// another handle shares are copied first, so that only this design changes; the rest of the
+// record, which nothing writes into in place, stays shared with the design it was copied from.
 void NaGradeNoLugar(const TDisciplina& d, TSolucaoItem& s, const std::vector<TDisciplina::TGradeVariavel>& pComuns,
                     const std::vector<TDisciplina::TGradeVariavel>& pRelativas) {
-  s.X = s.X.Clone();
-  s.V = s.V.Clone();
+  if (s.X.RefCount() > 1) s.X = s.X.Clone();
+  if (s.V.RefCount() > 1) s.V = s.V.Clone();
   auto ajustar = [&d](TVetor& valores, const std::vector<TDisciplina::TGradeVariavel>& grades, const char* tipo) {
     for (int i = 0; i < valores.Length(); ++i) {
       const TDisciplina::TGradeVariavel g = d.GradeVariavel(grades, tipo, i);
@@ -267,12 +267,13 @@ TVetorSolucaoItem TDisciplina::AjustaEntradasResolucao(const TVetorSolucaoItem& 
   return AjustaEntradasResolucao(pSolucao, Grades());
 }
 
-TVetorSolucaoItem TDisciplina::AjustaEntradasResolucao(const TVetorSolucaoItem& pSolucao, const TGrades& pGrades) const {
-  // Copies of the designs (a new design would first build a model of its own, only to drop it),
-  // each given inputs of its own on the grids.
-  TVetorSolucaoItem resultado = pSolucao.Clone();
-  for (TSolucaoItem& s : resultado) NaGradeNoLugar(*this, s, pGrades.Comuns, pGrades.Relativas);
-  return resultado;
+TVetorSolucaoItem TDisciplina::AjustaEntradasResolucao(TVetorSolucaoItem pSolucao, const TGrades& pGrades) const {
+  // A list shared with another handle is copied (a new design would first build a model of its
+  // own, only to drop it): its designs then share their inputs, which are copied as they are
+  // put on the grids.
+  if (pSolucao.RefCount() > 1) pSolucao = pSolucao.Clone();
+  for (TSolucaoItem& s : pSolucao) NaGradeNoLugar(*this, s, pGrades.Comuns, pGrades.Relativas);
+  return pSolucao;
 }
 
 TSolucaoItem TDisciplina::AjustaParametros(const TSolucaoItem& pSolucao) const {

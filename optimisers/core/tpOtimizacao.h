@@ -122,8 +122,10 @@ struct TDisciplina {
   // ChecaRegiaoViavel with the grids read before: a caller checking every design of a run reads
   // the settings' text once, not for each design.
   bool ChecaRegiaoViavel(const TSolucaoItem& pSolucao, const TGrades& pGrades) const;
-  // AjustaEntradasResolucao with the grids read before.
-  TVetorSolucaoItem AjustaEntradasResolucao(const TVetorSolucaoItem& pSolucao, const TGrades& pGrades) const;
+  // AjustaEntradasResolucao with the grids read before. The list and a design's inputs are
+  // adjusted in place where pSolucao alone holds them (a list or inputs moved in), copied first
+  // where another handle shares them.
+  TVetorSolucaoItem AjustaEntradasResolucao(TVetorSolucaoItem pSolucao, const TGrades& pGrades) const;
 };
 using TVetorDisciplina = TArray<TDisciplina>;
 

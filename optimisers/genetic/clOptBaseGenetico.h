@@ -127,9 +127,9 @@ class TOptBaseGenetico : public TOptBase {
   double ProbMutacaoPerVariavel = 0;  // ProbMutacao shared among the variables
 
  private:
-  // Copies of the designs put on the variables' grids (the caller's grid event, or the
-  // discipline's grid without one).
-  TVetorSolucaoItem NaGrade(const TVetorSolucaoItem& pProjetos);
+  // The designs put on the variables' grids (the caller's grid event, or the discipline's grid
+  // without one), handed over so that inputs held by nothing else may change in place.
+  TVetorSolucaoItem NaGrade(TVetorSolucaoItem pProjetos);
   // A copy of the population with every design put on the variables' grids.
   TPopulacao NaGrade(TPopulacao pPopulacao);
   void ExecutarGeracoes();

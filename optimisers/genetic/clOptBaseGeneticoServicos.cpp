@@ -29,9 +29,9 @@ TPopulacao TOptBaseGenetico::PopulacaoInicial(int nTamanho, const std::string& p
   return VetorSolucaoItemToPopulacao(GetPontosIniciais(nTamanho, pTexto));
 }
 
-TVetorSolucaoItem TOptBaseGenetico::NaGrade(const TVetorSolucaoItem& pProjetos) {
-  return fOnAjustarResolucaoVariaveis.Assigned() ? fOnAjustarResolucaoVariaveis(pProjetos)
-                                                 : Disciplina.AjustaEntradasResolucao(pProjetos, faixas_);
+TVetorSolucaoItem TOptBaseGenetico::NaGrade(TVetorSolucaoItem pProjetos) {
+  return fOnAjustarResolucaoVariaveis.Assigned() ? fOnAjustarResolucaoVariaveis(std::move(pProjetos))
+                                                 : Disciplina.AjustaEntradasResolucao(std::move(pProjetos), faixas_);
 }
 
 TPopulacao TOptBaseGenetico::NaGrade(TPopulacao pPopulacao) {
@@ -55,7 +55,7 @@ void TOptBaseGenetico::AcrescentarFilhos(TVetorSolucaoItem& pUniao, TPopulacao p
     AcrescentarMovendo(pUniao, NaGrade(ProjetosDaPopulacao(std::move(pFilhos))));
   } else {
     AcrescentarMovendo(pUniao, ProjetosDaPopulacao(std::move(pFilhos)));
-    pUniao = NaGrade(pUniao);
+    pUniao = NaGrade(std::move(pUniao));
   }
   if (pSemRepetidos) RemoverEntradasRepetidas(pUniao);
 }

@@ -235,6 +235,28 @@ TEST(Disciplines, ABatchGoesOnGridsReadBefore) {
   EXPECT_EQ(d.AjustaEntradasResolucao(lote)[0].X[0], 0.5);
 }
 
+// A batch handed over alone is put on the grids where it stands: its list and the inputs that
+// nothing else holds keep their blocks, and inputs another design shares are copied first, so
+// that design keeps its values.
+TEST(Disciplines, ABatchHandedOverGoesOnTheGridsInPlace) {
+  TDisciplina d;
+  d.AdicionarDisciplina(estudo::Pequeno());
+  const TDisciplina::TGrades grades = d.Grades();
+  TSolucaoItem proprio = Ponto({0.3, 13}), partilhado = Ponto({0.9, 11});
+  const TSolucaoItem fora = partilhado;  // holds partilhado's inputs too
+  TVetorSolucaoItem lote{std::move(proprio), partilhado};
+  const TSolucaoItem* listaAntes = &lote[0];
+  const double* entradasProprias = &lote[0].X[0];
+  const TVetorSolucaoItem ajustados = d.AjustaEntradasResolucao(std::move(lote), grades);
+  ASSERT_EQ(ajustados.Length(), 2);
+  EXPECT_EQ(&ajustados[0], listaAntes);
+  EXPECT_EQ(&ajustados[0].X[0], entradasProprias);
+  EXPECT_EQ(ajustados[0].X[0], 0.25);
+  EXPECT_FALSE(ajustados[1].X.SameBlock(fora.X));
+  EXPECT_TRUE(IsSolucaoIgual(ajustados[1], d.AjustaEntradasResolucao(fora)));
+  EXPECT_EQ(fora.X[0], 0.9);
+}
+
 TEST(Disciplines, EqualityConstraintsHaveATolerance) {
   TSetupGlobal s;
   estudo::Item(s, "Restricao", "Saida", {{"Limite", "1"}, {"Sinal", "Igual a"}});

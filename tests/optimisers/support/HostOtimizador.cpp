@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "framework/Random.h"
 
@@ -120,9 +121,10 @@ void LigarOtimizador(TDllOpt& o, TAvaliador& a, const TDisciplina& pDisciplina) 
   LigarEventosComuns(o, a);
   o.fOnChecaPararExterno = [&a] { return a.Parar(); };
   // The discipline does not change during a run: its grids are read once, not for every batch.
-  o.fOnAjustarResolucaoVariaveis = [&a, disciplina, grades = disciplina->Grades()](const TVetorSolucaoItem& s) {
+  // A batch recorded shares its list, which is then copied before it is put on the grids.
+  o.fOnAjustarResolucaoVariaveis = [&a, disciplina, grades = disciplina->Grades()](TVetorSolucaoItem s) {
     if (a.registrarLotes) a.ajustes.push_back(s);
-    return disciplina->AjustaEntradasResolucao(s, grades);
+    return disciplina->AjustaEntradasResolucao(std::move(s), grades);
   };
   o.fOnAnalisarPontos = [&a](const TVetorSolucaoItem& s) { return a.Analisar(s); };
   o.fOnChecaRegiaoViavel = [disciplina](const TSolucaoItem& s) { return disciplina->ChecaRegiaoViavel(s); };
