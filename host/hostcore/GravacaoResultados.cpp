@@ -90,8 +90,8 @@ TConferencia ConferenciaDoEstudo(const TDisciplina& d) {
 std::string ForaDoEstudo(const TConferencia& c, const TSolucaoItem& s) {
   const TSolucaoSolver& m = s.Modelo();
   const TVetor* valores[] = {&s.X, &s.V, &s.K, &m.Y, &m.M, &m.R, &m.G};
-  const char* const oque[] = {"variables", "relative variables", "parameters", "attributes", "monitored attributes",
-                              "constraints", "objectives"};
+  static constexpr const char* oque[] = {"variables",  "relative variables", "parameters", "attributes",
+                                         "monitored attributes", "constraints", "objectives"};
   for (int p = 0; p < 7; ++p)
     if (valores[p]->Length() != c.n[p])
       return std::to_string(valores[p]->Length()) + " values for its " + std::to_string(c.n[p]) + " " + oque[p];

@@ -14,18 +14,20 @@ void THistoricoProjetos::Adicionar(const TSolucaoItem& s) {
   const TSolucaoSolver& m = s.Modelo();
   const TVetor* partes[] = {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G};
   TLayout layout;
-  for (std::size_t p = 0; p < layout.size(); ++p) layout[p] = static_cast<std::uint32_t>(partes[p]->Length());
+  std::size_t total = 1;  // the values, and the infeasibility level
+  for (std::size_t p = 0; p < layout.size(); ++p) {
+    layout[p] = static_cast<std::uint32_t>(partes[p]->Length());
+    total += layout[p];
+  }
   // Designs of one study nearly always share one layout: the last one is tried first.
-  std::size_t indice = layouts_.size();
-  if (!layout_.empty() && layouts_[layout_.back()] == layout) indice = layout_.back();
-  else indice = static_cast<std::size_t>(std::find(layouts_.begin(), layouts_.end(), layout) - layouts_.begin());
-  if (indice == layouts_.size()) layouts_.push_back(layout);
+  if (layouts_.empty() || layouts_[ultimoLayout_] != layout) {
+    ultimoLayout_ = static_cast<std::uint32_t>(std::find(layouts_.begin(), layouts_.end(), layout) - layouts_.begin());
+    if (ultimoLayout_ == layouts_.size()) layouts_.push_back(layout);
+  }
   inicio_.push_back(valores_.size());
-  layout_.push_back(static_cast<std::uint32_t>(indice));
+  layout_.push_back(ultimoLayout_);
   // A design's values go straight into the room at the end of the last block when it has it (a
   // resume stores a million designs, and a copy per vector cost more than their few values).
-  std::size_t total = 1;
-  for (std::uint32_t n : layout) total += n;
   if (double* destino = valores_.Espaco(total)) {
     for (std::size_t p = 0; p < layout.size(); ++p) {
       const double* v = partes[p]->data();

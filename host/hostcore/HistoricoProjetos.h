@@ -35,6 +35,7 @@ class THistoricoProjetos {
   TBlocosValores<std::uint32_t> layout_;  // each design's layout
   TBlocosValores<std::uint8_t> bandeiras_;
   std::vector<TLayout> layouts_;
+  std::uint32_t ultimoLayout_ = 0;  // the layout of the design added last
 };
 
 }  // namespace hostcore

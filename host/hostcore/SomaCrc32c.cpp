@@ -30,6 +30,16 @@ __attribute__((target("sse4.2"))) std::uint32_t Crc32cInstrucao(std::string_view
   const char* p = texto.data();
   std::size_t n = texto.size();
   std::uint64_t crc = 0xFFFFFFFFu;
+  // Four steps a turn, written out: a record line is about ten steps, and the loop's own count
+  // and test were a third of the work.
+  for (; n >= 32; n -= 32, p += 32) {
+    std::uint64_t blocos[4];
+    std::memcpy(blocos, p, 32);
+    crc = _mm_crc32_u64(crc, blocos[0]);
+    crc = _mm_crc32_u64(crc, blocos[1]);
+    crc = _mm_crc32_u64(crc, blocos[2]);
+    crc = _mm_crc32_u64(crc, blocos[3]);
+  }
   for (; n >= 8; n -= 8, p += 8) {
     std::uint64_t bloco;
     std::memcpy(&bloco, p, 8);
