@@ -306,6 +306,17 @@ bool TAvaliadorEstudo::AvaliadoAntes(const double* pEntradas, int pNumX, int pNu
   return true;
 }
 
+TPontosPlano TAvaliadorEstudo::EntradasRegistradas(int pNumX, int pNumV) const {
+  TPontosPlano entradas;
+  entradas.NumX = pNumX;
+  entradas.NumV = pNumV;
+  entradas.Valores.reserve(static_cast<std::size_t>(historico_.Tamanho()) * entradas.Largura());
+  while (entradas.Quantidade < static_cast<std::size_t>(historico_.Tamanho()) &&
+         historico_.AcrescentarEntradas(static_cast<int>(entradas.Quantidade), pNumX, pNumV, parametros_, entradas.Valores))
+    ++entradas.Quantidade;
+  return entradas;
+}
+
 std::vector<TSolucaoItem> TAvaliadorEstudo::Historico() const {
   std::vector<TSolucaoItem> projetos;
   projetos.reserve(static_cast<std::size_t>(historico_.Tamanho()));

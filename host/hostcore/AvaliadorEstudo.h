@@ -13,6 +13,7 @@
 #include "host/hostcore/CadeiaEtapas.h"
 #include "host/hostcore/HistoricoProjetos.h"
 #include "host/hostcore/SlotsAnalise.h"
+#include "plans/base/PontosPlano.h"
 
 namespace hostcore {
 
@@ -58,6 +59,14 @@ class TAvaliadorEstudo {
   // history where the design is likely to be (a plan's i-th design is the record's i-th when
   // the plan was evaluated in order), is compared first, value by value, sparing the search.
   bool AvaliadoAntes(const double* pEntradas, int pNumX, int pNumV, int pProvavel = -1);
+  // The recorded designs' inputs in their order, as a plan's designs of pNumX common then pNumV
+  // relative values, up to the first design of other counts or other parameters: a resumed plan
+  // compares its first designs with them, the comparison by position that AvaliadoAntes makes
+  // first, and gives only the designs from the first that differs.
+  TPontosPlano EntradasRegistradas(int pNumX, int pNumV) const;
+  // The plan's first pNum designs, found equal to the recorded ones at their place, count as
+  // evaluations, as AvaliadoAntes counts each.
+  void ContarAvaliacoes(int pNum) { totais_ += pNum; }
 
   int NumAvaliacoesTotais() const { return totais_; }
   int NumAvaliacoesUnicas() const { return historico_.Tamanho(); }

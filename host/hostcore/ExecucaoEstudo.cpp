@@ -184,12 +184,19 @@ void TExecucaoEstudo::PrepararModelo(int pNumSlots) {
 
 TExecucaoEstudo::~TExecucaoEstudo() = default;
 
-TPontosPlano TExecucaoEstudo::PontosDoPlano() {
+TPontosPlano TExecucaoEstudo::PontosDoPlano(bool pRetomada) {
   int item = IndicePlano(estudo_);
   if (item < 0) return {};
-  return GerarPlano(estudo_, item, [this](const std::string& linha) {
-    if (OnLog) OnLog(linha);
-  });
+  // The plan's designs hold the common variables, then the relative ones, of the study.
+  TPontosPlano feitos;
+  if (pRetomada)
+    feitos = avaliador_->EntradasRegistradas(estudo_.GetTotalItensTipo("VariavelComum"), estudo_.GetTotalItensTipo("VariavelRelativa"));
+  return GerarPlano(
+      estudo_, item,
+      [this](const std::string& linha) {
+        if (OnLog) OnLog(linha);
+      },
+      std::move(feitos));
 }
 
 void TExecucaoEstudo::ExecutarPlano() {
@@ -197,20 +204,25 @@ void TExecucaoEstudo::ExecutarPlano() {
   if (item < 0) throw EEstudoInvalido("the study's procedure has no experiment plan");
   // The plan's designs are taken as their inputs only (a plan may hold millions), and evaluated
   // in small batches, so that a stop asked for takes effect soon and the progress can be shown.
-  const TPontosPlano pontos = PontosDoPlano();
-  const std::size_t total = pontos.Quantidade, kLote = 256;
+  const bool retomada = avaliador_->NumAvaliacoesUnicas() > 0;
+  const TPontosPlano pontos = PontosDoPlano(retomada);
+  const std::size_t total = pontos.Inicio + pontos.Quantidade, kLote = 256;
   // A resumed run evaluated the plan's first designs, in order: they are counted from the record
-  // without being built and sent again.
-  std::size_t avaliados = 0;
-  if (avaliador_->NumAvaliacoesUnicas() > 0)
-    while (avaliados < total &&
-           avaliador_->AvaliadoAntes(pontos.Projeto(avaliados), pontos.NumX, pontos.NumV, static_cast<int>(avaliados)))
+  // without being built and sent again. The plan itself compared its first designs with the
+  // record's, one by one at their place, and gave only those after the ones it found there
+  // (Inicio); the next ones are looked for in the record as any design is.
+  std::size_t avaliados = pontos.Inicio;
+  avaliador_->ContarAvaliacoes(static_cast<int>(pontos.Inicio));
+  if (retomada)
+    while (avaliados < total && avaliador_->AvaliadoAntes(pontos.Projeto(avaliados - pontos.Inicio), pontos.NumX,
+                                                          pontos.NumV, static_cast<int>(avaliados)))
       ++avaliados;
   for (std::size_t inicio = avaliados; inicio < total; inicio += kLote) {
     if (OnParar && OnParar()) break;
     TVetorSolucaoItem lote;
     lote.SetLength(static_cast<int>(std::min(kLote, total - inicio)));
-    for (int i = 0; i < lote.Length(); ++i) PreencherProjeto(lote[i], pontos, inicio + static_cast<std::size_t>(i));
+    for (int i = 0; i < lote.Length(); ++i)
+      PreencherProjeto(lote[i], pontos, inicio - pontos.Inicio + static_cast<std::size_t>(i));
     try {
       avaliador_->Analisar(lote);
     } catch (const EParadaAvaliacao&) {

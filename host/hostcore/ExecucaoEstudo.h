@@ -72,8 +72,9 @@ class TExecucaoEstudo {
 
  private:
   void PrepararModelo(int pNumSlots);
-  // The designs of the study's plan, empty when it has none.
-  TPontosPlano PontosDoPlano();
+  // The designs of the study's plan, empty when it has none. With pRetomada the plan is given the
+  // recorded designs and may give only the designs after those it made first (TPontosPlano::Inicio).
+  TPontosPlano PontosDoPlano(bool pRetomada = false);
   // An analysis: every design of the plan evaluated once.
   void ExecutarPlano();
   // An interpolation: the plan's designs, then every surface of the study trained on them.

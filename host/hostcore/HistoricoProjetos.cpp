@@ -52,17 +52,32 @@ int THistoricoProjetos::AcrescentarParte(int i, int p, std::vector<double>& pDes
   return static_cast<int>(n);
 }
 
-bool THistoricoProjetos::MesmasEntradas(int i, const double* pEntradas, int pNumX, int pNumV, const TVetor& pK) const {
+std::int64_t THistoricoProjetos::InicioEntradas(int i, int pNumX, int pNumV, const TVetor& pK) const {
   const TLayout& layout = layouts_[layout_[static_cast<std::size_t>(i)]];
   if (layout[0] != static_cast<std::uint32_t>(pNumX) || layout[1] != static_cast<std::uint32_t>(pNumV) ||
       layout[3] != static_cast<std::uint32_t>(pK.Length()))
-    return false;
-  std::uint64_t posicao = inicio_[static_cast<std::size_t>(i)];
+    return -1;
+  const std::uint64_t inicio = inicio_[static_cast<std::size_t>(i)];
+  std::uint64_t posicao = inicio + layout[0] + layout[1] + layout[2];  // K, after X, V and W
+  for (int j = 0; j < pK.Length(); ++j)
+    if (valores_[posicao++] != pK[j]) return -1;
+  return static_cast<std::int64_t>(inicio);
+}
+
+bool THistoricoProjetos::MesmasEntradas(int i, const double* pEntradas, int pNumX, int pNumV, const TVetor& pK) const {
+  const std::int64_t inicio = InicioEntradas(i, pNumX, pNumV, pK);
+  if (inicio < 0) return false;
+  auto posicao = static_cast<std::uint64_t>(inicio);
   for (int j = 0; j < pNumX + pNumV; ++j)
     if (valores_[posicao++] != pEntradas[j]) return false;
-  posicao += layout[2];  // W
-  for (int j = 0; j < pK.Length(); ++j)
-    if (valores_[posicao++] != pK[j]) return false;
+  return true;
+}
+
+bool THistoricoProjetos::AcrescentarEntradas(int i, int pNumX, int pNumV, const TVetor& pK, std::vector<double>& pDestino) const {
+  const std::int64_t inicio = InicioEntradas(i, pNumX, pNumV, pK);
+  if (inicio < 0) return false;
+  auto posicao = static_cast<std::uint64_t>(inicio);
+  for (int j = 0; j < pNumX + pNumV; ++j) pDestino.push_back(valores_[posicao++]);
   return true;
 }
 

@@ -27,9 +27,15 @@ class THistoricoProjetos {
   // Whether design i's inputs are exactly these: pNumX common values then pNumV relative ones in
   // pEntradas, and the parameters pK.
   bool MesmasEntradas(int i, const double* pEntradas, int pNumX, int pNumV, const TVetor& pK) const;
+  // Appends design i's inputs (its X values, then its V values) to pDestino when it has pNumX
+  // common and pNumV relative values and the parameters pK; false, appending nothing, otherwise.
+  bool AcrescentarEntradas(int i, int pNumX, int pNumV, const TVetor& pK, std::vector<double>& pDestino) const;
 
  private:
   using TLayout = std::array<std::uint32_t, 8>;  // lengths of X, V, W, K, Y, M, R, G
+  // Where design i's numbers start when it has pNumX common and pNumV relative values and the
+  // parameters pK; -1 otherwise.
+  std::int64_t InicioEntradas(int i, int pNumX, int pNumV, const TVetor& pK) const;
   TBlocosValores<double> valores_;
   TBlocosValores<std::uint64_t> inicio_;  // where each design's numbers start in valores_
   TBlocosValores<std::uint32_t> layout_;  // each design's layout

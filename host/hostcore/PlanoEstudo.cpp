@@ -13,8 +13,8 @@ int IndicePlano(const TSetupGlobal& pEstudo) {
   return -1;
 }
 
-TPontosPlano GerarPlano(const TSetupGlobal& pEstudo, int nItem,
-                             const std::function<void(const std::string&)>& pLog) {
+TPontosPlano GerarPlano(const TSetupGlobal& pEstudo, int nItem, const std::function<void(const std::string&)>& pLog,
+                        TPontosPlano pFeitos) {
   const TSetupItem& item = pEstudo.Item[nItem];
   std::unique_ptr<TPlugin> plugin = CriarPlugin(item, TRespostasHost());
   auto* plano = dynamic_cast<TintDoe*>(&plugin->Objeto());
@@ -23,6 +23,7 @@ TPontosPlano GerarPlano(const TSetupGlobal& pEstudo, int nItem,
     if (pLog) pLog(linha);
   };
   plano->Iniciar(item);
+  if (pFeitos.Quantidade > 0) plano->SetProjetosFeitos(std::move(pFeitos));
   plano->GerarPontos(nItem, pEstudo);
   return plano->TomarPontos();
 }

@@ -66,20 +66,73 @@ struct TIndices {
     tabela[static_cast<std::size_t>(vaga)] = Marca(h) | static_cast<std::uint32_t>(linha + 1);
     ++nLinhas;
     // The table stays at most half full, so that a search soon reaches a free slot.
-    if (static_cast<std::size_t>(nLinhas) * 2 > tabela.size()) {
-      tabela.assign(tabela.size() * 2, 0);
-      for (int j = 0; j < nLinhas; ++j) {
-        const std::uint64_t hj = Hash(Linha(j));
-        tabela[static_cast<std::size_t>(Vaga(j, hj))] = Marca(hj) | static_cast<std::uint32_t>(j + 1);
-      }
-    }
+    if (static_cast<std::size_t>(nLinhas) * 2 > tabela.size()) Dobrar();
     return true;
+  }
+
+  // The table twice as large, every row put in again (seldom: it is sized for the plan at first).
+  [[gnu::noinline]] void Dobrar() {
+    tabela.assign(tabela.size() * 2, 0);
+    for (int j = 0; j < nLinhas; ++j) {
+      const std::uint64_t hj = Hash(Linha(j));
+      tabela[static_cast<std::size_t>(Vaga(j, hj))] = Marca(hj) | static_cast<std::uint32_t>(j + 1);
+    }
   }
 };
 
-// The sequence value held to four decimal places, as a whole number of ten-thousandths; a value
-// that ends in exactly one half goes to the even neighbour.
-std::int64_t DezMilesimos(std::uint32_t x) { return Round(static_cast<double>(x) * 10000.0 / 4294967296.0); }
+// The sequence value x / 2^32 held to four decimal places, as a whole number of ten-thousandths
+// (0 to 10000); a value that ends in exactly one half goes to the even neighbour. Worked out in
+// whole numbers: x * 10000 / 2^32 is exact as a double too, so this is the double's rounding.
+std::int64_t DezMilesimos(std::uint32_t x) {
+  const std::uint64_t produto = std::uint64_t{x} * 10000u;
+  const std::uint64_t inteiro = produto >> 32, resto = produto & 0xFFFFFFFFu;
+  return static_cast<std::int64_t>(inteiro + (resto > 0x80000000u || (resto == 0x80000000u && (inteiro & 1))));
+}
+
+// The variables' grids: the level of a sequence value on each, and the value of a level.
+struct TGrade {
+  std::vector<std::int64_t> niveis;
+  std::vector<double> minimo, passo, teto;  // a level's value is held to [minimo, teto]
+  // Every variable has at most 2^39 levels: the level floor(u * levels / 10000) is then the
+  // same worked out in whole numbers (u * levels is below 2^53, exact as a double, and a quotient
+  // below 2^40 is never rounded across a whole number by the division).
+  bool inteiros = true;
+
+  explicit TGrade(const TDoeBase& plano) {
+    const int n = plano.NumVariaveis();
+    for (int i = 0; i < n; ++i) {
+      niveis.push_back(NumeroNiveisGrade(plano.Xmin[i], plano.Xmax[i], plano.Xres[i]));
+      minimo.push_back(plano.Xmin[i]);
+      passo.push_back(plano.Xres[i]);
+      teto.push_back(std::max(plano.Xmin[i], plano.Xmax[i]));
+      inteiros = inteiros && niveis.back() <= (std::int64_t{1} << 39);
+    }
+  }
+  int Tamanho() const { return static_cast<int>(niveis.size()); }
+
+  // The grid row of sequence point x: on each variable the level of its value held to four
+  // decimal places.
+  [[gnu::always_inline]] void Linha(const std::uint32_t* x, std::int64_t* idx) const {
+    const int n = Tamanho();
+    if (inteiros) {
+      for (int i = 0; i < n; ++i) {
+        const auto u = static_cast<std::uint64_t>(DezMilesimos(x[i]));
+        const auto k = static_cast<std::uint64_t>(niveis[i]);
+        idx[i] = static_cast<std::int64_t>(std::min(u * k / 10000u, k - 1));
+      }
+      return;
+    }
+    for (int i = 0; i < n; ++i) {
+      const double u = static_cast<double>(DezMilesimos(x[i]));
+      const auto nivel = static_cast<std::int64_t>(std::floor(u * static_cast<double>(niveis[i]) / 10000.0));
+      idx[i] = std::clamp<std::int64_t>(nivel, 0, niveis[i] - 1);
+    }
+  }
+  // The design of grid row idx.
+  [[gnu::always_inline]] void Valores(const std::int64_t* idx, double* v) const {
+    for (int i = 0; i < Tamanho(); ++i) v[i] = std::clamp(minimo[i] + static_cast<double>(idx[i]) * passo[i], minimo[i], teto[i]);
+  }
+};
 
 }  // namespace
 
@@ -100,6 +153,7 @@ void TPlanLowDisc::GerarSobol() {
   Pontos = TMatriz();
   Projetos.Valores.clear();
   Projetos.Quantidade = 0;
+  Projetos.Inicio = 0;
   const int n = NumVariaveis();
   // Without variables every design would have empty inputs: none is made. The table gives
   // direction numbers for kMaxDimensoesJoeKuo variables at most: a plan of more has no sequence.
@@ -107,9 +161,7 @@ void TPlanLowDisc::GerarSobol() {
   CarregarJoeKuo();
   if (static_cast<int>(JoeKuoTable.size()) < n) return;
 
-  std::vector<std::int64_t> niveis(n);
-  for (int i = 0; i < n; ++i) niveis[i] = NumeroNiveisGrade(Xmin[i], Xmax[i], Xres[i]);
-
+  const TGrade grade(*this);
   TSequenciaSobol sequencia(JoeKuoTable);
   TIndices indices;
   indices.nVariaveis = n;
@@ -118,18 +170,97 @@ void TPlanLowDisc::GerarSobol() {
   // The points are sized once for as many as the plan can hold: those asked for, or the grid's
   // points when it has fewer. A request far beyond the grid costs no memory.
   std::size_t previstos = static_cast<std::size_t>(NumPontos);
-  std::size_t grade = 1;
-  for (std::int64_t k : niveis) grade = grade > previstos / static_cast<std::size_t>(k) ? previstos : grade * static_cast<std::size_t>(k);
-  previstos = std::min(previstos, grade);
+  std::size_t pontosGrade = 1;
+  for (std::int64_t k : grade.niveis)
+    pontosGrade = pontosGrade > previstos / static_cast<std::size_t>(k) ? previstos : pontosGrade * static_cast<std::size_t>(k);
+  previstos = std::min(previstos, pontosGrade);
   indices.valores.resize((previstos + 1) * static_cast<std::size_t>(n));
   // The set of rows sized for them too (at most half full), so that it is not rebuilt as it fills.
   indices.tabela.assign(std::max<std::size_t>(1024, std::bit_ceil(2 * previstos + 2)), 0);
-  Projetos.Valores.reserve(previstos * Projetos.Largura());
+  // The designs a stopped run evaluated are compared, not kept: room for the others.
+  Projetos.Valores.reserve((previstos - std::min(previstos, Feitos.Quantidade)) * Projetos.Largura());
+  // The candidate's row: the rows are sized ahead, doubled when a plan finds more points.
+  auto linhaLivre = [&](int j) {
+    if (indices.valores.size() < static_cast<std::size_t>(j + 1) * n)
+      indices.valores.resize(std::max(static_cast<std::size_t>(j + 1) * n, 2 * indices.valores.size()));
+    return indices.valores.data() + static_cast<std::size_t>(j) * n;
+  };
+  constexpr int kAdiante = 16;
+  std::vector<double> linha(static_cast<std::size_t>(n));
+  int j = 0;  // the points found, the candidate's row among the indexes
+  std::uint64_t ultimoNovo = 0;
+
+  // A resumed plan: while its points are the stopped run's designs, one by one in order, it
+  // only compares them. A candidate with the values of the next recorded design is that design:
+  // no point found before has them (a record holds no design twice), so its grid row is free
+  // without a search of the set. Only a candidate of other values is searched for, to know
+  // whether it is passed over or is the plan's next point, which the record does not hold there:
+  // from it on the plan makes its points. The rows found are put into the set in one pass, their
+  // slots fetched ahead; a row found twice means the record held a design twice, and the plan is
+  // then made afresh without it.
+  bool acabou = false;  // the sequence ended, or the search gave up
+  if (Feitos.Quantidade > 0) {
+    const int feitos = static_cast<int>(std::min<std::size_t>(Feitos.Quantidade, static_cast<std::size_t>(NumPontos)));
+    int indexadas = 0;
+    std::uint64_t anel[kAdiante];
+    auto indexar = [&] {
+      const std::size_t mascara = indices.tabela.size() - 1;
+      for (int t = indexadas; t < std::min(j, indexadas + kAdiante); ++t) {
+        anel[t % kAdiante] = indices.Hash(indices.Linha(t));
+        __builtin_prefetch(&indices.tabela[anel[t % kAdiante] & mascara]);
+      }
+      for (; indexadas < j; ++indexadas) {
+        const std::uint64_t hash = anel[indexadas % kAdiante];
+        if (indexadas + kAdiante < j) {
+          anel[indexadas % kAdiante] = indices.Hash(indices.Linha(indexadas + kAdiante));
+          __builtin_prefetch(&indices.tabela[anel[indexadas % kAdiante] & mascara]);
+        }
+        if (!indices.Inserir(indexadas, hash)) return false;
+      }
+      return true;
+    };
+    bool outro = false;  // the candidate in row j is the plan's next point and not the recorded one
+    std::uint64_t hashOutro = 0;
+    while (j < feitos) {
+      const std::uint32_t* x = sequencia.Proximo();
+      if (!x || BuscaEsgotada(sequencia.Contador(), ultimoNovo)) {
+        acabou = true;
+        break;
+      }
+      std::int64_t* idx = linhaLivre(j);
+      grade.Linha(x, idx);
+      grade.Valores(idx, linha.data());
+      if (IgualAoFeito(linha.data(), n, static_cast<std::size_t>(j))) {
+        ++j;
+        ultimoNovo = sequencia.Contador();
+        continue;
+      }
+      if (!indexar()) break;
+      hashOutro = indices.Hash(idx);
+      if (indices.Vaga(j, hashOutro) < 0) continue;  // a grid point taken: passed over
+      outro = true;
+      break;
+    }
+    if (!indexar()) {
+      // Not this plan's designs, whatever their order: made afresh.
+      Feitos = TPontosPlano();
+      GerarSobol();
+      return;
+    }
+    Projetos.Inicio = static_cast<std::size_t>(j);
+    Feitos = TPontosPlano();
+    if (outro) {
+      indices.Inserir(j, hashOutro);
+      AcrescentarProjeto(linha.data(), n);
+      ++j;
+      ultimoNovo = sequencia.Contador();
+    }
+  }
+  if (acabou) return;
 
   // The candidates are drawn a few ahead of their test, each with its grid row, its hash and its
   // number in the sequence, and the table's slot for it is asked of memory when it is drawn: the
   // slots of a large plan's table are far apart, and the test would otherwise wait for each.
-  constexpr int kAdiante = 16;
   std::vector<std::int64_t> adiante(static_cast<std::size_t>(kAdiante) * n);
   std::uint64_t hashes[kAdiante], contadores[kAdiante];
   int sorteados = 0, testados = 0;
@@ -138,36 +269,26 @@ void TPlanLowDisc::GerarSobol() {
     if (!x) return;
     const int k = sorteados % kAdiante;
     std::int64_t* idx = adiante.data() + static_cast<std::size_t>(k) * n;
-    for (int i = 0; i < n; ++i) {
-      const double u = static_cast<double>(DezMilesimos(x[i]));
-      const auto nivel = static_cast<std::int64_t>(std::floor(u * static_cast<double>(niveis[i]) / 10000.0));
-      idx[i] = std::clamp<std::int64_t>(nivel, 0, niveis[i] - 1);
-    }
+    grade.Linha(x, idx);
     hashes[k] = indices.Hash(idx);
     contadores[k] = sequencia.Contador();
     __builtin_prefetch(&indices.tabela[hashes[k] & (indices.tabela.size() - 1)]);
     ++sorteados;
   };
   for (int k = 0; k < kAdiante; ++k) sortear();  // none once the sequence has ended
-  std::vector<double> linha(static_cast<std::size_t>(n));
-  std::uint64_t ultimoNovo = 0;
-  for (int j = 0; j < NumPontos;) {  // j: the points found, the candidate's row among the indexes
+  while (j < NumPontos) {
     // The sequence ended, or a search that gives up: fewer points than asked for; the container
     // logs how many.
     if (testados == sorteados) break;
     const int k = testados++ % kAdiante;
     if (BuscaEsgotada(contadores[k], ultimoNovo)) break;
-    // The candidate's row: the rows are sized ahead, doubled when a plan finds more points.
-    if (indices.valores.size() < static_cast<std::size_t>(j + 1) * n)
-      indices.valores.resize(std::max(static_cast<std::size_t>(j + 1) * n, 2 * indices.valores.size()));
-    std::int64_t* idx = indices.valores.data() + static_cast<std::size_t>(j) * n;
-    std::copy_n(adiante.data() + static_cast<std::size_t>(k) * n, n, idx);
+    std::int64_t* idx = linhaLivre(j);
+    const std::int64_t* sorteada = adiante.data() + static_cast<std::size_t>(k) * n;
+    for (int i = 0; i < n; ++i) idx[i] = sorteada[i];  // a few values: no call of a copy
     const std::uint64_t hash = hashes[k], contador = contadores[k];
     sortear();  // into the place just read
     if (!indices.Inserir(j, hash)) continue;
-    for (int i = 0; i < n; ++i)
-      linha[static_cast<std::size_t>(i)] =
-          std::clamp(Xmin[i] + static_cast<double>(idx[i]) * Xres[i], Xmin[i], std::max(Xmin[i], Xmax[i]));
+    grade.Valores(idx, linha.data());
     // The designs go straight into the plan's designs: no row of their own per point.
     AcrescentarProjeto(linha.data(), n);
     ++j;

@@ -16,6 +16,10 @@ struct TPontosPlano {
   std::string Tag;        // every design's Tag: the plan's tool ID
   std::size_t Quantidade = 0;  // the number of designs (designs without variables hold no values)
   std::vector<double> Valores;  // Quantidade rows of NumX + NumV values
+  // The plan's designs before the first held here: those of a resumed plan that a stopped run
+  // evaluated in the plan's order (see TintDoe::SetProjetosFeitos), not handed over again. Design
+  // i held here is the plan's design Inicio + i.
+  std::size_t Inicio = 0;
 
   std::size_t Largura() const { return static_cast<std::size_t>(NumX) + static_cast<std::size_t>(NumV); }
   // The values of design i: NumX common ones, then NumV relative ones.

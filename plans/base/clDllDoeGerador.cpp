@@ -63,6 +63,8 @@ TPontosPlano TDllDoeGerador::TomarPontos() {
   return plano ? std::exchange(plano->Projetos, TPontosPlano()) : TPontosPlano();
 }
 
+void TDllDoeGerador::SetProjetosFeitos(TPontosPlano pFeitos) { Plano(true)->Feitos = std::move(pFeitos); }
+
 TVetorStr TDllDoeGerador::VerificarViabilidade(int nItem, const TSetupGlobal& pDados) {
   TDisciplina disciplina;
   disciplina.AdicionarDisciplina(pDados);

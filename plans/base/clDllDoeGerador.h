@@ -31,6 +31,8 @@ class TDllDoeGerador : public TintDoe {
   TVetorSolucaoItem GetPontos() override;
   // The designs of the last generation, handed over; none before the first.
   TPontosPlano TomarPontos() override;
+  // Kept by the working object for its next generation.
+  void SetProjetosFeitos(TPontosPlano pFeitos) override;
   TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override;
 
  protected:

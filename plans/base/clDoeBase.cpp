@@ -55,8 +55,11 @@ void TDoeBase::GerarPontos() {
   AtualizarLog("Geração de DOE iniciada" + tag);
   DimensionarVetorBool(PontosErro, false, NumPontos);
   Projetos = TPontosPlano{NumVariaveisX, NumVariaveisV, TagID, 0, {}};
+  // Designs of other widths are not this plan's: none can be compared.
+  if (Feitos.NumX != NumVariaveisX || Feitos.NumV != NumVariaveisV) Feitos = TPontosPlano();
   if (fOnExecutarDoe.Assigned()) fOnExecutarDoe();
   ConverterPontos();
+  Feitos = TPontosPlano();
 
   bool descartou = false;
   for (int i = 0; i < PontosErro.Length(); ++i) {
@@ -66,7 +69,7 @@ void TDoeBase::GerarPontos() {
   }
   // The count is always the number of designs made: a generator may have found fewer points than
   // asked for without discarding any, and then the log must not claim the number asked for.
-  const auto gerados = static_cast<int>(Projetos.Quantidade);
+  const auto gerados = static_cast<int>(Projetos.Inicio + Projetos.Quantidade);
   if (descartou || gerados < NumPontos)
     AtualizarLog("DOE foi capaz de gerar apenas " + IntToTexto(gerados) + " pontos" + tag);
   else
@@ -76,6 +79,15 @@ void TDoeBase::GerarPontos() {
 void TDoeBase::AcrescentarProjeto(const double* pValores, int pN) {
   // A short row's missing values are -1.
   const std::size_t largura = Projetos.Largura();
+  if (Projetos.Inicio < Feitos.Quantidade) {
+    // Still the stopped run's designs, in order: this one is counted, not kept, when it is the
+    // recorded design at its place.
+    if (IgualAoFeito(pValores, pN, Projetos.Inicio)) {
+      ++Projetos.Inicio;
+      return;
+    }
+    Feitos = TPontosPlano();  // the first that differs: every design from here on is kept
+  }
   for (std::size_t j = 0; j < largura; ++j) Projetos.Valores.push_back(static_cast<int>(j) < pN ? pValores[j] : -1.0);
   ++Projetos.Quantidade;
 }

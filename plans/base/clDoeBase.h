@@ -5,7 +5,9 @@
 // raw points into designs (common variables then relative ones, the plan's tool ID as Tag), kept
 // as their inputs only, frees the raw points and writes the log lines of the generation. A
 // generator of millions of points may instead add its designs straight to Projetos
-// (AcrescentarProjeto), holding no row of its own per point.
+// (AcrescentarProjeto), holding no row of its own per point. Given the designs a stopped run of
+// the plan evaluated (Feitos), a generation compares its first designs with them as it makes them
+// and keeps only the designs from the first that differs (Projetos.Inicio counts the ones before).
 //
 // Variables are ordered as the designs hold them: the common variables first, in the order of
 // their items in the study, then the relative ones.
@@ -34,6 +36,7 @@ class TDoeBase : public TObject {
   EOnExecutarDoe fOnExecutarDoe;    // published as OnExecutarDoe: the plan's generator
 
   TPontosPlano Projetos;           // the designs of the last generation
+  TPontosPlano Feitos;             // a stopped run's designs, for the next generation only
   TMatriz Pontos;                  // raw points: one row per point, one value per variable; freed once converted
   TVetorBool PontosErro;           // one flag per requested point; true discards the point
   std::int32_t NumPontos = 0;      // the number of points asked for
@@ -53,8 +56,22 @@ class TDoeBase : public TObject {
   // Runs the generator, converts its points into Projetos and logs the generation.
   void GerarPontos();
   // For a generator: appends a design of pN values to Projetos, as a raw row of them would be
-  // converted (values missing from a short row are -1).
+  // converted (values missing from a short row are -1). While the designs made so far are each
+  // equal to the stopped run's design at their place (Feitos), it is counted in Projetos.Inicio
+  // instead when it equals the next one too.
   void AcrescentarProjeto(const double* pValores, int pN);
+
+  // Whether a design of pN values, completed as AcrescentarProjeto completes it, equals the stopped
+  // run's design pFeito (from 0) value by value (equal values are the same design, as the host
+  // compares them).
+  // Inline: a resumed plan asks it of every point it draws.
+  bool IgualAoFeito(const double* pValores, int pN, std::size_t pFeito) const {
+    const std::size_t largura = Feitos.Largura();
+    const double* feito = Feitos.Projeto(pFeito);
+    for (std::size_t j = 0; j < largura; ++j)
+      if ((static_cast<int>(j) < pN ? pValores[j] : -1.0) != feito[j]) return false;
+    return true;
+  }
 
   // The number of variables the limits describe: explicit limit vectors of different lengths
   // describe only as many variables as the shortest of them.

@@ -20,6 +20,8 @@ TVetorSolucaoItem TintDoe::GetPontos() { Abstrata(*this, "GetPontos"); }
 
 TPontosPlano TintDoe::TomarPontos() { Abstrata(*this, "TomarPontos"); }
 
+void TintDoe::SetProjetosFeitos(TPontosPlano) {}
+
 void TintDoe::ConfigurarDoe(std::string_view pID, std::string_view pIcone, std::string_view pDescricao,
                             std::string_view pEdicao) {
   Setup.AdicionarPropriedade(pID, "DOE", "DOE Pontos", TVetorStr{"DOE"}, itSaidaGrafica);

@@ -5,7 +5,7 @@
 // which hands them over as inputs only), or builds a plan from explicit limits with
 // GerarPontosIsolados. Log lines reach the host through OnAtualizarLog.
 //
-// The four operations below come after the seventeen of TControleGeral, in this order; the order
+// The five operations below come after the seventeen of TControleGeral, in this order; the order
 // is the contract between the host and the plan libraries.
 
 #include <string>
@@ -33,6 +33,12 @@ class TintDoe : public TControleGeral {
   // evaluates the designs takes them this way, so that a plan of millions is held once, compactly.
   // Abstract.
   virtual TPontosPlano TomarPontos();
+  // 22: the designs a stopped run of this plan evaluated, in the plan's order (each as its
+  // inputs), for the next generation only. A plan that takes them compares its own first designs
+  // with them, value by value, instead of handing them over again: TomarPontos then gives the
+  // plan's designs from the first that differs from its recorded one, the number before it in
+  // TPontosPlano::Inicio. By default a plan ignores them and gives all its designs.
+  virtual void SetProjetosFeitos(TPontosPlano pFeitos);
 
  protected:
   // Adds to the tool item pID, which AdicionarFerramenta created, the plan's output property

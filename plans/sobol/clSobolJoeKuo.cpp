@@ -86,17 +86,4 @@ TSequenciaSobol::TSequenciaSobol(const std::vector<TDirecoesSobol>& pDirecoes)
     for (int k = 0; k < kBits; ++k) porBit_[k * n + i] = pDirecoes[i][k];
 }
 
-const std::uint32_t* TSequenciaSobol::Proximo() {
-  if (contador_ >= 0xFFFFFFFFu) return nullptr;
-  ++contador_;
-  // Point b is the xor of the direction numbers of the bits set in the Gray code of b; the Gray
-  // codes of b - 1 and b differ in the lowest set bit of b only, so one xor per dimension
-  // moves from one point to the next.
-  const int bit = std::countr_zero(static_cast<std::uint32_t>(contador_));
-  const std::size_t n = ponto_.size();
-  const std::uint32_t* direcoes = porBit_.data() + bit * n;
-  for (std::size_t i = 0; i < n; ++i) ponto_[i] ^= direcoes[i];
-  return ponto_.data();
-}
-
 }  // namespace PlanLowDisc

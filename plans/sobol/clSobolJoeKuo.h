@@ -5,6 +5,8 @@
 // the unscrambled sequence, in its usual order, from point 1 on (point 0 is all zeros).
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -32,7 +34,20 @@ class TSequenciaSobol {
   int Dimensoes() const { return static_cast<int>(ponto_.size()); }
   // The next point, one coordinate per dimension; the first call gives point 1. Null after point
   // 2^32 - 1, where the 32-bit sequence would start again (and always without dimensions).
-  const std::uint32_t* Proximo();
+  const std::uint32_t* Proximo() {
+    if (contador_ >= 0xFFFFFFFFu) return nullptr;
+    ++contador_;
+    // Point b is the xor of the direction numbers of the bits set in the Gray code of b; the Gray
+    // codes of b - 1 and b differ in the lowest set bit of b only, so one xor per dimension
+    // moves from one point to the next. Inline: a plan draws millions of points of a few
+    // dimensions, and a call costs as much as the step.
+    const int bit = std::countr_zero(static_cast<std::uint32_t>(contador_));
+    const std::size_t n = ponto_.size();
+    const std::uint32_t* direcoes = porBit_.data() + static_cast<std::size_t>(bit) * n;
+    std::uint32_t* ponto = ponto_.data();
+    for (std::size_t i = 0; i < n; ++i) ponto[i] ^= direcoes[i];
+    return ponto;
+  }
   // The number of the point Proximo gave last (0 before the first call).
   std::uint64_t Contador() const { return contador_; }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/Random.h"
@@ -133,7 +134,9 @@ TEST(HostRun, AnAnalysisLogsHowManyOfThePlansDesignsItEvaluated) {
 
 // A resumed analysis counts the plan's designs that the stopped run evaluated without building
 // and sending them again: only the rest reach the evaluation, in as few batches as they fill, and
-// the record ends as an unbroken run's does.
+// the record ends as an unbroken run's does. A record that is not the plan's first designs in its
+// order (the plan compares them at their places) ends with the plan's designs it lacks, in the
+// plan's order, as any record does.
 TEST(HostRun, AResumedAnalysisSendsOnlyThePlansDesignsNotEvaluatedYet) {
   TSetupGlobal estudo = LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
   estudo.SetPropriedadeValor("PlanLowDisc", "NumeroPontos", TVetorStr{"1000"});
@@ -153,19 +156,47 @@ TEST(HostRun, AResumedAnalysisSendsOnlyThePlansDesignsNotEvaluatedYet) {
   ASSERT_EQ(inteira.size(), 1000u);
   ASSERT_EQ(parada.size(), 768u);  // three batches of 256
 
-  TExecucaoEstudo retomada(estudo);
-  for (const TSolucaoItem& s : parada) retomada.Avaliador().Lembrar(s);
-  int lotes = 0, novos = 0;
-  retomada.Avaliador().OnLoteAvaliado = [&] { ++lotes; };
-  retomada.Avaliador().OnNovaAvaliacao = [&](const TSolucaoItem&) { ++novos; };
-  retomada.Executar(false, TOptStatus());
-  EXPECT_EQ(lotes, 1);
-  EXPECT_EQ(novos, 232);
-  EXPECT_EQ(retomada.Avaliador().NumAvaliacoesTotais(), 1000);
-  const std::vector<TSolucaoItem> historico = retomada.Avaliador().Historico();
-  ASSERT_EQ(historico.size(), inteira.size());
-  for (std::size_t i = 0; i < historico.size(); ++i) {
-    EXPECT_TRUE(IsVetorIgual(historico[i].X, inteira[i].X)) << "design " << i + 1;
-    EXPECT_TRUE(IsVetorIgual(historico[i].Modelo().G, inteira[i].Modelo().G)) << "design " << i + 1;
+  const struct {
+    const char* registro;
+    int trocado;  // a design swapped with the next one, -1 for none
+    int estranho;  // a design replaced by one the plan does not make, -1 for none
+    int lotes;  // from the first design of the plan that the record lacks
+    int novos;
+  } casos[] = {{"the plan's first designs", -1, -1, 1, 232},
+               {"two designs swapped", 10, -1, 1, 232},
+               {"a design the plan does not make", -1, 4, 4, 233}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.registro);
+    std::vector<TSolucaoItem> registro = parada;
+    if (caso.trocado >= 0) std::swap(registro[caso.trocado], registro[caso.trocado + 1]);
+    if (caso.estranho >= 0) {
+      registro[caso.estranho].X = TVetor{0.1234, 0.5678};
+    }
+    // What any resume ends with: the record, then the plan's designs it lacks in the plan's order.
+    std::vector<std::vector<double>> esperado;
+    for (const TSolucaoItem& s : registro) esperado.emplace_back(s.X.begin(), s.X.end());
+    for (const TSolucaoItem& s : inteira)
+      if (std::find(esperado.begin(), esperado.begin() + 768, std::vector<double>(s.X.begin(), s.X.end())) == esperado.begin() + 768)
+        esperado.emplace_back(s.X.begin(), s.X.end());
+
+    TExecucaoEstudo retomada(estudo);
+    for (const TSolucaoItem& s : registro) retomada.Avaliador().Lembrar(s);
+    int lotes = 0, novos = 0;
+    retomada.Avaliador().OnLoteAvaliado = [&] { ++lotes; };
+    retomada.Avaliador().OnNovaAvaliacao = [&](const TSolucaoItem&) { ++novos; };
+    retomada.Executar(false, TOptStatus());
+    EXPECT_EQ(lotes, caso.lotes);
+    EXPECT_EQ(novos, caso.novos);
+    EXPECT_EQ(retomada.Avaliador().NumAvaliacoesTotais(), 1000);
+    const std::vector<TSolucaoItem> historico = retomada.Avaliador().Historico();
+    ASSERT_EQ(historico.size(), esperado.size());
+    for (std::size_t i = 0; i < historico.size(); ++i)
+      EXPECT_EQ(std::vector<double>(historico[i].X.begin(), historico[i].X.end()), esperado[i]) << "design " << i + 1;
+    // The designs the resume evaluated have the unbroken run's results.
+    for (std::size_t i = 768; i < historico.size(); ++i) {
+      const auto igual = std::find_if(inteira.begin(), inteira.end(), [&](const TSolucaoItem& s) { return IsVetorIgual(s.X, historico[i].X); });
+      ASSERT_NE(igual, inteira.end());
+      EXPECT_TRUE(IsVetorIgual(historico[i].Modelo().G, igual->Modelo().G)) << "design " << i + 1;
+    }
   }
 }

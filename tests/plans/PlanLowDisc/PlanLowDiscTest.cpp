@@ -2,7 +2,9 @@
 // the Sobol sequence, and a bounded search when the grid cannot give them all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "plans/PlanLowDisc/clPlanLowDisc.h"
@@ -25,6 +27,10 @@ TEST(PlanLowDisc, SnapsTheSequenceToTheGridInItsOrder) {
       {"two levels", 2, {"VariavelComum", 0, 1, 1}, {1, 0}},
       // Round(1 / 0.6) + 1 = 3 levels; the last one is held to the maximum.
       {"a range that is not a whole number of steps", 3, {"VariavelComum", 0, 1, 0.6}, {0.6, 1, 0}},
+      // 2^39 levels, the most whose level is found in whole numbers: 0.5 is level 2^38.
+      {"the most levels found in whole numbers", 3, {"VariavelComum", 0, 549755813887, 1}, {274877906944, 412316860416, 137438953472}},
+      // 10^12 + 1 levels: floor(5000 * (10^12 + 1) / 10000) in doubles.
+      {"more levels than whole numbers serve", 3, {"VariavelComum", 0, 1e12, 1}, {5e11, 7.5e11, 2.5e11}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -85,4 +91,78 @@ TEST(PlanLowDisc, RefusesMoreVariablesThanTheTableHas) {
             "espaço de variáveis");
   // A generation with such limits has no sequence to draw from and makes no design.
   EXPECT_TRUE(plano.GerarIsolados(1, variaveis).Empty());
+}
+
+// A resumed plan given the designs a stopped run evaluated compares its first designs with them
+// and hands over only the designs from the first that differs from the recorded one at its place
+// (TPontosPlano::Inicio before it): those are the unbroken plan's own designs from there, whatever
+// the record holds. A plan whose points are its record's hands over none of them.
+TEST(PlanLowDisc, AResumedPlanHandsOverOnlyTheDesignsAfterTheRecordedOnesThatAreItsOwn) {
+  const struct {
+    const char* grade;
+    std::vector<TVariavel> variaveis;
+    int nPontos;
+  } grades[] = {
+      {"a fine grid, few points passed over", {{"VariavelComum", 0, 1, 0.0001}, {"VariavelRelativa", -1, 1, 0.001}}, 400},
+      // 121 grid points: most candidates land on a point taken before.
+      {"a coarse grid, many points passed over", {{"VariavelComum", 0, 10, 1}, {"VariavelComum", 0, 1, 0.1}}, 100},
+  };
+  const int k = 60;  // designs the stopped run evaluated
+  for (const auto& g : grades) {
+    TPlano plano("PlanLowDisc");
+    const TSetupGlobal estudo = plano.Estudo(g.nPontos, g.variaveis);
+    const int item = TPlano::ItemDoPlano(estudo);
+    plano.Doe().GerarPontos(item, estudo);
+    const TPontosPlano inteiro = plano.Doe().TomarPontos();
+    ASSERT_EQ(inteiro.Quantidade, static_cast<std::size_t>(g.nPontos)) << g.grade;
+    const std::size_t largura = inteiro.Largura();
+    // The records: the plan's first k designs, and changes of them.
+    struct TRegistro {
+      std::string nome;
+      TPontosPlano feitos;
+      int inicio;  // the designs the plan does not hand over; -1: any number up to the change
+    };
+    std::vector<TRegistro> registros;
+    auto registro = [&](const std::string& nome, int inicio) -> double* {
+      TPontosPlano feitos = inteiro;
+      feitos.Quantidade = k;
+      feitos.Valores.resize(k * largura);
+      registros.push_back({nome, std::move(feitos), inicio});
+      return registros.back().feitos.Valores.data();
+    };
+    registro("the plan's first designs", k);
+    registro("a design the plan does not make", 17)[17 * largura] = -5;
+    double* d = registro("two designs swapped", 30);
+    std::swap_ranges(d + 30 * largura, d + 31 * largura, d + 31 * largura);
+    registro("fewer designs", k - 1);
+    registros.back().feitos.Quantidade = k - 1;
+    // Whether the plan meets the repeat or its own next point first depends on the sequence: every
+    // earlier design repeated at every place, so that some repeat is the point the plan passes
+    // over next there (on the coarse grid before designs 48 and 58).
+    for (int p = 1; p < k; ++p)
+      for (int m = 0; m < p; ++m) {
+        d = registro("design " + std::to_string(m + 1) + " recorded again at " + std::to_string(p + 1), -1);
+        std::copy_n(d + m * largura, largura, d + p * largura);
+      }
+    for (const TRegistro& r : registros) {
+      SCOPED_TRACE(std::string(g.grade) + ", " + r.nome);
+      plano.log.clear();
+      plano.Doe().SetProjetosFeitos(r.feitos);
+      plano.Doe().GerarPontos(item, estudo);
+      const TPontosPlano pontos = plano.Doe().TomarPontos();
+      if (r.inicio >= 0) {
+        EXPECT_EQ(pontos.Inicio, static_cast<std::size_t>(r.inicio));
+      }
+      EXPECT_LE(pontos.Inicio, r.feitos.Quantidade);
+      // Its first designs are the recorded ones, and the rest are the unbroken plan's.
+      ASSERT_EQ(pontos.Inicio + pontos.Quantidade, inteiro.Quantidade);
+      EXPECT_TRUE(std::equal(inteiro.Valores.data(), inteiro.Valores.data() + pontos.Inicio * largura, r.feitos.Valores.data()));
+      EXPECT_EQ(pontos.Valores, std::vector<double>(inteiro.Valores.begin() + static_cast<std::ptrdiff_t>(pontos.Inicio * largura),
+                                                    inteiro.Valores.end()));
+      EXPECT_EQ(plano.log.back(), "DOE finalizou a geração de " + std::to_string(g.nPontos) + " pontos (PlanLowDisc)");
+    }
+    // The recorded designs serve one generation only.
+    plano.Doe().GerarPontos(item, estudo);
+    EXPECT_EQ(plano.Doe().TomarPontos().Valores, inteiro.Valores) << g.grade;
+  }
 }
