@@ -310,10 +310,7 @@ TPontosPlano TAvaliadorEstudo::EntradasRegistradas(int pNumX, int pNumV) const {
   TPontosPlano entradas;
   entradas.NumX = pNumX;
   entradas.NumV = pNumV;
-  entradas.Valores.reserve(static_cast<std::size_t>(historico_.Tamanho()) * entradas.Largura());
-  while (entradas.Quantidade < static_cast<std::size_t>(historico_.Tamanho()) &&
-         historico_.AcrescentarEntradas(static_cast<int>(entradas.Quantidade), pNumX, pNumV, parametros_, entradas.Valores))
-    ++entradas.Quantidade;
+  entradas.Quantidade = static_cast<std::size_t>(historico_.AcrescentarEntradas(pNumX, pNumV, parametros_, entradas.Valores));
   return entradas;
 }
 

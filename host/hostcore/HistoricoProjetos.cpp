@@ -73,12 +73,34 @@ bool THistoricoProjetos::MesmasEntradas(int i, const double* pEntradas, int pNum
   return true;
 }
 
-bool THistoricoProjetos::AcrescentarEntradas(int i, int pNumX, int pNumV, const TVetor& pK, std::vector<double>& pDestino) const {
-  const std::int64_t inicio = InicioEntradas(i, pNumX, pNumV, pK);
-  if (inicio < 0) return false;
-  auto posicao = static_cast<std::uint64_t>(inicio);
-  for (int j = 0; j < pNumX + pNumV; ++j) pDestino.push_back(valores_[posicao++]);
-  return true;
+int THistoricoProjetos::AcrescentarEntradas(int pNumX, int pNumV, const TVetor& pK, std::vector<double>& pDestino) const {
+  // The designs are walked in order and their values written into room made once; the layout's
+  // counts are checked once for each run of designs of one layout (a study's designs share one).
+  const auto largura = static_cast<std::size_t>(pNumX + pNumV);
+  const std::size_t inicioDestino = pDestino.size();
+  pDestino.resize(inicioDestino + static_cast<std::size_t>(Tamanho()) * largura);
+  double* destino = pDestino.data() + inicioDestino;
+  std::uint32_t layoutValido = ~0u;
+  std::uint32_t antesDeK = 0;  // the values of X, V and W
+  int i = 0;
+  for (; i < Tamanho(); ++i) {
+    const std::uint32_t l = layout_[static_cast<std::size_t>(i)];
+    if (l != layoutValido) {
+      const TLayout& layout = layouts_[l];
+      if (layout[0] != static_cast<std::uint32_t>(pNumX) || layout[1] != static_cast<std::uint32_t>(pNumV) ||
+          layout[3] != static_cast<std::uint32_t>(pK.Length()))
+        break;
+      layoutValido = l;
+      antesDeK = layout[0] + layout[1] + layout[2];
+    }
+    const std::uint64_t posicao = inicio_[static_cast<std::size_t>(i)];
+    int j = 0;
+    while (j < pK.Length() && valores_[posicao + antesDeK + static_cast<std::uint64_t>(j)] == pK[j]) ++j;
+    if (j < pK.Length()) break;
+    for (std::size_t v = 0; v < largura; ++v) *destino++ = valores_[posicao + v];
+  }
+  pDestino.resize(inicioDestino + static_cast<std::size_t>(i) * largura);
+  return i;
 }
 
 void THistoricoProjetos::CopiarResultados(int i, TSolucaoItem& s) const {

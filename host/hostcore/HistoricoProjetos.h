@@ -27,9 +27,10 @@ class THistoricoProjetos {
   // Whether design i's inputs are exactly these: pNumX common values then pNumV relative ones in
   // pEntradas, and the parameters pK.
   bool MesmasEntradas(int i, const double* pEntradas, int pNumX, int pNumV, const TVetor& pK) const;
-  // Appends design i's inputs (its X values, then its V values) to pDestino when it has pNumX
-  // common and pNumV relative values and the parameters pK; false, appending nothing, otherwise.
-  bool AcrescentarEntradas(int i, int pNumX, int pNumV, const TVetor& pK, std::vector<double>& pDestino) const;
+  // Appends the inputs (X values, then V values) of the designs from the first on to pDestino,
+  // up to the first design that has not pNumX common and pNumV relative values and the
+  // parameters pK; returns how many designs it appended.
+  int AcrescentarEntradas(int pNumX, int pNumV, const TVetor& pK, std::vector<double>& pDestino) const;
 
  private:
   using TLayout = std::array<std::uint32_t, 8>;  // lengths of X, V, W, K, Y, M, R, G

@@ -70,6 +70,26 @@ struct TIndices {
     return true;
   }
 
+  // Puts rows nLinhas .. ate - 1 into the set, in their order, each slot asked of memory a few
+  // rows before its turn; false when one of them is in the set already (it stays out, and so do
+  // the rows after it).
+  bool InserirAte(int ate) {
+    constexpr int kAdiante = 16;
+    std::uint64_t hashes[kAdiante];
+    const int de = nLinhas;
+    auto buscar = [&](int t) {
+      hashes[t % kAdiante] = Hash(Linha(t));
+      __builtin_prefetch(&tabela[hashes[t % kAdiante] & (tabela.size() - 1)]);
+    };
+    for (int t = de; t < std::min(ate, de + kAdiante); ++t) buscar(t);
+    for (int t = de; t < ate; ++t) {
+      const std::uint64_t hash = hashes[t % kAdiante];
+      if (t + kAdiante < ate) buscar(t + kAdiante);
+      if (!Inserir(t, hash)) return false;
+    }
+    return true;
+  }
+
   // The table twice as large, every row put in again (seldom: it is sized for the plan at first).
   [[gnu::noinline]] void Dobrar() {
     tabela.assign(tabela.size() * 2, 0);
@@ -128,9 +148,12 @@ struct TGrade {
       idx[i] = std::clamp<std::int64_t>(nivel, 0, niveis[i] - 1);
     }
   }
-  // The design of grid row idx.
+  // The value of level nivel of variable i, and the design of grid row idx.
+  [[gnu::always_inline]] double Valor(int i, std::int64_t nivel) const {
+    return std::clamp(minimo[i] + static_cast<double>(nivel) * passo[i], minimo[i], teto[i]);
+  }
   [[gnu::always_inline]] void Valores(const std::int64_t* idx, double* v) const {
-    for (int i = 0; i < Tamanho(); ++i) v[i] = std::clamp(minimo[i] + static_cast<double>(idx[i]) * passo[i], minimo[i], teto[i]);
+    for (int i = 0; i < Tamanho(); ++i) v[i] = Valor(i, idx[i]);
   }
 };
 
@@ -197,28 +220,12 @@ void TPlanLowDisc::GerarSobol() {
   // whether it is passed over or is the plan's next point, which the record does not hold there:
   // from it on the plan makes its points. The rows found are put into the set in one pass, their
   // slots fetched ahead; a row found twice means the record held a design twice, and the plan is
-  // then made afresh without it.
+  // then made afresh without it. (Recorded designs of another width than the variables' are left
+  // to the container's comparison of each design made.)
   bool acabou = false;  // the sequence ended, or the search gave up
-  if (Feitos.Quantidade > 0) {
+  if (Feitos.Quantidade > 0 && Feitos.Largura() == static_cast<std::size_t>(n)) {
     const int feitos = static_cast<int>(std::min<std::size_t>(Feitos.Quantidade, static_cast<std::size_t>(NumPontos)));
-    int indexadas = 0;
-    std::uint64_t anel[kAdiante];
-    auto indexar = [&] {
-      const std::size_t mascara = indices.tabela.size() - 1;
-      for (int t = indexadas; t < std::min(j, indexadas + kAdiante); ++t) {
-        anel[t % kAdiante] = indices.Hash(indices.Linha(t));
-        __builtin_prefetch(&indices.tabela[anel[t % kAdiante] & mascara]);
-      }
-      for (; indexadas < j; ++indexadas) {
-        const std::uint64_t hash = anel[indexadas % kAdiante];
-        if (indexadas + kAdiante < j) {
-          anel[indexadas % kAdiante] = indices.Hash(indices.Linha(indexadas + kAdiante));
-          __builtin_prefetch(&indices.tabela[anel[indexadas % kAdiante] & mascara]);
-        }
-        if (!indices.Inserir(indexadas, hash)) return false;
-      }
-      return true;
-    };
+    if (indices.valores.size() < static_cast<std::size_t>(feitos + 1) * n) indices.valores.resize(static_cast<std::size_t>(feitos + 1) * n);
     bool outro = false;  // the candidate in row j is the plan's next point and not the recorded one
     std::uint64_t hashOutro = 0;
     while (j < feitos) {
@@ -227,21 +234,24 @@ void TPlanLowDisc::GerarSobol() {
         acabou = true;
         break;
       }
-      std::int64_t* idx = linhaLivre(j);
+      std::int64_t* idx = indices.valores.data() + static_cast<std::size_t>(j) * n;
       grade.Linha(x, idx);
-      grade.Valores(idx, linha.data());
-      if (IgualAoFeito(linha.data(), n, static_cast<std::size_t>(j))) {
+      const double* feito = Feitos.Valores.data() + static_cast<std::size_t>(j) * n;
+      int i = 0;
+      while (i < n && grade.Valor(i, idx[i]) == feito[i]) ++i;
+      if (i == n) {
         ++j;
         ultimoNovo = sequencia.Contador();
         continue;
       }
-      if (!indexar()) break;
+      if (!indices.InserirAte(j)) break;
       hashOutro = indices.Hash(idx);
       if (indices.Vaga(j, hashOutro) < 0) continue;  // a grid point taken: passed over
+      grade.Valores(idx, linha.data());
       outro = true;
       break;
     }
-    if (!indexar()) {
+    if (!indices.InserirAte(j)) {
       // Not this plan's designs, whatever their order: made afresh.
       Feitos = TPontosPlano();
       GerarSobol();
