@@ -134,8 +134,8 @@ void DizerLados(int n) {
               "    remaining designs at the whole run's cost per design;\n"
               "  resume side: `orvalis run --resume` on that run's folder with the record cut after its first %d\n"
               "    designs, what a kill leaves (its start, the record read back and checked, history.csv's kept rows\n"
-              "    checked, the plan generated whole and its recorded designs recognised, the remaining %d designs\n"
-              "    evaluated and written, its end).\n",
+              "    checked, the plan's first points compared with the recorded designs and the rest generated, the\n"
+              "    remaining %d designs evaluated and written, its end).\n",
               n, n, n / 2, n / 2, n - n / 2);
 }
 

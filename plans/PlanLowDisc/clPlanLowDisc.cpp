@@ -111,49 +111,60 @@ std::int64_t DezMilesimos(std::uint32_t x) {
 
 // The variables' grids: the level of a sequence value on each, and the value of a level.
 struct TGrade {
-  std::vector<std::int64_t> niveis;
-  std::vector<double> minimo, passo, teto;  // a level's value is held to [minimo, teto]
+  struct TVariavel {
+    std::int64_t niveis;
+    double minimo, passo, teto;  // a level's value is held to [minimo, teto]
+  };
+  std::vector<TVariavel> variaveis;
+  int n = 0;
   // Every variable has at most 2^39 levels: the level floor(u * levels / 10000) is then the
   // same worked out in whole numbers (u * levels is below 2^53, exact as a double, and a quotient
   // below 2^40 is never rounded across a whole number by the division).
   bool inteiros = true;
 
-  explicit TGrade(const TDoeBase& plano) {
-    const int n = plano.NumVariaveis();
+  explicit TGrade(const TDoeBase& plano) : n(plano.NumVariaveis()) {
     for (int i = 0; i < n; ++i) {
-      niveis.push_back(NumeroNiveisGrade(plano.Xmin[i], plano.Xmax[i], plano.Xres[i]));
-      minimo.push_back(plano.Xmin[i]);
-      passo.push_back(plano.Xres[i]);
-      teto.push_back(std::max(plano.Xmin[i], plano.Xmax[i]));
-      inteiros = inteiros && niveis.back() <= (std::int64_t{1} << 39);
+      variaveis.push_back({NumeroNiveisGrade(plano.Xmin[i], plano.Xmax[i], plano.Xres[i]), plano.Xmin[i], plano.Xres[i],
+                           std::max(plano.Xmin[i], plano.Xmax[i])});
+      inteiros = inteiros && variaveis.back().niveis <= (std::int64_t{1} << 39);
     }
   }
-  int Tamanho() const { return static_cast<int>(niveis.size()); }
 
   // The grid row of sequence point x: on each variable the level of its value held to four
   // decimal places.
   [[gnu::always_inline]] void Linha(const std::uint32_t* x, std::int64_t* idx) const {
-    const int n = Tamanho();
+    const TVariavel* v = variaveis.data();
+    const int tamanho = n;
     if (inteiros) {
-      for (int i = 0; i < n; ++i) {
+      for (int i = 0; i < tamanho; ++i) {
         const auto u = static_cast<std::uint64_t>(DezMilesimos(x[i]));
-        const auto k = static_cast<std::uint64_t>(niveis[i]);
+        const auto k = static_cast<std::uint64_t>(v[i].niveis);
         idx[i] = static_cast<std::int64_t>(std::min(u * k / 10000u, k - 1));
       }
       return;
     }
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < tamanho; ++i) {
       const double u = static_cast<double>(DezMilesimos(x[i]));
-      const auto nivel = static_cast<std::int64_t>(std::floor(u * static_cast<double>(niveis[i]) / 10000.0));
-      idx[i] = std::clamp<std::int64_t>(nivel, 0, niveis[i] - 1);
+      const auto nivel = static_cast<std::int64_t>(std::floor(u * static_cast<double>(v[i].niveis) / 10000.0));
+      idx[i] = std::clamp<std::int64_t>(nivel, 0, v[i].niveis - 1);
     }
   }
-  // The value of level nivel of variable i, and the design of grid row idx.
-  [[gnu::always_inline]] double Valor(int i, std::int64_t nivel) const {
-    return std::clamp(minimo[i] + static_cast<double>(nivel) * passo[i], minimo[i], teto[i]);
+  // The value of level nivel of a variable.
+  [[gnu::always_inline]] static double Valor(const TVariavel& v, std::int64_t nivel) {
+    return std::clamp(v.minimo + static_cast<double>(nivel) * v.passo, v.minimo, v.teto);
   }
-  [[gnu::always_inline]] void Valores(const std::int64_t* idx, double* v) const {
-    for (int i = 0; i < Tamanho(); ++i) v[i] = Valor(i, idx[i]);
+  // The design of grid row idx.
+  [[gnu::always_inline]] void Valores(const std::int64_t* idx, double* valores) const {
+    const TVariavel* v = variaveis.data();
+    for (int i = 0; i < n; ++i) valores[i] = Valor(v[i], idx[i]);
+  }
+  // Whether grid row idx is the design of values `valores`.
+  [[gnu::always_inline]] bool Igual(const std::int64_t* idx, const double* valores) const {
+    const TVariavel* v = variaveis.data();
+    const int tamanho = n;
+    for (int i = 0; i < tamanho; ++i)
+      if (Valor(v[i], idx[i]) != valores[i]) return false;
+    return true;
   }
 };
 
@@ -194,8 +205,10 @@ void TPlanLowDisc::GerarSobol() {
   // points when it has fewer. A request far beyond the grid costs no memory.
   std::size_t previstos = static_cast<std::size_t>(NumPontos);
   std::size_t pontosGrade = 1;
-  for (std::int64_t k : grade.niveis)
-    pontosGrade = pontosGrade > previstos / static_cast<std::size_t>(k) ? previstos : pontosGrade * static_cast<std::size_t>(k);
+  for (const TGrade::TVariavel& v : grade.variaveis) {
+    const auto k = static_cast<std::size_t>(v.niveis);
+    pontosGrade = pontosGrade > previstos / k ? previstos : pontosGrade * k;
+  }
   previstos = std::min(previstos, pontosGrade);
   indices.valores.resize((previstos + 1) * static_cast<std::size_t>(n));
   // The set of rows sized for them too (at most half full), so that it is not rebuilt as it fills.
@@ -236,10 +249,7 @@ void TPlanLowDisc::GerarSobol() {
       }
       std::int64_t* idx = indices.valores.data() + static_cast<std::size_t>(j) * n;
       grade.Linha(x, idx);
-      const double* feito = Feitos.Valores.data() + static_cast<std::size_t>(j) * n;
-      int i = 0;
-      while (i < n && grade.Valor(i, idx[i]) == feito[i]) ++i;
-      if (i == n) {
+      if (grade.Igual(idx, Feitos.Valores.data() + static_cast<std::size_t>(j) * n)) {
         ++j;
         ultimoNovo = sequencia.Contador();
         continue;
