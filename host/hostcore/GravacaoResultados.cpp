@@ -204,7 +204,7 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
         fim = linha != cabecalho;
       } else {
         SomarUm(numero);
-        fim = !(linha.starts_with(numero) && linha.size() > numero.size() && linha[numero.size()] == ',');
+        fim = !(ComecaCom(linha, numero) && linha.size() > numero.size() && linha[numero.size()] == ',');
         if (!fim) ++lido.linhas;
       }
       if (fim) break;

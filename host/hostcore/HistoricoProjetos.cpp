@@ -8,6 +8,14 @@ namespace {
 
 constexpr std::uint8_t kErro = 1, kDescartada = 2, kViavel = 4, kOtimo = 8;
 
+// Whether two layouts are the same, length by length: the arrays' own comparison called the
+// library's memory comparison for every design stored, which took longer than this.
+bool MesmoLayout(const std::array<std::uint32_t, 8>& a, const std::array<std::uint32_t, 8>& b) {
+  for (std::size_t p = 0; p < a.size(); ++p)
+    if (a[p] != b[p]) return false;
+  return true;
+}
+
 }  // namespace
 
 void THistoricoProjetos::Adicionar(const TSolucaoItem& s) {
@@ -20,7 +28,7 @@ void THistoricoProjetos::Adicionar(const TSolucaoItem& s) {
     total += layout[p];
   }
   // Designs of one study nearly always share one layout: the last one is tried first.
-  if (layouts_.empty() || layouts_[ultimoLayout_] != layout) {
+  if (layouts_.empty() || !MesmoLayout(layouts_[ultimoLayout_], layout)) {
     ultimoLayout_ = static_cast<std::uint32_t>(std::find(layouts_.begin(), layouts_.end(), layout) - layouts_.begin());
     if (ultimoLayout_ == layouts_.size()) layouts_.push_back(layout);
   }

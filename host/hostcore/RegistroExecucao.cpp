@@ -273,7 +273,7 @@ bool LerCorpoProjeto(TCampos& campos, TSolucaoItem& s) {
 // Whether a line's content starts as design pNumero's line does: "d", the number's text and a blank.
 bool ComecaComoProjeto(std::string_view conteudo, std::string_view pNumero) {
   return conteudo.size() > pNumero.size() + 2 && conteudo[0] == 'd' && conteudo[1] == ' ' &&
-         conteudo.substr(2, pNumero.size()) == pNumero && conteudo[pNumero.size() + 2] == ' ';
+         ComecaCom(conteudo.substr(2), pNumero) && conteudo[pNumero.size() + 2] == ' ';
 }
 
 // The count of a marker line ("s 12", "end 12").

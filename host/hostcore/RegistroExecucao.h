@@ -102,6 +102,16 @@ inline void SomarUm(std::string& pNumero) {
   pNumero.insert(pNumero.begin(), '1');
 }
 
+// Whether pTexto starts with pInicio, compared byte by byte where they stand: the texts compared
+// are a few bytes (a number counted in text, at the start of each line of the record or of
+// history.csv), and a call of the library's comparison took longer than the comparison itself.
+inline bool ComecaCom(std::string_view pTexto, std::string_view pInicio) {
+  if (pTexto.size() < pInicio.size()) return false;
+  for (std::size_t i = 0; i < pInicio.size(); ++i)
+    if (pTexto[i] != pInicio[i]) return false;
+  return true;
+}
+
 // The checksum of a text for the record's and the status file's lines of format pVersao (FNV-1a,
 // 32 bits, for the first; CRC-32C from the second on); its text, " #" and eight hexadecimal
 // digits, and whether such a text is the checksum of pConteudo.
