@@ -168,6 +168,51 @@ struct TGrade {
   }
 };
 
+// How a resumed plan's comparison of its first points with the stopped run's designs ended.
+struct TComparacao {
+  int iguais = 0;                // the points that were the recorded designs, one by one in order
+  std::uint64_t ultimoNovo = 0;  // the sequence number of the last of them
+  bool acabou = false;           // the sequence ended, or the search gave up, before another point
+  bool repetido = false;         // a recorded design was found twice: the record held it twice
+  bool outro = false;            // the candidate in row iguais is the plan's next point, not the recorded one
+  std::uint64_t hashOutro = 0;   // its row's hash
+};
+
+// Draws the plan's points while they are the recorded designs (pFeitos, as many as pQuantos),
+// one by one in order, making none. A candidate with the values of the next recorded design is
+// that design: no point found before has them (a record holds no design twice), so its grid row
+// is free without a search of the set. Only a candidate of other values is searched for, to
+// know whether it is passed over or is the plan's next point, which the record does not hold
+// there. The rows found are put into the set in one pass, their slots fetched ahead; a row found
+// twice there means that the record held a design twice after all.
+TComparacao Comparar(TSequenciaSobol& sequencia, const TGrade& grade, TIndices& indices, const double* pFeitos, int pQuantos) {
+  const int n = grade.n;
+  if (indices.valores.size() < static_cast<std::size_t>(pQuantos + 1) * n)
+    indices.valores.resize(static_cast<std::size_t>(pQuantos + 1) * n);
+  TComparacao c;
+  while (c.iguais < pQuantos) {
+    const std::uint32_t* x = sequencia.Proximo();
+    if (!x || BuscaEsgotada(sequencia.Contador(), c.ultimoNovo)) {
+      c.acabou = true;
+      break;
+    }
+    std::int64_t* idx = indices.valores.data() + static_cast<std::size_t>(c.iguais) * n;
+    grade.Linha(x, idx);
+    if (grade.Igual(idx, pFeitos + static_cast<std::size_t>(c.iguais) * n)) {
+      ++c.iguais;
+      c.ultimoNovo = sequencia.Contador();
+      continue;
+    }
+    if (!indices.InserirAte(c.iguais)) break;
+    c.hashOutro = indices.Hash(idx);
+    if (indices.Vaga(c.iguais, c.hashOutro) < 0) continue;  // a grid point taken: passed over
+    c.outro = true;
+    break;
+  }
+  c.repetido = !indices.InserirAte(c.iguais);
+  return c;
+}
+
 }  // namespace
 
 bool BuscaEsgotada(std::uint64_t nTentados, std::uint64_t nUltimoNovo) {
@@ -221,66 +266,39 @@ void TPlanLowDisc::GerarSobol() {
       indices.valores.resize(std::max(static_cast<std::size_t>(j + 1) * n, 2 * indices.valores.size()));
     return indices.valores.data() + static_cast<std::size_t>(j) * n;
   };
-  constexpr int kAdiante = 16;
   std::vector<double> linha(static_cast<std::size_t>(n));
   int j = 0;  // the points found, the candidate's row among the indexes
   std::uint64_t ultimoNovo = 0;
 
-  // A resumed plan: while its points are the stopped run's designs, one by one in order, it
-  // only compares them. A candidate with the values of the next recorded design is that design:
-  // no point found before has them (a record holds no design twice), so its grid row is free
-  // without a search of the set. Only a candidate of other values is searched for, to know
-  // whether it is passed over or is the plan's next point, which the record does not hold there:
-  // from it on the plan makes its points. The rows found are put into the set in one pass, their
-  // slots fetched ahead; a row found twice means the record held a design twice, and the plan is
-  // then made afresh without it. (Recorded designs of another width than the variables' are left
-  // to the container's comparison of each design made.)
-  bool acabou = false;  // the sequence ended, or the search gave up
+  // A resumed plan makes its points only from the first that is not the stopped run's design at
+  // its place (recorded designs of another width than the variables' are left to the container's
+  // comparison of each design made).
   if (Feitos.Quantidade > 0 && Feitos.Largura() == static_cast<std::size_t>(n)) {
-    const int feitos = static_cast<int>(std::min<std::size_t>(Feitos.Quantidade, static_cast<std::size_t>(NumPontos)));
-    if (indices.valores.size() < static_cast<std::size_t>(feitos + 1) * n) indices.valores.resize(static_cast<std::size_t>(feitos + 1) * n);
-    bool outro = false;  // the candidate in row j is the plan's next point and not the recorded one
-    std::uint64_t hashOutro = 0;
-    while (j < feitos) {
-      const std::uint32_t* x = sequencia.Proximo();
-      if (!x || BuscaEsgotada(sequencia.Contador(), ultimoNovo)) {
-        acabou = true;
-        break;
-      }
-      std::int64_t* idx = indices.valores.data() + static_cast<std::size_t>(j) * n;
-      grade.Linha(x, idx);
-      if (grade.Igual(idx, Feitos.Valores.data() + static_cast<std::size_t>(j) * n)) {
-        ++j;
-        ultimoNovo = sequencia.Contador();
-        continue;
-      }
-      if (!indices.InserirAte(j)) break;
-      hashOutro = indices.Hash(idx);
-      if (indices.Vaga(j, hashOutro) < 0) continue;  // a grid point taken: passed over
-      grade.Valores(idx, linha.data());
-      outro = true;
-      break;
-    }
-    if (!indices.InserirAte(j)) {
-      // Not this plan's designs, whatever their order: made afresh.
-      Feitos = TPontosPlano();
-      GerarSobol();
+    const int quantos = static_cast<int>(std::min<std::size_t>(Feitos.Quantidade, static_cast<std::size_t>(NumPontos)));
+    const TComparacao c = Comparar(sequencia, grade, indices, Feitos.Valores.data(), quantos);
+    Feitos = TPontosPlano();
+    if (c.repetido) {
+      GerarSobol();  // a record that holds a design twice is no plan's: the plan made afresh
       return;
     }
+    j = c.iguais;
+    ultimoNovo = c.ultimoNovo;
     Projetos.Inicio = static_cast<std::size_t>(j);
-    Feitos = TPontosPlano();
-    if (outro) {
-      indices.Inserir(j, hashOutro);
+    if (c.acabou) return;
+    if (c.outro) {
+      indices.Inserir(j, c.hashOutro);
+      grade.Valores(indices.Linha(j), linha.data());
       AcrescentarProjeto(linha.data(), n);
       ++j;
       ultimoNovo = sequencia.Contador();
     }
   }
-  if (acabou) return;
+
 
   // The candidates are drawn a few ahead of their test, each with its grid row, its hash and its
   // number in the sequence, and the table's slot for it is asked of memory when it is drawn: the
   // slots of a large plan's table are far apart, and the test would otherwise wait for each.
+  constexpr int kAdiante = 16;
   std::vector<std::int64_t> adiante(static_cast<std::size_t>(kAdiante) * n);
   std::uint64_t hashes[kAdiante], contadores[kAdiante];
   int sorteados = 0, testados = 0;
