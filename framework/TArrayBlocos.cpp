@@ -69,6 +69,10 @@ void* AlocarBloco(std::size_t bytes) {
     const std::size_t c = tamanho / 16 - 1;
     if (void* bloco = g.topo[c]) {
       std::memcpy(&g.topo[c], bloco, sizeof(void*));
+      // The next block of the class is fetched now, for writing: a list of a thousand blocks
+      // freed a while ago is seldom in the first cache, and the next pop would wait on reading
+      // its link (a prefetch of a null pointer does nothing).
+      __builtin_prefetch(g.topo[c], 1);
       --g.quantos[c];
       g.bytes -= tamanho;
       return bloco;
