@@ -81,8 +81,11 @@ void TDoeBase::AcrescentarProjeto(const double* pValores, int pN) {
   const std::size_t largura = Projetos.Largura();
   if (Projetos.Inicio < Feitos.Quantidade) {
     // Still the stopped run's designs, in order: this one is counted, not kept, when it is the
-    // recorded design at its place.
-    if (IgualAoFeito(pValores, pN, Projetos.Inicio)) {
+    // recorded design at its place (equal values are the same design, as the host compares them).
+    const double* feito = Feitos.Projeto(Projetos.Inicio);
+    std::size_t j = 0;
+    while (j < largura && (static_cast<int>(j) < pN ? pValores[j] : -1.0) == feito[j]) ++j;
+    if (j == largura) {
       ++Projetos.Inicio;
       return;
     }

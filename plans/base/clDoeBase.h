@@ -61,18 +61,6 @@ class TDoeBase : public TObject {
   // instead when it equals the next one too.
   void AcrescentarProjeto(const double* pValores, int pN);
 
-  // Whether a design of pN values, completed as AcrescentarProjeto completes it, equals the stopped
-  // run's design pFeito (from 0) value by value (equal values are the same design, as the host
-  // compares them).
-  // Inline: a resumed plan asks it of every point it draws.
-  bool IgualAoFeito(const double* pValores, int pN, std::size_t pFeito) const {
-    const std::size_t largura = Feitos.Largura();
-    const double* feito = Feitos.Projeto(pFeito);
-    for (std::size_t j = 0; j < largura; ++j)
-      if ((static_cast<int>(j) < pN ? pValores[j] : -1.0) != feito[j]) return false;
-    return true;
-  }
-
   // The number of variables the limits describe: explicit limit vectors of different lengths
   // describe only as many variables as the shortest of them.
   int NumVariaveis() const;

@@ -71,6 +71,46 @@ TEST(DoeBase, LogsTheGenerationAndTheDesignsItMade) {
   }
 }
 
+// Given the designs a stopped run evaluated, a generation counts its first designs that are those
+// designs at their places (Projetos.Inicio) and keeps only the designs from the first that
+// differs; recorded designs of other widths are not compared, and they serve one generation.
+TEST(DoeBase, KeepsOnlyTheDesignsAfterTheRecordedOnesThatAreItsOwn) {
+  const struct {
+    const char* caso;
+    std::vector<double> feitos;  // one common value each
+    int numX;                    // the recorded designs' common values
+    std::vector<int> descartados;
+    std::size_t inicio;
+    std::vector<double> designs;  // the first value of each design kept
+    const char* fim;              // the log's last line
+  } casos[] = {
+      {"its own first designs", {1, 2, 3}, 1, {}, 3, {4, 5, 6}, "DOE finalizou a geração de 6 pontos (PlanTeste)"},
+      // Its second design is not the recorded one, whose later designs are then not looked at.
+      {"one differs", {1, 3, 4}, 1, {}, 1, {2, 3, 4, 5, 6}, "DOE finalizou a geração de 6 pontos (PlanTeste)"},
+      {"more than the plan makes", {1, 2, 3, 4, 5, 6, 7}, 1, {}, 6, {}, "DOE finalizou a geração de 6 pontos (PlanTeste)"},
+      {"after a discarded point", {1, 3}, 1, {1}, 2, {4, 5, 6}, "DOE foi capaz de gerar apenas 5 pontos (PlanTeste)"},
+      {"of another width", {1, 2}, 2, {}, 0, {1, 2, 3, 4, 5, 6}, "DOE finalizou a geração de 6 pontos (PlanTeste)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    TDoeRoteiro doe(LinhasDe(6), c.descartados);
+    doe.NumPontos = 6;
+    doe.NumVariaveisX = 1;
+    doe.Feitos.NumX = c.numX;
+    doe.Feitos.Valores = c.feitos;
+    doe.Feitos.Quantidade = c.feitos.size() / static_cast<std::size_t>(c.numX);
+    doe.GerarPontos();
+    EXPECT_EQ(doe.Projetos.Inicio, c.inicio);
+    std::vector<double> designs;
+    for (const TSolucaoItem& s : ParaSolucoes(doe.Projetos)) designs.push_back(s.X[0]);
+    EXPECT_EQ(designs, c.designs);
+    EXPECT_EQ(doe.log.back(), c.fim);
+    doe.GerarPontos();
+    EXPECT_EQ(doe.Projetos.Inicio, 0u);
+    EXPECT_EQ(doe.Projetos.Quantidade, 6u - c.descartados.size());
+  }
+}
+
 TEST(DoeBase, SplitsEachRowIntoCommonAndRelativeValues) {
   TDoeRoteiro doe({{1, 2, 3, 4, 5}, {6, 7, 8}}, {});
   doe.fOnAtualizarLog = nullptr;  // without a log handler the generation is the same, silent
