@@ -3,7 +3,9 @@
 #include "optimisers/SeekHybrid/clSeekHybrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -144,6 +146,15 @@ TPopulacao THDGA::GerarFilhos(const TPopulacao& pPais) {
 
 namespace {
 
+// a when c holds, b otherwise, chosen by masks of their bits: a compiler keeps a branch for a
+// plain choice between values it can work out lazily, and this choice is as good as random to
+// the processor.
+inline double Escolher(bool c, double a, double b) {
+  const std::uint64_t mascara = std::uint64_t{0} - static_cast<std::uint64_t>(c);
+  return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & mascara) |
+                               (std::bit_cast<std::uint64_t>(b) & ~mascara));
+}
+
 // The spread factor of the bounded crossover for a bound ratio beta, one fresh draw each.
 // From beta = 8 on, beta^-(index + 1) is at most 2^-57, far below half a unit in the last place
 // of 2, so 2 minus it is 2 exactly and the power is skipped: the usual case once the parents lie
@@ -153,14 +164,15 @@ double Espalhamento(double pBeta) {
   static_assert(kIndiceCruzamento + 1 >= 19, "8^-(index + 1) must stay below 2^-54");
   double u = Random();
   // With alfa exactly 2, 1 / alfa is 0.5 and u * alfa is 2u, both exact: written so, the usual
-  // case waits on no division before its power.
+  // case waits on no division before its power. Both bases are worked out and one is chosen
+  // without a branch (Escolher), so that a wrong guess of the draw's side throws no work away.
   if (pBeta >= 8) {
-    if (u <= 0.5) return std::pow(2 * u, 1 / expoente);
-    return std::pow(1 / (2 - 2 * u), 1 / expoente);
+    const double abaixo = 2 * u, acima = 1 / (2 - 2 * u);
+    return std::pow(Escolher(u <= 0.5, abaixo, acima), 1 / expoente);
   }
   double alfa = 2 - std::pow(pBeta, -expoente);
-  if (u <= 1 / alfa) return std::pow(u * alfa, 1 / expoente);
-  return std::pow(1 / (2 - u * alfa), 1 / expoente);
+  const double abaixo = u * alfa, acima = 1 / (2 - u * alfa);
+  return std::pow(Escolher(u <= 1 / alfa, abaixo, acima), 1 / expoente);
 }
 
 }  // namespace
