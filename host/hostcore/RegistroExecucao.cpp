@@ -85,24 +85,13 @@ bool OitoDigitos(std::uint64_t bloco) {
          0x3333333333333333ull;
 }
 
-// w / 10^d rounded to the nearest double (ties to even), w below 2^64 and d at most 19, in whole
-// numbers: w / 5^d as a quotient of 64 significant bits and whether anything remains, then the
-// 53 bits kept rounded on the rest.
-double Quociente(std::uint64_t w, int d) {
-  if (w == 0) return 0;
-  const int zeros = std::countl_zero(w);
-  const unsigned __int128 dividendo = static_cast<unsigned __int128>(w << zeros) << 64;
-  const unsigned __int128 q = dividendo / kPotencias5[d];
-  bool resto = dividendo != q * kPotencias5[d];
-  // The quotient is at least 2^82: its top 64 bits, the bits below them folded into the rest.
-  const int alto = 64 - std::countl_zero(static_cast<std::uint64_t>(q >> 64));
-  std::uint64_t m = static_cast<std::uint64_t>(q >> alto);
-  resto = resto || (q & ((static_cast<unsigned __int128>(1) << alto) - 1)) != 0;
-  int expoente = alto - 64 - zeros - d;  // the value is m * 2^expoente
+// m * 2^expoente rounded to the nearest double (ties to even): m has its top bit set, and pResto
+// says whether anything nonzero lies below its last bit.
+double Arredondado(std::uint64_t m, bool pResto, int expoente) {
   const std::uint64_t baixos = m & 0x7FF;
   m >>= 11;
   expoente += 11;
-  if (baixos > 0x400 || (baixos == 0x400 && (resto || (m & 1)))) {
+  if (baixos > 0x400 || (baixos == 0x400 && (pResto || (m & 1)))) {
     if (++m == (std::uint64_t{1} << 53)) {
       m >>= 1;
       ++expoente;
@@ -111,6 +100,68 @@ double Quociente(std::uint64_t w, int d) {
   // m has 53 bits, so the value's binary exponent is expoente + 52: far inside the normal range.
   const std::uint64_t bits = (static_cast<std::uint64_t>(expoente + 52 + 1023) << 52) | (m & ((std::uint64_t{1} << 52) - 1));
   return std::bit_cast<double>(bits);
+}
+
+// 1 / 5^d for d from 1 to 19 as 128 bits: floor(2^(128 + l) / 5^d), l the place of 5^d's top
+// bit, which puts the reciprocal's own top bit at 127 (worked out at compile time, by long
+// division one bit at a time).
+struct TReciproco {
+  std::uint64_t alto, baixo;
+  int l;
+};
+constexpr std::array<TReciproco, 20> Reciprocos() {
+  std::array<TReciproco, 20> reciprocos{};
+  for (int d = 1; d < 20; ++d) {
+    const std::uint64_t divisor = kPotencias5[d];
+    const int l = 63 - std::countl_zero(divisor);
+    unsigned __int128 q = 0;  // the quotient's bits above its 128th are zeros, shifted out
+    std::uint64_t resto = 0;  // below 2 * 5^19: no overflow
+    for (int bit = 128 + l; bit >= 0; --bit) {
+      resto = resto * 2 + (bit == 128 + l ? 1 : 0);
+      q <<= 1;
+      if (resto >= divisor) {
+        resto -= divisor;
+        q |= 1;
+      }
+    }
+    reciprocos[static_cast<std::size_t>(d)] = {static_cast<std::uint64_t>(q >> 64), static_cast<std::uint64_t>(q), l};
+  }
+  return reciprocos;
+}
+constexpr std::array<TReciproco, 20> kReciprocos = Reciprocos();
+
+// w / 10^d rounded to the nearest double (ties to even), w below 2^64 and d at most 19, in whole
+// numbers: w / 5^d as a quotient of 64 significant bits and whether anything remains, then the
+// 53 bits kept rounded on the rest. The quotient is first taken from a multiplication by 1 / 5^d,
+// which a division's wait made worth it: that product falls short of the exact quotient by less
+// than one in its last bit kept here, so it decides the rounding unless the bits below the
+// rounding bit are all zeros (a tie, or an exact quotient) or all ones (the shortfall could carry
+// into it): then (an exact quotient, nearly always) the quotient is divided exactly.
+double Quociente(std::uint64_t w, int d) {
+  if (w == 0) return 0;
+  const int zeros = std::countl_zero(w);
+  const std::uint64_t normal = w << zeros;
+  if (d > 0) {
+    // (w << zeros) * 2^64 / 5^d times 2^l, its fraction left out: below 2^128.
+    const TReciproco& r = kReciprocos[static_cast<std::size_t>(d)];
+    const unsigned __int128 a = static_cast<unsigned __int128>(normal) * r.alto +
+                                ((static_cast<unsigned __int128>(normal) * r.baixo) >> 64);
+    const int alto = 64 - std::countl_zero(static_cast<std::uint64_t>(a >> 64));
+    const std::uint64_t m = static_cast<std::uint64_t>(a >> alto);
+    const unsigned __int128 mascara = (static_cast<unsigned __int128>(1) << alto) - 1;
+    const unsigned __int128 abaixo = a & mascara;
+    const std::uint64_t resto = m & 0x3FF;  // the bits of m below its rounding bit
+    if (!(resto == 0 && abaixo == 0) && !(resto == 0x3FF && abaixo == mascara))
+      return Arredondado(m, true, alto - r.l - 64 - zeros - d);
+  }
+  const unsigned __int128 dividendo = static_cast<unsigned __int128>(normal) << 64;
+  const unsigned __int128 q = dividendo / kPotencias5[d];
+  bool resto = dividendo != q * kPotencias5[d];
+  // The quotient is at least 2^82: its top 64 bits, the bits below them folded into the rest.
+  const int alto = 64 - std::countl_zero(static_cast<std::uint64_t>(q >> 64));
+  const std::uint64_t m = static_cast<std::uint64_t>(q >> alto);
+  resto = resto || (q & ((static_cast<unsigned __int128>(1) << alto) - 1)) != 0;
+  return Arredondado(m, resto, alto - 64 - zeros - d);  // the value is m * 2^(alto - 64 - zeros - d)
 }
 
 // A decimal without exponent of at most 19 digits, as the record's shortest number texts nearly

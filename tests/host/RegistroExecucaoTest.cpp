@@ -165,7 +165,7 @@ TEST(RunRecord, ANumberThatRepeatsTheTextBeforeItReadsAsItsOwnText) {
 
 TEST(RunRecord, EveryNumberTextReadsAsTheLibraryReadsIt) {
   // Texts a record may hold, read as the library reads them: halfway cases between two doubles
-  // (ties go to the even one), mantissas beyond 2^53, leading and trailing zeros, 19 digits and
+  // (ties go to the even one), with decimals too (an exact quotient), mantissas beyond 2^53, leading and trailing zeros, 19 digits and
   // more, exponents and the texts the library alone reads.
   const char* const textos[] = {"9007199254740993",      "9007199254740995",     "9007199254740992",   "18014398509481986",
                                 "0.30000000000000004",   "0.40850000000000003",  "0.11082849999999998", "1234567890123456789",
@@ -173,7 +173,8 @@ TEST(RunRecord, EveryNumberTextReadsAsTheLibraryReadsIt) {
                                 "5.",                    ".5",                   "007.2500",           "0.0000000000000000001",
                                 "0.00000000000000000001", "99999999999999999.9", "1e-05",              "2.5e+300",
                                 "-1.7976931348623157e308", "4.9406564584124654e-324", "inf",           "-inf",
-                                "0.9999999999999999",    "0.99999999999999995",  "123456.78901234567", "8.000000000000002"};
+                                "0.9999999999999999",    "0.99999999999999995",  "123456.78901234567", "8.000000000000002",
+                                "9007199254740993.0",    "9007199254740995.00",  "4503599627370497.5", "1801439850948198.5"};
   const std::string cabecalho = LinhaCabecalhoRegistro("0123456789abcdef");
   for (const char* numero : textos) {
     double esperado = 0;
