@@ -1,6 +1,7 @@
 #include "host/hostcore/HistoricoProjetos.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace hostcore {
 
@@ -8,12 +9,14 @@ namespace {
 
 constexpr std::uint8_t kErro = 1, kDescartada = 2, kViavel = 4, kOtimo = 8;
 
-// Whether two layouts are the same, length by length: the arrays' own comparison called the
-// library's memory comparison for every design stored, which took longer than this.
+// Whether two layouts are the same, as four words of two lengths each: the arrays' own comparison
+// called the library's memory comparison for every design stored, which took longer than this,
+// and a comparison length by length took eight steps.
 bool MesmoLayout(const std::array<std::uint32_t, 8>& a, const std::array<std::uint32_t, 8>& b) {
-  for (std::size_t p = 0; p < a.size(); ++p)
-    if (a[p] != b[p]) return false;
-  return true;
+  std::uint64_t x[4], y[4];
+  std::memcpy(x, a.data(), sizeof x);
+  std::memcpy(y, b.data(), sizeof y);
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "host/hostcore/HistoricoProjetos.h"
+
+#include <gtest/gtest.h>
+
+using namespace hostcore;
+
+namespace {
+
+// A design whose eight parts (X, V, W, K, Y, M, R, G) have the lengths given, each value telling
+// its part and place apart.
+TSolucaoItem Projeto(const std::array<int, 8>& tamanhos, double base) {
+  TSolucaoItem s;
+  s.Models = TVetorSolucaoSolver{TSolucaoSolver{}};
+  TSolucaoSolver& m = s.Modelo();
+  TVetor* partes[] = {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G};
+  for (std::size_t p = 0; p < 8; ++p) {
+    partes[p]->SetLength(tamanhos[p]);
+    for (int i = 0; i < tamanhos[p]; ++i) (*partes[p])[i] = base + 10.0 * static_cast<double>(p) + i;
+  }
+  m.NivelInviabilidade = base;
+  m.Viavel = true;
+  return s;
+}
+
+}  // namespace
+
+TEST(DesignHistory, DesignsOfLayoutsThatDifferInAnyOnePartAreRebuiltAsStored) {
+  // Each layout differs from the first in one part only, and the designs alternate with it, so
+  // the store tells every part's length apart from the layout of the design stored before.
+  const std::array<int, 8> comum{2, 1, 1, 1, 3, 1, 1, 1};
+  std::vector<TSolucaoItem> projetos;
+  for (std::size_t p = 0; p < 8; ++p) {
+    std::array<int, 8> outro = comum;
+    outro[p] += 1;
+    projetos.push_back(Projeto(comum, 1000.0 * static_cast<double>(2 * p)));
+    projetos.push_back(Projeto(outro, 1000.0 * static_cast<double>(2 * p + 1)));
+  }
+  THistoricoProjetos historico;
+  for (const TSolucaoItem& s : projetos) historico.Adicionar(s);
+  ASSERT_EQ(historico.Tamanho(), static_cast<int>(projetos.size()));
+  for (std::size_t i = 0; i < projetos.size(); ++i) {
+    const TSolucaoItem lido = historico.Projeto(static_cast<int>(i));
+    const TSolucaoItem& s = projetos[i];
+    const TSolucaoSolver &m = s.Modelo(), &ml = lido.Modelo();
+    EXPECT_TRUE(IsVetorIgual(lido.X, s.X) && IsVetorIgual(lido.V, s.V) && IsVetorIgual(lido.W, s.W) && IsVetorIgual(lido.K, s.K) &&
+                IsVetorIgual(ml.Y, m.Y) && IsVetorIgual(ml.M, m.M) && IsVetorIgual(ml.R, m.R) && IsVetorIgual(ml.G, m.G))
+        << "design " << i;
+    EXPECT_EQ(ml.NivelInviabilidade, m.NivelInviabilidade) << "design " << i;
+  }
+}
