@@ -360,9 +360,13 @@ std::uint32_t SomaVerificacao(std::string_view pTexto) {
 std::uint32_t SomaLinha(std::string_view pTexto, int pVersao) { return pVersao == 1 ? SomaVerificacao(pTexto) : Crc32c(pTexto); }
 
 std::string TextoSoma(std::string_view pConteudo, int pVersao) {
-  char soma[16];
-  std::snprintf(soma, sizeof soma, " #%08x", SomaLinha(pConteudo, pVersao));
-  return soma;
+  // Written digit by digit: the formatted print cost as much as the rest of a record line.
+  static constexpr char kDigitos[] = "0123456789abcdef";
+  const std::uint32_t soma = SomaLinha(pConteudo, pVersao);
+  std::string texto(10, ' ');
+  texto[1] = '#';
+  for (int i = 0; i < 8; ++i) texto[2 + i] = kDigitos[(soma >> (28 - 4 * i)) & 15];
+  return texto;
 }
 
 namespace {
