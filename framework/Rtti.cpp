@@ -1,5 +1,6 @@
 #include "framework/Rtti.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -189,6 +190,11 @@ const TRegistroTipo kRegistrosBasicos[] = {
 }  // namespace rtti
 
 // Classes.
+
+std::uint64_t NovaSerieClasse() {
+  static std::atomic<std::uint64_t> proxima{1};
+  return proxima.fetch_add(1, std::memory_order_relaxed);
+}
 
 const TPropInfo* TClassInfo::Propriedade(std::string_view nome) const {
   for (TClass c = this; c; c = c->Pai)

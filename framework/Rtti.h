@@ -170,11 +170,18 @@ struct TPropInfo {
   rtti::TTypeKind Kind() const { return Tipo->Kind; }
 };
 
+// The next number of TClassInfo::Serie (safe from any thread).
+std::uint64_t NovaSerieClasse();
+
 struct TClassInfo {
   std::string Nome;
   TClass Pai = nullptr;
   TObject* (*Construtor)() = nullptr;  // the basic constructor: every field zero
   std::vector<TPropInfo> Propriedades;  // published by this class (the parent's are not repeated)
+  // A number no other class description of the process was given: a library unloaded and
+  // loaded again may put a new description at the address of an old one, and what was worked
+  // out once for a class (the events CopiarEventos copies) must not be taken for the new one.
+  std::uint64_t Serie = NovaSerieClasse();
 
   // A new object made with the basic constructor; null for a class that has none.
   TObject* Create() const { return Construtor ? Construtor() : nullptr; }

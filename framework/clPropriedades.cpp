@@ -1,6 +1,10 @@
 #include "framework/clPropriedades.h"
 
 #include <algorithm>
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <mutex>
 
 #include "framework/Exceptions.h"
 #include "framework/clRegional.h"
@@ -417,22 +421,85 @@ bool MesmoTipoDeEvento(const TPropInfo& a, const TPropInfo& b) {
   return a.Tipo->NomeQualificado == b.Tipo->NomeQualificado;
 }
 
+// Whether a property of the source may be copied into one of the destination: both published,
+// of one kind, and for objects and events only when they are wanted, events of one type.
+bool Copiavel(const TPropInfo* origem, const TPropInfo* destino, bool soValores) {
+  if (!origem || !destino || origem->Kind() != destino->Kind()) return false;
+  switch (origem->Kind()) {
+    case TTypeKind::tkClass: return !soValores;
+    case TTypeKind::tkMethod: return !soValores && MesmoTipoDeEvento(*origem, *destino);
+    default: return true;
+  }
+}
+
+void CopiarPar(const TPropInfo& origem, const TPropInfo& destino, const TObject& pOrigem, TObject& pDestino) {
+  switch (origem.Kind()) {
+    case TTypeKind::tkClass:
+    case TTypeKind::tkMethod:
+      // The same object, the same handler: the value is shared as it is.
+      destino.Gravar(pDestino, origem.Ler(pOrigem));
+      break;
+    default:
+      destino.Gravar(pDestino, TextoToValor(destino.Tipo, ValorToTexto(origem.Ler(pOrigem))));
+      break;
+  }
+}
+
 void Copiar(const TObject& pOrigem, TObject& pDestino, std::string_view pNome, bool soValores) {
   const TPropInfo* origem = pOrigem.ClassType()->Propriedade(pNome);
   const TPropInfo* destino = pDestino.ClassType()->Propriedade(pNome);
-  if (!origem || !destino || origem->Kind() != destino->Kind()) return;
-  switch (origem->Kind()) {
-    case TTypeKind::tkClass:
-    case TTypeKind::tkMethod:
-      if (soValores) return;
-      // The same object, the same handler: the value is shared as it is.
-      if (origem->Kind() == TTypeKind::tkMethod && !MesmoTipoDeEvento(*origem, *destino)) return;
-      destino->Gravar(pDestino, origem->Ler(pOrigem));
-      break;
-    default:
-      destino->Gravar(pDestino, TextoToValor(destino->Tipo, ValorToTexto(origem->Ler(pOrigem))));
-      break;
+  if (Copiavel(origem, destino, soValores)) CopiarPar(*origem, *destino, pOrigem, pDestino);
+}
+
+// The events CopiarEventos copies from an object of one class to an object of another, in the
+// order it copies them: each "On..." property of the source's (its root class's first, a name
+// published again by a subclass once for each), paired with the destination's of that name.
+struct TParEvento {
+  const TPropInfo* origem;
+  const TPropInfo* destino;
+};
+using TParesEventos = std::vector<TParEvento>;
+
+TParesEventos MontarParesEventos(TClass origem, TClass destino) {
+  TParesEventos pares;
+  for (const TPropInfo* p : origem->TodasPropriedades()) {
+    if (p->Nome.rfind("On", 0) != 0) continue;
+    const TPropInfo* o = origem->Propriedade(p->Nome);
+    const TPropInfo* d = destino->Propriedade(p->Nome);
+    if (Copiavel(o, d, false)) pares.push_back({o, d});
   }
+  return pares;
+}
+
+// The pairs are worked out once per pair of classes: solvers and plug-in wrappers copy their
+// host's handlers at every design, and finding them by name each time cost about 4,400
+// instructions a copy. A class is known by its address and its number (Serie), so a class
+// description made again where an unloaded library's was is a new key; the old entries are never
+// used again and never freed (one small list per pair of classes a process ever copies
+// between). The map is guarded by a mutex for threads; each thread remembers its last pair so
+// that a copy repeated between the same classes takes no lock.
+struct TChavePar {
+  TClass origem;
+  std::uint64_t serieOrigem;
+  TClass destino;
+  std::uint64_t serieDestino;
+  auto operator<=>(const TChavePar&) const = default;
+};
+
+const TParesEventos& ParesEventos(TClass origem, TClass destino) {
+  const TChavePar chave{origem, origem->Serie, destino, destino->Serie};
+  thread_local TChavePar ultimaChave{};
+  thread_local const TParesEventos* ultimos = nullptr;
+  if (ultimos && ultimaChave == chave) return *ultimos;
+  // Never destroyed, so that a copy made while the process ends still finds it.
+  static auto& mutex = *new std::mutex;
+  static auto& conhecidos = *new std::map<TChavePar, TParesEventos>;
+  std::lock_guard<std::mutex> trava(mutex);
+  auto achado = conhecidos.find(chave);
+  if (achado == conhecidos.end()) achado = conhecidos.emplace(chave, MontarParesEventos(origem, destino)).first;
+  ultimaChave = chave;
+  ultimos = &achado->second;
+  return *ultimos;
 }
 
 }  // namespace
@@ -442,8 +509,8 @@ void CopiarPropriedade(const TObject& pOrigem, TObject& pDestino, std::string_vi
 }
 
 void CopiarEventos(const TObject& pOrigem, TObject& pDestino) {
-  for (const TPropInfo* p : pOrigem.ClassType()->TodasPropriedades())
-    if (p->Nome.rfind("On", 0) == 0 && pDestino.ClassType()->Propriedade(p->Nome)) CopiarPropriedade(pOrigem, pDestino, p->Nome);
+  for (const TParEvento& par : ParesEventos(pOrigem.ClassType(), pDestino.ClassType()))
+    CopiarPar(*par.origem, *par.destino, pOrigem, pDestino);
 }
 
 void CopiarValorPropriedade(const TObject& pOrigem, TObject& pDestino, std::string_view pNome) {
