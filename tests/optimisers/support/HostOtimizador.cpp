@@ -37,16 +37,28 @@ TVetorSolucaoItem TAvaliador::Analisar(const TVetorSolucaoItem& pSolucoes) {
 }
 
 namespace {
-// The hash of a design's inputs; -0 hashes as 0, since they compare equal.
+// One value folded into a lane of the hash; -0 hashes as 0, since they compare equal (adding 0
+// turns -0 into 0 and leaves every other value as it is).
+std::uint64_t Misturar(std::uint64_t h, double x) {
+  const double v = x + 0.0;
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 29);
+}
+
+// The hash of a design's inputs. The even and the odd values go to two lanes that do not wait
+// on each other's multiplications: every evaluated design is hashed, and one chain through all
+// its values took twice as long.
 std::uint64_t HashEntradas(const double* x, std::size_t n) {
-  std::uint64_t h = n;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double v = x[i] == 0 ? 0.0 : x[i];
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
-    h ^= h >> 29;
+  std::uint64_t a = n, b = 0xC2B2AE3D27D4EB4Full;
+  std::size_t i = 0;
+  for (; i + 1 < n; i += 2) {
+    a = Misturar(a, x[i]);
+    b = Misturar(b, x[i + 1]);
   }
+  if (i < n) a = Misturar(a, x[i]);
+  std::uint64_t h = a ^ (b * 0xFF51AFD7ED558CCDull);
   // The table takes the low bits: mix every bit into them.
   h ^= h >> 33;
   h *= 0xFF51AFD7ED558CCDull;
