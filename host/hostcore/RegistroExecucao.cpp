@@ -86,19 +86,18 @@ bool OitoDigitos(std::uint64_t bloco) {
 }
 
 // m * 2^expoente rounded to the nearest double (ties to even): m has its top bit set, and pResto
-// says whether anything nonzero lies below its last bit.
+// says whether anything nonzero lies below its last bit. Without a branch: whether a number rounds
+// up is as random as the numbers, and a branch on it was mispredicted half the time. The 11 bits
+// dropped, with the rest folded into their lowest, carry one into the 53 kept when they are above
+// half, or half and the last kept bit is odd. A carry out of the 53 bits (all ones rounded up)
+// gives 2^53: the exponent is put in one below its place and the 53 bits added to it, so their
+// top bit, or that carry, lands in it.
 double Arredondado(std::uint64_t m, bool pResto, int expoente) {
-  const std::uint64_t baixos = m & 0x7FF;
+  const std::uint64_t baixos = (m & 0x7FF) | pResto;
   m >>= 11;
-  expoente += 11;
-  if (baixos > 0x400 || (baixos == 0x400 && (pResto || (m & 1)))) {
-    if (++m == (std::uint64_t{1} << 53)) {
-      m >>= 1;
-      ++expoente;
-    }
-  }
-  // m has 53 bits, so the value's binary exponent is expoente + 52: far inside the normal range.
-  const std::uint64_t bits = (static_cast<std::uint64_t>(expoente + 52 + 1023) << 52) | (m & ((std::uint64_t{1} << 52) - 1));
+  m += (baixos + 0x3FF + (m & 1)) >> 11;
+  // m has 53 bits, so the value's binary exponent is expoente + 11 + 52: far inside the normal range.
+  const std::uint64_t bits = (static_cast<std::uint64_t>(expoente + 11 + 52 + 1022) << 52) + m;
   return std::bit_cast<double>(bits);
 }
 

@@ -202,6 +202,27 @@ TEST(RunRecord, EveryNumberTextReadsAsTheLibraryReadsIt) {
   ASSERT_EQ(lidos.size(), valores.size());
   for (std::size_t i = 0; i < valores.size(); ++i)
     ASSERT_EQ(std::bit_cast<std::uint64_t>(lidos[i].X[0]), std::bit_cast<std::uint64_t>(valores[i])) << NumeroExato(valores[i]);
+  // Decimal texts of 1 to 19 random digits with the point at every place, most of them no
+  // double's shortest text (quotients near the halfway points between two doubles among them).
+  std::string decimais = cabecalho;
+  std::vector<std::string> textosDecimais;
+  for (int i = 0; i < 40000; ++i) {
+    const std::size_t n = 1 + static_cast<std::size_t>(i % 19);
+    std::string numero;
+    for (std::size_t k = 0; k < n; ++k) numero += static_cast<char>('0' + aleatorio() % 10);
+    numero.insert(aleatorio() % (n + 1), ".");
+    if (numero == ".") numero = "0";
+    textosDecimais.push_back(numero);
+    decimais += LinhaComSoma("d " + std::to_string(i + 1) + " 2 " + numero + " 2 0 0 0 1 5 0 0 1 5 4 0");
+  }
+  const std::vector<TSolucaoItem> lidosDecimais = LerTudo(decimais, leitura);
+  ASSERT_EQ(lidosDecimais.size(), textosDecimais.size());
+  for (std::size_t i = 0; i < textosDecimais.size(); ++i) {
+    const std::string& numero = textosDecimais[i];
+    double esperado = 0;
+    std::from_chars(numero.data(), numero.data() + numero.size(), esperado);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(lidosDecimais[i].X[0]), std::bit_cast<std::uint64_t>(esperado)) << numero;
+  }
 }
 
 TEST(RunRecord, DesignsAreReadIntoOneItemWithoutACopyOfTheirOwn) {
