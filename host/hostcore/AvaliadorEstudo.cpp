@@ -18,17 +18,44 @@ const double kInfinito = std::numeric_limits<double>::infinity();
 // whose value it takes.
 int NumeroAtributo(const TSaida& saida) { return saida.Objeto.GetPropriedadeInteiroItem("NumeroAtributo", 0); }
 
-// A hash of a design's identity (its exact bits: -0 was made 0 before): the high half of a
-// 64-bit hash, the better mixed one.
+constexpr std::uint64_t kHashInicial = 1469598103934665603ull;
+
+// One more value of a design's identity into its 64-bit hash (its exact bits: -0 was made 0
+// before).
+std::uint64_t Misturar(std::uint64_t hash, double valor) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &valor, sizeof bits);
+  hash = (hash ^ bits) * 1099511628211ull;
+  return hash ^ (hash >> 29);
+}
+
+// A hash of a design's identity: the high half of its 64-bit hash, the better mixed one.
 std::uint32_t Espalhar(const std::vector<double>& chave) {
-  std::uint64_t hash = 1469598103934665603ull;
-  for (double valor : chave) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &valor, sizeof bits);
-    hash = (hash ^ bits) * 1099511628211ull;
-    hash ^= hash >> 29;
-  }
+  std::uint64_t hash = kHashInicial;
+  for (double valor : chave) hash = Misturar(hash, valor);
   return static_cast<std::uint32_t>(hash >> 32);
+}
+
+// Hands the values of a design's identity to pDestino in order: for each of its parts (inputs X
+// and V, parameters K) the count of its values, then the values, those of X and V put on their
+// variables' grids. Designs are matched on the grid the optimisers put them on, so that a design
+// read back from a saved state whose numbers were rounded to text is still known. Without a grid
+// (resolution 0) a value is matched as printed with 15 digits, which is how saved states keep it.
+template <class TParte, class TDestino>
+void ValoresDaChave(const TDisciplina& d, const TDisciplina::TGrades& grades, const TParte (&partes)[3], TDestino&& pDestino) {
+  const std::vector<TDisciplina::TGradeVariavel>* gradesParte[3] = {&grades.Comuns, &grades.Relativas, nullptr};
+  for (int p = 0; p < 3; ++p) {
+    const TParte& parte = partes[p];
+    pDestino(static_cast<double>(parte.n));  // keeps (1)(2,3) apart from (1,2)(3)
+    for (int i = 0; i < parte.n; ++i) {
+      double valor = parte.valores[i];
+      if (gradesParte[p] && i < static_cast<int>(gradesParte[p]->size())) {
+        const TDisciplina::TGradeVariavel& g = (*gradesParte[p])[static_cast<std::size_t>(i)];
+        valor = g.Resolucao > 0 ? d.AjustaEntradaResolucao(valor, g.Minimo, g.Maximo, g.Resolucao) : TextoToFloat(FloatToTexto(valor));
+      }
+      pDestino(valor == 0 ? 0.0 : valor);  // -0 and 0 are one value
+    }
+  }
 }
 
 double ValorAtributo(const TVetor& y, int numero) { return numero >= 1 && numero <= y.Length() ? y[numero - 1] : kInfinito; }
@@ -62,29 +89,20 @@ void TAvaliadorEstudo::SetSlots(std::unique_ptr<TSlotsAnalise> pSlots, int pNumE
 }
 
 void TAvaliadorEstudo::Chave(const TParte (&partes)[3], std::vector<double>& chave) const {
-  // Designs are matched on the grid the optimisers put them on, so that a design read back from
-  // a saved state whose numbers were rounded to text is still known. Without a grid (resolution
-  // 0) a value is matched as printed with 15 digits, which is how saved states keep it.
   chave.clear();
-  const std::vector<TDisciplina::TGradeVariavel>* grades[3] = {&grades_.Comuns, &grades_.Relativas, nullptr};
-  for (int p = 0; p < 3; ++p) {
-    const TParte& parte = partes[p];
-    chave.push_back(static_cast<double>(parte.n));  // keeps (1)(2,3) apart from (1,2)(3)
-    for (int i = 0; i < parte.n; ++i) {
-      double valor = parte.valores[i];
-      if (grades[p] && i < static_cast<int>(grades[p]->size())) {
-        const TDisciplina::TGradeVariavel& g = (*grades[p])[static_cast<std::size_t>(i)];
-        valor = g.Resolucao > 0 ? disciplina_.AjustaEntradaResolucao(valor, g.Minimo, g.Maximo, g.Resolucao)
-                                : TextoToFloat(FloatToTexto(valor));
-      }
-      chave.push_back(valor == 0 ? 0.0 : valor);  // -0 and 0 are one value
-    }
-  }
+  ValoresDaChave(disciplina_, grades_, partes, [&chave](double valor) { chave.push_back(valor); });
 }
 
 void TAvaliadorEstudo::Chave(const TSolucaoItem& s, std::vector<double>& chave) const {
   auto parte = [](const TVetor& v) { return TParte{v.Length() ? &v[0] : nullptr, v.Length()}; };
   Chave({parte(s.X), parte(s.V), parte(s.K)}, chave);
+}
+
+std::uint32_t TAvaliadorEstudo::HashDaChave(const TSolucaoItem& s) const {
+  auto parte = [](const TVetor& v) { return TParte{v.Length() ? &v[0] : nullptr, v.Length()}; };
+  std::uint64_t hash = kHashInicial;
+  ValoresDaChave(disciplina_, grades_, {parte(s.X), parte(s.V), parte(s.K)}, [&hash](double valor) { hash = Misturar(hash, valor); });
+  return static_cast<std::uint32_t>(hash >> 32);
 }
 
 void TAvaliadorEstudo::ChaveGuardada(int posicao, std::vector<double>& chave) const {
@@ -257,8 +275,7 @@ void TAvaliadorEstudo::Lembrar(const TSolucaoItem& pSolucao) {
 }
 
 void TAvaliadorEstudo::Recuperar(const TSolucaoItem& pSolucao) {
-  Chave(pSolucao, chave_);
-  hashesRecuperados_.push_back(Espalhar(chave_));
+  hashesRecuperados_.push_back(HashDaChave(pSolucao));
   historico_.Adicionar(pSolucao);
 }
 

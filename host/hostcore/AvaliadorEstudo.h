@@ -93,6 +93,8 @@ class TAvaliadorEstudo {
   void Chave(const TParte (&partes)[3], std::vector<double>& chave) const;
   void Chave(const TSolucaoItem& s, std::vector<double>& chave) const;
   void ChaveGuardada(int posicao, std::vector<double>& chave) const;
+  // The hash of the design's identity (Espalhar's of its key), worked out without the key.
+  std::uint32_t HashDaChave(const TSolucaoItem& s) const;
   // The history position of the design with that identity (whose hash is pHash, see Espalhar),
   // or -1 and the free slot of the table.
   int Procurar(const std::vector<double>& chave, std::uint32_t pHash, std::size_t& vaga) const;

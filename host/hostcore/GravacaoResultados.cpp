@@ -86,8 +86,7 @@ TConferencia ConferenciaDoEstudo(const TDisciplina& d) {
 // Why a recorded design cannot be one of this study's: a count of values that is not the count
 // of the study's elements of that kind, or a variable's value that is no number or lies far off
 // its range. Empty when it fits.
-// Asked of every design of a record: it builds a text only for a design that does not fit.
-std::string ForaDoEstudo(const TConferencia& c, const TSolucaoItem& s) {
+[[gnu::noinline]] std::string PorQueNaoCabe(const TConferencia& c, const TSolucaoItem& s) {
   const TSolucaoSolver& m = s.Modelo();
   const TVetor* valores[] = {&s.X, &s.V, &s.K, &m.Y, &m.M, &m.R, &m.G};
   static constexpr const char* oque[] = {"variables",  "relative variables", "parameters", "attributes",
@@ -105,6 +104,19 @@ std::string ForaDoEstudo(const TConferencia& c, const TSolucaoItem& s) {
   for (int i = 0; i < s.V.Length(); ++i)
     if (!std::isfinite(s.V[i])) return "V" + std::to_string(i + 1) + " = " + NumeroExato(s.V[i]) + " is no number";
   return {};
+}
+
+// The same, asked of every design of a record: the tests run here first, all counts at once and
+// with nothing to clean up, and only a design that fails one is looked at again for the text.
+std::string ForaDoEstudo(const TConferencia& c, const TSolucaoItem& s) {
+  const TSolucaoSolver& m = s.Modelo();
+  bool cabe = ((s.X.Length() ^ c.n[0]) | (s.V.Length() ^ c.n[1]) | (s.K.Length() ^ c.n[2]) | (m.Y.Length() ^ c.n[3]) |
+               (m.M.Length() ^ c.n[4]) | (m.R.Length() ^ c.n[5]) | (m.G.Length() ^ c.n[6])) == 0;
+  const double *x = s.X.data(), *menores = c.menores.data(), *maiores = c.maiores.data();
+  for (std::size_t i = 0, n = c.grades.size(); cabe && i < n; ++i) cabe = x[i] >= menores[i] && x[i] <= maiores[i];
+  const double* v = s.V.data();
+  for (int i = 0, n = s.V.Length(); cabe && i < n; ++i) cabe = std::isfinite(v[i]);
+  return cabe ? std::string() : PorQueNaoCabe(c, s);
 }
 
 std::uint64_t Tamanho(const std::string& caminho) {

@@ -25,22 +25,27 @@ void THistoricoProjetos::Adicionar(const TSolucaoItem& s) {
   const TSolucaoSolver& m = s.Modelo();
   const TVetor* partes[] = {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G};
   TLayout layout;
-  std::size_t total = 1;  // the values, and the infeasibility level
-  for (std::size_t p = 0; p < layout.size(); ++p) {
-    layout[p] = static_cast<std::uint32_t>(partes[p]->Length());
-    total += layout[p];
-  }
+  for (std::size_t p = 0; p < layout.size(); ++p) layout[p] = static_cast<std::uint32_t>(partes[p]->Length());
   // Designs of one study nearly always share one layout: the last one is tried first.
   if (layouts_.empty() || !MesmoLayout(layouts_[ultimoLayout_], layout)) {
     ultimoLayout_ = static_cast<std::uint32_t>(std::find(layouts_.begin(), layouts_.end(), layout) - layouts_.begin());
     if (ultimoLayout_ == layouts_.size()) layouts_.push_back(layout);
+    // The parts that hold values in this layout, and the count of values with the infeasibility
+    // level: the copy below walks only those (a study's designs have most of their parts empty).
+    cheias_.n = 0;
+    cheias_.total = 1;
+    for (std::uint8_t p = 0; p < layout.size(); ++p) {
+      if (layout[p] > 0) cheias_.partes[cheias_.n++] = p;
+      cheias_.total += layout[p];
+    }
   }
   inicio_.push_back(valores_.size());
   layout_.push_back(ultimoLayout_);
   // A design's values go straight into the room at the end of the last block when it has it (a
   // resume stores a million designs, and a copy per vector cost more than their few values).
-  if (double* destino = valores_.Espaco(total)) {
-    for (std::size_t p = 0; p < layout.size(); ++p) {
+  if (double* destino = valores_.Espaco(cheias_.total)) {
+    for (std::uint32_t k = 0; k < cheias_.n; ++k) {
+      const std::uint8_t p = cheias_.partes[k];
       const double* v = partes[p]->data();
       for (std::uint32_t j = 0; j < layout[p]; ++j) *destino++ = v[j];
     }

@@ -43,6 +43,12 @@ class THistoricoProjetos {
   TBlocosValores<std::uint8_t> bandeiras_;
   std::vector<TLayout> layouts_;
   std::uint32_t ultimoLayout_ = 0;  // the layout of the design added last
+  // Of that layout: the parts that hold values, in order, and the count of a design's numbers.
+  struct TPartesCheias {
+    std::uint8_t partes[8];
+    std::uint32_t n = 0;
+    std::size_t total = 0;
+  } cheias_;
 };
 
 }  // namespace hostcore
