@@ -400,6 +400,30 @@ bool LerSoma(std::string_view pTextoSoma, std::uint32_t& valor) {
   return (invalido & 16) == 0;
 }
 
+// The eight hexadecimal digits (small letters) of a checksum as the run writes them, in the
+// text's order from the lowest byte: its nibbles spread one to a byte (the lowest first), put in
+// the text's order (the highest first), then made digits, with 'a' - '0' - 10 more for those above 9.
+std::uint64_t DigitosSoma(std::uint32_t soma) {
+  std::uint64_t v = soma;
+  v = (v | (v << 16)) & 0x0000FFFF0000FFFFull;
+  v = (v | (v << 8)) & 0x00FF00FF00FF00FFull;
+  v = (v | (v << 4)) & 0x0F0F0F0F0F0F0F0Full;
+  v = __builtin_bswap64(v);
+  const std::uint64_t letras = ((v + 0x0606060606060606ull) >> 4) & 0x0101010101010101ull;
+  return v + 0x3030303030303030ull + letras * ('a' - '0' - 10);
+}
+
+// Whether a checksum text (" #" and eight hexadecimal digits) is that of pSoma: compared as the
+// run writes it, eight bytes at once; a text of another shape or in capitals is read digit by digit.
+bool SomaEscrita(std::string_view pTextoSoma, std::uint32_t pSoma) {
+  std::uint64_t escritos;
+  if (pTextoSoma.size() == 10 && pTextoSoma[0] == ' ' && pTextoSoma[1] == '#' &&
+      (std::memcpy(&escritos, pTextoSoma.data() + 2, 8), escritos == DigitosSoma(pSoma)))
+    return true;
+  std::uint32_t lida = 0;
+  return LerSoma(pTextoSoma, lida) && lida == pSoma;
+}
+
 // The checksums of up to four texts worked out side by side: each byte's step waits on the step
 // before it (a multiplication), so independent chains take about the time of one.
 constexpr int kSomasJuntas = 4;
@@ -573,10 +597,9 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
   std::string_view conteudo = linha.substr(0, marca);
   // The first line names the format, and so the kind of checksum of every line.
   if (numero == 1) leitura_.versao = VersaoDoCabecalho(linha);
-  std::uint32_t lida = 0;
   const bool confere = leitura_.versao != 0 && marca != std::string_view::npos &&
-                       (pSoma && marca == n - 10 ? LerSoma(linha.substr(marca), lida) && lida == *pSoma
-                                                 : SomaConfere(linha.substr(marca), conteudo, leitura_.versao));
+                       (pSoma && marca == n - 10 ? SomaEscrita(linha.substr(marca), *pSoma)
+                                                 : SomaEscrita(linha.substr(marca), SomaLinha(conteudo, leitura_.versao)));
   if (!confere) {
     if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
     throw danificada(marca == std::string_view::npos ? "no checksum" : "its checksum does not match");

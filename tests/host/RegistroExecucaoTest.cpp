@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -71,6 +72,29 @@ TEST(RunRecord, AnEntryCutShortIsLeftOutAndDamageIsFound) {
   EXPECT_THROW(LerTudo(estragado, leitura), ERegistroInvalido);
   EXPECT_THROW(LerTudo("<Solucao>\n", leitura), ERegistroInvalido);
   EXPECT_THROW(LerTudo(cabecalho + dois, leitura), ERegistroInvalido);  // design 1 is missing
+}
+
+TEST(RunRecord, AChecksumIsReadInEitherCaseAndEveryDigitOfItCounts) {
+  // Sums of lines whose checksums hold every hexadecimal digit, as the run writes them and in
+  // capitals; any one digit changed, or made a character of another kind, is damage.
+  const std::string cabecalho = LinhaCabecalhoRegistro("0123456789abcdef");
+  std::set<char> digitos;
+  for (int id = 1; id <= 64 || digitos.size() < 16; ++id) {
+    std::string linha = LinhaProjeto(Projeto(1, TVetor{0.5 * id, 2}, 5.0 / id));
+    const std::size_t soma = linha.size() - 9;  // the eight digits before the line end
+    for (std::size_t i = soma; i < soma + 8; ++i) digitos.insert(linha[i]);
+    TLeituraRegistro leitura;
+    std::string capitais = linha;
+    for (std::size_t i = soma; i < soma + 8; ++i) capitais[i] = static_cast<char>(std::toupper(capitais[i]));
+    for (const std::string& forma : {linha, capitais}) ASSERT_EQ(LerTudo(cabecalho + forma, leitura).size(), 1u) << forma;
+    for (std::size_t i = soma; i < soma + 8; ++i)
+      for (char outro : {linha[i] == '0' ? '1' : '0', 'g', ' '}) {
+        std::string estragada = linha;
+        estragada[i] = outro;
+        EXPECT_THROW(LerTudo(cabecalho + estragada, leitura), ERegistroInvalido) << estragada;
+      }
+  }
+  EXPECT_EQ(digitos.size(), 16u);
 }
 
 namespace {
