@@ -24,8 +24,8 @@ bool MesmoLayout(const std::array<std::uint32_t, 8>& a, const std::array<std::ui
 void THistoricoProjetos::Adicionar(const TSolucaoItem& s) {
   const TSolucaoSolver& m = s.Modelo();
   const TVetor* partes[] = {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G};
-  TLayout layout;
-  for (std::size_t p = 0; p < layout.size(); ++p) layout[p] = static_cast<std::uint32_t>(partes[p]->Length());
+  auto n = [](const TVetor& v) { return static_cast<std::uint32_t>(v.Length()); };
+  const TLayout layout{n(s.X), n(s.V), n(s.W), n(s.K), n(m.Y), n(m.M), n(m.R), n(m.G)};
   // Designs of one study nearly always share one layout: the last one is tried first.
   if (layouts_.empty() || !MesmoLayout(layouts_[ultimoLayout_], layout)) {
     ultimoLayout_ = static_cast<std::uint32_t>(std::find(layouts_.begin(), layouts_.end(), layout) - layouts_.begin());

@@ -26,25 +26,30 @@ TSolucaoItem Projeto(const std::array<int, 8>& tamanhos, double base) {
 
 TEST(DesignHistory, DesignsOfLayoutsThatDifferInAnyOnePartAreRebuiltAsStored) {
   // Each layout differs from the first in one part only, and the designs alternate with it, so
-  // the store tells every part's length apart from the layout of the design stored before.
-  const std::array<int, 8> comum{2, 1, 1, 1, 3, 1, 1, 1};
-  std::vector<TSolucaoItem> projetos;
-  for (std::size_t p = 0; p < 8; ++p) {
-    std::array<int, 8> outro = comum;
-    outro[p] += 1;
-    projetos.push_back(Projeto(comum, 1000.0 * static_cast<double>(2 * p)));
-    projetos.push_back(Projeto(outro, 1000.0 * static_cast<double>(2 * p + 1)));
-  }
-  THistoricoProjetos historico;
-  for (const TSolucaoItem& s : projetos) historico.Adicionar(s);
-  ASSERT_EQ(historico.Tamanho(), static_cast<int>(projetos.size()));
-  for (std::size_t i = 0; i < projetos.size(); ++i) {
-    const TSolucaoItem lido = historico.Projeto(static_cast<int>(i));
-    const TSolucaoItem& s = projetos[i];
-    const TSolucaoSolver &m = s.Modelo(), &ml = lido.Modelo();
-    EXPECT_TRUE(IsVetorIgual(lido.X, s.X) && IsVetorIgual(lido.V, s.V) && IsVetorIgual(lido.W, s.W) && IsVetorIgual(lido.K, s.K) &&
-                IsVetorIgual(ml.Y, m.Y) && IsVetorIgual(ml.M, m.M) && IsVetorIgual(ml.R, m.R) && IsVetorIgual(ml.G, m.G))
-        << "design " << i;
-    EXPECT_EQ(ml.NivelInviabilidade, m.NivelInviabilidade) << "design " << i;
+  // the store tells every part's length apart from the layout of the design stored before. The
+  // first layouts have values in every part, or in a study's few parts only (the others empty);
+  // the designs are stored over and over, so that some cross from one block of values to the next.
+  for (const std::array<int, 8>& comum : {std::array<int, 8>{2, 1, 1, 1, 3, 1, 1, 1}, std::array<int, 8>{2, 0, 0, 0, 1, 0, 0, 1}}) {
+    SCOPED_TRACE(::testing::PrintToString(comum));
+    std::vector<TSolucaoItem> projetos;
+    for (int vez = 0; vez < 200; ++vez)
+      for (std::size_t p = 0; p < 8; ++p) {
+        std::array<int, 8> outro = comum;
+        outro[p] += 1;
+        projetos.push_back(Projeto(comum, 1000.0 * static_cast<double>(projetos.size())));
+        projetos.push_back(Projeto(outro, 1000.0 * static_cast<double>(projetos.size())));
+      }
+    THistoricoProjetos historico;
+    for (const TSolucaoItem& s : projetos) historico.Adicionar(s);
+    ASSERT_EQ(historico.Tamanho(), static_cast<int>(projetos.size()));
+    for (std::size_t i = 0; i < projetos.size(); ++i) {
+      const TSolucaoItem lido = historico.Projeto(static_cast<int>(i));
+      const TSolucaoItem& s = projetos[i];
+      const TSolucaoSolver &m = s.Modelo(), &ml = lido.Modelo();
+      ASSERT_TRUE(IsVetorIgual(lido.X, s.X) && IsVetorIgual(lido.V, s.V) && IsVetorIgual(lido.W, s.W) && IsVetorIgual(lido.K, s.K) &&
+                  IsVetorIgual(ml.Y, m.Y) && IsVetorIgual(ml.M, m.M) && IsVetorIgual(ml.R, m.R) && IsVetorIgual(ml.G, m.G))
+          << "design " << i;
+      ASSERT_EQ(ml.NivelInviabilidade, m.NivelInviabilidade) << "design " << i;
+    }
   }
 }
