@@ -28,9 +28,9 @@ TVetorSolucaoItem TAvaliador::Analisar(const TVetorSolucaoItem& pSolucoes) {
       s.Modelo().Viavel = true;
     }
   }
+  distintos_.InserirTodas(avaliados);
   for (TSolucaoItem& s : avaliados) {
     ++avaliacoes;
-    distintos_.Inserir(s.X);
     s.ID = proximoID_++;
   }
   return avaliados;
@@ -74,12 +74,29 @@ std::uint64_t Vaga(std::uint64_t h, std::size_t k) { return (h & 0xFFFFFFFF00000
 std::size_t EntradaDaVaga(std::uint64_t v) { return static_cast<std::size_t>(v & 0xFFFFFFFFull) - 1; }
 }  // namespace
 
-// The input becomes a new entry unless an entry holds the same values (NaN equals nothing, so
-// a design with a NaN input is always new).
-void TAvaliador::TEntradas::Inserir(const TVetor& x) {
-  const double* v = x.data();
-  const std::size_t n = static_cast<std::size_t>(x.Length());
-  const std::uint64_t h = HashEntradas(v, n);
+// The batch's inputs in order. The table grows first for the whole batch and every hash is
+// worked out before the look-ups, so that each look-up's slot is fetched a few designs ahead: the
+// table of a run's thousands of designs lies beyond the first cache, and a look-up waited on it.
+void TAvaliador::TEntradas::InserirTodas(const TVetorSolucaoItem& pLote) {
+  const std::size_t total = static_cast<std::size_t>(pLote.Length());
+  while (2 * (hashes_.size() + total) > tabela_.size()) Crescer();
+  hashesLote_.resize(total);
+  for (std::size_t k = 0; k < total; ++k) {
+    const TVetor& x = pLote[static_cast<int>(k)].X;
+    hashesLote_[k] = HashEntradas(x.data(), static_cast<std::size_t>(x.Length()));
+  }
+  constexpr std::size_t kAdiante = 8;
+  const std::size_t mascara = tabela_.size() - 1;
+  for (std::size_t k = 0; k < total; ++k) {
+    if (k + kAdiante < total) __builtin_prefetch(&tabela_[hashesLote_[k + kAdiante] & mascara]);
+    const TVetor& x = pLote[static_cast<int>(k)].X;
+    Inserir(x.data(), static_cast<std::size_t>(x.Length()), hashesLote_[k]);
+  }
+}
+
+// The input v of n values, of hash h, becomes a new entry unless an entry holds the same values
+// (NaN equals nothing, so a design with a NaN input is always new).
+void TAvaliador::TEntradas::Inserir(const double* v, std::size_t n, std::uint64_t h) {
   if (2 * (hashes_.size() + 1) > tabela_.size()) Crescer();
   const std::size_t mascara = tabela_.size() - 1;
   const std::uint64_t alto = h & 0xFFFFFFFF00000000ull;

@@ -64,15 +64,17 @@ class TAvaliador {
   // design.
   class TEntradas {
    public:
-    void Inserir(const TVetor& x);
+    void InserirTodas(const TVetorSolucaoItem& pLote);
     int Tamanho() const { return static_cast<int>(hashes_.size()); }
 
    private:
+    void Inserir(const double* v, std::size_t n, std::uint64_t h);
     void Crescer();
     std::vector<double> valores_;          // entry k at [inicio_[k], inicio_[k + 1])
     std::vector<std::size_t> inicio_{0};
     std::vector<std::uint64_t> hashes_;    // entry k's hash, to grow the table without reading values
     std::vector<std::uint64_t> tabela_;    // slots (see Vaga); a power of two long
+    std::vector<std::uint64_t> hashesLote_;  // the hashes of the batch being inserted
   };
   TEntradas distintos_;
   int proximoID_ = 1;
