@@ -1,5 +1,6 @@
 #include "host/hostcore/AvaliadorEstudo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -36,26 +37,33 @@ std::uint32_t Espalhar(const std::vector<double>& chave) {
   return static_cast<std::uint32_t>(hash >> 32);
 }
 
-// Hands the values of a design's identity to pDestino in order: for each of its parts (inputs X
-// and V, parameters K) the count of its values, then the values, those of X and V put on their
-// variables' grids. Designs are matched on the grid the optimisers put them on, so that a design
-// read back from a saved state whose numbers were rounded to text is still known. Without a grid
+// Hands the values of one part of a design's identity to pDestino in order: the count of its
+// values, then the values, the first of them put on the variables' grids pGrades (none for the
+// parameters). Designs are matched on the grid the optimisers put them on, so that a design read
+// back from a saved state whose numbers were rounded to text is still known. Without a grid
 // (resolution 0) a value is matched as printed with 15 digits, which is how saved states keep it.
-template <class TParte, class TDestino>
-void ValoresDaChave(const TDisciplina& d, const TDisciplina::TGrades& grades, const TParte (&partes)[3], TDestino&& pDestino) {
-  const std::vector<TDisciplina::TGradeVariavel>* gradesParte[3] = {&grades.Comuns, &grades.Relativas, nullptr};
-  for (int p = 0; p < 3; ++p) {
-    const TParte& parte = partes[p];
-    pDestino(static_cast<double>(parte.n));  // keeps (1)(2,3) apart from (1,2)(3)
-    for (int i = 0; i < parte.n; ++i) {
-      double valor = parte.valores[i];
-      if (gradesParte[p] && i < static_cast<int>(gradesParte[p]->size())) {
-        const TDisciplina::TGradeVariavel& g = (*gradesParte[p])[static_cast<std::size_t>(i)];
-        valor = g.Resolucao > 0 ? d.AjustaEntradaResolucao(valor, g.Minimo, g.Maximo, g.Resolucao) : TextoToFloat(FloatToTexto(valor));
-      }
-      pDestino(valor == 0 ? 0.0 : valor);  // -0 and 0 are one value
-    }
+// Inline in its callers, each part on its own: a resume hashes a million recorded designs.
+template <class TDestino>
+[[gnu::always_inline]] inline void ParteDaChave(const TDisciplina& d, const double* pValores, int pN,
+                                                const std::vector<TDisciplina::TGradeVariavel>* pGrades, TDestino& pDestino) {
+  pDestino(static_cast<double>(pN));  // keeps (1)(2,3) apart from (1,2)(3)
+  const int comGrade = pGrades ? std::min(pN, static_cast<int>(pGrades->size())) : 0;
+  for (int i = 0; i < comGrade; ++i) {
+    const TDisciplina::TGradeVariavel& g = (*pGrades)[static_cast<std::size_t>(i)];
+    const double valor = g.Resolucao > 0 ? d.AjustaEntradaResolucao(pValores[i], g.Minimo, g.Maximo, g.Resolucao)
+                                         : TextoToFloat(FloatToTexto(pValores[i]));
+    pDestino(valor == 0 ? 0.0 : valor);  // -0 and 0 are one value
   }
+  for (int i = comGrade; i < pN; ++i) pDestino(pValores[i] == 0 ? 0.0 : pValores[i]);
+}
+
+// The values of a design's identity, part by part: its inputs X and V, and its parameters K.
+template <class TParte, class TDestino>
+[[gnu::always_inline]] inline void ValoresDaChave(const TDisciplina& d, const TDisciplina::TGrades& grades,
+                                                  const TParte (&partes)[3], TDestino&& pDestino) {
+  ParteDaChave(d, partes[0].valores, partes[0].n, &grades.Comuns, pDestino);
+  ParteDaChave(d, partes[1].valores, partes[1].n, &grades.Relativas, pDestino);
+  ParteDaChave(d, partes[2].valores, partes[2].n, nullptr, pDestino);
 }
 
 double ValorAtributo(const TVetor& y, int numero) { return numero >= 1 && numero <= y.Length() ? y[numero - 1] : kInfinito; }
