@@ -238,9 +238,17 @@ void NaGradeNoLugar(const TDisciplina& d, TSolucaoItem& s, const std::vector<TDi
   if (s.X.RefCount() > 1) s.X = s.X.Clone();
   if (s.V.RefCount() > 1) s.V = s.V.Clone();
   auto ajustar = [&d](TVetor& valores, const std::vector<TDisciplina::TGradeVariavel>& grades, const char* tipo) {
-    for (int i = 0; i < valores.Length(); ++i) {
-      const TDisciplina::TGradeVariavel g = d.GradeVariavel(grades, tipo, i);
-      valores[i] = ValorNaGrade(valores[i], g.Minimo, g.Maximo, g.Resolucao);
+    // The values and the grids read through plain pointers held for the loop: written through
+    // the array's handle, every value made the compiler read the array's and the grids' bounds
+    // again, and copy each grid through the stack (about twice the instructions a value).
+    double* v = valores.data();
+    const int n = valores.Length();
+    const int comGrade = std::min(n, static_cast<int>(grades.size()));
+    const TDisciplina::TGradeVariavel* g = grades.data();
+    for (int i = 0; i < comGrade; ++i) v[i] = ValorNaGrade(v[i], g[i].Minimo, g[i].Maximo, g[i].Resolucao);
+    for (int i = comGrade; i < n; ++i) {
+      const TDisciplina::TGradeVariavel sem = d.GradeVariavel(grades, tipo, i);
+      v[i] = ValorNaGrade(v[i], sem.Minimo, sem.Maximo, sem.Resolucao);
     }
   };
   ajustar(s.X, pComuns, kComum);
