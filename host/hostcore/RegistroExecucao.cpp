@@ -356,7 +356,15 @@ std::uint32_t SomaVerificacao(std::string_view pTexto) {
   return soma;
 }
 
-std::uint32_t SomaLinha(std::string_view pTexto, int pVersao) { return pVersao == 1 ? SomaVerificacao(pTexto) : Crc32c(pTexto); }
+namespace {
+
+// SomaLinha's work, for the reader's own calls: taken inline there, without a call through the
+// library's table of exported functions for each line.
+std::uint32_t SomaDaVersao(std::string_view pTexto, int pVersao) { return pVersao == 1 ? SomaVerificacao(pTexto) : Crc32c(pTexto); }
+
+}  // namespace
+
+std::uint32_t SomaLinha(std::string_view pTexto, int pVersao) { return SomaDaVersao(pTexto, pVersao); }
 
 std::string TextoSoma(std::string_view pConteudo, int pVersao) {
   // Written digit by digit: the formatted print cost as much as the rest of a record line.
@@ -599,7 +607,7 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
   if (numero == 1) leitura_.versao = VersaoDoCabecalho(linha);
   const bool confere = leitura_.versao != 0 && marca != std::string_view::npos &&
                        (pSoma && marca == n - 10 ? SomaEscrita(linha.substr(marca), *pSoma)
-                                                 : SomaEscrita(linha.substr(marca), SomaLinha(conteudo, leitura_.versao)));
+                                                 : SomaEscrita(linha.substr(marca), SomaDaVersao(conteudo, leitura_.versao)));
   if (!confere) {
     if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
     throw danificada(marca == std::string_view::npos ? "no checksum" : "its checksum does not match");
