@@ -177,3 +177,37 @@ TEST(HostRecords, ResultTableNamesItsColumns) {
   s.Modelo().R = TVetor{0.25, 4.7};
   EXPECT_EQ(otimo.Linha(s).substr(0, 30), "4,3,1,0.5,-1,4.7,0.25,<= 0,Fal");
 }
+
+// A design read back from a record is indexed by the identity an evaluated design is found by:
+// its inputs on the variables' grids (-0 taken for 0, a value a fraction of a step off its grid
+// for the grid's value, a value of a variable without a grid as printed with 15 digits) and the
+// parameters' values. Inputs of each of those forms find it; inputs a step away do not.
+TEST(HostEvaluation, ARecoveredDesignIsFoundByEveryFormOfItsInputs) {
+  TSetupGlobal modelo = estudo_box::Modelo();
+  modelo.SetPropriedadeValor("VariavelComum", 2, "Resolucao", TVetorStr{"0"});  // x2 without a grid
+  estudo_box::Item(modelo, "Parametro", "Parametro", {{"Descricao", "k"}, {"Valor", "2.5"}});
+  TDisciplina d;
+  d.AdicionarDisciplina(modelo);
+  const struct {
+    double x1, x2;          // the recorded design
+    double outroX1, outroX2;  // inputs asked for
+    bool achado;
+  } casos[] = {
+      {0.0, 1.0, -0.0, 1.0, true},
+      {-0.0, 2.0, 0.0, 2.0, true},
+      {1.2345, 1.0, 1.23451, 1.0, true},
+      {1.2345, 1.0, 1.2346, 1.0, false},
+      {3.0, 0.1 + 0.2, 3.0, 0.3, true},
+      {3.0, 0.1 + 0.2, 3.0, 0.3001, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(::testing::Message() << caso.x1 << " " << caso.x2 << " asked as " << caso.outroX1 << " " << caso.outroX2);
+    TAvaliadorEstudo avaliador(d);
+    TSolucaoItem recuperado = Projeto(caso.x1, caso.x2);
+    recuperado.K = TVetor{2.5};
+    avaliador.Recuperar(recuperado);
+    ASSERT_EQ(avaliador.IndexarRecuperados(), 0);
+    const double entradas[] = {caso.outroX1, caso.outroX2};
+    EXPECT_EQ(avaliador.AvaliadoAntes(entradas, 2, 0), caso.achado);
+  }
+}
