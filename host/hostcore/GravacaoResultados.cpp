@@ -224,7 +224,8 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
       prefixo = lido;
       fim = lido.linhas == pProjetos;
     }
-    return fim ? texto.size() : inicio;
+    // Once the kept rows end, the rest of the file is not read: it is replaced anyway.
+    return fim ? TPastaResultados::kParar : inicio;
   });
   return prefixo;
 }

@@ -179,6 +179,10 @@ std::string TPastaResultados::LerEmBlocos(std::string_view nome,
       ::close(fd);
       throw;
     }
+    if (consumidos == kParar) {
+      ::close(fd);
+      return {};
+    }
     std::memmove(bloco.data(), bloco.data() + consumidos, guardados - consumidos);
     guardados -= consumidos;
   }

@@ -59,7 +59,9 @@ class TPastaResultados {
   // is a symbolic link.
   std::string Ler(std::string_view nome) const;
   // Reads a file of the folder in blocks: pConsumir gets the text not consumed yet and answers
-  // how much of it it consumed. Returns what is left at the end. Refuses a link as Ler does.
+  // how much of it it consumed, or kParar when it needs no more of the file (the rest is not
+  // read). Returns what is left at the end (nothing after kParar). Refuses a link as Ler does.
+  static constexpr std::size_t kParar = static_cast<std::size_t>(-1);
   std::string LerEmBlocos(std::string_view nome, const std::function<std::size_t(std::string_view)>& pConsumir) const;
   // Replaces a file whole: a new file written beside it and renamed into place, so a reader sees
   // the old content or the new, never half of it; it keeps the replaced file's mode and owner.
