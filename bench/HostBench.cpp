@@ -104,18 +104,23 @@ void ExecucoesGrandes() {
   std::filesystem::remove_all(platform::PrivateTempFolder() + "bench-plano-64");
 }
 
-// Cuts a finished run's record after its first pProjetos designs: what a run stopped there leaves
-// (a kill leaves a prefix of the record; the other files are rebuilt or replaced by the resume).
-bool CortarRegistro(const std::string& pasta, int pProjetos) {
-  const std::string caminho = pasta + "/evaluations.txt";
+// The first pLinhas lines of a file of the folder, the rest cut off.
+bool CortarArquivo(const std::string& caminho, int pLinhas) {
   std::ifstream entrada(caminho, std::ios::binary);
   std::uint64_t tamanho = 0;
   std::string linha;
-  for (int i = 0; i <= pProjetos && std::getline(entrada, linha); ++i) tamanho += linha.size() + 1;
+  for (int i = 0; i < pLinhas && std::getline(entrada, linha); ++i) tamanho += linha.size() + 1;
   if (!entrada) return false;
   entrada.close();
   std::filesystem::resize_file(caminho, tamanho);
   return true;
+}
+
+// Cuts a finished run's files after its first pProjetos designs: what a run stopped there leaves.
+// A kill leaves a prefix of the record, and history.csv never ahead of it (its rows go out after
+// the record's lines): here both hold the same designs, the header line before them.
+bool CortarRegistro(const std::string& pasta, int pProjetos) {
+  return CortarArquivo(pasta + "/evaluations.txt", pProjetos + 1) && CortarArquivo(pasta + "/history.csv", pProjetos + 1);
 }
 
 // The median and the spread of a few measures.
@@ -132,8 +137,8 @@ void DizerLados(int n) {
   std::printf("  unbroken side: half of `orvalis run` of the whole %d-design plan (its start, the plan generated, %d\n"
               "    designs evaluated with the record and history.csv written, its end): the cost of a run's %d\n"
               "    remaining designs at the whole run's cost per design;\n"
-              "  resume side: `orvalis run --resume` on that run's folder with the record cut after its first %d\n"
-              "    designs, what a kill leaves (its start, the record read back and checked, history.csv's kept rows\n"
+              "  resume side: `orvalis run --resume` on that run's folder with the record and history.csv cut after\n"
+              "    its first %d designs, what a kill leaves (its start, the record read back and checked, history.csv's kept rows\n"
               "    checked, the plan's first points compared with the recorded designs and the rest generated, the\n"
               "    remaining %d designs evaluated and written, its end).\n",
               n, n, n / 2, n / 2, n - n / 2);
