@@ -301,9 +301,11 @@ TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHold
   // The same study after 30,000 more comment lines (about 100 KB), so that its lines are read
   // from a later block of the file than the first.
   const int comentarios = 30000;
-  auto depoisDeComentarios = [&](std::string texto) {
+  // The comments' lines end as quebra says (CR LF, LF or a lone CR), so that their breaks fall at
+  // every place of the runs of bytes the check takes at once.
+  auto depoisDeComentarios = [&](std::string texto, const char* quebra = "\r\n") {
     std::string mais;
-    for (int i = 0; i < comentarios; ++i) mais += "// c\r\n";
+    for (int i = 0; i < comentarios; ++i) mais += std::string("// c") + quebra;
     return texto.insert(3, mais);  // after the byte-order mark
   };
   struct Caso { const char* nome; std::string texto; int status; std::string mensagem; };
@@ -322,6 +324,10 @@ TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHold
        "line " + std::to_string(linhaObjetivo) + " holds a control character (byte 127)"},
       {"text after many comments", depoisDeComentarios(box), 0, ""},
       {"a bell after many comments", depoisDeComentarios(trocar(objetivo, 8, "Obje\ativo")), 1,
+       "line " + std::to_string(linhaObjetivo + comentarios) + " holds a control character (byte 7)"},
+      {"a bell after many comments ended by LF", depoisDeComentarios(trocar(objetivo, 8, "Obje\ativo"), "\n"), 1,
+       "line " + std::to_string(linhaObjetivo + comentarios) + " holds a control character (byte 7)"},
+      {"a bell after many comments ended by a lone CR", depoisDeComentarios(trocar(objetivo, 8, "Obje\ativo"), "\r"), 1,
        "line " + std::to_string(linhaObjetivo + comentarios) + " holds a control character (byte 7)"},
   };
   for (const Caso& c : casos) {
