@@ -212,7 +212,11 @@ std::string FloatToTextoAuto(double x, int nDigitos, bool pAuto) {
 
 std::string IntToTexto(long long n) { return std::to_string(n); }
 
-bool IsNumero(std::string_view pTexto) {
+namespace {
+// The number a text holds, the blanks around it aside: false when it holds none. Checked and
+// converted in one pass, since a study's set-up converts the limits of every variable several
+// times. An underflow reads as a zero of its sign; an overflowing exponent is no number.
+bool LerNumero(std::string_view pTexto, double& pValor) {
   std::size_t i = 0, n = pTexto.size();
   while (i < n && IsBlank(pTexto[i])) ++i;
   while (n > i && IsBlank(pTexto[n - 1])) --n;
@@ -235,31 +239,31 @@ bool IsNumero(std::string_view pTexto) {
     if (expDigits == 0) return false;
   }
   if (p != t.size()) return false;
-  // The value must be representable: an overflowing exponent is no number.
   std::string_view body = t[0] == '+' ? t.substr(1) : t;
   double value = 0;
   auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
   if (error == std::errc::result_out_of_range) {
-    // Underflow reads as zero; overflow is refused.
     std::size_t e = body.find_first_of("eE");
-    return e != std::string_view::npos && body.find('-', e) != std::string_view::npos;
+    if (e == std::string_view::npos || body.find('-', e) == std::string_view::npos) return false;
+    pValor = body[0] == '-' ? -0.0 : 0.0;
+    return true;
   }
-  return error == std::errc() && end == body.data() + body.size();
+  if (error != std::errc() || end != body.data() + body.size()) return false;
+  pValor = value;
+  return true;
+}
+}  // namespace
+
+bool IsNumero(std::string_view pTexto) {
+  double valor;
+  return LerNumero(pTexto, valor);
 }
 
 double TextoToFloat(std::string_view pTexto) {
   if (pTexto.find("+INF") != std::string_view::npos) return std::numeric_limits<double>::infinity();
   if (pTexto.find("-INF") != std::string_view::npos) return -std::numeric_limits<double>::infinity();
-  if (!IsNumero(pTexto)) return 0;
-  std::size_t i = 0, n = pTexto.size();
-  while (i < n && IsBlank(pTexto[i])) ++i;
-  while (n > i && IsBlank(pTexto[n - 1])) --n;
-  std::string_view body = pTexto.substr(i, n - i);
-  if (body[0] == '+') body.remove_prefix(1);
-  double value = 0;
-  auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
-  if (error != std::errc()) return body[0] == '-' ? -0.0 : 0.0;  // an underflow
-  return value;
+  double valor = 0;
+  return LerNumero(pTexto, valor) ? valor : 0;
 }
 
 int TextoToInt(std::string_view pTexto) {

@@ -25,9 +25,12 @@ const TPropriedade* TSetupItem::Procurar(int nPropriedade) const {
   return nPropriedade >= 0 && nPropriedade < Propriedade.Length() ? &Propriedade[nPropriedade] : nullptr;
 }
 
+// The first byte is compared before the rest: an element's names often have the same length, and
+// the set-up of a large study looks properties up by name hundreds of thousands of times.
 const TPropriedade* TSetupItem::Procurar(std::string_view pIDPropriedade) const {
+  const std::size_t tamanho = pIDPropriedade.size();
   for (const TPropriedade& p : Propriedade)
-    if (p.ID == pIDPropriedade) return &p;
+    if (p.ID.size() == tamanho && (tamanho == 0 || p.ID[0] == pIDPropriedade[0]) && p.ID == pIDPropriedade) return &p;
   return nullptr;
 }
 
