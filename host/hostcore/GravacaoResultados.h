@@ -61,6 +61,9 @@ class TGravacaoResultados {
   // Writes optimum.csv with the best designs so far (and history.csv's pending rows).
   void GravarOtimo();
   const std::vector<TSolucaoItem>& Otimo() const { return otimo_.Otimo(); }
+  // The table of optimum.csv (each constraint with its limit and whether it is met), for a
+  // summary printed beside the files: built once, its names take thousands of look-ups.
+  const TTabelaResultados& TabelaOtimo() const { return tabelaOtimo_; }
 
  private:
   // The complete lines of history.csv to keep on a resume: its bytes and its rows of designs.

@@ -155,7 +155,7 @@ int ComandoRun(const TArgumentosRun& a) {
   const std::string pasta = gravacao->Pasta();
 
   hostcore::TAvaliadorEstudo& avaliador = execucao->Avaliador();
-  hostcore::TTabelaResultados tabela(execucao->Disciplina(), true);
+  const hostcore::TTabelaResultados& tabela = gravacao->TabelaOtimo();
   TMelhor melhor(execucao->Disciplina(), tabela.NomeObjetivo(0));
   TResumoExecucao resumo;
   resumo.semente = semente;
