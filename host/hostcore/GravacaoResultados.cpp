@@ -127,7 +127,7 @@ std::uint64_t Tamanho(const std::string& caminho) {
 }  // namespace
 
 TGravacaoResultados::TGravacaoResultados(const std::string& pPasta, const TDisciplina& pDisciplina)
-    : pasta_(pPasta, {kRegistro, kStatus, kHistorico, kOtimo, kLog}), disciplina_(pDisciplina), tabela_(pDisciplina), tabelaOtimo_(pDisciplina, true), impressao_(ImpressaoEstudo(pDisciplina)), otimo_(pDisciplina) {}
+    : pasta_(pPasta, {kRegistro, kStatus, kHistorico, kOtimo, kLog}), disciplina_(pDisciplina), tabela_(pDisciplina), tabelaOtimo_(tabela_.ComLimites()), impressao_(ImpressaoEstudo(pDisciplina)), otimo_(pDisciplina) {}
 
 bool TGravacaoResultados::TemRegistro() const { return pasta_.Existe(kRegistro) || pasta_.Existe(kStatus); }
 

@@ -118,17 +118,30 @@ TTabelaResultados::TTabelaResultados(const TDisciplina& d, bool pComLimites) : r
                                     : " #" + IntToTexto(nomes[i].indice + 1);
   }
   colunas_.push_back("id");
-  for (const TNome& n : nomes) {
-    colunas_.push_back(n.nome);
-    dados_.push_back({n.grupo, n.indice, 0});
-    if (pComLimites && n.grupo == kRestricoes) {
-      colunas_.push_back(n.nome + " limit");
-      dados_.push_back({n.grupo, n.indice, 1});
-      colunas_.push_back(n.nome + " met");
-      dados_.push_back({n.grupo, n.indice, 2});
-    }
-  }
+  for (const TNome& n : nomes) AdicionarColunas(n.nome, n.grupo, n.indice, pComLimites);
   colunas_.push_back("feasible");
+}
+
+TTabelaResultados TTabelaResultados::ComLimites() const {
+  TTabelaResultados tabela(restricoes_);
+  tabela.colunas_.reserve(colunas_.size());
+  tabela.dados_.reserve(dados_.size());
+  tabela.colunas_.push_back("id");
+  for (std::size_t c = 0; c < dados_.size(); ++c)
+    if (dados_[c].parte == 0) tabela.AdicionarColunas(colunas_[c + 1], dados_[c].grupo, dados_[c].indice, true);
+  tabela.colunas_.push_back("feasible");
+  return tabela;
+}
+
+void TTabelaResultados::AdicionarColunas(const std::string& pNome, int pGrupo, int pIndice, bool pComLimites) {
+  colunas_.push_back(pNome);
+  dados_.push_back({pGrupo, pIndice, 0});
+  if (pComLimites && pGrupo == kRestricoes) {
+    colunas_.push_back(pNome + " limit");
+    dados_.push_back({pGrupo, pIndice, 1});
+    colunas_.push_back(pNome + " met");
+    dados_.push_back({pGrupo, pIndice, 2});
+  }
 }
 
 std::string TTabelaResultados::NomeObjetivo(int n) const {

@@ -17,6 +17,9 @@ class TTabelaResultados {
   // pComLimites: each constraint's column is followed by its limit ("<= 6") and whether the
   // design meets it ("<name> met"), as the optimum table shows them.
   explicit TTabelaResultados(const TDisciplina& pDisciplina, bool pComLimites = false);
+  // The same table with each constraint's limit and whether it is met, from this one's names
+  // without looking them up again (a study may name thousands of columns).
+  TTabelaResultados ComLimites() const;
   // The column names: "id", the common and relative variables, the parameters, the attributes,
   // the constraints, the objectives, "feasible".
   const std::vector<std::string>& Colunas() const { return colunas_; }
@@ -36,6 +39,10 @@ class TTabelaResultados {
     int indice;  // in its group, from 0
     int parte;   // 0 the value; for a constraint 1 its limit, 2 whether it is met
   };
+  explicit TTabelaResultados(const TVetorSaida& pRestricoes) : restricoes_(pRestricoes) {}
+  // The columns of element pIndice of group pGrupo, named pNome: its value, and with pComLimites
+  // a constraint's limit and whether it is met.
+  void AdicionarColunas(const std::string& pNome, int pGrupo, int pIndice, bool pComLimites);
   // The text of the design's value in column c of dados_.
   std::string Texto(const TSolucaoItem& s, std::size_t c) const;
 

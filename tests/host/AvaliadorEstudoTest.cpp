@@ -168,14 +168,18 @@ TEST(HostRecords, ResultTableNamesItsColumns) {
   std::string linhas = "id\n";
   tabela.AcrescentarLinha(s, linhas);
   EXPECT_EQ(linhas, "id\n4,3,1,0.5,-1,4.7,-1,4.7,0.5,True");
-  // The optimum table: each constraint's limit and whether the design meets it.
-  TTabelaResultados otimo(Disciplina(), true);
-  EXPECT_EQ(otimo.Cabecalho(),
-            "id,x1,x2,f (attribute),g1,g2,x2 - x1/sqrt3,x2 - x1/sqrt3 limit,x2 - x1/sqrt3 met,x1 + sqrt3 x2,"
-            "x1 + sqrt3 x2 limit,x1 + sqrt3 x2 met,f (objective),feasible");
-  EXPECT_EQ(otimo.Linha(s), "4,3,1,0.5,-1,4.7,-1,<= 0,True,4.7,<= 6,True,0.5,True");
-  s.Modelo().R = TVetor{0.25, 4.7};
-  EXPECT_EQ(otimo.Linha(s).substr(0, 30), "4,3,1,0.5,-1,4.7,0.25,<= 0,Fal");
+  // The optimum table: each constraint's limit and whether the design meets it, built from the
+  // study or from the plain table's names.
+  for (const TTabelaResultados& otimo : {TTabelaResultados(Disciplina(), true), tabela.ComLimites()}) {
+    EXPECT_EQ(otimo.Cabecalho(),
+              "id,x1,x2,f (attribute),g1,g2,x2 - x1/sqrt3,x2 - x1/sqrt3 limit,x2 - x1/sqrt3 met,x1 + sqrt3 x2,"
+              "x1 + sqrt3 x2 limit,x1 + sqrt3 x2 met,f (objective),feasible");
+    EXPECT_EQ(otimo.NomeObjetivo(0), "f (objective)");
+    s.Modelo().R = TVetor{-1, 4.7};
+    EXPECT_EQ(otimo.Linha(s), "4,3,1,0.5,-1,4.7,-1,<= 0,True,4.7,<= 6,True,0.5,True");
+    s.Modelo().R = TVetor{0.25, 4.7};
+    EXPECT_EQ(otimo.Linha(s).substr(0, 30), "4,3,1,0.5,-1,4.7,0.25,<= 0,Fal");
+  }
 }
 
 // A design read back from a record is indexed by the identity an evaluated design is found by:
