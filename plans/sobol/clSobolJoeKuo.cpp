@@ -9,10 +9,10 @@ namespace {
 
 constexpr int kBits = 32;
 
-// Splits one line into its fields at runs of blanks and tabs (a carriage return counts as a
-// blank, so the table may have either line end).
-std::vector<std::string_view> Campos(std::string_view linha) {
-  std::vector<std::string_view> campos;
+// Splits one line into its fields, in campos, at runs of blanks and tabs (a carriage return counts
+// as a blank, so the table may have either line end).
+void Campos(std::string_view linha, std::vector<std::string_view>& campos) {
+  campos.clear();
   const auto separador = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
   std::size_t i = 0;
   while (i < linha.size()) {
@@ -21,7 +21,6 @@ std::vector<std::string_view> Campos(std::string_view linha) {
     while (i < linha.size() && !separador(linha[i])) ++i;
     if (i > inicio) campos.push_back(linha.substr(inicio, i - inicio));
   }
-  return campos;
 }
 
 template <class T>
@@ -46,10 +45,16 @@ bool DirecoesDaLinha(const std::vector<std::string_view>& campos, TDirecoesSobol
   std::array<std::uint32_t, kBits + 1> m{};  // m[1] ... m[32]
   for (unsigned i = 1; i <= s; ++i)
     if (!LerInteiro(campos[2 + i], m[i])) return false;
+  // The k (1 <= k < s) whose coefficient is 1, found once for the whole recurrence: a table of
+  // thousands of dimensions has polynomials of degree up to 17 and 30 numbers each to work out.
+  std::array<unsigned, kBits> termos{};
+  unsigned nTermos = 0;
+  for (unsigned k = 1; k < s; ++k)
+    if ((a >> (s - 1 - k)) & 1) termos[nTermos++] = k;
   for (unsigned i = s + 1; i <= kBits; ++i) {
-    m[i] = m[i - s] ^ (m[i - s] << s);
-    for (unsigned k = 1; k < s; ++k)
-      if ((a >> (s - 1 - k)) & 1) m[i] ^= m[i - k] << k;
+    std::uint32_t mi = m[i - s] ^ (m[i - s] << s);
+    for (unsigned t = 0; t < nTermos; ++t) mi ^= m[i - termos[t]] << termos[t];
+    m[i] = mi;
   }
   for (int i = 1; i <= kBits; ++i) v[i - 1] = m[i] << (kBits - i);
   return true;
@@ -63,11 +68,12 @@ std::vector<TDirecoesSobol> LerDirecoesJoeKuo(std::string_view pTabela, int nDim
   std::vector<bool> lida(direcoes.size(), false);
   direcoes[0] = DirecoesVanDerCorput();
   lida[0] = true;
+  std::vector<std::string_view> campos;  // one list for every line, so that its memory is reused
   while (!pTabela.empty()) {
     std::size_t fim = pTabela.find('\n');
     std::string_view linha = pTabela.substr(0, fim);
     pTabela.remove_prefix(fim == std::string_view::npos ? pTabela.size() : fim + 1);
-    std::vector<std::string_view> campos = Campos(linha);
+    Campos(linha, campos);
     int d = 0;
     if (campos.size() <= 3 || !LerInteiro(campos[0], d) || d <= 1) continue;
     if (d > nDimensoes) break;
