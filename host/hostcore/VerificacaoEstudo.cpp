@@ -629,15 +629,14 @@ class TVerificador {
         TLinha l = LerLinha(linha);
         int total = l.letra == 'X' ? nX_ : l.letra == 'V' ? nV_ : l.letra == 'K' ? nK_ : l.letra == 'Y' ? nY_ : l.letra == 'M' ? nM_ : -1;
         if (saida && l.letra != 'Y' && l.letra != 'M') total = -1;
-        const std::string formas = Traduzir(saida ? TTextoIdiomas{"Y1 ou M1", "Y1 ou M1", "Y1 or M1"}
-                                                  : TTextoIdiomas{"X1, V1, K1, Y1 ou M1", "X1, V1, K1, Y1 ou M1",
-                                                                  "X1, V1, K1, Y1 or M1"},
-                                            idioma_);
         if (total < 0)
           Problema(i, p.ID,
                    {"'%1' não começa com um símbolo de elemento (%2)", "'%1' ne commence par aucun symbole d'élément (%2)",
                     "'%1' starts with no element symbol (%2)"},
-                   {linha, formas});
+                   {linha, Traduzir(saida ? TTextoIdiomas{"Y1 ou M1", "Y1 ou M1", "Y1 or M1"}
+                                          : TTextoIdiomas{"X1, V1, K1, Y1 ou M1", "X1, V1, K1, Y1 ou M1",
+                                                          "X1, V1, K1, Y1 or M1"},
+                                    idioma_)});
         else if (l.numero > total)
           Problema(i, p.ID,
                    {"'%1': o estudo não tem %2 (%3 desse tipo)", "'%1' : l'étude n'a pas de %2 (%3 de ce genre)",
