@@ -123,13 +123,16 @@ std::string InfoTipoToTexto(TInfoTipo pTipo) {
 TInfoTipo TextoToInfoTipo(std::string_view pTexto) {
   // The stored form writes the names as they stand: those are found without the library's
   // comparison call for each name of the same length (a large study reads a type per setting).
+  // The names all begin alike ("it"), so their last letters are compared before the whole.
   static const std::array<std::string_view, kNumeroInfoTipos> nomes = [] {
     std::array<std::string_view, kNumeroInfoTipos> lista;
     for (int i = 0; i < kNumeroInfoTipos; ++i) lista[i] = kNomesTipos[i];
     return lista;
   }();
-  for (int i = 0; i < kNumeroInfoTipos; ++i)
-    if (nomes[i] == pTexto) return static_cast<TInfoTipo>(i);
+  if (!pTexto.empty())
+    for (int i = 0; i < kNumeroInfoTipos; ++i)
+      if (nomes[i].size() == pTexto.size() && nomes[i].back() == pTexto.back() && nomes[i] == pTexto)
+        return static_cast<TInfoTipo>(i);
   for (int i = 0; i < kNumeroInfoTipos; ++i) {
     std::string_view nome = kNomesTipos[i];
     if (nome.size() == pTexto.size() && ::strncasecmp(nome.data(), pTexto.data(), nome.size()) == 0)

@@ -104,19 +104,28 @@ TTabelaResultados::TTabelaResultados(const TDisciplina& d, bool pComLimites) : r
   }
   // Names two columns share get their role; names still shared get the role's number too. The
   // uses are counted in a hash table (a study has a column for each of thousands of variables).
-  for (int passo = 0; passo < 2; ++passo) {
+  // Names all distinct after a pass stay so: the second pass is needed only after a first that
+  // changed some.
+  bool algumRepetido = true;
+  for (int passo = 0; passo < 2 && algumRepetido; ++passo) {
     std::vector<bool> repetido(nomes.size());
+    algumRepetido = false;
     {
       std::unordered_map<std::string_view, int> usos;
       usos.reserve(nomes.size());
       for (const TNome& n : nomes) ++usos[n.nome];
-      for (std::size_t i = 0; i < nomes.size(); ++i) repetido[i] = usos[nomes[i].nome] > 1;
+      for (std::size_t i = 0; i < nomes.size(); ++i) {
+        repetido[i] = usos[nomes[i].nome] > 1;
+        algumRepetido = algumRepetido || repetido[i];
+      }
     }
     for (std::size_t i = 0; i < nomes.size(); ++i)
       if (repetido[i])
         nomes[i].nome += passo == 0 ? " (" + std::string(kGrupos[nomes[i].grupo].papel) + ")"
                                     : " #" + IntToTexto(nomes[i].indice + 1);
   }
+  colunas_.reserve(nomes.size() + 2);
+  dados_.reserve(nomes.size());
   colunas_.push_back("id");
   for (const TNome& n : nomes) AdicionarColunas(n.nome, n.grupo, n.indice, pComLimites);
   colunas_.push_back("feasible");
