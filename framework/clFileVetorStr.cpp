@@ -170,14 +170,35 @@ std::string CarregarTexto(std::string_view pArquivo, bool pUTF8) {
   return ParaUtf8(std::move(bruto), pUTF8);
 }
 
-// A line ends at CR LF, LF or a lone CR; the text after the last end is a line too.
-bool TLinhasTexto::Proxima(std::string_view& pLinha) {
-  if (inicio_ >= texto_.size()) return false;
+// A line ends at CR LF, LF or a lone CR; the text after the last end is a line too. Sixteen bytes
+// are searched at once and the ends of the lines among them kept as bits, which the next lines
+// take (Proxima) without searching again. The last bytes, fewer than sixteen, are searched line
+// by line.
+bool TLinhasTexto::ProximaBuscando(std::string_view& pLinha) {
+  const std::size_t n = texto_.size();
+  if (inicio_ >= n) return false;
+  const char* dados = texto_.data();
+#if defined(__SSE2__)
+  // The bytes from inicio_ to buscado_ hold no line's end: the search goes on from buscado_.
+  while (buscado_ + 16 <= n) {
+    base_ = buscado_;
+    buscado_ += 16;
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dados + base_));
+    const unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+    unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+    if ((crs & 0x8000u) && buscado_ < n && dados[buscado_] == '\n') crs &= 0x7FFFu;  // its LF begins the next bytes
+    quebras_ = lfs | (crs & ~(lfs >> 1));
+    if (quebras_ != 0) {
+      TomarQuebra(pLinha);
+      return true;
+    }
+  }
+#endif
   std::size_t fim = QuebraDeLinha(texto_, inicio_);
-  if (fim == std::string_view::npos) fim = texto_.size();
+  if (fim == std::string_view::npos) fim = n;
   pLinha = texto_.substr(inicio_, fim - inicio_);
   inicio_ = fim;
-  if (fim < texto_.size()) inicio_ += texto_[fim] == '\r' && fim + 1 < texto_.size() && texto_[fim + 1] == '\n' ? 2 : 1;
+  if (fim < n) inicio_ += dados[fim] == '\r' && fim + 1 < n && dados[fim + 1] == '\n' ? 2 : 1;
   return true;
 }
 

@@ -34,12 +34,36 @@ std::string CarregarTexto(std::string_view pArquivo, bool pUTF8);
 class TLinhasTexto {
  public:
   explicit TLinhasTexto(std::string_view pTexto) : texto_(pTexto) {}
-  // The next line, without its line break; false after the last.
-  bool Proxima(std::string_view& pLinha);
+  // The next line, without its line break; false after the last. A line whose end was found
+  // with the bytes searched before it is taken here, without a call: a text of millions of
+  // short lines is split in a few instructions a line.
+  bool Proxima(std::string_view& pLinha) {
+    if (quebras_ == 0) return ProximaBuscando(pLinha);
+    TomarQuebra(pLinha);
+    return true;
+  }
 
  private:
+  // Searches the next bytes for the line's end.
+  bool ProximaBuscando(std::string_view& pLinha);
+  // The line up to the first end in quebras_: the text before its CR LF, LF or lone CR.
+  void TomarQuebra(std::string_view& pLinha) {
+    const std::size_t ultimo = base_ + static_cast<std::size_t>(__builtin_ctz(quebras_));
+    quebras_ &= quebras_ - 1;
+    const char* dados = texto_.data();
+    const bool crlf = dados[ultimo] == '\n' && ultimo > inicio_ && dados[ultimo - 1] == '\r';
+    pLinha = std::string_view(dados + inicio_, ultimo - crlf - inicio_);
+    inicio_ = ultimo + 1;
+  }
+
   std::string_view texto_;
   std::size_t inicio_ = 0;
+  // The ends of the lines among the sixteen bytes from base_ not yet taken, one bit a byte (the
+  // last byte of each line break: an LF, or a CR that no LF follows), and the end of the bytes
+  // already searched.
+  std::size_t base_ = 0;
+  std::size_t buscado_ = 0;
+  unsigned quebras_ = 0;
 };
 // The lines of a UTF-8 file (a byte-order mark at its start left out), split as CarregarVetorStr
 // splits them, read in blocks and walked one at a time: a file of millions of lines (a large

@@ -55,6 +55,15 @@ TEST(Sections, TextFilesRoundTrip) {
 TEST(Sections, AFileWalkedInBlocksGivesTheLinesOfTheWholeFile) {
   testsupport::ScratchFolder dir;
   const std::string longa(200000, 'x'), bloco(65535, 'y');
+  // Lines of every length up to 40 ended by CR LF, LF and a lone CR in turn: each kind of break
+  // falls at every place of the sixteen bytes a text's lines are searched in at once.
+  std::string curtas;
+  std::vector<std::string> linhasCurtas;
+  for (int k = 0; k <= 40; ++k)
+    for (const char* quebra : {"\r\n", "\n", "\r"}) {
+      curtas += std::string(static_cast<std::size_t>(k), 'm') + quebra;
+      linhasCurtas.emplace_back(static_cast<std::size_t>(k), 'm');
+    }
   struct Case { std::string bytes; std::vector<std::string> lines; };
   const Case cases[] = {
       {"\xEF\xBB\xBF" "a\nb\r\nc\rd", {"a", "b", "c", "d"}},
@@ -67,6 +76,8 @@ TEST(Sections, AFileWalkedInBlocksGivesTheLinesOfTheWholeFile) {
       {bloco + "\r", {bloco}},
       {bloco.substr(1) + "\r\n\r\nz", {bloco.substr(1), "", "z"}},
       {longa + "\n" + longa, {longa, longa}},
+      {curtas, linhasCurtas},
+      {curtas + "\r\r\nz\r", [&] { auto l = linhasCurtas; l.insert(l.end(), {"", "", "z"}); return l; }()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes.size());
