@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 #include "framework/clRegional.h"
 #include "framework/unitStrings.h"
@@ -687,7 +688,8 @@ class TVerificador {
 
   // Two variables, or two parameters, with one name cannot be told apart in formulas and tables.
   void VerificarNomesRepetidos() {
-    std::map<std::string, int> vistos;
+    // Hashed: a study may name thousands of variables, and only the first element of a name counts.
+    std::unordered_map<std::string, int> vistos;
     for (int i = 0; i < resultado_.estudo.GetTotalItens(); ++i) {
       if (!plugins_[i]) continue;
       const TSetupItem& item = Item(i);
