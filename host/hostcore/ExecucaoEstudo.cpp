@@ -80,8 +80,10 @@ int LinhasSemDefeito(std::string_view pTrecho) {
     const unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
     const unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
     // A CR in the last place needs the byte after the sixteen to say whether it ends a line.
-    if (outros == (lfs | crs) && (crs & 0x8000u) == 0) {
-      quebras += Bits16(lfs | (crs & ~(lfs >> 1)));  // the LFs and the CRs that no LF follows
+    if (outros == (lfs | crs) && ((crs & 0x8000u) == 0 || i + 16 < n)) {
+      unsigned crsSos = crs & ~(lfs >> 1);
+      if ((crs & 0x8000u) && pTrecho[i + 16] == '\n') crsSos &= 0x7FFFu;
+      quebras += Bits16(lfs | crsSos);  // the LFs and the CRs that no LF follows
       i += 16;
       continue;
     }
@@ -136,9 +138,13 @@ class TLinhasEstudo : public TFonteLinhas {
         continue;
       }
       ++atual_;
+      linha_ = linha;
+      // Nearly every line has no blank at either end: only those that have are trimmed.
+      const auto branco = [](char c) { return c == ' ' || c == '\t'; };
+      if (linha.empty() || !(branco(linha.front()) || branco(linha.back()))) continue;
       std::size_t inicio = 0, fim = linha.size();
-      while (inicio < fim && (linha[inicio] == ' ' || linha[inicio] == '\t')) ++inicio;
-      while (fim > inicio && (linha[fim - 1] == ' ' || linha[fim - 1] == '\t')) --fim;
+      while (inicio < fim && branco(linha[inicio])) ++inicio;
+      while (fim > inicio && branco(linha[fim - 1])) --fim;
       linha_ = linha.substr(inicio, fim - inicio);
     }
     return linha_;
