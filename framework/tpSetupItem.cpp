@@ -11,6 +11,15 @@ std::string Linha(const TVetorStr& v, int nLinha) {
   return nLinha >= 0 && nLinha < v.Length() ? v[nLinha] : std::string();
 }
 
+// The same line without a copy, for a value converted at once (a large study's set-up converts
+// every variable's range several times).
+std::string_view VistaLinha(const TVetorStr& v, int nLinha) {
+  return nLinha >= 0 && nLinha < v.Length() ? std::string_view(v[nLinha]) : std::string_view();
+}
+
+// The line of property p, empty when there is none.
+std::string_view VistaLinha(const TPropriedade* p, int nLinha) { return p ? VistaLinha(p->Valor, nLinha) : std::string_view(); }
+
 TVetorStr UmaLinhaVazia() { return TVetorStr{std::string()}; }
 
 // The property found, or the warning with the key and nullptr.
@@ -190,19 +199,19 @@ std::string TSetupItem::GetPropriedadeValorItem(std::string_view pIDPropriedade,
 }
 
 int TSetupItem::GetPropriedadeInteiroItem(int nPropriedade, int nLinha) const {
-  return TextoToInt(GetPropriedadeValorItem(nPropriedade, nLinha));
+  return TextoToInt(VistaLinha(Procurar(nPropriedade), nLinha));
 }
 
 int TSetupItem::GetPropriedadeInteiroItem(std::string_view pIDPropriedade, int nLinha) const {
-  return TextoToInt(GetPropriedadeValorItem(pIDPropriedade, nLinha));
+  return TextoToInt(VistaLinha(Avisando(Procurar(pIDPropriedade), pIDPropriedade), nLinha));
 }
 
 double TSetupItem::GetPropriedadeNumeroItem(int nPropriedade, int nLinha) const {
-  return TextoToFloat(GetPropriedadeValorItem(nPropriedade, nLinha));
+  return TextoToFloat(VistaLinha(Procurar(nPropriedade), nLinha));
 }
 
 double TSetupItem::GetPropriedadeNumeroItem(std::string_view pIDPropriedade, int nLinha) const {
-  return TextoToFloat(GetPropriedadeValorItem(pIDPropriedade, nLinha));
+  return TextoToFloat(VistaLinha(Avisando(Procurar(pIDPropriedade), pIDPropriedade), nLinha));
 }
 
 bool TSetupItem::GetPropriedadeBinarioItem(int nPropriedade, int nLinha) const {
