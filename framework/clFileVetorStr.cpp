@@ -12,6 +12,7 @@
 #endif
 
 #include "framework/Exceptions.h"
+#include "framework/QuebrasLinha.h"
 #include "platform/Paths.h"
 
 std::string GetTagAbertura(std::string_view pTag) { return "<" + std::string(pTag) + "> ="; }
@@ -178,22 +179,16 @@ bool TLinhasTexto::ProximaBuscando(std::string_view& pLinha) {
   const std::size_t n = texto_.size();
   if (inicio_ >= n) return false;
   const char* dados = texto_.data();
-#if defined(__SSE2__)
   // The bytes from inicio_ to buscado_ hold no line's end: the search goes on from buscado_.
   while (buscado_ + 16 <= n) {
     base_ = buscado_;
     buscado_ += 16;
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dados + base_));
-    const unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
-    unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
-    if ((crs & 0x8000u) && buscado_ < n && dados[buscado_] == '\n') crs &= 0x7FFFu;  // its LF begins the next bytes
-    quebras_ = lfs | (crs & ~(lfs >> 1));
+    quebras_ = LerDezesseisBytes(dados + base_, buscado_ < n ? dados[buscado_] : '\0').quebras;
     if (quebras_ != 0) {
       TomarQuebra(pLinha);
       return true;
     }
   }
-#endif
   std::size_t fim = QuebraDeLinha(texto_, inicio_);
   if (fim == std::string_view::npos) fim = n;
   pLinha = texto_.substr(inicio_, fim - inicio_);

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "framework/QuebrasLinha.h"
 #include "framework/clFileVetorStr.h"
 #include "framework/tpSetupLinhas.h"
 #include "host/hostcore/AjusteVariaveis.h"
@@ -29,14 +26,6 @@ std::string DefeitoLinha(std::string_view pLinha) {
   return {};
 }
 
-// The lines in a run of whole lines (TLinhasArquivo::ProximoTrecho) when none holds a defect
-// (DefeitoLinha), counted byte by byte: -1 when one does, and its lines must be examined one by
-// one to name it. A study has millions of short lines, and a byte costs less here than a line.
-// UTF-8 is checked on the whole run, which is the same as on each line: a line break is a byte
-// that no sequence holds. Sixteen bytes are taken at once where the processor compares them
-// together and they hold nothing but plain text and line breaks (nearly all of a study); the
-// others are examined one by one.
-#if defined(__SSE2__)
 // The bits set in a 16-bit mask, counted by halves (the processors this is built for may have no
 // instruction for it, and the library's call costs more than this).
 int Bits16(unsigned x) {
@@ -45,8 +34,14 @@ int Bits16(unsigned x) {
   x = (x + (x >> 4)) & 0x0F0Fu;
   return static_cast<int>((x + (x >> 8)) & 0x1Fu);
 }
-#endif
 
+// The lines in a run of whole lines (TLinhasArquivo::ProximoTrecho) when none holds a defect
+// (DefeitoLinha), counted byte by byte: -1 when one does, and its lines must be examined one by
+// one to name it. A study has millions of short lines, and a byte costs less here than a line.
+// UTF-8 is checked on the whole run, which is the same as on each line: a line break is a byte
+// that no sequence holds. Sixteen bytes are taken at once where the processor compares them
+// together and they hold nothing but plain text and line breaks (nearly all of a study); the
+// others are examined one by one.
 int LinhasSemDefeito(std::string_view pTrecho) {
   int quebras = 0;
   const std::size_t n = pTrecho.size();
@@ -69,28 +64,16 @@ int LinhasSemDefeito(std::string_view pTrecho) {
     return true;
   };
   std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i espaco = _mm_set1_epi8(' '), apagar = _mm_set1_epi8(127);
-  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
   while (i + 16 <= n) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pTrecho.data() + i));
-    // Compared as signed, the bytes from 0x80 are below the blank: they are examined one by one.
-    const unsigned outros = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(bytes, espaco), _mm_cmpeq_epi8(bytes, apagar))));
-    const unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
-    const unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
-    // A CR in the last place needs the byte after the sixteen to say whether it ends a line.
-    if (outros == (lfs | crs) && ((crs & 0x8000u) == 0 || i + 16 < n)) {
-      unsigned crsSos = crs & ~(lfs >> 1);
-      if ((crs & 0x8000u) && pTrecho[i + 16] == '\n') crsSos &= 0x7FFFu;
-      quebras += Bits16(lfs | crsSos);  // the LFs and the CRs that no LF follows
+    const TDezesseisBytes bytes = LerDezesseisBytes(pTrecho.data() + i, i + 16 < n ? pTrecho[i + 16] : '\0');
+    if (bytes.simples) {
+      quebras += Bits16(bytes.quebras);
       i += 16;
       continue;
     }
     for (const std::size_t fim = i + 16; i < fim;)
       if (!passo(i)) return -1;
   }
-#endif
   while (i < n)
     if (!passo(i)) return -1;
   const bool ultimaSemQuebra = n > 0 && pTrecho[n - 1] != '\n' && pTrecho[n - 1] != '\r';
