@@ -83,7 +83,7 @@ std::string TextoLimite(const TSaida& r) {
   return std::string(r.Sinal == -1 ? "<= " : r.Sinal == 1 ? ">= " : "= ") + FloatToTexto(r.Limite);
 }
 
-TTabelaResultados::TTabelaResultados(const TDisciplina& d, bool pComLimites) : restricoes_(d.Restricao) {
+TTabelaResultados::TTabelaResultados(const TDisciplina& d) : restricoes_(d.Restricao) {
   // A readable name for each element: its description when the user gave one, otherwise the
   // symbol and the element's number ("X1").
   struct TNome {
@@ -127,7 +127,7 @@ TTabelaResultados::TTabelaResultados(const TDisciplina& d, bool pComLimites) : r
   colunas_.reserve(nomes.size() + 2);
   dados_.reserve(nomes.size());
   colunas_.push_back("id");
-  for (const TNome& n : nomes) AdicionarColunas(n.nome, n.grupo, n.indice, pComLimites);
+  for (const TNome& n : nomes) AdicionarColunas(n.nome, n.grupo, n.indice, false);
   colunas_.push_back("feasible");
 }
 

@@ -14,10 +14,9 @@ namespace hostcore {
 
 class TTabelaResultados {
  public:
-  // pComLimites: each constraint's column is followed by its limit ("<= 6") and whether the
-  // design meets it ("<name> met"), as the optimum table shows them.
-  explicit TTabelaResultados(const TDisciplina& pDisciplina, bool pComLimites = false);
-  // The same table with each constraint's limit and whether it is met, from this one's names
+  explicit TTabelaResultados(const TDisciplina& pDisciplina);
+  // The same table with each constraint's column followed by its limit ("<= 6") and whether the
+  // design meets it ("<name> met"), as the optimum table shows them: made from this one's names
   // without looking them up again (a study may name thousands of columns).
   TTabelaResultados ComLimites() const;
   // The column names: "id", the common and relative variables, the parameters, the attributes,

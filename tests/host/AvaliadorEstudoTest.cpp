@@ -169,8 +169,9 @@ TEST(HostRecords, ResultTableNamesItsColumns) {
   tabela.AcrescentarLinha(s, linhas);
   EXPECT_EQ(linhas, "id\n4,3,1,0.5,-1,4.7,-1,4.7,0.5,True");
   // The optimum table: each constraint's limit and whether the design meets it, built from the
-  // study or from the plain table's names.
-  for (const TTabelaResultados& otimo : {TTabelaResultados(Disciplina(), true), tabela.ComLimites()}) {
+  // plain table's names.
+  {
+    const TTabelaResultados otimo = tabela.ComLimites();
     EXPECT_EQ(otimo.Cabecalho(),
               "id,x1,x2,f (attribute),g1,g2,x2 - x1/sqrt3,x2 - x1/sqrt3 limit,x2 - x1/sqrt3 met,x1 + sqrt3 x2,"
               "x1 + sqrt3 x2 limit,x1 + sqrt3 x2 met,f (objective),feasible");
