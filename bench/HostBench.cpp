@@ -179,11 +179,14 @@ double InstrucoesDaRetomada(const std::string& orvalis) {
 
 // A resume after a stop at half of a 1,000,000-design plan against the unbroken run's time for
 // the same remaining designs (half of its whole time), in processor time, and both peaks; the
-// two runs alternate, five times, and the median and the spread of the ratios are printed, the
-// load beside them. Then the same in instructions. Returns false when a run failed or a median
-// missed its goal (1.1 in time, 1.05 in instructions, memory within 5 %).
+// two runs alternate, nine times, and the median and the spread of the ratios are printed, the
+// load beside them. On this kind of shared virtual machine one program's time moves by a third
+// from run to run as its neighbours come and go; nine pairs hold the median within a few points
+// where five did not, and the ratio of each side's fastest run (the run its neighbours disturbed
+// least) is printed beside it. Then the same in instructions. Returns false when a run failed or
+// a median missed its goal (1.1 in time, 1.05 in instructions, memory within 5 %).
 bool RetomadaAoMeio() {
-  const int n = 1000000, metade = n / 2, vezes = 5;
+  const int n = 1000000, metade = n / 2, vezes = 9;
   const std::string orvalis = std::string(ORV_DIST_DIR) + "/orvalis", estudo = EstudoGrande(n);
   const std::string pasta = platform::PrivateTempFolder() + "bench-retomada";
   bool ok = true;
@@ -212,9 +215,11 @@ bool RetomadaAoMeio() {
   const TResumo razao = Resumir(razoes), memoria = Resumir(memorias);
   const TResumo inteira = Resumir(inteiras), retomada = Resumir(retomadas);
   std::printf("Resume at 50%% of %d designs / unbroken run, processor time: median %.2f (goal 1.10), spread %.2f to %.2f "
-              "of %d; medians %.2f s unbroken, %.2f s resumed; memory %.2f (goal 1.00 + 5%%) (load average after: %s)%s\n",
-              n, razao.mediana, razao.menor, razao.maior, vezes, inteira.mediana, retomada.mediana, memoria.mediana,
-              CargaMedia().c_str(), !ok ? " (a run failed)" : razao.mediana > 1.1 || memoria.mediana > 1.05 ? " (goal missed)" : "");
+              "of %d; medians %.2f s unbroken, %.2f s resumed; fastest runs %.2f s and %.2f s, their ratio %.2f; memory %.2f "
+              "(goal 1.00 + 5%%) (load average after: %s)%s\n",
+              n, razao.mediana, razao.menor, razao.maior, vezes, inteira.mediana, retomada.mediana, inteira.menor,
+              retomada.menor, retomada.menor / (inteira.menor * (n - metade) / n), memoria.mediana, CargaMedia().c_str(),
+              !ok ? " (a run failed)" : razao.mediana > 1.1 || memoria.mediana > 1.05 ? " (goal missed)" : "");
   const double instrucoes = InstrucoesDaRetomada(orvalis);
   return ok && razao.mediana <= 1.1 && memoria.mediana <= 1.05 && instrucoes <= 1.05;
 }
