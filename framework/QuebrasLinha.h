@@ -16,6 +16,19 @@ struct TDezesseisBytes {
   bool simples;
 };
 
+// The LFs among the sixteen bytes from p, all readable, one bit a byte from the lowest: where a
+// text's only line end is the LF.
+inline unsigned LfsEntreDezesseis(const char* p) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+#else
+  unsigned lfs = 0;
+  for (int i = 0; i < 16; ++i) lfs |= static_cast<unsigned>(p[i] == '\n') << i;
+  return lfs;
+#endif
+}
+
 // The sixteen bytes from p, all readable. pDepois is the byte after them, which says whether a CR
 // in the last place ends a line: '\0' where the text ends there.
 inline TDezesseisBytes LerDezesseisBytes(const char* p, char pDepois) {

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
+#include "framework/QuebrasLinha.h"
 #include "host/hostcore/ImpressaoEstudo.h"
 #include "host/hostcore/RegistroExecucao.h"
 #include "host/hostcore/RegistroSolucoes.h"
@@ -119,6 +121,14 @@ std::string ForaDoEstudo(const TConferencia& c, const TSolucaoItem& s) {
   return cabe ? std::string() : PorQueNaoCabe(c, s);
 }
 
+// The first LF of texto from de on, or npos: sixteen bytes compared at once (history.csv's rows
+// are a few dozen bytes, and a resume checks a million of them).
+std::size_t ProximoLf(std::string_view texto, std::size_t de) {
+  for (; de + 16 <= texto.size(); de += 16)
+    if (const unsigned lfs = LfsEntreDezesseis(texto.data() + de)) return de + static_cast<std::size_t>(std::countr_zero(lfs));
+  return texto.find('\n', de);
+}
+
 std::uint64_t Tamanho(const std::string& caminho) {
   struct stat info;
   return ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
@@ -205,27 +215,24 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
   TPrefixoHistorico prefixo;
   if (!pasta_.Existe(kHistorico) || pProjetos == 0) return prefixo;
   const std::string cabecalho = tabela_.Cabecalho();
-  bool fim = false;
   std::string numero = "0";  // the number of the row read last, counted in its text
-  TPrefixoHistorico lido;
   pasta_.LerEmBlocos(kHistorico, [&](std::string_view texto) {
+    // Once the kept rows end, the rest of the file is not read: it is replaced anyway.
     std::size_t inicio = 0;
-    for (std::size_t quebra; !fim && (quebra = texto.find('\n', inicio)) != std::string_view::npos; inicio = quebra + 1) {
+    for (std::size_t quebra; (quebra = ProximoLf(texto, inicio)) != std::string_view::npos; inicio = quebra + 1) {
       const std::string_view linha = texto.substr(inicio, quebra - inicio);
-      if (lido.bytes == 0) {
-        fim = linha != cabecalho;
+      if (prefixo.bytes == 0) {
+        if (linha != cabecalho) return TPastaResultados::kParar;
       } else {
         SomarUm(numero);
-        fim = !(ComecaCom(linha, numero) && linha.size() > numero.size() && linha[numero.size()] == ',');
-        if (!fim) ++lido.linhas;
+        if (!(ComecaCom(linha, numero) && linha.size() > numero.size() && linha[numero.size()] == ','))
+          return TPastaResultados::kParar;
+        ++prefixo.linhas;
       }
-      if (fim) break;
-      lido.bytes += quebra + 1 - inicio;
-      prefixo = lido;
-      fim = lido.linhas == pProjetos;
+      prefixo.bytes += quebra + 1 - inicio;
+      if (prefixo.linhas == pProjetos) return TPastaResultados::kParar;
     }
-    // Once the kept rows end, the rest of the file is not read: it is replaced anyway.
-    return fim ? TPastaResultados::kParar : inicio;
+    return inicio;
   });
   return prefixo;
 }
