@@ -177,10 +177,10 @@ int ComandoRun(const TArgumentosRun& a) {
         std::fprintf(stderr, "orvalis: nothing to resume in %s\n", pasta.c_str());
         return kFalhou;
       }
-      retomada = gravacao->Ler(otimizacao, [&](const TSolucaoItem& s) {
-        avaliador.Recuperar(s);
-        melhor.Considerar(s);
-      });
+      retomada = gravacao->Ler(otimizacao, [&avaliador](const TSolucaoItem& s) { avaliador.Recuperar(s); });
+      // The best recovered value is among the recovered optimum's designs: a design of the best
+      // first objective is either kept there or beaten or equalled in it by one that is.
+      for (const TSolucaoItem& s : gravacao->Otimo()) melhor.Considerar(s);
       if (const int repetido = avaliador.IndexarRecuperados())
         throw hostcore::ERegistroInvalido(pasta + "/evaluations.txt: design " + std::to_string(repetido) +
                                           " repeats a design recorded before it");
