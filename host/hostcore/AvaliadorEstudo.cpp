@@ -287,12 +287,13 @@ void TAvaliadorEstudo::Recuperar(const TSolucaoItem& pSolucao) {
   historico_.Adicionar(pSolucao);
 }
 
-int TAvaliadorEstudo::IndexarRecuperados() {
+int TAvaliadorEstudo::IndexarRecuperados(std::size_t pPrevistos) {
   const std::size_t n = hashesRecuperados_.size();
-  const std::size_t primeiro = static_cast<std::size_t>(historico_.Tamanho()) - n;
-  // The table is sized once for them all; each design's slot is asked of memory a few designs
-  // before its turn, as the slots of a large table are far apart.
-  Dimensionar(static_cast<std::size_t>(historico_.Tamanho()));
+  const auto guardados = static_cast<std::size_t>(historico_.Tamanho());
+  const std::size_t primeiro = guardados - n;
+  // The table is sized once for them all and the designs to come; each design's slot is asked of
+  // memory a few designs before its turn, as the slots of a large table are far apart.
+  Dimensionar(std::max(guardados, std::min(pPrevistos, 2 * guardados)));
   const std::size_t mascara = tabela_.size() - 1;
   constexpr std::size_t kAdiante = 16;
   for (std::size_t k = 0; k < n; ++k) {

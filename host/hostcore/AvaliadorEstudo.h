@@ -51,8 +51,11 @@ class TAvaliadorEstudo {
   void Recuperar(const TSolucaoItem& pSolucao);
   // Indexes the designs recovered since the last call. Returns the number (from 1) of the first
   // that repeats a design before it, or 0: the evaluator never records a design twice, so such a
-  // record is damaged.
-  int IndexarRecuperados();
+  // record is damaged. pPrevistos, when known, is how many designs the run will hold in all (a
+  // resumed plan's size): the table is sized for them at once (for at most twice the designs
+  // held, as a plan may ask for more than it gives) instead of being rebuilt larger as the
+  // remaining designs arrive.
+  int IndexarRecuperados(std::size_t pPrevistos = 0);
   // Whether the design of inputs pEntradas (pNumX common values, then pNumV relative ones) and
   // the discipline's parameters was evaluated before; if so it counts as an evaluation, as
   // Analisar would count it, without a design being built. pProvavel, the position in the

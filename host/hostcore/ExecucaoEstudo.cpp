@@ -216,6 +216,11 @@ void TExecucaoEstudo::PrepararModelo(int pNumSlots) {
 
 TExecucaoEstudo::~TExecucaoEstudo() = default;
 
+int TExecucaoEstudo::ProjetosDoPlano() const {
+  const int item = IndicePlano(estudo_);
+  return item < 0 ? 0 : estudo_.GetPropriedadeInteiroItem(item, "NumeroPontos", 0);
+}
+
 TPontosPlano TExecucaoEstudo::PontosDoPlano(bool pRetomada) {
   int item = IndicePlano(estudo_);
   if (item < 0) return {};

@@ -66,6 +66,8 @@ class TExecucaoEstudo {
   // designs evaluated, then each response surface trained on them. Raises EDllLoadError when a
   // library cannot be loaded, EEstudoInvalido when an analysis or an interpolation has no plan.
   void Executar(bool pResume, const TOptStatus& pUltimoStatus);
+  // The number of designs the study's plan asks for (its "NumeroPontos"); 0 without a plan.
+  int ProjetosDoPlano() const;
   // The best designs evaluated: the feasible ones that no other design dominates, or, when no
   // design is feasible, the least infeasible one.
   std::vector<TSolucaoItem> Otimo() const;

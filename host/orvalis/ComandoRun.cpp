@@ -181,7 +181,10 @@ int ComandoRun(const TArgumentosRun& a) {
       // The best recovered value is among the recovered optimum's designs: a design of the best
       // first objective is either kept there or beaten or equalled in it by one that is.
       for (const TSolucaoItem& s : gravacao->Otimo()) melhor.Considerar(s);
-      if (const int repetido = avaliador.IndexarRecuperados())
+      // A plan's remaining designs are indexed beside the recovered ones: the index is sized for
+      // the whole plan at once.
+      const int previstos = otimizacao ? 0 : std::max(0, execucao->ProjetosDoPlano());
+      if (const int repetido = avaliador.IndexarRecuperados(static_cast<std::size_t>(previstos)))
         throw hostcore::ERegistroInvalido(pasta + "/evaluations.txt: design " + std::to_string(repetido) +
                                           " repeats a design recorded before it");
       for (const std::string& aviso : retomada.avisos) std::fprintf(stderr, "orvalis: warning: %s\n", aviso.c_str());

@@ -75,17 +75,19 @@ TEST(HostRun, RecoveredDesignsAreFoundOnceIndexedAndARepeatedOneIsNamed) {
   }
   ASSERT_GE(avaliados.size(), 100u);
   // A record read back: indexed at once, every design is then found by its inputs alone (no
-  // position given), as a design recovered one by one is.
+  // position given), as a design recovered one by one is, whatever the designs expected in all.
+  const int n = static_cast<int>(avaliados.size());
   const struct {
     int repetido;  // the position of a design recorded again at the end, -1 for none
     int esperado;  // what the indexing answers
-  } casos[] = {{-1, 0}, {0, static_cast<int>(avaliados.size()) + 1}, {42, static_cast<int>(avaliados.size()) + 1}};
+    std::size_t previstos;  // the designs the run expects to hold in all
+  } casos[] = {{-1, 0, 0}, {-1, 0, 3u * n}, {-1, 0, 1u << 30}, {0, n + 1, 0}, {42, n + 1, 0}, {42, n + 1, 3u * n}};
   for (const auto& caso : casos) {
     TExecucaoEstudo retomada(estudo_box::Estudo());
     TAvaliadorEstudo& avaliador = retomada.Avaliador();
     for (const TSolucaoItem& s : avaliados) avaliador.Recuperar(s);
     if (caso.repetido >= 0) avaliador.Recuperar(avaliados[static_cast<std::size_t>(caso.repetido)]);
-    EXPECT_EQ(avaliador.IndexarRecuperados(), caso.esperado) << caso.repetido;
+    EXPECT_EQ(avaliador.IndexarRecuperados(caso.previstos), caso.esperado) << caso.repetido << " " << caso.previstos;
     if (caso.esperado != 0) continue;
     for (const TSolucaoItem& s : avaliados) EXPECT_TRUE(avaliador.AvaliadoAntes(s.X.data(), s.X.Length(), s.V.Length()));
     const double fora[] = {1e6, -1e6};
