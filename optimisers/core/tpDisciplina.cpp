@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "framework/Rounding.h"
 #include "framework/clRegional.h"
@@ -15,13 +17,27 @@ const double kInfinito = std::numeric_limits<double>::infinity();
 const char* const kComum = "VariavelComum";
 const char* const kRelativa = "VariavelRelativa";
 
-// The items of a store taken by ID or by group, in their order. The list is its own, its items
-// share their properties and rules with the store's (see AdicionarDisciplina).
-TSetupGlobal Selecionar(const TSetupGlobal& dados, std::string_view chave, bool porGrupo) {
+// The group of each item of a store (value line 0 of its property "Grupo"; empty when it has
+// none), found once: the discipline selects by six groups, and a study of thousands of variables
+// looked each item's group up six times.
+std::vector<std::string_view> GruposDosItens(const TSetupGlobal& dados) {
+  std::vector<std::string_view> grupos(static_cast<std::size_t>(dados.Item.Length()));
+  for (int i = 0; i < dados.Item.Length(); ++i) {
+    const TPropriedade* grupo = dados.Item[i].Procurar("Grupo");
+    if (grupo && grupo->Valor.Length() > 0) grupos[static_cast<std::size_t>(i)] = grupo->Valor[0];
+  }
+  return grupos;
+}
+
+// The items of a store taken by ID, or by group when pGrupos gives the items' groups, in their
+// order. The list is its own, its items share their properties and rules with the store's (see
+// AdicionarDisciplina).
+TSetupGlobal Selecionar(const TSetupGlobal& dados, std::string_view chave,
+                        const std::vector<std::string_view>* pGrupos = nullptr) {
   TSetupGlobal lista;
-  for (const TSetupItem& item : dados.Item) {
-    bool toma = porGrupo ? (item.ExistePropriedade("Grupo") && item.GetPropriedadeValorItem("Grupo", 0) == chave)
-                         : item.ID == chave;
+  for (int i = 0; i < dados.Item.Length(); ++i) {
+    const TSetupItem& item = dados.Item[i];
+    const bool toma = pGrupos ? (*pGrupos)[static_cast<std::size_t>(i)] == chave : item.ID == chave;
     if (toma) lista.Item.Append(item);
   }
   return lista;
@@ -41,12 +57,16 @@ int NivelMaximo(const TSetupGlobal& lista, int maximo) {
 
 }  // namespace
 
-TSetupGlobal VariaveisDoEstudo(const TSetupGlobal& pDados) { return Selecionar(pDados, "Variavel", true); }
+TSetupGlobal VariaveisDoEstudo(const TSetupGlobal& pDados) {
+  const std::vector<std::string_view> grupos = GruposDosItens(pDados);
+  return Selecionar(pDados, "Variavel", &grupos);
+}
 
 void TDisciplina::AdicionarDisciplina(const TSetupGlobal& d) {
-  Variaveis = VariaveisDoEstudo(d);
-  Parametro = Selecionar(d, "Parametro", false);
-  AtributoRestricao = Selecionar(d, "Restricao", false);
+  const std::vector<std::string_view> grupos = GruposDosItens(d);
+  Variaveis = Selecionar(d, "Variavel", &grupos);
+  Parametro = Selecionar(d, "Parametro");
+  AtributoRestricao = Selecionar(d, "Restricao");
   for (const TSetupItem& item : AtributoRestricao.Item) {
     TSaida saida;
     saida.Objeto = item;
@@ -55,23 +75,23 @@ void TDisciplina::AdicionarDisciplina(const TSetupGlobal& d) {
     saida.Sinal = sinal == "Maior que" ? 1 : sinal == "Menor que" ? -1 : 0;
     Restricao.Append(std::move(saida));
   }
-  AtributoObjetivo = Selecionar(d, "Objetivo", false);
+  AtributoObjetivo = Selecionar(d, "Objetivo");
   for (const TSetupItem& item : AtributoObjetivo.Item) {
     TSaida saida;
     saida.Objeto = item;
     saida.Sinal = item.GetPropriedadeValorItem("Sinal", 0) == "Minimizar" ? 1 : -1;
     Objetivo.Append(std::move(saida));
   }
-  Procedimento = Selecionar(d, "Otimizacao", false);
-  Acrescentar(Procedimento, Selecionar(d, "Analises", false));
-  Acrescentar(Procedimento, Selecionar(d, "Interpolacao", false));
-  Acelerador = Selecionar(d, "Acelerador", true);
-  AtributoPassagem = Selecionar(d, "AtributoPassagem", false);
-  AtributoMonitorado = Selecionar(d, "AtributoMonitorado", false);
-  Aplicativo = Selecionar(d, "Solver", true);
-  DOE = Selecionar(d, "DOE", true);
-  Otimizador = Selecionar(d, "Otimizador", true);
-  Grafico = Selecionar(d, "Grafico", true);
+  Procedimento = Selecionar(d, "Otimizacao");
+  Acrescentar(Procedimento, Selecionar(d, "Analises"));
+  Acrescentar(Procedimento, Selecionar(d, "Interpolacao"));
+  Acelerador = Selecionar(d, "Acelerador", &grupos);
+  AtributoPassagem = Selecionar(d, "AtributoPassagem");
+  AtributoMonitorado = Selecionar(d, "AtributoMonitorado");
+  Aplicativo = Selecionar(d, "Solver", &grupos);
+  DOE = Selecionar(d, "DOE", &grupos);
+  Otimizador = Selecionar(d, "Otimizador", &grupos);
+  Grafico = Selecionar(d, "Grafico", &grupos);
 }
 
 bool TDisciplina::IsMonoObjetive() const { return Objetivo.Length() == 1; }

@@ -10,21 +10,42 @@ namespace {
 constexpr int kBits = 32;
 
 // Splits one line into its fields, in campos, at runs of blanks and tabs (a carriage return counts
-// as a blank, so the table may have either line end).
+// as a blank, so the table may have either line end). Walked with a pointer: a plan of thousands
+// of variables splits thousands of lines of twenty fields.
 void Campos(std::string_view linha, std::vector<std::string_view>& campos) {
   campos.clear();
   const auto separador = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  std::size_t i = 0;
-  while (i < linha.size()) {
-    while (i < linha.size() && separador(linha[i])) ++i;
-    std::size_t inicio = i;
-    while (i < linha.size() && !separador(linha[i])) ++i;
-    if (i > inicio) campos.push_back(linha.substr(inicio, i - inicio));
+  const char* p = linha.data();
+  const char* const fim = p + linha.size();
+  while (p < fim) {
+    while (p < fim && separador(*p)) ++p;
+    const char* inicio = p;
+    while (p < fim && !separador(*p)) ++p;
+    if (p > inicio) campos.emplace_back(inicio, static_cast<std::size_t>(p - inicio));
   }
 }
 
+// A field that is a whole number, as std::from_chars reads it in base 10. Nearly every field of
+// the table is a few decimal digits, which are converted here without the library's general
+// path; up to nine fit every type read (int and 32-bit unsigned) without overflow.
 template <class T>
 bool LerInteiro(std::string_view texto, T& valor) {
+  if (!texto.empty() && texto.size() <= 9) {
+    T lido = 0;
+    bool digitos = true;
+    for (char c : texto) {
+      const unsigned digito = static_cast<unsigned char>(c) - unsigned{'0'};
+      if (digito > 9) {
+        digitos = false;
+        break;
+      }
+      lido = static_cast<T>(lido * 10 + static_cast<T>(digito));
+    }
+    if (digitos) {
+      valor = lido;
+      return true;
+    }
+  }
   auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
   return erro == std::errc() && fim == texto.data() + texto.size();
 }
