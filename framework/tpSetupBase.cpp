@@ -2,6 +2,7 @@
 #include <strings.h>
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "framework/tpSetup.h"
@@ -121,18 +122,31 @@ std::string InfoTipoToTexto(TInfoTipo pTipo) {
 }
 
 TInfoTipo TextoToInfoTipo(std::string_view pTexto) {
-  // The stored form writes the names as they stand: those are found without the library's
-  // comparison call for each name of the same length (a large study reads a type per setting).
-  // The names all begin alike ("it"), so their last letters are compared before the whole.
-  static const std::array<std::string_view, kNumeroInfoTipos> nomes = [] {
-    std::array<std::string_view, kNumeroInfoTipos> lista;
-    for (int i = 0; i < kNumeroInfoTipos; ++i) lista[i] = kNomesTipos[i];
-    return lista;
+  // The stored form writes the names as they stand: those are found among the few names of the
+  // text's length (at most three share one), without a walk through all of them (a large study
+  // reads a type per setting, and its commonest comes last).
+  constexpr std::size_t kMaisLongo = 32, kPorTamanho = 4;
+  struct TPorTamanho {
+    std::array<std::string_view, kNumeroInfoTipos> nomes;
+    std::array<std::array<std::int8_t, kPorTamanho>, kMaisLongo> indices;
+  };
+  static const TPorTamanho porTamanho = [] {
+    TPorTamanho tabela;
+    for (auto& nomes : tabela.indices) nomes.fill(-1);
+    for (int i = 0; i < kNumeroInfoTipos; ++i) {
+      tabela.nomes[i] = kNomesTipos[i];
+      auto& nomes = tabela.indices[tabela.nomes[i].size()];
+      std::size_t k = 0;
+      while (nomes[k] >= 0) ++k;
+      nomes[k] = static_cast<std::int8_t>(i);
+    }
+    return tabela;
   }();
-  if (!pTexto.empty())
-    for (int i = 0; i < kNumeroInfoTipos; ++i)
-      if (nomes[i].size() == pTexto.size() && nomes[i].back() == pTexto.back() && nomes[i] == pTexto)
-        return static_cast<TInfoTipo>(i);
+  if (pTexto.size() < kMaisLongo)
+    for (const std::int8_t i : porTamanho.indices[pTexto.size()]) {
+      if (i < 0) break;
+      if (pTexto == porTamanho.nomes[i]) return static_cast<TInfoTipo>(i);
+    }
   for (int i = 0; i < kNumeroInfoTipos; ++i) {
     std::string_view nome = kNomesTipos[i];
     if (nome.size() == pTexto.size() && ::strncasecmp(nome.data(), pTexto.data(), nome.size()) == 0)

@@ -1,6 +1,7 @@
 #include "host/hostcore/ExecucaoEstudo.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/QuebrasLinha.h"
 #include "framework/clFileVetorStr.h"
@@ -109,36 +110,70 @@ class TLinhasEstudo : public TFonteLinhas {
 
   int Total() const override { return total_; }
 
-  // The lines are split from the file's runs of whole lines: a run is a text whose lines need
-  // none of the care for a line cut by the end of a block.
+  // The lines are split a run at a time (a run is a text whose lines need none of the care for a
+  // line cut by the end of a block): the lines are asked for in order, so line i is in the run
+  // split last or in one after it.
   std::string_view Linha(int i) override {
-    std::string_view linha;
-    while (atual_ < i) {
-      if (!linhas_.Proxima(linha)) {
-        std::string_view trecho;
-        if (!partes_.ProximoTrecho(trecho)) break;
-        linhas_ = TLinhasTexto(trecho);
-        continue;
-      }
-      ++atual_;
-      linha_ = linha;
-      // Nearly every line has no blank at either end: only those that have are trimmed.
-      const auto branco = [](char c) { return c == ' ' || c == '\t'; };
-      if (linha.empty() || !(branco(linha.front()) || branco(linha.back()))) continue;
-      std::size_t inicio = 0, fim = linha.size();
-      while (inicio < fim && branco(linha[inicio])) ++inicio;
-      while (fim > inicio && branco(linha[fim - 1])) --fim;
-      linha_ = linha.substr(inicio, fim - inicio);
-    }
-    return linha_;
+    const std::size_t k = static_cast<std::size_t>(i - primeira_);
+    if (k < linhas_.size()) return linhas_[k];
+    return LinhaAdiante(i);
   }
 
  private:
+  // Line i, beyond the run split last: the runs up to its own are split. Kept out of Linha, which
+  // is called for every line and so stays a look-up in the list.
+  [[gnu::noinline]] std::string_view LinhaAdiante(int i) {
+    while (i >= primeira_ + static_cast<int>(linhas_.size())) {
+      std::string_view trecho;
+      primeira_ += static_cast<int>(linhas_.size());
+      linhas_.clear();
+      if (!partes_.ProximoTrecho(trecho)) return {};
+      Dividir(trecho);
+    }
+    return linhas_[static_cast<std::size_t>(i - primeira_)];
+  }
+
+  // The lines of a run into linhas_, each without its line break and the blanks at either end,
+  // split as TLinhasTexto splits a text: the ends of the lines from the masks of sixteen bytes at
+  // a time, with nothing called for a line (a study has millions of short lines, and a call and
+  // a search for each cost more than the line).
+  void Dividir(std::string_view trecho) {
+    const char* dados = trecho.data();
+    const std::size_t n = trecho.size();
+    std::size_t inicio = 0;
+    // The line from inicio to the break whose last byte is ultimo (an LF, or a CR that no LF
+    // follows).
+    const auto tomar = [&](std::size_t ultimo) {
+      const bool crlf = dados[ultimo] == '\n' && ultimo > inicio && dados[ultimo - 1] == '\r';
+      linhas_.push_back(SemBrancos(std::string_view(dados + inicio, ultimo - crlf - inicio)));
+      inicio = ultimo + 1;
+    };
+    std::size_t base = 0;
+    for (; base + 16 <= n; base += 16)
+      for (unsigned quebras = LerDezesseisBytes(dados + base, base + 16 < n ? dados[base + 16] : '\0').quebras; quebras != 0;
+           quebras &= quebras - 1)
+        tomar(base + static_cast<std::size_t>(__builtin_ctz(quebras)));
+    for (std::size_t k = base; k < n; ++k)
+      if (dados[k] == '\n' || (dados[k] == '\r' && (k + 1 == n || dados[k + 1] != '\n'))) tomar(k);
+    if (inicio < n) linhas_.push_back(SemBrancos(trecho.substr(inicio)));  // the file's last line, without a break
+  }
+
+  // The line without the blanks at either end; nearly every line has none.
+  static std::string_view SemBrancos(std::string_view linha) {
+    const auto branco = [](char c) { return c == ' ' || c == '\t'; };
+    if (linha.empty() || !(branco(linha.front()) || branco(linha.back()))) return linha;
+    std::size_t inicio = 0, fim = linha.size();
+    while (inicio < fim && branco(linha[inicio])) ++inicio;
+    while (fim > inicio && branco(linha[fim - 1])) --fim;
+    return linha.substr(inicio, fim - inicio);
+  }
+
   TLinhasArquivo partes_;
-  TLinhasTexto linhas_{std::string_view()};  // the lines of partes_'s last run not yet given
   int total_ = 0;
-  int atual_ = -1;
-  std::string_view linha_;  // in partes_'s block, valid until the next run is read
+  // The lines of partes_'s last run, in its block (valid until the next run is read), and the
+  // number of the first.
+  std::vector<std::string_view> linhas_;
+  int primeira_ = 0;
 };
 
 }  // namespace

@@ -346,6 +346,36 @@ TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHold
   }
 }
 
+// A study reads the same whatever ends its lines (CR LF, LF or a lone CR), with or without a
+// break after its last line, and when its lines come after so many others that they are read from
+// a later block of the file than the first.
+TEST(OrvalisCli, AStudyReadsTheSameWhateverEndsItsLines) {
+  std::string box;
+  ASSERT_TRUE(platform::ReadFile(std::string(ORV_SOURCE_DIR) + "/examples/box.study", box));
+  const TSetupGlobal esperado = hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/box.study");
+  auto comQuebra = [&](const std::string& quebra, bool ultima, int comentarios) {
+    std::string texto;
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = box.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
+      texto += box.substr(inicio, fim - inicio) + quebra;
+    texto += box.substr(inicio);
+    while (!ultima && !texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
+    std::string mais;
+    for (int i = 0; i < comentarios; ++i) mais += "// c" + quebra;
+    return texto.insert(3, mais);  // after the byte-order mark
+  };
+  for (const char* quebra : {"\r\n", "\n", "\r"})
+    for (bool ultima : {true, false})
+      for (int comentarios : {0, 30001}) {
+        SCOPED_TRACE(testing::Message() << "break " << (quebra[0] == '\n' ? "LF" : quebra[1] ? "CR LF" : "CR")
+                                        << (ultima ? ", last line ended" : ", last line not ended") << ", "
+                                        << comentarios << " comments");
+        testsupport::ScratchFolder dir;
+        const TSetupGlobal lido = hostcore::LerEstudo(dir.Write("box.study", comQuebra(quebra, ultima, comentarios)));
+        EXPECT_TRUE(CompararSetupGlobal(lido, esperado));
+      }
+}
+
 // A chart's axes are checked against the study's own parameter table, which the check answers.
 TEST(OrvalisCli, AChartOnTheStudysQuantitiesPassesTheCheck) {
   TSetupGlobal estudo = EstudoBox();
