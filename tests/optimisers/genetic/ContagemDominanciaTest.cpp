@@ -2,6 +2,7 @@
 // questions, and no counts at all when the host answers against the guess.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -101,6 +102,28 @@ TEST(DominanceCounts, OneObjectiveOfEverySignAndSize) {
   std::vector<int> contagem;
   ASSERT_TRUE(ContarDominantes(p, host, contagem));
   EXPECT_EQ(contagem, TodosOsPares(p.n, host));
+}
+
+// One objective whose values crowd together far from one another value: distinct values a unit
+// in the last place or a few apart around 1 in shuffled order, some of them repeated, beside
+// 1e300 (or -1e300), so that nearly all share the first bits in which the values differ. The
+// counts are still those of asking every pair.
+TEST(DominanceCounts, OneObjectiveOfValuesCrowdedTogether) {
+  std::mt19937 g(5);
+  for (double longe : {1e300, -1e300}) {
+    TPerfis p;
+    p.n = 300;
+    p.m = 1;
+    for (int k = 0; k < p.n - 1; ++k) p.valores.push_back(1 + (k % 250) * std::numeric_limits<double>::epsilon());
+    std::shuffle(p.valores.begin(), p.valores.end(), g);
+    p.valores.push_back(longe);
+    p.viavel.assign(static_cast<std::size_t>(p.n), 1);
+    p.nivel.assign(static_cast<std::size_t>(p.n), 0);
+    auto host = [&](int a, int b) { return DominaComoHost(p, a, b); };
+    std::vector<int> contagem;
+    ASSERT_TRUE(ContarDominantes(p, host, contagem)) << longe;
+    EXPECT_EQ(contagem, TodosOsPares(p.n, host)) << longe;
+  }
 }
 
 // A host whose rule differs from the guess is never given counts from the guess: here one that
