@@ -58,11 +58,11 @@ std::uint64_t ChaveOrdenada(double v) {
 
 // Sorts the entries by key. A comparison sort of a few hundred keys waits, every other
 // comparison, on a branch the processor guesses wrong; instead the entries are placed into about
-// two buckets an entry by the top bits of their distance from the smallest key (a pass that
-// counts, a pass that places, both in order, so equal keys keep their order), which leaves each
-// bucket holding an entry or two that an insertion sort puts in order with a few moves. A bucket
-// that holds many (keys crowded together, or equal) is sorted by std::sort before, so that the
-// insertion sort moves nothing in it.
+// a bucket an entry by the top bits of their distance from the smallest key (a pass that counts,
+// a pass that places, both in order, so equal keys keep their order), which leaves each bucket
+// holding an entry or two (or none) that an insertion sort puts in order with a few moves. A
+// bucket that holds many (keys crowded together, or equal) is sorted by std::sort before, so that
+// the insertion sort moves nothing in it.
 void OrdenarPorChave(TEntrada* e, std::size_t n) {
   if (n < 2) return;
   std::uint64_t menor = e[0].chave, maior = e[0].chave;
@@ -72,22 +72,26 @@ void OrdenarPorChave(TEntrada* e, std::size_t n) {
   }
   if (menor == maior) return;
   int bits = 1;
-  while ((std::size_t{1} << bits) < 2 * n) ++bits;
+  while ((std::size_t{1} << bits) < n) ++bits;
   const int largura = 64 - __builtin_clzll(maior - menor);  // the bits in which keys differ
   const int deslocamento = largura > bits ? largura - bits : 0;
   auto balde = [menor, deslocamento](std::uint64_t chave) {
     return static_cast<std::size_t>((chave - menor) >> deslocamento);
   };
   const std::size_t baldes = balde(maior) + 1;
-  // inicio[b + 1] counts bucket b; summed, inicio[b] is where bucket b starts, and after the
-  // placing, where bucket b + 1 starts.
-  std::vector<std::uint32_t> inicio(baldes + 1, 0);
-  for (std::size_t k = 0; k < n; ++k) ++inicio[balde(e[k].chave) + 1];
+  // inicio[b] counts bucket b, then is where it starts (the sum kept in a register: through
+  // memory, each bucket would wait on the store of the one before), and after the placing,
+  // where bucket b + 1 starts.
+  std::vector<std::uint32_t> inicio(baldes, 0);
+  for (std::size_t k = 0; k < n; ++k) ++inicio[balde(e[k].chave)];
   constexpr std::uint32_t kCheio = 16;  // more than this in a bucket: std::sort
   std::vector<std::size_t> cheios;
+  std::uint32_t antes = 0;
   for (std::size_t b = 0; b < baldes; ++b) {
-    if (inicio[b + 1] > kCheio) cheios.push_back(b);
-    inicio[b + 1] += inicio[b];
+    const std::uint32_t quantos = inicio[b];
+    inicio[b] = antes;
+    antes += quantos;
+    if (quantos > kCheio) cheios.push_back(b);
   }
   const std::vector<TEntrada> copia(e, e + n);
   for (const TEntrada& x : copia) e[inicio[balde(x.chave)]++] = x;
