@@ -15,6 +15,9 @@ class TFonteLinhas {
   virtual ~TFonteLinhas() = default;
   virtual int Total() const = 0;
   virtual std::string_view Linha(int i) = 0;
+  // Line i without the blanks and control characters at either end, as Trim removes them; asked
+  // for as Linha is. A source whose lines never have any gives Linha(i) itself.
+  virtual std::string_view LinhaAparada(int i);
 };
 
 // TSetupGlobal::ImportFromVetorStr(lines, -1) reading from the source instead of a list.

@@ -23,6 +23,12 @@ std::string_view Aparada(std::string_view linha) {
   return linha;
 }
 
+}  // namespace
+
+std::string_view TFonteLinhas::LinhaAparada(int i) { return Aparada(Linha(i)); }
+
+namespace {
+
 // The lines of a list as a source.
 class FonteVetor : public TFonteLinhas {
  public:
@@ -47,7 +53,13 @@ class LeitorLinhas {
   // The next line without leading and trailing blanks and control characters.
   bool Proxima(std::string& linha) {
     if (!TemProxima()) return false;
-    linha.assign(Aparada(linhas_.Linha(++cursor_)));
+    linha.assign(linhas_.LinhaAparada(++cursor_));
+    return true;
+  }
+  // The same where it stands in the source, valid until the next line is read.
+  bool Proxima(std::string_view& linha) {
+    if (!TemProxima()) return false;
+    linha = linhas_.LinhaAparada(++cursor_);
     return true;
   }
   // The next line as it stands.
@@ -73,7 +85,7 @@ class LeitorLinhas {
       iguais = -1;
     };
     while (TemProxima()) {
-      const std::string_view linha = Aparada(linhas_.Linha(++cursor_));
+      const std::string_view linha = linhas_.LinhaAparada(++cursor_);
       if (linha == "{") {
         ++profundidade;
       } else if (linha == "}" && --profundidade == 0) {
@@ -176,7 +188,7 @@ bool LerPropriedade(LeitorLinhas& leitor, TPropriedade& p, const TPropriedade* p
   if (!leitor.Proxima(p.ID) || !leitor.Proxima(p.Descricao)) return false;
   if (pModelo && pModelo->ID != p.ID) pModelo = nullptr;
   if (!leitor.Bloco(p.ValorPadrao, pModelo ? &pModelo->ValorPadrao : nullptr)) return false;
-  std::string tipo;
+  std::string_view tipo;
   if (!leitor.Proxima(tipo)) return false;
   p.Tipo = TextoToInfoTipo(tipo);
   return leitor.Bloco(p.Opcoes, pModelo ? &pModelo->Opcoes : nullptr) && leitor.Bloco(p.Valor);
@@ -191,16 +203,18 @@ void ImportarItem(LeitorLinhas& leitor, TSetupItem& item, Modelo&& pModelo) {
   if (!leitor.Proxima(linha)) return;
   int contagem = LerContagem(linha, leitor.Restantes());
   const TSetupItem* modelo = pModelo(item.ID);
+  const int reusadas = item.Propriedade.Length();
   item.Propriedade.SetLength(contagem);
   for (int i = 0; i < contagem; ++i) {
     if (!leitor.TemProxima()) {
       item.Propriedade.SetLength(i);  // the text ended: only what was read stays
       break;
     }
-    // A property is read into a fresh record so that a reused one is overwritten completely.
-    TPropriedade lida;
-    bool completa = LerPropriedade(leitor, lida, modelo && i < modelo->Propriedade.Length() ? &modelo->Propriedade[i] : nullptr);
-    item.Propriedade[i] = std::move(lida);
+    // A property is read where it stays; one the item had before is emptied first, so that it is
+    // overwritten completely.
+    TPropriedade& p = item.Propriedade[i];
+    if (i < reusadas) p = TPropriedade();
+    bool completa = LerPropriedade(leitor, p, modelo && i < modelo->Propriedade.Length() ? &modelo->Propriedade[i] : nullptr);
     if (!completa) {
       item.Propriedade.SetLength(i + 1);
       break;

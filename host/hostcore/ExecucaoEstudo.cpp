@@ -118,6 +118,9 @@ class TLinhasEstudo : public TFonteLinhas {
     if (k < linhas_.size()) return linhas_[k];
     return LinhaAdiante(i);
   }
+  // The lines come without the blanks at either end, and the check refuses every other byte
+  // below the blank: there is nothing more to remove.
+  std::string_view LinhaAparada(int i) override { return TLinhasEstudo::Linha(i); }
 
  private:
   // Line i, beyond the run split last: the runs up to its own are split. Kept out of Linha, which

@@ -59,6 +59,21 @@ TEST(SettingsText, StoreRoundTripKeepsEverythingButRules) {
   // Reading into a store that holds items keeps their rule rows.
   store.ImportFromVetorStr(store.ExportToVetorStr(), -1);
   EXPECT_EQ(store.Item[0].Regra.Length(), 1);
+  // Their properties are the text's, nothing left of the ones they held.
+  TSetupGlobal cheio;
+  for (const char* id : {"Solver", "Outro"}) {
+    cheio.AdicionarItem(id);
+    for (const char* velha : {"Velha", "Chaves", "Mais"})
+      cheio.AdicionarPropriedade(id, velha, "old", V({"a", "b"}), itReal, V({"x", "y"}));
+    cheio.SetPropriedadeValor(id, "Chaves", V({"1", "2"}));
+  }
+  cheio.ImportFromVetorStr(text, -1);
+  ASSERT_EQ(cheio.GetTotalItens(), 2);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(cheio.Item[i].Propriedade.Length(), back.Item[i].Propriedade.Length()) << i;
+    for (int k = 0; k < back.Item[i].Propriedade.Length(); ++k)
+      EXPECT_TRUE(CompararPropriedade(cheio.Item[i].Propriedade[k], back.Item[i].Propriedade[k])) << i << " " << k;
+  }
 }
 
 TEST(SettingsText, EmptyStoreAndCommentsOnlyBeforeTheCount) {
