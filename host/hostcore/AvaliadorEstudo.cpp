@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "framework/clRegional.h"
+#include "optimisers/core/ValorNaGrade.h"
 
 namespace hostcore {
 
@@ -44,13 +45,13 @@ std::uint32_t Espalhar(const std::vector<double>& chave) {
 // (resolution 0) a value is matched as printed with 15 digits, which is how saved states keep it.
 // Inline in its callers, each part on its own: a resume hashes a million recorded designs.
 template <class TDestino>
-[[gnu::always_inline]] inline void ParteDaChave(const TDisciplina& d, const double* pValores, int pN,
-                                                const std::vector<TDisciplina::TGradeVariavel>* pGrades, TDestino& pDestino) {
+[[gnu::always_inline]] inline void ParteDaChave(const double* pValores, int pN, const std::vector<TDisciplina::TGradeVariavel>* pGrades,
+                                                TDestino& pDestino) {
   pDestino(static_cast<double>(pN));  // keeps (1)(2,3) apart from (1,2)(3)
   const int comGrade = pGrades ? std::min(pN, static_cast<int>(pGrades->size())) : 0;
   for (int i = 0; i < comGrade; ++i) {
     const TDisciplina::TGradeVariavel& g = (*pGrades)[static_cast<std::size_t>(i)];
-    const double valor = g.Resolucao > 0 ? d.AjustaEntradaResolucao(pValores[i], g.Minimo, g.Maximo, g.Resolucao)
+    const double valor = g.Resolucao > 0 ? ValorNaGrade(pValores[i], g.Minimo, g.Maximo, g.Resolucao)
                                          : TextoToFloat(FloatToTexto(pValores[i]));
     pDestino(valor == 0 ? 0.0 : valor);  // -0 and 0 are one value
   }
@@ -59,11 +60,11 @@ template <class TDestino>
 
 // The values of a design's identity, part by part: its inputs X and V, and its parameters K.
 template <class TParte, class TDestino>
-[[gnu::always_inline]] inline void ValoresDaChave(const TDisciplina& d, const TDisciplina::TGrades& grades,
-                                                  const TParte (&partes)[3], TDestino&& pDestino) {
-  ParteDaChave(d, partes[0].valores, partes[0].n, &grades.Comuns, pDestino);
-  ParteDaChave(d, partes[1].valores, partes[1].n, &grades.Relativas, pDestino);
-  ParteDaChave(d, partes[2].valores, partes[2].n, nullptr, pDestino);
+[[gnu::always_inline]] inline void ValoresDaChave(const TDisciplina::TGrades& grades, const TParte (&partes)[3],
+                                                  TDestino&& pDestino) {
+  ParteDaChave(partes[0].valores, partes[0].n, &grades.Comuns, pDestino);
+  ParteDaChave(partes[1].valores, partes[1].n, &grades.Relativas, pDestino);
+  ParteDaChave(partes[2].valores, partes[2].n, nullptr, pDestino);
 }
 
 double ValorAtributo(const TVetor& y, int numero) { return numero >= 1 && numero <= y.Length() ? y[numero - 1] : kInfinito; }
@@ -98,7 +99,7 @@ void TAvaliadorEstudo::SetSlots(std::unique_ptr<TSlotsAnalise> pSlots, int pNumE
 
 void TAvaliadorEstudo::Chave(const TParte (&partes)[3], std::vector<double>& chave) const {
   chave.clear();
-  ValoresDaChave(disciplina_, grades_, partes, [&chave](double valor) { chave.push_back(valor); });
+  ValoresDaChave(grades_, partes, [&chave](double valor) { chave.push_back(valor); });
 }
 
 void TAvaliadorEstudo::Chave(const TSolucaoItem& s, std::vector<double>& chave) const {
@@ -109,7 +110,7 @@ void TAvaliadorEstudo::Chave(const TSolucaoItem& s, std::vector<double>& chave) 
 std::uint32_t TAvaliadorEstudo::HashDaChave(const TSolucaoItem& s) const {
   auto parte = [](const TVetor& v) { return TParte{v.Length() ? &v[0] : nullptr, v.Length()}; };
   std::uint64_t hash = kHashInicial;
-  ValoresDaChave(disciplina_, grades_, {parte(s.X), parte(s.V), parte(s.K)}, [&hash](double valor) { hash = Misturar(hash, valor); });
+  ValoresDaChave(grades_, {parte(s.X), parte(s.V), parte(s.K)}, [&hash](double valor) { hash = Misturar(hash, valor); });
   return static_cast<std::uint32_t>(hash >> 32);
 }
 

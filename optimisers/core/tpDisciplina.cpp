@@ -8,6 +8,7 @@
 
 #include "framework/Rounding.h"
 #include "framework/clRegional.h"
+#include "optimisers/core/ValorNaGrade.h"
 #include "optimisers/core/VariaveisEstudo.h"
 #include "optimisers/core/tpOtimizacao.h"
 
@@ -215,19 +216,6 @@ bool TDisciplina::ChecaRestricoes(const TSolucaoItem& pSolucao) const {
   }
   return true;
 }
-
-namespace {
-// AjustaEntradaResolucao's rule, where the batch loops can inline it.
-inline double ValorNaGrade(double pValor, double pMin, double pMax, double pRes) {
-  if (pMin - pValor > pRes) return pValor;
-  if (pMin - pValor > 0) return pMin;
-  if (pValor - pMax > pRes) return pValor;
-  if (pValor - pMax > 0) return pMax;
-  // A resolution of 0 (or less) puts nothing on a grid: the value stays inside its range.
-  if (!(pRes > 0)) return pValor;
-  return pMin + RoundToEven((pValor - pMin) / pRes) * pRes;
-}
-}  // namespace
 
 double TDisciplina::AjustaEntradaResolucao(double pValor, double pMin, double pMax, double pRes) const {
   return ValorNaGrade(pValor, pMin, pMax, pRes);
