@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <mutex>
 
 #include "platform/Paths.h"
@@ -157,13 +158,19 @@ std::string TPastaResultados::LerEmBlocos(std::string_view nome,
     ::close(fd);
     throw EPastaResultados("cannot read " + caminho + ": not a regular file");
   }
-  // One buffer of a megabyte, reused: a record of a million designs is 80 MB, and memory that is
-  // touched costs time.
-  std::string bloco(1u << 20, '\0');
+  // One buffer of a megabyte, reused, and left as it is until a read fills it: a record of a
+  // million designs is 80 MB, and memory that is touched costs time.
+  std::size_t tamanho = std::size_t{1} << 20;
+  std::unique_ptr<char[]> bloco = std::make_unique_for_overwrite<char[]>(tamanho);
   std::size_t guardados = 0;
   for (;;) {
-    if (guardados == bloco.size()) bloco.resize(bloco.size() * 2);  // a line longer than the buffer
-    ssize_t n = ::read(fd, bloco.data() + guardados, bloco.size() - guardados);
+    if (guardados == tamanho) {  // a line longer than the buffer
+      std::unique_ptr<char[]> maior = std::make_unique_for_overwrite<char[]>(2 * tamanho);
+      std::memcpy(maior.get(), bloco.get(), guardados);
+      bloco = std::move(maior);
+      tamanho *= 2;
+    }
+    ssize_t n = ::read(fd, bloco.get() + guardados, tamanho - guardados);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int erro = errno;
@@ -174,7 +181,7 @@ std::string TPastaResultados::LerEmBlocos(std::string_view nome,
     guardados += static_cast<std::size_t>(n);
     std::size_t consumidos;
     try {
-      consumidos = pConsumir(std::string_view(bloco.data(), guardados));
+      consumidos = pConsumir(std::string_view(bloco.get(), guardados));
     } catch (...) {
       ::close(fd);
       throw;
@@ -183,12 +190,11 @@ std::string TPastaResultados::LerEmBlocos(std::string_view nome,
       ::close(fd);
       return {};
     }
-    std::memmove(bloco.data(), bloco.data() + consumidos, guardados - consumidos);
+    std::memmove(bloco.get(), bloco.get() + consumidos, guardados - consumidos);
     guardados -= consumidos;
   }
   ::close(fd);
-  bloco.resize(guardados);
-  return bloco;
+  return std::string(bloco.get(), guardados);
 }
 
 std::string TPastaResultados::Ler(std::string_view nome) const {

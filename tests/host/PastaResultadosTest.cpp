@@ -49,4 +49,16 @@ TEST(ResultsFolder, ReadsAFileInBlocksAndStopsWhenTheReaderHasEnough) {
       EXPECT_EQ(chamadas, 1);
     }
   }
+  // A line longer than a block is read whole: the buffer grows to hold it.
+  const std::string longa = std::string(5u << 19, 'x') + "\n" + "resto";
+  ASSERT_TRUE(platform::WriteFileAtomic(pasta + "history.csv", longa));
+  std::string lido;
+  const std::string resto = resultados.LerEmBlocos("history.csv", [&](std::string_view bloco) {
+    const std::size_t fim = bloco.find('\n');
+    if (fim == std::string_view::npos) return std::size_t{0};
+    lido += bloco.substr(0, fim + 1);
+    return fim + 1;
+  });
+  EXPECT_EQ(lido + resto, longa);
+  EXPECT_EQ(resto, "resto");
 }
