@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -78,17 +79,16 @@ TPopulacao THDGA::GerarNovaGeracao(const TPopulacao& Matriz) {
   return Reduzir(VetorSolucaoItemToPopulacao(std::move(avaliados)), TamanhoPopulacao, distinta);
 }
 
-TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
-  // The candidates share their designs with the parents: they are only ranked and measured.
-  // The engine's own last generation holds no repeats (its reduction removed them).
-  TPopulacao candidatos = PopulacaoDaUltimaGeracao() ? pPopulacao.Clone() : IndividuosDistintos(pPopulacao);
-  // The survivors of the engine's last generation, all distinct, keep the ranks that the
-  // reduction counted; only their distances and marks are measured anew.
-  const bool ranksContados = PopulacaoDaUltimaGeracao() && candidatos.Length() == pPopulacao.Length();
-  Avaliar(candidatos, !ranksContados);
+namespace {
+
+// Tournaments of two among n candidates: each takes two of those still in play at random, and
+// the better (by IndicePiorDoPar of their marks, marcas(i)) joins the pool, as vencedor(i)
+// gives it; the one left over of an odd number joins it too.
+template <class Marcas, class Vencedor>
+TPopulacao Torneios(int n, Marcas marcas, Vencedor vencedor) {
   // The candidates still in play, by index: taking one out keeps the others' order.
-  std::vector<int> restantes(static_cast<std::size_t>(candidatos.Length()));
-  for (int i = 0; i < candidatos.Length(); ++i) restantes[static_cast<std::size_t>(i)] = i;
+  std::vector<int> restantes(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) restantes[static_cast<std::size_t>(i)] = i;
   auto retirar = [&restantes] {
     auto k = restantes.begin() + Random(static_cast<int>(restantes.size()));
     int indice = *k;
@@ -96,16 +96,55 @@ TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
     return indice;
   };
   TPopulacao pool;
-  pool.Reserve((candidatos.Length() + 1) / 2);  // a winner for every two, and the one left over
+  pool.Reserve((n + 1) / 2);  // a winner for every two, and the one left over
   while (restantes.size() >= 2) {
     int primeiro = retirar();
     int segundo = retirar();
-    // candidatos is this call's own and each candidate plays once: the winner moves to the pool.
-    pool.Append(std::move(IndicePiorDoPar(candidatos[primeiro], candidatos[segundo]) == 0 ? candidatos[segundo]
-                                                                                            : candidatos[primeiro]));
+    pool.Append(vencedor(THDGA::IndicePiorDoPar(marcas(primeiro), marcas(segundo)) == 0 ? segundo : primeiro));
   }
-  if (!restantes.empty()) pool.Append(std::move(candidatos[restantes.front()]));
+  if (!restantes.empty()) pool.Append(vencedor(restantes.front()));
   return pool;
+}
+
+THDGA::TMarcas MarcasDe(const TIndividuo& i) { return {i.Rank, i.Delta, i.CrowIndex}; }
+
+}  // namespace
+
+TPopulacao THDGA::SelecionarPais(const TPopulacao& pPopulacao) {
+  const bool propria = PopulacaoDaUltimaGeracao();
+  if (propria && Disciplina.IsMonoObjetive()) {
+    // The engine's own last generation with one objective: its members are distinct and keep
+    // the ranks that the reduction counted, and their evaluation would only give each the same
+    // marks (after its stop poll): so the tournaments read the parents themselves, and only
+    // the winners are copied, with those marks, instead of a copy of every parent.
+    const bool marcar = !PararExterno();
+    const double kInfinito = std::numeric_limits<double>::infinity();
+    return Torneios(
+        pPopulacao.Length(),
+        [&](int i) {
+          const TIndividuo& p = pPopulacao[i];
+          return marcar ? TMarcas{p.Rank, kInfinito, 1} : MarcasDe(p);
+        },
+        [&](int i) {
+          TIndividuo vencedor = pPopulacao[i];
+          if (marcar) {
+            vencedor.Delta = kInfinito;
+            vencedor.CrowIndex = 1;
+          }
+          return vencedor;
+        });
+  }
+  // The candidates share their designs with the parents: they are only ranked and measured.
+  // The engine's own last generation holds no repeats (its reduction removed them).
+  TPopulacao candidatos = propria ? pPopulacao.Clone() : IndividuosDistintos(pPopulacao);
+  // The survivors of the engine's last generation, all distinct, keep the ranks that the
+  // reduction counted; only their distances and marks are measured anew.
+  const bool ranksContados = propria && candidatos.Length() == pPopulacao.Length();
+  Avaliar(candidatos, !ranksContados);
+  // candidatos is this call's own and each candidate plays once: the winner moves to the pool.
+  return Torneios(
+      candidatos.Length(), [&](int i) { return MarcasDe(candidatos[i]); },
+      [&](int i) { return std::move(candidatos[i]); });
 }
 
 TPopulacao THDGA::GerarFilhos(const TPopulacao& pPais) {

@@ -9,6 +9,7 @@
 // The single- and multi-objective variants differ only in what they plug into the three events
 // below (mutation and the crossover of parents within one grid step of each other).
 
+#include <cstdint>
 #include <vector>
 
 #include "optimisers/genetic/clOptBaseGenetico.h"
@@ -54,6 +55,14 @@ class THDGA : public TOptBaseGenetico {
   int IndicePior(const TPopulacao& pPopulacao);
   // IndicePior of the population {a, b}, without building it.
   static int IndicePiorDoPar(const TIndividuo& a, const TIndividuo& b);
+  // What IndicePior reads of an individual.
+  struct TMarcas {
+    std::int32_t Rank;
+    double Delta;
+    std::int32_t CrowIndex;
+  };
+  // IndicePiorDoPar of two individuals with these marks.
+  static int IndicePiorDoPar(const TMarcas& a, const TMarcas& b);
   // The elitist reduction to nTamanho individuals (fewer when there are fewer distinct ones).
   TPopulacao ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho);
   // The reduction with one objective of evaluated designs no two of which are equal: the same

@@ -148,6 +148,10 @@ int THDGA::IndicePiorDoPar(const TIndividuo& a, const TIndividuo& b) {
   return Pior(2, [&a, &b](int i) -> const TIndividuo& { return i == 0 ? a : b; });
 }
 
+int THDGA::IndicePiorDoPar(const TMarcas& a, const TMarcas& b) {
+  return Pior(2, [&a, &b](int i) -> const TMarcas& { return i == 0 ? a : b; });
+}
+
 TPopulacao THDGA::ReduzirPopulacao(const TPopulacao& pPopulacao, int nTamanho) {
   return Reduzir(pPopulacao, nTamanho, false);
 }
