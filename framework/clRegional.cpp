@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -216,6 +217,36 @@ namespace {
 // The number a text holds, the blanks around it aside: false when it holds none. Checked and
 // converted in one pass, since a study's set-up converts the limits of every variable several
 // times. An underflow reads as a zero of its sign; an overflowing exponent is no number.
+// A number of at most fifteen digits with no exponent and digits on both sides of its point (the
+// settings of a study: "0", "1", "0.0001"), worked out without the library's general conversion:
+// its digits make a whole number held exactly, and one division by an exact power of ten rounds
+// it as the conversion does. False for any other text, which the library converts.
+bool DecimalCurto(std::string_view pTexto, double& pValor) {
+  static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negativo = !pTexto.empty() && pTexto[0] == '-';
+  if (negativo) pTexto.remove_prefix(1);
+  if (pTexto.empty() || pTexto.size() > 16) return false;
+  std::uint64_t mantissa = 0;
+  int digitos = 0, casas = -1;  // the digits after the point; -1 before it
+  for (std::size_t k = 0; k < pTexto.size(); ++k) {
+    const char c = pTexto[k];
+    if (c == '.') {
+      if (casas >= 0 || k == 0 || k + 1 == pTexto.size()) return false;
+      casas = 0;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    ++digitos;
+    if (casas >= 0) ++casas;
+  }
+  if (digitos > 15) return false;
+  const double valor = static_cast<double>(mantissa) / kPotencias[casas > 0 ? casas : 0];
+  pValor = negativo ? -valor : valor;
+  return true;
+}
+
 bool LerNumero(std::string_view pTexto, double& pValor) {
   std::size_t i = 0, n = pTexto.size();
   while (i < n && IsBlank(pTexto[i])) ++i;
@@ -240,6 +271,7 @@ bool LerNumero(std::string_view pTexto, double& pValor) {
   }
   if (p != t.size()) return false;
   std::string_view body = t[0] == '+' ? t.substr(1) : t;
+  if (DecimalCurto(body, pValor)) return true;
   double value = 0;
   auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
   if (error == std::errc::result_out_of_range) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 #include <limits>
 
 namespace {
@@ -45,6 +49,20 @@ TEST(NumberText, Reading) {
   }
   EXPECT_EQ(TextoToFloat("x+INF"), kInf);
   EXPECT_EQ(TextoToFloat("-INF"), -kInf);
+}
+
+// Short decimals (a study's settings) are read exactly as the library's conversion reads them, to
+// the last bit, as are the longer ones the library is left to read.
+TEST(NumberText, ShortDecimalsReadAsTheLibraryReadsThem) {
+  for (const char* texto : {"0", "-0", "1", "-1", "0.0001", "0.1", "0.3", "2.675", "-3.14159", "007.50",
+                            "0.000000000000001", "123456789012345", "99999999999999.9", "9007199254740993",
+                            "1.0000000000000002", "0.30000000000000004", "1234567.1234567"}) {
+    const std::string_view t = texto;
+    double esperado = 0;
+    ASSERT_EQ(std::from_chars(t.data(), t.data() + t.size(), esperado).ec, std::errc()) << texto;
+    const double lido = TextoToFloat(texto);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(lido), std::bit_cast<std::uint64_t>(esperado)) << texto;
+  }
 }
 
 TEST(NumberText, IntegersAndFlags) {
