@@ -234,14 +234,20 @@ namespace {
 // the population: they are counted by value, in one pass with no comparisons between them; a
 // wider span (ranks never counted) takes a partial sort instead.
 std::pair<int, int> RankDoUltimoRemovido(const std::vector<int>& pRanks, int pRemover) {
-  const auto [menor, maior] = std::minmax_element(pRanks.begin(), pRanks.end());
-  const long long amplitude = static_cast<long long>(*maior) - *menor + 1;
+  // The smallest and the largest rank by plain minima and maxima, which the compiler works out
+  // without a branch (std::minmax_element branches on every comparison, as good as random here).
+  int menor = pRanks.front(), maior = pRanks.front();
+  for (int r : pRanks) {
+    menor = std::min(menor, r);
+    maior = std::max(maior, r);
+  }
+  const long long amplitude = static_cast<long long>(maior) - menor + 1;
   if (amplitude <= 2 * static_cast<long long>(pRanks.size()) + 16) {
     std::vector<int> contagem(static_cast<std::size_t>(amplitude), 0);
-    for (int r : pRanks) ++contagem[static_cast<std::size_t>(r - *menor)];
+    for (int r : pRanks) ++contagem[static_cast<std::size_t>(r - menor)];
     int maiores = 0;  // the ranks above the one looked at
     for (std::size_t k = contagem.size(); k-- > 0;) {
-      if (maiores + contagem[k] >= pRemover) return {*menor + static_cast<int>(k), maiores};
+      if (maiores + contagem[k] >= pRemover) return {menor + static_cast<int>(k), maiores};
       maiores += contagem[k];
     }
   }
