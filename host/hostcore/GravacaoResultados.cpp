@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "framework/QuebrasLinha.h"
+#include "host/hostcore/AvaliadorEstudo.h"
 #include "host/hostcore/ImpressaoEstudo.h"
 #include "host/hostcore/RegistroExecucao.h"
 #include "host/hostcore/RegistroSolucoes.h"
@@ -129,6 +131,36 @@ std::size_t ProximoLf(std::string_view texto, std::size_t de) {
   return texto.find('\n', de);
 }
 
+// The number of a history.csv row, counted in text from 1, and whether a row starts with it and
+// its comma: the digits compared as one word with the row's first eight bytes while they fit in
+// it (a resume checks a million rows; a row holds more than eight bytes).
+class TNumeroLinha {
+ public:
+  TNumeroLinha() { digitos_.reserve(15); }
+  void Proximo() {
+    SomarUm(digitos_);
+    const std::size_t n = digitos_.size();
+    if (n > 7) return;
+    // The string has room for fifteen characters: eight bytes from its start are readable.
+    std::memcpy(&palavra_, digitos_.data(), 8);
+    mascara_ = (std::uint64_t{1} << (8 * n)) - 1;
+    palavra_ &= mascara_;
+  }
+  bool Inicia(std::string_view linha) const {
+    const std::size_t n = digitos_.size();
+    if (n <= 7 && linha.size() >= 8) {
+      std::uint64_t inicio;
+      std::memcpy(&inicio, linha.data(), 8);
+      return (inicio & mascara_) == palavra_ && linha[n] == ',';
+    }
+    return ComecaCom(linha, digitos_) && linha.size() > n && linha[n] == ',';
+  }
+
+ private:
+  std::string digitos_ = "0";
+  std::uint64_t palavra_ = 0, mascara_ = 0;
+};
+
 std::uint64_t Tamanho(const std::string& caminho) {
   struct stat info;
   return ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
@@ -141,7 +173,7 @@ TGravacaoResultados::TGravacaoResultados(const std::string& pPasta, const TDisci
 
 bool TGravacaoResultados::TemRegistro() const { return pasta_.Existe(kRegistro) || pasta_.Existe(kStatus); }
 
-TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void(const TSolucaoItem&)>& pLembrar) {
+TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvaliador) {
   TRetomada retomada;
   const std::string caminho = pasta_.Caminho(kRegistro);
   if (!pasta_.Existe(kRegistro)) throw ERegistroInvalido(caminho + " is missing");
@@ -149,7 +181,7 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, const std::function<void
   try {
     TLeitorRegistro leitor(
         [&](TSolucaoItem&& s) {
-          pLembrar(s);
+          pAvaliador.Recuperar(s);
           otimo_.Considerar(s);
           ++projetos_;
         },
@@ -215,7 +247,7 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
   TPrefixoHistorico prefixo;
   if (!pasta_.Existe(kHistorico) || pProjetos == 0) return prefixo;
   const std::string cabecalho = tabela_.Cabecalho();
-  std::string numero = "0";  // the number of the row read last, counted in its text
+  TNumeroLinha numero;  // of the row read last
   pasta_.LerEmBlocos(kHistorico, [&](std::string_view texto) {
     // Once the kept rows end, the rest of the file is not read: it is replaced anyway.
     std::size_t inicio = 0;
@@ -224,9 +256,8 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
       if (prefixo.bytes == 0) {
         if (linha != cabecalho) return TPastaResultados::kParar;
       } else {
-        SomarUm(numero);
-        if (!(ComecaCom(linha, numero) && linha.size() > numero.size() && linha[numero.size()] == ','))
-          return TPastaResultados::kParar;
+        numero.Proximo();
+        if (!numero.Inicia(linha)) return TPastaResultados::kParar;
         ++prefixo.linhas;
       }
       prefixo.bytes += quebra + 1 - inicio;

@@ -32,6 +32,8 @@ struct TRetomada {
   std::vector<std::string> avisos;
 };
 
+class TAvaliadorEstudo;
+
 class TGravacaoResultados {
  public:
   // Locks the folder (EPastaResultados when it cannot be used).
@@ -41,10 +43,10 @@ class TGravacaoResultados {
   // True when the folder holds something to resume.
   bool TemRegistro() const;
   // Reads the record and the status of an earlier run of this study, handing each recorded design
-  // to pLembrar. pPrecisaEstado: an optimisation, whose optimiser state must be there once it was
-  // saved. Raises ERegistroInvalido when they are another study's, damaged or incomplete; no file
-  // is changed then.
-  TRetomada Ler(bool pPrecisaEstado, const std::function<void(const TSolucaoItem&)>& pLembrar);
+  // to the evaluator pAvaliador (its Recuperar; they are indexed after). pPrecisaEstado: an
+  // optimisation, whose optimiser state must be there once it was saved. Raises ERegistroInvalido
+  // when they are another study's, damaged or incomplete; no file is changed then.
+  TRetomada Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvaliador);
   // Starts the files: empty for a new run; for a resume the record keeps its complete entries and
   // history.csv is rebuilt from pRecuperados, the designs read back.
   void Iniciar(bool pRetomar, const THistoricoProjetos& pRecuperados);

@@ -177,7 +177,7 @@ int ComandoRun(const TArgumentosRun& a) {
         std::fprintf(stderr, "orvalis: nothing to resume in %s\n", pasta.c_str());
         return kFalhou;
       }
-      retomada = gravacao->Ler(otimizacao, [&avaliador](const TSolucaoItem& s) { avaliador.Recuperar(s); });
+      retomada = gravacao->Ler(otimizacao, avaliador);
       // The best recovered value is among the recovered optimum's designs: a design of the best
       // first objective is either kept there or beaten or equalled in it by one that is.
       for (const TSolucaoItem& s : gravacao->Otimo()) melhor.Considerar(s);
