@@ -2,6 +2,7 @@
 // ask of it (ranges, grids, feasibility, model columns).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -238,6 +239,37 @@ TVetorSolucaoItem ParaCada(const TVetorSolucaoItem& itens, Ajuste ajuste) {
 }  // namespace
 
 namespace {
+// ValorNaGrade of two values at once, with the same operations on each value, so the same bits:
+// every case is worked out and the first one that applies is chosen by masks. A design's inputs
+// are then divided two an instruction, and no branch waits on a value (a scalar loop's division
+// and rounding took about a twentieth of a genetic run's processor time).
+using TPar = double __attribute__((vector_size(16)));
+using TMascaraPar = std::int64_t __attribute__((vector_size(16)));
+
+inline TPar EscolherPar(TMascaraPar c, TPar a, TPar b) {
+  return reinterpret_cast<TPar>((reinterpret_cast<TMascaraPar>(a) & c) | (reinterpret_cast<TMascaraPar>(b) & ~c));
+}
+
+inline TPar ValoresNaGrade(TPar v, TPar pMin, TPar pMax, TPar pRes) {
+  const TPar zero = {0, 0};
+  const TPar k2p52 = {4503599627370496.0, 4503599627370496.0};
+  const TMascaraPar sinal = {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
+  // RoundToEven of the grid's step count: the magnitude rounded by adding and taking back 2^52,
+  // the sign put back; from 2^52 on (or not a number) the count as it is.
+  const TPar passos = (v - pMin) / pRes;
+  const TMascaraPar bitsPassos = reinterpret_cast<TMascaraPar>(passos);
+  const TPar magnitude = reinterpret_cast<TPar>(bitsPassos & ~sinal);
+  const TPar redondo = reinterpret_cast<TPar>(reinterpret_cast<TMascaraPar>((magnitude + k2p52) - k2p52) | (bitsPassos & sinal));
+  const TPar naGrade = pMin + EscolherPar(magnitude < k2p52, redondo, passos) * pRes;
+  // The cases of ValorNaGrade, the last first, so that the earlier ones take precedence.
+  const TPar abaixo = pMin - v, acima = v - pMax;
+  TPar r = EscolherPar(pRes > zero, naGrade, v);
+  r = EscolherPar(acima > zero, pMax, r);
+  r = EscolherPar(acima > pRes, v, r);
+  r = EscolherPar(abaixo > zero, pMin, r);
+  return EscolherPar(abaixo > pRes, v, r);
+}
+
 // Puts every input of a design on its variable's grid, the grids read before. Inputs that
 // another handle shares are copied first, so that only this design changes; the rest of the
 // record, which nothing writes into in place, stays shared with the design it was copied from.
@@ -253,7 +285,14 @@ void NaGradeNoLugar(const TDisciplina& d, TSolucaoItem& s, const std::vector<TDi
     const int n = valores.Length();
     const int comGrade = std::min(n, static_cast<int>(grades.size()));
     const TDisciplina::TGradeVariavel* g = grades.data();
-    for (int i = 0; i < comGrade; ++i) v[i] = ValorNaGrade(v[i], g[i].Minimo, g[i].Maximo, g[i].Resolucao);
+    int i = 0;
+    for (; i + 1 < comGrade; i += 2) {
+      const TPar par = ValoresNaGrade(TPar{v[i], v[i + 1]}, TPar{g[i].Minimo, g[i + 1].Minimo},
+                                      TPar{g[i].Maximo, g[i + 1].Maximo}, TPar{g[i].Resolucao, g[i + 1].Resolucao});
+      v[i] = par[0];
+      v[i + 1] = par[1];
+    }
+    if (i < comGrade) v[i] = ValorNaGrade(v[i], g[i].Minimo, g[i].Maximo, g[i].Resolucao);
     for (int i = comGrade; i < n; ++i) {
       const TDisciplina::TGradeVariavel sem = d.GradeVariavel(grades, tipo, i);
       v[i] = ValorNaGrade(v[i], sem.Minimo, sem.Maximo, sem.Resolucao);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
+#include "optimisers/core/ValorNaGrade.h"
 #include "tests/optimisers/core/EstudoTeste.h"
 
 namespace {
@@ -233,6 +236,45 @@ TEST(Disciplines, ABatchGoesOnGridsReadBefore) {
   d.Variaveis.SetPropriedadeValorItem(0, "Resolucao", "0.5", 0);
   EXPECT_EQ(d.AjustaEntradasResolucao(lote, grades)[0].X[0], 0.25);
   EXPECT_EQ(d.AjustaEntradasResolucao(lote)[0].X[0], 0.5);
+}
+
+// A batch puts every input on its grid with the bits of the one-value rule, whichever place the
+// input has in its design: values inside a range, on the steps' midpoints (to the even step),
+// just outside and farther than a step outside at either end, both zeros, not a number and
+// infinities, step counts beyond 2^52, and grids of no step, a negative step or none at all.
+TEST(Disciplines, ABatchPutsEachInputOnItsGridAsTheOneValueRule) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double valor;
+    TDisciplina::TGradeVariavel grade;
+  } casos[] = {{0.3, {0, 1, 0.25}},    {0.375, {0, 1, 0.25}},  {0.125, {0, 1, 0.25}},   {-0.1, {0, 1, 0.25}},
+               {-0.3, {0, 1, 0.25}},   {1.2, {0, 1, 0.25}},    {1.3, {0, 1, 0.25}},     {-0.0, {0, 1, 0.25}},
+               {-0.0, {-1, 1, 0.5}},   {-0.2, {-1, 1, 0.5}},   {-0.25, {-1, 1, 0.5}},   {nan, {0, 1, 0.25}},
+               {inf, {0, 1, 0.25}},    {-inf, {0, 1, 0.25}},   {0.3, {0, 1, 0}},        {0.3, {0, 1, -0.5}},
+               {0.3, {0, 1, nan}},     {1, {0, 2, 1e-300}},    {-3.7, {-5, 5, 1e-6}},   {4.2e15, {0, 1e16, 0.5}},
+               {2.5, {0, 5, 1}},       {3.5, {0, 5, 1}},       {1e-7, {-5, 5, 1e-6}},   {5, {-5, 5, 1e-6}},
+               {-0.0, {-0.0, 1, 0.25}}, {0.1, {-0.0, 1, 0.25}}};
+  const int n = static_cast<int>(std::size(casos));
+  // Every case at an even place, at an odd place and as the last input of an odd count.
+  for (int desvio : {0, 1, 2}) {
+    const int m = n + desvio;
+    TDisciplina::TGrades grades;
+    TSolucaoItem s;
+    s.X.SetLength(m);
+    for (int i = 0; i < m; ++i) {
+      const auto& c = casos[(i + desvio) % n];
+      s.X[i] = c.valor;
+      grades.Comuns.push_back(c.grade);
+    }
+    const TSolucaoItem naGrade = TDisciplina().AjustaEntradasResolucao(TVetorSolucaoItem{s}, grades)[0];
+    for (int i = 0; i < m; ++i) {
+      const auto& c = casos[(i + desvio) % n];
+      const double esperado = ValorNaGrade(c.valor, c.grade.Minimo, c.grade.Maximo, c.grade.Resolucao);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(naGrade.X[i]), std::bit_cast<std::uint64_t>(esperado))
+          << c.valor << " on " << c.grade.Minimo << " " << c.grade.Maximo << " " << c.grade.Resolucao << ": "
+          << naGrade.X[i] << " against " << esperado;
+    }
+  }
 }
 
 // A batch handed over alone is put on the grids where it stands: its list and the inputs that
