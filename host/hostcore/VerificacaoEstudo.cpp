@@ -45,6 +45,8 @@ std::string Valor(const TSetupItem& item, std::string_view propriedade) {
 
 std::string Grupo(const TSetupItem& item) { return Valor(item, "Grupo"); }
 
+std::string PrimeiraLinha(const TPropriedade& p) { return p.Valor.Length() > 0 ? p.Valor[0] : std::string(); }
+
 std::optional<double> LerNumero(const std::string& texto) {
   std::string t = Trim(texto);
   double valor = 0;
@@ -255,16 +257,15 @@ class TVerificador {
       return false;
     }
     const TSetupItem& ferramenta = plugin->Setup().Item[registrado];
-    TSetupItem item = ItemDaFerramenta(ferramenta);
     // For each of the tool's settings, the place (from 1) of the element's setting that gives it,
     // 0 while none has; the unknown settings by name. The values are taken once all is checked,
     // so that a problem still names the element by its own description.
-    std::vector<int> fontes(static_cast<std::size_t>(item.Propriedade.Length()), 0);
+    std::vector<int> fontes(static_cast<std::size_t>(ferramenta.Propriedade.Length()), 0);
     std::vector<std::string> desconhecidos;
     bool completo = true;
     for (int k = 0; k < original.Propriedade.Length(); ++k) {
       const TPropriedade& p = original.Propriedade[k];
-      const int n = PosicaoDoAjuste(item, p.ID, k);
+      const int n = PosicaoDoAjuste(ferramenta, p.ID, k);
       const bool repetido = n >= 0 ? fontes[n] != 0
                                    : std::find(desconhecidos.begin(), desconhecidos.end(), p.ID) != desconhecidos.end();
       if (repetido) {
@@ -278,10 +279,13 @@ class TVerificador {
         fontes[n] = k + 1;
       }
     }
-    for (int n = 0; n < item.Propriedade.Length(); ++n) {
-      TPropriedade& p = item.Propriedade[n];
+    // The element gives the tool's settings one for one in the tool's order (as the program writes
+    // it): its setting n is the tool's setting n.
+    bool mesmaOrdem = original.Propriedade.Length() == ferramenta.Propriedade.Length();
+    for (std::size_t n = 0; mesmaOrdem && n < fontes.size(); ++n) mesmaOrdem = fontes[n] == static_cast<int>(n) + 1;
+    for (int n = 0; n < ferramenta.Propriedade.Length(); ++n) {
+      const TPropriedade& p = ferramenta.Propriedade[n];
       if (fontes[n]) continue;
-      CopiarVetorStr(p.Valor, ferramenta.Propriedade[n].Valor);
       Problema(i, p.ID,
                {"falta (o padrão da ferramenta é '%1')", "manquant (la valeur par défaut de l'outil est '%1')",
                 "missing (the tool's default is '%1')"},
@@ -290,18 +294,49 @@ class TVerificador {
     }
     // The library and the group say what the element is; they are the tool's, not the user's.
     for (const char* fixo : {"FolderDLL", "NomeDLL", "Grupo"}) {
-      const int n = item.GetPropriedadeIndex(fixo, false);
+      const int n = ferramenta.GetPropriedadeIndex(fixo, false);
       const bool dado = n >= 0 ? fontes[n] != 0
                                : std::find(desconhecidos.begin(), desconhecidos.end(), fixo) != desconhecidos.end();
-      std::string valorDado = Valor(original, fixo), esperado = Valor(ferramenta, fixo);
-      if (dado && valorDado != esperado) {
+      if (!dado) continue;
+      // In the tool's order the element's first setting of the name is at the tool's place.
+      std::string valorDado = mesmaOrdem ? PrimeiraLinha(original.Propriedade[n]) : Valor(original, fixo);
+      std::string esperado = n >= 0 ? PrimeiraLinha(ferramenta.Propriedade[n]) : std::string();
+      if (valorDado != esperado) {
         Problema(i, fixo, {"'%1' onde a ferramenta tem '%2'", "'%1' là où l'outil a '%2'", "'%1' where the tool has '%2'"},
                  {valorDado, esperado});
         completo = false;
       }
     }
+    resultado_.estudo.Item[i] = mesmaOrdem && proprio_ ? NoLugar(i, ferramenta) : DaFerramenta(i, original, ferramenta, fontes);
+    if (completo) plugins_[i] = plugin;
+    return true;
+  }
+
+  // Element i of a study handed over, whose settings are the tool's in its order, laid out where
+  // it stands: its settings take the tool's descriptions, defaults, options and kinds, and keep
+  // their values (a study of thousands of elements is not built again beside itself).
+  TSetupItem NoLugar(int i, const TSetupItem& ferramenta) {
+    TSetupItem item = std::move(proprio_->Item[i]);
+    item.Propriedade.MakeUnique();
+    for (int n = 0; n < item.Propriedade.Length(); ++n) {
+      TPropriedade& p = item.Propriedade[n];
+      const TPropriedade& registrada = ferramenta.Propriedade[n];
+      if (p.Descricao != registrada.Descricao) p.Descricao = registrada.Descricao;
+      p.ValorPadrao = registrada.ValorPadrao;
+      p.Opcoes = registrada.Opcoes;
+      p.Tipo = registrada.Tipo;
+    }
+    if (item.Regra.Length() == 0) item.Regra = ferramenta.Regra;
+    return item;
+  }
+
+  // Element i laid out from a fresh item of its tool: the tool's settings take the element's
+  // values that give them (fontes), the others the tool's own.
+  TSetupItem DaFerramenta(int i, const TSetupItem& original, const TSetupItem& ferramenta, const std::vector<int>& fontes) {
+    TSetupItem item = ItemDaFerramenta(ferramenta);
     for (int n = 0; n < item.Propriedade.Length(); ++n)
       if (fontes[n]) item.Propriedade[n].Valor = ValorDoOriginal(i, fontes[n] - 1);
+      else CopiarVetorStr(item.Propriedade[n].Valor, ferramenta.Propriedade[n].Valor);
     if (original.Regra.Length() > 0 && proprio_) {
       item.Regra = std::move(proprio_->Item[i].Regra);
     } else if (original.Regra.Length() > 0) {
@@ -310,9 +345,7 @@ class TVerificador {
       for (int r = 0; r < original.Regra.Length(); ++r) CopiarRegra(regras[r], original.Regra[r]);
       item.Regra = std::move(regras);
     }
-    resultado_.estudo.Item[i] = std::move(item);
-    if (completo) plugins_[i] = plugin;
-    return true;
+    return item;
   }
 
   void Contar() {

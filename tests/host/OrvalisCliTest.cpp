@@ -185,6 +185,11 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
       {"no objective", [](TSetupGlobal& s) { s.RemoverItem(9); }, "box.study: no objective"},
       {"setting given twice", [](TSetupGlobal& s) { s.Item[1].Propriedade.Append(*s.Item[1].Procurar("Minimo")); },
        x1 + "Minimo: given twice"},
+      {"a group not the tool's", ajuste(2, "Grupo", "Solver"), x1 + "Grupo: 'Solver' where the tool has 'Variavel'"},
+      {"a group not the tool's, the settings in another order", [](TSetupGlobal& s) {
+         Ajustar(s, 2, "Grupo", "Solver");
+         std::reverse(s.Item[1].Propriedade.begin(), s.Item[1].Propriedade.end());
+       }, x1 + "Grupo: 'Solver' where the tool has 'Variavel'"},
       {"two variables named alike", ajuste(3, "Descricao", "x1"), "element 3 (VariavelComum 'x1'), setting Descricao: the name 'x1' is taken by element 2"},
       {"two plans", [](TSetupGlobal& s) { for (int i = 0; i < 2; ++i) s.AdicionarItem(ItemDe("DOE\\PlanLowDisc.dll", "PlanLowDisc")); },
        "element 15 (PlanLowDisc"},
