@@ -145,7 +145,8 @@ TInfoTipo TextoToInfoTipo(std::string_view pTexto) {
   if (pTexto.size() < kMaisLongo)
     for (const std::int8_t i : porTamanho.indices[pTexto.size()]) {
       if (i < 0) break;
-      if (pTexto == porTamanho.nomes[i]) return static_cast<TInfoTipo>(i);
+      // The names of a length mostly end apart: the last letter is compared before the whole.
+      if (pTexto.back() == porTamanho.nomes[i].back() && pTexto == porTamanho.nomes[i]) return static_cast<TInfoTipo>(i);
     }
   for (int i = 0; i < kNumeroInfoTipos; ++i) {
     std::string_view nome = kNomesTipos[i];

@@ -38,25 +38,36 @@ bool IsProcedimento(const std::string& id) {
   return std::find(std::begin(kProcedimentos), std::end(kProcedimentos), id) != std::end(kProcedimentos);
 }
 
-std::string Valor(const TSetupItem& item, std::string_view propriedade) {
+// The first value line of a setting, where it stands in the item; empty when there is none.
+std::string_view VistaValor(const TSetupItem& item, std::string_view propriedade) {
   const TPropriedade* p = item.Procurar(propriedade);
-  return p && p->Valor.Length() > 0 ? p->Valor[0] : std::string();
+  return p && p->Valor.Length() > 0 ? std::string_view(p->Valor[0]) : std::string_view();
 }
 
-std::string Grupo(const TSetupItem& item) { return Valor(item, "Grupo"); }
+std::string Valor(const TSetupItem& item, std::string_view propriedade) { return std::string(VistaValor(item, propriedade)); }
+
+std::string_view Grupo(const TSetupItem& item) { return VistaValor(item, "Grupo"); }
+
+// The text without the blanks and control characters at either end, as Trim gives it, where it
+// stands.
+std::string_view SemBrancos(std::string_view texto) {
+  while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= ' ') texto.remove_prefix(1);
+  while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= ' ') texto.remove_suffix(1);
+  return texto;
+}
 
 std::string PrimeiraLinha(const TPropriedade& p) { return p.Valor.Length() > 0 ? p.Valor[0] : std::string(); }
 
-std::optional<double> LerNumero(const std::string& texto) {
-  std::string t = Trim(texto);
+std::optional<double> LerNumero(std::string_view texto) {
+  const std::string_view t = SemBrancos(texto);
   double valor = 0;
   auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
   if (t.empty() || erro != std::errc() || fim != t.data() + t.size() || !std::isfinite(valor)) return std::nullopt;
   return valor;
 }
 
-std::optional<int> LerInteiro(const std::string& texto) {
-  std::string t = Trim(texto);
+std::optional<int> LerInteiro(std::string_view texto) {
+  const std::string_view t = SemBrancos(texto);
   long long valor = 0;
   auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
   if (t.empty() || erro != std::errc() || fim != t.data() + t.size() || valor < INT_MIN || valor > INT_MAX)
@@ -88,7 +99,7 @@ TLinha LerLinha(const std::string& linha) {
   l.simbolo = std::move(partes.simbolo);
   l.nome = std::move(partes.nome);
   if (l.simbolo.size() >= 2) {
-    std::optional<int> n = LerInteiro(l.simbolo.substr(1));
+    std::optional<int> n = LerInteiro(std::string_view(l.simbolo).substr(1));
     if (n && *n >= 1 && std::isdigit(static_cast<unsigned char>(l.simbolo[1]))) {
       l.letra = l.simbolo[0];
       l.numero = *n;
@@ -404,7 +415,7 @@ class TVerificador {
     int variaveis = 0, solvers = 0, objetivos = 0;
     for (int i = 0; i < s.GetTotalItens(); ++i) {
       const TSetupItem& item = Item(i);
-      std::string grupo = Grupo(item);
+      const std::string_view grupo = Grupo(item);
       if (IsProcedimento(item.ID)) procedimentos.push_back(i);
       else if (grupo == "Otimizador") otimizadores.push_back(i);
       else if (grupo == "DOE") planos.push_back(i);
@@ -529,7 +540,7 @@ class TVerificador {
   // A whole-number setting of element i, when it has it and it is one.
   std::optional<int> Inteiro(int i, std::string_view ajuste) const {
     if (!Item(i).Procurar(ajuste)) return std::nullopt;
-    return LerInteiro(Valor(Item(i), ajuste));
+    return LerInteiro(VistaValor(Item(i), ajuste));
   }
 
   // Numbers, whole numbers, choices and ranges, unless the tool takes care of the setting itself.
@@ -537,22 +548,22 @@ class TVerificador {
     const TSetupItem& item = Item(i);
     TClasseBaseDLL& objeto = plugins_[i]->Objeto();
     // The optimisers' and plans' settings that have a range (probabilities, counts, sizes).
-    const std::string grupo = Grupo(item);
+    const std::string_view grupo = Grupo(item);
     const bool comLimites = grupo == "Otimizador" || grupo == "DOE";
     for (int n = 0; n < item.Propriedade.Length(); ++n) {
       const TPropriedade& p = item.Propriedade[n];
       if (p.Tipo != itReal && p.Tipo != itInteiro && p.Tipo != itNivel && p.Tipo != itEscolha) continue;
       if (IgnorarChecagem(objeto, i, n)) continue;
-      std::string valor = p.Valor.Length() > 0 ? p.Valor[0] : std::string();
+      const std::string_view valor = p.Valor.Length() > 0 ? std::string_view(p.Valor[0]) : std::string_view();
       if (p.Tipo == itReal && !LerNumero(valor))
         Problema(i, p.ID, {"'%1' não é um número finito", "'%1' n'est pas un nombre fini", "'%1' is not a finite number"},
-                 {valor});
+                 {std::string(valor)});
       else if ((p.Tipo == itInteiro || p.Tipo == itNivel) && !LerInteiro(valor))
         Problema(i, p.ID, {"'%1' não é um número inteiro", "'%1' n'est pas un nombre entier", "'%1' is not a whole number"},
-                 {valor});
-      else if (p.Tipo == itEscolha && p.Opcoes.Length() > 0 && GetIndiceNoVetorStr(valor, p.Opcoes) < 0)
+                 {std::string(valor)});
+      else if (p.Tipo == itEscolha && p.Opcoes.Length() > 0 && GetIndiceNoVetorStr(std::string(valor), p.Opcoes) < 0)
         Problema(i, p.ID, {"'%1' não é uma destas: %2", "'%1' n'est pas l'une de : %2", "'%1' is not one of: %2"},
-                 {valor, Lista(p.Opcoes)});
+                 {std::string(valor), Lista(p.Opcoes)});
       else if (p.Tipo != itEscolha && p.Tipo != itNivel && comLimites)
         if (auto fora = ForaDoLimite(item.ID, p.ID, *LerNumero(valor), idioma_)) Problema(i, p.ID, *fora);
     }
@@ -568,7 +579,7 @@ class TVerificador {
 
   void VerificarElemento(int i) {
     const TSetupItem& item = Item(i);
-    std::string grupo = Grupo(item);
+    const std::string_view grupo = Grupo(item);
     TClasseBaseDLL& objeto = plugins_[i]->Objeto();
     auto tipo = [&](bool certo, const TTextoIdiomas& oque) {
       if (!certo) Problema(i, "NomeDLL", oque, {Valor(item, "FolderDLL") + "\\" + Valor(item, "NomeDLL")});
@@ -604,8 +615,8 @@ class TVerificador {
 
   void VerificarVariavel(int i) {
     const TSetupItem& item = Item(i);
-    std::optional<double> minimo = LerNumero(Valor(item, "Minimo")), maximo = LerNumero(Valor(item, "Maximo")),
-                          resolucao = LerNumero(Valor(item, "Resolucao"));
+    std::optional<double> minimo = LerNumero(VistaValor(item, "Minimo")), maximo = LerNumero(VistaValor(item, "Maximo")),
+                          resolucao = LerNumero(VistaValor(item, "Resolucao"));
     if (!minimo || !maximo || !resolucao) return;  // reported as settings already
     bool dentro = true;
     for (const auto& [ajuste, valor] : {std::pair{"Minimo", *minimo}, std::pair{"Maximo", *maximo}})
@@ -722,22 +733,23 @@ class TVerificador {
   // Two variables, or two parameters, with one name cannot be told apart in formulas and tables.
   void VerificarNomesRepetidos() {
     // Hashed: a study may name thousands of variables, and only the first element of a name counts.
-    std::unordered_map<std::string, int> vistos;
+    // The names are the items' own texts, which nothing changes while they are compared.
+    std::unordered_map<std::string_view, int> vistos;
     for (int i = 0; i < resultado_.estudo.GetTotalItens(); ++i) {
       if (!plugins_[i]) continue;
       const TSetupItem& item = Item(i);
       if (Grupo(item) != "Variavel" && item.ID != "Parametro") continue;
-      std::string nome = Valor(item, "Descricao");
+      const std::string_view nome = VistaValor(item, "Descricao");
       // An unnamed element keeps its tool's default description and is shown by its symbol.
       const TSetupGlobal& ferramenta = plugins_[i]->Setup();
       const int registrado = ferramenta.ProcurarItem(item.ID, true);
-      if (nome.empty() || (registrado >= 0 && nome == Valor(ferramenta.Item[registrado], "Descricao"))) continue;
+      if (nome.empty() || (registrado >= 0 && nome == VistaValor(ferramenta.Item[registrado], "Descricao"))) continue;
       auto [posicao, novo] = vistos.emplace(nome, i);
       if (!novo)
         Problema(i, "Descricao",
                  {"o nome '%1' já é do elemento %2", "le nom '%1' est déjà celui de l'élément %2",
                   "the name '%1' is taken by element %2"},
-                 {nome, std::to_string(posicao->second + 1)});
+                 {std::string(nome), std::to_string(posicao->second + 1)});
     }
   }
 

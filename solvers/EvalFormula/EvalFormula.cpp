@@ -37,7 +37,9 @@ class TCustomDllSolver : public TDllSolver {
   // The evaluator's checks of the expression; an item without any output line is reported too,
   // since a formula whose value goes nowhere is a modelling mistake.
   TVetorStr VerificarViabilidade(int nItem, const TSetupGlobal& pDados) override {
-    TSetupItem item = pDados.GetItem(nItem);
+    // The study's own item, read only (GetItem would copy it, and its fifty input lines, whole).
+    const TSetupItem vazio;
+    const TSetupItem& item = pDados.ExisteItem(nItem) ? pDados.Item[nItem] : vazio;
     PrepararSolver(item);
     TVetorStr mensagens = TObjetoAnalitico::VerificarViabilidade(item, ValorRealIn, ValorRealOut);
     if (ValorRealOut.Length() == 0) mensagens.Append(kMsgSemSaida);
