@@ -87,14 +87,13 @@ std::string Lista(const TVetorStr& valores) {
 // A line of an input or output property, split as the solvers split it (LerLinhaSolver): "X1>x1"
 // gives symbol X1 and model name x1; a caption in brackets after the symbol is left out.
 struct TLinha {
-  std::string texto, simbolo, nome;
+  std::string simbolo, nome;
   char letra = 0;
   int numero = 0;  // from 1; 0 when the symbol is not a letter and a whole number
 };
 
 TLinha LerLinha(const std::string& linha) {
   TLinha l;
-  l.texto = linha;
   TLinhaSolver partes = LerLinhaSolver(linha);
   l.simbolo = std::move(partes.simbolo);
   l.nome = std::move(partes.nome);
@@ -609,8 +608,12 @@ class TVerificador {
       return;
     if (grupo == "Variavel") VerificarVariavel(i);
     if (item.ID == "Objetivo" || item.ID == "Restricao") VerificarAtributoLido(i);
-    VerificarLinhas(i);
-    if (item.ID == "EvalAlgebra") VerificarFormulaDoItem(i);
+    // A formula's input lines are read once, for the check of the lines and that of the formula.
+    const TPropriedade* entrada = item.ID == "EvalAlgebra" ? item.Procurar("Entrada") : nullptr;
+    if (entrada && entrada->Tipo != itEntradas && entrada->Tipo != itSaidas) entrada = nullptr;
+    std::vector<TLinha> entradas;
+    VerificarLinhas(i, entrada, entradas);
+    if (item.ID == "EvalAlgebra") VerificarFormulaDoItem(i, entrada ? &entradas : nullptr);
   }
 
   void VerificarVariavel(int i) {
@@ -665,13 +668,16 @@ class TVerificador {
   }
 
   // Input and output lines: the symbol names an element of the study and a model name follows.
-  void VerificarLinhas(int i) {
+  // The lines read of the property pGuardar go to pLidas, blank ones left out.
+  void VerificarLinhas(int i, const TPropriedade* pGuardar, std::vector<TLinha>& pLidas) {
     for (const TPropriedade& p : Item(i).Propriedade) {
       if (p.Tipo != itEntradas && p.Tipo != itSaidas) continue;
       const bool saida = p.Tipo == itSaidas;
       for (const std::string& linha : p.Valor) {
-        if (Trim(linha).empty()) continue;
-        TLinha l = LerLinha(linha);
+        if (SemBrancos(linha).empty()) continue;
+        TLinha lida = LerLinha(linha);
+        if (&p == pGuardar) pLidas.push_back(std::move(lida));
+        const TLinha& l = &p == pGuardar ? pLidas.back() : lida;
         int total = l.letra == 'X' ? nX_ : l.letra == 'V' ? nV_ : l.letra == 'K' ? nK_ : l.letra == 'Y' ? nY_ : l.letra == 'M' ? nM_ : -1;
         if (saida && l.letra != 'Y' && l.letra != 'M') total = -1;
         if (total < 0)
@@ -696,18 +702,26 @@ class TVerificador {
     }
   }
 
-  void VerificarFormulaDoItem(int i) {
+  // pEntradas: the input lines read already, blank ones left out; null to read them here.
+  void VerificarFormulaDoItem(int i, const std::vector<TLinha>* pEntradas) {
     const TSetupItem& item = Item(i);
     TVetorStr simbolos, nomes;
     int saidas = 0;
-    for (const std::string& linha : item.GetPropriedadeValor("Entrada")) {
-      if (Trim(linha).empty()) continue;
-      TLinha l = LerLinha(linha);
-      simbolos.Append(l.simbolo);
-      nomes.Append(l.nome);
+    if (pEntradas) {
+      for (const TLinha& l : *pEntradas) {
+        simbolos.Append(l.simbolo);
+        nomes.Append(l.nome);
+      }
+    } else {
+      for (const std::string& linha : item.GetPropriedadeValor("Entrada")) {
+        if (SemBrancos(linha).empty()) continue;
+        TLinha l = LerLinha(linha);
+        simbolos.Append(l.simbolo);
+        nomes.Append(l.nome);
+      }
     }
     for (const std::string& linha : item.GetPropriedadeValor("Saida"))
-      if (!Trim(linha).empty()) ++saidas;
+      if (!SemBrancos(linha).empty()) ++saidas;
     std::string formula = Valor(item, "Input");
     for (const std::string& problema : VerificarFormula(formula, simbolos, nomes, idioma_)) Problema(i, "Input", problema);
     std::set<std::string> usados = NomesDaFormula(formula);
