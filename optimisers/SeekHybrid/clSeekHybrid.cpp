@@ -304,18 +304,24 @@ double THDGA::PerturbarV(int nVariavel, double pValor, double pIndice) {
 
 bool THDGA::MutarValores(TSolucaoItem& pDados, double pProbabilidade) {
   const double expoente = IndiceDistribuicaoMutacao + 1, inverso = 1 / expoente;
-  bool mudou = false;
-  auto mutar = [&](TVetor& valores, bool relativas) {
-    for (int i = 0; i < valores.Length(); ++i)
+  // The values through a plain pointer, and the settings and the flag as plain values, held for
+  // the loop: through the handle and the captured references, the compiler read them all again
+  // after every step (each calls the powers).
+  auto mutar = [this, pProbabilidade, expoente, inverso](TVetor& valores, bool relativas) {
+    double* v = valores.data();
+    const int n = valores.Length();
+    bool mudou = false;
+    for (int i = 0; i < n; ++i)
       if (Random() < pProbabilidade) {
         const TFaixa f = relativas ? FaixaV(i) : FaixaX(i);
-        valores[i] = PassoPolinomial(valores[i], f.Minimo, f.Maximo, f.Resolucao, expoente, inverso);
+        v[i] = PassoPolinomial(v[i], f.Minimo, f.Maximo, f.Resolucao, expoente, inverso);
         mudou = true;
       }
+    return mudou;
   };
-  mutar(pDados.X, false);
-  mutar(pDados.V, true);
-  return mudou;
+  const bool comuns = mutar(pDados.X, false);
+  const bool relativas = mutar(pDados.V, true);
+  return comuns || relativas;
 }
 
 }  // namespace SeekHybrid
