@@ -218,24 +218,30 @@ double Espalhamento(double pBeta) {
 
 void THDGA::CruzarVariaveis(const TVetor& pPai1, const TVetor& pPai2, TVetor& pFilho1, TVetor& pFilho2, bool pRelativas,
                             const EOnCruzamento_X_Unique& pUnico) {
-  int n = std::min({pPai1.Length(), pPai2.Length(), pFilho1.Length(), pFilho2.Length()});
+  const int n = std::min({pPai1.Length(), pPai2.Length(), pFilho1.Length(), pFilho2.Length()});
+  // The values through plain pointers held for the loop: through the handles, the compiler read
+  // the blocks again after every spread factor (each calls a power).
+  const double* pai1 = pPai1.data();
+  const double* pai2 = pPai2.data();
+  double* filho1 = pFilho1.data();
+  double* filho2 = pFilho2.data();
   for (int i = 0; i < n; ++i) {
-    double y1 = std::min(pPai1[i], pPai2[i]);
-    double y2 = std::max(pPai1[i], pPai2[i]);
+    double y1 = std::min(pai1[i], pai2[i]);
+    double y2 = std::max(pai1[i], pai2[i]);
     const TFaixa faixa = pRelativas ? FaixaV(i) : FaixaX(i);
     double r = faixa.Resolucao;
     // Equal values count as within one step, so a variable without a positive resolution never
     // divides by a zero distance between its parents.
     if (r > y2 - y1 || !(y2 > y1)) {
-      pFilho1[i] = pUnico(i, pPai1[i], kIndiceCruzamento);
-      pFilho2[i] = pUnico(i, pPai1[i], kIndiceCruzamento);
+      filho1[i] = pUnico(i, pai1[i], kIndiceCruzamento);
+      filho2[i] = pUnico(i, pai1[i], kIndiceCruzamento);
       continue;
     }
     double a = faixa.Minimo, b = faixa.Maximo;
     double q1 = Espalhamento(1 + (y1 - a) / (y2 - y1));
-    pFilho1[i] = ((1 + q1) * y1 + (1 - q1) * y2) / 2;
+    filho1[i] = ((1 + q1) * y1 + (1 - q1) * y2) / 2;
     double q2 = Espalhamento(1 + (b - y2) / (y2 - y1));
-    pFilho2[i] = ((1 - q2) * y1 + (1 + q2) * y2) / 2;
+    filho2[i] = ((1 - q2) * y1 + (1 + q2) * y2) / 2;
   }
 }
 
