@@ -130,17 +130,19 @@ struct TGrade {
     }
   }
 
+  // The level of sequence value x on a grid of k levels, in whole numbers (see inteiros).
+  [[gnu::always_inline]] static std::int64_t NivelInteiro(std::uint32_t x, std::int64_t niveis) {
+    const auto u = static_cast<std::uint64_t>(DezMilesimos(x));
+    const auto k = static_cast<std::uint64_t>(niveis);
+    return static_cast<std::int64_t>(std::min(u * k / 10000u, k - 1));
+  }
   // The grid row of sequence point x: on each variable the level of its value held to four
   // decimal places.
   [[gnu::always_inline]] void Linha(const std::uint32_t* x, std::int64_t* idx) const {
     const TVariavel* v = variaveis.data();
     const int tamanho = n;
     if (inteiros) {
-      for (int i = 0; i < tamanho; ++i) {
-        const auto u = static_cast<std::uint64_t>(DezMilesimos(x[i]));
-        const auto k = static_cast<std::uint64_t>(v[i].niveis);
-        idx[i] = static_cast<std::int64_t>(std::min(u * k / 10000u, k - 1));
-      }
+      for (int i = 0; i < tamanho; ++i) idx[i] = NivelInteiro(x[i], v[i].niveis);
       return;
     }
     for (int i = 0; i < tamanho; ++i) {
@@ -165,6 +167,22 @@ struct TGrade {
     for (int i = 0; i < tamanho; ++i)
       if (Valor(v[i], idx[i]) != valores[i]) return false;
     return true;
+  }
+  // Linha and then Igual, in one pass over the variables where the levels are whole numbers: a
+  // resumed plan compares each of its first points so with a recorded design.
+  [[gnu::always_inline]] bool LinhaIgual(const std::uint32_t* x, std::int64_t* idx, const double* valores) const {
+    if (!inteiros) {
+      Linha(x, idx);
+      return Igual(idx, valores);
+    }
+    const TVariavel* v = variaveis.data();
+    const int tamanho = n;
+    bool igual = true;
+    for (int i = 0; i < tamanho; ++i) {
+      idx[i] = NivelInteiro(x[i], v[i].niveis);
+      igual &= Valor(v[i], idx[i]) == valores[i];
+    }
+    return igual;
   }
 };
 
@@ -197,8 +215,7 @@ TComparacao Comparar(TSequenciaSobol& sequencia, const TGrade& grade, TIndices& 
       break;
     }
     std::int64_t* idx = indices.valores.data() + static_cast<std::size_t>(c.iguais) * n;
-    grade.Linha(x, idx);
-    if (grade.Igual(idx, pFeitos + static_cast<std::size_t>(c.iguais) * n)) {
+    if (grade.LinhaIgual(x, idx, pFeitos + static_cast<std::size_t>(c.iguais) * n)) {
       ++c.iguais;
       c.ultimoNovo = sequencia.Contador();
       continue;
