@@ -275,8 +275,11 @@ void TPlanLowDisc::GerarSobol() {
   indices.valores.resize((previstos + 1) * static_cast<std::size_t>(n));
   // The set of rows sized for them too (at most half full), so that it is not rebuilt as it fills.
   indices.tabela.assign(std::max<std::size_t>(1024, std::bit_ceil(2 * previstos + 2)), 0);
-  // The designs a stopped run evaluated are compared, not kept: room for the others.
-  Projetos.Valores.reserve((previstos - std::min(previstos, Feitos.Quantidade)) * Projetos.Largura());
+  // The designs a stopped run evaluated are compared, not kept: room for the others, made once the
+  // recorded designs compared here are given back, so that it can take their memory.
+  const std::size_t reserva = (previstos - std::min(previstos, Feitos.Quantidade)) * Projetos.Largura();
+  const bool comparar = Feitos.Quantidade > 0 && Feitos.Largura() == static_cast<std::size_t>(n);
+  if (!comparar) Projetos.Valores.reserve(reserva);
   // The candidate's row: the rows are sized ahead, doubled when a plan finds more points.
   auto linhaLivre = [&](int j) {
     if (indices.valores.size() < static_cast<std::size_t>(j + 1) * n)
@@ -290,10 +293,11 @@ void TPlanLowDisc::GerarSobol() {
   // A resumed plan makes its points only from the first that is not the stopped run's design at
   // its place (recorded designs of another width than the variables' are left to the container's
   // comparison of each design made).
-  if (Feitos.Quantidade > 0 && Feitos.Largura() == static_cast<std::size_t>(n)) {
+  if (comparar) {
     const int quantos = static_cast<int>(std::min<std::size_t>(Feitos.Quantidade, static_cast<std::size_t>(NumPontos)));
     const TComparacao c = Comparar(sequencia, grade, indices, Feitos.Valores.data(), quantos);
     Feitos = TPontosPlano();
+    Projetos.Valores.reserve(reserva);
     if (c.repetido) {
       GerarSobol();  // a record that holds a design twice is no plan's: the plan made afresh
       return;
