@@ -58,11 +58,13 @@ std::uint64_t ChaveOrdenada(double v) {
 
 // Sorts the entries by key. A comparison sort of a few hundred keys waits, every other
 // comparison, on a branch the processor guesses wrong; instead the entries are placed into about
-// a bucket an entry by the top bits of their distance from the smallest key (a pass that counts,
-// a pass that places, both in order, so equal keys keep their order), which leaves each bucket
-// holding an entry or two (or none) that an insertion sort puts in order with a few moves. A
-// bucket that holds many (keys crowded together, or equal) is sorted by std::sort before, so that
-// the insertion sort moves nothing in it.
+// four buckets an entry by the top bits of their distance from the smallest key (a pass that
+// counts, a pass that places, both in order, so equal keys keep their order), which leaves each
+// bucket holding an entry or two (or none) that an insertion sort puts in order with a few moves.
+// The buckets are that many because a population's values gather near its best, a few lying far
+// off: with one bucket an entry, many buckets held more than a few. A bucket that holds many
+// (keys crowded together, or equal) is sorted by std::sort before, so that the insertion sort
+// moves nothing in it.
 void OrdenarPorChave(TEntrada* e, std::size_t n) {
   if (n < 2) return;
   std::uint64_t menor = e[0].chave, maior = e[0].chave;
@@ -72,7 +74,7 @@ void OrdenarPorChave(TEntrada* e, std::size_t n) {
   }
   if (menor == maior) return;
   int bits = 1;
-  while ((std::size_t{1} << bits) < n) ++bits;
+  while ((std::size_t{1} << bits) < 4 * n) ++bits;
   const int largura = 64 - __builtin_clzll(maior - menor);  // the bits in which keys differ
   const int deslocamento = largura > bits ? largura - bits : 0;
   auto balde = [menor, deslocamento](std::uint64_t chave) {
