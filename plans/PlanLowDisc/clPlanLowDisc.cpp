@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "framework/Rounding.h"
 #include "platform/Resources.h"
@@ -22,13 +23,25 @@ namespace {
 // plan are far apart in memory. A plan of a million points holds its set in 8 MB with no
 // allocation per point.
 struct TIndices {
-  std::vector<std::int64_t> valores;
+  // The rows' room, not filled before a row is written into it (a plan of a million points of two
+  // variables asks for 16 MB at once), and the values it holds.
+  std::unique_ptr<std::int64_t[]> valores;
+  std::size_t capacidade = 0;
   int nVariaveis = 0;
   std::vector<std::uint32_t> tabela = std::vector<std::uint32_t>(1024, 0);
   int bitsLinha = 32;  // bits of a slot for the row's number: enough for every row the plan can hold
   int nLinhas = 0;
 
-  const std::int64_t* Linha(int n) const { return valores.data() + static_cast<std::size_t>(n) * nVariaveis; }
+  const std::int64_t* Linha(int n) const { return valores.get() + static_cast<std::size_t>(n) * nVariaveis; }
+  std::int64_t* Linha(int n) { return valores.get() + static_cast<std::size_t>(n) * nVariaveis; }
+  // Room for at least n values, the first pEscritos of them (the rows written so far) kept.
+  void Reservar(std::size_t n, std::size_t pEscritos) {
+    if (n <= capacidade) return;
+    std::unique_ptr<std::int64_t[]> maior = std::make_unique_for_overwrite<std::int64_t[]>(n);
+    std::copy_n(valores.get(), pEscritos, maior.get());
+    valores = std::move(maior);
+    capacidade = n;
+  }
 
   // A hash of 40 bits of a row: the table takes its slot from the low bits, the mark from the top.
   std::uint64_t Hash(const std::int64_t* v) const {
@@ -205,8 +218,7 @@ struct TComparacao {
 // twice there means that the record held a design twice after all.
 TComparacao Comparar(TSequenciaSobol& sequencia, const TGrade& grade, TIndices& indices, const double* pFeitos, int pQuantos) {
   const int n = grade.n;
-  if (indices.valores.size() < static_cast<std::size_t>(pQuantos + 1) * n)
-    indices.valores.resize(static_cast<std::size_t>(pQuantos + 1) * n);
+  indices.Reservar(static_cast<std::size_t>(pQuantos + 1) * n, static_cast<std::size_t>(indices.nLinhas) * n);
   TComparacao c;
   while (c.iguais < pQuantos) {
     const std::uint32_t* x = sequencia.Proximo();
@@ -214,7 +226,7 @@ TComparacao Comparar(TSequenciaSobol& sequencia, const TGrade& grade, TIndices& 
       c.acabou = true;
       break;
     }
-    std::int64_t* idx = indices.valores.data() + static_cast<std::size_t>(c.iguais) * n;
+    std::int64_t* idx = indices.Linha(c.iguais);
     if (grade.LinhaIgual(x, idx, pFeitos + static_cast<std::size_t>(c.iguais) * n)) {
       ++c.iguais;
       c.ultimoNovo = sequencia.Contador();
@@ -272,7 +284,7 @@ void TPlanLowDisc::GerarSobol() {
     pontosGrade = pontosGrade > previstos / k ? previstos : pontosGrade * k;
   }
   previstos = std::min(previstos, pontosGrade);
-  indices.valores.resize((previstos + 1) * static_cast<std::size_t>(n));
+  indices.Reservar((previstos + 1) * static_cast<std::size_t>(n), 0);
   // The set of rows sized for them too (at most half full), so that it is not rebuilt as it fills.
   indices.tabela.assign(std::max<std::size_t>(1024, std::bit_ceil(2 * previstos + 2)), 0);
   // The designs a stopped run evaluated are compared, not kept: room for the others, made once the
@@ -282,9 +294,9 @@ void TPlanLowDisc::GerarSobol() {
   if (!comparar) Projetos.Valores.reserve(reserva);
   // The candidate's row: the rows are sized ahead, doubled when a plan finds more points.
   auto linhaLivre = [&](int j) {
-    if (indices.valores.size() < static_cast<std::size_t>(j + 1) * n)
-      indices.valores.resize(std::max(static_cast<std::size_t>(j + 1) * n, 2 * indices.valores.size()));
-    return indices.valores.data() + static_cast<std::size_t>(j) * n;
+    if (indices.capacidade < static_cast<std::size_t>(j + 1) * n)
+      indices.Reservar(std::max(static_cast<std::size_t>(j + 1) * n, 2 * indices.capacidade), static_cast<std::size_t>(j) * n);
+    return indices.Linha(j);
   };
   std::vector<double> linha(static_cast<std::size_t>(n));
   int j = 0;  // the points found, the candidate's row among the indexes
