@@ -297,10 +297,18 @@ TPopulacao THDGA::ReduzirProjetosUmObjetivo(TVetorSolucaoItem pProjetos, int nTa
   const std::vector<char> removido = RemovidosUmObjetivo(ranks, nTamanho);
   // Designs whose list no other handle holds are moved into the individuals, copied otherwise.
   const bool proprios = pProjetos.RefCount() == 1;
+  // The kept ones' places listed first without a branch a design (which designs stay is as good
+  // as random to the processor): each place is written, and the list grows only past a kept one.
+  std::vector<int> mantidos(removido.size());
+  std::size_t quantos = 0;
+  for (std::size_t i = 0; i < removido.size(); ++i) {
+    mantidos[quantos] = static_cast<int>(i);
+    quantos += removido[i] == 0;
+  }
   TPopulacao p;
-  p.Reserve(static_cast<int>(std::count(removido.begin(), removido.end(), 0)));
-  for (int i = 0; i < pProjetos.Length(); ++i) {
-    if (removido[static_cast<std::size_t>(i)]) continue;
+  p.Reserve(static_cast<int>(quantos));
+  for (std::size_t k = 0; k < quantos; ++k) {
+    const int i = mantidos[k];
     p.Append(TIndividuo{proprios ? std::move(pProjetos[i]) : TSolucaoItem(pProjetos[i]), kInfinito, 1,
                         ranks[static_cast<std::size_t>(i)]});
   }
