@@ -136,12 +136,15 @@ std::size_t ProximoLf(std::string_view texto, std::size_t de) {
 // it (a resume checks a million rows; a row holds more than eight bytes).
 class TNumeroLinha {
  public:
-  TNumeroLinha() { digitos_.reserve(15); }
+  TNumeroLinha() {
+    digitos_.assign(15, '\0');  // room for fifteen characters, every byte of it written once
+    digitos_.assign(1, '0');
+  }
   void Proximo() {
     SomarUm(digitos_);
     const std::size_t n = digitos_.size();
     if (n > 7) return;
-    // The string has room for fifteen characters: eight bytes from its start are readable.
+    // The string keeps its room of fifteen characters: eight bytes from its start are readable.
     std::memcpy(&palavra_, digitos_.data(), 8);
     mascara_ = (std::uint64_t{1} << (8 * n)) - 1;
     palavra_ &= mascara_;
