@@ -12,6 +12,9 @@ struct TDezesseisBytes {
   // The bytes that end a line, one bit a byte from the lowest: each LF, and each CR that no LF
   // follows (CR LF is one break, ended by its LF).
   unsigned quebras;
+  // The CRs among the sixteen, one bit a byte, so that a reader can tell a line ended by CR LF
+  // from its mask (an LF whose byte before is a CR) instead of reading the bytes again.
+  unsigned crs;
   // Whether all sixteen are plain text (the blank to '~') or line breaks.
   bool simples;
 };
@@ -50,5 +53,5 @@ inline TDezesseisBytes LerDezesseisBytes(const char* p, char pDepois) {
 #endif
   unsigned crsSos = crs & ~(lfs >> 1);
   if (pDepois == '\n') crsSos &= 0x7FFFu;  // the CR in the last place begins a CR LF
-  return {lfs | crsSos, outros == (lfs | crs)};
+  return {lfs | crsSos, crs, outros == (lfs | crs)};
 }

@@ -145,19 +145,26 @@ class TLinhasEstudo : public TFonteLinhas {
     const std::size_t n = trecho.size();
     std::size_t inicio = 0;
     // The line from inicio to the break whose last byte is ultimo (an LF, or a CR that no LF
-    // follows).
-    const auto tomar = [&](std::size_t ultimo) {
-      const bool crlf = dados[ultimo] == '\n' && ultimo > inicio && dados[ultimo - 1] == '\r';
+    // follows); crlf when the break is a CR LF.
+    const auto tomar = [&](std::size_t ultimo, bool crlf) {
       linhas_.push_back(SemBrancos(std::string_view(dados + inicio, ultimo - crlf - inicio)));
       inicio = ultimo + 1;
     };
     std::size_t base = 0;
-    for (; base + 16 <= n; base += 16)
-      for (unsigned quebras = LerDezesseisBytes(dados + base, base + 16 < n ? dados[base + 16] : '\0').quebras; quebras != 0;
-           quebras &= quebras - 1)
-        tomar(base + static_cast<std::size_t>(__builtin_ctz(quebras)));
+    unsigned crAntes = 0;  // 1 when the byte before the sixteen is a CR of this run
+    for (; base + 16 <= n; base += 16) {
+      const TDezesseisBytes bytes = LerDezesseisBytes(dados + base, base + 16 < n ? dados[base + 16] : '\0');
+      // The LFs whose byte before is a CR: the ends of the lines that a CR LF ends.
+      const unsigned crlfs = (bytes.quebras & ~bytes.crs) & ((bytes.crs << 1) | crAntes);
+      crAntes = (bytes.crs >> 15) & 1u;
+      for (unsigned quebras = bytes.quebras; quebras != 0; quebras &= quebras - 1) {
+        const unsigned bit = static_cast<unsigned>(__builtin_ctz(quebras));
+        tomar(base + bit, (crlfs >> bit) & 1u);
+      }
+    }
     for (std::size_t k = base; k < n; ++k)
-      if (dados[k] == '\n' || (dados[k] == '\r' && (k + 1 == n || dados[k + 1] != '\n'))) tomar(k);
+      if (dados[k] == '\n' || (dados[k] == '\r' && (k + 1 == n || dados[k + 1] != '\n')))
+        tomar(k, dados[k] == '\n' && k > inicio && dados[k - 1] == '\r');
     if (inicio < n) linhas_.push_back(SemBrancos(trecho.substr(inicio)));  // the file's last line, without a break
   }
 
