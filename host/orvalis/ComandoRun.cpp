@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <new>
 #include <random>
@@ -44,15 +45,21 @@ void AoInterromper(int) {
   ::signal(SIGINT, SIG_DFL);
 }
 
-// The one-line progress display of a terminal.
+// The one-line progress display of a terminal. It is asked after every design, but redrawn at
+// most ten times a second: a run of a million quick designs would otherwise spend more on
+// writing the line (and building its best value's text) than on its designs. Off a terminal,
+// or quiet, nothing is built.
 class TProgresso {
  public:
   explicit TProgresso(bool ativo) : ativo_(ativo && ::isatty(STDERR_FILENO)), inicio_(std::chrono::steady_clock::now()) {}
-  void Mostrar(int avaliacoes, int distintos, const std::string& melhor) {
+  void Mostrar(int avaliacoes, int distintos, const std::function<std::string()>& pMelhor) {
     if (!ativo_) return;
-    double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio_).count();
+    const auto agora = std::chrono::steady_clock::now();
+    if (visivel_ && agora - mostrada_ < std::chrono::milliseconds(100)) return;
+    mostrada_ = agora;
+    double segundos = std::chrono::duration<double>(agora - inicio_).count();
     std::string linha = std::to_string(avaliacoes) + " evaluations, " + std::to_string(distintos) + " distinct";
-    if (!melhor.empty()) linha += ", best " + melhor;
+    if (const std::string melhor = pMelhor(); !melhor.empty()) linha += ", best " + melhor;
     linha += ", " + FloatToTextoDigitos(segundos, 1) + " s";
     std::fprintf(stderr, "\r\033[K%s", linha.c_str());
     std::fflush(stderr);
@@ -68,7 +75,7 @@ class TProgresso {
  private:
   bool ativo_;
   bool visivel_ = false;
-  std::chrono::steady_clock::time_point inicio_;
+  std::chrono::steady_clock::time_point inicio_, mostrada_;
 };
 
 // The best value of the first objective among the feasible designs, as "<name> = <value>".
@@ -230,7 +237,9 @@ int ComandoRun(const TArgumentosRun& a) {
     }
   };
   TProgresso progresso(!a.silencioso);
-  auto mostrar = [&] { progresso.Mostrar(avaliador.NumAvaliacoesTotais(), avaliador.NumAvaliacoesUnicas(), melhor.Texto()); };
+  auto mostrar = [&] {
+    progresso.Mostrar(avaliador.NumAvaliacoesTotais(), avaliador.NumAvaliacoesUnicas(), [&] { return melhor.Texto(); });
+  };
   avaliador.OnNovaAvaliacao = [&](const TSolucaoItem& s) {
     gravar([&] { gravacao->Projeto(s); });
     melhor.Considerar(s);

@@ -230,7 +230,9 @@ TEST(RunResults, ARunOfTheRecordsFirstFormatResumesInThatFormat) {
   EXPECT_TRUE(depois.starts_with(antes));
   EXPECT_NE(depois.find("\nend "), std::string::npos);
   EXPECT_EQ(RegistroNoPrimeiroFormato(depois), depois);  // every line's checksum is of the first format
-  if (platform::FileExists(box + "status.txt")) EXPECT_TRUE(Ler(box + "status.txt").starts_with("orvalis-status 1 "));
+  if (platform::FileExists(box + "status.txt")) {
+    EXPECT_TRUE(Ler(box + "status.txt").starts_with("orvalis-status 1 "));
+  }
 }
 
 TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
