@@ -266,9 +266,11 @@ void THDGA::AcrescentarCruzamento(TPopulacao& pFilhos, const TIndividuo& pPai1, 
 namespace {
 
 // The bounded polynomial step of THDGA::Perturbar, with the exponent (the distribution index
-// plus 1) and its inverse worked out by the caller, once for all the values it steps.
-inline double PassoPolinomial(double pValor, double pMinimo, double pMaximo, double pResolucao, double pExpoente,
-                              double pInverso) {
+// plus 1) and its inverse worked out by the caller, once for all the values it steps. Always
+// inline: left to itself the compiler called it from the mutation's loop, passing six values and
+// the range through registers that the powers' calls then spill again.
+[[gnu::always_inline]] inline double PassoPolinomial(double pValor, double pMinimo, double pMaximo,
+                                                     double pResolucao, double pExpoente, double pInverso) {
   // A variable whose range is a single value leaves no room to move.
   double amplitude = pMaximo - pMinimo;
   if (!(amplitude > 0)) return pValor;
