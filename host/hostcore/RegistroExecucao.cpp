@@ -173,6 +173,8 @@ const char* DecimalCurto(const char* p, double& valor) {
   p += negativo;
   std::uint64_t w = 0;  // wraps when there are more than 19 digits: such a text is refused here
   const char* const inicio = p;
+  // A value below one, as most of a plan's are, starts with "0.": its whole part taken at once.
+  if (p[0] == '0' && p[1] == '.') ++p;
   for (unsigned c; (c = static_cast<unsigned char>(*p) - '0') < 10; ++p) w = w * 10 + c;
   int digitos = static_cast<int>(p - inicio), decimais = 0;
   if (*p == '.') {
@@ -278,17 +280,19 @@ class TCampos {
     p_ = fim + 1;
     return true;
   }
-  // Whether n bytes at a and b are the same, eight at a time: the texts compared are short.
+  // Whether n bytes at a and b, both texts of this line's content, are the same, eight at a time:
+  // the texts compared are short, and the last eight or fewer are compared as one word masked to
+  // them (eight bytes can be read at any field, see above).
   static bool MesmosBytes(const char* a, const char* b, std::size_t n) {
-    for (; n >= 8; n -= 8, a += 8, b += 8) {
-      std::uint64_t x, y;
+    std::uint64_t x, y;
+    for (; n > 8; n -= 8, a += 8, b += 8) {
       std::memcpy(&x, a, 8);
       std::memcpy(&y, b, 8);
       if (x != y) return false;
     }
-    for (; n > 0; --n)
-      if (*a++ != *b++) return false;
-    return true;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    return ((x ^ y) & (~std::uint64_t{0} >> (64 - 8 * n))) == 0;
   }
   const char* p_;
   const char* fim_;
