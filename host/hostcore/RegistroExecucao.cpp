@@ -280,8 +280,8 @@ class TCampos {
     p_ = fim + 1;
     return true;
   }
-  // Whether n bytes at a and b, both texts of this line's content, are the same, eight at a time:
-  // the texts compared are short, and the last eight or fewer are compared as one word masked to
+  // Whether n bytes (at least one) at a and b, both texts of this line's content, are the same:
+  // the texts compared are short, so eight at a time, the last eight or fewer as one word masked to
   // them (eight bytes can be read at any field, see above).
   static bool MesmosBytes(const char* a, const char* b, std::size_t n) {
     std::uint64_t x, y;
