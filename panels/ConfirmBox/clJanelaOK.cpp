@@ -263,7 +263,10 @@ void TJanelaOK::AlternarMaximizado() {
     LarguraTemp = Largura();
     AlturaTemp = Altura();
     Posiciona(0, 0, parente->ClientWidth(), parente->ClientHeight());
-  } else {
+  } else if (LarguraTemp > 0 && AlturaTemp > 0) {
+    // Only a rectangle saved by an earlier double click is put back. A window given its
+    // parent's whole area from the start (a wizard opened in the place of a dialog that fills
+    // the window) has none: the empty one would shrink it to nothing, its buttons out of reach.
     Posiciona(EsquerdaTemp, SuperiorTemp, LarguraTemp, AlturaTemp);
   }
 }

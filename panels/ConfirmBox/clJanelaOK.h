@@ -3,7 +3,7 @@
 // gradient title bar (caption and icon), one hosted control, an optional alert text and the
 // buttons "OK" and "Cancelar". OK sets the modal result 1, Cancel 2; either hides the window,
 // then raises OnOK or OnCancel. A double click fills the parent and a second one puts the
-// window back.
+// window back (when it has one to go back to).
 
 #include <memory>
 #include <string>

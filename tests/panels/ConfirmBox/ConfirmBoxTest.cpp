@@ -211,6 +211,21 @@ TEST_F(ConfirmBox, ADoubleClickFillsTheParentAndASecondPutsTheWindowBack) {
   EXPECT_EQ(Janela(), (std::array<int, 4>{20, 30, 500, 370}));
 }
 
+// A window given its parent's whole area (a wizard opened in the place of a dialog that the user
+// had made fill the window) has no earlier place: a double click leaves it where it is, and its
+// Cancelar still ends the loop.
+TEST_F(ConfirmBox, ADoubleClickOnAWindowThatOpenedFillingItsParentLeavesItThere) {
+  janela->Posiciona(0, 0, 700, 500);
+  const int resultado = Modal([&] {
+    SimulateDoubleClick(*form, 200, 14);
+    EXPECT_EQ(Janela(), (std::array<int, 4>{0, 0, 700, 500}));
+    TButton& cancelar = Botao("Cancelar");
+    SimulateClick(cancelar, cancelar.Width() / 2, cancelar.Height() / 2);
+  });
+  EXPECT_EQ(resultado, 2);
+  EXPECT_EQ(Log(), std::vector<std::string>{"OnCancel"});
+}
+
 TEST_F(ConfirmBox, ShowingPlacesTheWindowInItsParent) {
   // Centred with its size kept, never above or left of the parent.
   janela->setAutoCentralizar(true);
