@@ -214,9 +214,6 @@ std::string FloatToTextoAuto(double x, int nDigitos, bool pAuto) {
 std::string IntToTexto(long long n) { return std::to_string(n); }
 
 namespace {
-// The number a text holds, the blanks around it aside: false when it holds none. Checked and
-// converted in one pass, since a study's set-up converts the limits of every variable several
-// times. An underflow reads as a zero of its sign; an overflowing exponent is no number.
 // A number of at most fifteen digits with no exponent and digits on both sides of its point (the
 // settings of a study: "0", "1", "0.0001"), worked out without the library's general conversion:
 // its digits make a whole number held exactly, and one division by an exact power of ten rounds
@@ -247,6 +244,9 @@ bool DecimalCurto(std::string_view pTexto, double& pValor) {
   return true;
 }
 
+// The number a text holds, the blanks around it aside: false when it holds none. Checked and
+// converted in one pass, since a study's set-up converts the limits of every variable several
+// times. An underflow reads as a zero of its sign; an overflowing exponent is no number.
 bool LerNumero(std::string_view pTexto, double& pValor) {
   std::size_t i = 0, n = pTexto.size();
   while (i < n && IsBlank(pTexto[i])) ++i;

@@ -13,19 +13,7 @@
 #include "framework/tpSetupLinhas.h"
 #include "framework/unitStrings.h"
 
-namespace {
-
-// The line without leading and trailing blanks and control characters, as Trim gives it.
-std::string_view Aparada(std::string_view linha) {
-  const auto aparado = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!linha.empty() && aparado(linha.front())) linha.remove_prefix(1);
-  while (!linha.empty() && aparado(linha.back())) linha.remove_suffix(1);
-  return linha;
-}
-
-}  // namespace
-
-std::string_view TFonteLinhas::LinhaAparada(int i) { return Aparada(Linha(i)); }
+std::string_view TFonteLinhas::LinhaAparada(int i) { return TrimVista(Linha(i)); }
 
 namespace {
 

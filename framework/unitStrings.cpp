@@ -3,16 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace {
-bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
-}  // namespace
-
-std::string Trim(std::string_view text) {
-  std::size_t begin = 0, end = text.size();
-  while (begin < end && IsTrimmed(text[begin])) ++begin;
-  while (end > begin && IsTrimmed(text[end - 1])) --end;
-  return std::string(text.substr(begin, end - begin));
-}
+std::string Trim(std::string_view text) { return std::string(TrimVista(text)); }
 
 TVetorStr SepararCampos(std::string_view pTexto, std::string_view pSeparadores) {
   std::string text = Trim(pTexto);
@@ -31,10 +22,7 @@ std::string ExtrairCampo(std::string_view pTexto, std::string_view pSeparadores,
   // The fields as SepararCampos splits them, walked up to the one asked for without building
   // the others (input and output lines are read this way by the thousand).
   if (nCampo < 0) return {};
-  std::size_t begin = 0, end = pTexto.size();
-  while (begin < end && IsTrimmed(pTexto[begin])) ++begin;
-  while (end > begin && IsTrimmed(pTexto[end - 1])) --end;
-  const std::string_view text = pTexto.substr(begin, end - begin);
+  const std::string_view text = TrimVista(pTexto);
   std::size_t start = 0;
   for (int campo = 0;; ++campo) {
     const std::size_t fim = pSeparadores.empty() ? std::string_view::npos : text.find_first_of(pSeparadores, start);

@@ -8,6 +8,14 @@
 
 // Removes leading and trailing blanks and control characters (every byte up to ' ').
 std::string Trim(std::string_view text);
+// The same part of the text, where it stands. Inline: a large study's reading and check trim
+// millions of lines.
+inline std::string_view TrimVista(std::string_view text) {
+  const auto aparado = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!text.empty() && aparado(text.front())) text.remove_prefix(1);
+  while (!text.empty() && aparado(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 // Field nCampo (from 0) of the trimmed text split at any of the separator characters, itself
 // trimmed; empty when there is no such field. Two separators in a row give an empty field.

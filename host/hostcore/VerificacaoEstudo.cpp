@@ -48,18 +48,10 @@ std::string Valor(const TSetupItem& item, std::string_view propriedade) { return
 
 std::string_view Grupo(const TSetupItem& item) { return VistaValor(item, "Grupo"); }
 
-// The text without the blanks and control characters at either end, as Trim gives it, where it
-// stands.
-std::string_view SemBrancos(std::string_view texto) {
-  while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= ' ') texto.remove_prefix(1);
-  while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= ' ') texto.remove_suffix(1);
-  return texto;
-}
-
 std::string PrimeiraLinha(const TPropriedade& p) { return p.Valor.Length() > 0 ? p.Valor[0] : std::string(); }
 
 std::optional<double> LerNumero(std::string_view texto) {
-  const std::string_view t = SemBrancos(texto);
+  const std::string_view t = TrimVista(texto);
   double valor = 0;
   auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
   if (t.empty() || erro != std::errc() || fim != t.data() + t.size() || !std::isfinite(valor)) return std::nullopt;
@@ -67,7 +59,7 @@ std::optional<double> LerNumero(std::string_view texto) {
 }
 
 std::optional<int> LerInteiro(std::string_view texto) {
-  const std::string_view t = SemBrancos(texto);
+  const std::string_view t = TrimVista(texto);
   long long valor = 0;
   auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
   if (t.empty() || erro != std::errc() || fim != t.data() + t.size() || valor < INT_MIN || valor > INT_MAX)
@@ -674,7 +666,7 @@ class TVerificador {
       if (p.Tipo != itEntradas && p.Tipo != itSaidas) continue;
       const bool saida = p.Tipo == itSaidas;
       for (const std::string& linha : p.Valor) {
-        if (SemBrancos(linha).empty()) continue;
+        if (TrimVista(linha).empty()) continue;
         TLinha lida = LerLinha(linha);
         if (&p == pGuardar) pLidas.push_back(std::move(lida));
         const TLinha& l = &p == pGuardar ? pLidas.back() : lida;
@@ -714,14 +706,14 @@ class TVerificador {
       }
     } else {
       for (const std::string& linha : item.GetPropriedadeValor("Entrada")) {
-        if (SemBrancos(linha).empty()) continue;
+        if (TrimVista(linha).empty()) continue;
         TLinha l = LerLinha(linha);
         simbolos.Append(l.simbolo);
         nomes.Append(l.nome);
       }
     }
     for (const std::string& linha : item.GetPropriedadeValor("Saida"))
-      if (!SemBrancos(linha).empty()) ++saidas;
+      if (!TrimVista(linha).empty()) ++saidas;
     std::string formula = Valor(item, "Input");
     for (const std::string& problema : VerificarFormula(formula, simbolos, nomes, idioma_)) Problema(i, "Input", problema);
     std::set<std::string> usados = NomesDaFormula(formula);
