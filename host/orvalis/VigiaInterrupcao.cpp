@@ -12,13 +12,14 @@ TVigiaInterrupcao::TVigiaInterrupcao(const volatile sig_atomic_t& pPedido, std::
         using Relogio = std::chrono::steady_clock;
         Relogio::time_point pedido{};
         bool visto = false;
-        while (!fim_) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::unique_lock<std::mutex> trava(mutex_);
+        // Looks at the request every 20 ms until the run ends, which wakes it.
+        while (!acordar_.wait_for(trava, std::chrono::milliseconds(20), [this] { return fim_; })) {
           if (!pPedido) continue;
           if (!visto) {
             visto = true;
             pedido = Relogio::now();
-          } else if (Relogio::now() - pedido > std::chrono::milliseconds(500) && !fim_) {
+          } else if (Relogio::now() - pedido > std::chrono::milliseconds(500)) {
             // The run did not reach a point where it looks at the request: end the program here,
             // without running the rest of it: no destructors, no further writes.
             const std::string texto = mensagem();
@@ -30,7 +31,11 @@ TVigiaInterrupcao::TVigiaInterrupcao(const volatile sig_atomic_t& pPedido, std::
       }) {}
 
 TVigiaInterrupcao::~TVigiaInterrupcao() {
-  fim_ = true;
+  {
+    std::lock_guard<std::mutex> trava(mutex_);
+    fim_ = true;
+  }
+  acordar_.notify_one();
   thread_.join();
 }
 

@@ -7,8 +7,9 @@
 
 #include <signal.h>
 
-#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -19,13 +20,15 @@ class TVigiaInterrupcao {
   // pPedido: set by the Ctrl-C handler. pMensagem gives what is printed when the run is ended;
   // it runs on the watch's thread.
   TVigiaInterrupcao(const volatile sig_atomic_t& pPedido, std::function<std::string()> pMensagem, int pSaida);
-  // The run stopped by itself: the watch ends.
+  // The run stopped by itself: the watch ends at once (woken, not left to its next look).
   ~TVigiaInterrupcao();
   TVigiaInterrupcao(const TVigiaInterrupcao&) = delete;
   TVigiaInterrupcao& operator=(const TVigiaInterrupcao&) = delete;
 
  private:
-  std::atomic<bool> fim_{false};
+  std::mutex mutex_;
+  std::condition_variable acordar_;
+  bool fim_ = false;  // under mutex_
   std::thread thread_;
 };
 
