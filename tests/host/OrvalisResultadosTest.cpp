@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -46,6 +47,16 @@ std::vector<std::string> Projetos(const std::string& registro) {
   for (std::size_t inicio = 0, fim; (fim = registro.find('\n', inicio)) != std::string::npos; inicio = fim + 1)
     if (registro.compare(inicio, 2, "d ") == 0) projetos.push_back(registro.substr(inicio, fim - inicio));
   return projetos;
+}
+
+// Whether a record holds a design yet, from its first 64 KB alone: a poll while a run goes on
+// takes no longer as the record grows.
+bool TemProjeto(const std::string& registro) {
+  std::ifstream entrada(registro, std::ios::binary);
+  std::string inicio(std::size_t{1} << 16, '\0');
+  entrada.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
+  inicio.resize(static_cast<std::size_t>(entrada.gcount()));
+  return inicio.find("\nd ") != std::string::npos;
 }
 
 // The inputs of a design line: the text after its number up to its third vector (X and V).
@@ -350,15 +361,15 @@ TEST(RunResults, ASecondRunIntoAFolderInUseIsRefused) {
   // 6 s alone, yet inside a full parallel test run on a busy machine no design had come after
   // 30 s. The limit only catches a run that never evaluates.
   auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-  while (Projetos(Ler(pasta + "evaluations.txt")).empty() && primeiro->IsRunning() &&
-         std::chrono::steady_clock::now() < limite)
+  while (!TemProjeto(pasta + "evaluations.txt") && primeiro->IsRunning() && std::chrono::steady_clock::now() < limite)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  if (Projetos(Ler(pasta + "evaluations.txt")).empty()) {
+  if (!TemProjeto(pasta + "evaluations.txt")) {
     primeiro->Terminate();
     FAIL() << "the first run evaluated no design: " << saida.ReadAvailable();
   }
   // Held still, so that it is surely running while the others try.
   ::kill(primeiro->Pid(), SIGSTOP);
+  ASSERT_TRUE(primeiro->IsRunning()) << "the first run ended before it was held still: " << saida.ReadAvailable();
   for (bool retomar : {false, true}) {
     std::vector<std::string> argumentos{"run", estudo, "--out", pasta, "--quiet"};
     if (retomar) argumentos.push_back("--resume");
