@@ -37,7 +37,11 @@ int main(int argc, char** argv) {
       }
       return hostdesk::ExecutarWorkbench({ORV_VERSAO_PROGRAMA, comando->projeto}, comando->sairQuandoPronto);
     case orvalis::TComando::Tipo::Run:
-      hostcore::PrepararHeap(std::size_t{64} << 20);
+      // Address space only, taken by the heap's first growth and given large pages: a run of a
+      // million quick designs holds about 100 MB, and memory the heap takes beyond the reserve
+      // is made of 4 KB pages (with 64 MB, a resume's plan, set up after the recovered designs,
+      // fell outside it and took twice as long).
+      hostcore::PrepararHeap(std::size_t{256} << 20);
       break;
   }
   const std::vector<std::string>& run = comando->argumentosRun;
