@@ -358,8 +358,8 @@ TEST(RunResults, ASecondRunIntoAFolderInUseIsRefused) {
   auto primeiro = Iniciar({"run", estudo, "--out", pasta, "--quiet"}, saida);
   ASSERT_TRUE(primeiro);
   // The plan of two million designs is made before the first is evaluated: this whole test takes
-  // 6 s alone, yet inside a full parallel test run on a busy machine no design had come after
-  // 30 s. The limit only catches a run that never evaluates.
+  // under a second alone, yet inside a full parallel test run on a busy machine no design had come
+  // after 30 s. The limit only catches a run that never evaluates.
   auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(10);
   while (!TemProjeto(pasta + "evaluations.txt") && primeiro->IsRunning() && std::chrono::steady_clock::now() < limite)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
