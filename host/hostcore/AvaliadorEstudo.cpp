@@ -195,7 +195,21 @@ TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes)
       throw;
     }
   } else {
-    for (int i = 0; i < preparadas.Length(); ++i) Avaliar(preparadas[i]);
+    // The table of known designs is large (16 MB at a million designs) and its slots far apart:
+    // each design's slot is asked of memory a couple of designs before its turn, so that its
+    // search does not wait for memory (a fifth of a large plan's time before).
+    constexpr int kAdiante = 2;
+    const int n = preparadas.Length();
+    std::uint32_t hashes[kAdiante + 1];
+    auto buscar = [&](int i) {
+      hashes[i % (kAdiante + 1)] = HashDaChave(preparadas[i]);
+      __builtin_prefetch(&tabela_[hashes[i % (kAdiante + 1)] & (tabela_.size() - 1)]);
+    };
+    for (int i = 0; i < std::min(n, kAdiante); ++i) buscar(i);
+    for (int i = 0; i < n; ++i) {
+      if (i + kAdiante < n) buscar(i + kAdiante);
+      Avaliar(preparadas[i], hashes[i % (kAdiante + 1)]);
+    }
   }
   if (OnLoteAvaliado) OnLoteAvaliado();
   return preparadas;
@@ -348,11 +362,10 @@ std::vector<TSolucaoItem> TAvaliadorEstudo::Historico() const {
   return projetos;
 }
 
-void TAvaliadorEstudo::Avaliar(TSolucaoItem& s) {
+void TAvaliadorEstudo::Avaliar(TSolucaoItem& s, std::uint32_t hash) {
   ++totais_;
   Chave(s, chave_);
   std::size_t vaga = 0;
-  const std::uint32_t hash = Espalhar(chave_);
   int conhecida = Procurar(chave_, hash, vaga);
   if (conhecida >= 0) {
     // A design met before is that design: its number and results are those of its first

@@ -158,9 +158,11 @@ std::string TPastaResultados::LerEmBlocos(std::string_view nome,
     ::close(fd);
     throw EPastaResultados("cannot read " + caminho + ": not a regular file");
   }
-  // One buffer of a megabyte, reused, and left as it is until a read fills it: a record of a
-  // million designs is 80 MB, and memory that is touched costs time.
-  std::size_t tamanho = std::size_t{1} << 20;
+  // One buffer of 128 KB, reused, and left as it is until a read fills it: a record of a million
+  // designs is 80 MB, and memory that is touched costs time. Small enough that what a read copies
+  // in is still in the processor's cache when it is parsed (with a buffer of 1 MB, as large as
+  // that cache, a resume at half a million designs took 20 ms longer).
+  std::size_t tamanho = std::size_t{1} << 17;
   std::unique_ptr<char[]> bloco = std::make_unique_for_overwrite<char[]>(tamanho);
   std::size_t guardados = 0;
   for (;;) {

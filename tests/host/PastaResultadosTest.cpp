@@ -14,7 +14,7 @@ TEST(ResultsFolder, ReadsAFileInBlocksAndStopsWhenTheReaderHasEnough) {
   testsupport::ScratchFolder dir;
   const std::string pasta = dir.Path() + "run/";
   TPastaResultados resultados(pasta, {"history.csv"});
-  // Lines over several of the reader's blocks (a block is a megabyte), the last without its end.
+  // Lines over several of the reader's blocks (a block is 128 KB), the last without its end.
   std::string texto;
   for (int i = 0; texto.size() < (3u << 20); ++i) texto += std::to_string(i) + ",0.5,0.25,True\n";
   texto += "cut";
