@@ -196,19 +196,22 @@ TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes)
     }
   } else {
     // The table of known designs is large (16 MB at a million designs) and its slots far apart:
-    // each design's slot is asked of memory a couple of designs before its turn, so that its
-    // search does not wait for memory (a fifth of a large plan's time before).
-    constexpr int kAdiante = 2;
+    // each design's identity and hash are worked out a couple of designs before its turn and its
+    // slot asked of memory then, so that its search does not wait for memory (an eighth of a
+    // large plan's time before).
+    constexpr int kAdiante = 2, kVoltas = kAdiante + 1;
     const int n = preparadas.Length();
-    std::uint32_t hashes[kAdiante + 1];
+    std::vector<double> chaves[kVoltas];
+    std::uint32_t hashes[kVoltas];
     auto buscar = [&](int i) {
-      hashes[i % (kAdiante + 1)] = HashDaChave(preparadas[i]);
-      __builtin_prefetch(&tabela_[hashes[i % (kAdiante + 1)] & (tabela_.size() - 1)]);
+      Chave(preparadas[i], chaves[i % kVoltas]);
+      hashes[i % kVoltas] = Espalhar(chaves[i % kVoltas]);
+      __builtin_prefetch(&tabela_[hashes[i % kVoltas] & (tabela_.size() - 1)]);
     };
     for (int i = 0; i < std::min(n, kAdiante); ++i) buscar(i);
     for (int i = 0; i < n; ++i) {
       if (i + kAdiante < n) buscar(i + kAdiante);
-      Avaliar(preparadas[i], hashes[i % (kAdiante + 1)]);
+      Avaliar(preparadas[i], chaves[i % kVoltas], hashes[i % kVoltas]);
     }
   }
   if (OnLoteAvaliado) OnLoteAvaliado();
@@ -362,11 +365,10 @@ std::vector<TSolucaoItem> TAvaliadorEstudo::Historico() const {
   return projetos;
 }
 
-void TAvaliadorEstudo::Avaliar(TSolucaoItem& s, std::uint32_t hash) {
+void TAvaliadorEstudo::Avaliar(TSolucaoItem& s, const std::vector<double>& chave, std::uint32_t hash) {
   ++totais_;
-  Chave(s, chave_);
   std::size_t vaga = 0;
-  int conhecida = Procurar(chave_, hash, vaga);
+  int conhecida = Procurar(chave, hash, vaga);
   if (conhecida >= 0) {
     // A design met before is that design: its number and results are those of its first
     // evaluation.

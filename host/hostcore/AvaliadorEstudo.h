@@ -107,8 +107,8 @@ class TAvaliadorEstudo {
   void Dimensionar(std::size_t pProjetos);
   // A copy of the design with the parameters' values and a place for every result.
   TSolucaoItem Preparar(const TSolucaoItem& pSolucao) const;
-  // Evaluates the design (the evaluator's own, of hash pHash) in place.
-  void Avaliar(TSolucaoItem& s, std::uint32_t pHash);
+  // Evaluates the design (the evaluator's own, of identity pChave and hash pHash) in place.
+  void Avaliar(TSolucaoItem& s, const std::vector<double>& pChave, std::uint32_t pHash);
   // The batch's new designs in the slots.
   void AnalisarEmSlots(TVetorSolucaoItem& pPreparadas);
   // A design evaluated by the steps (pAvaliado) or failed (pMotivo): its outputs, its number,
