@@ -199,19 +199,18 @@ TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes)
     // each design's identity and hash are worked out a couple of designs before its turn and its
     // slot asked of memory then, so that its search does not wait for memory (an eighth of a
     // large plan's time before).
-    constexpr int kAdiante = 2, kVoltas = kAdiante + 1;
+    constexpr int kVoltas = kAdiante + 1;
     const int n = preparadas.Length();
-    std::vector<double> chaves[kVoltas];
     std::uint32_t hashes[kVoltas];
     auto buscar = [&](int i) {
-      Chave(preparadas[i], chaves[i % kVoltas]);
-      hashes[i % kVoltas] = Espalhar(chaves[i % kVoltas]);
+      Chave(preparadas[i], chavesAdiante_[i % kVoltas]);
+      hashes[i % kVoltas] = Espalhar(chavesAdiante_[i % kVoltas]);
       __builtin_prefetch(&tabela_[hashes[i % kVoltas] & (tabela_.size() - 1)]);
     };
     for (int i = 0; i < std::min(n, kAdiante); ++i) buscar(i);
     for (int i = 0; i < n; ++i) {
       if (i + kAdiante < n) buscar(i + kAdiante);
-      Avaliar(preparadas[i], chaves[i % kVoltas], hashes[i % kVoltas]);
+      Avaliar(preparadas[i], chavesAdiante_[i % kVoltas], hashes[i % kVoltas]);
     }
   }
   if (OnLoteAvaliado) OnLoteAvaliado();

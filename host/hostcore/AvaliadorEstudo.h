@@ -129,6 +129,11 @@ class TAvaliadorEstudo {
   std::vector<std::uint64_t> tabela_;
   TBlocosValores<std::uint32_t> hashesRecuperados_;  // of the designs recovered and not indexed yet
   mutable std::vector<double> chave_, chaveGuardada_, partes_;
+  // How many designs ahead of its turn a design's slot in the table is fetched, and the
+  // identities of the designs fetched so (kept from batch to batch: an optimiser may send one
+  // design a batch).
+  static constexpr int kAdiante = 2;
+  std::vector<double> chavesAdiante_[kAdiante + 1];
   THistoricoProjetos historico_;
   int totais_ = 0;
   int falhas_ = 0;
