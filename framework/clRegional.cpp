@@ -313,8 +313,10 @@ std::string BoolToTexto(bool b) { return b ? "True" : "False"; }
 
 bool IsInteiro(std::string_view pTexto) {
   std::string_view t = pTexto;
+  // One sign at most: from_chars takes a minus of its own, so a plus followed by a sign ("+-1",
+  // which TextoToInt reads as no number) is refused here.
   if (!t.empty() && t[0] == '+') t.remove_prefix(1);
-  if (t.empty() || t[0] == '+') return false;
+  if (t.empty() || t[0] == '+' || (t[0] == '-' && t.size() < pTexto.size())) return false;
   int value = 0;
   auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
   return error == std::errc() && end == t.data() + t.size();

@@ -77,6 +77,8 @@ TEST(NumberText, IntegersAndFlags) {
   EXPECT_FALSE(IsInteiro("2147483648"));
   EXPECT_FALSE(IsInteiro("1.0"));
   EXPECT_FALSE(IsInteiro(""));
+  // One sign at most: what TextoToInt reads as no number is no integer either.
+  for (const char* t : {"+-1", "++1", "--1", "-+1", "+", "-"}) EXPECT_FALSE(IsInteiro(t)) << t;
   for (const char* t : {"True", "Sim", "1"}) EXPECT_TRUE(TextoToBool(t)) << t;
   for (const char* t : {"sim", "true", "Sim ", "Não", "False", "0", ""}) EXPECT_FALSE(TextoToBool(t)) << t;
   EXPECT_EQ(BoolToTexto(true), "True");

@@ -67,6 +67,7 @@ TEST_F(GlobalEditTest, EachKindJudgesItsValue) {
       {tpeInteger, Vetor({"-42"}), false},
       {tpeInteger, Vetor({"abc"}), true},
       {tpeInteger, Vetor({"1.5"}), true},
+      {tpeInteger, Vetor({"+-5"}), true},  // the box would read it as 0
       {tpeDouble, Vetor({"1.5"}), false},
       {tpeDouble, Vetor({"1,5"}), true},
       {tpeDouble, Vetor({"1e-3"}), false},
