@@ -3,6 +3,7 @@
 // IniciarSolver and evaluated for each design by the analytic evaluator. Every output line
 // receives the expression's value.
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ inline constexpr const char* kMsgSemSaida = "O solver precisa de ao menos uma sa
 inline constexpr const char* kMsgEquacaoInvalida = "Equação do solver inválida: ";
 inline constexpr const char* kMsgEntradaSemValor = "Erro ao colocar entradas no solver: a entrada ";
 inline constexpr const char* kMsgEntradaSemValorFim = " não indica um valor do projeto";
+inline constexpr const char* kMsgValorNaoFinito = "O valor da equação não é um número finito: ";
 
 class TCustomDllSolver : public TDllSolver {
   ORV_CLASSE(TCustomDllSolver)
@@ -64,7 +66,9 @@ class TCustomDllSolver : public TDllSolver {
 
   // A division by zero or a negative base under an exponent below 1 makes the evaluator put its
   // substitute value in place of the operation; such a design is reported in error rather than
-  // with that stand-in as its result.
+  // with that stand-in as its result. So is a value that is no finite number (an overflow, or a
+  // negative base under a fractional exponent of 1 or more): it would otherwise be recorded as
+  // the design's result and, as an infinity, win a minimisation or a maximisation.
   void Analisar() override {
     IniciarAnalise();
     if (AnaliseSolucao.Length() == 0) return;  // only Executar fills the batch
@@ -97,7 +101,9 @@ class TCustomDllSolver : public TDllSolver {
     const double x = Analitico->Resolver(s.X, s.V, s.W, modelo ? modelo->Y : TVetor(), s.K);
     Analitico->fOnAtualizarLog = repassar;
     for (double& resultado : registro.Resultado) resultado = x;
-    ConcluirAnalise(substituido);
+    const bool finito = std::isfinite(x);
+    if (!finito) AtualizarLog(kMsgValorNaoFinito + FloatToTexto(x));
+    ConcluirAnalise(substituido || !finito);
   }
 
   // The first input symbol that names no value of the design; empty when each names one.

@@ -137,6 +137,33 @@ TEST(EvalFormula, ADesignTheFormulaCannotEvaluateIsMarkedInError) {
   }
 }
 
+// A value that is no finite number (an overflow, a negative base under a fractional exponent of
+// 1 or more) fails its design with one log line, rather than standing as its result.
+TEST(EvalFormula, AValueThatIsNoFiniteNumberMarksTheDesignInError) {
+  struct Caso {
+    const char* formula;
+    TVetor x;
+    bool erro;
+  } casos[] = {
+      {"(a - 7)^1.5 * b", {3, 2}, true},   // NaN
+      {"(a - 7)^1.5 * b", {11, 2}, false},  // 16
+      {"(a - 3) * 10^300 * 10^300 * b", {4, 2}, true},  // +INF
+      {"(a - 3) * 10^300 * 10^300 * b", {2, 2}, true},  // -INF
+      {"a * 10^300 * 10^300 - b * 10^300 * 10^300", {1, 1}, true},  // INF - INF
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.formula) + " at a = " + std::to_string(c.x[0]));
+    TFormula f;
+    f.solver.IniciarSolver(f.Item(c.formula, {"X1 > a", "X2 > b"}, {"Y1 > r"}));
+    f.solver.Executar(TVetorSolucaoItem{Design(c.x, {}, {})});
+    const TAnaliseSolucao& r = f.solver.AnaliseSolucao[0];
+    EXPECT_EQ(r.OcorreuErro, c.erro);
+    EXPECT_EQ(r.Solucao.Modelo().OcorreuErro, c.erro);
+    EXPECT_EQ(f.eventos.back(), c.erro ? "erro 0" : "finalizada 0");
+    EXPECT_EQ(f.eventos.size(), c.erro ? 3u : 2u) << "one log line when it fails";
+  }
+}
+
 // A design too short for an input's symbol fails, with the symbol in the log, and never takes
 // the value that a longer design before it left behind.
 TEST(EvalFormula, ADesignWithoutTheValueAnInputNamesFails) {
