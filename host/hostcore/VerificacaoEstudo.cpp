@@ -723,6 +723,20 @@ class TVerificador {
                  {"a entrada '%1' não é usada na fórmula", "l'entrée '%1' n'est pas utilisée dans la formule",
                   "the input '%1' is not used in the formula"},
                  {nome});
+    // Names are matched without regard to letter case, and the solver gives a name the value of
+    // the first input that has it: a later input of the same name would never be read, and the
+    // formula would take the first one's value in its place.
+    std::map<std::string, std::string> primeiros;
+    for (const std::string& nome : nomes) {
+      if (nome.empty()) continue;
+      auto [primeiro, novo] = primeiros.emplace(MinusculasFormula(nome), nome);
+      if (!novo)
+        Problema(i, "Entrada",
+                 {"a entrada '%1' tem o nome da entrada '%2' (os nomes não distinguem maiúsculas de minúsculas)",
+                  "l'entrée '%1' a le nom de l'entrée '%2' (les noms ne distinguent pas majuscules et minuscules)",
+                  "the input '%1' has the name of the input '%2' (names are matched without regard to letter case)"},
+                 {nome, primeiro->second});
+    }
     if (saidas == 0)
       Problema(i, "Saida",
                {"o valor da fórmula não vai a lugar nenhum: dê uma linha de saída (Y1>nome)",

@@ -198,6 +198,15 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
       {"input of no variable", ajuste(5, "Entrada", "X9>x9"), "element 5 (EvalAlgebra 'Calculadora'), setting Entrada: 'X9>x9': the study has no X9"},
       {"input renamed", [](TSetupGlobal& s) { s.Item[4].SetPropriedadeValor("Entrada", TVetorStr{"X1>nope", "X2>x2"}); },
        g1 + "unknown name 'x1'"},
+      // The solver would read both names as the first input's: the formula would take x1 for x2.
+      {"two inputs named alike but for letter case", [](TSetupGlobal& s) {
+         s.Item[4].SetPropriedadeValor("Entrada", TVetorStr{"X1>x", "X2>X"});
+         s.Item[4].SetPropriedadeValor("Input", TVetorStr{"x - X / 3^0.5"});
+       }, "element 5 (EvalAlgebra 'Calculadora'), setting Entrada: the input 'X' has the name of the input 'x'"},
+      {"two inputs of one name", [](TSetupGlobal& s) {
+         s.Item[4].SetPropriedadeValor("Entrada", TVetorStr{"X1>x", "X2>x"});
+         s.Item[4].SetPropriedadeValor("Input", TVetorStr{"x - x / 3^0.5"});
+       }, "element 5 (EvalAlgebra 'Calculadora'), setting Entrada: the input 'x' has the name of the input 'x'"},
       // The whole text after the first '>' is the model name, as the solver reads it.
       {"a model name with a second '>'", [](TSetupGlobal& s) { s.Item[4].SetPropriedadeValor("Entrada", TVetorStr{"X1>x1>y", "X2>x2"}); },
        "element 5 (EvalAlgebra 'Calculadora'), setting Entrada: the input 'x1>y' is not used in the formula"},
