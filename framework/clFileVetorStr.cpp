@@ -61,6 +61,13 @@ bool IsUtf8Valido(std::string_view texto) {
     if (seguintes < 0 || texto.size() - i <= static_cast<std::size_t>(seguintes)) return false;
     for (int k = 1; k <= seguintes; ++k)
       if ((static_cast<unsigned char>(texto[i + k]) & 0xC0) != 0x80) return false;
+    // The second byte's range after the lead bytes that allow fewer: E0 and F0 would otherwise
+    // spell a character in more bytes than it takes (an overlong "/" is E0 80 AF), ED a UTF-16
+    // surrogate, F4 a code point beyond U+10FFFF; none of them is UTF-8.
+    const auto segundo = seguintes > 0 ? static_cast<unsigned char>(texto[i + 1]) : 0;
+    if ((c == 0xE0 && segundo < 0xA0) || (c == 0xED && segundo >= 0xA0) || (c == 0xF0 && segundo < 0x90) ||
+        (c == 0xF4 && segundo >= 0x90))
+      return false;
     i += static_cast<std::size_t>(seguintes) + 1;
   }
   return true;
