@@ -67,6 +67,13 @@ std::optional<int> LerInteiro(std::string_view texto) {
   return static_cast<int>(valor);
 }
 
+// The smallest step between numbers anywhere in [pMinimo, pMaximo]: the spacing of doubles at
+// the bound of the larger magnitude.
+double MenorPasso(double pMinimo, double pMaximo) {
+  const double maior = std::max(std::fabs(pMinimo), std::fabs(pMaximo));
+  return std::nextafter(maior, HUGE_VAL) - maior;
+}
+
 // "1 attribute", "2 attributes".
 std::string Quantos(int n, const std::string& coisa) { return std::to_string(n) + " " + coisa + (n == 1 ? "" : "s"); }
 
@@ -638,6 +645,15 @@ class TVerificador {
                {"a resolução %1 é maior que o intervalo", "la résolution %1 est plus large que l'intervalle",
                 "the resolution %1 is wider than the range"},
                {FloatToTexto(*resolucao)});
+    else if (const double passo = MenorPasso(*minimo, *maximo); dentro && *resolucao < passo)
+      // A grid finer than the numbers of the range can tell apart has no distinct steps: the plans
+      // cap their count of levels and crowd every design near the minimum, and an optimiser
+      // waiting for its designs to meet on the grid never stops.
+      Problema(i, "Resolucao",
+               {"a resolução %1 é mais fina que os números do intervalo distinguem (o menor passo é %2)",
+                "la résolution %1 est plus fine que ce que les nombres de l'intervalle distinguent (le plus petit pas est %2)",
+                "the resolution %1 is finer than the numbers of the range can tell apart (the smallest step is %2)"},
+               {FloatToTexto(*resolucao), FloatToTexto(passo)});
   }
 
   // An objective or a constraint takes the value of pass-through attribute NumeroAtributo.

@@ -222,6 +222,12 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
       {"minimum above maximum", ajuste(2, "Minimo", "7"), x1 + "Minimo: the minimum 7 is above the maximum 6"},
       {"zero resolution", ajuste(2, "Resolucao", "0"), x1 + "Resolucao: the resolution must be above 0"},
       {"negative resolution", ajuste(2, "Resolucao", "-0.1"), x1 + "Resolucao: the resolution must be above 0"},
+      // Steps finer than the numbers of [0, 6] can hold: the plans would crowd their designs at
+      // the minimum, and the corners method would never stop.
+      {"a resolution finer than the range's numbers", ajuste(2, "Resolucao", "1e-20"),
+       x1 + "Resolucao: the resolution 1E-20 is finer than the numbers of the range can tell apart"},
+      {"the smallest positive resolution", ajuste(2, "Resolucao", "4.9e-324"),
+       x1 + "Resolucao: the resolution 4.94065645841247E-324 is finer than the numbers of the range can tell apart"},
       {"no optimiser", [](TSetupGlobal& s) { s.RemoverItem(12); }, "box.study: no optimiser"},
       {"a plan in the optimiser's place", [](TSetupGlobal& s) { s.SubstituirItem(12, ItemDe("DOE\\PlanLowDisc.dll", "PlanLowDisc")); },
        "box.study: no optimiser"},
