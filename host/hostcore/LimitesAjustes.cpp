@@ -19,6 +19,10 @@ struct TLimite {
 };
 
 constexpr double kContagemMaxima = INT_MAX;  // the tools keep counts in Integer fields
+// Each analysis slot is a process of the program with its own solvers, and every slot starts
+// before the first design: a count of millions would reserve memory for them all and then start
+// processes by the thousands.
+constexpr double kSlotsMaximo = 256;
 
 // The more specific row of a setting comes first: the first row that names the setting holds.
 constexpr TLimite kLimites[] = {
@@ -41,6 +45,9 @@ constexpr TLimite kLimites[] = {
     {"", "MaxContracoes", 1, kContagemMaxima, false, false, {"uma contagem", "un nombre", "a count"}},
     {"", "CiclosAvaliacao", 1, kContagemMaxima, false, false, {"uma contagem", "un nombre", "a count"}},
     {"", "MaxCiclos", 1, kContagemMaxima, false, false, {"uma contagem", "un nombre", "a count"}},
+    // Below 1 the run takes one slot, as stored projects may say.
+    {"Otimizacao", "Paralelismo", -HUGE_VAL, kSlotsMaximo, false, false,
+     {"o número de processos simultâneos", "le nombre de processus simultanés", "the number of simultaneous processes"}},
     // A plan of no designs is allowed: the run then says that it evaluated none.
     {"", "NumeroPontos", 0, kContagemMaxima, false, false, {"uma contagem", "un nombre", "a count"}},
 };
@@ -54,7 +61,9 @@ std::optional<std::string> ForaDoLimite(std::string_view pFerramenta, std::strin
     const bool acima = l.maximoAberto ? !(pValor < l.maximo) : !(pValor <= l.maximo);
     if (!abaixo && !acima) return std::nullopt;
     std::string faixa;  // the range, with its verb
-    if (l.maximo == kContagemMaxima || std::isinf(l.maximo))
+    if (std::isinf(l.minimo))
+      faixa = Traduzir({"deve ser no máximo %1", "doit être au plus %1", "must be at most %1"}, pIdioma, {FloatToTexto(l.maximo)});
+    else if (l.maximo == kContagemMaxima || std::isinf(l.maximo))
       faixa = !abaixo ? Traduzir({"deve ser no máximo %1", "doit être au plus %1", "must be at most %1"}, pIdioma,
                                  {FloatToTexto(l.maximo)})
               : l.minimoAberto

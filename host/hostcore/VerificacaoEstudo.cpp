@@ -545,9 +545,10 @@ class TVerificador {
   void VerificarAjustes(int i) {
     const TSetupItem& item = Item(i);
     TClasseBaseDLL& objeto = plugins_[i]->Objeto();
-    // The optimisers' and plans' settings that have a range (probabilities, counts, sizes).
+    // The optimisers', plans' and procedures' settings that have a range (probabilities, counts,
+    // sizes).
     const std::string_view grupo = Grupo(item);
-    const bool comLimites = grupo == "Otimizador" || grupo == "DOE";
+    const bool comLimites = grupo == "Otimizador" || grupo == "DOE" || IsProcedimento(item.ID);
     for (int n = 0; n < item.Propriedade.Length(); ++n) {
       const TPropriedade& p = item.Propriedade[n];
       if (p.Tipo != itReal && p.Tipo != itInteiro && p.Tipo != itNivel && p.Tipo != itEscolha) continue;

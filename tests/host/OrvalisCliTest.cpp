@@ -254,6 +254,11 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
          s.SubstituirItem(12, cantos);
        }, "setting CoefReducaoBox: the factor that shrinks the box must be in (0, 1), not 1"},
       {"a negative evaluation limit", ajuste(13, "MaxNAvaliacoesTotais", "-4"), "setting MaxNAvaliacoesTotais: a count must be at least 1, not -4"},
+      // Every slot is a process started before the first design.
+      {"ten million simultaneous processes", ajuste(1, "Paralelismo", "10000000"),
+       "element 1 (Otimizacao 'Otimização'), setting Paralelismo: the number of simultaneous processes must be at most 256, not 10000000"},
+      {"the most simultaneous processes a whole number holds", ajuste(1, "Paralelismo", "2147483647"),
+       "setting Paralelismo: the number of simultaneous processes must be at most 256, not 2147483647"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.oque);
