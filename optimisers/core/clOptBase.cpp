@@ -1,6 +1,7 @@
 #include "optimisers/core/clOptBase.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/Random.h"
 #include "framework/Rounding.h"
@@ -158,7 +159,13 @@ TSolucaoItem TOptBase::PontoAleatorio(const std::string& pTag, const TDisciplina
         continue;
       }
       double niveis = RoundToEven((b - a) / r) + 1;
-      int n = niveis < 1 ? 1 : niveis > 2147483647.0 ? 2147483647 : static_cast<int>(niveis);
+      if (niveis > 2147483647.0) {
+        // More levels than a whole-number draw reaches: the level is drawn as a fraction of the
+        // grid, so the whole range is drawn from and not only its first 2^31 - 1 steps.
+        valores.Append(a + std::min(std::floor(Random() * niveis), niveis - 1) * r);
+        continue;
+      }
+      int n = niveis < 1 ? 1 : static_cast<int>(niveis);
       valores.Append(a + Random(n) * r);
     }
     return valores;

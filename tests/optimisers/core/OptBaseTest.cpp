@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "framework/RttiRegistro.h"
@@ -234,6 +235,20 @@ TEST(OptimiserEngine, RandomDesignsLieOnTheGrid) {
   std::set<double> vistos;
   for (const TSolucaoItem& s : motor.GerarPontosAleatorios(200, "x")) vistos.insert(s.X[0]);
   EXPECT_EQ(vistos, (std::set<double>{0, 0.25, 0.5, 0.75, 1}));
+
+  // A grid of more levels than a whole-number draw reaches (10^10) is drawn from whole, on its
+  // steps: the draws once stopped at level 2^31 - 1, about a fifth of the range.
+  TDisciplina fina;
+  fina.AdicionarDisciplina(EstudoUmaVariavel("1e-10"));
+  motor.AdicionarDisciplina(fina);
+  double maior = 0;
+  for (const TSolucaoItem& s : motor.GerarPontosAleatorios(200, "x")) {
+    EXPECT_GE(s.X[0], 0);
+    EXPECT_LE(s.X[0], 1);
+    EXPECT_NEAR(std::nearbyint(s.X[0] / 1e-10) * 1e-10, s.X[0], 1e-15);
+    maior = std::max(maior, s.X[0]);
+  }
+  EXPECT_GT(maior, 0.5);
 
   // Without a step the variable keeps its minimum, with one log line per run.
   TDisciplina semPasso;
