@@ -84,8 +84,11 @@ void TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
     TLeitorTexto leitor(pTexto);
     int nControles = leitor.Inteiro();
     // The number each node of the text gets in the diagram; -1 for a node that was skipped.
+    // Reserved for no more nodes than the lines left could hold (seven lines each): a damaged
+    // count of two thousand million reserved 8 GB before the first node was read, and a machine
+    // that could not give it refused the project with "std::bad_alloc" instead of the line.
     std::vector<int> numeros;
-    numeros.reserve(std::size_t(std::max(nControles, 0)));
+    numeros.reserve(std::size_t(std::clamp(nControles, 0, (pTexto.Length() - leitor.LinhaAtual()) / 7)));
     int pulados = 0;
     for (int k = 0; k < nControles; ++k) {
       TControle c;

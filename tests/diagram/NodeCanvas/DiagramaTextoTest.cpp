@@ -1,5 +1,9 @@
 // The diagram's text form and its verbs, with the faults a damaged or hand-made text can carry.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "framework/Exceptions.h"
 #include "tests/diagram/NodeCanvas/DiagramaTeste.h"
@@ -109,6 +113,33 @@ TEST_F(DiagramaTexto, BadInputEndsWithAClearErrorOrAMendedResult) {
     EXPECT_EQ(Log(), (Lista{"ModeloModificado"}));
   }
   EXPECT_EQ(diagrama->Dados.Controles[0].Nome, "//a");
+}
+
+// A damaged count of nodes reserves nothing for the nodes the text cannot hold: under a limit of
+// 1 GB more address space than the process has, the read ends at the text's end with its line
+// (it reserved 8 GB and ended in std::bad_alloc).
+TEST_F(DiagramaTexto, ACountOfNodesNoTextCanHoldEndsAtTheTextsEnd) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's shadow memory fills the address space, so no limit can be set";
+#endif
+  long paginas = 0;
+  std::ifstream("/proc/self/statm") >> paginas;
+  ASSERT_GT(paginas, 0);
+  rlimit antes{};
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &antes), 0);
+  rlimit limite = antes;
+  limite.rlim_cur = static_cast<rlim_t>(paginas) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &limite), 0);
+  std::string erro;
+  try {
+    diagrama->TextoToFluxo(Texto({"2147483647", "1", "1", "Parametro", "45", "45", "1", "K"}));
+  } catch (const std::exception& e) {
+    erro = e.what();
+  }
+  ::setrlimit(RLIMIT_AS, &antes);
+  EXPECT_TRUE(erro.starts_with("line 9: the text ends before the diagram does")) << erro;
+  EXPECT_EQ(diagrama->ContaControles(), 1);
+  EXPECT_FALSE(diagrama->Editando());
 }
 
 TEST_F(DiagramaTexto, VerbsAddNodesAndLinksAndClearMarks) {
