@@ -218,7 +218,10 @@ bool TLinhasArquivo::Ler() {
   if (inicio_ > 0) std::memmove(bloco_.data(), bloco_.data() + inicio_, resto);
   inicio_ = 0;
   fim_ = resto;
-  if (fim_ == bloco_.size()) bloco_.resize(2 * bloco_.size());  // a line longer than the block
+  if (fim_ == bloco_.size()) {  // a line longer than the block
+    if (OnLinhaLonga) OnLinhaLonga(std::string_view(bloco_.data(), fim_));
+    bloco_.resize(2 * bloco_.size());
+  }
   ssize_t lidos;
   do lidos = ::read(fd_, bloco_.data() + fim_, bloco_.size() - fim_);
   while (lidos < 0 && errno == EINTR);

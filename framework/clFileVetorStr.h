@@ -4,6 +4,7 @@
 // A section is the opening line "<tag> =", its lines unchanged, and the closing line "</tag>".
 // Nothing is escaped: a content line equal to the opening or closing line breaks the section.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,10 @@ class TLinhasArquivo {
   // file's last line may lack one); false after the last. It stays valid until the next call.
   // For a walk that examines bytes and not lines: a line per call costs more than its bytes.
   bool ProximoTrecho(std::string_view& pTrecho);
+  // Called, when set, with the bytes of a line not yet ended each time the block must grow to
+  // hold more of it (a CR at their end may be the first half of its CR LF): a reader that refuses
+  // some bytes can refuse them there, instead of holding a line of gigabytes first.
+  std::function<void(std::string_view)> OnLinhaLonga;
 
  private:
   // Leaves out a byte-order mark at the start of the file, once.

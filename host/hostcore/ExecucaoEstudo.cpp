@@ -15,16 +15,22 @@ namespace hostcore {
 
 namespace {
 
-// What is wrong with a line of a study file for a program that copies its texts into messages and
-// table headers: a NUL, a control character or bytes that are not UTF-8; empty when it is sound.
-std::string DefeitoLinha(std::string_view pLinha) {
+// The first NUL or other control character (a tab apart) of the bytes; empty when they hold none.
+std::string ControleNaLinha(std::string_view pLinha) {
   for (char b : pLinha) {
     const auto c = static_cast<unsigned char>(b);
     if (c == 0) return "a NUL byte";
     if ((c < 32 && c != '\t') || c == 127) return "a control character (byte " + std::to_string(c) + ")";
   }
-  if (!IsUtf8Valido(pLinha)) return "bytes that are not UTF-8 text";
   return {};
+}
+
+// What is wrong with a line of a study file for a program that copies its texts into messages and
+// table headers: a NUL, a control character or bytes that are not UTF-8; empty when it is sound.
+std::string DefeitoLinha(std::string_view pLinha) {
+  std::string defeito = ControleNaLinha(pLinha);
+  if (defeito.empty() && !IsUtf8Valido(pLinha)) defeito = "bytes that are not UTF-8 text";
+  return defeito;
 }
 
 // The bits set in a 16-bit mask, counted by halves (the processors this is built for may have no
@@ -90,8 +96,21 @@ int LinhasSemDefeito(std::string_view pTrecho) {
 class TLinhasEstudo : public TFonteLinhas {
  public:
   explicit TLinhasEstudo(const std::string& pArquivo) : partes_(pArquivo) {
+    const auto recusar = [&](const std::string& defeito) {
+      throw EEstudoInvalido("the study file " + pArquivo + " is not a study: line " + std::to_string(total_ + 1) +
+                            " holds " + defeito);
+    };
+    TLinhasArquivo todas(pArquivo);
+    // A line that outgrows the block is examined for control bytes as it grows: a file of a
+    // gigabyte of NUL bytes (what a crash can leave) was held whole, twice over, before its first
+    // line was refused, and ran out of memory first on a smaller machine. Its UTF-8 waits for
+    // the line's end, where no sequence is cut.
+    todas.OnLinhaLonga = [&](std::string_view parte) {
+      if (!parte.empty() && parte.back() == '\r') parte.remove_suffix(1);
+      if (std::string defeito = ControleNaLinha(parte); !defeito.empty()) recusar(defeito);
+    };
     std::string_view trecho;
-    for (TLinhasArquivo todas(pArquivo); todas.ProximoTrecho(trecho);) {
+    while (todas.ProximoTrecho(trecho)) {
       const int linhas = LinhasSemDefeito(trecho);
       if (linhas >= 0) {
         total_ += linhas;
@@ -99,10 +118,7 @@ class TLinhasEstudo : public TFonteLinhas {
       }
       std::string_view linha;
       for (TLinhasTexto linhas(trecho); linhas.Proxima(linha);) {
-        const std::string defeito = DefeitoLinha(linha);
-        if (!defeito.empty())
-          throw EEstudoInvalido("the study file " + pArquivo + " is not a study: line " + std::to_string(total_ + 1) +
-                                " holds " + defeito);
+        if (std::string defeito = DefeitoLinha(linha); !defeito.empty()) recusar(defeito);
         ++total_;
       }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -380,6 +381,21 @@ TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHold
     EXPECT_NE(r.erro.find("the study file " + arquivo + " is not a study: " + c.mensagem), std::string::npos) << r.erro;
     EXPECT_FALSE(platform::PathExists(dir.Path() + "box.results"));
   }
+}
+
+// A study file of a gigabyte of NUL bytes and no line break (a file a crash left zero-filled) is
+// refused at its first line under a memory limit smaller than the file: the check once held the
+// whole line, twice over, and ran out of memory with "std::bad_alloc" instead.
+TEST(OrvalisCli, AGigabyteOfNulBytesIsRefusedAtItsFirstLine) {
+  testsupport::ScratchFolder dir;
+  const std::string arquivo = dir.Path() + "zeros.study";
+  std::ofstream(arquivo).close();
+  ASSERT_EQ(::truncate(arquivo.c_str(), off_t{1} << 30), 0);  // sparse: it takes no room on disk
+  ::setenv("ORVALIS_TEST_MEMORY_BYTES", "900000000", 1);
+  Resultado r = Orvalis({"run", arquivo, "--quiet"});
+  ::unsetenv("ORVALIS_TEST_MEMORY_BYTES");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.erro.find("the study file " + arquivo + " is not a study: line 1 holds a NUL byte"), std::string::npos) << r.erro;
 }
 
 // A study reads the same whatever ends its lines (CR LF, LF or a lone CR), with or without a
