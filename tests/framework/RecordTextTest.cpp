@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 
 #include "framework/Exceptions.h"
@@ -200,6 +201,12 @@ TEST(RecordText, ReaderSkipsUnknownNamesAndKeepsUnnamedFields) {
   EXPECT_EQ(g.Origem.Y, 6);  // nested field the text does not name
   EXPECT_TRUE(g.Destaques.Vazio());
   EXPECT_EQ(static_cast<int>(g.Fundo), 255);  // an unknown name stores the ordinal -1
+  // In a bool that ordinal is true, held as a bool holds it (it was the byte 255).
+  TSerie s;
+  ImportarRecord(s, TVetorStr{"<Record>", "Visivel", "Talvez", "</Record>"}, -1);
+  unsigned char byte = 0;
+  std::memcpy(&byte, &s.Visivel, 1);
+  EXPECT_EQ(byte, 1);
 }
 
 TEST(RecordText, ErrorsAndCutText) {
