@@ -11,6 +11,11 @@ namespace NodeCanvas {
 
 namespace {
 
+// The reach of a node's position and size in a text form: the drawing works them out in int
+// pixels (a node's ports 15 pixels beyond its box, the canvas its width beyond the last node), and
+// a position of two thousand million in a damaged project overflowed there.
+constexpr int kAlcance = 1000000;
+
 // Reads the lines of a text form one value at a time, naming the line (from 1) in every error.
 class TLeitorTexto {
  public:
@@ -35,6 +40,14 @@ class TLeitorTexto {
     auto [resto, erro] = std::from_chars(linha.data(), fim, valor);
     if (linha.empty() || erro != std::errc() || resto != fim)
       throw EConvertError("line " + std::to_string(cursor_) + ": '" + linha + "' is not a valid integer value");
+    return valor;
+  }
+  // An integer of [pMinimo, pMaximo]; pOque names it in the error.
+  int InteiroEntre(int pMinimo, int pMaximo, const char* pOque) {
+    const int valor = Inteiro();
+    if (valor < pMinimo || valor > pMaximo)
+      throw EConvertError("line " + std::to_string(cursor_) + ": " + pOque + " " + std::to_string(valor) +
+                          " is outside [" + std::to_string(pMinimo) + ", " + std::to_string(pMaximo) + "]");
     return valor;
   }
   int LinhaAtual() const { return cursor_; }
@@ -92,11 +105,11 @@ void TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
     int pulados = 0;
     for (int k = 0; k < nControles; ++k) {
       TControle c;
-      c.x = leitor.Inteiro();
-      c.y = leitor.Inteiro();
+      c.x = leitor.InteiroEntre(-kAlcance, kAlcance, "the position");
+      c.y = leitor.InteiroEntre(-kAlcance, kAlcance, "the position");
       c.Ferramenta = ProcurarTipo(leitor.Valor(), true);
-      c.Largura = leitor.Inteiro();
-      c.Altura = leitor.Inteiro();
+      c.Largura = leitor.InteiroEntre(0, kAlcance, "the width");
+      c.Altura = leitor.InteiroEntre(0, kAlcance, "the height");
       c.PosNome = leitor.Inteiro();
       c.Nome = leitor.Linha();
       if (c.Ferramenta < 0) {
