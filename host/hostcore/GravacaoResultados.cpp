@@ -200,7 +200,7 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
   // A record without a complete first line holds nothing yet: the resume writes it anew.
   versao_ = leitura.versao != 0 ? leitura.versao : kVersaoRegistro;
   retomada.projetos = leitura.projetos;
-  retomada.concluido = leitura.concluido;
+  retomada.concluido = concluido_ = leitura.concluido;
   if (leitura.parcialDescartado)
     retomada.avisos.push_back("the last entry of " + caminho + " was cut short when the run stopped; it is left out");
   if (pPrecisaEstado && !retomada.concluido) {
@@ -215,8 +215,9 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
 }
 
 void TGravacaoResultados::Iniciar(bool pRetomar, const THistoricoProjetos& pRecuperados) {
-  // A resume trains its surfaces again; the table of an earlier run's surfaces goes.
-  pasta_.Apagar(kSuperficies);
+  // A resume trains its surfaces again; the table of an earlier run's surfaces goes. A finished
+  // run evaluates and trains nothing more, so its table is its result and stays.
+  if (!(pRetomar && concluido_)) pasta_.Apagar(kSuperficies);
   if (!pRetomar) {
     pasta_.Apagar(kStatus);
     tamanhoRegistro_ = 0;

@@ -90,6 +90,7 @@ class TGravacaoResultados {
   // writes the current one.
   int versao_ = kVersaoRegistro;
   int projetos_ = 0;
+  bool concluido_ = false;  // the record read back is of a finished run
   bool otimoMudou_ = false;
   std::string linhasRegistro_, linhasHistorico_;  // lines not yet written
   std::chrono::steady_clock::time_point ultimoRegistro_;

@@ -387,7 +387,8 @@ TEST(RunResults, ASecondRunIntoAFolderInUseIsRefused) {
 TEST(RunResults, ResumingAFinishedRunEvaluatesNothing) {
   testsupport::ScratchFolder dir;
   const std::string pasta = dir.Path() + "resultados/";
-  for (const char* estudo : {"lowdisc.study", "box.study"}) {
+  // The response surface's run leaves surface.csv, which a finished run keeps.
+  for (const char* estudo : {"lowdisc.study", "box.study", "surface.study"}) {
     SCOPED_TRACE(estudo);
     std::string texto;
     ASSERT_EQ(Executar({"run", kExemplos + estudo, "--out", pasta, "--seed", "7", "--quiet"}, texto), 0) << texto;
