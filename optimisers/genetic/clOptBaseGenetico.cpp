@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "framework/NumeroSalvo.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clRegional.h"
 #include "optimisers/genetic/unitDataHora.h"
@@ -92,8 +94,17 @@ void TOptBaseGenetico::MetodoOtimizacao() {
 void TOptBaseGenetico::MetodoResume() {
   populacaoPropria_ = false;
   if (!LastOptStatus.DadosGerais.Empty()) {
-    Generation = TextoToInt(LastOptStatus.DadosGerais[0]);
-    Populacao = VetorSolucaoItemToPopulacao(LastOptStatus.PontosGerais);
+    // The generation comes from a file: one that is not a whole number, is negative or is so
+    // large that the generations to come would overflow it is not resumed; the run starts again.
+    if (std::optional<int> geracao =
+            TextoToIntNoIntervalo(LastOptStatus.DadosGerais[0], 0, std::numeric_limits<std::int32_t>::max() / 2)) {
+      Generation = *geracao;
+      Populacao = VetorSolucaoItemToPopulacao(LastOptStatus.PontosGerais);
+    } else {
+      AtualizarLog("Estado salvo incompleto: a otimização recomeça do início");
+      Generation = 0;
+      Populacao = TPopulacao();
+    }
   }
   if (fOnReIniciar.Assigned()) fOnReIniciar();  // after the restore, so it sees the generation
   if (Populacao.Empty()) TomarPopulacao(Populacao, fOnGerarPopulacaoInicial(TamanhoPopulacao));

@@ -147,6 +147,25 @@ TEST(GeneticDriver, AResumeStartsAfterTheStoredGeneration) {
   }
 }
 
+// A stored generation that is no whole number from 0 to 2^30, as a damaged or forged status file
+// may hold, is not resumed: the run starts again from a new population at generation 1, instead
+// of counting on from a number the generations to come would overflow.
+TEST(GeneticDriver, AStoredGenerationOutOfRangeStartsAgain) {
+  for (const char* geracao : {"2147483647", "99999999999", "-5", "nan", "7x", ""}) {
+    SCOPED_TRACE(geracao);
+    TMotorRoteiro m;
+    Preparar(m, 2);
+    m.status.DadosGerais = TVetorStr{geracao};
+    for (int i = 0; i < 20; ++i) m.status.PontosGerais.Append(Individuo(i * 0.5, {double(i)}).Dados);
+    m.Otimizar(true);
+    const std::vector<std::string> log = m.Log();
+    EXPECT_NE(std::find(log.begin(), log.end(), "Estado salvo incompleto: a otimização recomeça do início"), log.end());
+    EXPECT_NE(std::find(m.eventos.begin(), m.eventos.end(), "initial:3"), m.eventos.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "Geração 1 iniciada pelo seekTeste"), log.end());
+    EXPECT_EQ(m.registros.size(), 2u);  // generations 1 and 2
+  }
+}
+
 // The progress is the largest of the budget, generation and stagnation fractions, capped at 1,
 // and never goes down: a stagnation counter that falls back leaves it where it was.
 TEST(GeneticDriver, ProgressTakesTheLargestFractionAndNeverGoesDown) {
