@@ -592,6 +592,10 @@ TLeituraRegistro TLeitorRegistro::Fim(std::string_view pResto) {
     const auto comeco = [&](std::string_view a) { return a.starts_with(pResto.substr(0, a.size())); };
     if (numero_ == 0 && !std::any_of(std::begin(kAssinaturas), std::end(kAssinaturas), comeco))
       throw ERegistroInvalido("it is not a run record of this program");
+    // Nothing is written after the end of a run, so no kill leaves text there: it is damage, and
+    // the resume refuses it instead of cutting it off.
+    if (leitura_.concluido)
+      throw ERegistroInvalido("line " + std::to_string(numero_ + 1) + " is damaged (text after the end of the run)");
     leitura_.parcialDescartado = true;
   }
   return leitura_;

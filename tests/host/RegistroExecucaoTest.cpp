@@ -72,6 +72,12 @@ TEST(RunRecord, AnEntryCutShortIsLeftOutAndDamageIsFound) {
   EXPECT_THROW(LerTudo(estragado, leitura), ERegistroInvalido);
   EXPECT_THROW(LerTudo("<Solucao>\n", leitura), ERegistroInvalido);
   EXPECT_THROW(LerTudo(cabecalho + dois, leitura), ERegistroInvalido);  // design 1 is missing
+  // Nothing is written after the end of a run: text there, even without its line end, is damage.
+  const std::string fim = LinhaConcluido(1);
+  for (std::size_t corte = 1; corte < dois.size(); ++corte)
+    EXPECT_THROW(LerTudo(cabecalho + um + fim + dois.substr(0, corte), leitura), ERegistroInvalido) << corte;
+  EXPECT_EQ(LerTudo(cabecalho + um + fim, leitura).size(), 1u);
+  EXPECT_TRUE(leitura.concluido);
 }
 
 TEST(RunRecord, AChecksumIsReadInEitherCaseAndEveryDigitOfItCounts) {
