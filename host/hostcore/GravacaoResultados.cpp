@@ -58,7 +58,13 @@ TOptStatus LerStatus(const std::string& texto, const std::string& impressao, con
     linhas.Append(std::string(corpo.substr(inicio, quebra - inicio)));
     inicio = quebra + 1;
   }
-  return ImportarOptStatus(linhas);
+  // A value that is not of its field's kind (a number, a flag) is damage its checksum does not
+  // show: a file changed by hand, its checksum worked out again.
+  try {
+    return ImportarOptStatus(linhas);
+  } catch (const EConvertError& erro) {
+    throw ERegistroInvalido(caminho + " is damaged (" + erro.what() + ")");
+  }
 }
 
 // What a recorded design of this study holds, read once for the whole record: the count of

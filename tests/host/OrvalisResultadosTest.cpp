@@ -251,6 +251,14 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
   const std::string modelo = dir.Path() + "modelo/";
   RunDeBoxInterrompido(modelo);
   const std::string fora = dir.Write("fora.txt", "a file outside the results folder\n");
+  // The status with a value changed by hand and its checksum worked out again.
+  auto mudarStatus = [](const std::string& p, const std::string& de, const std::string& para) {
+    std::string s = Ler(p + "status.txt");
+    const std::size_t fimCabecalho = s.find('\n') + 1;
+    std::string corpo = s.substr(fimCabecalho);
+    corpo.replace(corpo.find(de), de.size(), para);
+    platform::WriteFileAtomic(p + "status.txt", s.substr(0, fimCabecalho - 11) + hostcore::TextoSoma(corpo) + "\n" + corpo);
+  };
   struct Caso {
     const char* nome;
     std::function<void(const std::string& pasta)> estragar;
@@ -276,6 +284,10 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
          s[s.size() / 2] ^= 1;
          platform::WriteFileAtomic(p + "status.txt", s);
        }, "box.study", "status.txt is damaged"},
+      {"a status flag that is no flag", [&](const std::string& p) { mudarStatus(p, "\nTrue\n", "\ntrue\n"); },
+       "box.study", "status.txt is damaged (Invalid enumeration value: true)"},
+      {"a status number that is no number", [&](const std::string& p) { mudarStatus(p, "\nID\n", "\nID\nx"); },
+       "box.study", "status.txt is damaged ("},
       {"another study's record", [](const std::string&) {}, "lowdisc.study", "another study"},
       {"a record of an older format", [](const std::string& p) {
          platform::WriteFileAtomic(p + "evaluations.txt", "<Solucao>\n<ID>\n1\n</ID>\n</Solucao>\n");
