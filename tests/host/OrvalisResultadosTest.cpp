@@ -251,13 +251,20 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
   const std::string modelo = dir.Path() + "modelo/";
   RunDeBoxInterrompido(modelo);
   const std::string fora = dir.Write("fora.txt", "a file outside the results folder\n");
-  // The status with a value changed by hand and its checksum worked out again.
+  // The status with its first text de (from a line's start) replaced by para, as by hand, and its
+  // checksum worked out again.
   auto mudarStatus = [](const std::string& p, const std::string& de, const std::string& para) {
     std::string s = Ler(p + "status.txt");
     const std::size_t fimCabecalho = s.find('\n') + 1;
     std::string corpo = s.substr(fimCabecalho);
     corpo.replace(corpo.find(de), de.size(), para);
     platform::WriteFileAtomic(p + "status.txt", s.substr(0, fimCabecalho - 11) + hostcore::TextoSoma(corpo) + "\n" + corpo);
+  };
+  // The first line after the first line de of the status.
+  auto linhaDepois = [](const std::string& p, const std::string& de) {
+    const std::string s = Ler(p + "status.txt");
+    const std::size_t inicio = s.find("\n" + de + "\n") + de.size() + 2;
+    return s.substr(inicio, s.find('\n', inicio) - inicio);
   };
   struct Caso {
     const char* nome;
@@ -288,6 +295,13 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
        "box.study", "status.txt is damaged (Invalid enumeration value: true)"},
       {"a status number that is no number", [&](const std::string& p) { mudarStatus(p, "\nID\n", "\nID\nx"); },
        "box.study", "status.txt is damaged ("},
+      {"a status design with a value more", [&](const std::string& p) {
+         mudarStatus(p, "\nX\n<EstruturaStr>\n", "\nX\n<EstruturaStr>\n2\n");
+       }, "box.study", "status.txt: a design does not fit the study (3 values for its 2 variables)"},
+      {"a status design far off its range", [&](const std::string& p) {
+         const std::string x1 = linhaDepois(p, "<EstruturaStr>");  // the first design's X1
+         mudarStatus(p, "\n<EstruturaStr>\n" + x1 + "\n", "\n<EstruturaStr>\n1e308\n");
+       }, "box.study", "status.txt: a design does not fit the study (X1 = 1e+308 lies far outside its range"},
       {"another study's record", [](const std::string&) {}, "lowdisc.study", "another study"},
       {"a record of an older format", [](const std::string& p) {
          platform::WriteFileAtomic(p + "evaluations.txt", "<Solucao>\n<ID>\n1\n</ID>\n</Solucao>\n");
