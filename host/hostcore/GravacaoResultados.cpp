@@ -94,14 +94,14 @@ TConferencia ConferenciaDoEstudo(const TDisciplina& d) {
 }
 
 // Why a recorded design cannot be one of this study's: a count of values that is not the count
-// of the study's elements of that kind (of the first pTipos kinds: 2 asks of the variables
-// alone), or a variable's value that is no number or lies far off its range. Empty when it fits.
-[[gnu::noinline]] std::string PorQueNaoCabe(const TConferencia& c, const TSolucaoItem& s, int pTipos = 7) {
+// of the study's elements of that kind, or a variable's value that is no number or lies far off
+// its range. Empty when it fits.
+[[gnu::noinline]] std::string PorQueNaoCabe(const TConferencia& c, const TSolucaoItem& s) {
   const TSolucaoSolver& m = s.Modelo();
   const TVetor* valores[] = {&s.X, &s.V, &s.K, &m.Y, &m.M, &m.R, &m.G};
   static constexpr const char* oque[] = {"variables",  "relative variables", "parameters", "attributes",
                                          "monitored attributes", "constraints", "objectives"};
-  for (int p = 0; p < pTipos; ++p)
+  for (int p = 0; p < 7; ++p)
     if (valores[p]->Length() != c.n[p])
       return std::to_string(valores[p]->Length()) + " values for its " + std::to_string(c.n[p]) + " " + oque[p];
   const double* x = s.X.data();
@@ -212,13 +212,14 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
   if (pPrecisaEstado && !retomada.concluido) {
     if (pasta_.Existe(kStatus)) {
       retomada.status = LerStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus));
-      // The optimiser builds its next designs from the state's as they stand: one whose variables
-      // do not fit the study (a state changed by hand) is refused as a recorded design is.
+      // The optimiser builds its next designs from the state's as they stand, and compares their
+      // values with each other's: every design it keeps there is one it evaluated, so one that
+      // does not fit the study (a state changed by hand) is refused as a recorded design is.
       const TConferencia conferencia = ConferenciaDoEstudo(disciplina_);
       const TOptStatus& st = retomada.status;
       for (const TVetorSolucaoItem* projetos : {&st.tbDOE, &st.tbHistorico, &st.tbOtimo, &st.PontosGerais, &st.PontosEspeciais})
         for (const TSolucaoItem& s : *projetos)
-          if (const std::string motivo = PorQueNaoCabe(conferencia, s, 2); !motivo.empty())
+          if (const std::string motivo = ForaDoEstudo(conferencia, s); !motivo.empty())
             throw ERegistroInvalido(pasta_.Caminho(kStatus) + ": a design does not fit the study (" + motivo + ")");
       retomada.temStatus = true;
     } else if (leitura.estadoSalvo) {

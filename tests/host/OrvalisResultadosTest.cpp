@@ -298,6 +298,9 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
       {"a status design with a value more", [&](const std::string& p) {
          mudarStatus(p, "\nX\n<EstruturaStr>\n", "\nX\n<EstruturaStr>\n2\n");
        }, "box.study", "status.txt: a design does not fit the study (3 values for its 2 variables)"},
+      {"a status design with objectives more", [&](const std::string& p) {
+         mudarStatus(p, "\nG\n<EstruturaStr>\n", "\nG\n<EstruturaStr>\n1\n2\n");
+       }, "box.study", "status.txt: a design does not fit the study (3 values for its 1 objectives)"},
       {"a status design far off its range", [&](const std::string& p) {
          const std::string x1 = linhaDepois(p, "<EstruturaStr>");  // the first design's X1
          mudarStatus(p, "\n<EstruturaStr>\n" + x1 + "\n", "\n<EstruturaStr>\n1e308\n");
