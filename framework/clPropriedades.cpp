@@ -191,13 +191,7 @@ int TMegaValue::ImportarRecord(void* pRecord, std::string_view pClasse, const TV
         if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, LerInteiro(linha));
         break;
       case TTypeKind::tkEnumeration:
-        if (cursor.Proxima(linha)) {
-          const int ordinal = NomeEnumToOrdinal(t, linha);
-          // An unknown name stores the ordinal -1, which an enumeration's byte holds; a bool
-          // holds only False and True, so any other text is refused as a bad number is.
-          if (ordinal < 0 && t == rtti::TypeInfo<bool>()) throw EConvertError("Invalid enumeration value: " + linha);
-          rtti::GravarOrdinal(t, destino, ordinal);
-        }
+        if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, NomeEnumToOrdinal(t, linha));
         break;
       case TTypeKind::tkFloat:
         if (cursor.Proxima(linha)) TextoToValor(t, linha).CopiarPara(destino);

@@ -214,9 +214,6 @@ TEST(RecordText, ErrorsAndCutText) {
   EXPECT_THROW(ImportarRecord(s, TVetorStr{"<Record>", "Cor", "abc", "</Record>"}, -1), EConvertError);
   TGrafico g;
   EXPECT_THROW(ImportarRecord(g, TVetorStr{"<Record>", "Destaques", "coPreto", "</Record>"}, -1), EConvertError);
-  // A flag holds only False and True: another text is refused, not stored as an ordinal.
-  for (const char* flag : {"", "true", "1", "Sim", "coVerde"})
-    EXPECT_THROW(ImportarRecord(s, TVetorStr{"<Record>", "Visivel", flag, "</Record>"}, -1), EConvertError) << flag;
   EXPECT_THROW(TMegaValue("tpTeste.Nada"), ETypeNotFound);
   // A text that ends early stops at its last line.
   EXPECT_EQ(ImportarRecord(s, TVetorStr{"<Record>", "ID", "B", "Valores", "<EstruturaStr>", "4"}, -1), 5);

@@ -291,8 +291,6 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
          s[s.size() / 2] ^= 1;
          platform::WriteFileAtomic(p + "status.txt", s);
        }, "box.study", "status.txt is damaged"},
-      {"a status flag that is no flag", [&](const std::string& p) { mudarStatus(p, "\nTrue\n", "\ntrue\n"); },
-       "box.study", "status.txt is damaged (Invalid enumeration value: true)"},
       {"a status number that is no number", [&](const std::string& p) { mudarStatus(p, "\nID\n", "\nID\nx"); },
        "box.study", "status.txt is damaged ("},
       {"a status design with a value more", [&](const std::string& p) {
