@@ -69,11 +69,15 @@ bool Unquote(std::string_view line, std::size_t& pos, std::string& text) {
   return false;
 }
 
-// One line of the store: a key header, a value or anything else (kept as it is).
+// One line of the store: a key header, a value or anything else. `raw` is the line as it stands
+// in the file up to its LF, CR and all, so that a write gives back every line it does not change
+// byte for byte: a line read as something else must not become a key or a value by being written.
 struct Line {
   enum Kind { Other, Key, Value } kind = Other;
   std::string raw, key, name, value;
 };
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 std::vector<Line> Parse(const std::string& content) {
   std::vector<Line> lines;
@@ -83,8 +87,10 @@ std::vector<Line> Parse(const std::string& content) {
     if (end == std::string::npos) end = content.size();
     Line line;
     line.raw = content.substr(start, end - start);
-    if (!line.raw.empty() && line.raw.back() == '\r') line.raw.pop_back();
     std::string_view text = line.raw;
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    // A text editor may begin the file with a UTF-8 byte-order mark; the first key is still one.
+    if (start == 0 && text.starts_with(kBom)) text.remove_prefix(kBom.size());
     if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
       line.kind = Line::Key;
       line.key = std::string(text.substr(1, text.size() - 2));

@@ -64,6 +64,26 @@ TEST(Registry, ReadsAHandWrittenStore) {
   EXPECT_EQ(ReadRegistryValue(RegistryRoot::LocalMachine, "Software\\Tool", "Broken"), std::nullopt);
 }
 
+// A store saved by a text editor with a byte-order mark reads its first key; a write keeps every
+// line it does not change as it was, so a line that was no key (a header followed by two CRs)
+// does not become one and the value under it stays unread.
+TEST(Registry, AWriteLeavesTheOtherLinesOfAHandWrittenStoreAsTheyWere) {
+  ASSERT_TRUE(ForceDirectories(ExtractFilePath(RegistryFile())));
+  const std::string escrito =
+      "\xEF\xBB\xBF[HKEY_CLASSES_ROOT\\.m]\r\n@=\"Octave.Script\"\r\n"
+      "[HKEY_CURRENT_USER\\Software\\Orvalis\\Update]\r\r\n\"Servidor\"=\"https://u\"\r\n";
+  ASSERT_TRUE(WriteFileAtomic(RegistryFile(), escrito));
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::ClassesRoot, ".m"), "Octave.Script");
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::CurrentUser, "Software\\Orvalis\\Update", "Servidor"), std::nullopt);
+  ASSERT_TRUE(WriteRegistryValue(RegistryRoot::ClassesRoot, ".m", "Version", "2"));
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::ClassesRoot, ".m", "Version"), "2");
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::ClassesRoot, ".m"), "Octave.Script");
+  EXPECT_EQ(ReadRegistryValue(RegistryRoot::CurrentUser, "Software\\Orvalis\\Update", "Servidor"), std::nullopt);
+  std::string lido;
+  ASSERT_TRUE(ReadFile(RegistryFile(), lido));
+  EXPECT_EQ(lido, escrito + "\"Version\"=\"2\"\n");
+}
+
 TEST(Alerts, TestResponderRecordsAndAnswers) {
   testsupport::Alerts().Clear();
   testsupport::Alerts().Expect(mrNo);
