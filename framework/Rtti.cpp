@@ -60,12 +60,6 @@ long long LerOrdinal(const TTypeInfo* tipo, const void* valor) {
 }
 
 void GravarOrdinal(const TTypeInfo* tipo, void* valor, long long ordinal) {
-  // A bool holds false or true only: the ordinal -1 that a record text's unknown name gives (a
-  // damaged project's history) put the byte 255 into it, a value no bool may have.
-  if (tipo == TypeInfo<bool>()) {
-    *static_cast<bool*>(valor) = ordinal != 0;
-    return;
-  }
   switch (tipo->Tamanho) {
     case 1: *static_cast<std::uint8_t*>(valor) = static_cast<std::uint8_t>(ordinal); break;
     case 2: *static_cast<std::uint16_t*>(valor) = static_cast<std::uint16_t>(ordinal); break;

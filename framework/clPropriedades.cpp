@@ -191,7 +191,12 @@ int TMegaValue::ImportarRecord(void* pRecord, std::string_view pClasse, const TV
         if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, LerInteiro(linha));
         break;
       case TTypeKind::tkEnumeration:
-        if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, NomeEnumToOrdinal(t, linha));
+        if (cursor.Proxima(linha)) {
+          // An unknown name stores the ordinal -1, except in a bool, which holds only false and
+          // true (its byte set to 255 is neither): the field keeps its value.
+          const int ordinal = NomeEnumToOrdinal(t, linha);
+          if (ordinal >= 0 || t != rtti::TypeInfo<bool>()) rtti::GravarOrdinal(t, destino, ordinal);
+        }
         break;
       case TTypeKind::tkFloat:
         if (cursor.Proxima(linha)) TextoToValor(t, linha).CopiarPara(destino);

@@ -201,12 +201,21 @@ TEST(RecordText, ReaderSkipsUnknownNamesAndKeepsUnnamedFields) {
   EXPECT_EQ(g.Origem.Y, 6);  // nested field the text does not name
   EXPECT_TRUE(g.Destaques.Vazio());
   EXPECT_EQ(static_cast<int>(g.Fundo), 255);  // an unknown name stores the ordinal -1
-  // In a bool that ordinal is true, held as a bool holds it (it was the byte 255).
-  TSerie s;
-  ImportarRecord(s, TVetorStr{"<Record>", "Visivel", "Talvez", "</Record>"}, -1);
-  unsigned char byte = 0;
-  std::memcpy(&byte, &s.Visivel, 1);
-  EXPECT_EQ(byte, 1);
+}
+
+// A bool holds only false and true: a name it does not know ("Talvez", a cut or case-changed
+// "True") leaves the field as it was instead of setting its byte to 255.
+TEST(RecordText, ABoolFieldKeepsItsValueForANameItDoesNotKnow) {
+  for (const bool antes : {false, true}) {
+    for (const char* nome : {"Talvez", "Tru", "true", "", "1"}) {
+      TSerie s;
+      s.Visivel = antes;
+      ImportarRecord(s, TVetorStr{"<Record>", "Visivel", nome, "</Record>"}, -1);
+      unsigned char byte = 0;
+      std::memcpy(&byte, &s.Visivel, 1);
+      EXPECT_EQ(byte, antes ? 1 : 0) << nome;
+    }
+  }
 }
 
 TEST(RecordText, ErrorsAndCutText) {
