@@ -31,16 +31,8 @@ std::uint8_t BitPorta(int nPorta) { return nPorta >= 1 && nPorta <= 4 ? std::uin
 
 }  // namespace
 
-// A window coordinate stays within 2^28 pixels of the window: a node anywhere in the integer
-// range (a script may place one there) is still as far outside, and the margins the painting
-// adds to its window coordinates cannot overflow.
-namespace {
-constexpr int kLimiteJanela = 1 << 28;
-int NaJanela(double v) { return std::clamp(RoundToInt(v), -kLimiteJanela, kLimiteJanela); }
-}  // namespace
-
-int TDiagrama::JanelaX(double v) const { return NaJanela(v - DeslocamentoHorizontal()); }
-int TDiagrama::JanelaY(double v) const { return NaJanela(v - DeslocamentoVertical()); }
+int TDiagrama::JanelaX(double v) const { return RoundToInt(v - DeslocamentoHorizontal()); }
+int TDiagrama::JanelaY(double v) const { return RoundToInt(v - DeslocamentoVertical()); }
 
 TPonto TDiagrama::PontoNo(int nControle, int nNo) const {
   if (!ControleValido(nControle)) return {};

@@ -2,9 +2,6 @@
 // (links, selection frames, boxes, ports, labels, error marks), read from the recording canvas.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <limits>
-
 #include "framework/Rounding.h"
 #include "platform/Bitmap.h"
 #include "tests/diagram/NodeCanvas/EdicaoTeste.h"
@@ -112,21 +109,6 @@ TEST_F(DiagramaDesenho, ARepaintDrawsLinksFramesPortsAndErrorMarks) {
       Achar(chamadas, "Ellipse", {RoundToInt(100 + 22.5 - 5), RoundToInt(300 - 22.5 - 5), RoundToInt(100 + 22.5 + 5), RoundToInt(300 - 22.5 + 5)});
   ASSERT_NE(erro, nullptr);
   EXPECT_EQ(erro->brushColor, clRed);
-}
-
-// Nodes placed at the ends of the integer range (a script's "AdicionarControle" takes any
-// integer) lie far outside the window: a repaint draws no box or port of theirs, only those of
-// the node in view.
-TEST_F(DiagramaDesenho, NodesAtTheEndsOfTheIntegerRangeAreNotDrawnInTheWindow) {
-  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
-  No("Bloco", 100, 100);
-  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{kMin, 100}, {kMax, 100}, {100, kMin}, {100, kMax}, {kMin, kMin}})
-    No("Bloco", x, y);
-  const Chamadas chamadas = Gravar();
-  for (const char* forma : {"Rectangle", "Ellipse", "Polygon", "RoundRect"})
-    for (const TCanvasCall& c : Com(chamadas, forma))
-      for (int v : c.args) EXPECT_LT(std::abs(static_cast<long long>(v)), 10000) << forma;
-  EXPECT_FALSE(Com(chamadas, "Ellipse").empty());  // the node in view keeps its ports
 }
 
 TEST_F(DiagramaDesenho, TheLabelIsTheDescriptionPlacedByItsPosition) {
