@@ -187,6 +187,8 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
   const std::string caminho = pasta_.Caminho(kRegistro);
   if (!pasta_.Existe(kRegistro)) throw ERegistroInvalido(caminho + " is missing");
   TLeituraRegistro leitura;
+  // The record's designs and the saved state's are held to the same check of the study.
+  const TConferencia conferencia = ConferenciaDoEstudo(disciplina_);
   try {
     TLeitorRegistro leitor(
         [&](TSolucaoItem&& s) {
@@ -194,7 +196,7 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
           otimo_.Considerar(s);
           ++projetos_;
         },
-        impressao_, [conferencia = ConferenciaDoEstudo(disciplina_)](const TSolucaoItem& s) {
+        impressao_, [&conferencia](const TSolucaoItem& s) {
           return ForaDoEstudo(conferencia, s);
         });
     std::string resto = pasta_.LerEmBlocos(kRegistro, [&](std::string_view texto) { return leitor.Linhas(texto); });
@@ -215,7 +217,6 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
       // The optimiser builds its next designs from the state's as they stand, and compares their
       // values with each other's: every design it keeps there is one it evaluated, so one that
       // does not fit the study (a state changed by hand) is refused as a recorded design is.
-      const TConferencia conferencia = ConferenciaDoEstudo(disciplina_);
       const TOptStatus& st = retomada.status;
       for (const TVetorSolucaoItem* projetos : {&st.tbDOE, &st.tbHistorico, &st.tbOtimo, &st.PontosGerais, &st.PontosEspeciais})
         for (const TSolucaoItem& s : *projetos)

@@ -61,9 +61,8 @@ std::optional<std::string> ForaDoLimite(std::string_view pFerramenta, std::strin
     const bool acima = l.maximoAberto ? !(pValor < l.maximo) : !(pValor <= l.maximo);
     if (!abaixo && !acima) return std::nullopt;
     std::string faixa;  // the range, with its verb
-    if (std::isinf(l.minimo))
-      faixa = Traduzir({"deve ser no máximo %1", "doit être au plus %1", "must be at most %1"}, pIdioma, {FloatToTexto(l.maximo)});
-    else if (l.maximo == kContagemMaxima || std::isinf(l.maximo))
+    // A range open at one end is said by its other end (a row without a minimum is never below).
+    if (std::isinf(l.minimo) || l.maximo == kContagemMaxima || std::isinf(l.maximo))
       faixa = !abaixo ? Traduzir({"deve ser no máximo %1", "doit être au plus %1", "must be at most %1"}, pIdioma,
                                  {FloatToTexto(l.maximo)})
               : l.minimoAberto

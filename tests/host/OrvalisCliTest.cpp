@@ -335,6 +335,7 @@ TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHold
     return texto.insert(3, mais);  // after the byte-order mark
   };
   struct Caso { const char* nome; std::string texto; int status; std::string mensagem; };
+  const std::string naoUtf8 = "line " + std::to_string(linhaObjetivo) + " holds bytes that are not UTF-8 text";
   const Caso casos[] = {
       {"blanks around the count", trocar(contagem, 2, " \t13  "), 0, ""},
       {"blanks around a tool", trocar(objetivo, 8, "   Objetivo\t"), 0, ""},
@@ -342,19 +343,13 @@ TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHold
        "line " + std::to_string(linhaObjetivo) + " holds a NUL byte"},
       {"a bell in a tool", trocar(objetivo, 8, "Obje\ativo"), 1,
        "line " + std::to_string(linhaObjetivo) + " holds a control character (byte 7)"},
-      {"a byte that is not UTF-8", trocar(objetivo, 8, "Obje\xFFtivo"), 1,
-       "line " + std::to_string(linhaObjetivo) + " holds bytes that are not UTF-8 text"},
-      {"a character cut at the end of its line", trocar(objetivo, 8, "Objetiv\xC3"), 1,
-       "line " + std::to_string(linhaObjetivo) + " holds bytes that are not UTF-8 text"},
+      {"a byte that is not UTF-8", trocar(objetivo, 8, "Obje\xFFtivo"), 1, naoUtf8},
+      {"a character cut at the end of its line", trocar(objetivo, 8, "Objetiv\xC3"), 1, naoUtf8},
       // Sequences whose bytes have the shape of UTF-8 but which spell no character of it.
-      {"an overlong slash", trocar(objetivo, 8, "Obje\xE0\x80\xAFtivo"), 1,
-       "line " + std::to_string(linhaObjetivo) + " holds bytes that are not UTF-8 text"},
-      {"an overlong four-byte sequence", trocar(objetivo, 8, "Obje\xF0\x80\x80\xAFtivo"), 1,
-       "line " + std::to_string(linhaObjetivo) + " holds bytes that are not UTF-8 text"},
-      {"a UTF-16 surrogate", trocar(objetivo, 8, "Obje\xED\xA0\x80tivo"), 1,
-       "line " + std::to_string(linhaObjetivo) + " holds bytes that are not UTF-8 text"},
-      {"a code point beyond U+10FFFF", trocar(objetivo, 8, "Obje\xF4\x90\x80\x80tivo"), 1,
-       "line " + std::to_string(linhaObjetivo) + " holds bytes that are not UTF-8 text"},
+      {"an overlong slash", trocar(objetivo, 8, "Obje\xE0\x80\xAFtivo"), 1, naoUtf8},
+      {"an overlong four-byte sequence", trocar(objetivo, 8, "Obje\xF0\x80\x80\xAFtivo"), 1, naoUtf8},
+      {"a UTF-16 surrogate", trocar(objetivo, 8, "Obje\xED\xA0\x80tivo"), 1, naoUtf8},
+      {"a code point beyond U+10FFFF", trocar(objetivo, 8, "Obje\xF4\x90\x80\x80tivo"), 1, naoUtf8},
       {"the characters at the edges of those ranges, in a comment",
        trocar(3, 0, "// \xE0\xA0\x80 \xED\x9F\xBF \xEE\x80\x80 \xF0\x90\x80\x80 \xF4\x8F\xBF\xBF\r\n"), 0, ""},
       {"a delete", trocar(objetivo, 8, "Obje\x7Ftivo"), 1,
