@@ -15,6 +15,10 @@ namespace {
 // Space a title or a cell keeps around its text, in pixels.
 constexpr int kFolgaTitulo = 17;
 constexpr int kFolgaCelula = 12;
+// The columns' positions end within this many pixels: every position, width and scroll capacity
+// is worked out in int, and a width read from a damaged project (two thousand million) overflowed
+// the next column's position.
+constexpr int kAlcanceColunas = 1 << 30;
 }  // namespace
 
 bool TGridSheet::ColunaExibida(int nColuna) const {
@@ -221,7 +225,7 @@ void TGridSheet::PosicionarColunas() {
     coluna.Xi = coluna.Xf = -5;
     if (!ColunaExibida(c)) continue;
     coluna.Xi = ultimaExibida < 0 ? XUtil() : Colunas[ultimaExibida].Xf;
-    coluna.Xf = coluna.Xi + LarguraColuna(c);
+    coluna.Xf = coluna.Xi + std::clamp(LarguraColuna(c), 0, kAlcanceColunas - coluna.Xi);
     ultimaExibida = c;
   }
   if (ultimaExibida >= 0 && fAutoAjustarUltimaColuna && Colunas[ultimaExibida].Xf < XUtil() + LarguraUtil())

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -397,6 +398,19 @@ namespace {
 
 // The measured cell width is the widest text's, also when most texts are passed over as
 // narrower without measuring them.
+// A width from a damaged project or a caller (the largest int, or below zero) neither overflows
+// the next column's position nor turns a column inside out.
+TEST_F(GridSheet, AColumnWidthAtAnEndOfTheIntegerRangeKeepsTheColumnsInOrder) {
+  ColunasABC();
+  for (int largura : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -5}) {
+    tabela->SetColunaLargura("A", largura);
+    EXPECT_GE(tabela->GetColunaWidth("A"), 0) << largura;
+    EXPECT_EQ(tabela->GetColunaLeft("B"), tabela->GetColunaLeft("A") + tabela->GetColunaWidth("A")) << largura;
+    EXPECT_GE(tabela->GetColunaWidth("B"), 0) << largura;
+    EXPECT_GE(tabela->CapacidadeHorizontal(), tabela->GetColunaWidth("A")) << largura;
+  }
+}
+
 TEST_F(GridSheet, TheColumnsCellWidthIsItsWidestText) {
   tabela->AdicionarColuna("T", "T", alCentro, true, true, tpTab_Texto, 0);
   const std::vector<std::string> textos = {"1111", "iiii", "WWW", "11111", "ação ÇÃO", "mmmm", "AVAV", "1"};
