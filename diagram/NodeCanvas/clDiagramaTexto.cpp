@@ -65,6 +65,16 @@ int InteiroDoComando(const TMatrizStr& pComando, int nLinha) {
   return TLeitorTexto(linha).Inteiro();
 }
 
+// A node's position in a verb (a script's), held to the reach of a text form's positions.
+int PosicaoDoComando(const TMatrizStr& pComando, int nLinha) {
+  const int valor = InteiroDoComando(pComando, nLinha);
+  if (valor < -kAlcance || valor > kAlcance)
+    throw EConvertError("row " + std::to_string(nLinha) + " of '" + pComando[0][0] + "': the position " +
+                        std::to_string(valor) + " is outside [" + std::to_string(-kAlcance) + ", " +
+                        std::to_string(kAlcance) + "]");
+  return valor;
+}
+
 }  // namespace
 
 TVetorStr TDiagrama::FluxoToTexto() const {
@@ -153,8 +163,8 @@ void TDiagrama::ProcessaComando(const TMatrizStr& pComando) {
     if (pComando.Length() < 2 || pComando[1].Length() == 0)
       throw EConvertError("row 1 of 'AdicionarControle' is missing");
     std::string id = pComando[1][0];
-    int x = InteiroDoComando(pComando, 2);
-    int y = InteiroDoComando(pComando, 3);
+    int x = PosicaoDoComando(pComando, 2);
+    int y = PosicaoDoComando(pComando, 3);
     AdicionarControle(id, x, y);
   } else if (verbo == "AdicionarLigacao") {
     int origem = InteiroDoComando(pComando, 1);

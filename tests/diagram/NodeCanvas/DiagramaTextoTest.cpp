@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <utility>
 
 #include "framework/Exceptions.h"
 #include "tests/diagram/NodeCanvas/DiagramaTeste.h"
@@ -168,6 +169,10 @@ TEST_F(DiagramaTexto, VerbsAddNodesAndLinksAndClearMarks) {
   EXPECT_FALSE(diagrama->Dados.Controles[0].Marcado);
   EXPECT_THROW(diagrama->ProcessaComando(comando({"AdicionarLigacao", "0", "1", "2"})), EConvertError);
   EXPECT_THROW(diagrama->ProcessaComando(comando({"AdicionarControle", "Solver", "3x", "2"})), EConvertError);
+  // A position beyond a text form's reach is refused: the drawing works in int pixels, and a node
+  // at an end of the integer range overflowed there.
+  for (const auto& [x, y] : {std::pair{"-2147483648", "0"}, {"0", "2147483647"}, {"1000001", "5"}})
+    EXPECT_THROW(diagrama->ProcessaComando(comando({"AdicionarControle", "Solver", x, y})), EConvertError) << x << ' ' << y;
   EXPECT_EQ(diagrama->ContaControles(), 2);
   // A node placed beyond the canvas makes it grow, so it can be scrolled to.
   diagrama->ProcessaComando(comando({"AdicionarControle", "Solver", "3000", "2000"}));
