@@ -2,19 +2,23 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <exception>
 #include <set>
 
 #include "framework/TextoIdiomas.h"
 #include "optimisers/analytic/clObjetoAnalitico.h"
+#include "optimisers/analytic/unitTextoEquacao.h"
 
 namespace hostcore {
 
 namespace {
 
-bool Letra(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool Digito(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+// A name is read whole over letters, digits and '_', and then judged: '_' is no character of the
+// formula language.
+bool Letra(char c) { return IsLetraEquacao(c) || c == '_'; }
+bool Digito(char c) { return c >= '0' && c <= '9'; }
 bool Operador(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '@'; }
 
 // Reads the expression once from left to right. An operand is a name, a number, a number with
@@ -33,7 +37,7 @@ class TLeitor {
     std::size_t i = 0;
     while (i < t_.size() && problemas_.size() < 10) {
       char c = t_[i];
-      if (c == ' ' || c == '\t') {
+      if (c == ' ') {  // the solver takes no other blank
         ++i;
       } else if (c == '(') {
         if (!esperaOperando) Problema({"falta um operador antes de '('", "il manque un opérateur avant '('", "an operator is missing before '('"});
@@ -82,6 +86,11 @@ class TLeitor {
         while (fim < t_.size() && (Letra(t_[fim]) || Digito(t_[fim]))) ++fim;
         std::string nome = t_.substr(i, fim - i);
         if (!esperaOperando) FaltaOperadorAntes(nome);
+        if (nome.find('_') != std::string::npos)
+          Problema({"o nome '%1' tem o caractere '_', que uma fórmula não aceita",
+                    "le nom '%1' contient le caractère '_', qu'une formule n'accepte pas",
+                    "the name '%1' holds the character '_', which a formula does not take"},
+                   {nome});
         if (!nomes_.count(MinusculasFormula(nome)))
           Problema({"nome desconhecido '%1'", "nom inconnu '%1'", "unknown name '%1'"}, {nome});
         esperaOperando = false;
@@ -103,7 +112,7 @@ class TLeitor {
         std::size_t n = 1;  // a character of several bytes is shown whole
         while (i + n < t_.size() && (static_cast<unsigned char>(t_[i + n]) & 0xC0) == 0x80) ++n;
         Problema({"o caractere '%1' não é permitido", "le caractère '%1' n'est pas permis", "character '%1' is not allowed"},
-                 {t_.substr(i, n)});
+                 {Visivel(t_.substr(i, n))});
         i += n;
       }
     }
@@ -116,26 +125,55 @@ class TLeitor {
   }
 
  private:
-  // Reads a number from position i: digits with one decimal point, and an exponent without a
-  // sign (a signed exponent would be read as a subtraction). Returns the position after it.
+  // Reads a number from position i by the formula language's rule (digits with at most one
+  // decimal point, no exponent). Returns the position after it.
   std::size_t Numero(std::size_t i) {
-    std::size_t inicio = i;
-    while (i < t_.size() && (Digito(t_[i]) || t_[i] == '.' || Letra(t_[i]) ||
-                             ((t_[i] == '-' || t_[i] == '+') && (t_[i - 1] == 'e' || t_[i - 1] == 'E'))))
-      ++i;
-    std::string texto = t_.substr(inicio, i - inicio);
-    double valor = 0;
-    auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    bool sinalNoExpoente = texto.find_first_of("+-") != std::string::npos;
-    if (texto.front() == '.' || fim != texto.data() + texto.size() || sinalNoExpoente)
-      Problema(sinalNoExpoente ? TTextoIdiomas{"o número '%1' tem expoente com sinal; escreva-o sem sinal",
-                                               "le nombre '%1' a un exposant signé ; écrivez-le sans signe",
-                                               "the number '%1' has a signed exponent; write it without one"}
-                               : TTextoIdiomas{"'%1' não é um número", "'%1' n'est pas un nombre", "'%1' is not a number"},
-               {texto});
-    else if (erro == std::errc::result_out_of_range || !std::isfinite(valor))
-      Problema({"o número '%1' está fora do intervalo", "le nombre '%1' est hors limites", "the number '%1' is out of range"}, {texto});
-    return i;
+    const TLeituraNumero numero = LerNumeroFormula(t_, i);
+    const std::string texto = t_.substr(i, numero.fim - i);
+    switch (numero.tipo) {
+      case TNumeroFormula::Valido:
+        break;
+      case TNumeroFormula::ComExpoente:
+        if (std::isfinite(numero.valor)) {
+          const std::string digitos = Digitos(numero.valor);
+          if (digitos.empty())
+            Problema({"o número '%1' tem expoente, que uma fórmula não aceita: escreva os seus algarismos",
+                      "le nombre '%1' a un exposant, qu'une formule n'accepte pas : écrivez ses chiffres",
+                      "the number '%1' has an exponent, which a formula does not take: write its digits out"},
+                     {texto});
+          else
+            Problema({"o número '%1' tem expoente, que uma fórmula não aceita: escreva %2",
+                      "le nombre '%1' a un exposant, qu'une formule n'accepte pas : écrivez %2",
+                      "the number '%1' has an exponent, which a formula does not take: write %2"},
+                     {texto, digitos});
+          break;
+        }
+        [[fallthrough]];
+      case TNumeroFormula::ForaDoIntervalo:
+        Problema({"o número '%1' está fora do intervalo", "le nombre '%1' est hors limites", "the number '%1' is out of range"}, {texto});
+        break;
+      case TNumeroFormula::Invalido:
+        Problema({"'%1' não é um número", "'%1' n'est pas un nombre", "'%1' is not a number"}, {texto});
+        break;
+    }
+    return numero.fim;
+  }
+
+  // A value written in digits without exponent, when that is short enough to suggest.
+  static std::string Digitos(double valor) {
+    char texto[32];
+    auto [fim, erro] = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed);
+    if (erro != std::errc() || fim - texto > 24) return {};
+    return std::string(texto, fim);
+  }
+
+  // A control character is shown by its code: as written it would not be seen.
+  static std::string Visivel(const std::string& caractere) {
+    const unsigned char c = static_cast<unsigned char>(caractere[0]);
+    if (caractere.size() != 1 || (c >= 0x20 && c != 0x7F)) return caractere;
+    char codigo[8];
+    std::snprintf(codigo, sizeof codigo, "U+%04X", c);
+    return codigo;
   }
 
   void Problema(const TTextoIdiomas& texto, std::initializer_list<std::string> valores = {}) {
@@ -166,8 +204,8 @@ std::string MinusculasFormula(std::string texto) {
 std::set<std::string> NomesDaFormula(const std::string& f) {
   std::set<std::string> nomes;
   for (std::size_t i = 0; i < f.size();) {
-    if (Digito(f[i]) || f[i] == '.') {  // a number, with any letters of its exponent
-      while (i < f.size() && (Digito(f[i]) || f[i] == '.' || Letra(f[i]))) ++i;
+    if (Digito(f[i]) || f[i] == '.') {  // a number, read whole with any letters after it
+      i = LerNumeroFormula(f, i).fim;
     } else if (Letra(f[i])) {
       std::size_t fim = i;
       while (fim < f.size() && (Letra(f[fim]) || Digito(f[fim]))) ++fim;

@@ -9,20 +9,11 @@
 #include "framework/unitStrings.h"
 #include "optimisers/analytic/clObjetoAnalitico.h"
 #include "optimisers/analytic/unitNomesEquacao.h"
+#include "optimisers/analytic/unitTextoEquacao.h"
 
 namespace {
 
-constexpr std::string_view kPermitidos = "abcdefghijklmnopqrstuvwxyz0123456789+-*/^@= ().";
-
-bool IsPermitido(std::string_view c) {
-  if (c.size() != 1) return false;  // no character outside ASCII is allowed
-  char minuscula = (c[0] >= 'A' && c[0] <= 'Z') ? static_cast<char>(c[0] - 'A' + 'a') : c[0];
-  return kPermitidos.find(minuscula) != std::string_view::npos;
-}
-
 bool Continua(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-bool IsLetra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The pieces of the equation that could be a name as written (letter case counts here): each
 // piece of a name's length that begins with a byte a name begins with. A name is in the
@@ -57,7 +48,7 @@ TVetorStr TObjetoAnalitico::VerificarViabilidade(const TSetupItem& pDadosItem, c
     for (fim = inicio + 1; fim < equacao.size() && Continua(equacao[fim]); ++fim) {
     }
     std::string_view c = std::string_view(equacao).substr(inicio, fim - inicio);
-    if (!IsPermitido(c)) mensagens.Append("O caractere " + std::string(c) + " não é permitido em equações desse solver");
+    if (!IsCaractereEquacao(c)) mensagens.Append("O caractere " + std::string(c) + " não é permitido em equações desse solver");
   }
   if (equacao.find(',') != std::string::npos)
     mensagens.Append("Vírgula usada como separador decimal ou como separador de milhar");
@@ -68,7 +59,7 @@ TVetorStr TObjetoAnalitico::VerificarViabilidade(const TSetupItem& pDadosItem, c
   std::size_t inicio = 0;
   auto letrasAte = [&](std::size_t fim) {
     for (; inicio < fim; ++inicio)
-      if (IsLetra(equacao[inicio])) mensagens.Append("Existem variáveis não definidas na equação");
+      if (IsLetraEquacao(equacao[inicio])) mensagens.Append("Existem variáveis não definidas na equação");
   };
   for (const TNomesEquacao::TOcorrencia& o : TNomesEquacao(pValorRealIn).Ocorrencias(equacao)) {
     letrasAte(o.inicio);

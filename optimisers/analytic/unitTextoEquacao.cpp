@@ -1,7 +1,9 @@
 #include "optimisers/analytic/unitTextoEquacao.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "framework/clRegional.h"
 #include "optimisers/analytic/unitNomesEquacao.h"
 
 namespace {
@@ -41,6 +43,49 @@ std::string TrocarTodos(std::string_view pTexto, std::string_view pDe, std::stri
 
 std::string TrocarNomesPorSimbolos(std::string_view pTexto, const TVetorStr& pSimbolos, const TVetorStr& pNomes) {
   return TNomesEquacao(pNomes).TrocarPorSimbolos(pTexto, pSimbolos);
+}
+
+bool IsLetraEquacao(char c) { return IsLetra(c); }
+
+bool IsCaractereEquacao(std::string_view pCaractere) {
+  if (pCaractere.size() != 1) return false;  // no character outside ASCII is allowed
+  const char c = pCaractere[0];
+  return IsLetra(c) || IsDigito(c) || std::string_view("+-*/^@= ().").find(c) != std::string_view::npos;
+}
+
+TLeituraNumero LerNumeroFormula(std::string_view pTexto, std::size_t nInicio) {
+  TLeituraNumero leitura;
+  std::size_t i = nInicio;
+  while (i < pTexto.size()) {
+    const char c = pTexto[i];
+    const bool sinalDeExpoente = (c == '+' || c == '-') && i > nInicio && Maiuscula(pTexto[i - 1]) == 'E' &&
+                                 i + 1 < pTexto.size() && IsDigito(pTexto[i + 1]);
+    if (!(IsDigito(c) || c == '.' || IsLetra(c) || c == '_' || sinalDeExpoente)) break;
+    ++i;
+  }
+  leitura.fim = i;
+  const std::string_view texto = pTexto.substr(nInicio, i - nInicio);
+  // The mantissa: digits with at most one point.
+  std::size_t p = 0, digitos = 0, pontos = 0;
+  for (; p < texto.size() && (IsDigito(texto[p]) || texto[p] == '.'); ++p) (texto[p] == '.' ? pontos : digitos) += 1;
+  if (digitos == 0 || pontos > 1) return leitura;
+  if (p < texto.size()) {
+    // An exponent ("1e5", "2.5E-3", "1e400") is told apart from other letters, so that its
+    // refusal can say what to write instead.
+    std::size_t e = p + 1;
+    if (e < texto.size() && (texto[e] == '+' || texto[e] == '-')) ++e;
+    const bool expoente = Maiuscula(texto[p]) == 'E' && e < texto.size() &&
+                          std::all_of(texto.begin() + static_cast<std::ptrdiff_t>(e), texto.end(), IsDigito);
+    if (expoente) {
+      leitura.tipo = TNumeroFormula::ComExpoente;
+      if (IsNumero(texto)) leitura.valor = TextoToFloat(texto);
+    }
+    return leitura;
+  }
+  // The number routines read no number where the digits overflow a double or underflow it.
+  leitura.tipo = IsNumero(texto) ? TNumeroFormula::Valido : TNumeroFormula::ForaDoIntervalo;
+  if (leitura.tipo == TNumeroFormula::Valido) leitura.valor = TextoToFloat(texto);
+  return leitura;
 }
 
 bool IsSinalDeExpoente(std::string_view pTexto, std::size_t nPosicao) {

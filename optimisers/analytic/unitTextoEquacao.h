@@ -6,6 +6,7 @@
 // name with accented letters is matched as written.
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,28 @@ std::string TrocarTodos(std::string_view pTexto, std::string_view pDe, std::stri
 // so a name inside a longer one ("x" in "xy") is never taken from it, and a symbol written is
 // never taken for a name (TNomesEquacao, one pass over the text).
 std::string TrocarNomesPorSimbolos(std::string_view pTexto, const TVetorStr& pSimbolos, const TVetorStr& pNomes);
+
+// The characters of a formula solver's expression: ASCII letters, which belong to names only,
+// digits, "+-*/^@", "=", the blank, brackets and '.'. The solver's own check and the host's
+// reading of a formula judge characters by these two.
+bool IsLetraEquacao(char c);
+bool IsCaractereEquacao(std::string_view pCaractere);  // one character, of one byte or more
+
+// How a number of a formula solver's expression reads. A number is digits with at most one '.'
+// ("5.", ".5") and no letter: every letter of such an expression belongs to a name, so the
+// solver's check takes the "e" of "1e5" for a name that no input gives.
+enum class TNumeroFormula { Valido, ComExpoente, Invalido, ForaDoIntervalo };
+struct TLeituraNumero {
+  std::size_t fim = 0;  // the position just after the number's text
+  TNumeroFormula tipo = TNumeroFormula::Invalido;
+  // The value the number routines read from the text (the evaluator's), also for an exponent;
+  // NaN when they read none.
+  double valor = std::numeric_limits<double>::quiet_NaN();
+};
+// Reads the number text that begins at nInicio (a digit or '.'): the digits, points, letters and
+// '_' that follow one another there, and the sign of an exponent, so that "1e-5", "2x" and
+// "1.2.3" are each judged whole.
+TLeituraNumero LerNumeroFormula(std::string_view pTexto, std::size_t nInicio);
 
 // True when the sign at nPosicao belongs to the exponent of a number ("1E-5", "2.5e+3").
 bool IsSinalDeExpoente(std::string_view pTexto, std::size_t nPosicao);

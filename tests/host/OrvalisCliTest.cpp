@@ -174,6 +174,9 @@ TEST(OrvalisCli, AFaultyStudyIsRefusedBeforeItRuns) {
       {"decimal comma", formula("x2 - x1 * 0,5"), g1 + "a comma is not allowed"},
       {"two points", formula("x2 - x1 * 1..2"), g1 + "'1..2' is not a number"},
       {"overflowing number", formula("x2 - x1 * 1e309"), g1 + "the number '1e309' is out of range"},
+      // The solver's own check would take the "e" for a name no input gives.
+      {"a number with an exponent", formula("x2 - x1 * 1e5"),
+       g1 + "the number '1e5' has an exponent, which a formula does not take: write 100000"},
       {"empty formula", formula(""), g1 + "the formula is empty"},
       {"missing operand", formula("x2 - x1 +"), g1 + "an operand is missing after '+'"},
       {"open bracket", formula("((x2 - x1)"), g1 + "'(' has no matching ')'"},
