@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cmath>
 #include <exception>
+#include <map>
 #include <set>
 
 #include "framework/TextoIdiomas.h"
@@ -30,15 +31,26 @@ class TLeitor {
   TLeitor(const std::string& texto, const std::set<std::string>& nomes, int idioma)
       : t_(texto), nomes_(nomes), idioma_(idioma) {}
 
+  // The inputs' names as the formula first writes them, by the name in lower case.
+  const std::map<std::string, std::string>& Escritos() const { return escritos_; }
+
   std::vector<std::string> Ler() {
     int profundidade = 0;
     bool esperaOperando = true;
+    // At the start of the text or of a bracket, where the evaluator reads a plus sign as 0 + ...
+    bool inicioDeGrupo = true;
     std::string anterior;  // the last operator, for the message about a missing operand
     std::size_t i = 0;
     while (i < t_.size() && problemas_.size() < 10) {
       char c = t_[i];
       if (c == ' ') {  // the solver takes no other blank
         ++i;
+        continue;
+      }
+      const bool sinalNoInicio = inicioDeGrupo && c == '+';
+      inicioDeGrupo = c == '(';
+      if (sinalNoInicio) {
+        ++i;  // still an operand to come
       } else if (c == '(') {
         if (!esperaOperando) Problema({"falta um operador antes de '('", "il manque un opérateur avant '('", "an operator is missing before '('"});
         if (++profundidade > kProfundidadeMaximaFormula) {
@@ -58,14 +70,15 @@ class TLeitor {
         ++i;
       } else if (Operador(c)) {
         if (esperaOperando) {
-          if (c == '-' && i + 1 < t_.size() && (Digito(t_[i + 1]) || t_[i + 1] == '.')) {
-            i = Numero(i + 1);  // a negative number
+          // The evaluator drops the blanks before it reads signs: "- 5" is -5.
+          std::size_t j = i + 1;
+          while (j < t_.size() && t_[j] == ' ') ++j;
+          if (c == '-' && j < t_.size() && (Digito(t_[j]) || t_[j] == '.')) {
+            i = Numero(j);  // a negative number
             esperaOperando = false;
             continue;
           }
           if (c == '-') {
-            std::size_t j = i + 1;
-            while (j < t_.size() && t_[j] == ' ') ++j;
             std::size_t k = j;
             while (k < t_.size() && (Letra(t_[k]) || Digito(t_[k]))) ++k;
             std::string alvo = k > j ? t_.substr(j, k - j) : std::string("(");
@@ -93,6 +106,8 @@ class TLeitor {
                    {nome});
         if (!nomes_.count(MinusculasFormula(nome)))
           Problema({"nome desconhecido '%1'", "nom inconnu '%1'", "unknown name '%1'"}, {nome});
+        else
+          escritos_.emplace(MinusculasFormula(nome), nome);
         esperaOperando = false;
         i = fim;
       } else if (Digito(c) || c == '.') {
@@ -190,6 +205,7 @@ class TLeitor {
 
   const std::string& t_;
   const std::set<std::string>& nomes_;
+  std::map<std::string, std::string> escritos_;
   int idioma_;
   std::vector<std::string> problemas_;
 };
@@ -228,7 +244,20 @@ std::vector<std::string> VerificarFormula(const std::string& pFormula, const TVe
   std::set<std::string> nomes;
   for (const std::string& nome : pNomes)
     if (!nome.empty()) nomes.insert(MinusculasFormula(nome));
-  std::vector<std::string> problemas = TLeitor(pFormula, nomes, pIdioma).Ler();
+  TLeitor leitor(pFormula, nomes, pIdioma);
+  std::vector<std::string> problemas = leitor.Ler();
+  if (!problemas.empty()) return problemas;
+  // Names stand for their inputs whatever their letter case, but the solver's own check wants
+  // each input's name written at least once as its input line writes it.
+  for (const std::string& nome : pNomes) {
+    if (nome.empty() || pFormula.find(nome) != std::string::npos) continue;
+    auto escrito = leitor.Escritos().find(MinusculasFormula(nome));
+    if (escrito != leitor.Escritos().end())
+      problemas.push_back(Traduzir({"'%1' deve ser escrito '%2' ao menos uma vez, como na sua linha de entrada",
+                                    "'%1' doit s'écrire '%2' au moins une fois, comme sa ligne d'entrée l'écrit",
+                                    "'%1' must be written '%2' at least once, as its input line writes it"},
+                                   pIdioma, {escrito->second, nome}));
+  }
   if (!problemas.empty()) return problemas;
   // What reads well may still exceed the evaluator's limits (constants, operations, symbols).
   try {

@@ -65,6 +65,14 @@ TEST(VerificacaoFormula, TheReadingAndTheSolverGiveEveryNumberAndNameTheSameVerd
       {"x + 0.25", 2.25, ""},
       {"x + 123456789012345678901234567890", 2 + 123456789012345678901234567890.0, ""},
       {"2^-3 + x", 2.125, ""},
+      // The evaluator drops blanks before it reads a sign, and reads a plus sign at the start of
+      // the text or of a bracket as 0 plus what follows; anywhere else it has no operand before it.
+      {"x * - 5", -10, ""},
+      {"- 5 + x", -3, ""},
+      {"+5 + x", 7, ""},
+      {"x * ( + 5)", 10, ""},
+      {"x * +5", kRecusado, "an operand is missing before '+'"},
+      {"++5 + x", kRecusado, "an operand is missing before '+'"},
       // Every letter of a formula belongs to a name: the solver's check takes the "e" of an
       // exponent for a name that no input gives.
       {"x + 1e5", kRecusado, "the number '1e5' has an exponent, which a formula does not take: write 100000"},
@@ -83,6 +91,11 @@ TEST(VerificacaoFormula, TheReadingAndTheSolverGiveEveryNumberAndNameTheSameVerd
       // A name of an input with a character the solver's check refuses; a blank that is no space.
       {"x + y_1", kRecusado, "the name 'y_1' holds the character '_', which a formula does not take",
        {"X1>x", "X2>y_1"}},
+      // Names stand for their inputs whatever their letter case, but the solver's check wants each
+      // written at least once as its input line writes it (inside a longer name counts).
+      {"X + x", 4, ""},
+      {"xy * X", 6, "", {"X1>x", "X2>xy"}},
+      {"X + 1", kRecusado, "'X' must be written 'x' at least once, as its input line writes it"},
       {"\tx + 1", kRecusado, "character 'U+0009' is not allowed"},
       {"x\t+ 1", kRecusado, "character 'U+0009' is not allowed"},
   };
