@@ -1,6 +1,8 @@
 // TGridSheetWithExport: record text, column records and the plain text export.
 #include "table/GridSheet/control/clGridSheetWithExport.h"
 
+#include <algorithm>
+
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 #include "framework/clRegional.h"
@@ -15,6 +17,10 @@ constexpr const char* kFechamento = "</Record>";
 // The line separator of Unicode stands for a line break inside a text: record text is one text
 // per line.
 constexpr const char* kQuebraGuardada = "\xE2\x80\xA8";
+// The most decimals a column read from a record text shows: those of the smallest double
+// (4.9E-324); past them every digit is a padding zero. A damaged project's two thousand million
+// made every number cell a text of two gigabytes, and the window system crashed measuring it.
+constexpr int kMaximoDecimais = 324;
 
 // CR LF, LF and CR each become one U+2028.
 std::string GuardarQuebras(const std::string& pTexto) {
@@ -70,6 +76,7 @@ TArrayColuna LerColunas(const TVetorStr& pLinhas) {
     c.Texto = RestaurarQuebras(c.Texto);
     for (std::string& o : c.Opcoes) o = RestaurarQuebras(o);
     for (std::string& o : c.PlotOpcoes) o = RestaurarQuebras(o);
+    c.Precisao = std::min(c.Precisao, kMaximoDecimais);
   }
   return colunas;
 }

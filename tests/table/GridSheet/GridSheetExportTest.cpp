@@ -1,6 +1,7 @@
 // The table's record text, column records and plain text export.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -101,6 +102,32 @@ TEST_F(GridSheetExport, RecordTextCutShort) {
   EXPECT_EQ(tabela->TotalColunas(), 4);
   EXPECT_FALSE(tabela->ImportarDados(TVetorStr{"<Record>", "0"}));
   EXPECT_EQ(tabela->TotalColunas(), 4);
+}
+
+// A damaged project's number of decimals (the largest int) is held to those of the smallest
+// double: every number cell of the column was otherwise shown as a text of two gigabytes. A
+// number of decimals a person can set by hand comes back as it was.
+TEST_F(GridSheetExport, ANumberOfDecimalsFromARecordTextIsHeldToThoseOfADouble) {
+  ColunasABC();
+  tabela->AdicionarItens(TMatrizStr{TVetorStr{"1.5", "True", "a"}});
+  const TVetorStr inteiro = tabela->ExportarDados();
+  const auto v = Vetor(inteiro);
+  // Column A is the second column record: the second "Precisao" field.
+  const auto primeira = std::find(v.begin(), v.end(), "Precisao");
+  ASSERT_NE(primeira, v.end());
+  const auto precisao = std::find(primeira + 1, v.end(), "Precisao");
+  ASSERT_NE(precisao, v.end());
+  ASSERT_EQ(*(precisao + 1), "2");
+  const struct {
+    const char* lido;
+    int mantido;
+  } casos[] = {{"2147483647", 324}, {"325", 324}, {"324", 324}, {"40", 40}, {"0", 0}};
+  for (const auto& caso : casos) {
+    TVetorStr danificado = inteiro;
+    danificado[static_cast<int>(precisao - v.begin()) + 1] = caso.lido;
+    ASSERT_TRUE(tabela->ImportarDados(danificado)) << caso.lido;
+    EXPECT_EQ(tabela->GetColuna(1).Precisao, caso.mantido) << caso.lido;
+  }
 }
 
 TEST_F(GridSheetExport, ColumnRecords) {
