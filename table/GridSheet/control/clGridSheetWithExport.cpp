@@ -77,6 +77,11 @@ TArrayColuna LerColunas(const TVetorStr& pLinhas) {
     for (std::string& o : c.Opcoes) o = RestaurarQuebras(o);
     for (std::string& o : c.PlotOpcoes) o = RestaurarQuebras(o);
     c.Precisao = std::min(c.Precisao, kMaximoDecimais);
+    // A kind the table does not know (an unknown name reads as the ordinal -1) makes a text
+    // column: its cells are kept and it is written back as a kind that reads again. It was written
+    // as the first kind, the ID column, which holds no cells, so the next read shifted every
+    // item's values by one column.
+    if (c.Tipo > tpTab_Escolha) c.Tipo = tpTab_Texto;
   }
   return colunas;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "framework/clRegional.h"
 #include "tests/support/DialogResponder.h"
@@ -127,6 +128,33 @@ TEST_F(GridSheetExport, ANumberOfDecimalsFromARecordTextIsHeldToThoseOfADouble) 
     danificado[static_cast<int>(precisao - v.begin()) + 1] = caso.lido;
     ASSERT_TRUE(tabela->ImportarDados(danificado)) << caso.lido;
     EXPECT_EQ(tabela->GetColuna(1).Precisao, caso.mantido) << caso.lido;
+  }
+}
+
+// A column kind that the table does not know (a damaged project's history, whose first column
+// holds the designs' numbers) makes a text column that keeps its cells through a save and a
+// second open: the first column was written back as the ID column, which holds no cells, so the
+// next read moved every item's values one column to the left.
+TEST_F(GridSheetExport, AColumnOfAnUnknownKindKeepsItsCellsThroughASecondRead) {
+  tabela->SetColunaID(false);
+  ColunasABC();
+  tabela->AdicionarItens(TMatrizStr{TVetorStr{"1.5", "True", "a"}, TVetorStr{"-2", "False", "b"}});
+  TVetorStr danificado = tabela->ExportarDados();
+  // Column A is the first column record: its kind is the first "Tipo" field.
+  int tipo = -1;
+  for (int k = 0; k < danificado.Length() && tipo < 0; ++k)
+    if (danificado[k] == "Tipo") tipo = k + 1;
+  ASSERT_GT(tipo, 0);
+  ASSERT_EQ(danificado[tipo], "tpTab_Numero");
+  danificado[tipo] = "tpTab_Nada";
+  ASSERT_TRUE(tabela->ImportarDados(danificado));
+  EXPECT_EQ(tabela->GetColuna(0).Tipo, tpTab_Texto);
+  ASSERT_TRUE(tabela->ImportarDados(tabela->ExportarDados()));
+  ASSERT_EQ(tabela->TotalColunas(), 3);
+  for (const auto& [item, a, b, c] : {std::tuple{0, "1.5", "True", "a"}, std::tuple{1, "-2", "False", "b"}}) {
+    EXPECT_EQ(tabela->GetCell(item, "A"), a) << item;
+    EXPECT_EQ(tabela->GetCell(item, "B"), b) << item;
+    EXPECT_EQ(tabela->GetCell(item, "C"), c) << item;
   }
 }
 
