@@ -87,6 +87,12 @@ std::string TMBA::ImpedimentoConfiguracao() const {
   if (NPontosComplexUsed < 2)
     return "Algoritmo MBA precisa de pelo menos dois pontos por complexo (" + IntToTexto(NPontosComplexUsed) +
            " em uso)";
+  // The start pool holds every complex's points and is counted in an Integer: a larger product
+  // would wrap around and the search would ask for a pool of another size than its complexes take.
+  if (std::int64_t{fNComplexosIniciais} * NPontosComplexUsed > std::numeric_limits<std::int32_t>::max())
+    return "Algoritmo MBA aceita no máximo " + IntToTexto(std::numeric_limits<std::int32_t>::max()) +
+           " pontos iniciais (" + IntToTexto(fNComplexosIniciais) + " complexos de " + IntToTexto(NPontosComplexUsed) +
+           " pontos)";
   return {};
 }
 

@@ -129,6 +129,13 @@ TEST(SeekTheta, DegenerateSettingsEndTheRunWithAMessage) {
        "Algoritmo MBA precisa de pelo menos um complexo inicial (NComplexosIniciais = 0)",
        0},
       {{"NPontosComplexo", "1.0"}, "Algoritmo MBA precisa de pelo menos dois pontos por complexo (1 em uso)", 0},
+      // A start pool beyond the Integer range, whatever the setting that makes it so.
+      {{"NComplexosIniciais", "2147483647"},
+       "Algoritmo MBA aceita no máximo 2147483647 pontos iniciais (2147483647 complexos de 3 pontos)",
+       0},
+      {{"NPontosComplexo", "1073741824"},
+       "Algoritmo MBA aceita no máximo 2147483647 pontos iniciais (3 complexos de 1073741824 pontos)",
+       0},
       // Without attempts to complete the plan the start pool stays empty.
       {{"MaxNTryingNewSinglePoints", "0"},
        "Algoritmo MBA encerrado: a busca inicial recebeu 0 pontos iniciais dos 9 necessários",
@@ -157,6 +164,12 @@ TEST(SeekTheta, ModelCheck) {
             (std::vector<std::string>{"Algoritmo MBA não permitido para problemas multiobjetivo",
                                       "O número de pontos iniciais definidos para o algoritmo MBA é maior do que o "
                                       "número de combinações existentes no espaço de variáveis"}));
+  // The study check refuses a start pool beyond the Integer range as the run would.
+  estudo.Item[3].SetPropriedadeValor("NComplexosIniciais", TVetorStr{"2147483647"});
+  mensagens = plugin->Objeto().VerificarViabilidade(3, estudo);
+  EXPECT_NE(std::find(mensagens.begin(), mensagens.end(),
+                      "Algoritmo MBA aceita no máximo 2147483647 pontos iniciais (2147483647 complexos de 2 pontos)"),
+            mensagens.end());
   TCuboStr regras = plugin->Objeto().GetRegrasEdicaoEspecial();
   ASSERT_EQ(regras.Length(), 5);
   EXPECT_EQ(regras[0][1][0], "NPontosComplexo");
