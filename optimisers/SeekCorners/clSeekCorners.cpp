@@ -1,6 +1,8 @@
 #include "optimisers/SeekCorners/clSeekCorners.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -26,6 +28,28 @@ std::string MensagemVariaveis(int nVariaveis) {
 
 bool IsRazaoValida(double razao) { return razao > 0 && razao < 1; }
 constexpr const char* kMsgRazao = "A razão de redução do tamanho do box deve ser maior que 0 e menor que 1";
+
+// The iterations are counted in an Integer, and a saved count is taken back up to half its range.
+constexpr double kMaxIteracoes = std::numeric_limits<std::int32_t>::max() / 2;
+
+// Why a ratio in (0, 1) still cannot finish: the iterations without improvement that shrink the box
+// from the whole ranges to one resolution step of the widest grid (where stop code 11 holds) would
+// be more than the count can hold. So close to 1, the box moves by less than a step for billions of
+// iterations while the same corners are evaluated again; empty when the ratio gets there in time.
+std::string MensagemRazaoLenta(const TDisciplina& d, double razao) {
+  double passos = 0;
+  for (TVariavelTipo tipo : {vtComum, vtRelativa}) {
+    const int n = d.Variaveis.GetTotalItensTipo(tipo == vtComum ? "VariavelComum" : "VariavelRelativa");
+    for (int i = 0; i < n; ++i) {
+      const double delta = d.DeltaXVWK(i, tipo), resolucao = d.ResolucaoXVWK(i, tipo);
+      if (resolucao > 0 && delta > resolucao) passos = std::max(passos, std::ceil(std::log(resolucao / delta) / std::log(razao)));
+    }
+  }
+  if (!(passos > kMaxIteracoes)) return {};
+  return "A razão de redução do tamanho do box está tão perto de 1 que precisaria de " +
+         IntToTexto(static_cast<long long>(std::min(passos, 1e18))) +
+         " iterações para reduzir o box à resolução das variáveis; o limite é " + IntToTexto(static_cast<int>(kMaxIteracoes));
+}
 }  // namespace
 
 TClass TVertices::ClassInfo() {
@@ -60,14 +84,16 @@ TVetorStr TVertices::VerificarViabilidade(int nItem, const TSetupGlobal& pDados)
   TDisciplina disciplina;
   disciplina.AdicionarDisciplina(pDados);
   if (NumeroVariaveis(disciplina) > kMaxVariaveisVertices) mensagens.Append(MensagemVariaveis(NumeroVariaveis(disciplina)));
-  if (!IsRazaoValida(pDados.GetPropriedadeNumeroItem(nItem, "CoefReducaoBox", 0))) mensagens.Append(kMsgRazao);
+  const double razao = pDados.GetPropriedadeNumeroItem(nItem, "CoefReducaoBox", 0);
+  if (!IsRazaoValida(razao)) mensagens.Append(kMsgRazao);
+  else if (std::string lenta = MensagemRazaoLenta(disciplina, razao); !lenta.empty()) mensagens.Append(lenta);
   return mensagens;
 }
 
 std::string TVertices::ImpedimentoExecucao() const {
   if (NumeroVariaveis(Disciplina) > kMaxVariaveisVertices) return MensagemVariaveis(NumeroVariaveis(Disciplina));
   if (!IsRazaoValida(CoefReducaoBox)) return kMsgRazao;
-  return {};
+  return MensagemRazaoLenta(Disciplina, CoefReducaoBox);
 }
 
 void TVertices::Executar() {

@@ -5,7 +5,8 @@
 // One objective; constraints act only through the caller's dominance test.
 //
 // A study of n variables costs 2^n evaluations per iteration, so the engine refuses studies of
-// more than kMaxVariaveisVertices variables, and a ratio outside (0, 1), which would never end.
+// more than kMaxVariaveisVertices variables, and a ratio outside (0, 1), which would never end, or so
+// close to 1 that the box would need more iterations than its count holds to reach the resolution.
 
 #include <string>
 

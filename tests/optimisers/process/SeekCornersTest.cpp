@@ -120,3 +120,33 @@ TEST(SeekCorners, RefusesStudiesItCannotFinish) {
   EXPECT_TRUE(rodada.host.Registrou("A razão de redução do tamanho do box deve ser maior que 0 e menor que 1"));
   EXPECT_TRUE(rodada.host.lotes.empty());
 }
+
+TEST(SeekCorners, RefusesARatioThatCannotShrinkTheBoxToTheResolutionInTime) {
+  // Quadratica's variables span 4 with steps of 1e-6: the box must shrink by a factor of 4e6.
+  const std::string recusa = "A razão de redução do tamanho do box está tão perto de 1";
+  const std::pair<const char*, bool> casos[] = {
+      {"0.9999999999999999", true}, {"0.99999999", true}, {"0.9999999", false}, {"0.9", false}};
+  auto plugin = hostcore::CriarPlugin("Otimizador\\SeekCorners.dll", hostcore::TRespostasHost());
+  for (const auto& [razao, recusada] : casos) {
+    TSetupGlobal estudo = problemas::Quadratica(2).Estudo;
+    TSetupItem item = plugin->Setup().GetItem(0);
+    item.SetPropriedadeValor("CoefReducaoBox", TVetorStr{razao});
+    estudo.AdicionarItem(item);
+    const std::vector<std::string> mensagens =
+        hostteste::Textos(plugin->Objeto().VerificarViabilidade(estudo.GetTotalItens() - 1, estudo));
+    ASSERT_EQ(mensagens.size(), recusada ? 1u : 0u) << razao;
+    if (!recusada) continue;
+    EXPECT_EQ(mensagens[0].rfind(recusa, 0), 0u) << mensagens[0];
+    if (std::string(razao) == "0.99999999")
+      EXPECT_EQ(mensagens[0], recusa + " que precisaria de 1520180477 iterações para reduzir o box à resolução das "
+                                       "variáveis; o limite é 1073741823");
+    // The run refuses it too, before evaluating anything (bounded here so that a run that went on
+    // evaluating the same corners would still end).
+    TRodadaVertices rodada(problemas::Quadratica(2), SeekCorners({{"CoefReducaoBox", razao},
+                                                                  {"UsarNAvaliacoesTotais", "Sim"},
+                                                                  {"MaxNAvaliacoesTotais", "200"}}));
+    rodada.Executar(false);
+    EXPECT_EQ(rodada.host.ContarLinhas(recusa), 1) << razao;
+    EXPECT_TRUE(rodada.host.lotes.empty()) << razao;
+  }
+}
