@@ -31,7 +31,11 @@ namespace orvalis {
 
 namespace {
 
-volatile sig_atomic_t pararPedido = 0;
+// Set by the Ctrl-C handler; read by the run between designs and by the Ctrl-C watch's thread.
+// A lock-free atomic is what a signal handler may write and another thread read: a plain
+// sig_atomic_t orders nothing between threads, and the handler may run on either of them.
+std::atomic<int> pararPedido{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 // How the optimisers' log line giving the reason they stopped begins.
 constexpr const char* kCriterioParada = "Critério de parada";
@@ -39,11 +43,9 @@ constexpr const char* kCriterioParada = "Critério de parada";
 // What a run stopped by Ctrl-C before its first design says, whether the run or the watch ends it.
 constexpr const char* kParadoAntesDoPrimeiro = "orvalis: stopped by Ctrl-C before the first design; nothing was written\n";
 
-// The first Ctrl-C asks the run to stop cleanly; a second one ends the program at once.
-void AoInterromper(int) {
-  pararPedido = 1;
-  ::signal(SIGINT, SIG_DFL);
-}
+// The first Ctrl-C asks the run to stop cleanly; a second one ends the program at once, since the
+// handler is installed for one call (SA_RESETHAND) and does nothing but note the request.
+void AoInterromper(int) { pararPedido.store(1); }
 
 // The one-line progress display of a terminal. It is asked after every design, but redrawn at
 // most ten times a second: a run of a million quick designs would otherwise spend more on
@@ -267,7 +269,11 @@ int ComandoRun(const TArgumentosRun& a) {
   };
   execucao->OnParar = [&] { return pararPedido != 0 || !falhaGravacao.empty(); };
 
-  ::signal(SIGINT, AoInterromper);
+  struct sigaction interromper {};
+  interromper.sa_handler = AoInterromper;
+  sigemptyset(&interromper.sa_mask);
+  interromper.sa_flags = SA_RESTART | SA_RESETHAND;
+  ::sigaction(SIGINT, &interromper, nullptr);
   int saida = kConcluido;
   try {
     const std::string retomar = "\norvalis: stopped by Ctrl-C in a phase that cannot stop cleanly; go on with: orvalis run " +

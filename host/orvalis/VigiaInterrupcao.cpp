@@ -6,7 +6,7 @@
 
 namespace orvalis {
 
-TVigiaInterrupcao::TVigiaInterrupcao(const volatile sig_atomic_t& pPedido, std::function<std::string()> pMensagem,
+TVigiaInterrupcao::TVigiaInterrupcao(const std::atomic<int>& pPedido, std::function<std::string()> pMensagem,
                                      int pSaida)
     : thread_([this, &pPedido, mensagem = std::move(pMensagem), pSaida] {
         using Relogio = std::chrono::steady_clock;
@@ -15,7 +15,7 @@ TVigiaInterrupcao::TVigiaInterrupcao(const volatile sig_atomic_t& pPedido, std::
         std::unique_lock<std::mutex> trava(mutex_);
         // Looks at the request every 20 ms until the run ends, which wakes it.
         while (!acordar_.wait_for(trava, std::chrono::milliseconds(20), [this] { return fim_; })) {
-          if (!pPedido) continue;
+          if (!pPedido.load()) continue;
           if (!visto) {
             visto = true;
             pedido = Relogio::now();

@@ -5,8 +5,7 @@
 // watch 0.5 s later: it prints why and ends the program with the stopped status. What was
 // written stays resumable, as after a kill: the run record drops an entry cut short.
 
-#include <signal.h>
-
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -19,7 +18,7 @@ class TVigiaInterrupcao {
  public:
   // pPedido: set by the Ctrl-C handler. pMensagem gives what is printed when the run is ended;
   // it runs on the watch's thread.
-  TVigiaInterrupcao(const volatile sig_atomic_t& pPedido, std::function<std::string()> pMensagem, int pSaida);
+  TVigiaInterrupcao(const std::atomic<int>& pPedido, std::function<std::string()> pMensagem, int pSaida);
   // The run stopped by itself: the watch ends at once (woken, not left to its next look).
   ~TVigiaInterrupcao();
   TVigiaInterrupcao(const TVigiaInterrupcao&) = delete;
