@@ -1,6 +1,7 @@
 #include "framework/clPropriedades.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <compare>
 #include <cstdint>
 #include <map>
@@ -88,11 +89,28 @@ long long LerInteiro(std::string_view texto) {
   if (!IsInteiro(t)) {
     // 64-bit values that IsInteiro's 32-bit range refuses are still integers.
     char* fim = nullptr;
+    errno = 0;
     long long v = t.empty() ? 0 : std::strtoll(t.c_str(), &fim, 10);
     if (t.empty() || *fim != '\0') throw EConvertError("'" + t + "' is not a valid integer value");
+    if (errno == ERANGE) throw EConvertError("'" + t + "' is outside the range of an integer of 8 bytes");
     return v;
   }
   return TextoToInt(t);
+}
+
+// An integer field's value from its text: the signed or the unsigned form of a value its bytes
+// hold (texts written before signed integers were written signed carry the unsigned form). A value
+// beyond both is refused as a text that is no integer is: stored, it kept only its low bytes, so a
+// damaged 4294967296 read as 0.
+long long LerInteiroDoCampo(const TTypeInfo* tipo, std::string_view texto) {
+  const long long valor = LerInteiro(texto);
+  if (tipo->Tamanho < sizeof(long long)) {
+    const int bits = 8 * static_cast<int>(tipo->Tamanho);
+    if (valor < -(1LL << (bits - 1)) || valor > (1LL << bits) - 1)
+      throw EConvertError("'" + Trim(texto) + "' is outside the range of an integer of " +
+                          std::to_string(tipo->Tamanho) + " bytes");
+  }
+  return valor;
 }
 
 // Writes the value lines of one field.
@@ -188,7 +206,7 @@ int TMegaValue::ImportarRecord(void* pRecord, std::string_view pClasse, const TV
     std::string linha;
     switch (t->Kind) {
       case TTypeKind::tkInteger:
-        if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, LerInteiro(linha));
+        if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, LerInteiroDoCampo(t, linha));
         break;
       case TTypeKind::tkEnumeration:
         if (cursor.Proxima(linha)) {
@@ -390,7 +408,7 @@ TValue TextoToValor(const TTypeInfo* pTipo, std::string_view pTexto) {
   switch (pTipo->Kind) {
     case TTypeKind::tkInteger:
     case TTypeKind::tkInt64:
-      rtti::GravarOrdinal(pTipo, dados, LerInteiro(pTexto));
+      rtti::GravarOrdinal(pTipo, dados, LerInteiroDoCampo(pTipo, pTexto));
       break;
     case TTypeKind::tkEnumeration: {
       int ordinal = NomeEnumToOrdinal(pTipo, pTexto);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "framework/Exceptions.h"
 #include "framework/RttiRegistro.h"
@@ -186,6 +187,24 @@ TEST(RecordText, ReaderTakesTheUnsignedFormOfNegativeIntegers) {
   std::int32_t propriedade = 0;
   TextoToValor(rtti::TypeInfo<std::int32_t>(), "4294967291").CopiarPara(&propriedade);
   EXPECT_EQ(propriedade, -5);
+}
+
+// A value that neither the signed nor the unsigned form of a field's bytes holds is refused, as a
+// text that is no integer is: stored, it kept only its low bytes (4294967296 read as 0).
+TEST(RecordText, AnIntegerBeyondItsFieldsBytesIsRefused) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"I8", "256"},         {"I8", "-129"},        {"I16", "65536"},
+      {"I32", "4294967296"}, {"I32", "4294967298"}, {"I32", "-2147483649"},
+      {"U32", "4294967296"},
+  };
+  for (const auto& [campo, texto] : casos) {
+    TInteiros lido;
+    EXPECT_THROW(ImportarRecord(lido, TVetorStr{"<Record>", campo, texto, "</Record>"}, -1), EConvertError)
+        << campo << ' ' << texto;
+  }
+  EXPECT_THROW(TextoToValor(rtti::TypeInfo<std::int32_t>(), "4294967296"), EConvertError);
+  for (const char* texto : {"9223372036854775808", "-99999999999999999999"})
+    EXPECT_THROW(TextoToValor(rtti::TypeInfo<std::int64_t>(), texto), EConvertError) << texto;
 }
 
 TEST(RecordText, ReaderSkipsUnknownNamesAndKeepsUnnamedFields) {
