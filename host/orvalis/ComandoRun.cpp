@@ -284,9 +284,10 @@ int ComandoRun(const TArgumentosRun& a) {
     execucao->Executar(a.retomar && (!otimizacao || retomada.temStatus), retomada.status);
   } catch (const std::exception& erro) {
     progresso.Limpar();
-    std::fprintf(stderr, "orvalis: %s\n", erro.what());
-    resumo.motivoParada = std::string("the run failed: ") + erro.what();
+    // A failed allocation is told once, below, in words and with the memory limit.
     if (dynamic_cast<const std::bad_alloc*>(&erro)) semMemoria = true;
+    else std::fprintf(stderr, "orvalis: %s\n", erro.what());
+    resumo.motivoParada = std::string("the run failed: ") + erro.what();
     saida = kFalhou;
   }
   ::signal(SIGINT, SIG_DFL);

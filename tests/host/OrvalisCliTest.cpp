@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "framework/RttiRegistro.h"
 #include "framework/clFileVetorStr.h"
@@ -531,14 +532,28 @@ TEST(OrvalisCli, CtrlCIsHonouredWithinASecondInEveryPhase) {
 }
 
 // A study too large for the memory ends with the reason instead of exhausting the machine.
+// The allocation fails inside the optimiser (which logs it) or in the plan the host asks for (which
+// throws it through the run); either way the reason is told once, in words.
 TEST(OrvalisCli, AStudyTooLargeForTheMemoryEndsWithTheReason) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer's shadow memory fills the address space, so the run sets no limit";
 #endif
   testsupport::ScratchFolder dir;
+  // A plan of 2^31-1 points over two variables of 2^31 levels each.
+  TSetupGlobal plano = hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
+  Ajustar(plano, 2, "NumeroPontos", "2147483647");
+  for (int i = 0; i < plano.Item.Length(); ++i)
+    if (plano.Item[i].ExistePropriedade("Resolucao"))
+      for (const auto& [nome, valor] : {std::pair{"Minimo", "0"}, {"Maximo", "2147483647"}, {"Resolucao", "1"}})
+        Ajustar(plano, i + 1, nome, valor);
+  const std::string planoEnorme = dir.Path() + "plano-enorme.study";
+  SalvarVetorStr(plano.ExportToVetorStr(), planoEnorme, true);
   ::setenv("ORVALIS_TEST_MEMORY_BYTES", "900000000", 1);
-  Resultado r = Orvalis({"run", EstudoEnorme(dir), "--quiet", "--seed", "1"});
+  for (const std::string& estudo : {EstudoEnorme(dir), planoEnorme}) {
+    Resultado r = Orvalis({"run", estudo, "--quiet", "--seed", "1"});
+    EXPECT_EQ(r.status, 1) << estudo;
+    EXPECT_NE(r.erro.find("the run ran out of memory (the limit is 858 MB"), std::string::npos) << r.erro;
+    EXPECT_EQ(r.erro.find("bad_alloc"), std::string::npos) << r.erro;
+  }
   ::unsetenv("ORVALIS_TEST_MEMORY_BYTES");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.erro.find("the run ran out of memory (the limit is 858 MB"), std::string::npos) << r.erro;
 }
