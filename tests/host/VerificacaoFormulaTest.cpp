@@ -12,6 +12,7 @@
 #include "host/hostcore/PluginHost.h"
 #include "host/hostcore/VerificacaoFormula.h"
 #include "solvers/base/intSolver.h"
+#include "tests/solvers/support/ItemFormula.h"
 
 namespace {
 
@@ -22,20 +23,11 @@ struct TSolverFormula {
   TDllSolver& solver = dynamic_cast<TDllSolver&>(plugin->Objeto());
 
   TSetupItem Item(const std::string& formula, const TVetorStr& entradas) const {
-    TSetupItem item = plugin->Setup().GetItem(0);
-    item.SetPropriedadeValor("Input", TVetorStr{formula});
-    item.SetPropriedadeValor("Entrada", entradas);
-    item.SetPropriedadeValor("Saida", TVetorStr{"Y1>r"});
-    return item;
+    return solvertest::ItemFormula(plugin->Setup().GetItem(0), formula, entradas, TVetorStr{"Y1>r"});
   }
 
   // The solver's own model check: its messages.
-  TVetorStr Verificar(const TSetupItem& item) const {
-    TSetupGlobal dados;
-    dados.AdicionarItem("Parametro");
-    dados.AdicionarItem(item);
-    return solver.VerificarViabilidade(1, dados);
-  }
+  TVetorStr Verificar(const TSetupItem& item) const { return solvertest::VerificarItem(solver, item); }
 
   // One design run as the host runs it; NaN when the design ends in error.
   double Avaliar(const TSetupItem& item, const TVetor& x) {

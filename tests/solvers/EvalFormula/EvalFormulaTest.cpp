@@ -10,6 +10,7 @@
 #include "solvers/base/intSolver.h"
 #include "tests/solvers/support/EventosSolver.h"
 #include "tests/solvers/support/GradePropriedades.h"
+#include "tests/solvers/support/ItemFormula.h"
 #include "tests/solvers/support/RegistroFerramenta.h"
 
 using solvertest::Linhas;
@@ -25,19 +26,10 @@ struct TFormula {
 
   // The tool's item as the property editor leaves it.
   TSetupItem Item(const std::string& equacao, TVetorStr entradas, TVetorStr saidas) const {
-    TSetupItem item = plugin->Setup().GetItem(0);
-    item.SetPropriedadeValor("Input", TVetorStr{equacao});
-    item.SetPropriedadeValor("Entrada", entradas);
-    item.SetPropriedadeValor("Saida", saidas);
-    return item;
+    return solvertest::ItemFormula(plugin->Setup().GetItem(0), equacao, entradas, saidas);
   }
 
-  TVetorStr Verificar(const TSetupItem& item) const {
-    TSetupGlobal dados;
-    dados.AdicionarItem("Parametro");
-    dados.AdicionarItem(item);
-    return solver.VerificarViabilidade(1, dados);
-  }
+  TVetorStr Verificar(const TSetupItem& item) const { return solvertest::VerificarItem(solver, item); }
 };
 
 TSolucaoItem Design(TVetor x, TVetor w, TVetor k, TVetor y = {}) {
