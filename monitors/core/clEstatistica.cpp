@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "framework/Somas.h"
+
 void TEstatistica::Analisar(const TVetor& pDados) { Analisar(pDados, false, false, TVetorBool()); }
 
 void TEstatistica::Analisar(const TVetor& pDados, bool pFiltrarInf, bool pFiltrarInviaveis,
@@ -37,11 +39,8 @@ void TEstatistica::Analisar(const TVetor& pDados, bool pFiltrarInf, bool pFiltra
     Media = Desvio = -inf;
     return;
   }
-  const double n = static_cast<double>(retidos.size());
-  double soma = 0;
-  for (double x : retidos) soma += x;
-  Media = soma / n;
-  double quadrados = 0;
-  for (double x : retidos) quadrados += (x - Media) * (x - Media);
-  Desvio = std::pow(quadrados / n, 0.5);
+  // Values near the ends of the double range (1e308, 1e-300) have a finite mean and deviation:
+  // the sums and squares are scaled so that they stay inside it.
+  Media = MediaValores(retidos);
+  Desvio = DesvioPadraoPopulacao(retidos);
 }

@@ -45,6 +45,11 @@ TEST(Estatistica, Table) {
       {"all filtered out", {inf, -inf}, true, false, {}, {"+INF", "-INF", "0", "0"}},
       {"all infeasible", {1, 2}, false, true, {false, false}, {"+INF", "-INF", "0", "0"}},
       {"short feasibility counts the rest feasible", {1, 2, 3}, false, true, {false}, {"2", "3", "2.5", "0.5"}},
+      // Sums and squares of values near the ends of the double range leave it unless scaled.
+      {"equal values near the largest double", {1e308, 1e308}, false, false, {}, {"1E308", "1E308", "1E308", "0"}},
+      {"opposite values near the largest double", {-1.5e308, 1.5e308}, false, false, {}, {"-1.5E308", "1.5E308", "0", "1.5E308"}},
+      {"squares beyond the range", {1e200, 3e200}, false, false, {}, {"1E200", "3E200", "2E200", "1E200"}},
+      {"squares below the range", {1e-300, 3e-300}, false, false, {}, {"1E-300", "3E-300", "2E-300", "1E-300"}},
   };
   TEstatistica e;
   for (const Caso& c : casos) {
