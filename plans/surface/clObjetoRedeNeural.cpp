@@ -191,11 +191,8 @@ void TObjetoRedeNeural::AdmensionalisaPares() {
   for (int n = 0; n < NPares; ++n) {
     const TSolucaoItem& original = PontosOri[n];
     const TSolucaoItem& escalado = Pontos_Ad[n];
-    for (int i = 0; i < NTotalEntradas; ++i) escalado.X[i] = (original.X[i] - Minimo[i]) / (Maximo[i] - Minimo[i]);
-    for (int j = 0; j < NSaidas; ++j) {
-      const int r = NTotalEntradas + j;
-      escalado.Modelo().G[j] = (original.Modelo().G[j] - Minimo[r]) / (Maximo[r] - Minimo[r]);
-    }
+    for (int i = 0; i < NTotalEntradas; ++i) escalado.X[i] = Admensionalizar(i, original.X[i]);
+    for (int j = 0; j < NSaidas; ++j) escalado.Modelo().G[j] = Admensionalizar(NTotalEntradas + j, original.Modelo().G[j]);
   }
 }
 
@@ -235,9 +232,23 @@ void TObjetoRedeNeural::Treinamento() {
   PlotarGrafico();
 }
 
+// A range from near the lowest double to near the largest (-1e308 to 1e308) is wider than any
+// double: its width is infinite, and every value scaled by it would be 0 or NaN and every
+// prediction NaN. Such a range is worked in halves, which are finite; any other range by the
+// plain formulas.
+double TObjetoRedeNeural::Admensionalizar(int r, double valor) const {
+  const double largura = Maximo[r] - Minimo[r];
+  if (std::isfinite(largura)) return (valor - Minimo[r]) / largura;
+  return (valor / 2 - Minimo[r] / 2) / (Maximo[r] / 2 - Minimo[r] / 2);
+}
+
 double TObjetoRedeNeural::Desadmensionalizar(int j, double valor) const {
   const int r = NTotalEntradas + j;
-  return valor * (Maximo[r] - Minimo[r]) + Minimo[r];
+  const double largura = Maximo[r] - Minimo[r];
+  if (std::isfinite(largura)) return valor * largura + Minimo[r];
+  // From the range's lower end, half of the way twice: a prediction inside the range stays finite.
+  const double metade = valor * (Maximo[r] / 2 - Minimo[r] / 2);
+  return Minimo[r] + metade + metade;
 }
 
 void TObjetoRedeNeural::AvaliarPonto(const TVetor& X) {
@@ -245,7 +256,7 @@ void TObjetoRedeNeural::AvaliarPonto(const TVetor& X) {
   if (X.Length() < NTotalEntradas)
     throw ERedeNeural("Um ponto da rede neural precisa de " + IntToTexto(NTotalEntradas) + " entradas");
   // Points outside the ranges are scaled beyond [0, 1] and still evaluated.
-  for (int i = 0; i < NTotalEntradas; ++i) Entrada_Ad[i] = (X[i] - Minimo[i]) / (Maximo[i] - Minimo[i]);
+  for (int i = 0; i < NTotalEntradas; ++i) Entrada_Ad[i] = Admensionalizar(i, X[i]);
   PropagarEntradas();
   for (int j = 0; j < NSaidas; ++j) Resultado[j] = Desadmensionalizar(j, Saida_Rede1[j]);
 }

@@ -91,6 +91,9 @@ class TObjetoRedeNeural : public TObject {
   void RetroPropagarErro();
   void CarregarPar(int n);
   double ErroQuadratico();
+  // A value of range r (0-based: the inputs, then the outputs) scaled by that range into [0, 1]
+  // (beyond it outside the range).
+  double Admensionalizar(int r, double valor) const;
   // The scaled output j (0-based) in the units of the data.
   double Desadmensionalizar(int j, double valor) const;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "framework/Random.h"
 #include "framework/clFileVetorStr.h"
@@ -115,6 +116,42 @@ TEST(RedeNeural, RangesComeFromTheLimitsAndThePairsAndAConstantOutputGetsAWidthO
     rede.AvaliarPonto(x);
     EXPECT_GE(rede.Resultado[0], 7);
     EXPECT_LE(rede.Resultado[0], 7.01);
+  }
+}
+
+// An output range wider than any double (its ends near the lowest and the largest) is still a
+// range: the pairs are scaled into [0, 1], and predictions come back finite and inside it.
+TEST(RedeNeural, AnOutputRangeWiderThanAnyDoubleIsLearntAndPredictedFinite) {
+  const double maior = std::numeric_limits<double>::max();
+  const struct {
+    const char* oque;
+    double baixo, alto;
+  } casos[] = {{"from -1.5e308 to 1.5e308", -1.5e308, 1.5e308}, {"from the lowest double to the largest", -maior, maior}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.oque);
+    TObjetoRedeNeural rede(1, 0, 1, 1, 4);
+    rede.AdicionarLimitesExtremos(TVetor{0}, TVetor{1});
+    // y goes in a line from the low end at x = 0 to the high end at x = 1.
+    auto linha = [&](double x) { return c.baixo + x * c.alto - x * c.baixo; };
+    for (double x : {0.0, 0.25, 0.5, 0.75, 1.0}) rede.AdicionarPar(Par({x}, {linha(x)}));
+    bool graficoFinito = true;
+    rede.fOnPlotarAderencia = [&](const TMatriz&, const TMatriz& previstos) {
+      for (const TVetor& p : previstos) graficoFinito = graficoFinito && std::isfinite(p[1]);
+    };
+    rede.ResetaConstantes = true;
+    rede.CiclosLimite = 2000;
+    rede.AdmensionalisaPares();
+    rede.Treinamento();
+    EXPECT_TRUE(graficoFinito);
+    for (double x : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+      rede.AvaliarPonto(TVetor{x});
+      const double previsto = rede.Resultado[0];
+      ASSERT_TRUE(std::isfinite(previsto)) << x;
+      EXPECT_GE(previsto, c.baixo);
+      EXPECT_LE(previsto, c.alto);
+      // Within a tenth of the range (taken in halves, which are finite) of the line.
+      EXPECT_LE(std::fabs(previsto / 2 - linha(x) / 2), 0.1 * (c.alto / 2 - c.baixo / 2)) << x;
+    }
   }
 }
 
