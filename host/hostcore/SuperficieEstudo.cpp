@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/Exceptions.h"
+#include "framework/Somas.h"
 #include "framework/clRegional.h"
 #include "framework/unitStrings.h"
 #include "host/hostcore/PluginHost.h"
@@ -170,7 +171,7 @@ TAjusteSuperficie TSuperficieEstudo::Treinar(const std::vector<TSolucaoItem>& pP
   if (!exportacao.empty()) log(titulo + " exportada para " + exportacao);
 
   const std::size_t nSaidas = saidas_.size();
-  std::vector<double> somaQuadrados(nSaidas, 0.0);
+  std::vector<std::vector<double>> diferencas(nSaidas);
   ajuste.erroMaximo.assign(nSaidas, 0.0);
   for (const TSolucaoItem& s : ajuste.reais) {
     superficie->AdicionarPonto(s);
@@ -179,14 +180,15 @@ TAjusteSuperficie TSuperficieEstudo::Treinar(const std::vector<TSolucaoItem>& pP
     for (std::size_t j = 0; j < nSaidas; ++j) {
       previsto[j] = superficie->GetResultado(static_cast<int>(j) + 1);
       const double diferenca = std::fabs(previsto[j] - ValorSaida(s, saidas_[j]));
-      somaQuadrados[j] += diferenca * diferenca;
+      diferencas[j].push_back(diferenca);
       ajuste.erroMaximo[j] = std::max(ajuste.erroMaximo[j], diferenca);
     }
     ajuste.previstos.push_back(ComSaidas(s, [&](int j) { return previsto[static_cast<std::size_t>(j)]; }));
   }
   for (std::size_t j = 0; j < nSaidas; ++j) {
-    const double n = std::max<double>(1.0, static_cast<double>(ajuste.reais.size()));
-    ajuste.erroMedio.push_back(std::sqrt(somaQuadrados[j] / n));
+    // The RMS error of outputs near the ends of the double range (1e300, 1e-300) is finite and
+    // not 0: its squares are scaled so that they stay inside that range.
+    ajuste.erroMedio.push_back(RaizMediaQuadrados(diferencas[j]));
     log(titulo + ": " + saidas_[j].nome + " com erro médio " + FloatToTextoDigitos(ajuste.erroMedio[j], 6) +
         " e erro máximo " + FloatToTextoDigitos(ajuste.erroMaximo[j], 6));
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -157,6 +158,43 @@ TEST(ResponseSurface, AnInterpolationTrainsTheSurfaceOnThePlansDesigns) {
   };
   EXPECT_TRUE(linha("Superfície de resposta 'net': treinamento com 64 projetos, 2 entradas e 1 saída (f)"));
   EXPECT_TRUE(linha("Superfície de resposta 'net': f com erro médio "));
+}
+
+// Outputs near the ends of the double range: the predictions are finite and the RMS error is a
+// root mean square of the errors (between the largest error over the root of the count and the
+// largest error), not an infinity from squares beyond the range nor 0 from squares below it.
+TEST(ResponseSurface, ErrorsOfOutputsNearTheEndsOfTheDoubleRangeAreFinite) {
+  const struct {
+    const char* oque;
+    const char* formula;
+  } casos[] = {
+      {"outputs near 1e300", "x*10^300 + y"},
+      {"outputs near 1e-300", "x/10^300 + y/10^300"},
+      {"outputs from -1.7e308 to 1.7e308, a range wider than a double", "(2*x - 1) * 1.7*10^308 + y"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.oque);
+    FixarSemente(5);
+    TSetupGlobal estudo = EstudoSuperficie();
+    Ajustar(estudo, 2, "NumeroPontos", {"8"});
+    Ajustar(estudo, 5, "Input", {c.formula});
+    Ajustar(estudo, 8, "LimiteCiclosTreinamento", {"2000"});
+    const TVerificacaoEstudo verificacao = VerificarEstudo(estudo);
+    ASSERT_TRUE(verificacao.Valido());
+    TExecucaoEstudo execucao(verificacao.estudo);
+    std::vector<TAjusteSuperficie> ajustes;
+    execucao.OnAjuste = [&](const TAjusteSuperficie& a) { ajustes.push_back(a); };
+    execucao.Executar(false, TOptStatus());
+    ASSERT_EQ(ajustes.size(), 1u);
+    const TAjusteSuperficie& a = ajustes[0];
+    ASSERT_EQ(a.previstos.size(), 8u);
+    for (const TSolucaoItem& p : a.previstos) EXPECT_TRUE(std::isfinite(p.Modelo().Y[0]));
+    ASSERT_EQ(a.erroMedio.size(), 1u);
+    EXPECT_GT(a.erroMaximo[0], 0);
+    EXPECT_TRUE(std::isfinite(a.erroMaximo[0]));
+    EXPECT_GE(a.erroMedio[0], a.erroMaximo[0] / std::sqrt(8.0));
+    EXPECT_LE(a.erroMedio[0], a.erroMaximo[0]);
+  }
 }
 
 // A stop asked during the plan's designs ends the run there: no surface is trained on a part of
