@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/Rounding.h"
+#include "framework/Somas.h"
 #include "framework/clRegional.h"
 
 namespace {
@@ -70,7 +71,12 @@ bool ResolverGaussJordan(std::vector<double>& a, std::vector<double>& r, int m) 
 
 }  // namespace
 
-std::string TextoCoeficiente(double c) { return FloatToTexto(RoundToEven(c * 10000) / 10000); }
+// A coefficient rounded to 4 decimals. Beyond 1.8e304 the product by 10000 is no double (the text
+// read +INF); such a coefficient has no decimals to round and is written as it is.
+std::string TextoCoeficiente(double c) {
+  const double dezMilesimos = c * 10000;
+  return FloatToTexto(std::isfinite(dezMilesimos) ? RoundToEven(dezMilesimos) / 10000 : c);
+}
 
 void TPolyFit::Media(const TVetor& pX, const TVetor& pY) {
   CopiarVetor(X, pX);
@@ -82,10 +88,8 @@ void TPolyFit::Media(const TVetor& pX, const TVetor& pY) {
     Coef = TVetor();
     return;
   }
-  double soma = 0;
-  for (double y : pY) soma += y;
   nTermos = 1;
-  Coef = TVetor{soma / pY.Length()};
+  Coef = TVetor{MediaValores({pY.data(), static_cast<std::size_t>(pY.Length())})};
 }
 
 void TPolyFit::Interpolar(const TVetor& pX, const TVetor& pY, int pnTermos) {
@@ -110,12 +114,17 @@ void TPolyFit::Interpolar(const TVetor& pX, const TVetor& pY, int pnTermos) {
     return;
   }
 
+  // The fit runs on y divided by a power of two (exact) when y lies near the ends of the double
+  // range: y of 1e307 made the sums of y x^i, and y of 1e300 the squares of the correlation,
+  // infinite. The coefficients are multiplied back at the end. Ordinary y are taken as they are.
+  const double escala = EscalaPotenciaDois({Y.data(), static_cast<std::size_t>(n)});
+
   // Normal equations N c = r of the design matrix A[i][j] = x_i^j, built row by row without
   // keeping A: one pass over the points.
   const auto um = static_cast<std::size_t>(m);
   std::vector<double> normal(um * um, 0.0), r(um, 0.0), potencias(um);
   for (int k = 0; k < n; ++k) {
-    const double x = X[k], y = Y[k];
+    const double x = X[k], y = Y[k] / escala;
     potencias[0] = 1;
     for (std::size_t j = 1; j < um; ++j) potencias[j] = potencias[j - 1] * x;
     for (std::size_t i = 0; i < um; ++i) {
@@ -127,7 +136,11 @@ void TPolyFit::Interpolar(const TVetor& pX, const TVetor& pY, int pnTermos) {
     for (std::size_t j = 0; j < i; ++j) normal[i * um + j] = normal[j * um + i];
 
   error = !TemValoresDistintos(X, n, m) || !ResolverGaussJordan(normal, r, m);
-  for (int j = 0; j < m; ++j) Coef[j] = r[static_cast<std::size_t>(j)];
+  // A coefficient beyond the range of a double (a slope of 2e318) makes no curve either.
+  for (int j = 0; j < m; ++j) {
+    Coef[j] = r[static_cast<std::size_t>(j)] * escala;
+    error = error || !std::isfinite(Coef[j]);
+  }
   if (error) {
     fCorrel = 0;
     return;
@@ -135,13 +148,13 @@ void TPolyFit::Interpolar(const TVetor& pX, const TVetor& pY, int pnTermos) {
 
   // Coefficient of determination, with SST taken about the mean (no cancellation of large sums).
   double media = 0;
-  for (int k = 0; k < n; ++k) media += Y[k];
+  for (int k = 0; k < n; ++k) media += Y[k] / escala;
   media /= n;
   double sse = 0, sst = 0;
   for (int k = 0; k < n; ++k) {
-    const double residuo = Calcular(X[k]) - Y[k];
+    const double residuo = Calcular(X[k]) / escala - Y[k] / escala;
     sse += residuo * residuo;
-    sst += (Y[k] - media) * (Y[k] - media);
+    sst += (Y[k] / escala - media) * (Y[k] / escala - media);
   }
   const double q = sst != 0 ? sse / sst : 0;
   fCorrel = q >= 1 ? 0 : 1 - q;

@@ -151,6 +151,37 @@ TEST(CurveFit, DataThatCannotDetermineTheCurve) {
   EXPECT_EQ(quinto.Polinomio(), "1*X^5");
 }
 
+// Values near the ends of the double range fit as ordinary ones do: the sums of the normal system
+// and the squares of the correlation do not leave the range (no infinite coefficient, no NaN R²).
+TEST(CurveFit, FitsOfValuesNearTheEndsOfTheDoubleRange) {
+  const struct {
+    const char* oque;
+    TRegressaoTipo tipo;
+    TVetor x, y;
+    double xProva, yProva;  // the curve at xProva
+    double r2;              // its correlation, to 1e-9
+  } casos[] = {
+      {"a line through y of 1e300", rtLinear, TVetor{0, 1, 2, 3}, TVetor{1e300, 3e300, 5e300, 7e300}, 1.5, 4e300, 1},
+      {"a line through y of 1e307", rtLinear, TVetor{0, 1, 2, 3}, TVetor{1e307, 3e307, 5e307, 7e307}, 1.5, 4e307, 1},
+      {"a line near y of 1e300", rtLinear, TVetor{0, 1, 2, 3}, TVetor{1e300, 3e300, 4e300, 7e300}, 1.5, 3.75e300, 0.96267},
+      {"the mean of two values of 1e308", rtMedia, TVetor{0, 1}, TVetor{1e308, 1e308}, 5, 1e308, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.oque);
+    TCurveFit fit;
+    fit.SetTipo(c.tipo);
+    fit.Interpolar(c.x, c.y);
+    ASSERT_TRUE(fit.Valido());
+    EXPECT_NEAR(fit.Calcular(c.xProva) / c.yProva, 1, 1e-12);
+    EXPECT_NEAR(fit.Correlacao(), c.r2, 1e-4);
+    EXPECT_EQ(fit.Polinomio().find("INF"), std::string::npos) << fit.Polinomio();
+  }
+  // A slope of 2e318 is no double: that line cannot be drawn.
+  TCurveFit fora;
+  fora.Interpolar(TVetor{0, 1e-10}, TVetor{-1e308, 1e308});
+  EXPECT_FALSE(fora.Valido());
+}
+
 TEST(CurveFit, TheSameKindKeepsTheFitAnotherForgetsIt) {
   TCurveFit fit;
   fit.Interpolar(TVetor{0, 1, 2}, TVetor{1, 3, 5});
