@@ -209,6 +209,8 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
   versao_ = leitura.versao != 0 ? leitura.versao : kVersaoRegistro;
   retomada.projetos = leitura.projetos;
   retomada.concluido = concluido_ = leitura.concluido;
+  retomada.temSemente = leitura.temSemente;
+  retomada.semente = leitura.semente;
   if (leitura.parcialDescartado)
     retomada.avisos.push_back("the last entry of " + caminho + " was cut short when the run stopped; it is left out");
   if (pPrecisaEstado && !retomada.concluido) {
@@ -230,7 +232,7 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
   return retomada;
 }
 
-void TGravacaoResultados::Iniciar(bool pRetomar, const THistoricoProjetos& pRecuperados) {
+void TGravacaoResultados::Iniciar(bool pRetomar, const THistoricoProjetos& pRecuperados, std::uint64_t pSemente) {
   // A resume trains its surfaces again; the table of an earlier run's surfaces goes. A finished
   // run evaluates and trains nothing more, so its table is its result and stays.
   if (!(pRetomar && concluido_)) pasta_.Apagar(kSuperficies);
@@ -240,7 +242,7 @@ void TGravacaoResultados::Iniciar(bool pRetomar, const THistoricoProjetos& pRecu
     versao_ = kVersaoRegistro;
   }
   registro_ = pasta_.Anexar(kRegistro, tamanhoRegistro_);
-  if (tamanhoRegistro_ == 0) registro_.Escrever(LinhaCabecalhoRegistro(impressao_, versao_));
+  if (tamanhoRegistro_ == 0) registro_.Escrever(LinhaCabecalhoRegistro(impressao_, versao_) + LinhaSemente(pSemente, versao_));
   // history.csv is the record's view: a resume keeps the rows a stopped run wrote of the record's
   // designs and rebuilds the rest from the record; anything else in it goes.
   const TPrefixoHistorico mantido = pRetomar ? PrefixoHistorico(pRecuperados.Tamanho()) : TPrefixoHistorico{};

@@ -29,6 +29,8 @@ struct TRetomada {
   bool temStatus = false;  // the optimiser's saved state is in status
   bool concluido = false;  // the run finished: nothing is left to evaluate
   int projetos = 0;        // designs recovered
+  bool temSemente = false;  // the record keeps the seed the run began with, in semente
+  std::uint64_t semente = 0;
   std::vector<std::string> avisos;
 };
 
@@ -48,8 +50,9 @@ class TGravacaoResultados {
   // when they are another study's, damaged or incomplete; no file is changed then.
   TRetomada Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvaliador);
   // Starts the files: empty for a new run; for a resume the record keeps its complete entries and
-  // history.csv is rebuilt from pRecuperados, the designs read back.
-  void Iniciar(bool pRetomar, const THistoricoProjetos& pRecuperados);
+  // history.csv is rebuilt from pRecuperados, the designs read back. A record begun here keeps
+  // pSemente, the seed of the run's random draws, so that a resume draws what this run draws.
+  void Iniciar(bool pRetomar, const THistoricoProjetos& pRecuperados, std::uint64_t pSemente);
 
   void Projeto(const TSolucaoItem& pSolucao);
   // Writes the record's pending lines (the end of a batch of designs).

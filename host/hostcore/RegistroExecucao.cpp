@@ -337,6 +337,15 @@ bool LerMarca(std::string_view conteudo, std::string_view tipo, long long& n) {
   return campos.Proximo(t) && t == tipo && campos.Inteiro(n) && n >= 0 && campos.Fim();
 }
 
+// The seed of a seed line ("seed 12345"): a whole number of 64 bits, without sign.
+bool LerSemente(std::string_view conteudo, std::uint64_t& semente) {
+  constexpr std::string_view kTipo = "seed ";
+  if (!conteudo.starts_with(kTipo) || conteudo.size() == kTipo.size() || conteudo[kTipo.size()] == '-') return false;
+  const char* const fim = conteudo.data() + conteudo.size();
+  auto [lido, erro] = std::from_chars(conteudo.data() + kTipo.size(), fim, semente);
+  return erro == std::errc() && lido == fim;
+}
+
 }  // namespace
 
 std::uint32_t SomaVerificacao(std::string_view pTexto) {
@@ -526,6 +535,7 @@ void AcrescentarLinhaProjeto(std::string& pDestino, const TSolucaoItem& s, int p
   pDestino += '\n';
 }
 
+std::string LinhaSemente(std::uint64_t pSemente, int pVersao) { return Fechar("seed " + std::to_string(pSemente), pVersao); }
 std::string LinhaEstadoSalvo(int pProjetos, int pVersao) { return Fechar("s " + std::to_string(pProjetos), pVersao); }
 std::string LinhaConcluido(int pProjetos, int pVersao) { return Fechar("end " + std::to_string(pProjetos), pVersao); }
 
@@ -651,6 +661,11 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
     ++leitura_.projetos;
     SomarUm(numeroProximo_);
     projeto_(std::move(s));
+  } else if (conteudo.starts_with("seed")) {
+    // The run's seed comes right after the first line, before anything else of the run.
+    if (numero != 2) throw danificada("a seed out of place");
+    if (!LerSemente(conteudo, leitura_.semente)) throw danificada("not a seed");
+    leitura_.temSemente = true;
   } else {
     long long n = 0;
     if (LerMarca(conteudo, "s", n)) leitura_.estadoSalvo = true;

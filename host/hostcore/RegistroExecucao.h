@@ -6,6 +6,8 @@
 // recognises every design it evaluated.
 //
 //   orvalis-record 2 <study fingerprint>      first line: the format and the study it belongs to
+//   seed <n>                                  second line: the seed of the run's random draws (a
+//                                             record written before runs kept it has none)
 //   d <id> <n> X... <n> V... <n> W... <n> K... <n> Y... <n> M... <n> R... <n> G... <flags> <level>
 //   s <designs>                               the optimiser's state was saved after that many designs
 //   end <designs>                             the run finished
@@ -36,6 +38,7 @@ std::string LinhaCabecalhoRegistro(std::string_view pImpressao, int pVersao = kV
 std::string LinhaProjeto(const TSolucaoItem& pSolucao, int pVersao = kVersaoRegistro);
 // The same line appended to pDestino, for a writer that gathers lines in one text.
 void AcrescentarLinhaProjeto(std::string& pDestino, const TSolucaoItem& pSolucao, int pVersao = kVersaoRegistro);
+std::string LinhaSemente(std::uint64_t pSemente, int pVersao = kVersaoRegistro);
 std::string LinhaEstadoSalvo(int pProjetos, int pVersao = kVersaoRegistro);
 std::string LinhaConcluido(int pProjetos, int pVersao = kVersaoRegistro);
 
@@ -46,6 +49,8 @@ struct TLeituraRegistro {
   bool estadoSalvo = false;         // the optimiser's state was saved at least once
   bool concluido = false;           // the run finished
   bool parcialDescartado = false;   // a last entry cut short was left out
+  bool temSemente = false;          // the record keeps the run's seed, in semente
+  std::uint64_t semente = 0;
   std::uint64_t tamanhoValido = 0;  // the bytes of the complete lines
 };
 

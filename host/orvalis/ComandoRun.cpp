@@ -132,7 +132,7 @@ int ComandoRun(const TArgumentosRun& a) {
   const std::uint64_t limiteMemoria = LimitarMemoria();
   bool semMemoria = false;
   // Every run has a seed, printed in its summary, so that any run can be repeated exactly.
-  const std::uint64_t semente = a.semente ? *a.semente : std::random_device()();
+  std::uint64_t semente = a.semente ? *a.semente : std::random_device()();
   FixarSemente(semente);
   std::unique_ptr<hostcore::TExecucaoEstudo> execucao;
   try {
@@ -187,6 +187,16 @@ int ComandoRun(const TArgumentosRun& a) {
         return kFalhou;
       }
       retomada = gravacao->Ler(otimizacao, avaliador);
+      // A resume draws what the run it goes on with drew: a random plan made again with another
+      // seed would be another plan, and an optimiser started again before its first saved state
+      // would start from other designs than those recorded.
+      if (retomada.temSemente) {
+        if (a.semente && *a.semente != retomada.semente && !retomada.concluido)
+          throw hostcore::ERegistroInvalido("the run in " + pasta + " began with seed " + std::to_string(retomada.semente) +
+                                            ", which a resume goes on with; give that --seed or none");
+        semente = retomada.semente;
+        resumo.semente = semente;
+      }
       // The best recovered value is among the recovered optimum's designs: a design of the best
       // first objective is either kept there or beaten or equalled in it by one that is.
       for (const TSolucaoItem& s : gravacao->Otimo()) melhor.Considerar(s);
@@ -197,7 +207,7 @@ int ComandoRun(const TArgumentosRun& a) {
         throw hostcore::ERegistroInvalido(pasta + "/evaluations.txt: design " + std::to_string(repetido) +
                                           " repeats a design recorded before it");
       for (const std::string& aviso : retomada.avisos) std::fprintf(stderr, "orvalis: warning: %s\n", aviso.c_str());
-      gravacao->Iniciar(true, avaliador.Projetos());
+      gravacao->Iniciar(true, avaliador.Projetos(), semente);
     }
   } catch (const hostcore::ERegistroInvalido& erro) {
     std::fprintf(stderr, "orvalis: cannot resume: %s; the files are left as they are\n", erro.what());
@@ -229,7 +239,7 @@ int ComandoRun(const TArgumentosRun& a) {
     try {
       if (!iniciado) {
         iniciado = true;
-        gravacao->Iniciar(false, {});
+        gravacao->Iniciar(false, {}, semente);
         for (const std::string& linha : logPendente) gravacao->Log(linha);
         logPendente.clear();
       }
@@ -281,6 +291,9 @@ int ComandoRun(const TArgumentosRun& a) {
     TVigiaInterrupcao vigia(pararPedido, [&] {
       return iniciado ? retomar : "\n" + std::string(kParadoAntesDoPrimeiro);
     }, kInterrompido);
+    // The run's draws start from its seed here, once the study is loaded and the record read, in
+    // a new run and in a resume alike.
+    FixarSemente(semente);
     execucao->Executar(a.retomar && (!otimizacao || retomada.temStatus), retomada.status);
   } catch (const std::exception& erro) {
     progresso.Limpar();

@@ -20,6 +20,7 @@
 
 #include "framework/clFileVetorStr.h"
 #include "host/hostcore/ExecucaoEstudo.h"
+#include "host/hostcore/PluginHost.h"
 #include "host/hostcore/RegistroExecucao.h"
 #include "tests/host/ProgramaOrvalis.h"
 
@@ -185,6 +186,74 @@ TEST(RunResults, AResumeEndsWithTheHistoryOfAnUnbrokenRun) {
     EXPECT_NE(texto.find("2,000 evaluations, 2,000 distinct designs"), std::string::npos) << texto;
     EXPECT_EQ(Ler(pasta + "evaluations.txt"), registro);
     EXPECT_EQ(Ler(pasta + "history.csv"), historico);
+  }
+}
+
+namespace {
+
+// The low-discrepancy example with a plan of random designs in its plan's place.
+std::string PlanoAleatorio(const testsupport::ScratchFolder& dir, int pontos) {
+  TSetupGlobal estudo = hostcore::LerEstudo(kExemplos + "lowdisc.study");
+  estudo.SubstituirItem("PlanLowDisc", hostcore::CriarPlugin(std::string("DOE\\PlanChance.dll"), hostcore::TRespostasHost())
+                                           ->Setup()
+                                           .GetItemTipo("PlanChance", 1));
+  estudo.SetPropriedadeValor("PlanChance", "NumeroPontos", TVetorStr{std::to_string(pontos)});
+  TVetorStr linhas{"// a random plan"};
+  AdicionarVetorStrToVetorStr(linhas, estudo.ExportToVetorStr());
+  std::string arquivo = dir.Path() + "aleatorio.study";
+  SalvarVetorStr(linhas, arquivo, true);
+  return arquivo;
+}
+
+}  // namespace
+
+// A run stopped and resumed without --seed goes on with the draws of the run it resumes, and ends
+// with the files of that run unbroken: a random plan is made again as it was (with a seed of its
+// own it was another plan, whose designs went on the record beside the first plan's), and an
+// optimiser that saved no state yet starts again from the designs recorded. A resume with another
+// seed is refused.
+TEST(RunResults, AResumeGoesOnWithTheSeedOfTheRunItResumes) {
+  testsupport::ScratchFolder dir;
+  const struct {
+    const char* nome;
+    std::string estudo;
+    std::string corte;  // the record is cut before the first line that starts so
+  } casos[] = {
+      {"a random plan", PlanoAleatorio(dir, 600), "d 301 "},
+      {"an optimiser before its first saved state", kExemplos + "box.study", "s "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string inteira = dir.Path() + "inteira/", parada = dir.Path() + "parada/";
+    fs::remove_all(inteira);
+    std::string texto;
+    ASSERT_EQ(Executar({"run", c.estudo, "--out", inteira, "--quiet"}, texto), 0) << texto;
+    const std::string registro = Ler(inteira + "evaluations.txt");
+    const std::size_t linhaSemente = registro.find('\n') + 1;
+    ASSERT_EQ(registro.compare(linhaSemente, 5, "seed "), 0) << registro.substr(0, 200);
+    const std::string semente = registro.substr(linhaSemente + 5, registro.find(' ', linhaSemente + 5) - linhaSemente - 5);
+    const std::size_t corte = registro.find("\n" + c.corte) + 1;
+    ASSERT_GT(corte, linhaSemente);
+    for (const char* outra : {"", "1"}) {
+      SCOPED_TRACE(outra);
+      fs::remove_all(parada);
+      fs::copy(inteira, parada);
+      fs::remove(parada + "status.txt");
+      ASSERT_TRUE(platform::WriteFileAtomic(parada + "evaluations.txt", registro.substr(0, corte)));
+      std::vector<std::string> argumentos{"run", c.estudo, "--out", parada, "--quiet", "--resume"};
+      if (*outra) {
+        argumentos.insert(argumentos.end(), {"--seed", semente + outra});
+        const std::map<std::string, std::string> antes = Arquivos(parada);
+        texto.clear();
+        EXPECT_EQ(Executar(argumentos, texto), 1) << texto;
+        EXPECT_NE(texto.find("began with seed " + semente + ", which a resume goes on with"), std::string::npos) << texto;
+        EXPECT_EQ(Arquivos(parada), antes);
+        continue;
+      }
+      ASSERT_EQ(Executar(argumentos, texto), 0) << texto;
+      EXPECT_EQ(Ler(parada + "evaluations.txt"), registro);
+      EXPECT_EQ(Ler(parada + "history.csv"), Ler(inteira + "history.csv"));
+    }
   }
 }
 

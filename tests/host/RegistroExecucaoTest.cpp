@@ -157,6 +157,41 @@ TEST(RunRecord, ADesignLineIsReadOnlyWhenEveryFieldIsWhole) {
   }
 }
 
+TEST(RunRecord, TheRunsSeedIsReadFromTheLineAfterTheFirstOnly) {
+  const std::string cabecalho = LinhaCabecalhoRegistro("0123456789abcdef");
+  const std::string projeto = LinhaProjeto(Projeto(1, TVetor{1, 2}, 5));
+  TLeituraRegistro leitura;
+  // Every seed of 64 bits reads back; a record without the line has none.
+  for (std::uint64_t semente : {std::uint64_t{0}, std::uint64_t{4}, std::numeric_limits<std::uint64_t>::max()}) {
+    ASSERT_EQ(LinhaSemente(semente), LinhaComSoma("seed " + std::to_string(semente)));
+    ASSERT_EQ(LerTudo(cabecalho + LinhaSemente(semente) + projeto, leitura).size(), 1u);
+    EXPECT_TRUE(leitura.temSemente);
+    EXPECT_EQ(leitura.semente, semente);
+  }
+  ASSERT_EQ(LerTudo(cabecalho + projeto, leitura).size(), 1u);
+  EXPECT_FALSE(leitura.temSemente);
+  const struct {
+    std::string texto;
+    const char* motivo;
+  } casos[] = {
+      {cabecalho + projeto + LinhaSemente(4), "line 3 is damaged (a seed out of place)"},
+      {cabecalho + LinhaSemente(4) + LinhaSemente(4), "line 3 is damaged (a seed out of place)"},
+      {cabecalho + LinhaComSoma("seed -1"), "line 2 is damaged (not a seed)"},
+      {cabecalho + LinhaComSoma("seed 18446744073709551616"), "line 2 is damaged (not a seed)"},
+      {cabecalho + LinhaComSoma("seed 4 4"), "line 2 is damaged (not a seed)"},
+      {cabecalho + LinhaComSoma("seed "), "line 2 is damaged (not a seed)"},
+      {cabecalho + LinhaComSoma("seed"), "line 2 is damaged (not a seed)"},
+  };
+  for (const auto& caso : casos) {
+    try {
+      LerTudo(caso.texto, leitura);
+      ADD_FAILURE() << "read: " << caso.texto;
+    } catch (const ERegistroInvalido& erro) {
+      EXPECT_STREQ(erro.what(), caso.motivo) << caso.texto;
+    }
+  }
+}
+
 TEST(RunRecord, ANumberThatRepeatsTheTextBeforeItReadsAsItsOwnText) {
   // An objective is often an attribute's value, so a line repeats that number's text: each field
   // is still read whole, whatever it shares with the one before it.
