@@ -123,7 +123,25 @@ TAjusteSuperficie TSuperficieEstudo::Treinar(const std::vector<TSolucaoItem>& pP
     return ajuste;
   }
   auto quantos = [](std::size_t n, const char* um, const char* varios) { return IntToTexto(static_cast<long long>(n)) + " " + (n == 1 ? um : varios); };
-  log(titulo + ": treinamento com " + quantos(ajuste.reais.size(), "projeto", "projetos") + ", " +
+  // A design with an output that is no finite number (an Octave model gives Inf without an error)
+  // cannot be scaled into the network's ranges: one such pair made every weight, and so every
+  // prediction, NaN. The network learns from the others; the design keeps its place among the
+  // designs shown, with the surface's prediction beside its value, and takes no part in the errors.
+  auto saidasFinitas = [this](const TSolucaoItem& s) {
+    return std::all_of(saidas_.begin(), saidas_.end(), [&](const TSaidaSuperficie& saida) { return std::isfinite(ValorSaida(s, saida)); });
+  };
+  std::vector<const TSolucaoItem*> treino;
+  for (const TSolucaoItem& s : ajuste.reais)
+    if (saidasFinitas(s)) treino.push_back(&s);
+  if (treino.size() < ajuste.reais.size())
+    log(titulo + ": " + quantos(ajuste.reais.size() - treino.size(), "projeto fica", "projetos ficam") +
+        " fora do treinamento, com saídas que não são números finitos");
+  if (treino.empty()) {
+    ajuste.reais.clear();
+    return ajuste;
+  }
+  ajuste.aprendidos = treino.size();
+  log(titulo + ": treinamento com " + quantos(treino.size(), "projeto", "projetos") + ", " +
       quantos(static_cast<std::size_t>(disciplina_.Variaveis.GetTotalItensTipo("VariavelComum")), "entrada", "entradas") +
       " e " + quantos(saidas_.size(), "saída", "saídas") + " (" + nomes + ")");
 
@@ -134,12 +152,12 @@ TAjusteSuperficie TSuperficieEstudo::Treinar(const std::vector<TSolucaoItem>& pP
   superficie->fOnPlotarBarraProgresso = [this](double valor) {
     if (OnProgresso) OnProgresso(std::clamp(valor, 0.0, 1.0));
   };
-  superficie->fOnPlotarAderencia = [this, &ajuste](const TMatriz&, const TMatriz& pRede) {
+  superficie->fOnPlotarAderencia = [this, &ajuste, &treino](const TMatriz&, const TMatriz& pRede) {
     if (!OnAderencia) return;
     // Row n is pair n: its inputs X, then each output as the surface predicts it.
     TVetorSolucaoItem previstos;
-    for (int n = 0; n < pRede.Length() && n < static_cast<int>(ajuste.reais.size()); ++n) {
-      const TSolucaoItem& real = ajuste.reais[static_cast<std::size_t>(n)];
+    for (int n = 0; n < pRede.Length() && n < static_cast<int>(treino.size()); ++n) {
+      const TSolucaoItem& real = *treino[static_cast<std::size_t>(n)];
       const TVetor& linha = pRede[n];
       const int entradas = real.X.Length();
       previstos.Append(ComSaidas(real, [&](int j) { return entradas + j < linha.Length() ? linha[entradas + j] : 0.0; }));
@@ -156,11 +174,11 @@ TAjusteSuperficie TSuperficieEstudo::Treinar(const std::vector<TSolucaoItem>& pP
   }
   superficie->AdicionarLimitesExtremos(minimo, maximo);
   superficie->LimparPontos();
-  for (const TSolucaoItem& s : ajuste.reais) {
+  for (const TSolucaoItem* s : treino) {
     TSolucaoItem par;
-    par.ID = s.ID;
-    par.X = Copia(s.X);
-    for (const TSaidaSuperficie& saida : saidas_) par.Modelo().G.Append(ValorSaida(s, saida));
+    par.ID = s->ID;
+    par.X = Copia(s->X);
+    for (const TSaidaSuperficie& saida : saidas_) par.Modelo().G.Append(ValorSaida(*s, saida));
     superficie->AdicionarPar(par);
   }
   // A first training always starts from new weights (the plug-in sees to that); "ResetarConstantes"
@@ -177,8 +195,10 @@ TAjusteSuperficie TSuperficieEstudo::Treinar(const std::vector<TSolucaoItem>& pP
     superficie->AdicionarPonto(s);
     superficie->Analisar();
     std::vector<double> previsto(nSaidas);
+    const bool aprendido = saidasFinitas(s);
     for (std::size_t j = 0; j < nSaidas; ++j) {
       previsto[j] = superficie->GetResultado(static_cast<int>(j) + 1);
+      if (!aprendido) continue;
       const double diferenca = std::fabs(previsto[j] - ValorSaida(s, saidas_[j]));
       diferencas[j].push_back(diferenca);
       ajuste.erroMaximo[j] = std::max(ajuste.erroMaximo[j], diferenca);

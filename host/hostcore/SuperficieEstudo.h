@@ -39,12 +39,13 @@ struct TAjusteSuperficie {
   std::string nome;   // the surface element's name
   std::string serie;  // the chart series its fit goes to (its graphic output)
   std::vector<TSaidaSuperficie> saidas;
-  std::vector<TSolucaoItem> reais;      // the designs it learnt from
+  std::vector<TSolucaoItem> reais;      // the designs evaluated without error
+  std::size_t aprendidos = 0;           // how many of them it learnt from: those whose outputs are finite
   // The same designs with its predictions in place of its outputs (and of the constraints and
   // objectives that read them).
   std::vector<TSolucaoItem> previstos;
-  std::vector<double> erroMedio;   // per output: the root of the mean squared difference
-  std::vector<double> erroMaximo;  // per output: the largest difference
+  std::vector<double> erroMedio;   // per output: the root of the mean squared difference, over those learnt
+  std::vector<double> erroMaximo;  // per output: the largest difference, over those learnt
 };
 
 class TSuperficieEstudo {

@@ -116,9 +116,12 @@ bool TodosFalharam(const hostcore::TAvaliadorEstudo& avaliador, int recuperados)
   return novos > 0 && avaliador.NumFalhas() == novos;
 }
 
-// "Response surface 'net' (64 designs): f RMS error 0.0012, largest 0.0034".
+// "Response surface 'net' (64 designs): f RMS error 0.0012, largest 0.0034"; "(64 designs, 61
+// learnt)" when some designs had outputs that are no finite numbers.
 std::string TextoAjuste(const hostcore::TAjusteSuperficie& a) {
-  std::string texto = "Response surface '" + a.nome + "' (" + ComMilhares(static_cast<long long>(a.reais.size())) + " designs):";
+  std::string texto = "Response surface '" + a.nome + "' (" + ComMilhares(static_cast<long long>(a.reais.size())) + " designs";
+  if (a.aprendidos < a.reais.size()) texto += ", " + ComMilhares(static_cast<long long>(a.aprendidos)) + " learnt";
+  texto += "):";
   for (std::size_t j = 0; j < a.saidas.size(); ++j)
     texto += std::string(j ? "," : "") + " " + a.saidas[j].nome + " RMS error " + FloatToTextoAuto(a.erroMedio[j], 6, true) +
              ", largest " + FloatToTextoAuto(a.erroMaximo[j], 6, true);

@@ -12,7 +12,9 @@
 #include "framework/Random.h"
 #include "host/hostcore/ExecucaoEstudo.h"
 #include "host/hostcore/VerificacaoEstudo.h"
+#include "platform/Process.h"
 #include "tests/host/EstudoBox.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace hostcore;
 
@@ -195,6 +197,53 @@ TEST(ResponseSurface, ErrorsOfOutputsNearTheEndsOfTheDoubleRangeAreFinite) {
     EXPECT_GE(a.erroMedio[0], a.erroMaximo[0] / std::sqrt(8.0));
     EXPECT_LE(a.erroMedio[0], a.erroMaximo[0]);
   }
+}
+
+// An Octave model gives Inf for some designs without an error: the surface learns from the other
+// designs, its predictions are numbers, and the designs given Inf keep their place with a
+// prediction beside them and no part in the errors.
+TEST(ResponseSurface, DesignsWithOutputsThatAreNoFiniteNumbersAreLeftOutOfTheTraining) {
+  testsupport::ScratchFolder dir;
+  TSetupGlobal estudo = EstudoSuperficie();
+  TSetupItem octave = estudo_box::ItemRegistrado("Solver\\EvalNumOpen.dll", "EvalNumOpen");
+  octave.SetPropriedadeValor("Executavel", TVetorStr{platform::FindProgram("octave-cli")});
+  octave.SetPropriedadeValor("Input", TVetorStr{dir.Write("modelo.m", "if x < 0.3\n  f = Inf;\nelse\n  f = x^2 + y/2;\nend\n")});
+  octave.SetPropriedadeValor("Entrada", TVetorStr{"X1>x", "X2>y"});
+  octave.SetPropriedadeValor("Saida", TVetorStr{"Y1>f"});
+  estudo.SubstituirItem(4, octave);
+  Ajustar(estudo, 2, "NumeroPontos", {"8"});
+  Ajustar(estudo, 8, "LimiteCiclosTreinamento", {"2000"});
+  const TVerificacaoEstudo verificacao = VerificarEstudo(estudo);
+  ASSERT_TRUE(verificacao.Valido());
+  FixarSemente(5);
+  TExecucaoEstudo execucao(verificacao.estudo);
+  std::vector<std::string> log;
+  std::vector<TAjusteSuperficie> ajustes;
+  std::vector<int> graficos;
+  execucao.OnLog = [&](const std::string& linha) { log.push_back(linha); };
+  execucao.OnGrafico = [&](const std::string&, const TVetorSolucaoItem& s) { graficos.push_back(s.Length()); };
+  execucao.OnAjuste = [&](const TAjusteSuperficie& a) { ajustes.push_back(a); };
+  execucao.Executar(false, TOptStatus());
+  ASSERT_EQ(ajustes.size(), 1u);
+  const TAjusteSuperficie& a = ajustes[0];
+  ASSERT_EQ(a.reais.size(), 8u);
+  ASSERT_EQ(a.previstos.size(), 8u);
+  std::size_t infinitos = 0;
+  for (std::size_t n = 0; n < a.reais.size(); ++n) {
+    const double real = a.reais[n].Modelo().Y[0], previsto = a.previstos[n].Modelo().Y[0];
+    EXPECT_TRUE(std::isfinite(previsto)) << n;
+    if (std::isinf(real)) ++infinitos;
+    else EXPECT_NEAR(previsto, real, 0.3) << n;
+  }
+  ASSERT_GT(infinitos, 0u);
+  EXPECT_EQ(a.aprendidos, 8 - infinitos);
+  for (int n : graficos) EXPECT_EQ(n, static_cast<int>(a.aprendidos));  // the fit chart shows the pairs learnt
+  EXPECT_TRUE(std::isfinite(a.erroMedio[0]));
+  EXPECT_GT(a.erroMaximo[0], 0);
+  EXPECT_TRUE(std::isfinite(a.erroMaximo[0]));
+  const std::string fora = "Superfície de resposta 'net': " + std::to_string(infinitos) +
+                           (infinitos == 1 ? " projeto fica" : " projetos ficam") + " fora do treinamento";
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(fora, 0) == 0; }));
 }
 
 // A stop asked during the plan's designs ends the run there: no surface is trained on a part of
