@@ -49,7 +49,8 @@ void TExpFit::Interpolar(const TVetor& pX, const TVetor& pY) {
     Interpolador.Interpolar(ttX, ttY, 2);
     valido_ = Interpolador.Valido();
     if (valido_) {
-      a = std::exp(Interpolador.Coef[0]);
+      lnA_ = Interpolador.Coef[0];
+      a = std::exp(lnA_);
       b = Interpolador.Coef[1];
     }
   }
@@ -59,7 +60,12 @@ void TExpFit::Interpolar(const TVetor& pX, const TVetor& pY) {
 }
 
 double TExpFit::Calcular(double pX) const {
-  const double y = aa * std::exp(bb * pX) + cc;
+  double y = aa * std::exp(bb * pX);
+  // a fitted far from x = 0 can lie beyond the range of a double (e^-811 for 50 % a year fitted to
+  // the years 2000 on): a is then 0 or infinite and the product 0 or NaN, not the curve through
+  // the points. The curve is then taken from the exponent's sum, the same value.
+  if (aa == a && (y == 0 || !std::isfinite(y))) y = std::exp(lnA_ + bb * pX);
+  y += cc;
   return std::isfinite(y) ? y : 0;
 }
 

@@ -2,6 +2,7 @@
 // The exponential curve aa * e^(bb * x) + cc fitted to a chart series through a straight line
 // through (x, ln y).
 
+#include <limits>
 #include <string>
 
 #include "framework/tpMatrix.h"
@@ -29,6 +30,8 @@ class TExpFit {
  private:
   TVetor ttX, ttY;
   double a = 0, b = 0;
+  // ln a, the line's constant, kept so that the curve is known where a itself is no double.
+  double lnA_ = -std::numeric_limits<double>::infinity();
   TArray<tpunt> Epoints1;
   bool ePower = false;  // b is kept as the exponent, not turned into a base
   TVetor X, Y;

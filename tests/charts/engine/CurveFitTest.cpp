@@ -96,6 +96,29 @@ TEST(CurveFit, ExponentialThroughTwoTimesEToTheX) {
 
 // A point repeats its neighbour only when both coordinates do: (1, 2) stays beside (0, 2), so
 // the line through (x, ln y) is fitted through three points, not through (0, 2) and (2, 8).
+// A curve fitted far from x = 0 has a factor aa beyond the range of a double (0 or +INF): the
+// curve still goes through the points.
+TEST(CurveFit, AnExponentialWhoseFactorIsNoDoubleStillFollowsThePoints) {
+  const struct {
+    const char* oque;
+    TVetor x, y;
+    double xProva, yProva;
+  } casos[] = {
+      {"50 % a year from the year 2000", TVetor{2000, 2001, 2002}, TVetor{1, 1.5, 2.25}, 2003, 3.375},
+      {"1e300 falling tenfold from x = 100", TVetor{100, 101}, TVetor{1e300, 1e299}, 102, 1e298},
+      {"1e-300 growing tenfold from x = 100", TVetor{100, 101}, TVetor{1e-300, 1e-299}, 102, 1e-298},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.oque);
+    TCurveFit fit;
+    fit.SetTipo(rtExponencial);
+    fit.Interpolar(c.x, c.y);
+    ASSERT_TRUE(fit.Valido());
+    for (int i = 0; i < c.x.Length(); ++i) EXPECT_NEAR(fit.Calcular(c.x[i]) / c.y[i], 1, 1e-9) << c.x[i];
+    EXPECT_NEAR(fit.Calcular(c.xProva) / c.yProva, 1, 1e-9);
+  }
+}
+
 TEST(CurveFit, ExponentialKeepsPointsThatOnlyShareAYValue) {
   TExpFit fit;
   fit.Interpolar(TVetor{0, 1, 2}, TVetor{2, 2, 8});
