@@ -116,11 +116,26 @@ bool CortarArquivo(const std::string& caminho, int pLinhas) {
   return true;
 }
 
+// The lines of the record up to its design pProjetos, the lines before the designs (the header,
+// the seed) included; -1 when it holds fewer designs.
+int LinhasAteProjeto(const std::string& caminho, int pProjetos) {
+  std::ifstream entrada(caminho, std::ios::binary);
+  std::string linha;
+  int linhas = 0, projetos = 0;
+  while (projetos < pProjetos && std::getline(entrada, linha)) {
+    ++linhas;
+    if (linha.starts_with("d ")) ++projetos;
+  }
+  return projetos == pProjetos ? linhas : -1;
+}
+
 // Cuts a finished run's files after its first pProjetos designs: what a run stopped there leaves.
 // A kill leaves a prefix of the record, and history.csv never ahead of it (its rows go out after
-// the record's lines): here both hold the same designs, the header line before them.
+// the record's lines): here both hold the same designs, history.csv's header line before them.
 bool CortarRegistro(const std::string& pasta, int pProjetos) {
-  return CortarArquivo(pasta + "/evaluations.txt", pProjetos + 1) && CortarArquivo(pasta + "/history.csv", pProjetos + 1);
+  const int linhasRegistro = LinhasAteProjeto(pasta + "/evaluations.txt", pProjetos);
+  return linhasRegistro > 0 && CortarArquivo(pasta + "/evaluations.txt", linhasRegistro) &&
+         CortarArquivo(pasta + "/history.csv", pProjetos + 1);
 }
 
 // The median and the spread of a few measures.
