@@ -1,6 +1,7 @@
 #include "plans/surface/clRedeNeuralCelulas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/clRegional.h"
 
@@ -59,16 +60,11 @@ class TMontagem {
         Formula(Celula(2, t + 1), "X" + IntToTexto(t));
       }
     }
-    for (int t = 1; t <= ne_; ++t)
-      Formula(Celula(1, m_ + t + 1), "(B" + IntToTexto(t + 1) + "-" + AposMenos(rede_.MinimoFaixa(t - 1), destino_) + ")/" +
-                                         FloatToTexto(rede_.MaximoFaixa(t - 1) - rede_.MinimoFaixa(t - 1)));
+    for (int t = 1; t <= ne_; ++t) Formula(Celula(1, m_ + t + 1), Escalar("B" + IntToTexto(t + 1), t - 1));
     for (int L = 2; L <= h_ + 2; ++L) Camada(L);
     const std::string saidas = GetLetraColuna(6 * h_ + 7);
     for (int t = 1; t <= ns_; ++t) {
-      const int r = ne_ + t - 1;
-      const double minimo = rede_.MinimoFaixa(r);
-      const std::string valor = saidas + IntToTexto(m_ + t + 1) + "*" + FloatToTexto(rede_.MaximoFaixa(r) - minimo) +
-                                " + " + FloatToTexto(minimo);
+      const std::string valor = Desescalar(saidas + IntToTexto(m_ + t + 1), ne_ + t - 1);
       if (planilha) {
         Rotulo(Celula(3, t + 1), "Rt");
         Formula(Celula(4, t + 1), valor);
@@ -80,6 +76,22 @@ class TMontagem {
   }
 
  private:
+  // The value of cell pCelula scaled by range r, "(B2-min)/width", and a scaled value back in the
+  // units of the data, "Q5*width + min". A range wider than any double (its width no number) is
+  // written in halves, as the network works it: "(B2/2-min/2)/half" and "min + Q5*half + Q5*half".
+  std::string Escalar(const std::string& pCelula, int r) const {
+    const double minimo = rede_.MinimoFaixa(r), maximo = rede_.MaximoFaixa(r);
+    if (std::isfinite(maximo - minimo))
+      return "(" + pCelula + "-" + AposMenos(minimo, destino_) + ")/" + FloatToTexto(maximo - minimo);
+    return "(" + pCelula + "/2-" + AposMenos(minimo / 2, destino_) + ")/" + FloatToTexto(maximo / 2 - minimo / 2);
+  }
+  std::string Desescalar(const std::string& pCelula, int r) const {
+    const double minimo = rede_.MinimoFaixa(r), maximo = rede_.MaximoFaixa(r);
+    if (std::isfinite(maximo - minimo)) return pCelula + "*" + FloatToTexto(maximo - minimo) + " + " + FloatToTexto(minimo);
+    const std::string metade = pCelula + "*" + FloatToTexto(maximo / 2 - minimo / 2);
+    return FloatToTexto(minimo) + " + " + metade + " + " + metade;
+  }
+
   void Camada(int L) {
     const int c = 6 * L - 11;
     const int n = rede_.Neuronios(L - 1);
