@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -28,15 +29,17 @@ const char* const kLog = "log.txt";
 // run that wrote it (the same kind of checksum).
 std::string AssinaturaStatus(int versao) { return "orvalis-status " + std::to_string(versao) + " "; }
 
-// The status file: a first line with the study's fingerprint and a checksum of the rest, then
-// the optimiser's state as text lines.
-std::string TextoStatus(const TOptStatus& status, const std::string& impressao, int versao) {
+// The status file: a first line with the study's fingerprint, the count of designs the record
+// held when the state was saved and a checksum of the rest, then the optimiser's state as text
+// lines. A status written before it kept the count has none.
+std::string TextoStatus(const TOptStatus& status, const std::string& impressao, int versao, int projetos) {
   std::string corpo;
   for (const std::string& linha : ExportarOptStatus(status)) corpo += linha + "\n";
-  return AssinaturaStatus(versao) + impressao + TextoSoma(corpo, versao) + "\n" + corpo;
+  return AssinaturaStatus(versao) + impressao + " " + std::to_string(projetos) + TextoSoma(corpo, versao) + "\n" + corpo;
 }
 
-TOptStatus LerStatus(const std::string& texto, const std::string& impressao, const std::string& caminho) {
+// pProjetos gets the count of designs of the first line, -1 when it has none.
+TOptStatus LerStatus(const std::string& texto, const std::string& impressao, const std::string& caminho, int& pProjetos) {
   std::size_t fim = texto.find('\n');
   std::string_view cabecalho = std::string_view(texto).substr(0, fim);
   std::size_t marca = cabecalho.rfind(" #");
@@ -49,8 +52,17 @@ TOptStatus LerStatus(const std::string& texto, const std::string& impressao, con
   if (!SomaConfere(cabecalho.substr(marca), corpo, versao))
     throw ERegistroInvalido(caminho + " is damaged (its checksum does not match)");
   const std::size_t inicio = AssinaturaStatus(versao).size();
-  if (marca < inicio || cabecalho.substr(inicio, marca - inicio) != impressao)
-    throw ERegistroInvalido(caminho + " belongs to another study");
+  if (marca < inicio) throw ERegistroInvalido(caminho + " belongs to another study");
+  std::string_view marcas = cabecalho.substr(inicio, marca - inicio);
+  const std::size_t espaco = marcas.find(' ');
+  if (marcas.substr(0, espaco) != impressao) throw ERegistroInvalido(caminho + " belongs to another study");
+  pProjetos = -1;
+  if (espaco != std::string_view::npos) {
+    const std::string_view contagem = marcas.substr(espaco + 1);
+    auto [fim, erro] = std::from_chars(contagem.data(), contagem.data() + contagem.size(), pProjetos);
+    if (contagem.empty() || erro != std::errc() || fim != contagem.data() + contagem.size() || pProjetos < 0)
+      throw ERegistroInvalido(caminho + " is damaged (its count of designs is no count)");
+  }
   TVetorStr linhas;
   for (std::size_t inicio = 0; inicio < corpo.size();) {
     std::size_t quebra = corpo.find('\n', inicio);
@@ -215,7 +227,8 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
     retomada.avisos.push_back("the last entry of " + caminho + " was cut short when the run stopped; it is left out");
   if (pPrecisaEstado && !retomada.concluido) {
     if (pasta_.Existe(kStatus)) {
-      retomada.status = LerStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus));
+      int projetosStatus = -1;
+      retomada.status = LerStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus), projetosStatus);
       // The optimiser builds its next designs from the state's as they stand, and compares their
       // values with each other's: every design it keeps there is one it evaluated, so one that
       // does not fit the study (a state changed by hand) is refused as a recorded design is.
@@ -224,7 +237,18 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
         for (const TSolucaoItem& s : *projetos)
           if (const std::string motivo = ForaDoEstudo(conferencia, s); !motivo.empty())
             throw ERegistroInvalido(pasta_.Caminho(kStatus) + ": a design does not fit the study (" + motivo + ")");
-      retomada.temStatus = true;
+      // A state saved after designs that the record no longer holds (a record cut short by a
+      // crash of the system, or copied before the state while the run went on) was built on
+      // designs a resume from it would never record: the optimiser starts again instead, and
+      // answers what it asks again from the record, drawing as before from the run's seed.
+      if (projetosStatus > leitura.projetos) {
+        retomada.avisos.push_back(pasta_.Caminho(kStatus) + " was saved after " + std::to_string(projetosStatus) +
+                                  " designs, but " + caminho + " holds " + std::to_string(leitura.projetos) +
+                                  ": the optimiser starts again, reusing the designs recorded");
+        retomada.estadoDescartado = true;
+      } else {
+        retomada.temStatus = true;
+      }
     } else if (leitura.estadoSalvo) {
       throw ERegistroInvalido("the optimiser's saved state " + pasta_.Caminho(kStatus) + " is missing");
     }
@@ -322,7 +346,7 @@ void TGravacaoResultados::Log(const std::string& pLinha) { log_.Escrever(pLinha 
 void TGravacaoResultados::Status(const TOptStatus& pStatus) {
   GravarHistorico();
   // The state names designs of the record: the record is written first.
-  pasta_.Substituir(kStatus, TextoStatus(pStatus, impressao_, versao_));
+  pasta_.Substituir(kStatus, TextoStatus(pStatus, impressao_, versao_, projetos_));
   registro_.Escrever(LinhaEstadoSalvo(projetos_, versao_));
 }
 

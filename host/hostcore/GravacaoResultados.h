@@ -27,6 +27,9 @@ namespace hostcore {
 struct TRetomada {
   TOptStatus status;
   bool temStatus = false;  // the optimiser's saved state is in status
+  // The saved state was left out: it was saved after designs the record does not hold (avisos
+  // says so).
+  bool estadoDescartado = false;
   bool concluido = false;  // the run finished: nothing is left to evaluate
   int projetos = 0;        // designs recovered
   bool temSemente = false;  // the record keeps the seed the run began with, in semente

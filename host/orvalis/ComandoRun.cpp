@@ -225,7 +225,7 @@ int ComandoRun(const TArgumentosRun& a) {
     imprimirResumo(gravacao->Otimo());
     return kConcluido;
   }
-  if (a.retomar && otimizacao && !retomada.temStatus)
+  if (a.retomar && otimizacao && !retomada.temStatus && !retomada.estadoDescartado)
     std::fprintf(stderr, "orvalis: the optimiser saved no state yet; it starts again, reusing the %d designs evaluated\n",
                  retomada.projetos);
 

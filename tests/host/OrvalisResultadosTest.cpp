@@ -257,6 +257,29 @@ TEST(RunResults, AResumeGoesOnWithTheSeedOfTheRunItResumes) {
   }
 }
 
+// A record that ends before the optimiser's saved state (cut short by a crash of the system, or
+// copied before the state while the run went on) lost designs that the state was built on: the
+// state is left out, with a warning, and the optimiser starts again, answered from the record,
+// so that the run ends with every design of an unbroken run. Taken, the state went on from
+// designs that were never recorded again.
+TEST(RunResults, AStateSavedAfterDesignsTheRecordLostIsLeftOut) {
+  testsupport::ScratchFolder dir;
+  const std::string inteira = dir.Path() + "inteira/", parada = dir.Path() + "parada/";
+  std::string texto;
+  ASSERT_EQ(Executar({"run", kExemplos + "box.study", "--out", inteira, "--quiet"}, texto), 0) << texto;
+  const std::string registro = Ler(inteira + "evaluations.txt");
+  std::size_t corte = 0;
+  for (int marca = 0; marca < 4; ++marca) corte = registro.find("\ns ", corte) + 1;
+  fs::copy(inteira, parada);
+  ASSERT_TRUE(platform::WriteFileAtomic(parada + "evaluations.txt", registro.substr(0, corte)));
+  texto.clear();
+  ASSERT_EQ(Executar({"run", kExemplos + "box.study", "--out", parada, "--quiet", "--resume"}, texto), 0) << texto;
+  EXPECT_NE(texto.find("status.txt was saved after "), std::string::npos) << texto;
+  EXPECT_NE(texto.find(": the optimiser starts again, reusing the designs recorded"), std::string::npos) << texto;
+  EXPECT_EQ(Projetos(Ler(parada + "evaluations.txt")), Projetos(registro));
+  EXPECT_EQ(Ler(parada + "history.csv"), Ler(inteira + "history.csv"));
+}
+
 namespace {
 
 // A run's record as the first format writes it: the same lines, each with the FNV-1a checksum of
@@ -360,6 +383,11 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
          s[s.size() / 2] ^= 1;
          platform::WriteFileAtomic(p + "status.txt", s);
        }, "box.study", "status.txt is damaged"},
+      {"a status whose count of designs is no count", [](const std::string& p) {
+         std::string s = Ler(p + "status.txt");
+         s.insert(s.find(" #"), "x");
+         platform::WriteFileAtomic(p + "status.txt", s);
+       }, "box.study", "status.txt is damaged (its count of designs is no count)"},
       {"a status number that is no number", [&](const std::string& p) { mudarStatus(p, "\nID\n", "\nID\nx"); },
        "box.study", "status.txt is damaged ("},
       {"a status design with a value more", [&](const std::string& p) {
