@@ -50,7 +50,8 @@ TOptStatus LerStatus(const std::string& texto, const std::string& impressao, con
     throw ERegistroInvalido(caminho + " is not a saved state of this program");
   std::string_view corpo = std::string_view(texto).substr(fim + 1);
   if (!SomaConfere(cabecalho.substr(marca), corpo, versao))
-    throw ERegistroInvalido(caminho + " is damaged (its checksum does not match)");
+    throw ERegistroInvalido(caminho + (cabecalho.ends_with('\r') ? " is damaged (its lines end in CR LF where the run writes LF)"
+                                                                 : " is damaged (its checksum does not match)"));
   const std::size_t inicio = AssinaturaStatus(versao).size();
   if (marca < inicio) throw ERegistroInvalido(caminho + " belongs to another study");
   std::string_view marcas = cabecalho.substr(inicio, marca - inicio);

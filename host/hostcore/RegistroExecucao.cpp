@@ -627,6 +627,13 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
                        (pSoma && marca == n - 10 ? SomaEscrita(linha.substr(marca), *pSoma)
                                                  : SomaEscrita(linha.substr(marca), SomaDaVersao(conteudo, leitura_.versao)));
   if (!confere) {
+    // A line whose checksum matches once the CR before its end is left out went through a program
+    // that changed the line ends: its text is whole, and the message says what happened to it.
+    if (leitura_.versao != 0 && linha.ends_with('\r') && SomaNoFim(linha.substr(0, n - 1)) &&
+        SomaEscrita(linha.substr(n - 11, 10), SomaDaVersao(linha.substr(0, n - 11), leitura_.versao))) {
+      if (numero == 1) throw ERegistroInvalido("its lines end in CR LF where the run writes LF (a program changed them)");
+      throw danificada("it ends in CR LF where the run writes LF");
+    }
     if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
     throw danificada(marca == std::string_view::npos ? "no checksum" : "its checksum does not match");
   }

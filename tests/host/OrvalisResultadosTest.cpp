@@ -383,6 +383,16 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
          s[s.size() / 2] ^= 1;
          platform::WriteFileAtomic(p + "status.txt", s);
        }, "box.study", "status.txt is damaged"},
+      {"a record whose line ends a program changed", [](const std::string& p) {
+         std::string r = Ler(p + "evaluations.txt");
+         for (std::size_t i = r.find('\n'); i != std::string::npos; i = r.find('\n', i + 2)) r.insert(i, "\r");
+         platform::WriteFileAtomic(p + "evaluations.txt", r);
+       }, "box.study", "evaluations.txt: its lines end in CR LF where the run writes LF (a program changed them)"},
+      {"a status whose line ends a program changed", [](const std::string& p) {
+         std::string s = Ler(p + "status.txt");
+         for (std::size_t i = s.find('\n'); i != std::string::npos; i = s.find('\n', i + 2)) s.insert(i, "\r");
+         platform::WriteFileAtomic(p + "status.txt", s);
+       }, "box.study", "status.txt is damaged (its lines end in CR LF where the run writes LF)"},
       {"a status whose count of designs is no count", [](const std::string& p) {
          std::string s = Ler(p + "status.txt");
          s.insert(s.find(" #"), "x");

@@ -157,6 +157,42 @@ TEST(RunRecord, ADesignLineIsReadOnlyWhenEveryFieldIsWhole) {
   }
 }
 
+TEST(RunRecord, LinesWhoseEndsAProgramChangedAreSaidToBeSo) {
+  // A record whose line ends became CR LF (an editor, a copy that converts text) is whole, but
+  // its lines are not as the run wrote them: it is refused with what happened to it, in either
+  // format, and a line of another damage keeps its own reason.
+  const struct {
+    int versao;
+    bool todas;            // every line, or design 2's alone
+    bool estragar;         // a byte of design 2 changed as well
+    const char* motivo;
+  } casos[] = {
+      {2, true, false, "its lines end in CR LF where the run writes LF (a program changed them)"},
+      {1, true, false, "its lines end in CR LF where the run writes LF (a program changed them)"},
+      {2, false, false, "line 3 is damaged (it ends in CR LF where the run writes LF)"},
+      {1, false, false, "line 3 is damaged (it ends in CR LF where the run writes LF)"},
+      {2, false, true, "line 3 is damaged (its checksum does not match)"},
+  };
+  for (const auto& caso : casos) {
+    std::string texto = LinhaCabecalhoRegistro("0123456789abcdef", caso.versao);
+    for (int id = 1; id <= 6; ++id) texto += LinhaProjeto(Projeto(id, TVetor{id / 7.0, 1.0 * id}, id * 0.5), caso.versao);
+    const std::size_t dois = texto.find("\nd 2 ") + 1;
+    if (caso.estragar) texto[dois + 6] ^= 1;
+    if (caso.todas) {
+      for (std::size_t i = texto.find('\n'); i != std::string::npos; i = texto.find('\n', i + 2)) texto.insert(i, "\r");
+    } else {
+      texto.insert(texto.find('\n', dois), "\r");
+    }
+    TLeituraRegistro leitura;
+    try {
+      LerTudo(texto, leitura);
+      ADD_FAILURE() << "read: " << caso.motivo;
+    } catch (const ERegistroInvalido& erro) {
+      EXPECT_STREQ(erro.what(), caso.motivo);
+    }
+  }
+}
+
 TEST(RunRecord, TheRunsSeedIsReadFromTheLineAfterTheFirstOnly) {
   const std::string cabecalho = LinhaCabecalhoRegistro("0123456789abcdef");
   const std::string projeto = LinhaProjeto(Projeto(1, TVetor{1, 2}, 5));
