@@ -83,6 +83,9 @@ std::string FloatToTexto(double x) {
 std::string FloatToTextoDigitos(double x, int nDigitos) {
   constexpr int kMaxPrecision = 15;
   if (std::isinf(x)) return InfinityText(x);
+  // Not a number has no digits to count (its order of magnitude, taken as an int, would be
+  // undefined): its text is the fixed form's, whatever the count of decimals.
+  if (std::isnan(x)) return std::signbit(x) ? "-nan" : "nan";
   if (nDigitos < 0) nDigitos = 0;
   char buffer[400];
   if (x > 1E10) {
