@@ -150,6 +150,11 @@ bool TGridSheetWithExport::ImportarDados(const TVetorStr& pValor) {
   const TTabIndexador ordem{TextoToInt(pValor[1]), TextoToBool(pValor[2])};
   TVetorStr linhasColunas;
   for (int k = fimOrdem + 2; k < fimColunas; ++k) linhasColunas.Append(pValor[k]);
+  // The columns are read before the table changes: a field the reader refuses (a damaged
+  // project's "2.5" as a number of decimals) throws here and leaves the table as it was. Read
+  // after the table was emptied, it left the table without a column and not painting, so every
+  // row given to it later was shown nowhere.
+  const TArrayColuna colunas = LerColunas(linhasColunas);
   // The item block without its tag lines; a block cut short keeps what it has.
   int inicio = fimColunas + 1, fim = pValor.Length();
   if (inicio < fim && Trim(pValor[inicio]) == kAbertura) ++inicio;
@@ -159,7 +164,7 @@ bool TGridSheetWithExport::ImportarDados(const TVetorStr& pValor) {
   const bool atualizava = UpdateTela();
   SetUpdateTela(false);
   LimparConteudo();
-  ImportarColunas(linhasColunas);
+  SubstituirColunas(colunas);
   if (Colunas.Length() > 0) {
     RemoverItens();
     const bool editandoAntes = Editando();

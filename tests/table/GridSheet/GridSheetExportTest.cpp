@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "framework/Exceptions.h"
 #include "framework/clRegional.h"
 #include "tests/support/DialogResponder.h"
 #include "platform/Paths.h"
@@ -129,6 +130,31 @@ TEST_F(GridSheetExport, ANumberOfDecimalsFromARecordTextIsHeldToThoseOfADouble) 
     ASSERT_TRUE(tabela->ImportarDados(danificado)) << caso.lido;
     EXPECT_EQ(tabela->GetColuna(1).Precisao, caso.mantido) << caso.lido;
   }
+}
+
+// A column field that is no number (a hand-edited project's "2.5" decimals) is refused with the
+// reader's error before the table changes: the table keeps its columns, rows and painting. It was
+// emptied first, so it was left without a column and not painting, and every row given to it
+// afterwards (the next run's history) was shown nowhere.
+TEST_F(GridSheetExport, AColumnFieldThatIsNoNumberLeavesTheTableAsItWas) {
+  ColunasABC();
+  tabela->AdicionarItens(TMatrizStr{TVetorStr{"1.5", "True", "a"}, TVetorStr{"-2", "False", "b"}});
+  const TVetorStr inteiro = tabela->ExportarDados();
+  for (const auto& [campo, lido] : {std::pair{"Precisao", "2.5"}, std::pair{"Xi", "}"}, std::pair{"CorFundo", ""}}) {
+    TVetorStr danificado = inteiro.Clone();
+    // The last column's field: the first columns' records were read whole by then.
+    int linha = -1;
+    for (int k = 0; k < danificado.Length(); ++k)
+      if (danificado[k] == campo) linha = k + 1;
+    ASSERT_GT(linha, 0) << campo;
+    danificado[linha] = lido;
+    EXPECT_THROW(tabela->ImportarDados(danificado), EConvertError) << campo;
+    EXPECT_EQ(Vetor(tabela->ExportarDados()), Vetor(inteiro)) << campo;
+    EXPECT_TRUE(tabela->UpdateTela()) << campo;
+  }
+  tabela->AdicionarItens(TMatrizStr{TVetorStr{"3", "True", "c"}});
+  EXPECT_EQ(tabela->TotalItens(), 3);
+  EXPECT_EQ(tabela->GetCell(2, "C"), "c");
 }
 
 // A column kind that the table does not know (a damaged project's history, whose first column
