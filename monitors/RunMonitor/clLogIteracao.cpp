@@ -213,9 +213,12 @@ void TLogIteracao::AnalisarColuna(const TVetorStr& pCelulas, const TVetorStr& pV
   TVetor valores;
   TVetorBool viabilidade;
   for (int i = 0; i < pCelulas.Length(); ++i) {
-    // A point without a results row has empty cells: it has no value to count.
-    if (pCelulas[i].empty()) continue;
-    valores.Append(TextoToFloat(pCelulas[i]));
+    // A cell that holds no number has no value to count: a point without a results row (its cells
+    // are empty) or a design whose result is not a number ("NAN"). The number text reads either
+    // as 0, which moved the minimum or maximum, the mean and the deviation.
+    const double valor = TextoToFloat(pCelulas[i]);
+    if (valor == 0 && !IsNumero(pCelulas[i])) continue;
+    valores.Append(valor);
     if (pViavel.Length() > 0) viabilidade.Append(i < pViavel.Length() && TextoToBool(pViavel[i]));
   }
   Estatistica.Analisar(valores, SetupStats->IsFerramentaSelecionada("StatsInfFiltro"),

@@ -69,6 +69,17 @@ TEST_F(RunMonitorTeste, IterationsFillTheScaleAndTheTables) {
   EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
+// A design whose result is not a number ("NAN", as the history writes it) takes no part in the
+// statistics of its column, as a point without a results row: read as 0, it gave the minimum 0.
+TEST_F(RunMonitorTeste, AResultThatIsNoNumberTakesNoPartInTheStatistics) {
+  Resultados().AdicionarItens(TMatrizStr{TVetorStr{"13", "5", "NAN", "True"}});
+  S().AdicionarIteracao(Iteracao("Gen 1", {"p1", "p2", "p3"}, {"7", "13", "404"}));
+  RunMonitor::TProgressStation& e = Estacao();
+  EXPECT_EQ(Pontos(e).GetCell(1, "f"), "NAN");
+  EXPECT_EQ(Linhas(Stats(e).GetItens()),
+            (Tabela2D{{"Máximo", "5", "10"}, {"Mínimo", "1", "10"}, {"Média", "3", "10"}, {"Desvio Padrão", "2", "0"}}));
+}
+
 TEST_F(RunMonitorTeste, FilterToolsNarrowTheStatistics) {
   S().AdicionarIteracao(Iteracao("Gen 1", {"p1", "p2", "p3"}, {"7", "9", "11"}));
   RunMonitor::TProgressStation& e = Estacao();
