@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "framework/QuebrasLinha.h"
+#include "framework/clRegional.h"
 #include "host/hostcore/AvaliadorEstudo.h"
 #include "host/hostcore/ImpressaoEstudo.h"
 #include "host/hostcore/RegistroExecucao.h"
@@ -36,6 +37,28 @@ std::string TextoStatus(const TOptStatus& status, const std::string& impressao, 
   std::string corpo;
   for (const std::string& linha : ExportarOptStatus(status)) corpo += linha + "\n";
   return AssinaturaStatus(versao) + impressao + " " + std::to_string(projetos) + TextoSoma(corpo, versao) + "\n" + corpo;
+}
+
+// Whether a text is a number as the state writes its numbers: a number text, or an infinity or
+// NaN in the words the state uses for them.
+bool NumeroDoStatus(std::string_view texto) { return IsNumero(texto) || texto == "+INF" || texto == "-INF" || texto == "NAN"; }
+
+// The record text reads a number field whose text is no number as 0: every number of the state's
+// designs (their vectors X, V, W, K, Y, M, R and G, and the infeasibility level) is checked
+// first, so that such a text refuses the state as a number field of another kind does.
+void ConferirNumerosStatus(const TVetorStr& linhas) {
+  auto conferir = [](const std::string& texto) {
+    if (!NumeroDoStatus(texto)) throw EConvertError("'" + texto + "' is not a valid number");
+  };
+  for (int i = 0; i + 1 < linhas.Length(); ++i) {
+    const std::string& nome = linhas[i];
+    if (nome == "NivelInviabilidade") {
+      conferir(linhas[++i]);
+    } else if (nome.size() == 1 && std::string_view("XVWKYMRG").find(nome[0]) != std::string_view::npos &&
+               linhas[i + 1] == "<EstruturaStr>") {
+      for (i += 2; i < linhas.Length() && linhas[i] != "</EstruturaStr>"; ++i) conferir(linhas[i]);
+    }
+  }
 }
 
 // pProjetos gets the count of designs of the first line, -1 when it has none.
@@ -74,6 +97,7 @@ TOptStatus LerStatus(const std::string& texto, const std::string& impressao, con
   // A value that is not of its field's kind (a number, a flag) is damage its checksum does not
   // show: a file changed by hand, its checksum worked out again.
   try {
+    ConferirNumerosStatus(linhas);
     return ImportarOptStatus(linhas);
   } catch (const EConvertError& erro) {
     throw ERegistroInvalido(caminho + " is damaged (" + erro.what() + ")");

@@ -400,6 +400,12 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
        }, "box.study", "status.txt is damaged (its count of designs is no count)"},
       {"a status number that is no number", [&](const std::string& p) { mudarStatus(p, "\nID\n", "\nID\nx"); },
        "box.study", "status.txt is damaged ("},
+      {"a status design's value that is no number", [&](const std::string& p) {
+         mudarStatus(p, "\nY\n<EstruturaStr>\n", "\nY\n<EstruturaStr>\nx");
+       }, "box.study", "status.txt is damaged ('x"},
+      {"a status design's level that is no number", [&](const std::string& p) {
+         mudarStatus(p, "\nNivelInviabilidade\n", "\nNivelInviabilidade\nx");
+       }, "box.study", "status.txt is damaged ('x"},
       {"a status design with a value more", [&](const std::string& p) {
          mudarStatus(p, "\nX\n<EstruturaStr>\n", "\nX\n<EstruturaStr>\n2\n");
        }, "box.study", "status.txt: a design does not fit the study (3 values for its 2 variables)"},
