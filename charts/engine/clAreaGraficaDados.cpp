@@ -19,9 +19,11 @@ std::vector<int> ColunasDosEixos(const TAreaGrafica& pArea) {
 
 bool TemColuna(const TVetor& P, int pColuna) { return pColuna >= 0 && pColuna < P.Length(); }
 
-// A row can be plotted when it has every axis's column, no axis value is infinite and, when
-// the limits are checked, every value lies in its axis's visible range. A row without some
-// axis's column has no place on that axis, so it is left out rather than read beyond its end.
+// A row can be plotted when it has every axis's column, every axis value is a finite number and,
+// when the limits are checked, every value lies in its axis's visible range. A row without some
+// axis's column has no place on that axis, so it is left out rather than read beyond its end; a
+// value that is not a number (a design whose result is NaN) has no place either: it was drawn at
+// the pixel its NaN made, the top or left edge, as if the design had that value.
 bool LinhaPlotavel(const TVetor& P, const TVetorEixo& pEixos, const std::vector<int>& pColunas,
                    bool pVerificarLimites) {
   if (P.Empty()) return false;
@@ -29,7 +31,7 @@ bool LinhaPlotavel(const TVetor& P, const TVetorEixo& pEixos, const std::vector<
     const int coluna = pColunas[static_cast<std::size_t>(n)];
     if (!TemColuna(P, coluna)) return false;
     const double v = P[coluna];
-    if (std::isinf(v)) return false;
+    if (!std::isfinite(v)) return false;
     if (pVerificarLimites && !(GetEixoMinimo(pEixos[n]) <= v && v <= GetEixoMaximo(pEixos[n]))) return false;
   }
   return true;

@@ -72,6 +72,19 @@ TEST_F(AreaGraficaTest, AutomaticRangesCoverDataAndLimitsAndOpenDegenerateOnes) 
   }
 }
 
+// A row with a coordinate that is not a number (a design whose result is NaN) is left out as one
+// with an infinite coordinate: not plotted, and not in the other axes' automatic ranges. It was
+// plotted at the edge its NaN pixel gave and widened the range of its other coordinate.
+TEST_F(AreaGraficaTest, RowsWithACoordinateThatIsNoNumberAreLeftOut) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  area->AdicionarEixo(EixoAutomatico("X"));
+  area->AdicionarEixo(EixoFixo("Y", 0, 10));
+  area->AddSerie("S", Cubo({Linhas({{4, 1}, {9, nan}, {6, 2}, {nan, 3}})}), "S");
+  EXPECT_EQ(PrimeiraColuna(area->Serie[0]), (std::vector<double>{4, 6}));
+  EXPECT_DOUBLE_EQ(area->Eixo[0].vMin, 4);
+  EXPECT_DOUBLE_EQ(area->Eixo[0].vMax, 6);
+}
+
 TEST_F(AreaGraficaTest, AnAutomaticEndNoValueReachesTakesItsEmptyChartValue) {
   area->AdicionarEixo(EixoAutomatico("X"));
   area->AdicionarEixo(GerarEixo("Y", "Y", "", 0, 10, false, true, false));  // automatic minimum only
