@@ -176,9 +176,11 @@ void TAreaGrafica::AjustarLimitesAutomaticos() {
     }
   });
   // A vertical limit line belongs to axis 0, a horizontal one to axis 1; hidden ones count too.
+  // A limit at an infinity (a constraint without a bound) counts as an infinite row does: not at
+  // all. Taken in, it made the range infinite and the chart showed none of its data.
   for (const TLimite& limite : Limite) {
     const int n = static_cast<int>(limite.Tipo);
-    if (n > Eixo.High()) continue;
+    if (n > Eixo.High() || !std::isfinite(limite.Valor)) continue;
     TEixo& eixo = Eixo[n];
     if (eixo.AutoMin && limite.Valor < eixo.vMin) eixo.vMin = limite.Valor;
     if (eixo.AutoMax && limite.Valor > eixo.vMax) eixo.vMax = limite.Valor;

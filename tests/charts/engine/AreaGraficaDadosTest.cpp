@@ -49,6 +49,8 @@ TEST_F(AreaGraficaTest, AutomaticRangesCoverDataAndLimitsAndOpenDegenerateOnes) 
       {"all values -5 keep the maximum above", {-5, -5}, sem, -5, -4.995},
       {"data and a limit", {2, 3}, 7, 2, 7},
       {"infinite rows left out", {kInf, 4, -kInf, 6}, sem, 4, 6},
+      {"a limit at an infinity left out", {2, 3}, kInf, 2, 3},
+      {"a limit at minus infinity left out", {2, 3}, -kInf, 2, 3},
   };
   for (const Caso& caso : casos) {
     area->LimparArea();
