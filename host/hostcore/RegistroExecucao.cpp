@@ -204,7 +204,9 @@ class TCampos {
     p_ = espaco + 1;
     return !campo.empty();
   }
-  bool Inteiro(long long& valor) {
+  // Inline wherever it is called (it is called for every vector of every line): left to itself
+  // the compiler made it a call, which cost the reading of a record about a twelfth more.
+  [[gnu::always_inline]] bool Inteiro(long long& valor) {
     // The lengths and counts of a line are a few digits, most often one: read here, the rare long
     // or signed text by the library.
     if (const int c = UmDigito(); c >= 0) {
@@ -611,11 +613,39 @@ TLeituraRegistro TLeitorRegistro::Fim(std::string_view pResto) {
   return leitura_;
 }
 
+namespace {
+
+ERegistroInvalido LinhaDanificada(int pNumero, const char* pMotivo) {
+  return ERegistroInvalido("line " + std::to_string(pNumero) + " is damaged (" + pMotivo + ")");
+}
+
+// Refuses line pNumero, whose checksum does not match, with the reason. Kept out of the reading
+// of each line (cold, never inlined), which a sound record never leads here.
+[[noreturn, gnu::cold, gnu::noinline]] void RecusarSoma(std::string_view linha, std::size_t marca, int pNumero, int pVersao) {
+  const std::size_t n = linha.size();
+  // A line whose checksum matches once the CR before its end is left out went through a program
+  // that changed the line ends: its text is whole, and the message says what happened to it.
+  if (pVersao != 0 && linha.ends_with('\r') && SomaNoFim(linha.substr(0, n - 1)) &&
+      SomaEscrita(linha.substr(n - 11, 10), SomaDaVersao(linha.substr(0, n - 11), pVersao))) {
+    if (pNumero == 1) throw ERegistroInvalido("its lines end in CR LF where the run writes LF (a program changed them)");
+    throw LinhaDanificada(pNumero, "it ends in CR LF where the run writes LF");
+  }
+  if (pNumero == 1) throw ERegistroInvalido("it is not a run record of this program");
+  throw LinhaDanificada(pNumero, marca == std::string_view::npos ? "no checksum" : "its checksum does not match");
+}
+
+// The seed line: it comes right after the first line, before anything else of the run.
+[[gnu::cold, gnu::noinline]] void LerLinhaSemente(std::string_view conteudo, int pNumero, TLeituraRegistro& pLeitura) {
+  if (pNumero != 2) throw LinhaDanificada(pNumero, "a seed out of place");
+  if (!LerSemente(conteudo, pLeitura.semente)) throw LinhaDanificada(pNumero, "not a seed");
+  pLeitura.temSemente = true;
+}
+
+}  // namespace
+
 void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) {
   const int numero = ++numero_;
-  auto danificada = [&](const char* motivo) {
-    return ERegistroInvalido("line " + std::to_string(numero) + " is damaged (" + motivo + ")");
-  };
+  auto danificada = [numero](const char* motivo) { return LinhaDanificada(numero, motivo); };
   // The checksum is the line's last ten characters as the run writes it; a line of another shape
   // is searched.
   const std::size_t n = linha.size();
@@ -626,17 +656,7 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
   const bool confere = leitura_.versao != 0 && marca != std::string_view::npos &&
                        (pSoma && marca == n - 10 ? SomaEscrita(linha.substr(marca), *pSoma)
                                                  : SomaEscrita(linha.substr(marca), SomaDaVersao(conteudo, leitura_.versao)));
-  if (!confere) {
-    // A line whose checksum matches once the CR before its end is left out went through a program
-    // that changed the line ends: its text is whole, and the message says what happened to it.
-    if (leitura_.versao != 0 && linha.ends_with('\r') && SomaNoFim(linha.substr(0, n - 1)) &&
-        SomaEscrita(linha.substr(n - 11, 10), SomaDaVersao(linha.substr(0, n - 11), leitura_.versao))) {
-      if (numero == 1) throw ERegistroInvalido("its lines end in CR LF where the run writes LF (a program changed them)");
-      throw danificada("it ends in CR LF where the run writes LF");
-    }
-    if (numero == 1) throw ERegistroInvalido("it is not a run record of this program");
-    throw danificada(marca == std::string_view::npos ? "no checksum" : "its checksum does not match");
-  }
+  if (!confere) RecusarSoma(linha, marca, numero, leitura_.versao);
   if (numero == 1) {
     const std::string_view assinatura = Assinatura(leitura_.versao);
     if (!conteudo.starts_with(assinatura)) throw ERegistroInvalido("it is not a run record of this program");
@@ -669,10 +689,7 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
     SomarUm(numeroProximo_);
     projeto_(std::move(s));
   } else if (conteudo.starts_with("seed")) {
-    // The run's seed comes right after the first line, before anything else of the run.
-    if (numero != 2) throw danificada("a seed out of place");
-    if (!LerSemente(conteudo, leitura_.semente)) throw danificada("not a seed");
-    leitura_.temSemente = true;
+    LerLinhaSemente(conteudo, numero, leitura_);
   } else {
     long long n = 0;
     if (LerMarca(conteudo, "s", n)) leitura_.estadoSalvo = true;
