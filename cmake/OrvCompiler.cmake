@@ -24,13 +24,16 @@ string(REPLACE "-g" "-g1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELW
 add_link_options(-Wl,--as-needed)
 
 # ORV_SANITIZE builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
-# tree of its own (`make sanitize` uses build-san). Frame pointers keep the reports' stacks whole;
+# tree of its own (`make sanitize` uses build-san). The undefined-behaviour group leaves out the
+# check of a floating-point value converted to an integer that cannot hold it, the fault a number
+# read from a damaged file or a value near the ends of the double range most often makes: it is
+# added by name. Frame pointers keep the reports' stacks whole;
 # ORV_SANITIZE is also defined for the code, so that a test that cannot run under the sanitizers
 # (one that limits the address space, which the sanitizers' shadow memory fills) skips itself.
 option(ORV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(ORV_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
   add_compile_definitions(ORV_SANITIZE)
 endif()
 
