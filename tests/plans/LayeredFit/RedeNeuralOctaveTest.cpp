@@ -17,17 +17,7 @@ namespace {
 // The test data's network with its outputs (-0.5 to 0.5) multiplied by 3.4e308: a range near
 // -1.7e308 to 1.7e308, wider than any double.
 TObjetoRedeNeural& RedeFaixaLarga() {
-  static TObjetoRedeNeural* rede = [] {
-    auto* r = new TObjetoRedeNeural(2, 0, 1, 1, 3);
-    r->AdicionarLimitesExtremos(TVetor{-1, -1}, TVetor{1, 1});
-    for (const TSolucaoItem& par : dadosrede::ParesSuperficie(100))
-      r->AdicionarPar(dadosrede::Par({par.X[0], par.X[1]}, {par.Modelo().G[0] * 2 * 1.7e308}));
-    r->AdmensionalisaPares();
-    r->ResetaConstantes = true;
-    r->CiclosLimite = 200;
-    r->Treinamento();
-    return r;
-  }();
+  static TObjetoRedeNeural* rede = dadosrede::NovaRedePequena([](double g) { return g * 2 * 1.7e308; });
   return *rede;
 }
 

@@ -38,17 +38,20 @@ double R2(const std::vector<double>& observados, const std::vector<double>& prev
 
 std::vector<std::string> Textos(const TVetorStr& v) { return {v.begin(), v.end()}; }
 
+TObjetoRedeNeural* NovaRedePequena(double (*pSaida)(double)) {
+  auto* r = new TObjetoRedeNeural(2, 0, 1, 1, 3);
+  r->AdicionarLimitesExtremos(TVetor{-1, -1}, TVetor{1, 1});
+  for (const TSolucaoItem& par : ParesSuperficie(100))
+    r->AdicionarPar(Par({par.X[0], par.X[1]}, {pSaida(par.Modelo().G[0])}));
+  r->AdmensionalisaPares();
+  r->ResetaConstantes = true;
+  r->CiclosLimite = 200;
+  r->Treinamento();
+  return r;
+}
+
 TObjetoRedeNeural& RedePequena() {
-  static TObjetoRedeNeural* rede = [] {
-    auto* r = new TObjetoRedeNeural(2, 0, 1, 1, 3);
-    r->AdicionarLimitesExtremos(TVetor{-1, -1}, TVetor{1, 1});
-    for (const TSolucaoItem& par : ParesSuperficie(100)) r->AdicionarPar(par);
-    r->AdmensionalisaPares();
-    r->ResetaConstantes = true;
-    r->CiclosLimite = 200;
-    r->Treinamento();
-    return r;
-  }();
+  static TObjetoRedeNeural* rede = NovaRedePequena([](double g) { return g; });
   return *rede;
 }
 

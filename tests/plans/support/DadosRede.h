@@ -22,5 +22,7 @@ std::vector<std::string> Textos(const TVetorStr& v);
 // A network of 2 inputs, one hidden layer of 3 neurons and 1 output, trained briefly on the
 // surface with limits [-1, 1]: enough for tests of what it writes out.
 TObjetoRedeNeural& RedePequena();
+// A new network as RedePequena's, trained on the surface's outputs as pSaida gives them.
+TObjetoRedeNeural* NovaRedePequena(double (*pSaida)(double));
 
 }  // namespace dadosrede
