@@ -168,11 +168,19 @@ void TObjetoOctave::LinhaSaida(const std::string& pLinhaBruta) {
       Falhar("O Octave não retornou valor para " + VariavelSolicitada);
     } else if (std::optional<double> valor = LerNumeroPrograma(linha)) {
       Resultado = *valor;
+      ValorLido = true;
     } else {
       Resultado = -1;
       Falhar("O valor retornado pelo Octave para " + VariavelSolicitada + " não é um número: " + linha);
     }
+  } else if (ValorLido && !marcaResultado) {
+    // disp prints a column of numbers one per line: a second line of the same answer means the
+    // output is a matrix, whose first element must not pass for the result.
+    ValorLido = false;
+    Resultado = -1;
+    Falhar("O valor retornado pelo Octave para " + VariavelSolicitada + " não é um número: tem mais de um valor");
   }
+  if (marcaResultado) ValorLido = false;
   if (linha.rfind(kMarcaErroScript, 0) == 0) Falhar("Erro no script do Octave: " + linha.substr(std::string_view(kMarcaErroScript).size()));
   if (marcaResultado) ResultadoGot = true;
   if (Contem(linha, kMarcaIniciado)) fIniciado = true;
@@ -230,6 +238,7 @@ double TObjetoOctave::ObterValor(const std::string& pVariavel, bool pLogarSucess
     if (!IsIdentificadorOctave(pVariavel)) throw std::invalid_argument("Nome de saída inválido no Octave: " + pVariavel);
     VariavelSolicitada = pVariavel;
     EscutandoResultado = true;
+    ValorLido = false;
     ResultadoGot = false;
     Escrever("try");
     Escrever("disp(" + pVariavel + ");");

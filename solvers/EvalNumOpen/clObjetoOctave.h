@@ -66,6 +66,7 @@ class TObjetoOctave : public TSolverBase {
   bool fIniciado = false;
   bool Analisado = false;
   bool EscutandoResultado = false;
+  bool ValorLido = false;  // the answer's first line was a number; its marker has not come yet
   bool ResultadoGot = false;
 };
 
