@@ -130,10 +130,11 @@ void TObjetoMatLab::Analisar(bool pLogarSucesso) {
 double TObjetoMatLab::ObterValor(const std::string& pVariavel, bool pLogarSucesso) {
   try {
     const automation::Variant valor = MatLab.Call("GetWorkspaceData", {pVariavel, "base"});
-    double x;
+    double x = std::nan("");
     if (valor.IsNumeric()) x = valor.ToDouble();  // all its digits, not a text of 15
     else if (valor.Type() == automation::VarType::String && IsNumero(valor.ToString())) x = TextoToFloat(valor.ToString());
-    else throw std::runtime_error(pVariavel + " não é um número");
+    // NaN is no result either: it would be recorded as a feasible design that no comparison orders.
+    if (std::isnan(x)) throw std::runtime_error(pVariavel + " não é um número");
     if (pLogarSucesso) AtualizarLog("Valor obtido com sucesso ...");
     return x;
   } catch (const std::exception& erro) {

@@ -2,6 +2,7 @@
 // host drives it, with GNU Octave as the MATLAB server.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +112,33 @@ TEST(EvalNumPro, AScriptErrorMarksTheDesignInErrorWithOctavesMessage) {
   EXPECT_EQ(ok.Resultado[1], -1.0) << "an output the script never sets";
   EXPECT_TRUE(ok.OcorreuErro);
   EXPECT_EQ(m.eventos.back(), "erro 0");
+}
+
+// An output is a result only when it holds one number (a text of one number too); NaN, a
+// matrix, an empty value or another text fails its design with -1, and the next design, on the
+// same server, reads its number again.
+TEST(EvalNumPro, AnOutputThatIsNotANumberFailsTheDesign) {
+  testsupport::ScratchFolder pasta;
+  const std::string script =
+      pasta.Write("saidas.m", "valores = {2.5, NaN, [1; 2], [], 'abc', '7', -Inf};\nsaida = valores{caso};\n");
+  TMatLab m;
+  m.solver.IniciarSolver(m.Item(script, {"X1 > caso"}, {"Y1 > saida"}));
+  const struct {
+    double caso;
+    bool certo;
+    double valor;
+  } casos[] = {{1, true, 2.5}, {2, false, -1}, {3, false, -1}, {4, false, -1},
+               {5, false, -1}, {6, true, 7},   {7, true, -HUGE_VAL}};
+  for (const auto& c : casos) {
+    const TAnaliseSolucao& r = m.Executar({c.caso});
+    EXPECT_EQ(r.OcorreuErro, !c.certo) << c.caso;
+    EXPECT_EQ(r.Resultado[0], c.valor) << c.caso;
+    EXPECT_EQ(m.eventos.back(), c.certo ? "finalizada 0" : "erro 0") << c.caso;
+    if (!c.certo) {
+      ASSERT_GE(m.eventos.size(), 2u);
+      EXPECT_EQ(m.eventos[1], "Erro ao obter resultado da análise: saida não é um número") << c.caso;
+    }
+  }
 }
 
 // Nothing from the project runs as code: a variable name that is no identifier fails the
