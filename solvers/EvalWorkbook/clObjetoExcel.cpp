@@ -89,7 +89,16 @@ double TObjetoExcel::ObterValor(const std::string& Referencia, int& Erro) {
     Erro = -1;
     return HUGE_VAL;
   }
-  return Excel->GetCelulaValor(PlanilhaDe(Referencia), TExcelOle::GetCellFromReference(Referencia), Erro);
+  const std::string planilha = PlanilhaDe(Referencia);
+  const std::string celula = TExcelOle::GetCellFromReference(Referencia);
+  const std::string texto = Excel->GetCelula(planilha, celula, Erro);
+  if (Erro == -1) return HUGE_VAL;  // the wrapper has reported the failed read
+  if (IsNumero(texto)) return TextoToFloat(texto);
+  // A text or an empty cell is no result: read as 0 it would pass for one.
+  Erro = -1;
+  AtualizarLog("Erro ao obter valor do Excel de [" + planilha + " : " + celula + "]: " +
+               (texto.empty() ? std::string("a célula está vazia") : "o valor não é um número: " + texto));
+  return HUGE_VAL;
 }
 
 TVetorStr TObjetoExcel::VerificarViabilidade() {

@@ -32,7 +32,8 @@ class TObjetoExcel : public TSolverBase {
   void ColocarEntradas(const TVetor& X, const TVetor& V, const TVetor& W, const TVetor& Y, const TVetor& K);
   void RunMacro(const std::string& pMacroName);  // failures raise
   void SalvarArquivo(const std::string& pFilename);
-  // The number in the cell; Erro -1 (and +INF) when it cannot be read.
+  // The number in the cell; Erro -1 (and +INF) when it cannot be read or holds no number (a text,
+  // nothing), which is logged.
   double ObterValor(const std::string& Referencia, int& Erro);
   // The installation check: the message when no spreadsheet application can start.
   static TVetorStr VerificarViabilidade();

@@ -4,6 +4,7 @@
 // the program's shared one ("UsarExcelAberto"), one configuration per case.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,34 @@ TEST(EvalWorkbook, AnAutomationFailureMarksTheDesignInError) {
     EXPECT_EQ(p.eventos.back(), "erro 0");
     if (c.saidas.Length() == 2) {
       EXPECT_EQ(r.Resultado[1], 0.0) << "outputs after an unreadable one are not read";
+    }
+  }
+}
+
+// An output cell must hold a number (a text of one number too): a text or an empty cell fails the
+// design as an unreadable cell does (+INF) and says why, instead of passing for 0.
+TEST(EvalWorkbook, AnOutputCellThatHoldsNoNumberFailsTheDesign) {
+  const struct {
+    const char* saida;
+    bool certo;
+    double valor;
+    const char* mensagem;
+  } casos[] = {
+      {"Y1 > Calculo!A1", false, HUGE_VAL, "Erro ao obter valor do Excel de [Calculo : A1]: o valor não é um número: abc"},
+      {"Y1 > Calculo!A3", false, HUGE_VAL, "Erro ao obter valor do Excel de [Calculo : A3]: a célula está vazia"},
+      {"Y1 > Calculo!A2", true, 12, ""},
+      {"Y1 > Calculo!C2", true, 2 * 3 + 20.0, ""},
+  };
+  for (const auto& c : casos) {
+    TPlanilha p(TServidor::Compartilhado);
+    p.Iniciar({"X1 > Entradas!B1", "X2 > Entradas!B3"}, {c.saida});
+    const TAnaliseSolucao& r = p.Executar(1, {2, 3});
+    EXPECT_EQ(r.OcorreuErro, !c.certo) << c.saida;
+    EXPECT_EQ(r.Resultado[0], c.valor) << c.saida;
+    if (c.certo) {
+      EXPECT_EQ(p.eventos, (std::vector<std::string>{"iniciada 0", "finalizada 0"})) << c.saida;
+    } else {
+      EXPECT_EQ(p.eventos, (std::vector<std::string>{"iniciada 0", c.mensagem, "erro 0"})) << c.saida;
     }
   }
 }

@@ -3,7 +3,7 @@
 
 Sheet "Entradas": B1 and B3 are inputs, B2 = B1*10 lies between them (a block write must keep it).
 Sheet "Calculo": C1 is an input, C2 = Entradas.B1 * Entradas.B3 + C1 + Entradas.B2, and the Basic
-macro "Dobrar" writes 2 * C2 into C3.
+macro "Dobrar" writes 2 * C2 into C3; A1 holds the text "abc" and A2 the text "12", A3 is empty.
 """
 import zipfile
 
@@ -17,6 +17,10 @@ def number(v):
     return f'<table:table-cell office:value-type="float" office:value="{v}"><text:p>{v}</text:p></table:table-cell>'
 
 
+def text(t):
+    return f'<table:table-cell office:value-type="string"><text:p>{t}</text:p></table:table-cell>'
+
+
 def formula(f):
     return f'<table:table-cell table:formula="of:{f}" office:value-type="float" office:value="0"/>'
 
@@ -27,8 +31,8 @@ def row(*cells):
 
 EMPTY = '<table:table-cell/>'
 entradas = row(EMPTY, number(0)) + row(EMPTY, formula('=[.B1]*10')) + row(EMPTY, number(0))
-calculo = (row(EMPTY, EMPTY, number(0))
-           + row(EMPTY, EMPTY, formula('=[Entradas.B1]*[Entradas.B3]+[.C1]+[Entradas.B2]'))
+calculo = (row(text('abc'), EMPTY, number(0))
+           + row(text('12'), EMPTY, formula('=[Entradas.B1]*[Entradas.B3]+[.C1]+[Entradas.B2]'))
            + row(EMPTY, EMPTY, number(0)))
 content = (f'<?xml version="1.0" encoding="UTF-8"?><office:document-content {NS}><office:body><office:spreadsheet>'
            f'<table:table table:name="Entradas">{entradas}</table:table>'
