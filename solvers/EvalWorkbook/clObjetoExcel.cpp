@@ -26,6 +26,7 @@ TObjetoExcel::TObjetoExcel() = default;
 TObjetoExcel::~TObjetoExcel() = default;
 
 void TObjetoExcel::SetArquivoEntrada(std::string pArquivo) {
+  fArquivoConfigurado = pArquivo;
   const std::string caminho = pArquivo.empty() ? std::string() : platform::NativePath(pArquivo);
   fArquivoEntrada = !caminho.empty() && platform::FileExists(caminho) ? caminho : std::string();
 }
@@ -43,7 +44,19 @@ void TObjetoExcel::AplicarConfiguracoesIniciais(const TVetorStr& pValorSimbolico
   CopiarVetorStr(ValorSimbolicoIn, pValorSimbolicoIn);
   CopiarVetorStr(ValorRealIn, pValorRealIn);
   Excel->FecharArquivo();
+  fFalhaAbertura.clear();
+  if (fArquivoEntrada.empty()) {
+    fFalhaAbertura = "Erro ao abrir arquivo no Excel: o arquivo não existe: " + fArquivoConfigurado;
+    return;
+  }
   Excel->AbrirArquivo(fArquivoEntrada);
+  // The wrapper only reports a failed opening; without a workbook every later call would fail
+  // with the automation's "Subscript out of range: Workbooks(1)", which names no file.
+  try {
+    Excel->GetNumberPlanilhas();
+  } catch (const std::exception&) {
+    fFalhaAbertura = "Erro ao abrir arquivo no Excel: " + fArquivoEntrada;
+  }
 }
 
 std::string TObjetoExcel::PlanilhaDe(const std::string& pReferencia) {
@@ -54,6 +67,7 @@ std::string TObjetoExcel::PlanilhaDe(const std::string& pReferencia) {
 void TObjetoExcel::ColocarEntradas(const TVetor& X, const TVetor& V, const TVetor& W, const TVetor& Y,
                                    const TVetor& K) {
   if (!Excel) throw std::runtime_error("a planilha não foi iniciada");
+  if (!fFalhaAbertura.empty()) throw std::runtime_error(fFalhaAbertura);
   const TSolucaoItem valores = SolucaoDeVetores(X, V, W, Y, K);
   TGlobalSetRangeData grupos;
   for (int i = 0; i < ValorSimbolicoIn.Length(); ++i) {

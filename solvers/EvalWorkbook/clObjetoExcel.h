@@ -25,7 +25,9 @@ class TObjetoExcel : public TSolverBase {
   // go to the log, its successes too when pLogarSucesso.
   void Iniciar(bool pUsarExcelAberto, bool pExibirExcel, bool pLogarSucesso);
   void Finalizar();  // ends the connection
-  // Keeps the input names, closes the instance's workbooks and opens ArquivoEntrada.
+  // Keeps the input names, closes the instance's workbooks and opens ArquivoEntrada. A workbook
+  // that is missing or cannot be opened makes every later ColocarEntradas raise a message that
+  // names it.
   void AplicarConfiguracoesIniciais(const TVetorStr& pValorSimbolicoIn, const TVetorStr& pValorRealIn);
   // Writes the inputs. An automation failure, or an input symbol that names no value of the
   // design, raises an exception.
@@ -53,6 +55,8 @@ class TObjetoExcel : public TSolverBase {
 
   std::unique_ptr<TExcelOle> Excel;
   std::string fArquivoEntrada;
+  std::string fArquivoConfigurado;  // the path as the setting gives it, for the messages
+  std::string fFalhaAbertura;       // why the workbook is not open; empty when it is
 };
 
 }  // namespace EvalWorkbook

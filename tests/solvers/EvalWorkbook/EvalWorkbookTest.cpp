@@ -183,6 +183,24 @@ TEST(EvalWorkbook, AnOutputCellThatHoldsNoNumberFailsTheDesign) {
   }
 }
 
+// A workbook that is missing or cannot be opened fails every design with a message that names
+// it, not with the automation's "Subscript out of range" of the workbook that is not there.
+TEST(EvalWorkbook, AWorkbookThatCannotBeOpenedFailsEachDesignNamingIt) {
+  for (const bool existe : {false, true}) {
+    TPlanilha p(TServidor::Compartilhado);
+    p.modelo = p.pasta.Path() + (existe ? "danificado.ods" : "falta.ods");
+    if (existe) p.pasta.Write("danificado.ods", "PK\x03\x04 nada de planilha");
+    p.Iniciar({"X1 > Entradas!B1"}, {"Y1 > Calculo!C2"});
+    const std::string mensagem = std::string("Erro ao abrir arquivo no Excel: ") +
+                                 (existe ? "" : "o arquivo não existe: ") + p.modelo;
+    for (int id = 1; id <= 2; ++id) {
+      const TAnaliseSolucao& r = p.Executar(id, {2});
+      EXPECT_TRUE(r.OcorreuErro) << p.modelo;
+      EXPECT_EQ(p.eventos, (std::vector<std::string>{"iniciada 0", mensagem, "erro 0"}));
+    }
+  }
+}
+
 TEST(EvalWorkbook, ACopyIsNeverNamedAsTheModel) {
   struct Caso {
     const char* modelo;
