@@ -2,7 +2,9 @@
 
 #include "bars/contracts/intBarraAbas.h"
 #include "framework/RttiRegistro.h"
+#include "framework/TextoIdiomas.h"
 #include "framework/controls/clBar.h"
+#include "framework/unitJanelas.h"
 #include "framework/unitStrings.h"
 #include "monitors/OutcomeDeck/clMosaicoGrafico.h"
 #include "monitors/contracts/intProgressStation.h"
@@ -19,6 +21,12 @@ constexpr platform::TColor kBarra = 0xD0D0D0;
 constexpr platform::TColor kViavel = 0xF2FFF2;    // light green
 constexpr platform::TColor kInviavel = 0xEEEEFF;  // light pink
 constexpr const char* kGlyphVault = "DLLs\\GlyphVault.DLL";
+// The history's columns that this area reads by ID.
+constexpr const char* kColunaID = "ID";
+constexpr const char* kColunaViavel = "Viável";
+constexpr const char* kColunaOtimo = "Ótimo";
+constexpr const char* kColunaNivel = "NivelInviabilidade";
+constexpr const char* kColunasLidas[] = {kColunaID, kColunaViavel, kColunaOtimo, kColunaNivel};
 }  // namespace
 
 TClass TOutputs::ClassInfo() {
@@ -77,8 +85,10 @@ TOutputs::TOutputs(platform::TWinControl* pParente, int pLeft, int pTop, int pLa
   // Rows that are not selected show feasibility by colour.
   tabela.fOnDesenharBarraNaoSelecionado = [this](platform::TCanvas* pTela, platform::TRect R,
                                                  TintGridSheet::TArrayItem, int nItem) {
+    // Without the feasibility column the row keeps the table's own background.
+    if (ColunaAusente(kColunaViavel)) return;
     TintGridSheet& t = *Historico->DllGridSheet;
-    const platform::TColor cor = t.GetCellBoolean(nItem, "Viável") ? kViavel : kInviavel;
+    const platform::TColor cor = t.GetCellBoolean(nItem, kColunaViavel) ? kViavel : kInviavel;
     const platform::TRect linha = t.GetItemScreenRect(nItem);
     pTela->Pen.SetStyle(platform::psSolid);
     pTela->Pen.SetColor(cor);
@@ -117,6 +127,7 @@ TOutputs::TOutputs(platform::TWinControl* pParente, int pLeft, int pTop, int pLa
   ProgressStation = std::make_unique<TProgressStationDll>(Janela(), pLeft, pTop, pLargura, pAltura);
   TintProgressStation& monitor = *ProgressStation->DllProgressStation;
   monitor.fOnGetFirstItemInColuna = [this](const std::string& pIDColuna, const std::string& pValor) {
+    if (ColunaAusente(pIDColuna)) return TVetorStr{};
     TintGridSheet& t = *Historico->DllGridSheet;
     const int n = t.GetFirstItemIndexInColuna(pIDColuna, pValor);
     return n >= 0 ? t.GetItem(n) : TVetorStr{};
@@ -209,8 +220,46 @@ void TOutputs::ImportarTaskJournal(const TVetorStr& pDados) {
 void TOutputs::ImportarHistorico(const TVetorStr& pDados) {
   if (!BarraAbas) return;
   TintGridSheet& t = *Historico->DllGridSheet;
+  // The table paints only once its columns are checked: its rows' colours read one of them.
+  t.setEditando(true);
   t.ImportarDados(pDados);
-  if (t.ExisteColuna("Ótimo")) t.SetColunaVisivel("Ótimo", true);
+  if (t.ExisteColuna(kColunaOtimo)) t.SetColunaVisivel(kColunaOtimo, true);
+  VerificarColunasLidas();
+  t.setEditando(false);
+}
+
+void TOutputs::VerificarColunasLidas() {
+  TintGridSheet& t = *Historico->DllGridSheet;
+  fColunasAusentes.clear();
+  std::string nomes;
+  for (const char* id : kColunasLidas) {
+    if (t.ExisteColuna(id)) continue;
+    fColunasAusentes.emplace_back(id);
+    nomes += (nomes.empty() ? "\"" : ", \"") + std::string(id) + "\"";
+  }
+  if (fColunasAusentes.empty()) return;
+  const TTextoIdiomas uma = {
+      "O histórico lido do projeto não tem a coluna %1: o arquivo está danificado. O histórico é mostrado "
+      "como foi lido, sem o que depende dessa coluna.",
+      "L'historique lu dans le projet n'a pas la colonne %1 : le fichier est endommagé. L'historique est "
+      "affiché tel qu'il a été lu, sans ce qui dépend de cette colonne.",
+      "The history read from the project has no column %1: the file is damaged. The history is shown as it "
+      "was read, without what depends on that column."};
+  const TTextoIdiomas varias = {
+      "O histórico lido do projeto não tem as colunas %1: o arquivo está danificado. O histórico é mostrado "
+      "como foi lido, sem o que depende dessas colunas.",
+      "L'historique lu dans le projet n'a pas les colonnes %1 : le fichier est endommagé. L'historique est "
+      "affiché tel qu'il a été lu, sans ce qui dépend de ces colonnes.",
+      "The history read from the project has no columns %1: the file is damaged. The history is shown as it "
+      "was read, without what depends on those columns."};
+  Alertar(Traduzir(fColunasAusentes.size() == 1 ? uma : varias, Idioma, {nomes}),
+          Traduzir({"Histórico danificado", "Historique endommagé", "Damaged history"}, Idioma));
+}
+
+bool TOutputs::ColunaAusente(const std::string& pIDColuna) const {
+  for (const std::string& id : fColunasAusentes)
+    if (id == pIDColuna) return true;
+  return false;
 }
 
 void TOutputs::SelecionarItem(const std::string& pIDAba, const std::string& pIDItem) {
@@ -235,7 +284,7 @@ void TOutputs::AdicionarGrafico(const std::string& pIDGrafico, void* poControle)
 }
 
 void TOutputs::DoeDone(const TVetorSolucaoItem& pSolucao) {
-  if (!BarraAbas) return;
+  if (!BarraAbas || ColunaAusente(kColunaNivel)) return;
   TintGridSheet& t = *Historico->DllGridSheet;
   t.setEditando(true);
   const int total = t.getTotalItens();
@@ -247,7 +296,7 @@ void TOutputs::DoeDone(const TVetorSolucaoItem& pSolucao) {
       valor = pSolucao[i].Models[0].NivelInviabilidade;
       break;
     }
-    t.SetCell(n, "NivelInviabilidade", valor);
+    t.SetCell(n, kColunaNivel, valor);
   }
   t.setEditando(false);
 }
@@ -336,17 +385,18 @@ void TOutputs::SetAutoScrollItemInserido(bool pAutoScrollItemInserido) {
 void TOutputs::AdicionarColunaHistorico(const std::string& pIDColuna, const std::string& pTexto,
                                         TAlinhamento pAlinhamento, bool pOcultavel, bool pFiltravel,
                                         TGridSheetTipo pTipo, int pPrecisao) {
+  std::erase(fColunasAusentes, pIDColuna);
   if (BarraAbas)
     Historico->DllGridSheet->AdicionarColuna(pIDColuna, pTexto, pAlinhamento, pOcultavel, pFiltravel, pTipo,
                                              pPrecisao);
 }
 
 void TOutputs::SetColunaVisivel(const std::string& pIDColuna, bool pVisivel) {
-  if (BarraAbas) Historico->DllGridSheet->SetColunaVisivel(pIDColuna, pVisivel);
+  if (BarraAbas && !ColunaAusente(pIDColuna)) Historico->DllGridSheet->SetColunaVisivel(pIDColuna, pVisivel);
 }
 
 void TOutputs::SetColunaSecundaria(const std::string& pIDColuna, bool pSecundaria) {
-  if (BarraAbas) Historico->DllGridSheet->SetColunaSecundaria(pIDColuna, pSecundaria);
+  if (BarraAbas && !ColunaAusente(pIDColuna)) Historico->DllGridSheet->SetColunaSecundaria(pIDColuna, pSecundaria);
 }
 
 void TOutputs::AdicionarItemHistorico(const TVetorSolucaoItem& pItem) {
@@ -363,16 +413,16 @@ void TOutputs::AdicionarItemHistorico(const TMatrizStr& pItem) {
 // The row of solution k is found by its "ID" cell, so a gap in the IDs or an ID without a row
 // never marks another design's row.
 void TOutputs::AtualizarItemHistorico(const TVetorInt& pSolucoesAtuais, const TVetorInt& pSolucoesIniciais) {
-  if (!BarraAbas) return;
+  if (!BarraAbas || ColunaAusente(kColunaOtimo) || ColunaAusente(kColunaID)) return;
   TintGridSheet& t = *Historico->DllGridSheet;
-  const int c = t.GetColunaIndex("Ótimo");
-  const int colunaID = t.GetColunaIndex("ID");
+  const int c = t.GetColunaIndex(kColunaOtimo);
+  const int colunaID = t.GetColunaIndex(kColunaID);
   if (c < 0 || colunaID < 0) return;
   t.setEditando(true);
   t.Indexar(colunaID, true);
   auto marcar = [&](const TVetorInt& ids, const char* valor) {
     for (int i = 0; i < ids.Length(); ++i) {
-      const int n = t.GetFirstItemIndexInColunaInteiro("ID", ids[i]);
+      const int n = t.GetFirstItemIndexInColunaInteiro(kColunaID, ids[i]);
       if (n >= 0) t.SetCell(n, c, std::string(valor));
     }
   };

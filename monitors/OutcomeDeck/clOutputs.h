@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/Evento.h"
 #include "framework/controls/clControleBase.h"
@@ -89,6 +90,13 @@ class TOutputs : public TControleBase {
  private:
   void ArranjoSelecionado(const std::string& pIDItem);
   void FerramentaHistorico(const std::string& pIDItem);
+  // The history's columns that this area reads by ID ("ID", "Viável", "Ótimo",
+  // "NivelInviabilidade") are checked once, as a history is read from a project: a damaged file
+  // whose history lacks one is told in one message, and the area then leaves that column alone
+  // (no row colour, level or mark is looked up there) instead of failing to find it for each
+  // row, each design and each repaint.
+  void VerificarColunasLidas();
+  bool ColunaAusente(const std::string& pIDColuna) const;
 
   std::unique_ptr<TMosaicoGrafico> fMosaicoGrafico;
   TControleBase* fMosaicoControle = nullptr;  // its address is the page "Graficos"
@@ -97,6 +105,7 @@ class TOutputs : public TControleBase {
   std::unique_ptr<TBarraAbasDll> BarraAbas;
   std::unique_ptr<TBar> SetupMosaico;
   std::unique_ptr<TBar> SetupHistorico;
+  std::vector<std::string> fColunasAusentes;  // the columns read by ID that the history read lacks
 };
 
 }  // namespace OutcomeDeck

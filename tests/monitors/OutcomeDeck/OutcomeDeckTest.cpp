@@ -270,6 +270,100 @@ TEST_F(OutcomeDeckTeste, HistoryBlocksGoOutInTabOrderAndComeBackToTheirTab) {
   EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
+// A project file whose history lost the ID of a column that the area reads by ID (the line after
+// a column record's "ID" changed, as a disk fault or a hand edit leaves it). The history is read
+// as the main interface reads it, into a tab whose columns were declared, and a run then goes on
+// in it as the workbench's run does: batches of designs, the run monitor's look-up of a design,
+// the optimum marks, the plan's infeasibility levels, the history page painted. The damage is told
+// once, as the history is read, naming the column; every design of the run is in the history and
+// in the text the project saves, and the damaged column is saved as it was read.
+TEST_F(OutcomeDeckTeste, AHistoryReadWithoutAColumnItReadsByIDIsToldOnceAndTheRunGoesOnInIt) {
+  const struct {
+    std::vector<std::string> danificadas;
+    int idioma;
+    const char* titulo;
+  } casos[] = {{{"ID"}, 1, "Histórico danificado"},
+               {{"Viável"}, 1, "Histórico danificado"},
+               {{"Ótimo"}, 2, "Historique endommagé"},
+               {{"NivelInviabilidade"}, 1, "Histórico danificado"},
+               {{"Viável", "Ótimo"}, 3, "Damaged history"}};
+  for (const auto& caso : casos) {
+    const std::vector<std::string>& danificadas = caso.danificadas;
+    SCOPED_TRACE(danificadas[0] + (danificadas.size() > 1 ? " and " + danificadas[1] : ""));
+    D().SetaIdioma(caso.idioma);
+    Aba("A");
+    D().AdicionarItemHistorico("A", TVetorSolucaoItem{Solucao(1, 0.5, 9, true), Solucao(2, 1.5, 4, false, 2)});
+    TVetorStr bloco = D().ExportarHistoricos();
+    int trocadas = 0;
+    for (int i = 1; i + 1 < bloco.Length(); ++i)
+      if (bloco[i - 1] == "<Record>" && bloco[i] == "ID" &&
+          std::find(danificadas.begin(), danificadas.end(), bloco[i + 1]) != danificadas.end()) {
+        bloco[i + 1] += "#";
+        ++trocadas;
+      }
+    ASSERT_EQ(trocadas, int(danificadas.size()));
+    D().RemoverAbas();
+    Aba("A");
+
+    testsupport::Alerts().Clear();
+    testsupport::Alerts().Expect();
+    D().ImportarHistorico(bloco);
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    const platform::AlertRequest aviso = testsupport::Alerts().Shown()[0];
+    EXPECT_EQ(aviso.caption, caso.titulo);
+    for (const std::string& id : danificadas) EXPECT_NE(aviso.text.find("\"" + id + "\""), std::string::npos) << aviso.text;
+    EXPECT_EQ(D().GetTotalItensHistorico("A"), 2);
+
+    D().SelecionarItem("A", "Historico");
+    D().SetColunaVisivel("A", "Ótimo", false);
+    TVetorSolucaoItem plano, lote;
+    int lotes = 0;
+    for (int k = 3; k <= 302; ++k) {
+      plano.Append(Solucao(k, 0.01 * k, 1000 - k, k % 3 != 0, k % 3 == 0 ? 1 : 0));
+      lote.Append(plano[plano.High()]);
+      if (lote.Length() == 16 || k == 302) {
+        D().AdicionarItemHistorico("A", lote);
+        lote = TVetorSolucaoItem();
+        if (++lotes % 4 == 0) testsupport::Snapshot(*D().Janela());  // painted as the window shows it
+      }
+    }
+    Estacao("A").Outputs().Monitor()->fOnGetFirstItemInColuna("ID", "7");
+    D().AtualizarItemHistorico("A", TVetorInt{302}, TVetorInt{});
+    D().DoeDone("A", plano);
+    D().SetColunaVisivel("A", "Ótimo", true);
+    const platform::TBitmap imagem = testsupport::Snapshot(*D().Janela());
+    EXPECT_EQ(testsupport::Alerts().Shown().size(), 1u);
+
+    // Every design is in the history, in the order it came, and in the text the project saves.
+    ASSERT_EQ(D().GetTotalItensHistorico("A"), 302);
+    TintGridSheet& h = Historico("A");
+    const int x = h.GetColunaIndex("X1");
+    for (int n = 0; n < 302; ++n) ASSERT_NEAR(h.GetCellNumero(n, x), n < 2 ? 0.5 + n : 0.01 * (n + 1), 1e-12) << n;
+    const TVetorStr salvo = D().ExportarHistoricos();
+    for (const std::string& id : danificadas)
+      EXPECT_NE(std::find(salvo.begin(), salvo.end(), id + "#"), salvo.end()) << id;
+    D().RemoverAbas();
+    Aba("A");
+    testsupport::Alerts().Expect();
+    D().ImportarHistorico(salvo);
+    EXPECT_EQ(D().GetTotalItensHistorico("A"), 302);
+    EXPECT_EQ(testsupport::Alerts().Shown().size(), 2u);
+
+    // Without its feasibility column a row takes no colour; the other damages leave the colours.
+    int coloridos = 0;
+    for (int y = 0; y < imagem.Height(); ++y)
+      for (int px = 0; px < imagem.Width(); ++px) {
+        const platform::TColor c = testsupport::PixelAt(imagem, px, y);
+        coloridos += c == 0xF2FFF2 || c == 0xEEEEFF;
+      }
+    if (danificadas[0] == "Viável") EXPECT_EQ(coloridos, 0);
+    else EXPECT_GT(coloridos, 1000);
+    testsupport::Alerts().Clear();
+    D().RemoverAbas();
+  }
+  D().SetaIdioma(1);
+}
+
 TEST_F(OutcomeDeckTeste, TheStandardEntriesTakeTheStationsTextsInEachLanguage) {
   Aba("A");
   TintMixBoxList& lista = *Estacao("A").OutcomeRoll().DllMixBoxList;
