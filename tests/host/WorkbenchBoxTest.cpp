@@ -539,6 +539,45 @@ TEST_F(WorkbenchBox, ADamagedProjectOrAFailedSaveIsShownAndChangesNothing) {
   EXPECT_EQ(Area().Estado().arquivo, projeto);
 }
 
+// A project file whose history lost the ID of its feasibility column, as a disk fault or a hand
+// edit leaves it: opening it tells the damage in one warning, and the history shows every design of
+// the saved run (every row painted was a box of its own, over a hundred on opening alone). The
+// next run builds its history anew, with every column.
+TEST_F(WorkbenchBox, AProjectWhoseHistoryLostAColumnsIDOpensWithOneWarningAndItsWholeHistory) {
+  Abrir(projeto);
+  Rodar(false);
+  const int projetos = static_cast<int>(Projetos().size());
+  ASSERT_GT(projetos, 100);
+  // The run's end put the recovery copy, its history with it, over the project file.
+  std::string texto = Conteudo(projeto);
+  const std::string coluna = "<Record>\nID\nViável\n";
+  const std::size_t pos = texto.find(coluna);
+  ASSERT_NE(pos, std::string::npos);
+  texto.replace(pos, coluna.size(), "<Record>\nID\nViavel\n");
+  const std::string danificado = dir.Write("danificado.orv", texto);
+
+  // The finished run left the project modified: the question to save it first is answered "No".
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrNo);
+  testsupport::Alerts().Expect(platform::mrOk);
+  Abrir(danificado);
+  Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Output"}});
+  testsupport::ProcessEventsFor(50);
+  platform::SimulateClick(Janela(), 277, 44);  // the results' "Historico" tab
+  Foto("box-damaged-history");
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Você gostaria de salvar o projeto antes?");
+  EXPECT_EQ(testsupport::Alerts().Shown()[1].caption, "Histórico danificado");
+  EXPECT_NE(testsupport::Alerts().Shown()[1].text.find("\"Viável\""), std::string::npos);
+  EXPECT_EQ(Area().Estado().arquivo, danificado);
+  EXPECT_EQ(Desk().GetTotalItensHistorico(kAbaDisciplina), projetos);
+
+  Rodar(false);
+  EXPECT_EQ(testsupport::Alerts().Shown().size(), 2u);
+  EXPECT_EQ(Desk().GetTotalItensHistorico(kAbaDisciplina), static_cast<int>(Projetos().size()));
+  EXPECT_EQ(static_cast<int>(Projetos().size()), projetos);
+}
+
 }  // namespace
 
 // A file that is not a whole project is refused with the reason, before the open project is
