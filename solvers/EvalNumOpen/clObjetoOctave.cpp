@@ -240,6 +240,9 @@ double TObjetoOctave::ObterValor(const std::string& pVariavel, bool pLogarSucess
     EscutandoResultado = true;
     ValorLido = false;
     ResultadoGot = false;
+    // The user's script may have changed the display format ("format" alone gives five digits,
+    // "format rat" fractions): disp must print every digit of each answer.
+    Escrever("format long;");
     Escrever("try");
     Escrever("disp(" + pVariavel + ");");
     Escrever("end");
