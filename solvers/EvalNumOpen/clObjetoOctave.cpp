@@ -181,7 +181,13 @@ void TObjetoOctave::LinhaSaida(const std::string& pLinhaBruta) {
     Falhar("O valor retornado pelo Octave para " + VariavelSolicitada + " não é um número: tem mais de um valor");
   }
   if (marcaResultado) ValorLido = false;
-  if (linha.rfind(kMarcaErroScript, 0) == 0) Falhar("Erro no script do Octave: " + linha.substr(std::string_view(kMarcaErroScript).size()));
+  if (linha.rfind(kMarcaErroScript, 0) == 0) {
+    Falhar("Erro no script do Octave: " + linha.substr(std::string_view(kMarcaErroScript).size()));
+    // The script's error ends the analysis step: what follows is only the marker, which a script
+    // that read the keyboard (input) has taken as its input, so it may never come. One that does
+    // come arrives before the next step's marker and changes nothing.
+    Analisado = true;
+  }
   if (marcaResultado) ResultadoGot = true;
   if (Contem(linha, kMarcaIniciado)) fIniciado = true;
   if (Contem(linha, kMarcaAnalisado)) Analisado = true;
@@ -219,7 +225,8 @@ void TObjetoOctave::Analisar(bool pLogarSucesso) {
       Escrever("try");
       Escrever("source(" + TextoOctave(platform::NativePath(ArquivoEntrada)) + ");");
       Escrever("catch erroScript");
-      Escrever(std::string("disp([\"") + kMarcaErroScript + "\" strrep(erroScript.message, \"\\n\", \" \")]);");
+      // On a line of its own, even after a prompt the script left without a line end.
+      Escrever(std::string("disp([\"\\n") + kMarcaErroScript + "\" strrep(erroScript.message, \"\\n\", \" \")]);");
       Escrever("end");
     }
     Escrever(ImprimirMarca(kMarcaAnalisado));
