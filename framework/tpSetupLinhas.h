@@ -20,5 +20,14 @@ class TFonteLinhas {
   virtual std::string_view LinhaAparada(int i);
 };
 
+// How far a store's text went: the count of items its count line announces (a negative count
+// as 0), and the last line its items took (-1 when it took none). The reader is lenient, as
+// ImportFromVetorStr is: a text that ends early gives the items it holds, and lines after the
+// last item announced are not read. A caller that must have the whole store compares these.
+struct TExtensaoSetup {
+  int anunciados = 0;
+  int ultimaLinha = -1;
+};
+
 // TSetupGlobal::ImportFromVetorStr(lines, -1) reading from the source instead of a list.
-void ImportarSetupDeLinhas(TSetupGlobal& pSetup, TFonteLinhas& pLinhas);
+TExtensaoSetup ImportarSetupDeLinhas(TSetupGlobal& pSetup, TFonteLinhas& pLinhas);

@@ -100,13 +100,18 @@ class LeitorLinhas {
   int cursor_;
 };
 
-// A count line: a decimal integer, or the conversion error. A negative count reads as none, and
-// a count is never taken larger than the lines that follow could hold (each element takes at
-// least one line), so a damaged count cannot make the reader reserve memory for nothing.
-int LerContagem(const std::string& linha, int linhasRestantes) {
+// A count line: a decimal integer, or the conversion error. A negative count reads as none.
+int LerContagemAnunciada(const std::string& linha) {
   if (!IsInteiro(linha)) throw EConvertError("'" + linha + "' is not a valid integer value");
-  int contagem = TextoToInt(linha);
-  if (contagem < 0) return 0;
+  const int contagem = TextoToInt(linha);
+  return contagem < 0 ? 0 : contagem;
+}
+
+// The count as the reader takes it: never larger than the lines that follow could hold (each
+// element takes at least one line), so a damaged count cannot make the reader reserve memory for
+// nothing.
+int LerContagem(const std::string& linha, int linhasRestantes) {
+  const int contagem = LerContagemAnunciada(linha);
   return contagem > linhasRestantes ? linhasRestantes : contagem;
 }
 
@@ -215,14 +220,16 @@ void ImportarItem(LeitorLinhas& leitor, TSetupItem& item) {
 }
 
 // Reads a store: comment lines ("//"), the count of items, the items. Each item takes the
-// defaults and options it shares with the last item of its kind read before it.
-void ImportarStore(LeitorLinhas& leitor, TSetupGlobal& store) {
+// defaults and options it shares with the last item of its kind read before it. Returns the count
+// of items that the count line announces.
+int ImportarStore(LeitorLinhas& leitor, TSetupGlobal& store) {
   while (leitor.TemProxima() && leitor.Espiar().starts_with("//")) {
     std::string comentario;
     leitor.ProximaCrua(comentario);
   }
   std::string linha;
-  if (!leitor.ProximaCrua(linha)) return;
+  if (!leitor.ProximaCrua(linha)) return 0;
+  const int anunciados = LerContagemAnunciada(linha);
   int contagem = LerContagem(linha, leitor.Restantes());
   store.Item.SetLength(contagem);  // items beyond the count are dropped, the others reused
   std::unordered_map<std::string, int> ultimoDoTipo;
@@ -237,6 +244,7 @@ void ImportarStore(LeitorLinhas& leitor, TSetupGlobal& store) {
       return novo ? nullptr : &store.Item[anterior];
     });
   }
+  return anunciados;
 }
 
 }  // namespace
@@ -281,7 +289,10 @@ void TSetupGlobal::ImportFromVetorStr(const TVetorStr& pTexto, int nLinha) {
   ImportarStore(leitor, *this);
 }
 
-void ImportarSetupDeLinhas(TSetupGlobal& pSetup, TFonteLinhas& pLinhas) {
+TExtensaoSetup ImportarSetupDeLinhas(TSetupGlobal& pSetup, TFonteLinhas& pLinhas) {
   LeitorLinhas leitor(pLinhas, -1);
-  ImportarStore(leitor, pSetup);
+  TExtensaoSetup extensao;
+  extensao.anunciados = ImportarStore(leitor, pSetup);
+  extensao.ultimaLinha = leitor.Cursor();
+  return extensao;
 }

@@ -206,15 +206,29 @@ class TLinhasEstudo : public TFonteLinhas {
 
 TSetupGlobal LerEstudo(const std::string& pArquivo) {
   TSetupGlobal estudo;
+  TExtensaoSetup extensao;
+  int apos = -1;  // the first line with text after the last element announced; -1: none
   try {
     TLinhasEstudo linhas(pArquivo);
-    ImportarSetupDeLinhas(estudo, linhas);
+    extensao = ImportarSetupDeLinhas(estudo, linhas);
+    for (int i = extensao.ultimaLinha + 1; i < linhas.Total() && apos < 0; ++i)
+      if (!linhas.Linha(i).empty()) apos = i;
   } catch (const EFOpenError&) {
     throw EEstudoInvalido("cannot read the study file " + pArquivo);
   } catch (const EConvertError& erro) {
     throw EEstudoInvalido("the study file " + pArquivo + " is not a study: " + erro.what());
   }
   if (estudo.GetTotalItens() == 0) throw EEstudoInvalido("the study file " + pArquivo + " holds no items");
+  // The count line and the elements must agree: a file cut at the end of an element, or an
+  // element added by hand without its count, would otherwise run as another study.
+  const std::string anunciados = std::to_string(extensao.anunciados);
+  if (estudo.GetTotalItens() < extensao.anunciados)
+    throw EEstudoInvalido("the study file " + pArquivo + " is not a study: it ends after " +
+                          std::to_string(estudo.GetTotalItens()) + " of the " + anunciados +
+                          " elements its count announces (the file may be cut short)");
+  if (apos >= 0)
+    throw EEstudoInvalido("the study file " + pArquivo + " is not a study: line " + std::to_string(apos + 1) +
+                          " holds text after the last of the " + anunciados + " elements its count announces");
   return estudo;
 }
 

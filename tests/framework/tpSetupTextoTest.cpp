@@ -168,12 +168,19 @@ TEST(SettingsText, AStoreReadLineByLineIsTheStoreReadFromItsLines) {
   completo.Insert(0, "// comment");
   TVetorStr cortado;
   for (int i = 0; i < 12; ++i) cortado.Append(completo[i]);
-  for (const TVetorStr& linhas : {completo, cortado, V({"0"}), V({"// only a comment"}), TVetorStr()}) {
+  // With the count its line announces and the last line the items took, which tell a caller
+  // that the text ended early (the cut text announces 2 items and holds 1 whole).
+  struct Caso { TVetorStr linhas; int anunciados, ultimaLinha; };
+  const Caso casos[] = {{completo, 2, completo.Length() - 1}, {cortado, 2, 11}, {V({"0"}), 0, 0},
+                        {V({"// only a comment"}), 0, 0}, {TVetorStr(), 0, -1}};
+  for (const Caso& c : casos) {
     TSetupGlobal daLista, daFonte;
-    daLista.ImportFromVetorStr(linhas, -1);
-    Fonte fonte(linhas);
-    ImportarSetupDeLinhas(daFonte, fonte);
-    EXPECT_TRUE(CompararSetupGlobal(daFonte, daLista)) << linhas.Length() << " lines";
+    daLista.ImportFromVetorStr(c.linhas, -1);
+    Fonte fonte(c.linhas);
+    const TExtensaoSetup extensao = ImportarSetupDeLinhas(daFonte, fonte);
+    EXPECT_TRUE(CompararSetupGlobal(daFonte, daLista)) << c.linhas.Length() << " lines";
+    EXPECT_EQ(extensao.anunciados, c.anunciados) << c.linhas.Length() << " lines";
+    EXPECT_EQ(extensao.ultimaLinha, c.ultimaLinha) << c.linhas.Length() << " lines";
   }
   Fonte errada(V({"x"}));
   TSetupGlobal store2;

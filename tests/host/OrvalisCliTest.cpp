@@ -382,6 +382,48 @@ TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHold
   }
 }
 
+// The count of elements and the elements a study file holds must agree: a file cut at the end of
+// an element, or one whose count is short of its elements, ran as a smaller study and reported
+// success (an analysis without the objective that the file holds last). Blank lines after the
+// last element are no element.
+TEST(OrvalisCli, AStudyWhoseCountAndElementsDisagreeIsRefused) {
+  std::string estudo;
+  ASSERT_TRUE(platform::ReadFile(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study", estudo));
+  // The line of the count and the tool line of the last element, the objective.
+  const std::size_t contagem = estudo.find("\n7\r\n") + 1, ultimo = estudo.find("\nObjetivo\r\n") + 1;
+  ASSERT_NE(contagem, 0u);
+  ASSERT_NE(ultimo, 0u);
+  const int linhaUltimo = std::count(estudo.begin(), estudo.begin() + static_cast<long>(ultimo), '\n') + 1;
+  auto trocar = [&](std::size_t onde, std::size_t quanto, const std::string& por) {
+    std::string texto = estudo;
+    return texto.replace(onde, quanto, por);
+  };
+  struct Caso { const char* nome; std::string texto; std::string mensagem; };
+  const Caso casos[] = {
+      {"cut at the end of an element", estudo.substr(0, ultimo),
+       "it ends after 6 of the 7 elements its count announces (the file may be cut short)"},
+      {"a count one short", trocar(contagem, 1, "6"),
+       "line " + std::to_string(linhaUltimo) + " holds text after the last of the 6 elements its count announces"},
+      {"a count far beyond the elements", trocar(contagem, 1, "99999999"),
+       "it ends after 7 of the 99999999 elements its count announces (the file may be cut short)"},
+      {"blank lines after the last element", estudo + "\r\n  \r\n\t\r\n", ""},
+  };
+  const TSetupGlobal esperado = hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    testsupport::ScratchFolder dir;
+    const std::string arquivo = dir.Write("lowdisc.study", c.texto);
+    if (c.mensagem.empty()) {
+      EXPECT_TRUE(CompararSetupGlobal(hostcore::LerEstudo(arquivo), esperado));
+      continue;
+    }
+    Resultado r = Orvalis({"run", arquivo, "--quiet"});
+    EXPECT_EQ(r.status, 1) << r.saida;
+    EXPECT_NE(r.erro.find("the study file " + arquivo + " is not a study: " + c.mensagem), std::string::npos) << r.erro;
+    EXPECT_FALSE(platform::PathExists(dir.Path() + "lowdisc.results"));
+  }
+}
+
 // A study file of a gigabyte of NUL bytes and no line break (a file a crash left zero-filled) is
 // refused at its first line under a memory limit smaller than the file: the check once held the
 // whole line, twice over, and ran out of memory with "std::bad_alloc" instead.
