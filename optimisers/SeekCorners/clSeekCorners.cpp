@@ -123,7 +123,7 @@ void TVertices::ExecutarResume() {
   const double box = dados.Length() < 3 ? 0 : TextoToFloat(dados[1]);
   if (!iteracao || !(box > 0 && box <= 1) || LastOptStatus.PontosEspeciais.Length() < 1) {
     // No usable saved state (a host that kept none): the run starts again from the centre.
-    AtualizarLog("Estado salvo incompleto: a otimização recomeça do início");
+    AtualizarLog(kEstadoIncompleto);
     return Executar();
   }
   Iteracao = *iteracao;

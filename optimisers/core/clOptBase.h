@@ -77,3 +77,5 @@ inline constexpr const char* MensagensParada[] = {
     "Todas as soluções existentes no espaço amostral já foram analisadas"};
 // The line an engine logs when it stops: this prefix and the reason.
 inline constexpr const char* kCriterioParada = "Critério de parada: ";
+// The line an engine logs when a resume finds no saved state it can go on from, and starts again.
+inline constexpr const char* kEstadoIncompleto = "Estado salvo incompleto: a otimização recomeça do início";

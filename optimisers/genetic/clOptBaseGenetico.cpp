@@ -96,15 +96,23 @@ void TOptBaseGenetico::MetodoResume() {
   if (!LastOptStatus.DadosGerais.Empty()) {
     // The generation comes from a file: one that is not a whole number, is negative or is so
     // large that the generations to come would overflow it is not resumed; the run starts again.
-    if (std::optional<int> geracao =
-            TextoToIntNoIntervalo(LastOptStatus.DadosGerais[0], 0, std::numeric_limits<std::int32_t>::max() / 2)) {
+    // So does a state without its population: a generation counted on over a population drawn
+    // anew would go on from a state the run never reached.
+    std::optional<int> geracao =
+        TextoToIntNoIntervalo(LastOptStatus.DadosGerais[0], 0, std::numeric_limits<std::int32_t>::max() / 2);
+    if (geracao && !LastOptStatus.PontosGerais.Empty()) {
       Generation = *geracao;
       Populacao = VetorSolucaoItemToPopulacao(LastOptStatus.PontosGerais);
     } else {
-      AtualizarLog("Estado salvo incompleto: a otimização recomeça do início");
+      AtualizarLog(kEstadoIncompleto);
       Generation = 0;
       Populacao = TPopulacao();
     }
+  } else if (Populacao.Empty()) {
+    // Nothing saved and no population left by an earlier run of this engine to breed from: the
+    // resume is a new run, and says so rather than pass for one that goes on.
+    AtualizarLog(kEstadoIncompleto);
+    Generation = 0;
   }
   if (fOnReIniciar.Assigned()) fOnReIniciar();  // after the restore, so it sees the generation
   if (Populacao.Empty()) TomarPopulacao(Populacao, fOnGerarPopulacaoInicial(TamanhoPopulacao));

@@ -119,7 +119,8 @@ TEST(GeneticDriver, AStopWhileBreedingEndsTheRunSilently) {
 }
 
 // The resumed run starts from the stored generation and population (ranks back to 0); without a
-// stored generation it breeds from the kept population, or from a new one.
+// stored generation it breeds from the kept population, or, with none kept, starts again from a
+// new one and says so.
 TEST(GeneticDriver, AResumeStartsAfterTheStoredGeneration) {
   TMotorRoteiro m;
   Preparar(m, 9);
@@ -142,21 +143,34 @@ TEST(GeneticDriver, AResumeStartsAfterTheStoredGeneration) {
     Preparar(n, 1);
     if (guardada) n.Populacao = Tres();
     n.Otimizar(true);
-    EXPECT_EQ(n.eventos[0], "restart:0");
-    EXPECT_EQ(n.eventos[1], guardada ? "log:Geração 1 iniciada pelo seekTeste" : "initial:3");
+    std::vector<std::string> esperados{"restart:0", guardada ? "log:Geração 1 iniciada pelo seekTeste" : "initial:3"};
+    if (!guardada) esperados.insert(esperados.begin(), std::string("log:") + kEstadoIncompleto);
+    ASSERT_GE(n.eventos.size(), esperados.size());
+    EXPECT_EQ(std::vector<std::string>(n.eventos.begin(), n.eventos.begin() + static_cast<std::ptrdiff_t>(esperados.size())),
+              esperados)
+        << guardada;
   }
 }
 
 // A stored generation that is no whole number from 0 to 2^30, as a damaged or forged status file
 // may hold, is not resumed: the run starts again from a new population at generation 1, instead
-// of counting on from a number the generations to come would overflow.
-TEST(GeneticDriver, AStoredGenerationOutOfRangeStartsAgain) {
-  for (const char* geracao : {"2147483647", "99999999999", "-5", "nan", "7x", ""}) {
-    SCOPED_TRACE(geracao);
+// of counting on from a number the generations to come would overflow. So is a generation saved
+// without its population (a state cut short or edited), which went on counting from generation 7
+// over a population drawn anew as if it were the saved one, and an empty state, which started
+// again without a word.
+TEST(GeneticDriver, AStoredStateItCannotGoOnFromStartsAgain) {
+  const struct {
+    const char* geracao;  // nullptr: no generation line
+    int populacao;
+  } casos[] = {{"2147483647", 20}, {"99999999999", 20}, {"-5", 20}, {"nan", 20}, {"7x", 20},
+               {"", 20},           {"7", 0},            {nullptr, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.geracao ? c.geracao : "no generation");
+    SCOPED_TRACE(c.populacao);
     TMotorRoteiro m;
     Preparar(m, 2);
-    m.status.DadosGerais = TVetorStr{geracao};
-    for (int i = 0; i < 20; ++i) m.status.PontosGerais.Append(Individuo(i * 0.5, {double(i)}).Dados);
+    if (c.geracao) m.status.DadosGerais = TVetorStr{c.geracao};
+    for (int i = 0; i < c.populacao; ++i) m.status.PontosGerais.Append(Individuo(i * 0.5, {double(i)}).Dados);
     m.Otimizar(true);
     const std::vector<std::string> log = m.Log();
     EXPECT_NE(std::find(log.begin(), log.end(), "Estado salvo incompleto: a otimização recomeça do início"), log.end());
