@@ -115,20 +115,23 @@ void TVertices::Executar() {
 void TVertices::ExecutarResume() {
   AtualizarLog("Algoritmo Vértices reiniciado com " + IntToTexto(nVertices_) + " vertices");
   // The numbers come from a file: an iteration count that is not a whole number, is negative or
-  // would overflow as the run goes on, or a box that is not a fraction of the ranges, is not
-  // resumed either.
+  // would overflow as the run goes on, a box that is not a fraction of the ranges, or a ratio that
+  // the study's check would refuse, is not resumed either.
   const TVetorStr& dados = LastOptStatus.DadosGerais;
   std::optional<int> iteracao =
       dados.Length() < 3 ? std::nullopt : TextoToIntNoIntervalo(dados[0], 0, std::numeric_limits<std::int32_t>::max() / 2);
   const double box = dados.Length() < 3 ? 0 : TextoToFloat(dados[1]);
-  if (!iteracao || !(box > 0 && box <= 1) || LastOptStatus.PontosEspeciais.Length() < 1) {
-    // No usable saved state (a host that kept none): the run starts again from the centre.
+  const double razao = dados.Length() < 3 ? 0 : TextoToFloat(dados[2]);
+  if (!iteracao || !(box > 0 && box <= 1) || !IsRazaoValida(razao) || !MensagemRazaoLenta(Disciplina, razao).empty() ||
+      LastOptStatus.PontosEspeciais.Length() < 1) {
+    // No usable saved state (a host that kept none): the run starts again from the centre, with
+    // the study's own ratio.
     AtualizarLog(kEstadoIncompleto);
     return Executar();
   }
   Iteracao = *iteracao;
   TamanhoBOX = box;
-  CoefReducaoBox = TextoToFloat(LastOptStatus.DadosGerais[2]);
+  CoefReducaoBox = razao;
   if (std::string impedimento = ImpedimentoExecucao(); !impedimento.empty()) return AtualizarLog(impedimento);
   CopiarSolucaoItem(OtimoIteracao, LastOptStatus.PontosEspeciais[0]);
   CopiarVetorSolucaoItem(Vertices, LastOptStatus.PontosGerais);

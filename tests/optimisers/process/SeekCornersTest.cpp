@@ -84,16 +84,21 @@ TEST(SeekCorners, ShrinksItsBoxToTheOptimumOfABoundedProblem) {
 TEST(SeekCorners, ASavedStateWithNumbersOutOfRangeStartsAgain) {
   TRodadaVertices rodada(problemas::Quadratica(2));
   rodada.Executar(false);
-  // The iteration, the box and the ratio, as a damaged or forged status file may hold them.
-  const std::vector<std::string> casos[] = {{"2147483647", "0.5", "0.9"}, {"-4", "0.5", "0.9"}, {"nan", "0.5", "0.9"},
-                                            {"3", "1e300", "0.9"},        {"3", "-1", "0.9"},   {"3", "nan", "0.9"}};
+  // The iteration, the box and the ratio, as a damaged or forged status file may hold them. A
+  // ratio the study's check would refuse is not taken either: the resume ended at once with the
+  // check's message, and the run was over without its stop rule.
+  const std::vector<std::string> casos[] = {
+      {"2147483647", "0.5", "0.9"}, {"-4", "0.5", "0.9"}, {"nan", "0.5", "0.9"}, {"3", "1e300", "0.9"},
+      {"3", "-1", "0.9"},           {"3", "nan", "0.9"},  {"3", "0.5", "1"},     {"3", "0.5", "-1"},
+      {"3", "0.5", "nan"},          {"3", "0.5", "0.9999999999999999"}};
   for (const std::vector<std::string>& dados : casos) {
     TRodadaVertices retomada(problemas::Quadratica(2));
     CopiarOptStatus(retomada.host.ultimoStatus, rodada.host.ultimoStatus);
     retomada.host.ultimoStatus.DadosGerais = TVetorStr{dados[0], dados[1], dados[2]};
     retomada.Executar(true);
     EXPECT_TRUE(retomada.host.Registrou("Estado salvo incompleto: a otimização recomeça do início"))
-        << dados[0] << " " << dados[1];
+        << dados[0] << " " << dados[1] << " " << dados[2];
+    EXPECT_EQ(retomada.host.ultimoStatus.DadosGerais[2], "0.9") << dados[2];
     const int iteracoes = TextoToInt(retomada.host.ultimoStatus.DadosGerais[0]);
     EXPECT_GT(iteracoes, 0);
     EXPECT_LT(iteracoes, 100000);
