@@ -1,20 +1,114 @@
 #include "host/hostcore/ArquivoOtimo.h"
 
+#include <cmath>
+#include <iterator>
+
 #include "host/hostcore/AvaliadorEstudo.h"
 
 namespace hostcore {
 
+namespace {
+
+// Two objective values closer than this are equal (IsValorIgual); any two members of the front
+// that could be equal to a new design lie within this distance of it in the first objective.
+constexpr double kJanelaIgual = 2e-8;
+
+}  // namespace
+
+bool TArquivoOtimo::DoisObjetivos() const {
+  if (disciplina_.Objetivo.Length() != 2) return false;
+  for (int i = 0; i < 2; ++i)
+    if (disciplina_.Objetivo[i].Sinal != 1 && disciplina_.Objetivo[i].Sinal != -1) return false;
+  return true;
+}
+
+bool TArquivoOtimo::PodeIrParaFrente(const TSolucaoItem& s) const {
+  const TSolucaoSolver& m = s.Modelo();
+  return m.Viavel && m.G.Length() == 2 && std::isfinite(m.G[0]) && std::isfinite(m.G[1]);
+}
+
+double TArquivoOtimo::Assinado(const TSolucaoItem& s, int i) const { return disciplina_.Objetivo[i].Sinal * s.Modelo().G[i]; }
+
 bool TArquivoOtimo::Considerar(const TSolucaoItem& candidato) {
+  const bool naFrente = DoisObjetivos() && PodeIrParaFrente(candidato);
+  if (naFrente && foraDaFrente_ == 0) {
+    if (!frenteMontada_) {
+      frente_.clear();
+      for (const auto& [ordem, membro] : membros_)
+        frente_.emplace(Assinado(membro.solucao, 0), TPontoFrente{Assinado(membro.solucao, 1), ordem});
+      frenteMontada_ = true;
+    }
+    return ConsiderarNaFrente(candidato);
+  }
+  return ConsiderarTodos(candidato, naFrente);
+}
+
+bool TArquivoOtimo::ConsiderarNaFrente(const TSolucaoItem& candidato) {
+  // Members are mutually non-dominated feasible designs, so along the first objective the second
+  // strictly falls. The member of the largest first objective not above the candidate's has the
+  // least second objective of all those not above it: if that is not above the candidate's either,
+  // it dominates the candidate or equals it.
+  const double primeiro = Assinado(candidato, 0), segundo = Assinado(candidato, 1);
+  auto depois = frente_.upper_bound(primeiro);
+  if (depois != frente_.begin()) {
+    ++comparacoes_;
+    if (std::prev(depois)->second.segundo <= segundo) return false;
+  }
+  // A design equal in every objective to a member (within IsValorIgual's tolerance) adds nothing.
+  for (auto it = frente_.lower_bound(primeiro - kJanelaIgual); it != frente_.end() && it->first <= primeiro + kJanelaIgual; ++it) {
+    ++comparacoes_;
+    if (IsVetorIgual(membros_.at(it->second.ordem).solucao.Modelo().G, candidato.Modelo().G)) return false;
+  }
+  // The members the candidate dominates: from its first objective on, as long as their second
+  // objective is not below its.
+  for (auto it = frente_.lower_bound(primeiro); it != frente_.end() && it->second.segundo >= segundo;) {
+    ++comparacoes_;
+    membros_.erase(it->second.ordem);
+    it = frente_.erase(it);
+  }
+  Acrescentar(candidato, true);
+  return true;
+}
+
+bool TArquivoOtimo::ConsiderarTodos(const TSolucaoItem& candidato, bool pNaFrente) {
   // A design equal in every objective to a member adds nothing; a dominated one neither.
-  for (const TSolucaoItem& membro : membros_)
-    if (DominaSolucao(disciplina_, membro, candidato) || IsVetorIgual(membro.Modelo().G, candidato.Modelo().G)) return false;
+  for (const auto& [ordem, membro] : membros_) {
+    ++comparacoes_;
+    if (DominaSolucao(disciplina_, membro.solucao, candidato) || IsVetorIgual(membro.solucao.Modelo().G, candidato.Modelo().G)) return false;
+  }
   // A feasible design dominates every infeasible one, so the archive holds infeasible designs
   // only while none is feasible: then it holds the least infeasible.
-  std::erase_if(membros_, [&](const TSolucaoItem& membro) { return DominaSolucao(disciplina_, candidato, membro); });
-  TSolucaoItem copia;
-  CopiarSolucaoItem(copia, candidato);
-  membros_.push_back(std::move(copia));
+  for (auto it = membros_.begin(); it != membros_.end();) {
+    if (!DominaSolucao(disciplina_, candidato, it->second.solucao)) {
+      ++it;
+      continue;
+    }
+    if (!it->second.naFrente) --foraDaFrente_;
+    if (frenteMontada_) frente_.erase(Assinado(it->second.solucao, 0));
+    it = membros_.erase(it);
+  }
+  Acrescentar(candidato, pNaFrente);
   return true;
+}
+
+void TArquivoOtimo::Acrescentar(const TSolucaoItem& candidato, bool pNaFrente) {
+  TMembro& membro = membros_[proximo_];
+  CopiarSolucaoItem(membro.solucao, candidato);
+  membro.naFrente = pNaFrente;
+  if (!pNaFrente) {
+    ++foraDaFrente_;
+    frenteMontada_ = false;
+  } else if (frenteMontada_) {
+    frente_.emplace(Assinado(candidato, 0), TPontoFrente{Assinado(candidato, 1), proximo_});
+  }
+  ++proximo_;
+}
+
+std::vector<TSolucaoItem> TArquivoOtimo::Otimo() const {
+  std::vector<TSolucaoItem> otimo;
+  otimo.reserve(membros_.size());
+  for (const auto& [ordem, membro] : membros_) otimo.push_back(membro.solucao);
+  return otimo;
 }
 
 }  // namespace hostcore

@@ -1,8 +1,14 @@
 #pragma once
 // The best designs of a run, kept as designs arrive: the feasible designs that no other design
-// dominates or, while no design is feasible, the least infeasible one. Each new design is compared
-// with the archive only, which stays small, so the run can show its optimum at any moment.
+// dominates or, while no design is feasible, the least infeasible one. A run of two objectives
+// keeps a growing front (thousands of designs after a long run), so its designs are also kept in
+// order of the first objective: there the second objective falls along the front, and a new design
+// is compared with its neighbours only, in a time that grows with the logarithm of the front.
+// Other archives (one objective, three or more, or while infeasible designs or objectives that are
+// not finite numbers are kept) compare a new design with every member.
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "optimisers/core/tpOtimizacao.h"
@@ -15,11 +21,35 @@ class TArquivoOtimo {
   // Takes a design into account; true when the archive changed.
   bool Considerar(const TSolucaoItem& pSolucao);
   // The archive, in the order its designs were first seen.
-  const std::vector<TSolucaoItem>& Otimo() const { return membros_; }
+  std::vector<TSolucaoItem> Otimo() const;
+  // The members compared with new designs so far: the archive's work, which a test can bound.
+  std::uint64_t Comparacoes() const { return comparacoes_; }
 
  private:
+  struct TMembro {
+    TSolucaoItem solucao;
+    bool naFrente;  // a feasible design of two finite objectives, which the ordered front can hold
+  };
+  struct TPontoFrente {
+    double segundo;        // the second objective, signed so that less is better
+    std::uint64_t ordem;   // the member's key in membros_
+  };
+
+  bool DoisObjetivos() const;
+  bool PodeIrParaFrente(const TSolucaoItem& s) const;
+  double Assinado(const TSolucaoItem& s, int i) const;
+  bool ConsiderarNaFrente(const TSolucaoItem& s);
+  bool ConsiderarTodos(const TSolucaoItem& s, bool pNaFrente);
+  void Acrescentar(const TSolucaoItem& s, bool pNaFrente);
+
   const TDisciplina& disciplina_;
-  std::vector<TSolucaoItem> membros_;
+  std::map<std::uint64_t, TMembro> membros_;  // by the order first seen
+  std::uint64_t proximo_ = 0;
+  int foraDaFrente_ = 0;  // members the front cannot hold
+  // The front by the first objective (signed so that less is better), when every member is on it.
+  std::map<double, TPontoFrente> frente_;
+  bool frenteMontada_ = false;
+  std::uint64_t comparacoes_ = 0;
 };
 
 }  // namespace hostcore

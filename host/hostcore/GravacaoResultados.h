@@ -68,7 +68,7 @@ class TGravacaoResultados {
   void Superficies(const std::vector<TAjusteSuperficie>& pAjustes);
   // Writes optimum.csv with the best designs so far (and history.csv's pending rows).
   void GravarOtimo();
-  const std::vector<TSolucaoItem>& Otimo() const { return otimo_.Otimo(); }
+  std::vector<TSolucaoItem> Otimo() const { return otimo_.Otimo(); }
   // The table of optimum.csv (each constraint with its limit and whether it is met), for a
   // summary printed beside the files: built once, its names take thousands of look-ups.
   const TTabelaResultados& TabelaOtimo() const { return tabelaOtimo_; }

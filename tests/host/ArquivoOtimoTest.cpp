@@ -1,0 +1,144 @@
+#include "host/hostcore/ArquivoOtimo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "host/hostcore/AvaliadorEstudo.h"
+#include "tests/host/EstudoBox.h"
+
+using namespace hostcore;
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TDisciplina Objetivos(const std::vector<const char*>& sinais) {
+  TSetupGlobal s;
+  for (const char* sinal : sinais) estudo_box::Item(s, "Objetivo", "Funcao", {{"Sinal", sinal}});
+  TDisciplina d;
+  d.AdicionarDisciplina(s);
+  return d;
+}
+
+TSolucaoItem Projeto(int id, std::vector<double> g, bool viavel = true, double nivel = 0) {
+  TSolucaoItem p;
+  p.ID = id;
+  TVetor objetivos;
+  for (double v : g) objetivos.Append(v);
+  p.Modelo().G = objetivos;
+  p.Modelo().Viavel = viavel;
+  p.Modelo().NivelInviabilidade = nivel;
+  return p;
+}
+
+// The archive by its definition, each design compared with every member; Considerar answers
+// whether the archive changed, Ids gives the designs kept, by number, in the order first seen.
+class TArquivoDeReferencia {
+ public:
+  explicit TArquivoDeReferencia(const TDisciplina& d) : d_(d) {}
+  bool Considerar(const TSolucaoItem& c) {
+    for (const TSolucaoItem& m : membros_)
+      if (DominaSolucao(d_, m, c) || IsVetorIgual(m.Modelo().G, c.Modelo().G)) return false;
+    std::erase_if(membros_, [&](const TSolucaoItem& m) { return DominaSolucao(d_, c, m); });
+    membros_.push_back(c);
+    return true;
+  }
+  std::vector<int> Ids() const {
+    std::vector<int> ids;
+    for (const TSolucaoItem& m : membros_) ids.push_back(m.ID);
+    return ids;
+  }
+
+ private:
+  const TDisciplina& d_;
+  std::vector<TSolucaoItem> membros_;
+};
+
+std::vector<int> Ids(const TArquivoOtimo& arquivo) {
+  std::vector<int> ids;
+  for (const TSolucaoItem& m : arquivo.Otimo()) ids.push_back(m.ID);
+  return ids;
+}
+
+}  // namespace
+
+// Random streams of designs of several kinds, each given to the archive design by design: after
+// every design the archive holds the designs its definition keeps, in the order first seen, and
+// says whether it changed.
+TEST(HostOptimumArchive, KeepsTheNonDominatedDesignsOfEveryKindOfStream) {
+  struct TCaso {
+    const char* nome;
+    std::vector<const char*> sinais;
+    int grade;            // values on a grid of this many steps (0: any value), so that equal values meet
+    double inviaveis;     // the share of infeasible designs
+    double naoFinitos;    // the share of objectives that are infinite or not a number
+    double quaseIguais;   // the share of designs within 1e-8 of an earlier design
+  };
+  const std::vector<TCaso> casos = {
+      {"two objectives minimised", {"Minimizar", "Minimizar"}, 0, 0, 0, 0},
+      {"minimised and maximised on a grid", {"Minimizar", "Maximizar"}, 12, 0, 0, 0},
+      {"infeasible designs first, then feasible ones", {"Minimizar", "Minimizar"}, 0, 0.3, 0, 0},
+      {"infinities and NaN among the objectives", {"Maximizar", "Minimizar"}, 20, 0.1, 0.05, 0},
+      {"designs within the equality tolerance", {"Minimizar", "Minimizar"}, 0, 0, 0, 0.3},
+      {"three objectives", {"Minimizar", "Minimizar", "Maximizar"}, 8, 0.1, 0, 0.1},
+      {"one objective", {"Maximizar"}, 30, 0.2, 0, 0.2},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const TDisciplina d = Objetivos(caso.sinais);
+    std::mt19937 gerador(7);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::vector<TSolucaoItem> projetos;
+    for (int id = 1; id <= 3000; ++id) {
+      const bool viavel = !(u(gerador) < caso.inviaveis && id < 2000);
+      if (!projetos.empty() && u(gerador) < caso.quaseIguais) {
+        TSolucaoItem anterior = projetos[std::uniform_int_distribution<int>(0, projetos.size() - 1)(gerador)];
+        std::vector<double> g;
+        for (double v : anterior.Modelo().G) g.push_back(v + (u(gerador) - 0.5) * 1.5e-8);
+        projetos.push_back(Projeto(id, g, anterior.Modelo().Viavel, anterior.Modelo().NivelInviabilidade));
+        continue;
+      }
+      // Points near the front x + y = 1 (for two objectives), so that the front grows long.
+      std::vector<double> g;
+      const double t = u(gerador);
+      for (std::size_t i = 0; i < caso.sinais.size(); ++i) {
+        double v = (i == 0 ? t : i == 1 ? 1 - t : u(gerador)) + 0.2 * u(gerador) * u(gerador);
+        if (caso.sinais[i][0] == 'M' && caso.sinais[i][1] == 'a') v = -v;  // maximised: the front mirrored
+        if (caso.grade > 0) v = std::round(v * caso.grade) / caso.grade;
+        if (u(gerador) < caso.naoFinitos) v = std::array<double, 3>{kInf, -kInf, std::nan("")}[id % 3];
+        g.push_back(v);
+      }
+      projetos.push_back(Projeto(id, g, viavel, viavel ? 0 : std::round(u(gerador) * 4)));
+    }
+    TArquivoOtimo arquivo(d);
+    TArquivoDeReferencia referencia(d);
+    for (const TSolucaoItem& p : projetos) {
+      EXPECT_EQ(arquivo.Considerar(p), referencia.Considerar(p)) << "design " << p.ID;
+      ASSERT_EQ(Ids(arquivo), referencia.Ids()) << "after design " << p.ID;
+    }
+  }
+}
+
+// A long run of two objectives keeps a long front: each new design is compared with a few members
+// near it, not with the whole front.
+TEST(HostOptimumArchive, ALongTwoObjectiveFrontIsNotSearchedWhole) {
+  const TDisciplina d = Objetivos({"Minimizar", "Minimizar"});
+  TArquivoOtimo arquivo(d);
+  std::mt19937 gerador(3);
+  std::uniform_real_distribution<double> u(0, 1);
+  const int n = 20000;
+  for (int id = 1; id <= n; ++id) {
+    // Half the designs on the front x + y = 1, half behind it.
+    const double t = u(gerador);
+    const double atras = id % 2 == 0 ? 0.1 + u(gerador) : 0;
+    arquivo.Considerar(Projeto(id, {t + atras, 1 - t + atras}));
+  }
+  EXPECT_EQ(arquivo.Otimo().size(), n / 2u);
+  EXPECT_LT(arquivo.Comparacoes(), 10u * n);
+}
