@@ -22,10 +22,9 @@ using Relogio = std::chrono::steady_clock;
 
 // How often the window's messages are handled during a run (every few hundredths of a second,
 // and at least every few designs, so that a stop takes effect within a few designs however fast
-// they come), and the recovery copy written.
+// they come). The recovery copy's pace is TRitmoRecuperacao's.
 constexpr auto kIntervaloAtendimento = std::chrono::milliseconds(40);
 constexpr int kProjetosPorAtendimento = 16;
-constexpr auto kIntervaloRecuperacao = std::chrono::seconds(2);
 // The lower bar's progress: region 2 is its first value, region 1 with 0 hides the bar.
 constexpr platform::TColor kCorProgresso = 0x009B4B20;
 constexpr int kRegiaoValor = 2;
@@ -65,13 +64,15 @@ bool TExecucaoWorkbench::PodeRetomar(const TSetupGlobal& pDados) const {
 // A copy that cannot be written takes the copy left by an earlier write with it: the content puts
 // whatever copy it finds over the project file, and an older one would undo the project's text.
 std::string TExecucaoWorkbench::GravarRecuperacao() {
-  ultimaRecuperacao_ = Relogio::now();
+  const auto inicio = Relogio::now();
   std::string arquivo;
   try {
     arquivo = ArquivoRecuperacao();
     GravarArquivoProjeto(arquivo, desk_.ExportarProjeto());
+    ritmoRecuperacao_.Gravada(inicio, Relogio::now());
     return {};
   } catch (const std::exception& erro) {
+    ritmoRecuperacao_.Gravada(inicio, Relogio::now());
     if (!arquivo.empty()) platform::DeleteFile(arquivo);
     return Traduzir({"A cópia de recuperação não pôde ser gravada: %1",
                                "La copie de récupération n'a pas pu être enregistrée : %1",
@@ -92,7 +93,7 @@ void TExecucaoWorkbench::RegistrarFalhaRecuperacao(const std::string& pFalha) {
 // During a run the copy is a safety net only: a write that fails does not end the run (the next
 // one may succeed, and the write at the run's end decides); it is logged once per run.
 void TExecucaoWorkbench::GravarRecuperacaoPeriodica(bool& pFalhaRegistrada) {
-  if (Relogio::now() - ultimaRecuperacao_ < kIntervaloRecuperacao) return;
+  if (!ritmoRecuperacao_.Devida(Relogio::now())) return;
   const std::string falha = GravarRecuperacao();
   if (falha.empty() || std::exchange(pFalhaRegistrada, true)) return;
   RegistrarFalhaRecuperacao(falha);

@@ -17,6 +17,7 @@
 
 #include "framework/tpSetup.h"
 #include "host/desk/MonitorSlots.h"
+#include "host/desk/RitmoRecuperacao.h"
 #include "optimisers/core/tpOtimizacao.h"
 
 class TintInterface;
@@ -61,7 +62,7 @@ class TExecucaoWorkbench {
   void Rodar(const TSetupGlobal& pDados, bool pRetomar, const std::string& pPastaProjeto);
   // Writes the recovery copy: "" when written, else the failure's text (the copy is then removed).
   std::string GravarRecuperacao();
-  // Writes it when the last write is 2 s old; pFalhaRegistrada: a failure was logged in this run.
+  // Writes it when it is due (TRitmoRecuperacao); pFalhaRegistrada: a failure was logged in this run.
   void GravarRecuperacaoPeriodica(bool& pFalhaRegistrada);
   void RegistrarFalhaRecuperacao(const std::string& pFalha);
   void EnviarGraficos(int pNovas, int pRepetidas, int pFalhas, int pViaveis, int pInviaveis);
@@ -77,7 +78,7 @@ class TExecucaoWorkbench {
   bool temStatus_ = false;
   TVetorInt otimo_;  // the IDs of the designs marked best in the history
   std::chrono::steady_clock::time_point ultimoAtendimento_{};
-  std::chrono::steady_clock::time_point ultimaRecuperacao_{};
+  TRitmoRecuperacao ritmoRecuperacao_;
 };
 
 }  // namespace hostdesk
