@@ -4,7 +4,9 @@
 // - Editing, on 50, 500 and 5,000 nodes with two links each, icons and labels: a full repaint,
 //   one step of a node drag (the node moved, every link re-routed, a repaint) and a press on an
 //   out port (the link rules asked for every port of every node, then a repaint); at 500 nodes
-//   and 1,000 links each aims at under 16 ms, one frame.
+//   and 1,000 links each aims at under 16 ms, one frame. And every node marked and deleted, at 500
+//   and 5,000 nodes: the time should grow with the nodes, not their square (it took 20 ms and
+//   2.4 s while each removal rebuilt the lists).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -139,9 +141,25 @@ void BM_PressaoPortaSaida(benchmark::State& state) {
   }
 }
 
+// Every node marked (a rubber band over the whole drawing) and deleted, as Delete does.
+void BM_DeletarTodos(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto e = std::make_unique<Edicao>(int(state.range(0)));
+    e->diagrama->MarcarItensRetangulo(Point(0, 0), Point(1000000, 1000000));
+    state.ResumeTiming();
+    e->diagrama->DeletarItensMarcados();
+    state.PauseTiming();
+    if (e->diagrama->ContaControles() != 0) state.SkipWithError("nodes left");
+    e.reset();
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(BM_Repintar)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PassoArrasto)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressaoPortaSaida)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeletarTodos)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -73,18 +73,16 @@ void AdicionarElementoVetorLigacao(TVetorLigacao& pLista, const TLigacao& pLigac
 
 void AdicionarElementoVetorControle(TVetorControle& pLista, const TControle& pControle) { pLista.Append(pControle); }
 
+// The element goes in place: the list is made this handle's own first (other handles of it keep
+// the old content, as a rebuilt list would leave them), and only the elements after it move. A
+// rebuild copied every other element (each link's points too), so deleting the marked nodes of a
+// large flowchart one by one took the square of its size.
 void RemoverElementoVetorLigacao(TVetorLigacao& pLista, int nIndice) {
   if (nIndice < 0 || nIndice >= pLista.Length()) return;
-  TVetorLigacao resto;
-  for (int i = 0; i < pLista.Length(); ++i)
-    if (i != nIndice) AdicionarElementoVetorLigacao(resto, pLista[i]);
-  pLista = std::move(resto);
+  pLista.Delete(nIndice);
 }
 
 void RemoverElementoVetorControle(TVetorControle& pLista, int nIndice) {
   if (nIndice < 0 || nIndice >= pLista.Length()) return;
-  TVetorControle resto;
-  for (int i = 0; i < pLista.Length(); ++i)
-    if (i != nIndice) resto.Append(pLista[i]);
-  pLista = std::move(resto);
+  pLista.Delete(nIndice);
 }

@@ -123,3 +123,43 @@ TEST(DiagramTypes, CopiesAreDeepAndComparisonsSeeEveryField) {
 }
 
 }  // namespace
+
+// Removal keeps the others in order, leaves other handles of the list as they were and copies
+// none of the elements left: a link keeps its own points, so removing the nodes of a large
+// flowchart one by one costs the elements that move, not a copy of the whole list each time.
+TEST(DiagramTypes, RemovalDropsOneElementAndCopiesNoneOfTheOthers) {
+  TVetorLigacao ligacoes;
+  for (int i = 0; i < 4; ++i) {
+    TLigacao l;
+    l.Origem = i;
+    l.Po = TVetorPonto{{i, i}};
+    AdicionarElementoVetorLigacao(ligacoes, l);
+  }
+  const TVetorPonto pontos2 = ligacoes[2].Po, pontos3 = ligacoes[3].Po;
+  const TVetorLigacao outra = ligacoes;
+  RemoverElementoVetorLigacao(ligacoes, 1);
+  RemoverElementoVetorLigacao(ligacoes, 7);
+  RemoverElementoVetorLigacao(ligacoes, -1);
+  ASSERT_EQ(ligacoes.Length(), 3);
+  EXPECT_EQ(ligacoes[0].Origem, 0);
+  EXPECT_EQ(ligacoes[1].Origem, 2);
+  EXPECT_EQ(ligacoes[2].Origem, 3);
+  EXPECT_EQ(outra.Length(), 4);
+  EXPECT_EQ(outra[1].Origem, 1);
+  EXPECT_TRUE(ligacoes[1].Po.SameBlock(pontos2));
+  EXPECT_TRUE(ligacoes[2].Po.SameBlock(pontos3));
+
+  TVetorControle nos;
+  for (int i = 0; i < 3; ++i) {
+    TControle c;
+    c.x = i;
+    AdicionarElementoVetorControle(nos, c);
+  }
+  const TVetorControle nosAntes = nos;
+  RemoverElementoVetorControle(nos, 0);
+  ASSERT_EQ(nos.Length(), 2);
+  EXPECT_EQ(nos[0].x, 1);
+  EXPECT_EQ(nos[1].x, 2);
+  EXPECT_EQ(nosAntes.Length(), 3);
+  EXPECT_EQ(nosAntes[0].x, 0);
+}
