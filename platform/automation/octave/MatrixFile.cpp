@@ -27,8 +27,12 @@ bool ReadMatrixFile(const std::string& path, MatrixData& data) {
 
 // Every call whose result would land in "ans" assigns it to a helper the wrapper clears.
 std::string CodeWritingVariable(const std::string& name, const std::string& path) {
-  // A text goes row by row (its transpose in column order); Octave holds texts as UTF-8 bytes.
-  return "if ischar(" + name + ")\n"
+  // Only a variable is read, as MATLAB's engine does: a name that is a function or a constant of
+  // Octave's own (eps, pi, rand) would otherwise give that function's value. A text goes row by
+  // row (its transpose in column order); Octave holds texts as UTF-8 bytes.
+  return "if ~exist('" + name + "', 'var')\n"
+         "  error('" + name + " is not a variable of the workspace');\n"
+         "elseif ischar(" + name + ")\n"
          "  orv__h = [1 size(" + name + ")]; orv__d = double(" + name + ".');\n"
          "elseif (isnumeric(" + name + ") || islogical(" + name + ")) && isreal(" + name + ") && ndims(" + name + ") == 2\n"
          "  orv__h = [0 size(" + name + ")]; orv__d = double(" + name + ");\n"

@@ -20,8 +20,9 @@ bool WriteMatrixValues(const std::string& path, const std::vector<double>& value
 // Reads what the Octave side wrote (header and values); false when the file is short or bad.
 bool ReadMatrixFile(const std::string& path, MatrixData& data);
 
-// The Octave code that writes variable `name` to the file in the layout above, refusing what is
-// neither a real two-dimensional matrix (numbers or logicals) nor a text.
+// The Octave code that writes variable `name` to the file in the layout above, refusing a name
+// that is no variable of the workspace and what is neither a real two-dimensional matrix (numbers
+// or logicals) nor a text.
 std::string CodeWritingVariable(const std::string& name, const std::string& path);
 // The Octave code that sets variable `name` to the rows x cols values of the file.
 std::string CodeReadingVariable(const std::string& name, const std::string& path, int rows, int cols);

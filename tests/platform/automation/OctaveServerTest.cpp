@@ -86,6 +86,22 @@ TEST_F(OctaveServer, AnOctaveErrorIsAnAutomationErrorWithOctavesMessage) {
   EXPECT_EQ(engine->Call("Execute", {"disp(1)"}).ToString(), "1\n");
 }
 
+// Only variables of the workspace are read: a name the script never assigned that Octave knows as a
+// function or constant (eps, pi, rand) fails as a missing variable does, instead of giving the
+// function's value; once assigned, it reads as the variable.
+TEST_F(OctaveServer, OnlyVariablesOfTheWorkspaceAreRead) {
+  for (const char* name : {"eps", "pi", "rand"}) {
+    for (const char* member : {"GetWorkspaceData", "GetFullMatrix"}) {
+      std::string message;
+      EXPECT_NE(CodeOf([&] { engine->Call(member, {name, "base"}); }, &message), 0) << member << " " << name;
+      EXPECT_NE(message.find(name), std::string::npos) << message;
+    }
+  }
+  engine->Call("Execute", {"eps = 3;"});
+  EXPECT_EQ(engine->Call("GetWorkspaceData", {"eps", "base"}).ToDouble(), 3.0);
+  engine->Call("Execute", {"clear eps"});
+}
+
 TEST_F(OctaveServer, MatricesCrossThroughTheScratchFile) {
   Variant m = Variant::Array(1, 2, 1, 3);
   for (int r = 1; r <= 2; ++r)
