@@ -251,6 +251,9 @@ double TObjetoOctave::ObterValor(const std::string& pVariavel, bool pLogarSucess
     // "format rat" fractions): disp must print every digit of each answer.
     Escrever("format long;");
     Escrever("try");
+    // Only a variable answers: a name the script never set that Octave knows as a function or a
+    // constant (eps, pi) would print that value. The error, inside try, prints nothing.
+    Escrever("if ~exist(\"" + pVariavel + "\", \"var\"), error(\"" + pVariavel + "\"); end");
     Escrever("disp(" + pVariavel + ");");
     Escrever("end");
     Escrever(ImprimirMarca(kMarcaResultado));
