@@ -142,9 +142,10 @@ TEST(SeekCorners, RefusesARatioThatCannotShrinkTheBoxToTheResolutionInTime) {
     ASSERT_EQ(mensagens.size(), recusada ? 1u : 0u) << razao;
     if (!recusada) continue;
     EXPECT_EQ(mensagens[0].rfind(recusa, 0), 0u) << mensagens[0];
-    if (std::string(razao) == "0.99999999")
+    if (std::string(razao) == "0.99999999") {
       EXPECT_EQ(mensagens[0], recusa + " que precisaria de 1520180477 iterações para reduzir o box à resolução das "
                                        "variáveis; o limite é 1073741823");
+    }
     // The run refuses it too, before evaluating anything (bounded here so that a run that went on
     // evaluating the same corners would still end).
     TRodadaVertices rodada(problemas::Quadratica(2), SeekCorners({{"CoefReducaoBox", razao},
