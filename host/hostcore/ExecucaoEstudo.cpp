@@ -1,5 +1,7 @@
 #include "host/hostcore/ExecucaoEstudo.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "host/hostcore/ArquivoOtimo.h"
 #include "host/hostcore/PlanoEstudo.h"
 #include "optimisers/process/intProcesso.h"
+#include "platform/Paths.h"
 
 namespace hostcore {
 
@@ -205,6 +208,13 @@ class TLinhasEstudo : public TFonteLinhas {
 }  // namespace
 
 TSetupGlobal LerEstudo(const std::string& pArquivo) {
+  // The file is walked twice, so it must be a regular file: a pipe (a study given as "<(...)")
+  // gave its lines to the first walk only and was refused as a text without a count, and a named
+  // pipe that nothing writes held the run in open() for ever.
+  struct stat info;
+  const std::string nome = platform::NativePath(pArquivo);
+  if (::stat(nome.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+    throw EEstudoInvalido("the study file " + pArquivo + " is not a regular file: a pipe or a device cannot be read as a study");
   TSetupGlobal estudo;
   TExtensaoSetup extensao;
   int apos = -1;  // the first line with text after the last element announced; -1: none

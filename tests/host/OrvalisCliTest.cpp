@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -422,6 +423,31 @@ TEST(OrvalisCli, AStudyWhoseCountAndElementsDisagreeIsRefused) {
     EXPECT_NE(r.erro.find("the study file " + arquivo + " is not a study: " + c.mensagem), std::string::npos) << r.erro;
     EXPECT_FALSE(platform::PathExists(dir.Path() + "lowdisc.results"));
   }
+}
+
+// A study is walked twice, so only a regular file can be one: a named pipe that nothing writes
+// held the run in open() for ever, and a pipe with a writer (a study given as "<(...)") gave its
+// lines to the first walk only and was refused as "'' is not a valid integer value".
+TEST(OrvalisCli, AStudyThatIsNoRegularFileIsRefusedAtOnce) {
+  testsupport::ScratchFolder dir;
+  const std::string fila = dir.Path() + "fila.study";
+  ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+  platform::Pipe saida, erro;
+  platform::ProcessOptions opcoes;
+  opcoes.argv = {testsupport::DistFolder() + "orvalis", "run", fila, "--quiet"};
+  opcoes.stdoutFd = saida.WriteFd();
+  opcoes.stderrFd = erro.WriteFd();
+  auto processo = platform::Process::Start(opcoes);
+  ASSERT_TRUE(processo);
+  // A refusal takes well under a second; the limit only ends a run held in open().
+  const bool terminou = processo->Wait(30000);
+  if (!terminou) processo->Terminate();
+  ASSERT_TRUE(terminou) << "the run waited for a writer of the pipe";
+  EXPECT_EQ(processo->ExitCode(), 1);
+  EXPECT_NE(erro.ReadAvailable().find("the study file " + fila +
+                                      " is not a regular file: a pipe or a device cannot be read as a study"),
+            std::string::npos);
+  EXPECT_FALSE(platform::PathExists(dir.Path() + "fila.results"));
 }
 
 // A study file of a gigabyte of NUL bytes and no line break (a file a crash left zero-filled) is
