@@ -172,8 +172,16 @@ void TSetupGlobal::AdicionarPropriedades(std::string_view pID, const std::vector
 
 void TSetupGlobal::RemoverItems() { Item.SetLength(0); }
 
+// A list that other handles share is rebuilt with copies of its other items, which share nothing
+// with those handles. A list of this handle's alone loses the item in place: a rebuild deep-copied
+// every other item with all its settings, so removing the nodes of a large flowchart one by one
+// (each node's settings item with it) took the square of its size, a minute for 5,000 nodes.
 void TSetupGlobal::RemoverItem(int nItem) {
   if (!ExisteItem(nItem)) return;
+  if (Item.RefCount() == 1) {
+    Item.Delete(nItem);
+    return;
+  }
   TVetorSetupItem restantes;
   for (int i = 0; i < Item.Length(); ++i)
     if (i != nItem) AdicionarSetupItem(restantes, Item[i]);

@@ -152,6 +152,36 @@ TEST_F(SettingsTest, GroupWalkWarnsForItemsWithoutGroup) {
   EXPECT_EQ(Warnings(), (std::vector<std::string>{"Grupo", "Grupo"}));
 }
 
+// Removing an item from a list of this handle's alone copies none of the others (their settings
+// keep their blocks), so that removing the items one by one costs the items, not their square; a
+// list shared with another handle is left whole to it, and the list rebuilt without the item
+// shares no settings with it.
+TEST_F(SettingsTest, RemovingAnItemCopiesNoOtherItemAndLeavesOtherHandlesAlone) {
+  TSetupGlobal s;
+  for (const char* id : {"A", "B", "C", "D"}) {
+    TSetupItem item;
+    item.ID = id;
+    item.AdicionarPropriedade("P", "", V({id}), itTexto);
+    s.Item.Append(std::move(item));
+  }
+  const TVetorPropriedade propriedadesC = s.Item[2].Propriedade;
+  s.RemoverItem(1);
+  ASSERT_EQ(s.GetTotalItens(), 3);
+  EXPECT_EQ(s.Item[0].ID, "A");
+  EXPECT_EQ(s.Item[1].ID, "C");
+  EXPECT_EQ(s.Item[2].ID, "D");
+  EXPECT_TRUE(s.Item[1].Propriedade.SameBlock(propriedadesC));
+
+  const TSetupGlobal outra = s;
+  s.RemoverItem(0);
+  ASSERT_EQ(s.GetTotalItens(), 2);
+  EXPECT_EQ(s.Item[0].ID, "C");
+  ASSERT_EQ(outra.GetTotalItens(), 3);
+  EXPECT_EQ(outra.Item[0].ID, "A");
+  s.SetPropriedadeValorItem(0, "P", "mudado", 0);
+  EXPECT_EQ(outra.GetPropriedadeValorItem(1, "P", 0), "C");
+}
+
 TEST_F(SettingsTest, StoreSettersAndRemovals) {
   TSetupGlobal s = Store();
   s.SetPropriedadeValorItem("Solver", "Iter", "15", 0);
