@@ -237,7 +237,7 @@ bool TStudyDesk::ExistemErrosProblema() {
 void TStudyDesk::ModeloModificado() {
   fRetomadaOferecida = false;
   if (fOnProblemaModificado) fOnProblemaModificado();
-  UpperBand->DllUpperBand->ModificarItemSubMenuStatus("Executar", "", "Resume", false);
+  UpperBand->DllUpperBand->ModificarItemSubMenuStatus("Executar", "", "Resume", PodeRetomar());
   LowerBand->DllLowerBand->ProjetoModificado();
 }
 
@@ -268,6 +268,7 @@ void TStudyDesk::AjustaConfiguracao(const std::string& pID, tpEditor::TEditorSet
 // The fan-out steps.
 
 void TStudyDesk::CriarInterfaceProblema() {
+  fRetomadaOferecida = false;  // the upper bar turns "Resume" off
   LowerBand->DllLowerBand->CriarInterfaceProblema();
   InterfaceCentral->CriarInterfaceProblema();
   UpperBand->DllUpperBand->CriarInterfaceProblema(GetProblema());

@@ -217,9 +217,11 @@ class TStudyDesk : public TControleBase {
 
   std::string fRecoverySaveFilename;
   bool fFalhaAoSalvar = false;  // the last direct save failed
-  // The bars offer the resume of a stopped run (the menu's "Resume", the lower bar's resume
-  // button): set by the end of a run the user stopped and by ProjetoInterrompido, cleared by a
-  // run's start and by every model change.
+  // Whether there is a stopped run to resume: what the bars offer (the menu's "Resume", the lower
+  // bar's resume button) and what every resume asks before it starts. Set by the end of a run the
+  // user stopped and by ProjetoInterrompido, cleared by a run's start, by every model change and
+  // by the project's close or replacement.
+  bool PodeRetomar() const { return fRetomadaOferecida; }
   bool fRetomadaOferecida = false;
 };
 

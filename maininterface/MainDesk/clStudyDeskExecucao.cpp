@@ -35,13 +35,18 @@ void TStudyDesk::ExecutarProjeto() {
   if (CanIniciarProcesso()) ForcedExecutarProjeto();
 }
 
+// With no stopped run to go on with, a resume does what the menu's disabled "Resume" does: nothing.
+// The host would otherwise run the study afresh into the history kept for a resume, every design
+// a second time under the same ID.
 void TStudyDesk::ResumeProjeto() {
-  if (CanIniciarProcesso()) ForcedResumeProjeto();
+  if (PodeRetomar() && CanIniciarProcesso()) ForcedResumeProjeto();
 }
 
 void TStudyDesk::ForcedExecutarProjeto() { Rodar(false, fOnExecutar); }
 
-void TStudyDesk::ForcedResumeProjeto() { Rodar(true, fOnResume); }
+void TStudyDesk::ForcedResumeProjeto() {
+  if (PodeRetomar()) Rodar(true, fOnResume);
+}
 
 // A run that fails, at its start or in the host's run, reaches the caller, but only after the
 // areas are back at rest and the bracket is released: neither the lock, nor a running progress
@@ -103,7 +108,7 @@ bool TStudyDesk::InterromperProjeto() {
 void TStudyDesk::ProjetoInterrompido() {
   if (fRetomadaOferecida) return;
   fRetomadaOferecida = true;
-  UpperBand->DllUpperBand->ModificarItemSubMenuStatus("Executar", "", "Resume", true);
+  UpperBand->DllUpperBand->ModificarItemSubMenuStatus("Executar", "", "Resume", PodeRetomar());
   LowerBand->DllLowerBand->ProjetoInterrompido();
 }
 

@@ -58,6 +58,7 @@ bool TStudyDesk::FecharProjeto() {
 }
 
 void TStudyDesk::FecharProjetoForced() {
+  fRetomadaOferecida = false;  // the upper bar turns its whole menu "Executar" off
   if (fOnProblemaFechado) fOnProblemaFechado();
   InterfaceCentral->FecharProblema();
   UpperBand->DllUpperBand->DestruirInterfaceProblema();

@@ -578,6 +578,38 @@ TEST_F(WorkbenchBox, AProjectWhoseHistoryLostAColumnsIDOpensWithOneWarningAndIts
   EXPECT_EQ(static_cast<int>(Projetos().size()), projetos);
 }
 
+// A project opened with the history of a finished run has no stopped run to resume: the command
+// "Resume" (a command script's, say; the menu's item and Ctrl+F5 are off) changes nothing. Before,
+// it ran the study again into the kept history (every design a second time, under the same IDs)
+// and the run's end put that over the project file.
+TEST_F(WorkbenchBox, TheResumeCommandOnAnOpenedProjectLeavesItsHistoryAndFileAsTheyAre) {
+  Abrir(projeto);
+  Rodar(false);
+  ASSERT_GT(Projetos().size(), 100u);
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrNo);  // the finished run left the project modified
+  Abrir(projeto);
+  ASSERT_EQ(Area().Estado().arquivo, projeto);
+  const std::string arquivo = Conteudo(projeto);
+  const std::vector<std::string> historico = Linhas(Desk().ProcessaComando(TMatrizStr{{"GetResultados", kAbaDisciplina}}));
+  const int linhas = Desk().GetTotalItensHistorico(kAbaDisciplina);
+  ASSERT_GT(linhas, 100);
+
+  for (const char* comando : {"Resume", "ForcedResume"}) {
+    SCOPED_TRACE(comando);
+    testsupport::Alerts().Clear();
+    Desk().ProcessaComando(TMatrizStr{{comando}});
+    testsupport::ProcessEventsFor(50);
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    EXPECT_EQ(Desk().GetTotalItensHistorico(kAbaDisciplina), linhas);
+    // Compared whole, not printed: the texts are long.
+    EXPECT_TRUE(Linhas(Desk().ProcessaComando(TMatrizStr{{"GetResultados", kAbaDisciplina}})) == historico);
+    EXPECT_TRUE(Conteudo(projeto) == arquivo) << "the project file was rewritten";
+    EXPECT_FALSE(Area().Estado().modificado);
+    EXPECT_FALSE(workbench->Janela().Travada());
+  }
+}
+
 }  // namespace
 
 // A file that is not a whole project is refused with the reason, before the open project is

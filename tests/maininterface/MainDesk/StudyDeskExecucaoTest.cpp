@@ -4,7 +4,9 @@
 // the bars to rest.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "framework/clUseResource.h"
@@ -99,6 +101,68 @@ TEST_F(StudyDeskExecucao, AnInterruptedRunOffersTheResumeUntilTheModelChanges) {
   desk->ProjetoInterrompido();
   EXPECT_TRUE(oferecida());
   EXPECT_EQ(host.nivel, 0);
+}
+
+// A resume asked when the bars offer none (nothing stopped, a finished run, a stopped run whose
+// model then changed, a closed project) does what the menu's disabled "Resume" does: nothing, by
+// every road it may come (the command, as a command script sends it, the forced command, the
+// lower bar's resume button, the menu's item), with no question and no event to the host. A run the user stopped is resumed by
+// each of them.
+TEST_F(StudyDeskExecucao, AResumeWithNoStoppedRunDoesNothingByEveryRoad) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> acao;
+  };
+  const Caso vias[] = {
+      {"Resume", [this] { desk->ProcessaComando(TMatrizStr{{"Resume"}}); }},
+      {"ForcedResume", [this] { desk->ProcessaComando(TMatrizStr{{"ForcedResume"}}); }},
+      {"resume button", [this] { Inferior().fOnResumeProcess(); }},
+      {"menu", [this] { Superior().fOnAtivarOpcaoMenu("Executar", "Resume"); }},
+  };
+  auto rodar = [this](bool pParar) {
+    host.pararPeloUsuario = pParar;
+    desk->ForcedExecutarProjeto();
+    host.pararPeloUsuario = false;
+    host.problema.Modificado = false;  // as if saved: a resume asks nothing
+  };
+  const Caso estados[] = {
+      {"nothing run", [] {}},
+      {"a finished run", [&] { rodar(false); }},
+      {"a stopped run, then a model change",
+       [&, this] {
+         rodar(true);
+         desk->ProcessaComando(TMatrizStr{{"ModeloModificado"}});
+         host.problema.Modificado = false;
+       }},
+      {"a stopped run, then the project closed",
+       [&, this] {
+         rodar(true);
+         desk->FecharProjeto();
+       }},
+  };
+  Criar();
+  for (const Caso& e : estados)
+    for (const Caso& v : vias) {
+      SCOPED_TRACE(std::string(e.nome) + ", " + v.nome);
+      ProjetoSalvo();
+      e.acao();
+      host.Eventos();
+      v.acao();
+      EXPECT_EQ(host.Eventos(), Linhas{});
+      EXPECT_EQ(Avisos(), Linhas{});
+      EXPECT_EQ(host.nivel, 0);
+      EXPECT_FALSE(ItemExecutarAtivo("Resume"));
+    }
+  for (const Caso& v : vias) {
+    SCOPED_TRACE(std::string("a stopped run, ") + v.nome);
+    ProjetoSalvo();
+    rodar(true);
+    host.Eventos();
+    v.acao();
+    EXPECT_EQ(host.Eventos(), (Linhas{"iniciar", "resume", "modificado", "checa", "parar"}));
+    EXPECT_EQ(host.nivel, 0);
+    host.problema.Modificado = false;
+  }
 }
 
 // Before a run: errors in the model block it with their box; a modified project asks whether to
