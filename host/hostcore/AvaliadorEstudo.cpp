@@ -236,7 +236,6 @@ void TAvaliadorEstudo::AnalisarEmSlots(TVetorSolucaoItem& pPreparadas) {
   int proximoNumero = historico_.Tamanho() + 1;
   for (std::size_t i = 0; i < n; ++i) {
     TSolucaoItem& s = pPreparadas[static_cast<int>(i)];
-    ++totais_;
     Chave(s, chaves[i]);
     hashes[i] = Espalhar(chaves[i]);
     std::size_t vaga = 0;
@@ -261,11 +260,15 @@ void TAvaliadorEstudo::AnalisarEmSlots(TVetorSolucaoItem& pPreparadas) {
     novos.push_back(&s);
     posicoes.push_back(i);
   }
-  // The designs are recorded in the batch's order: each as soon as those before it are.
+  // The designs are recorded in the batch's order: each as soon as those before it are. A design
+  // counts as an evaluation when it is recorded or answered from the record, as with the
+  // evaluator's own steps; those that a stop leaves unrecorded (under way, or back from their
+  // slot while one before them was still under way) are not counted: the run keeps nothing of them.
   std::size_t cursor = 0;
   auto registrarProntos = [&] {
     for (; cursor < n && prontos[cursor]; ++cursor) {
       TSolucaoItem& s = pPreparadas[static_cast<int>(cursor)];
+      ++totais_;
       if (tipos[cursor] == kNovo) {
         std::size_t vaga = 0;
         Procurar(chaves[cursor], hashes[cursor], vaga);

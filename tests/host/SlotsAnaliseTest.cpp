@@ -60,7 +60,8 @@ TSetupItem Octave(const testsupport::ScratchFolder& dir, const std::string& scri
   return item;
 }
 
-// The run's record, design by design, as the run record writes it.
+// The run's record, design by design, as the run record writes it, and last the run's count of
+// evaluations (the designs answered from the record too).
 std::vector<std::string> Registro(const TSetupGlobal& estudo, int slots, std::vector<std::string>* log = nullptr) {
   FixarSemente(5);
   TExecucaoEstudo execucao(estudo, slots);
@@ -69,12 +70,14 @@ std::vector<std::string> Registro(const TSetupGlobal& estudo, int slots, std::ve
   execucao.Avaliador().OnNovaAvaliacao = [&](const TSolucaoItem& s) { linhas.push_back(LinhaProjeto(s)); };
   if (log) execucao.OnLog = [&](const std::string& linha) { log->push_back(linha); };
   execucao.Executar(false, TOptStatus());
+  linhas.push_back(std::to_string(execucao.Avaliador().NumAvaliacoesTotais()) + " evaluations");
   return linhas;
 }
 
 }  // namespace
 
-// A plan and a genetic optimiser with the formula solver sent to 1, 2 and 4 slots.
+// A plan and a genetic optimiser (which sends designs evaluated before again) with the formula
+// solver sent to 1, 2 and 4 slots: the same record and the same count of evaluations.
 TEST(AnalysisSlots, TheRecordIsTheSameWithOneTwoAndFourSlots) {
   const TSetupGlobal estudos[] = {Exemplo("lowdisc.study"), Com(Exemplo("paretogen.study"), {}, {{"SeekParetoGen", "Geracoes", "8"}})};
   for (const TSetupGlobal& estudo : estudos) {
@@ -131,6 +134,32 @@ TEST(AnalysisSlots, AFailingOrDyingSolverFailsItsDesignAlone) {
   for (int n : porFaixa) EXPECT_GT(n, 0);
   EXPECT_EQ(execucao.Avaliador().NumFalhas(), 24 - porFaixa[3]);
   EXPECT_NE(testing::PrintToString(log).find("projeto recusado"), std::string::npos);
+}
+
+// A plan stopped while one design hangs in its slot: the designs recorded by then are the run's
+// evaluations, and those under way or back after the hung one, which the stop leaves unrecorded,
+// are not counted.
+TEST(AnalysisSlots, AStopCountsOnlyTheDesignsRecorded) {
+  testsupport::ScratchFolder dir;
+  const TSetupGlobal estudo =
+      Com(Exemplo("lowdisc.study"), {Octave(dir, "if x > 0.6\n  pause(600);\nend\nf = (x - 0.3)^2 + (y - 0.7)^2;\n", {"X1>x", "X2>y"}, {"Y1>f"})},
+          {{"PlanLowDisc", "NumeroPontos", "8"}});
+  TExecucaoEstudo execucao(estudo, 2);
+  std::vector<std::string> log;
+  execucao.OnLog = [&](const std::string& linha) { log.push_back(linha); };
+  // Stopped once a design is recorded and the slots have had time to finish all they can.
+  std::chrono::steady_clock::time_point primeiro{};
+  execucao.OnParar = [&] {
+    if (execucao.Avaliador().NumAvaliacoesUnicas() == 0) return false;
+    if (primeiro == std::chrono::steady_clock::time_point{}) primeiro = std::chrono::steady_clock::now();
+    return std::chrono::steady_clock::now() - primeiro > std::chrono::seconds(2);
+  };
+  execucao.Executar(false, TOptStatus());
+  const std::vector<TSolucaoItem> projetos = execucao.Avaliador().Historico();
+  ASSERT_GE(projetos.size(), 1u);
+  ASSERT_LT(projetos.size(), 8u);
+  EXPECT_EQ(execucao.Avaliador().NumAvaliacoesUnicas(), static_cast<int>(projetos.size()));
+  EXPECT_EQ(execucao.Avaliador().NumAvaliacoesTotais(), static_cast<int>(projetos.size()));
 }
 
 // The finite-element solver in two slots whose batch program fails every design with x >= 0.5
