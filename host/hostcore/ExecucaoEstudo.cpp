@@ -345,10 +345,14 @@ void TExecucaoEstudo::ExecutarPlano() {
     lote.SetLength(static_cast<int>(std::min(kLote, total - inicio)));
     for (int i = 0; i < lote.Length(); ++i)
       PreencherProjeto(lote[i], pontos, inicio - pontos.Inicio + static_cast<std::size_t>(i));
+    const int antes = avaliador_->NumAvaliacoesTotais();
     try {
       avaliador_->Analisar(lote);
     } catch (const EParadaAvaliacao&) {
-      break;  // the batch under way was cut short: the count is of the whole batches
+      // The batch under way was cut short: its designs evaluated by then, which the record keeps,
+      // are the batch's first ones.
+      avaliados += static_cast<std::size_t>(avaliador_->NumAvaliacoesTotais() - antes);
+      break;
     }
     avaliados += static_cast<std::size_t>(lote.Length());
     if (OnProgresso) OnProgresso(static_cast<double>(avaliados) / static_cast<double>(total));

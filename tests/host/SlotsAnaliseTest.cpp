@@ -138,7 +138,7 @@ TEST(AnalysisSlots, AFailingOrDyingSolverFailsItsDesignAlone) {
 
 // A plan stopped while one design hangs in its slot: the designs recorded by then are the run's
 // evaluations, and those under way or back after the hung one, which the stop leaves unrecorded,
-// are not counted.
+// are not counted, in the run's count and in the log's count of the plan's designs evaluated.
 TEST(AnalysisSlots, AStopCountsOnlyTheDesignsRecorded) {
   testsupport::ScratchFolder dir;
   const TSetupGlobal estudo =
@@ -160,6 +160,9 @@ TEST(AnalysisSlots, AStopCountsOnlyTheDesignsRecorded) {
   ASSERT_LT(projetos.size(), 8u);
   EXPECT_EQ(execucao.Avaliador().NumAvaliacoesUnicas(), static_cast<int>(projetos.size()));
   EXPECT_EQ(execucao.Avaliador().NumAvaliacoesTotais(), static_cast<int>(projetos.size()));
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Avaliação do plano interrompida: " + std::to_string(projetos.size()) + " de 8 projeto" +
+                            (projetos.size() == 1 ? " avaliado" : "s avaliados") + " (PlanLowDisc)");
 }
 
 // The finite-element solver in two slots whose batch program fails every design with x >= 0.5
