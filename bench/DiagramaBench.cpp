@@ -6,10 +6,14 @@
 //   out port (the link rules asked for every port of every node, then a repaint); at 500 nodes
 //   and 1,000 links each aims at under 16 ms, one frame. And every node marked and deleted, at 500
 //   and 5,000 nodes: the time should grow with the nodes, not their square (it took 20 ms and
-//   2.4 s while each removal rebuilt the lists).
+//   2.4 s while each removal rebuilt the lists); and every other node deleted, which leaves
+//   links naming the nodes after each removed one, with the ratio of the processor times.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <map>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -28,6 +32,23 @@ namespace {
 
 constexpr int kNos = 5000;
 constexpr int kLigacoes = 10000;
+
+// The smallest processor time of one run of a task at each size; at the larger size the counter
+// "razao" is its time over the smaller size's (near 10 for ten times the nodes: linear).
+double Processador() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+void AnotarRazao(benchmark::State& state, const char* pTarefa, int pNos, double pSegundos) {
+  static std::map<std::pair<std::string, int>, double> menores;
+  double& menor = menores[{pTarefa, pNos}];
+  if (menor == 0 || pSegundos < menor) menor = pSegundos;
+  state.counters["ms_processador"] = menor * 1e3;
+  const auto menos = menores.find({pTarefa, pNos / 10});
+  if (menos != menores.end() && menos->second > 0) state.counters["razao"] = menor / menos->second;
+}
 
 struct Bancada {
   std::unique_ptr<TForm> form;
@@ -156,10 +177,30 @@ void BM_DeletarTodos(benchmark::State& state) {
   }
 }
 
+// Every other node marked and deleted, with its links: each removal leaves links behind that name
+// the nodes after it. The time should grow with the nodes, not their square.
+void BM_DeletarMetade(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto e = std::make_unique<Edicao>(int(state.range(0)));
+    for (int i = 0; i < e->n; i += 2) e->diagrama->Dados.Controles[i].Marcado = true;
+    state.ResumeTiming();
+    const double inicio = Processador();
+    e->diagrama->DeletarItensMarcados();
+    const double segundos = Processador() - inicio;
+    state.PauseTiming();
+    AnotarRazao(state, "DeletarMetade", e->n, segundos);
+    if (e->diagrama->ContaControles() != e->n / 2) state.SkipWithError("wrong number of nodes left");
+    e.reset();
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(BM_Repintar)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PassoArrasto)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressaoPortaSaida)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeletarTodos)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeletarMetade)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,15 +7,25 @@
 // model check of the 500-node flowchart with a script of every section
 // (one existence rule, one link rule, the property checks, one feasibility group and the levels),
 // which runs when a long edit ends and on every verification; it aims at under 100 ms.
+// On 500 and 5,000 nodes, with the ratio of the smallest processor times ("razao", near 10 when
+// the time grows with the nodes): every other node deleted by the Delete key (the diagram, its
+// settings, the mini-map, the model check; 0.34 s and 19 s, a ratio of 56, while the mini-map
+// drew itself after every node and link removed; now about 0.08 s and 0.9 s), and one undo with
+// its redo.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "flowchart/FlowBoard/clFluxogramaWithErroCheck.h"
+#include "framework/clHookTeclado.h"
+#include "framework/controls/clControleBase.h"
 #include "platform/Forms.h"
+#include "platform/InputSimulation.h"
+#include "platform/Keys.h"
 
 using namespace platform;
 
@@ -23,14 +33,42 @@ namespace {
 
 constexpr int kPorLinha = 25;
 
+// The smallest processor time of one run of a task at each size; at the larger size the counter
+// "razao" is its time over the smaller size's (near 10 for ten times the nodes: linear).
+double Processador() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+void AnotarRazao(benchmark::State& state, const char* pTarefa, int pNos, double pSegundos) {
+  static std::map<std::pair<std::string, int>, double> menores;
+  double& menor = menores[{pTarefa, pNos}];
+  if (menor == 0 || pSegundos < menor) menor = pSegundos;
+  state.counters["ms_processador"] = menor * 1e3;
+  const auto menos = menores.find({pTarefa, pNos / 10});
+  if (menos != menores.end() && menos->second > 0) state.counters["razao"] = menor / menos->second;
+}
+
 struct Aba {
   std::unique_ptr<TForm> form;
   std::unique_ptr<FlowBoard::TFluxogramaWithErroCheck> aba;
 
   explicit Aba(int pNos) {
+    // The application's keyboard monitor, as the desktop program has it: the diagram's Delete
+    // key goes through it.
+    static THookTeclado* monitor = [] {
+      auto* m = new THookTeclado;
+      m->OnTeclaMonitoradaPressionada = [](void* c, int tecla, bool ctrl) {
+        static_cast<TControleBase*>(c)->TeclaMonitoradaPressionada(tecla, ctrl);
+      };
+      return m;
+    }();
+    (void)monitor;
     form = std::make_unique<TForm>(nullptr);
     form->SetBounds(0, 0, 1200, 800);
     form->Show();
+    Application->SetMainForm(form.get());
     aba = std::make_unique<FlowBoard::TFluxogramaWithErroCheck>(form.get(), 0, 0, 1200, 800);
     aba->AdicionarFerramenta("Modelo", "Blocos", "Bloco", "Bloco", "Bloco", 60, 45);
     aba->ConfigurarTipoNos("Bloco", ntEntrada, ntEntrada, ntSaida, ntSaida);
@@ -102,6 +140,56 @@ void BM_AdicionarNo(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AdicionarNo)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Every other node marked and deleted by the Delete key, as the user deletes part of a flowchart:
+// the diagram, its settings store, the mini-map and the undo history follow. The time should grow
+// with the nodes, not their square.
+void BM_DeletarMetadeAba(benchmark::State& state) {
+  const int nos = int(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto a = std::make_unique<Aba>(nos);
+    FlowBoard::TWorkStation& w = *a->aba->GetWorkStation();
+    THistoricoAcao h = w.GetHistoricoAcao();
+    for (int i = 0; i < nos; i += 2) h.Controles[i].Marcado = true;
+    w.SetHistoricoAcao(h);
+    a->aba->RegistrarHistoricoAcao();
+    state.ResumeTiming();
+    const double inicio = Processador();
+    SimulateKeyPress(VK_DELETE);
+    Application->ProcessMessages();
+    const double segundos = Processador() - inicio;
+    state.PauseTiming();
+    AnotarRazao(state, "DeletarMetadeAba", nos, segundos);
+    const bool certo = w.ContaControles() == nos - (nos + 1) / 2;
+    a.reset();
+    if (!certo) {
+      state.SkipWithError("wrong number of nodes left");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BM_DeletarMetadeAba)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Undo of the last change and its redo, on a flowchart whose history holds two states.
+void BM_DesfazerRefazer(benchmark::State& state) {
+  Aba& a = GetAba(int(state.range(0)));
+  FlowBoard::TWorkStation& w = *a.aba->GetWorkStation();
+  static int n = 0;
+  w.ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"0"}, {"Descricao"}, {"u" + std::to_string(n++)}});
+  a.aba->RegistrarHistoricoAcao();
+  for (auto _ : state) {
+    const double inicio = Processador();
+    a.aba->DesfazerAcao();
+    a.aba->RefazerAcao();
+    AnotarRazao(state, "DesfazerRefazer", int(state.range(0)), Processador() - inicio);
+  }
+  state.counters["desfazer"] = double(a.aba->GetNumberAcoesDesfazer());
+}
+
+BENCHMARK(BM_DesfazerRefazer)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_ChecagemModelo(benchmark::State& state) {
   Aba& a = GetAba(500);

@@ -74,6 +74,15 @@ void TFluxograma::LigarEventosWorkStation() {
   TWorkStation& w = *WorkStation;
   w.fOnIniciarProcessoLongo = [this] { if (fOnIniciarProcessoLongo) fOnIniciarProcessoLongo(); };
   w.fOnPararProcessoLongo = [this] { if (fOnPararProcessoLongo) fOnPararProcessoLongo(); };
+  w.fOnIniciarEdicaoLonga = [this] {
+    if (fEdicoesLongas++ > 0) return;
+    fMapaEditandoAntes = BarraLateral->JanelaPan->Editando();
+    BarraLateral->JanelaPan->SetEditando(true);
+  };
+  w.fOnPararEdicaoLonga = [this] {
+    if (fEdicoesLongas == 0 || --fEdicoesLongas > 0) return;
+    BarraLateral->JanelaPan->SetEditando(fMapaEditandoAntes);
+  };
   w.fOnTravarInterface = [this](bool v) { if (fOnTravarInterface) fOnTravarInterface(v); };
   w.fOnCanEditar = [this] { return fOnCanEditar ? fOnCanEditar() : true; };
   w.fOnExecutarScript = [this](TCuboStr s) { if (fOnExecutarScript) fOnExecutarScript(s); };

@@ -110,6 +110,12 @@ class TFluxograma : public TControleBase {
   int Silencio = 0;
   // True while a text is read into the diagram: the mini-map is rebuilt once, after it.
   bool fCarregando = false;
+  // The diagram's long edits under way (a deletion of marked nodes, a replacement): the mini-map
+  // follows each node and link of them but paints once, when the outermost ends; a paint per
+  // node would cost the whole map each time. fMapaEditandoAntes is the mini-map's own editing
+  // state before the outermost began.
+  int fEdicoesLongas = 0;
+  bool fMapaEditandoAntes = false;
 
   void LigarEventosWorkStation();
   void Posicionar();

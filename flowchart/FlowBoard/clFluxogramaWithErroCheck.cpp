@@ -66,12 +66,14 @@ TFluxogramaWithErroCheck::TFluxogramaWithErroCheck(platform::TWinControl* pParen
                                                    int pAltura)
     : TFluxograma(pParente, pLeft, pTop, pLargura, pAltura) {
   // A long edit of the diagram (a paste, a pass over many nodes) is checked and recorded once,
-  // when it ends.
-  WorkStation->fOnIniciarEdicaoLonga = [this] {
+  // when it ends; the tab's own handling (the mini-map held from painting) comes first.
+  WorkStation->fOnIniciarEdicaoLonga = [this, tab = WorkStation->fOnIniciarEdicaoLonga] {
+    if (tab) tab();
     DesativarChecagemErro();
     SetPermitirDesfazer(false);
   };
-  WorkStation->fOnPararEdicaoLonga = [this] {
+  WorkStation->fOnPararEdicaoLonga = [this, tab = WorkStation->fOnPararEdicaoLonga] {
+    if (tab) tab();
     SetPermitirDesfazer(true);
     AtivarChecagemErro();
     RegistrarHistoricoAcao();

@@ -1,7 +1,10 @@
 // The tab's pieces together: a tool chosen in the palette and dropped on the diagram, the
 // mini-map following the diagram and scrolling it, the palette's control bar; the gallery.
 #include "FlowBoardTeste.h"
+#include "framework/clHookTeclado.h"
+#include "framework/controls/clControleBase.h"
 #include "platform/InputSimulation.h"
+#include "platform/Keys.h"
 #include "tests/support/ControlDrawing.h"
 
 namespace {
@@ -133,6 +136,54 @@ TEST_F(Fluxograma, TheControlBarSwitchesThePaletteBetweenIconsAndIconsWithText) 
   barra.BarraControle->SelecionarFerramenta("Horizontal");
   testsupport::ProcessEventsFor(50);
   EXPECT_TRUE(MesmaImagem(icones, testsupport::Snapshot(paleta)));
+}
+
+// The tab with the process's keyboard monitor, which brings the diagram its Delete key.
+class FluxogramaComTeclado : public FlowBoardTeste {
+ protected:
+  void SetUp() override {
+    monitor = new THookTeclado;
+    monitor->OnTeclaMonitoradaPressionada = [](void* c, int tecla, bool ctrl) {
+      static_cast<TControleBase*>(c)->TeclaMonitoradaPressionada(tecla, ctrl);
+    };
+    FlowBoardTeste::SetUp();
+  }
+  void TearDown() override {
+    FlowBoardTeste::TearDown();
+    delete monitor;
+  }
+  THookTeclado* monitor = nullptr;
+};
+
+// Deleting many marked nodes at once: the mini-map follows every node and link of the deletion
+// but draws itself once, at its end, not once per node and link (which cost the whole map each
+// time: half of a 5,000-node flowchart took 19 s).
+TEST_F(FluxogramaComTeclado, DeletingManyMarkedNodesDrawsTheMiniMapOnce) {
+  constexpr int kNos = 40;
+  for (int i = 0; i < kNos; ++i) Adicionar("Entrada", 100 + (i % 10) * 120, 100 + (i / 10) * 120);
+  for (int i = 0; i + 1 < kNos; ++i) Ligar(i, i + 1);
+  THistoricoAcao h = W().GetHistoricoAcao();
+  for (int i = 0; i < kNos; i += 2) h.Controles[i].Marcado = true;
+  W().SetHistoricoAcao(h);
+  FlowBoard::TJanelaPan& mapa = Mapa();
+  int desenhos = 0;
+  const auto pintar = mapa.fOnDesenharComplemento;
+  mapa.fOnDesenharComplemento = [&] {
+    if (!mapa.Editando()) ++desenhos;
+    pintar();
+  };
+  platform::SimulateKeyPress(platform::VK_DELETE);
+  ASSERT_EQ(W().ContaControles(), kNos / 2);
+  EXPECT_LE(desenhos, 2);
+  EXPECT_FALSE(mapa.Editando());
+  // The map shows what is left: every other node, none of the links (each lost one end).
+  EXPECT_EQ(mapa.Itens.Length(), kNos / 2);
+  EXPECT_EQ(mapa.Ligacoes.Length(), 0);
+  int pontos = 0;
+  for (const platform::TCanvasCall& c : testsupport::RecordRepaint(mapa))
+    if (c.name == "Rectangle" && c.brushColor == platform::clBlue) ++pontos;
+  EXPECT_EQ(pontos, kNos / 2);
+  mapa.fOnDesenharComplemento = pintar;
 }
 
 // The gallery's picture of a tab: palette with icons, mini-map, diagram and the error table
