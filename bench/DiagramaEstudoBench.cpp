@@ -1,9 +1,12 @@
 // The property-carrying diagram on a study flowchart of 500 nodes and 1,000 links whose tools
 // come from the real Variaveis, CoreElements and EvalFormula libraries: AtualizarEntradas (levels,
 // every solver's input and output lines, numbering) and GetHistoricoAcao (the undo snapshot),
-// both run at every model change and check; each aims at under 16 ms.
+// both run at every model change and check; each aims at under 16 ms. And a variable feeding 500
+// and 5,000 solvers renamed, with the ratio of the processor times.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -94,6 +97,69 @@ void BM_GetHistoricoAcao(benchmark::State& state) {
   state.counters["nos"] = double(e.d->ContaControles());
 }
 
+// One variable feeding n formula solvers, each writing an attribute: the variable renamed, then
+// what every model change runs (AtualizarEntradas, which writes the new name into every solver's
+// input line, and the undo snapshot), at 500 and 5,000 solvers; "razao" is the larger size's
+// processor time over the smaller's (near 10: linear).
+struct Leque {
+  std::unique_ptr<TForm> form;
+  std::unique_ptr<NodeCanvas::TDiagramaWithErroCheck> d;
+
+  explicit Leque(int pSolvers) {
+    form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(0, 0, 1024, 700);
+    d = std::make_unique<NodeCanvas::TDiagramaWithErroCheck>(form.get(), 0, 0, 1024, 700);
+    for (const char* arquivo : {"Basico\\Variaveis.dll", "Basico\\CoreElements.dll", "Solver\\EvalFormula.dll"}) {
+      TBaseDLL referencia(arquivo);
+      for (const TSetupItem& item : referencia.DllBase->Setup.Item) {
+        const std::string grupo = item.GetPropriedadeValorItem("Grupo", 0);
+        d->AdicionarGrupo(grupo);
+        d->AdicionarFerramenta("Modelo", grupo, item.ID, item.ID, 45, 45);
+        d->ConfigurarTipoNos(item.ID, ntEntrada, ntInativo, ntSaida, ntInativo);
+        for (const TPropriedade& p : item.Propriedade)
+          d->AdicionarPropriedade(item.ID, p.ID, p.Descricao, p.Tipo, p.ValorPadrao, p.Opcoes);
+      }
+    }
+    d->ConfiguracaoGeral(true, true, true);
+    NodeCanvas::TDiagrama& g = d->GetDiagrama();
+    g.IniciarEdicaoLonga();
+    g.AdicionarControle("VariavelComum", 100, 100);
+    for (int i = 0; i < pSolvers; ++i) {
+      g.AdicionarControle("EvalAlgebra", 300 + (i % 25) * 120, 100 + (i / 25) * 180);
+      g.AdicionarControle("AtributoPassagem", 300 + (i % 25) * 120, 190 + (i / 25) * 180);
+      g.AdicionarLigacao(0, 1 + 2 * i, 2, 4);
+      g.AdicionarLigacao(1 + 2 * i, 2 + 2 * i, 2, 4);
+    }
+    g.FinalizarEdicaoLonga();
+    d->AtualizarEntradas();
+  }
+};
+
+void BM_RenomearVariavel(benchmark::State& state) {
+  static std::map<int, double> menores;
+  const int n = int(state.range(0));
+  Leque l(n);
+  int k = 0;
+  for (auto _ : state) {
+    timespec a{}, b{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+    l.d->SetValorItem(0, "Descricao", "v" + std::to_string(k++));
+    l.d->AtualizarEntradas();
+    benchmark::DoNotOptimize(l.d->GetHistoricoAcao());
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+    const double s = double(b.tv_sec - a.tv_sec) + (b.tv_nsec - a.tv_nsec) * 1e-9;
+    double& menor = menores[n];
+    if (menor == 0 || s < menor) menor = s;
+  }
+  const std::string linha = l.d->GetItem(1).GetPropriedadeValor("Entrada").Length() > 0
+                                ? l.d->GetItem(1).GetPropriedadeValor("Entrada")[0]
+                                : std::string();
+  if (linha.find("v" + std::to_string(k - 1)) == std::string::npos) state.SkipWithError("the new name did not reach the solvers");
+  state.counters["ms_processador"] = menores[n] * 1e3;
+  if (menores.count(n / 10)) state.counters["razao"] = menores[n] / menores[n / 10];
+}
+
+BENCHMARK(BM_RenomearVariavel)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtualizarEntradas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetHistoricoAcao)->Unit(benchmark::kMillisecond);
 

@@ -2,9 +2,13 @@
 // through its client loader: an item of 150 properties loaded into the common tab with a pool of
 // 100 mandatory options applied (aim: under 100 ms), and one keystroke in a box, which re-applies
 // the pool to every box before the change is reported (aim: a frame of 60 Hz, 16 ms). There is no
-// peer: the times are what they are.
+// peer: the times are what they are. Then, with the ratio of the processor times at two sizes ten
+// times apart: an item of 500 and 5,000 text settings loaded and shown, and one setting whose value
+// has 10,000 and 100,000 lines.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -103,6 +107,60 @@ void TeclaComPool(benchmark::State& state) {
     state.SkipWithError("the keys did not reach the box");
 }
 
+double Processador() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+// An item loaded into a fresh panel's common tab and shown: the smallest processor time of three.
+double Carregamento(const TSetupItem& pItem, int pEsperados) {
+  double menor = 0;
+  for (int r = 0; r < 3; ++r) {
+    TForm form{nullptr};
+    form.SetBounds(0, 0, 620, 820);
+    form.Show();
+    TTraitPanelDll painel(&form, 10, 10, 600, 800);
+    TintTraitPanel& p = *painel.DllTraitPanel;
+    p.Mostrar();
+    p.fOnPropriedadeModificada = [](const std::string&, const std::string&) {};
+    p.Preparar();
+    p.setEditando(false);
+    p.AdicionarAbaComum("Geral", "Propriedades");
+    const double inicio = Processador();
+    p.AdicionarPropriedades(pItem);
+    Application->ProcessMessages();
+    const double s = Processador() - inicio;
+    if (p.GetValoresEditados().Length() != pEsperados) return -1;
+    if (r == 0 || s < menor) menor = s;
+  }
+  return menor;
+}
+
+// Loading at two sizes ten times apart, with their ratio (near 10: linear).
+void Crescimento(const char* pNome, int pMenor, TSetupItem (*pItem)(int), int (*pEsperados)(int)) {
+  const double a = Carregamento(pItem(pMenor), pEsperados(pMenor));
+  const double b = Carregamento(pItem(pMenor * 10), pEsperados(pMenor * 10));
+  std::printf("%s: %d %.3f s, %d %.3f s processor, ratio %.1f\n", pNome, pMenor, a, pMenor * 10, b, a > 0 ? b / a : -1.0);
+}
+
+TSetupItem ItemTextos(int n) {
+  TSetupItem item;
+  item.ID = "Elemento";
+  for (int i = 0; i < n; ++i)
+    item.AdicionarPropriedade("P" + std::to_string(i), "Texto " + std::to_string(i), TVetorStr{"valor"}, itTexto);
+  return item;
+}
+
+TSetupItem ItemValorLongo(int pLinhas) {
+  TSetupItem item;
+  item.ID = "Elemento";
+  TVetorStr valor;
+  for (int i = 0; i < pLinhas; ++i) valor.Append("linha " + std::to_string(i));
+  item.AdicionarPropriedade("P0", "Texto", valor, itTexto);
+  return item;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,5 +169,8 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("TraitPanel150Properties/KeyReapplyingPool100", TeclaComPool)
       ->Unit(benchmark::kMillisecond);
-  return orvbench::Run(argc, argv);
+  const int r = orvbench::Run(argc, argv);
+  Crescimento("an item of n text settings loaded", 500, ItemTextos, [](int n) { return n; });
+  Crescimento("one setting of n lines loaded", 10000, ItemValorLongo, [](int) { return 1; });
+  return r;
 }
