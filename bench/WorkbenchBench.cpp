@@ -188,6 +188,9 @@ int VisoresNoWorkbench(const std::string& pProjeto, const std::string& pSaida, c
       png.SaveToFile(pFotos + std::to_string(foto++) + ".png");
     }
   };
+  // Inside the column "f" whether the IDs have five digits or six; the column bar shows at the
+  // right click, its funnel 79 pixels to the right.
+  const int kColunaF = 400;
   std::unique_ptr<hostdesk::TWorkbench> workbench;
   passo(
       "open the project with its results",
@@ -208,14 +211,14 @@ int VisoresNoWorkbench(const std::string& pProjeto, const std::string& pSaida, c
   passo(
       "the history's page", [&] { clicar(277, 44); }, &janela);
   passo(
-      "sort the history by a column", [&] { clicar(383, 62); }, &janela);
+      "sort the history by a column", [&] { clicar(kColunaF, 62); }, &janela);
   passo(
-      "sort it again (the other way)", [&] { clicar(383, 62); }, &janela);
+      "sort it again (the other way)", [&] { clicar(kColunaF, 62); }, &janela);
   passo(
       "the column bar (a right click in a column)",
-      [&] { platform::SimulateClick(janela, 383, 200, platform::mbRight); }, &janela);
+      [&] { platform::SimulateClick(janela, kColunaF, 200, platform::mbRight); }, &janela);
   passo(
-      "the filter window (the column bar's funnel)", [&] { clicar(462, 210); }, &janela);
+      "the filter window (the column bar's funnel)", [&] { clicar(kColunaF + 79, 210); }, &janela);
   passo(
       "the filter \"greater than\" chosen", [&] { clicar(490, 357); }, &janela);
   passo(
