@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/RazaoTamanhos.h"
 #include "bench/BenchRatios.h"
 #include "bench/OffscreenApplication.h"
 #include "diagram/NodeCanvas/clDiagrama.h"
@@ -32,23 +33,6 @@ namespace {
 
 constexpr int kNos = 5000;
 constexpr int kLigacoes = 10000;
-
-// The smallest processor time of one run of a task at each size; at the larger size the counter
-// "razao" is its time over the smaller size's (near 10 for ten times the nodes: linear).
-double Processador() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) + t.tv_nsec * 1e-9;
-}
-
-void AnotarRazao(benchmark::State& state, const char* pTarefa, int pNos, double pSegundos) {
-  static std::map<std::pair<std::string, int>, double> menores;
-  double& menor = menores[{pTarefa, pNos}];
-  if (menor == 0 || pSegundos < menor) menor = pSegundos;
-  state.counters["ms_processador"] = menor * 1e3;
-  const auto menos = menores.find({pTarefa, pNos / 10});
-  if (menos != menores.end() && menos->second > 0) state.counters["razao"] = menor / menos->second;
-}
 
 struct Bancada {
   std::unique_ptr<TForm> form;
@@ -185,11 +169,11 @@ void BM_DeletarMetade(benchmark::State& state) {
     auto e = std::make_unique<Edicao>(int(state.range(0)));
     for (int i = 0; i < e->n; i += 2) e->diagrama->Dados.Controles[i].Marcado = true;
     state.ResumeTiming();
-    const double inicio = Processador();
+    const double inicio = orvbench::ProcessadorAgora();
     e->diagrama->DeletarItensMarcados();
-    const double segundos = Processador() - inicio;
+    const double segundos = orvbench::ProcessadorAgora() - inicio;
     state.PauseTiming();
-    AnotarRazao(state, "DeletarMetade", e->n, segundos);
+    orvbench::AnotarRazao(state, "DeletarMetade", e->n, segundos);
     if (e->diagrama->ContaControles() != e->n / 2) state.SkipWithError("wrong number of nodes left");
     e.reset();
     state.ResumeTiming();

@@ -23,12 +23,13 @@ namespace {
 constexpr int kVariaveis = 100, kParametros = 50, kSolvers = 100, kAtributos = 150, kRestricoes = 50,
               kObjetivos = 50;
 
-struct Estudo {
+// The property-carrying diagram in a window of its own, its tools those of the real Variaveis,
+// CoreElements and EvalFormula libraries.
+struct DiagramaDeEstudo {
   std::unique_ptr<TForm> form;
   std::unique_ptr<NodeCanvas::TDiagramaWithErroCheck> d;
-  int ligacoes = 0;
 
-  Estudo() {
+  DiagramaDeEstudo() {
     form = std::make_unique<TForm>(nullptr);
     form->SetBounds(0, 0, 1024, 700);
     d = std::make_unique<NodeCanvas::TDiagramaWithErroCheck>(form.get(), 0, 0, 1024, 700);
@@ -44,6 +45,13 @@ struct Estudo {
       }
     }
     d->ConfiguracaoGeral(true, true, true);
+  }
+};
+
+struct Estudo : DiagramaDeEstudo {
+  int ligacoes = 0;
+
+  Estudo() {
     NodeCanvas::TDiagrama& g = d->GetDiagrama();
     g.IniciarEdicaoLonga();
     int n = 0;
@@ -101,26 +109,9 @@ void BM_GetHistoricoAcao(benchmark::State& state) {
 // what every model change runs (AtualizarEntradas, which writes the new name into every solver's
 // input line, and the undo snapshot), at 500 and 5,000 solvers; "razao" is the larger size's
 // processor time over the smaller's (near 10: linear).
-struct Leque {
-  std::unique_ptr<TForm> form;
-  std::unique_ptr<NodeCanvas::TDiagramaWithErroCheck> d;
+struct Leque : DiagramaDeEstudo {
 
   explicit Leque(int pSolvers) {
-    form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(0, 0, 1024, 700);
-    d = std::make_unique<NodeCanvas::TDiagramaWithErroCheck>(form.get(), 0, 0, 1024, 700);
-    for (const char* arquivo : {"Basico\\Variaveis.dll", "Basico\\CoreElements.dll", "Solver\\EvalFormula.dll"}) {
-      TBaseDLL referencia(arquivo);
-      for (const TSetupItem& item : referencia.DllBase->Setup.Item) {
-        const std::string grupo = item.GetPropriedadeValorItem("Grupo", 0);
-        d->AdicionarGrupo(grupo);
-        d->AdicionarFerramenta("Modelo", grupo, item.ID, item.ID, 45, 45);
-        d->ConfigurarTipoNos(item.ID, ntEntrada, ntInativo, ntSaida, ntInativo);
-        for (const TPropriedade& p : item.Propriedade)
-          d->AdicionarPropriedade(item.ID, p.ID, p.Descricao, p.Tipo, p.ValorPadrao, p.Opcoes);
-      }
-    }
-    d->ConfiguracaoGeral(true, true, true);
     NodeCanvas::TDiagrama& g = d->GetDiagrama();
     g.IniciarEdicaoLonga();
     g.AdicionarControle("VariavelComum", 100, 100);

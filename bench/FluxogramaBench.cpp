@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/RazaoTamanhos.h"
 #include "flowchart/FlowBoard/clFluxogramaWithErroCheck.h"
 #include "framework/clHookTeclado.h"
 #include "framework/controls/clControleBase.h"
@@ -32,23 +33,6 @@ using namespace platform;
 namespace {
 
 constexpr int kPorLinha = 25;
-
-// The smallest processor time of one run of a task at each size; at the larger size the counter
-// "razao" is its time over the smaller size's (near 10 for ten times the nodes: linear).
-double Processador() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) + t.tv_nsec * 1e-9;
-}
-
-void AnotarRazao(benchmark::State& state, const char* pTarefa, int pNos, double pSegundos) {
-  static std::map<std::pair<std::string, int>, double> menores;
-  double& menor = menores[{pTarefa, pNos}];
-  if (menor == 0 || pSegundos < menor) menor = pSegundos;
-  state.counters["ms_processador"] = menor * 1e3;
-  const auto menos = menores.find({pTarefa, pNos / 10});
-  if (menos != menores.end() && menos->second > 0) state.counters["razao"] = menor / menos->second;
-}
 
 struct Aba {
   std::unique_ptr<TForm> form;
@@ -155,12 +139,12 @@ void BM_DeletarMetadeAba(benchmark::State& state) {
     w.SetHistoricoAcao(h);
     a->aba->RegistrarHistoricoAcao();
     state.ResumeTiming();
-    const double inicio = Processador();
+    const double inicio = orvbench::ProcessadorAgora();
     SimulateKeyPress(VK_DELETE);
     Application->ProcessMessages();
-    const double segundos = Processador() - inicio;
+    const double segundos = orvbench::ProcessadorAgora() - inicio;
     state.PauseTiming();
-    AnotarRazao(state, "DeletarMetadeAba", nos, segundos);
+    orvbench::AnotarRazao(state, "DeletarMetadeAba", nos, segundos);
     const bool certo = w.ContaControles() == nos - (nos + 1) / 2;
     a.reset();
     if (!certo) {
@@ -181,10 +165,10 @@ void BM_DesfazerRefazer(benchmark::State& state) {
   w.ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"0"}, {"Descricao"}, {"u" + std::to_string(n++)}});
   a.aba->RegistrarHistoricoAcao();
   for (auto _ : state) {
-    const double inicio = Processador();
+    const double inicio = orvbench::ProcessadorAgora();
     a.aba->DesfazerAcao();
     a.aba->RefazerAcao();
-    AnotarRazao(state, "DesfazerRefazer", int(state.range(0)), Processador() - inicio);
+    orvbench::AnotarRazao(state, "DesfazerRefazer", int(state.range(0)), orvbench::ProcessadorAgora() - inicio);
   }
   state.counters["desfazer"] = double(a.aba->GetNumberAcoesDesfazer());
 }

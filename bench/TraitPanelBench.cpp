@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/RazaoTamanhos.h"
 #include "bench/BenchRatios.h"
 #include "bench/OffscreenApplication.h"
 #include "framework/tpSetup.h"
@@ -107,12 +108,6 @@ void TeclaComPool(benchmark::State& state) {
     state.SkipWithError("the keys did not reach the box");
 }
 
-double Processador() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) + t.tv_nsec * 1e-9;
-}
-
 // An item loaded into a fresh panel's common tab and shown: the smallest processor time of three.
 double Carregamento(const TSetupItem& pItem, int pEsperados) {
   double menor = 0;
@@ -127,10 +122,10 @@ double Carregamento(const TSetupItem& pItem, int pEsperados) {
     p.Preparar();
     p.setEditando(false);
     p.AdicionarAbaComum("Geral", "Propriedades");
-    const double inicio = Processador();
+    const double inicio = orvbench::ProcessadorAgora();
     p.AdicionarPropriedades(pItem);
     Application->ProcessMessages();
-    const double s = Processador() - inicio;
+    const double s = orvbench::ProcessadorAgora() - inicio;
     if (p.GetValoresEditados().Length() != pEsperados) return -1;
     if (r == 0 || s < menor) menor = s;
   }

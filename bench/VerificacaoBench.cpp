@@ -6,18 +6,13 @@
 #include <ctime>
 #include <string>
 
+#include "bench/RazaoTamanhos.h"
 #include "host/hostcore/ExecucaoEstudo.h"
 #include "host/hostcore/VerificacaoEstudo.h"
 #include "platform/Paths.h"
 #include "tests/host/support/EstudoVariaveis.h"
 
 namespace {
-
-double Processador() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) + t.tv_nsec * 1e-9;
-}
 
 TSetupGlobal Estudo(int pVariaveis) {
   TSetupGlobal estudo = EstudoVariaveis(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study", pVariaveis, 100);
@@ -46,9 +41,9 @@ int main() {
     double menor = 0;
     std::size_t problemas = 0;
     for (int r = 0; r < 3; ++r) {
-      const double inicio = Processador();
+      const double inicio = orvbench::ProcessadorAgora();
       const hostcore::TVerificacaoEstudo v = hostcore::VerificarEstudo(estudo);
-      const double s = Processador() - inicio;
+      const double s = orvbench::ProcessadorAgora() - inicio;
       problemas = v.problemas.size();
       if (r == 0 && !v.problemas.empty()) std::printf("  first: %s\n", hostcore::TextoProblema("s", v.problemas[0]).c_str());
       if (r == 0 || s < menor) menor = s;
