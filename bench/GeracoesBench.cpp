@@ -22,6 +22,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/RazaoTamanhos.h"
 #include "bench/MedidaProcesso.h"
 #include "bench/OffscreenApplication.h"
 #include "examples/ProjetoBox.h"
@@ -118,18 +119,13 @@ int ExecucaoNoWorkbench(int pGeracoes, const std::string& pSaida) {
                                                        {"CriterioParadaAuto", "Não"},
                                                        {"UsarNTryingsRank1", "Não"},
                                                        {"UsarNTryingsEqualF", "Não"}}}));
-  auto processador = [] {
-    struct rusage uso {};
-    ::getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_utime.tv_sec + uso.ru_utime.tv_usec / 1e6 + uso.ru_stime.tv_sec + uso.ru_stime.tv_usec / 1e6;
-  };
   double segundos = 0, pico = 0;
   std::size_t projetos = 0;
   {
     hostdesk::TWorkbench workbench({"bench", projeto});
-    const double antes = processador();
+    const double antes = orvbench::ProcessadorAgora();
     workbench.Area().Desk().ProcessaComando(TMatrizStr{{"ForcedExecutar"}});
-    segundos = processador() - antes;
+    segundos = orvbench::ProcessadorAgora() - antes;
     projetos = workbench.Area().Execucao().Projetos().size();
     struct rusage uso {};
     ::getrusage(RUSAGE_SELF, &uso);

@@ -21,6 +21,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/RazaoTamanhos.h"
 #include "bench/MedidaProcesso.h"
 #include "bench/OffscreenApplication.h"
 #include "examples/ProjetoBox.h"
@@ -91,12 +92,6 @@ void ExecucaoBox() {
   platform::DeleteFile(projeto);
 }
 
-double Processador() {
-  struct rusage uso {};
-  ::getrusage(RUSAGE_SELF, &uso);
-  return uso.ru_utime.tv_sec + uso.ru_utime.tv_usec / 1e6 + uso.ru_stime.tv_sec + uso.ru_stime.tv_usec / 1e6;
-}
-
 void Eventos(int ms) {
   const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   do {
@@ -140,9 +135,9 @@ int GerarProjetoComResultados(int pGeracoes, const std::string& pProjeto, bool p
     }
     desk.ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
   }
-  const double antes = Processador();
+  const double antes = orvbench::ProcessadorAgora();
   desk.ProcessaComando(TMatrizStr{{"ForcedExecutar"}});
-  const double execucao = Processador() - antes;
+  const double execucao = orvbench::ProcessadorAgora() - antes;
   std::ofstream saida(pProjeto + ".n");
   saida << workbench.Area().Execucao().Projetos().size() << "\n";
   saida << "the run (in its own process)\t" << execucao << "\n";
@@ -155,11 +150,11 @@ int GerarProjetoComResultados(int pGeracoes, const std::string& pProjeto, bool p
                                    std::tuple{"after the run: the charts' page (points)", 160, 44},
                                    std::tuple{"after the run: the history's page", 277, 44},
                                    std::tuple{"after the run: the charts' page again", 160, 44}}) {
-    const double antes = Processador();
+    const double antes = orvbench::ProcessadorAgora();
     if (x < 0) desk.ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Output"}});
     else platform::SimulateClick(janela, x, y);
     Eventos(200);
-    saida << nome << "\t" << Processador() - antes << "\n";
+    saida << nome << "\t" << orvbench::ProcessadorAgora() - antes << "\n";
   }
   return 0;
 }
@@ -174,10 +169,10 @@ int VisoresNoWorkbench(const std::string& pProjeto, const std::string& pSaida, c
   std::ofstream saida(pSaida);
   int foto = 0;
   auto passo = [&](const char* nome, const std::function<void()>& f, platform::TForm* janela) {
-    const double antes = Processador();
+    const double antes = orvbench::ProcessadorAgora();
     f();
     Eventos(200);
-    const double segundos = Processador() - antes;
+    const double segundos = orvbench::ProcessadorAgora() - antes;
     saida << nome << "\t" << segundos << "\n";
     saida.flush();
     if (janela && !pFotos.empty()) {
