@@ -181,13 +181,8 @@ void TObjetoOctave::LinhaSaida(const std::string& pLinhaBruta) {
     Falhar("O valor retornado pelo Octave para " + VariavelSolicitada + " não é um número: tem mais de um valor");
   }
   if (marcaResultado) ValorLido = false;
-  if (linha.rfind(kMarcaErroScript, 0) == 0) {
+  if (linha.rfind(kMarcaErroScript, 0) == 0)
     Falhar("Erro no script do Octave: " + linha.substr(std::string_view(kMarcaErroScript).size()));
-    // The script's error ends the analysis step: what follows is only the marker, which a script
-    // that read the keyboard (input) has taken as its input, so it may never come. One that does
-    // come arrives before the next step's marker and changes nothing.
-    Analisado = true;
-  }
   if (marcaResultado) ResultadoGot = true;
   if (Contem(linha, kMarcaIniciado)) fIniciado = true;
   if (Contem(linha, kMarcaAnalisado)) Analisado = true;
@@ -222,14 +217,17 @@ void TObjetoOctave::Analisar(bool pLogarSucesso) {
     if (!Rodando()) throw std::runtime_error("O Octave não está em execução");
     Analisado = false;
     if (platform::FileExists(ArquivoEntrada)) {
-      Escrever("try");
-      Escrever("source(" + TextoOctave(platform::NativePath(ArquivoEntrada)) + ");");
-      Escrever("catch erroScript");
-      // On a line of its own, even after a prompt the script left without a line end.
-      Escrever(std::string("disp([\"\\n") + kMarcaErroScript + "\" strrep(erroScript.message, \"\\n\", \" \")]);");
-      Escrever("end");
+      // One line, marker included, so that no command waits in Octave's input while the script
+      // runs; and the input is non-blocking meanwhile, so that a script that reads the keyboard
+      // (input, in either form) fails at once instead of taking a command or waiting for one.
+      // The error's message goes on a line of its own, even after a prompt left without a line end.
+      Escrever(std::string("fcntl(stdin, F_SETFL(), O_NONBLOCK()); try, source(") +
+               TextoOctave(platform::NativePath(ArquivoEntrada)) + "); catch erroScript, disp([\"\\n" +
+               kMarcaErroScript + "\" strrep(erroScript.message, \"\\n\", \" \")]); end; fcntl(stdin, F_SETFL(), 0); " +
+               ImprimirMarca(kMarcaAnalisado));
+    } else {
+      Escrever(ImprimirMarca(kMarcaAnalisado));
     }
-    Escrever(ImprimirMarca(kMarcaAnalisado));
     if (!Aguardar(Analisado)) throw std::runtime_error("O Octave terminou durante a análise");
     if (pLogarSucesso) AtualizarLog("Análise efetuada com sucesso ...");
   } catch (const std::exception& erro) {

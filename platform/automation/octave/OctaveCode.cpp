@@ -27,14 +27,15 @@ std::string QuotedLiteral(std::string_view text) {
 
 std::string WrappedCommand(std::string_view command, std::string_view sentinel) {
   const std::string mark(sentinel);
-  std::string code;
-  code += "try\n";
-  code += "  eval(" + QuotedLiteral(command) + ");\n";
-  code += "  fprintf(1, '\\n" + mark + " OK\\n');\n";
-  code += "catch orv__err\n";
-  code += "  fprintf(1, '\\n" + mark + " ERR %s\\n', regexprep(orv__err.message, '[\\r\\n]+', ' '));\n";
-  code += "end\n";
-  code += "orv__n = fflush(stdout);\n";  // assigned, so that the flush leaves no "ans" behind
+  // One line, so that nothing of the wrapper waits in Octave's input while the command runs;
+  // and the input is non-blocking meanwhile, so that a command that reads the keyboard (input,
+  // in either form) fails at once instead of taking the wrapper's code as its answer or waiting.
+  std::string code = "fcntl(stdin, F_SETFL(), O_NONBLOCK()); try, eval(" + QuotedLiteral(command) + "); ";
+  code += "fprintf(1, '\\n" + mark + " OK\\n'); ";
+  code += "catch orv__err, ";
+  code += "fprintf(1, '\\n" + mark + " ERR %s\\n', regexprep(orv__err.message, '[\\r\\n]+', ' ')); ";
+  code += "end; fcntl(stdin, F_SETFL(), 0); ";
+  code += "orv__n = fflush(stdout); ";  // assigned, so that the flush leaves no "ans" behind
   code += "clear -regexp ^orv__;\n";
   return code;
 }

@@ -86,6 +86,20 @@ TEST_F(OctaveServer, AnOctaveErrorIsAnAutomationErrorWithOctavesMessage) {
   EXPECT_EQ(engine->Call("Execute", {"disp(1)"}).ToString(), "1\n");
 }
 
+// A command that asks for keyboard input gets none (Octave's standard input carries the server's
+// own commands): it fails with Octave's message at once instead of taking what follows as its
+// answer or waiting for the time-out, and the engine goes on. Both forms of input.
+TEST_F(OctaveServer, ACommandThatReadsTheKeyboardFails) {
+  for (const char* command : {"n = input('n? ');", "n = input('n? ', 's');"}) {
+    std::string message;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(CodeOf([&] { engine->Call("Execute", {command}); }, &message), codes::kException) << command;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << command;
+    EXPECT_NE(message.find("reading user-input failed"), std::string::npos) << command << ": " << message;
+    EXPECT_EQ(engine->Call("Execute", {"disp(exist('n'))"}).ToString(), "0\n") << command;
+  }
+}
+
 // Only variables of the workspace are read: a name the script never assigned that Octave knows as a
 // function or constant (eps, pi, rand) fails as a missing variable does, instead of giving the
 // function's value; once assigned, it reads as the variable.
