@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "framework/RttiRegistro.h"
 #include "framework/clRegional.h"
@@ -64,17 +65,40 @@ std::string TObjetoExcel::PlanilhaDe(const std::string& pReferencia) {
   return Excel->GetPlanilhaAtualNome();
 }
 
+namespace {
+
+// True for a cell written as column letters then a row number, both from 1 ("B3", "aa10"): the
+// only form the write turns into a row and a column. Anything else ("B0", "B", "", "$B$1", or
+// "B1C", which the conversion read as BC1) would be written to no cell or to another one.
+bool IsCelula(const std::string& pCelula) {
+  std::size_t i = 0;
+  while (i < pCelula.size() && ((pCelula[i] >= 'A' && pCelula[i] <= 'Z') || (pCelula[i] >= 'a' && pCelula[i] <= 'z'))) ++i;
+  if (i == 0 || i == pCelula.size()) return false;
+  bool linhaPositiva = false;
+  for (; i < pCelula.size(); ++i) {
+    if (pCelula[i] < '0' || pCelula[i] > '9') return false;
+    if (pCelula[i] != '0') linhaPositiva = true;
+  }
+  return linhaPositiva;
+}
+
+}  // namespace
+
 void TObjetoExcel::ColocarEntradas(const TVetor& X, const TVetor& V, const TVetor& W, const TVetor& Y,
                                    const TVetor& K) {
   if (!Excel) throw std::runtime_error("a planilha não foi iniciada");
   if (!fFalhaAbertura.empty()) throw std::runtime_error(fFalhaAbertura);
   const TSolucaoItem valores = SolucaoDeVetores(X, V, W, Y, K);
   TGlobalSetRangeData grupos;
+  std::vector<std::string> entradasDoGrupo;  // the inputs of each sheet's write, for its failure
   for (int i = 0; i < ValorSimbolicoIn.Length(); ++i) {
     const std::string& simbolo = ValorSimbolicoIn[i];
     if (!LugarEntrada(simbolo)) continue;
     const std::optional<double> valor = ValorEntrada(valores, simbolo);
     if (!valor) throw std::runtime_error("A entrada " + simbolo + " não indica um valor do projeto");
+    const std::string celula = TExcelOle::GetCellFromReference(ValorRealIn[i]);
+    if (!IsCelula(celula))
+      throw std::runtime_error("A entrada " + simbolo + " não indica uma célula da planilha: " + ValorRealIn[i]);
     const std::string planilha = PlanilhaDe(ValorRealIn[i]);
     int g = 0;
     while (g < grupos.Length() && grupos[g].Sheet != planilha) ++g;
@@ -82,11 +106,23 @@ void TObjetoExcel::ColocarEntradas(const TVetor& X, const TVetor& V, const TVeto
       TSetRangeData grupo;
       grupo.Sheet = planilha;
       grupos.Append(grupo);
+      entradasDoGrupo.emplace_back();
     }
-    grupos[g].Cell.Append(TExcelOle::GetCellFromReference(ValorRealIn[i]));
+    grupos[g].Cell.Append(celula);
     grupos[g].Valor.Append(FloatToTexto(*valor));
+    std::string& entradas = entradasDoGrupo[static_cast<std::size_t>(g)];
+    entradas += (entradas.empty() ? "" : ", ") + simbolo + " > " + celula;
   }
-  for (const TSetRangeData& grupo : grupos) Excel->SetNonContiguousRange(grupo.Sheet, grupo.Cell, grupo.Valor);
+  for (int g = 0; g < grupos.Length(); ++g) {
+    const TSetRangeData& grupo = grupos[g];
+    try {
+      Excel->SetNonContiguousRange(grupo.Sheet, grupo.Cell, grupo.Valor);
+    } catch (const std::exception& erro) {
+      // The automation's message names a row or a column at most: say which inputs were written.
+      throw std::runtime_error("Erro ao colocar entradas na planilha " + grupo.Sheet + " (" +
+                               entradasDoGrupo[static_cast<std::size_t>(g)] + "): " + erro.what());
+    }
+  }
 }
 
 void TObjetoExcel::RunMacro(const std::string& pMacroName) {

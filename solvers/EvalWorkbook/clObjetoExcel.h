@@ -29,8 +29,9 @@ class TObjetoExcel : public TSolverBase {
   // that is missing or cannot be opened makes every later ColocarEntradas raise a message that
   // names it.
   void AplicarConfiguracoesIniciais(const TVetorStr& pValorSimbolicoIn, const TVetorStr& pValorRealIn);
-  // Writes the inputs. An automation failure, or an input symbol that names no value of the
-  // design, raises an exception.
+  // Writes the inputs. An automation failure (its message preceded by the sheet and its inputs),
+  // an input symbol that names no value of the design, or an input cell that is not column
+  // letters then a row from 1, raises an exception that names what failed.
   void ColocarEntradas(const TVetor& X, const TVetor& V, const TVetor& W, const TVetor& Y, const TVetor& K);
   void RunMacro(const std::string& pMacroName);  // failures raise
   void SalvarArquivo(const std::string& pFilename);

@@ -183,6 +183,41 @@ TEST(EvalWorkbook, AnOutputCellThatHoldsNoNumberFailsTheDesign) {
   }
 }
 
+// An input whose cell is not column letters then a row from 1 fails the design with a message that
+// names the input and its reference, instead of the automation's "Subscript out of range:
+// Cells(0)", which names neither; "B1C" was written into BC1 and the design passed. A cell beyond
+// the sheet fails in the write, whose message now names the sheet's inputs. A well-formed cell in
+// lower case is written as before.
+TEST(EvalWorkbook, AnInputCellThatIsNoCellOfTheSheetFailsTheDesignNamingTheInput) {
+  const struct {
+    const char* entrada;
+    const char* mensagem;  // empty: the design passes
+  } casos[] = {
+      {"X1 > Entradas!B0", "A entrada X1 não indica uma célula da planilha: Entradas!B0"},
+      {"X1 > B0", "A entrada X1 não indica uma célula da planilha: B0"},
+      {"X1 > Entradas!", "A entrada X1 não indica uma célula da planilha: Entradas!"},
+      {"X1 > Entradas!B", "A entrada X1 não indica uma célula da planilha: Entradas!B"},
+      {"X1 > Entradas!$B$1", "A entrada X1 não indica uma célula da planilha: Entradas!$B$1"},
+      {"X1 > Entradas!B1C", "A entrada X1 não indica uma célula da planilha: Entradas!B1C"},
+      {"X1 > Entradas!B1048577",
+       "Erro ao colocar entradas na planilha Entradas (X2 > B3, X1 > B1048577): Subscript out of range"},
+      {"X1 > Entradas!b1", ""},
+  };
+  for (const auto& c : casos) {
+    TPlanilha p(TServidor::Compartilhado);
+    p.Iniciar({"X2 > Entradas!B3", c.entrada}, {"Y1 > Calculo!C2"});
+    const TAnaliseSolucao& r = p.Executar(1, {3, 2});
+    const bool certo = *c.mensagem == 0;
+    EXPECT_EQ(r.OcorreuErro, !certo) << c.entrada;
+    ASSERT_EQ(p.eventos.size(), certo ? 2u : 3u) << c.entrada << ": " << testing::PrintToString(p.eventos);
+    if (certo) {
+      EXPECT_EQ(r.Resultado[0], 3 * 2 + 10 * 3.0);  // B1 * B3 + C1 + B2, with B2 = B1 * 10
+    } else {
+      EXPECT_EQ(p.eventos[1].rfind(c.mensagem, 0), 0u) << c.entrada << ": " << p.eventos[1];
+    }
+  }
+}
+
 // A workbook that is missing or cannot be opened fails every design with a message that names
 // it, not with the automation's "Subscript out of range" of the workbook that is not there.
 TEST(EvalWorkbook, AWorkbookThatCannotBeOpenedFailsEachDesignNamingIt) {
@@ -211,3 +246,4 @@ TEST(EvalWorkbook, ACopyIsNeverNamedAsTheModel) {
   };
   for (const Caso& c : casos) EXPECT_EQ(EvalWorkbook::NomeCopia(c.modelo, 12), c.copia);
 }
+
