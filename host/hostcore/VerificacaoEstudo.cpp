@@ -58,6 +58,15 @@ std::optional<double> LerNumero(std::string_view texto) {
   return valor;
 }
 
+// True for a number's text whose value a double cannot hold: beyond its largest (1e400) or, not
+// zero, below its smallest (1e-400). Such a text is a finite number, just out of range.
+bool IsForaDoIntervalo(std::string_view texto) {
+  const std::string_view t = TrimVista(texto);
+  double valor = 0;
+  auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
+  return !t.empty() && erro == std::errc::result_out_of_range && fim == t.data() + t.size();
+}
+
 std::optional<int> LerInteiro(std::string_view texto) {
   const std::string_view t = TrimVista(texto);
   long long valor = 0;
@@ -554,7 +563,11 @@ class TVerificador {
       if (p.Tipo != itReal && p.Tipo != itInteiro && p.Tipo != itNivel && p.Tipo != itEscolha) continue;
       if (IgnorarChecagem(objeto, i, n)) continue;
       const std::string_view valor = p.Valor.Length() > 0 ? std::string_view(p.Valor[0]) : std::string_view();
-      if (p.Tipo == itReal && !LerNumero(valor))
+      if (p.Tipo == itReal && IsForaDoIntervalo(valor))
+        Problema(i, p.ID, {"o número '%1' está fora do intervalo", "le nombre '%1' est hors limites",
+                           "the number '%1' is out of range"},
+                 {std::string(valor)});
+      else if (p.Tipo == itReal && !LerNumero(valor))
         Problema(i, p.ID, {"'%1' não é um número finito", "'%1' n'est pas un nombre fini", "'%1' is not a finite number"},
                  {std::string(valor)});
       else if ((p.Tipo == itInteiro || p.Tipo == itNivel) && !LerInteiro(valor))

@@ -314,6 +314,34 @@ TEST(OrvalisCli, ARangeProblemIsWordedInTheLanguageAsked) {
   }
 }
 
+// A number setting whose text is a number a double cannot hold (below its smallest, above its
+// largest) is refused as out of range, not as "not a finite number", which it is; NaN and an
+// infinity are not finite; a plain number passes.
+TEST(OrvalisCli, ANumberSettingBeyondWhatADoubleHoldsIsRefusedAsOutOfRange) {
+  const struct {
+    const char* valor;
+    int idioma;
+    const char* mensagem;  // empty: no problem with the setting
+  } casos[] = {
+      {"1e-400", 3, "the number '1e-400' is out of range"},
+      {"-1e-400", 3, "the number '-1e-400' is out of range"},
+      {"1e400", 3, "the number '1e400' is out of range"},
+      {"1e-400", 1, "o número '1e-400' está fora do intervalo"},
+      {"nan", 3, "'nan' is not a finite number"},
+      {"-inf", 3, "'-inf' is not a finite number"},
+      {"0.5", 3, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.valor) + " in language " + std::to_string(c.idioma));
+    TSetupGlobal estudo = EstudoBox();
+    Ajustar(estudo, 2, "Minimo", c.valor);
+    std::map<std::string, std::string> porAjuste;
+    for (const hostcore::TProblemaEstudo& p : hostcore::VerificarEstudo(estudo, c.idioma).problemas)
+      if (p.elemento == 2) porAjuste[p.ajuste] = p.mensagem;
+    EXPECT_EQ(porAjuste["Minimo"], c.mensagem);
+  }
+}
+
 // The lines of a study file are read by their text: blanks around any line (the count line
 // too) are ignored, and a line holding a NUL, a control character or bytes that are not UTF-8 is
 // refused with its number before anything runs or is written.
