@@ -83,6 +83,10 @@ void TAreaTrabalho::LigarEventos() {
   d.fOnProblemaModificado = [this] {
     estado_.modificado = true;
     RefazerDisciplinas();
+    // A project being read has its model rebuilt before its results are read: the results it
+    // holds were made by that model, and its charts look their quantities up by it as they read
+    // their points.
+    if (lendoProjeto_) estado_.DResultados = estado_.D;
     AtualizarTitulo();
   };
   d.fOnGetProblemaFilename = [this] { return estado_.arquivo; };
@@ -148,7 +152,14 @@ void TAreaTrabalho::LerProjeto(const std::string& pArquivo) {
   if (encerrando_) throw std::logic_error("the workbench is closing");
   const TVetorStr linhas = LerArquivoProjeto(pArquivo, platform::InterfaceLanguage());
   const int refeitas = disciplinasRefeitas_;
-  Desk().ImportarProjeto(linhas);
+  lendoProjeto_ = true;
+  try {
+    Desk().ImportarProjeto(linhas);
+  } catch (...) {
+    lendoProjeto_ = false;
+    throw;
+  }
+  lendoProjeto_ = false;
   estado_.aberto = true;
   estado_.arquivo = pArquivo;
   estado_.modificado = false;  // the import's flowchart pass marks the model modified

@@ -73,6 +73,7 @@ class TAreaTrabalho {
   TEstadoProjeto estado_;
   bool interrupcaoPendente_ = false;  // the run just ended was stopped by the user, not yet told
   int disciplinasRefeitas_ = 0;       // how often the disciplines were rebuilt from the model
+  bool lendoProjeto_ = false;         // a project file's text is being imported into the content
 };
 
 }  // namespace hostdesk

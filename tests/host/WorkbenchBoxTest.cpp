@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <csignal>
 #include <set>
 #include <string>
@@ -337,6 +338,56 @@ TEST_F(WorkbenchBox, TheOptimisersCurrentPointsReachTheStudysChart) {
   // The results' "Gráficos" tab: the chart, plotted while the history was shown, shows the points.
   EXPECT_GT(MarcasNosGraficos(), 100);
   Foto("box-chart");
+}
+
+// A project saved with a chart of a run's points, closed and opened again, shows those points: the
+// chart reads them back as the project opens, and finds its axes' quantities in them by the model
+// the project holds. Before, the host answered those look-ups with the closed project's (none)
+// while the chart read its points, so no point was plottable and the chart showed empty axes
+// 0 .. 1 until the next run.
+TEST_F(WorkbenchBox, AReopenedProjectsChartShowsThePointsItSaved) {
+  Abrir(projeto);
+  Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+  AdicionarGraficoDePontos("SolucaoAtual", "Solução atual",
+                           {GerarEixo("Eixo1", "x1", "VariavelComum 1", 0, 6, false, true, true),
+                            GerarEixo("Eixo2", "x2", "VariavelComum 2", 0, 3.4641, false, true, true)});
+  Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  Rodar(false);
+  const std::string salvo = dir.Path() + "salvo.orv";
+  testsupport::Dialogs().ExpectFile(salvo);
+  Desk().ProcessaComando(TMatrizStr{{"SalvarAsProjeto"}});
+  const TCubo salvos = workbenchteste::PontosDaSerie(Desk().ExportarProjeto(), "G0");
+  int linhas = 0;
+  for (const TMatriz& iteracao : salvos) linhas += iteracao.Length();
+  ASSERT_GT(linhas, 100);
+
+  // What the chart plots of its series, as its plotted rows pass the content's filter event
+  // (handed to the content as the host hands its own, by Preparar).
+  auto ultimos = std::make_shared<TMatriz>();
+  Desk().fOnGetSerieFiltrada = [ultimos](const TSerie& pSerie) {
+    if (pSerie.ID == "Serie1") *ultimos = pSerie.DadosPlotados;
+    return pSerie;
+  };
+  Desk().Preparar();
+  Abrir(salvo);
+  ASSERT_EQ(Area().Estado().arquivo, salvo);
+  EXPECT_EQ(Linhas(hostdesk::LerArquivoProjeto(salvo, platform::kLanguageEnglish)), Linhas(Desk().ExportarProjeto()));
+  const TMatriz plotados = *ultimos;
+  ASSERT_EQ(plotados.Length(), linhas);
+  const int x1 = Desk().fOnGetIndexParametro("VariavelComum 1"), x2 = Desk().fOnGetIndexParametro("VariavelComum 2");
+  ASSERT_TRUE(x1 > 0 && x2 > 0);
+  double minimo[2] = {1e300, 1e300}, maximo[2] = {-1e300, -1e300};
+  for (const TVetor& linha : plotados)
+    for (int i = 0; i < 2; ++i) {
+      minimo[i] = std::min(minimo[i], linha[i == 0 ? x1 : x2]);
+      maximo[i] = std::max(maximo[i], linha[i == 0 ? x1 : x2]);
+    }
+  // Box's designs spread over its variables' bounds, x1 in 0 .. 6 and x2 in 0 .. 3.4641.
+  EXPECT_GT(maximo[0] - minimo[0], 3);
+  EXPECT_GT(maximo[1] - minimo[1], 1.5);
+  EXPECT_GT(MarcasNosGraficos(), 100);
+  Foto("box-chart-reopened");
 }
 
 // The charts read the results' rows by the model of the run that made them: a variable added after
