@@ -243,8 +243,12 @@ class TDiagrama : public TControleBase {
   // closed. Lines beginning with "//" before a number or a tool ID are comments. A text that ends
   // early, a line that is no integer or a link to a node the text does not have raises
   // EConvertError naming the line; what was read before stays. A node of an unregistered tool
-  // is skipped after the warning, with its links.
+  // is skipped after the warning, with its links. A link the rules refuse is left out; the
+  // read keeps it (with the diagram's numbers of its nodes) in LigacoesRecusadas, unless it is the
+  // same as a link kept, so that the caller can tell what the diagram lost.
   void TextoToFluxo(const TVetorStr& pTexto);
+  // The links of the last text read that the rules refused, in the text's order.
+  const TVetorLigacao& LigacoesRecusadas() const { return recusadas_; }
   // The verbs "AdicionarControle", "AdicionarLigacao" and "DesmarcarTodosItens"; any other does
   // nothing. A missing row or a row that is no integer raises EConvertError.
   void ProcessaComando(const TMatrizStr& pComando);
@@ -322,6 +326,7 @@ class TDiagrama : public TControleBase {
   // The links by ends and ports while a text is read or the ports that accept a new link are
   // lit; null otherwise (any removal or replacement of links drops it).
   std::unique_ptr<TIndiceLigacoes> indice_;
+  TVetorLigacao recusadas_;  // see LigacoesRecusadas
   std::unique_ptr<TBar> barOpcao_;
   bool fBloqueado = false;
   bool fAutoAjusteDimensoesMaximas = true;

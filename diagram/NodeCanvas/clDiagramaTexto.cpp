@@ -102,6 +102,7 @@ TVetorStr TDiagrama::FluxoToTexto() const {
 }
 
 void TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
+  recusadas_ = {};
   SetEditando(true);
   try {
     TLeitorTexto leitor(pTexto);
@@ -145,7 +146,18 @@ void TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
       int entrada = leitor.Inteiro();
       int origem = numeros[std::size_t(pontas[0])];
       int destino = numeros[std::size_t(pontas[1])];
-      if (origem >= 0 && destino >= 0) AdicionarLigacao(origem, destino, saida, entrada);
+      if (origem < 0 || destino < 0) continue;
+      const int antes = Dados.Ligacoes.Length();
+      AdicionarLigacao(origem, destino, saida, entrada);
+      // A second copy of a link kept loses nothing; any other link refused is lost to the diagram.
+      if (Dados.Ligacoes.Length() == antes && !indice_->Existe(origem, destino, saida, entrada)) {
+        TLigacao recusada;
+        recusada.Origem = origem;
+        recusada.Destino = destino;
+        recusada.NoSaida = saida;
+        recusada.NoEntrada = entrada;
+        recusadas_.Append(std::move(recusada));
+      }
     }
   } catch (...) {
     indice_.reset();

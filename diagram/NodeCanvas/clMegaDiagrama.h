@@ -213,6 +213,7 @@ class TMegaDiagrama : public TControleBase {
   // The nodes that the last text added take the text's values when they line up (see
   // TextoToFluxo), their tools' templates otherwise.
   void LerPropriedades(const TVetorStr& pTexto, int nPrimeiro);
+  void AvisarLigacoesRecusadas() const;
   void PreencherComPadroes(int nPrimeiro);
   // While a text is read, a node added gets its ID only: the text's settings replace it.
   bool fLendoTexto = false;

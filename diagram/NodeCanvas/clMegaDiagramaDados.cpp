@@ -4,6 +4,7 @@
 
 #include "diagram/NodeCanvas/clMegaDiagrama.h"
 #include "framework/NumeroSalvo.h"
+#include "framework/TextoIdiomas.h"
 #include "framework/clRegional.h"
 #include "framework/unitJanelas.h"
 
@@ -164,6 +165,43 @@ void TMegaDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   fLendoTexto = false;
   LerPropriedades(pTexto, nPrimeiro);
   Diagrama->Repintar();
+  AvisarLigacoesRecusadas();
+}
+
+// The links of the text that the rules refused are told once, each by its nodes' labels and its
+// ports: the diagram is shown without them, and the next save would lose them without a word.
+void TMegaDiagrama::AvisarLigacoesRecusadas() const {
+  const TVetorLigacao& recusadas = Diagrama->LigacoesRecusadas();
+  if (recusadas.Empty()) return;
+  // A node by its label; by its tool when it has none.
+  auto no = [&](int n) {
+    std::string nome = ValorSilencioso(n, "Descricao");
+    if (nome.empty()) nome = GetID(n);
+    return "\"" + nome + "\"";
+  };
+  const TTextoIdiomas ligacao = {"de %1 (porta %2) para %3 (porta %4)", "de %1 (port %2) vers %3 (port %4)",
+                                 "from %1 (port %2) to %3 (port %4)"};
+  std::string nomes;
+  for (const TLigacao& l : recusadas)
+    nomes += (nomes.empty() ? "" : "; ") + Traduzir(ligacao, Idioma,
+                                                   {no(l.Origem), IntToTexto(l.NoSaida), no(l.Destino),
+                                                    IntToTexto(l.NoEntrada)});
+  const TTextoIdiomas uma = {
+      "O fluxograma lido do projeto tem uma ligação que as regras das ferramentas não permitem: %1. O "
+      "fluxograma é mostrado sem ela, e o projeto salvo não a terá mais.",
+      "L'organigramme lu dans le projet a une liaison que les règles des outils n'autorisent pas : %1. "
+      "L'organigramme est affiché sans elle, et le projet enregistré ne l'aura plus.",
+      "The flowchart read from the project has a link that the tools' rules do not allow: %1. The flowchart "
+      "is shown without it, and the saved project will no longer have it."};
+  const TTextoIdiomas varias = {
+      "O fluxograma lido do projeto tem ligações que as regras das ferramentas não permitem: %1. O "
+      "fluxograma é mostrado sem elas, e o projeto salvo não as terá mais.",
+      "L'organigramme lu dans le projet a des liaisons que les règles des outils n'autorisent pas : %1. "
+      "L'organigramme est affiché sans elles, et le projet enregistré ne les aura plus.",
+      "The flowchart read from the project has links that the tools' rules do not allow: %1. The flowchart "
+      "is shown without them, and the saved project will no longer have them."};
+  Alertar(Traduzir(recusadas.Length() == 1 ? uma : varias, Idioma, {nomes}),
+          Traduzir({"Ligações descartadas", "Liaisons écartées", "Links dropped"}, Idioma));
 }
 
 // The nodes from nPrimeiro on whose settings were not read take their tools' templates.

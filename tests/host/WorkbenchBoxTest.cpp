@@ -629,6 +629,39 @@ TEST_F(WorkbenchBox, AProjectWhoseHistoryLostAColumnsIDOpensWithOneWarningAndIts
   EXPECT_EQ(static_cast<int>(Projetos().size()), projetos);
 }
 
+// A project file whose flowchart holds a link its tools cannot have (the plan's out port edited to
+// 9, as a hand edit or a disk fault leaves it): the project opens without that link, and one box
+// names it, since the next save loses it. Before, it was left out without a word.
+TEST_F(WorkbenchBox, AProjectWithALinkItsToolsRefuseOpensWithOneWarningNamingIt) {
+  const std::string box = Conteudo(projeto);
+  // The first link: node 3 (the plan) from its right port to node 2's left port.
+  const std::string ligacoes = "\n15\n3\n2\n2\n4\n";
+  const std::size_t pos = box.find(ligacoes);
+  ASSERT_NE(pos, std::string::npos);
+  std::string texto = box;
+  texto.replace(pos, ligacoes.size(), "\n15\n3\n2\n9\n4\n");
+  const std::string danificado = dir.Write("danificado.orv", texto);
+  std::string semLigacao = box;
+  semLigacao.replace(pos, ligacoes.size(), "\n14\n");
+
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrOk);
+  Abrir(danificado);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].caption, "Ligações descartadas");
+  EXPECT_NE(testsupport::Alerts().Shown()[0].text.find("de \"PlanLowDisc\" (porta 9) para \"MBA\" (porta 4)"),
+            std::string::npos)
+      << testsupport::Alerts().Shown()[0].text;
+  EXPECT_EQ(Area().Estado().arquivo, danificado);
+  EXPECT_FALSE(Area().Estado().modificado);
+  // The project is the file without that link, and so it is saved.
+  const std::string salvo = dir.Path() + "salvo.orv";
+  testsupport::Dialogs().ExpectFile(salvo);
+  Desk().ProcessaComando(TMatrizStr{{"SalvarAsProjeto"}});
+  EXPECT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_TRUE(Conteudo(salvo) == semLigacao) << "the saved project differs from the file without the link";
+}
+
 // A project opened with the history of a finished run has no stopped run to resume: the command
 // "Resume" (a command script's, say; the menu's item and Ctrl+F5 are off) changes nothing. Before,
 // it ran the study again into the kept history (every design a second time, under the same IDs)

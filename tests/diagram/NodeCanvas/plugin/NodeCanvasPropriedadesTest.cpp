@@ -200,3 +200,71 @@ TEST_F(NodeCanvasPropriedades, ConditionedInputsExternalFilesAndAutoCorrection) 
 }
 
 }  // namespace
+
+namespace {
+
+// A text read from a project whose links the tools' rules refuse (a port that no side of the tool
+// has, a port on a side that takes no link, a link no rule admits): the diagram is read without
+// them, and the user is told once, in the diagram's language, naming each by its nodes' labels
+// (the tool's ID for a node without one) and its ports. Before, they were left out without a word,
+// and the next save lost them. A second copy of a link read loses nothing and is not told.
+TEST_F(NodeCanvasTeste, LinksTheRulesRefuseInATextAreToldOnceByTheirNodesAndPorts) {
+  for (const char* id : {"Fonte", "Alvo"}) {
+    d->AdicionarFerramenta("A", "G", id, id, 45, 45);
+    d->ConfigurarTipoNos(id, ntEntrada, ntInativo, ntSaida, ntInativo);
+    d->AdicionarPropriedade(id, "Descricao", "Descrição", itTexto, TVetorStr{""}, {});
+  }
+  d->ConfiguracaoGeral(false, false, true);
+  d->AdicionarLigacaoPermitida("Fonte", "Alvo", ligHorizontal);
+  Adicionar("Fonte", 100, 100);
+  Adicionar("Alvo", 300, 100);
+  Adicionar("Alvo", 300, 300);
+  d->SetValorItem(0, "Descricao", "Vazão");
+  d->SetValorItem(1, "Descricao", "Bomba");
+  Ligar(0, 1);
+  const std::vector<std::string> salvo = Linhas(d->FluxoToTexto());
+  // The saved text's one link, "1", "0", "1", "2", "4", stands right after the three nodes.
+  const std::size_t ligacoes = 1 + 3 * 7;
+  ASSERT_EQ(std::vector<std::string>(salvo.begin() + ligacoes, salvo.begin() + ligacoes + 5),
+            (std::vector<std::string>{"1", "0", "1", "2", "4"}));
+
+  const struct {
+    std::vector<std::string> extras;  // link lines after the saved link
+    int idioma;
+    const char* titulo;  // nullptr: no box
+    const char* texto;
+  } casos[] = {
+      {{"0", "1", "2", "4"}, 1, nullptr, ""},
+      {{"0", "2", "9", "4"}, 2, "Liaisons écartées",
+       "L'organigramme lu dans le projet a une liaison que les règles des outils n'autorisent pas : de \"Vazão\" "
+       "(port 9) vers \"Alvo\" (port 4). L'organigramme est affiché sans elle, et le projet enregistré ne l'aura "
+       "plus."},
+      {{"0", "2", "-1", "4", "0", "1", "2", "4", "0", "2", "3", "4", "1", "0", "2", "4"}, 3, "Links dropped",
+       "The flowchart read from the project has links that the tools' rules do not allow: from \"Vazão\" (port -1) "
+       "to \"Alvo\" (port 4); from \"Vazão\" (port 3) to \"Alvo\" (port 4); from \"Bomba\" (port 2) to \"Vazão\" "
+       "(port 4). The flowchart is shown without them, and the saved project will no longer have them."},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    std::vector<std::string> linhas = salvo;
+    linhas[ligacoes] = std::to_string(1 + caso.extras.size() / 4);
+    linhas.insert(linhas.begin() + ligacoes + 5, caso.extras.begin(), caso.extras.end());
+    TVetorStr texto;
+    for (const std::string& l : linhas) AdicionarStrToVetorStr(texto, l);
+    d->SetaIdioma(caso.idioma);
+    d->LimparConteudo();
+    testsupport::Alerts().Clear();
+    if (caso.titulo) testsupport::Alerts().Expect();
+    d->TextoToFluxo(texto);
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), caso.titulo ? 1u : 0u);
+    if (caso.titulo) {
+      EXPECT_EQ(testsupport::Alerts().Shown()[0].caption, caso.titulo);
+      EXPECT_EQ(testsupport::Alerts().Shown()[0].text, caso.texto);
+    }
+    // The nodes, their values and the link the rules admit are read as saved.
+    EXPECT_EQ(Linhas(d->FluxoToTexto()), salvo);
+  }
+  testsupport::Alerts().Clear();
+}
+
+}  // namespace
