@@ -12,6 +12,7 @@
 #include "framework/clRegional.h"
 #include "framework/unitStrings.h"
 #include "optimisers/core/clCronometro.h"
+#include "platform/OctaveKeyboard.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "solvers/console/intConsoleBridge.h"
@@ -142,6 +143,8 @@ void TObjetoOctave::Iniciar(const std::string& pExecutavel, const std::string& p
     // that a double holds, not five.
     Escrever("echo off all");
     Escrever("format long");
+    // A script that waits for a key (pause, keyboard, ...) fails instead of waiting for ever.
+    if (const std::string guarda = platform::OctaveKeyboardGuardCode(); !guarda.empty()) Escrever(guarda);
     Escrever(ImprimirMarca(kMarcaIniciado));
     CopiarVetorStr(ValorSimbolicoIn, pValorSimbolicoIn);
     CopiarVetorStr(ValorRealIn, pValorRealIn);

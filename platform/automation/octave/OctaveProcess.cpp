@@ -9,6 +9,7 @@
 #include <random>
 
 #include "OctaveCode.h"
+#include "platform/OctaveKeyboard.h"
 #include "platform/Process.h"
 
 namespace octaveserver {
@@ -66,8 +67,9 @@ void OctaveProcess::Launch() {
     Stop(0);
     throw std::runtime_error("cannot start octave-cli: " + reason);
   }
+  // A command that waits for a key (pause, keyboard, ...) fails instead of waiting for ever.
   Answer ready;
-  if (!Send(WrappedCommand("", sentinel_)) || !ReadAnswer(ready, startTimeoutMs_)) {
+  if (!Send(WrappedCommand(platform::OctaveKeyboardGuardCode(), sentinel_)) || !ReadAnswer(ready, startTimeoutMs_)) {
     Stop(0);
     throw std::runtime_error("octave-cli did not answer after starting");
   }

@@ -88,16 +88,34 @@ TEST_F(OctaveServer, AnOctaveErrorIsAnAutomationErrorWithOctavesMessage) {
 
 // A command that asks for keyboard input gets none (Octave's standard input carries the server's
 // own commands): it fails with Octave's message at once instead of taking what follows as its
-// answer or waiting for the time-out, and the engine goes on. Both forms of input.
+// answer or waiting for the time-out, and the engine goes on. Both forms of input, and every wait
+// for a key or a prompt (pause would take a character of the next command as its key; keyboard and
+// yes_or_no would prompt for ever), also after a "clear all". A pause for a time still pauses.
 TEST_F(OctaveServer, ACommandThatReadsTheKeyboardFails) {
-  for (const char* command : {"n = input('n? ');", "n = input('n? ', 's');"}) {
+  const Variant timeout = engine->Get("Timeout");
+  engine->Put("Timeout", 20.0);  // a command that waits fails the test instead of stalling it
+  const struct {
+    const char* command;
+    const char* error;
+  } casos[] = {
+      {"n = input('n? ');", "reading user-input failed"},
+      {"n = input('n? ', 's');", "reading user-input failed"},
+      {"pause; n = 1;", "pause: no key can be pressed"},
+      {"clear all; pause(Inf); n = 1;", "pause: no key can be pressed"},
+      {"n = kbhit();", "kbhit: no key can be pressed"},
+      {"keyboard; n = 1;", "keyboard: no prompt can be answered"},
+      {"n = yes_or_no('n? ');", "yes_or_no: no answer can be typed"},
+  };
+  for (const auto& c : casos) {
     std::string message;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(CodeOf([&] { engine->Call("Execute", {command}); }, &message), codes::kException) << command;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << command;
-    EXPECT_NE(message.find("reading user-input failed"), std::string::npos) << command << ": " << message;
-    EXPECT_EQ(engine->Call("Execute", {"disp(exist('n'))"}).ToString(), "0\n") << command;
+    EXPECT_EQ(CodeOf([&] { engine->Call("Execute", {c.command}); }, &message), codes::kException) << c.command;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.command;
+    EXPECT_NE(message.find(c.error), std::string::npos) << c.command << ": " << message;
+    EXPECT_EQ(engine->Call("Execute", {"disp(exist('n'))"}).ToString(), "0\n") << c.command;
   }
+  EXPECT_EQ(engine->Call("Execute", {"tic; pause(0.2); disp(toc >= 0.15)"}).ToString(), "1\n");
+  engine->Put("Timeout", timeout);
 }
 
 // Only variables of the workspace are read: a name the script never assigned that Octave knows as a
