@@ -90,7 +90,7 @@ TEST_F(OctaveServer, AnOctaveErrorIsAnAutomationErrorWithOctavesMessage) {
 // own commands): it fails with Octave's message at once instead of taking what follows as its
 // answer or waiting for the time-out, and the engine goes on. Both forms of input, and every wait
 // for a key or a prompt (pause would take a character of the next command as its key; keyboard and
-// yes_or_no would prompt for ever), also after a "clear all". A pause for a time still pauses.
+// yes_or_no would prompt for ever), also after a "clear all".
 TEST_F(OctaveServer, ACommandThatReadsTheKeyboardFails) {
   const Variant timeout = engine->Get("Timeout");
   engine->Put("Timeout", 20.0);  // a command that waits fails the test instead of stalling it
@@ -114,7 +114,11 @@ TEST_F(OctaveServer, ACommandThatReadsTheKeyboardFails) {
     EXPECT_NE(message.find(c.error), std::string::npos) << c.command << ": " << message;
     EXPECT_EQ(engine->Call("Execute", {"disp(exist('n'))"}).ToString(), "0\n") << c.command;
   }
+  // What waits for no key is Octave's own: a timed pause, a pause while pauses are off, a look at
+  // the keyboard that does not wait.
   EXPECT_EQ(engine->Call("Execute", {"tic; pause(0.2); disp(toc >= 0.15)"}).ToString(), "1\n");
+  EXPECT_EQ(engine->Call("Execute", {"pause('off'); pause; pause('on'); disp(pause('query'))"}).ToString(), "on\n");
+  EXPECT_EQ(engine->Call("Execute", {"disp(class(kbhit(1)))"}).ToString(), "char\n");
   engine->Put("Timeout", timeout);
 }
 
