@@ -46,6 +46,15 @@ void TMOGA::Iniciar() {
 }
 
 void TMOGA::ReIniciar() {
+  // A generation replaces members one for one, so the population keeps the size it resumes with
+  // for the rest of the run: one of another size than the study's (a state changed by hand, or
+  // saved before the population size was changed) is not resumed, and the run starts again from
+  // a new population, as it does for an incomplete state.
+  if (!Populacao.Empty() && Populacao.Length() != TamanhoPopulacao) {
+    AtualizarLog(kEstadoIncompleto);
+    Generation = 0;
+    Populacao = TPopulacao();
+  }
   AtualizarLog("Algoritmo MOGA reiniciado faltando " + IntToTexto(static_cast<long long>(Geracoes) - Generation) +
                " gerações com " + IntToTexto(TamanhoPopulacao) + " individuos");
   CalculaTamanhoCromossomos();

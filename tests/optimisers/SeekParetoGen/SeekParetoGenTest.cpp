@@ -96,6 +96,36 @@ TEST(SeekParetoGen, AResumedRunRanksItsRestoredPopulation) {
   EXPECT_GT(novos, 0);
 }
 
+// A saved population of another size than the study's is not resumed: a generation replaces
+// members one for one, so the run went on with that size to its end (3 members bred 4 children
+// a generation of a study of 20, 40 members 40). The run starts again from a new population of
+// the study's size and says so; a population of the study's size goes on from its generation.
+TEST(SeekParetoGen, ASavedPopulationOfAnotherSizeStartsAgain) {
+  const TDisciplina d = Estudo(3, {{"Geracoes", "5"}});
+  TAvaliador parada(problemas::Zdt1);
+  parada.semente = 5;
+  parada.pararQuando = [](const TAvaliador& h) { return h.lotes.size() >= 1 + 20 + 5; };
+  TRunImprove().Executar(parada, d, false);
+  ASSERT_EQ(parada.ultimoStatus.PontosGerais.Length(), 20);
+  for (int tamanho : {3, 19, 20, 21, 40}) {
+    SCOPED_TRACE(tamanho);
+    TAvaliador host(problemas::Zdt1);
+    host.semente = 5;
+    CopiarOptStatus(host.ultimoStatus, parada.ultimoStatus);
+    TVetorSolucaoItem populacao;
+    for (int k = 0; k < tamanho; ++k) AdicionarSolucaoItem(populacao, parada.ultimoStatus.PontosGerais[k % 20]);
+    host.ultimoStatus.PontosGerais = populacao;
+    TRunImprove().Executar(host, d, true);
+    const bool retomada = tamanho == 20;
+    EXPECT_EQ(host.Registrou("Estado salvo incompleto: a otimização recomeça do início"), !retomada);
+    EXPECT_EQ(host.Registrou("Geração 1 iniciada pelo seekParetoGen"), !retomada);
+    EXPECT_EQ(host.iteracoes.size(), retomada ? 4u : 5u);
+    // One batch of the start population when it starts again, then a batch per child.
+    EXPECT_EQ(host.lotes.size(), retomada ? 4u * 20 : 1 + 5u * 20);
+    EXPECT_EQ(host.ultimoStatus.PontosGerais.Length(), 20);
+  }
+}
+
 // On ZDT1, ZDT2 and ZDT3 of ten variables the optimum is a non-dominated set whose hypervolume
 // comes close to the true front's.
 TEST(SeekParetoGen, ReturnsNonDominatedSetsNearTheZdtFronts) {
