@@ -3,6 +3,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "framework/clRegional.h"
+
+std::string TextoNumeroSalvo(double pValor) {
+  if (!std::isfinite(pValor)) return FloatToTexto(pValor);
+  char texto[32];
+  auto [fim, erro] = std::to_chars(texto, texto + sizeof texto, pValor);
+  return std::string(texto, fim);
+}
+
 std::optional<int> TextoToIntNoIntervalo(std::string_view pTexto, int pMinimo, int pMaximo) {
   double valor = 0;
   auto [fim, erro] = std::from_chars(pTexto.data(), pTexto.data() + pTexto.size(), valor);

@@ -1,9 +1,17 @@
 #pragma once
-// Numbers read back from a saved state: a file anyone may have changed, so a number that is not
-// what the program wrote is refused instead of overflowing the counters it sets.
+// Numbers of a saved state: written so that they read back exactly, and read back from a file
+// anyone may have changed, so a number that is not what the program wrote is refused instead of
+// overflowing the counters it sets.
 
 #include <optional>
+#include <string>
 #include <string_view>
+
+// A number as a saved state writes it: the shortest text that TextoToFloat reads back as exactly
+// the same value ("0.7290000000000001" where the 15 significant digits of FloatToTexto give
+// "0.729", another value), so that a resumed run goes on from the values the stopped run held.
+// The infinities and NaN are written as FloatToTexto writes them.
+std::string TextoNumeroSalvo(double pValor);
 
 // A whole number between pMinimo and pMaximo, or nothing when the text is anything else.
 std::optional<int> TextoToIntNoIntervalo(std::string_view pTexto, int pMinimo, int pMaximo);

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <type_traits>
 
 #include "framework/Exceptions.h"
+#include "framework/NumeroSalvo.h"
 #include "framework/clRegional.h"
 #include "framework/unitStrings.h"
 
@@ -125,17 +127,22 @@ void ExportarCampo(TMegaValue& mega, TVetorStr& linhas, const TTypeInfo* tipo, c
     case TTypeKind::tkSet:
       linhas.Append(TextoConjunto(tipo, valor));
       break;
-    case TTypeKind::tkRecord:
-      for (const std::string& linha : TMegaValue(tipo->NomeQualificado).ExportarRecord(valor, tipo->NomeQualificado))
-        linhas.Append(linha);
+    case TTypeKind::tkRecord: {
+      TMegaValue registro(tipo->NomeQualificado);
+      registro.NumerosExatos = mega.NumerosExatos;
+      for (const std::string& linha : registro.ExportarRecord(valor, tipo->NomeQualificado)) linhas.Append(linha);
       break;
+    }
     case TTypeKind::tkDynArray:
       if (IsVetorConhecido(tipo))
         for (const std::string& linha : mega.ExportarTipoVetor(TValue::Make(tipo, valor), tipo->NomeQualificado))
           linhas.Append(linha);
       break;
     default:  // floats, strings and every other kind: the default text
-      linhas.Append(TextoPadrao(tipo, valor));
+      if (mega.NumerosExatos && tipo == rtti::TypeInfo<double>())
+        linhas.Append(TextoNumeroSalvo(*static_cast<const double*>(valor)));
+      else
+        linhas.Append(TextoPadrao(tipo, valor));
       break;
   }
 }
@@ -260,7 +267,16 @@ TVetorStr TMegaValue::ExportarTipoVetor(const TValue& pValor, std::string_view p
   std::string nome(pQualifiedName);
   const void* dados = pValor.Dados();
   auto vetor = [&](const auto& v) {
-    for (const auto& elemento : v) linhas.Append(rtti::TypeInfo<std::decay_t<decltype(elemento)>>()->Texto(&elemento));
+    using TElemento = std::decay_t<decltype(*v.begin())>;
+    for (const auto& elemento : v) {
+      if constexpr (std::is_same_v<TElemento, double>) {
+        if (NumerosExatos) {
+          linhas.Append(TextoNumeroSalvo(elemento));
+          continue;
+        }
+      }
+      linhas.Append(rtti::TypeInfo<TElemento>()->Texto(&elemento));
+    }
   };
   // Rows and matrices are written with their own element type, so each block reads back.
   auto matriz = [&](const auto& m) {

@@ -78,8 +78,13 @@ TVetorStr ExportarVetor(const TVetorSolucaoItem& solucoes) {
 }  // namespace
 
 TVetorStr ExportarSolucao(const TSolucaoItem& pSolucao) {
-  TVetorStr linhas = ExportarRecord(pSolucao);
+  // A design's numbers are written so that they read back exactly: an optimiser resumed from
+  // its saved state goes on from the very values it held, and builds the designs it would have.
+  TMegaValue projeto("tpOtimizacao.TSolucaoItem");
+  projeto.NumerosExatos = true;
+  TVetorStr linhas = projeto.ExportarRecord(&pSolucao, "tpOtimizacao.TSolucaoItem");
   TMegaValue modelos("tpOtimizacao.TSolucaoSolver");
+  modelos.NumerosExatos = true;
   Acrescentar(linhas, EnvolverTag(modelos.ExportarArray(pSolucao.Models), kModelos));
   return EnvolverTag(linhas, kSolucao);
 }

@@ -8,7 +8,8 @@
 
 namespace hostcore {
 
-// One design as a "<Solucao>" block: its inputs, its parameters and every model's results.
+// One design as a "<Solucao>" block: its inputs, its parameters and every model's results, its
+// numbers written so that they read back exactly.
 TVetorStr ExportarSolucao(const TSolucaoItem& pSolucao);
 // Reads the design of the block that starts at line nLinha + 1; returns the index of its last
 // line (the last line of the text when it ends early).

@@ -223,8 +223,10 @@ void TVertices::Relatar() {
   if (PararPedido()) return;
   TOptStatus status;
   AdicionarFloatToVetorStr(status.DadosGerais, Iteracao);
-  AdicionarFloatToVetorStr(status.DadosGerais, TamanhoBOX);
-  AdicionarFloatToVetorStr(status.DadosGerais, CoefReducaoBox);
+  // The box and the ratio read back exactly, so a resumed run builds the corners the stopped
+  // one would have built.
+  status.DadosGerais.Append(TextoNumeroSalvo(TamanhoBOX));
+  status.DadosGerais.Append(TextoNumeroSalvo(CoefReducaoBox));
   AdicionarSolucaoItem(status.PontosEspeciais, OtimoIteracao);
   CopiarVetorSolucaoItem(status.PontosGerais, Vertices);
   AtualizarOptStatus(status);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/clRegional.h"
 #include "host/hostcore/RegistroSolucoes.h"
 #include "host/hostcore/TabelaResultados.h"
 #include "tests/host/EstudoBox.h"
@@ -124,6 +125,47 @@ TEST(HostRecords, DesignsAndStatusRoundTrip) {
   EXPECT_EQ(r.Modelo().TagSolver[0], "ok");
   EXPECT_TRUE(lido.tbDOE.Empty());
   EXPECT_EQ(ImportarSolucoes(TVetorStr()).Length(), 0);
+}
+
+// Every number of a saved state's designs reads back as the very value written, where the 15
+// significant digits of the number text gave another value (0.1 + 0.2 read back as 0.3),
+// and a resumed optimiser built other designs than the stopped one would have. A status written
+// with 15 digits still reads, each number as the nearest value to its text.
+TEST(HostRecords, TheNumbersOfAStatesDesignsReadBackExactly) {
+  const double valores[] = {0.9 * 0.9 * 0.9, 0.1 + 0.2, 1.0 / 3, -2.0 / 3e7, 123456789.12345678, 1e-300,
+                            std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                            -0.0, std::numeric_limits<double>::infinity()};
+  for (double v : valores) {
+    SCOPED_TRACE(v);
+    TSolucaoItem s = Projeto(v, v);
+    s.V = TVetor{v};
+    s.W = TVetor{v};
+    s.K = TVetor{v};
+    s.Modelo().Y = TVetor{v};
+    s.Modelo().G = TVetor{v};
+    s.Modelo().NivelInviabilidade = v;
+    TOptStatus status;
+    status.PontosEspeciais = TVetorSolucaoItem{s};
+    const TVetorStr linhas = ExportarOptStatus(status);
+    for (const TVetorStr& texto : {linhas, TVetorStr()}) {
+      // The second pass reads the lines as a 15-digit writer wrote them.
+      TVetorStr lidas = texto;
+      if (texto.Empty()) {
+        lidas = linhas;
+        for (std::string& l : lidas)
+          if (IsNumero(l)) l = FloatToTexto(TextoToFloat(l));
+      }
+      const bool exato = !texto.Empty();
+      const double esperado = exato ? v : TextoToFloat(FloatToTexto(v));
+      const TSolucaoItem r = ImportarOptStatus(lidas).PontosEspeciais[0];
+      const double lidos[] = {r.X[0], r.X[1], r.V[0], r.W[0], r.K[0], r.Modelo().Y[0], r.Modelo().G[0],
+                              r.Modelo().NivelInviabilidade};
+      for (double lido : lidos) {
+        EXPECT_EQ(lido, esperado) << exato;
+        EXPECT_EQ(std::signbit(lido), std::signbit(esperado)) << exato;
+      }
+    }
+  }
 }
 
 // A spreadsheet runs a cell that starts with "=", "+", "-" or "@" as a formula: such a text (an

@@ -1,6 +1,7 @@
 // The vertices optimiser run by the optimisation process against a test host.
 #include <gtest/gtest.h>
 
+#include "host/hostcore/RegistroSolucoes.h"
 #include "tests/optimisers/support/EstudoOtimizador.h"
 #include "tests/optimisers/support/ProcessoOtimizacao.h"
 
@@ -79,6 +80,31 @@ TEST(SeekCorners, ShrinksItsBoxToTheOptimumOfABoundedProblem) {
   EXPECT_EQ(rodada.host.ultimoStatus.DadosGerais.Length(), 3);
   EXPECT_EQ(rodada.host.ultimoStatus.DadosGerais[2], "0.9");
   EXPECT_EQ(rodada.host.ultimoStatus.PontosGerais.Length(), 4);
+}
+
+// A run stopped after some iterations and resumed from its saved state, kept as the host keeps
+// it (as text), sends the designs of the unbroken run: the box and the best design read back
+// exactly. Written with 15 significant digits, the box shrunk three times (0.7290000000000001,
+// read back as 0.729) and the best design moved the corners by their last bits.
+TEST(SeekCorners, AResumedRunSendsTheDesignsOfTheUnbrokenRun) {
+  TRodadaVertices inteira(problemas::Quadratica(2));
+  inteira.Executar(false);
+  ASSERT_GT(inteira.host.lotes.size(), 100u);
+  for (std::size_t lotes : {3u, 40u, 100u}) {
+    SCOPED_TRACE(lotes);
+    TRodadaVertices parada(problemas::Quadratica(2));
+    parada.host.pararQuando = [lotes](const TAvaliador& h) { return h.lotes.size() >= lotes; };
+    parada.Executar(false);
+    TRodadaVertices retomada(problemas::Quadratica(2));
+    retomada.host.ultimoStatus = hostcore::ImportarOptStatus(hostcore::ExportarOptStatus(parada.host.ultimoStatus));
+    retomada.Executar(true);
+    ASSERT_FALSE(retomada.host.Registrou("Estado salvo incompleto: a otimização recomeça do início"));
+    // Batch 0 is the start point, batch k the corners of iteration k.
+    const std::size_t iteracao = static_cast<std::size_t>(TextoToInt(parada.host.ultimoStatus.DadosGerais[0]));
+    ASSERT_EQ(retomada.host.lotes.size() + iteracao + 1, inteira.host.lotes.size());
+    for (std::size_t k = 0; k < retomada.host.lotes.size(); ++k)
+      ASSERT_EQ(Entradas(retomada.host.lotes[k]), Entradas(inteira.host.lotes[iteracao + 1 + k])) << "iteration " << iteracao + 1 + k;
+  }
 }
 
 TEST(SeekCorners, ASavedStateWithNumbersOutOfRangeStartsAgain) {
