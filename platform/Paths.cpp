@@ -202,25 +202,31 @@ bool WriteFileAtomic(std::string_view path, std::string_view content, bool durab
   std::string temp = folder + "." + ExtractFileName(target) + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
+  // The reason of the first failure, given back in errno: what runs after it (the look-up of the
+  // replaced file's mode, which is missing for a new file) sets errno too, and the callers show
+  // errno to the user.
+  int error = 0;
   const char* data = content.data();
   std::size_t left = content.size();
-  bool ok = true;
-  while (ok && left > 0) {
+  while (!error && left > 0) {
     ssize_t n = ::write(fd, data, left);
     if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) {
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+    } else {
       data += n;
       left -= static_cast<std::size_t>(n);
     }
   }
-  if (durable) ok = ok && ::fsync(fd) == 0;
+  if (!error && durable && ::fsync(fd) != 0) error = errno;
   // mkstemp creates the file 0600.
   GiveModeOfReplaced(fd, target);
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (::close(fd) != 0 && !error) error = errno;
+  if (!error && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (!error) return true;
+  ::unlink(temp.c_str());
+  errno = error;
+  return false;
 }
 
 void GiveModeOfReplaced(int fd, std::string_view target) {

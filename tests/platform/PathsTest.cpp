@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "tests/support/TestEnvironment.h"
 
 using namespace platform;
@@ -61,6 +64,39 @@ TEST(Paths, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   EXPECT_EQ(content, "second version");
   EXPECT_EQ(ListFolder(dir.Path()).size(), 1u);
   EXPECT_FALSE(WriteFileAtomic(dir.Path() + "no/such/folder/x", "y"));
+}
+
+// A disk that fills up during the write: the write fails with the disk's own reason in errno (the
+// callers show it), a file that was there keeps its content, and no temporary file is left. A new
+// file used to be told "No such file or directory", the look-up of the mode of the file it would
+// replace, which is not there.
+TEST(Paths, AtomicWriteOnAFullDiskFailsWithThatReasonAndKeepsTheOldFile) {
+  testsupport::SmallDisk disk(64 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system takes the administrator";
+  const std::string large(256 * 1024, 'x');
+  const struct {
+    const char* name;
+    const char* before;  // nullptr: no file there
+    bool durable;
+  } cases[] = {{"new", nullptr, true}, {"replaced", "before", true}, {"new, not synced", nullptr, false},
+               {"replaced, not synced", "before", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = disk.Path() + "file";
+    DeleteFile(file);
+    if (c.before) {
+      ASSERT_TRUE(WriteFileAtomic(file, c.before));
+    }
+    errno = 0;
+    EXPECT_FALSE(WriteFileAtomic(file, large, c.durable));
+    EXPECT_EQ(errno, ENOSPC) << std::strerror(errno);
+    std::string content;
+    EXPECT_EQ(ReadFile(file, content), c.before != nullptr);
+    if (c.before) {
+      EXPECT_EQ(content, c.before);
+    }
+    EXPECT_EQ(ListFolder(disk.Path()).size(), c.before ? 1u : 0u);
+  }
 }
 
 // A replaced file keeps its permissions (a private file stays private) and, where the process

@@ -1,5 +1,10 @@
 #include "tests/support/TestEnvironment.h"
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +30,30 @@ std::string ScratchFolder::Write(const std::string& relative, const std::string&
   platform::ForceDirectories(platform::ExtractFilePath(full));
   if (!platform::WriteFileAtomic(full, content)) throw std::runtime_error("cannot write " + full);
   return full;
+}
+
+SmallDisk::SmallDisk(std::size_t bytes) {
+  if (::geteuid() != 0) return;
+  const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
+  mounted_ = ::mount("tmpfs", folder_.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+  // Detached: a file a failed test left open does not keep the disk mounted.
+  if (mounted_) ::umount2(folder_.Path().c_str(), MNT_DETACH);
+}
+
+void SmallDisk::Fill(std::size_t pLeft) const {
+  struct statvfs livre {};
+  if (::statvfs(Path().c_str(), &livre) != 0) throw std::runtime_error("cannot measure " + Path());
+  const std::size_t bytes = static_cast<std::size_t>(livre.f_bavail) * livre.f_frsize;
+  if (bytes <= pLeft) return;
+  const std::string name = Path() + ".fill-" + std::to_string(bytes);
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("cannot fill " + Path());
+  const int erro = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes - pLeft));
+  ::close(fd);
+  if (erro != 0) throw std::runtime_error("cannot fill " + Path());
 }
 
 std::string DistFolder() {

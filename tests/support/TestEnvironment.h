@@ -1,6 +1,7 @@
 #pragma once
 // Helpers that give a test its own scratch folder and configuration folder.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -20,6 +21,26 @@ class ScratchFolder {
 
  private:
   std::string path_;
+};
+
+// A small file system of its own (tmpfs) mounted on a scratch folder while the object lives, so
+// that a test can fill a disk up without touching any other. Only the administrator may mount:
+// Mounted() is false elsewhere (or where the system refuses), and the test skips.
+class SmallDisk {
+ public:
+  explicit SmallDisk(std::size_t bytes);
+  ~SmallDisk();
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  bool Mounted() const { return mounted_; }
+  // The folder of the disk, ending in "/".
+  const std::string& Path() const { return folder_.Path(); }
+  // Fills the disk with a file of its own until at most pLeft bytes are free.
+  void Fill(std::size_t pLeft) const;
+
+ private:
+  ScratchFolder folder_;
+  bool mounted_ = false;
 };
 
 // The program folder as installed by the build (build/dist/).
