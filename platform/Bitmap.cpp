@@ -1,11 +1,14 @@
 #include "platform/Bitmap.h"
 
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include "platform/Paths.h"
 #include "platform/QtBridge.h"
@@ -15,18 +18,21 @@ namespace platform {
 
 namespace {
 
-// Writes an image to a temporary file beside the target and renames it into place.
+// Encodes the image in memory and writes the file with WriteFileAtomic, as every other file of
+// the program is written: a temporary file beside the target, every write checked, synced and
+// renamed into place. Qt's QSaveFile renamed a file whose last buffered bytes the disk had
+// refused into place and answered success: a small picture saved on a full disk replaced the
+// old one with an empty file.
 void WriteImageFile(const QImage& image, const std::string& path, const char* format,
                     int quality = -1) {
-  QSaveFile file(QString::fromStdString(SlashPath(path)));
-  if (!file.open(QIODevice::WriteOnly)) throw EGraphicError("cannot create " + path);
-  QImageWriter writer(&file, format);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
   if (quality >= 0) writer.setQuality(quality);
-  if (!writer.write(image)) {
-    file.cancelWriting();
-    throw EGraphicError("cannot write " + path + ": " + writer.errorString().toStdString());
-  }
-  if (!file.commit()) throw EGraphicError("cannot write " + path);
+  if (!writer.write(image)) throw EGraphicError("cannot write " + path + ": " + writer.errorString().toStdString());
+  if (!WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+    throw EGraphicError("cannot write " + path + ": " + std::strerror(errno));
 }
 
 QImage Opaque(const QImage& image) {

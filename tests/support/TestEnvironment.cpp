@@ -48,7 +48,7 @@ void SmallDisk::Fill(std::size_t pLeft) const {
   if (::statvfs(Path().c_str(), &livre) != 0) throw std::runtime_error("cannot measure " + Path());
   const std::size_t bytes = static_cast<std::size_t>(livre.f_bavail) * livre.f_frsize;
   if (bytes <= pLeft) return;
-  const std::string name = Path() + ".fill-" + std::to_string(bytes);
+  const std::string name = Path() + "fill-" + std::to_string(bytes);
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) throw std::runtime_error("cannot fill " + Path());
   const int erro = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes - pLeft));

@@ -163,4 +163,58 @@ TEST_F(BitmapTest, AnAssignedBitmapIsIndependentOfItsSource) {
   }
 }
 
+// A picture saved on a disk that fills up fails with the disk's reason, and a picture that was
+// there keeps its bytes: a picture larger than the room left (the image writer's own text for it
+// was "Unknown error"), and a small one on a full disk, whose bytes the file kept in its buffer
+// until the end (that save said nothing, and put an empty file in the old picture's place).
+TEST_F(BitmapTest, APictureThatDoesNotFitOnTheDiskFailsWithThatReasonAndKeepsTheOldOne) {
+  testsupport::SmallDisk disk(64 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system takes the administrator";
+  // Noise, which no format compresses below the disk's size.
+  TBitmap large(400, 400);
+  unsigned state = 12345;
+  for (int y = 0; y < large.Height(); ++y)
+    for (int x = 0; x < large.Width(); ++x) {
+      state = state * 1103515245u + 12345u;
+      large.Canvas()->SetPixel(x, y, static_cast<TColor>(state >> 8 & 0xFFFFFF));
+    }
+  TBitmap small(8, 8);
+  small.Canvas()->SetPixel(1, 1, clRed);
+  const struct {
+    const char* file;
+    std::function<void(const TGraphic&, const std::string&)> save;
+  } formats[] = {
+      {"picture.bmp", [](const TGraphic& g, const std::string& f) { g.SaveToFile(f); }},
+      {"picture.png", [](const TGraphic& g, const std::string& f) { TPngImage p; p.Assign(g); p.SaveToFile(f); }},
+      {"picture.jpg", [](const TGraphic& g, const std::string& f) { TJPEGImage p; p.Assign(g); p.SaveToFile(f); }},
+  };
+  for (const auto& format : formats) {
+    for (const bool full : {false, true}) {
+      for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(std::string(format.file) + (full ? ", a small picture on a full disk" : ", a large picture") +
+                     (replaced ? ", replacing one" : ", new"));
+        for (const FolderEntry& entry : ListFolder(disk.Path())) DeleteFile(disk.Path() + entry.name);
+        const std::string file = disk.Path() + format.file;
+        std::string before;
+        if (replaced) {
+          format.save(small, file);
+          ASSERT_TRUE(ReadFile(file, before));
+        }
+        if (full) disk.Fill(0);
+        try {
+          format.save(full ? small : large, file);
+          ADD_FAILURE() << "the picture was taken as saved";
+        } catch (const EGraphicError& error) {
+          EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+        }
+        std::string after;
+        EXPECT_EQ(ReadFile(file, after), replaced);
+        EXPECT_EQ(after, before);
+        for (const FolderEntry& entry : ListFolder(disk.Path()))
+          EXPECT_TRUE(entry.name == format.file || entry.name.starts_with("fill-")) << entry.name << " was left";
+      }
+    }
+  }
+}
+
 }  // namespace
