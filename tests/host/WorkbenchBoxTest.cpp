@@ -590,6 +590,44 @@ TEST_F(WorkbenchBox, ADamagedProjectOrAFailedSaveIsShownAndChangesNothing) {
   EXPECT_EQ(Area().Estado().arquivo, projeto);
 }
 
+// Saves on a disk that fills up during the write: each is told, the project file keeps its text,
+// and the project stays marked modified; closing then keeps the window, since saving failed.
+TEST_F(WorkbenchBox, ASaveOnAFullDiskIsToldAndKeepsTheFileAndTheChanges) {
+  testsupport::SmallDisk disk(1024 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system takes the administrator";
+  const std::string texto = Conteudo(projeto);
+  const std::string naDisk = disk.Path() + "box.orv";
+  ASSERT_TRUE(platform::WriteFileAtomic(naDisk, texto));
+  Abrir(naDisk);
+  ASSERT_EQ(Area().Estado().arquivo, naDisk);
+  Desk().ProcessaComando(TMatrizStr{{"ModeloModificado"}});
+  disk.Fill(texto.size() / 2);
+  for (const char* comando : {"SalvarProjeto", "SalvarAsProjeto"}) {
+    SCOPED_TRACE(comando);
+    testsupport::Alerts().Clear();
+    testsupport::Alerts().Expect(platform::mrOk);
+    if (std::string(comando) == "SalvarAsProjeto") testsupport::Dialogs().ExpectFile(disk.Path() + "novo.orv");
+    Desk().ProcessaComando(TMatrizStr{{comando}});
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Erro ao salvar o projeto");
+    EXPECT_EQ(Conteudo(naDisk), texto);
+    EXPECT_FALSE(platform::FileExists(disk.Path() + "novo.orv"));
+    EXPECT_TRUE(Area().Estado().modificado);
+    EXPECT_EQ(Area().Estado().arquivo, naDisk);
+  }
+  std::vector<std::string> arquivos;
+  for (const platform::FolderEntry& e : platform::ListFolder(disk.Path(), "*"))
+    if (!e.name.starts_with("fill-")) arquivos.push_back(e.name);
+  EXPECT_EQ(arquivos, std::vector<std::string>{"box.orv"});
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrYes);  // "Você gostaria de salvar o projeto antes?"
+  testsupport::Alerts().Expect(platform::mrOk);
+  Janela().Close();
+  EXPECT_EQ(testsupport::Alerts().Shown().size(), 2u);
+  EXPECT_TRUE(Janela().Visible());
+  EXPECT_EQ(Conteudo(naDisk), texto);
+}
+
 // A project file whose history lost the ID of its feasibility column, as a disk fault or a hand
 // edit leaves it: opening it tells the damage in one warning, and the history shows every design of
 // the saved run (every row painted was a box of its own, over a hundred on opening alone). The
