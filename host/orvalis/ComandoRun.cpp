@@ -356,7 +356,15 @@ int ComandoRun(const TArgumentosRun& a) {
     else gravacao->GravarOtimo();
   });
   if (!falhaGravacao.empty()) {
-    std::fprintf(stderr, "orvalis: %s\n", falhaGravacao.c_str());
+    // The end of the run is recorded last, so the record does not say finished and a resume
+    // writes the results once there is room; the summary must not say finished either.
+    if (saida == kConcluido) {
+      std::fprintf(stderr, "orvalis: %s; go on with: orvalis run %s --out %s --resume\n", falhaGravacao.c_str(),
+                   TextoDeComando(a.estudo).c_str(), TextoDeComando(a.saida).c_str());
+      resumo.motivoParada = "the results could not be written; go on with --resume";
+    } else {
+      std::fprintf(stderr, "orvalis: %s\n", falhaGravacao.c_str());
+    }
     saida = kFalhou;
   }
   imprimirResumo(gravacao->Otimo());

@@ -476,6 +476,39 @@ TEST(RunResults, AFullDiskStopsTheRunAtOnceAndTheResumeGoesOn) {
   }
 }
 
+// A disk that fills up when the run writes its results at the end, after every design: the run
+// fails and does not say it finished ("Stopped: every design of the plan was evaluated" came after
+// the failure); its record has no end, so the resume finishes it with the files of an unbroken run.
+TEST(RunResults, AFullDiskAtTheEndIsNoFinishedRunAndTheResumeFinishesIt) {
+  testsupport::ScratchFolder dir;
+  const std::string inteira = dir.Path() + "inteira/", pasta = dir.Path() + "resultados/";
+  std::string texto;
+  ASSERT_EQ(Executar({"run", kExemplos + "lowdisc.study", "--out", inteira, "--seed", "3", "--quiet"}, texto), 0) << texto;
+  const std::string registro = Ler(inteira + "evaluations.txt");
+  // Room for the record up to its end, the log and the headers the run starts the history and the
+  // optimum with: the run's own lines go through, and the history's rows, written at the end of
+  // so short a run, find the disk full.
+  const std::string historico = Ler(inteira + "history.csv"), otimo = Ler(inteira + "optimum.csv");
+  const std::size_t livres =
+      registro.rfind("end ") + Ler(inteira + "log.txt").size() + historico.find('\n') + 1 + otimo.find('\n') + 1;
+  ::setenv("ORVALIS_TEST_DISK_BYTES", std::to_string(livres).c_str(), 1);
+  texto.clear();
+  const int status = Executar({"run", kExemplos + "lowdisc.study", "--out", pasta, "--seed", "3", "--quiet"}, texto);
+  ::unsetenv("ORVALIS_TEST_DISK_BYTES");
+  EXPECT_EQ(status, 1) << texto;
+  EXPECT_EQ(Contar(texto, "cannot write " + pasta + "history.csv: No space left on device"), 1) << texto;
+  EXPECT_EQ(texto.find("Stopped: every design"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Stopped: the results could not be written; go on with --resume"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("go on with: orvalis run " + kExemplos + "lowdisc.study --out " + pasta + " --resume"), std::string::npos)
+      << texto;
+  EXPECT_EQ(Ler(pasta + "evaluations.txt"), registro.substr(0, registro.rfind("end ")));
+  texto.clear();
+  ASSERT_EQ(Executar({"run", kExemplos + "lowdisc.study", "--out", pasta, "--quiet", "--resume"}, texto), 0) << texto;
+  EXPECT_NE(texto.find("Stopped: every design of the plan was evaluated"), std::string::npos) << texto;
+  for (const char* arquivo : {"evaluations.txt", "history.csv", "optimum.csv"})
+    EXPECT_EQ(Ler(pasta + arquivo), Ler(inteira + arquivo)) << arquivo;
+}
+
 TEST(RunResults, AReadOnlyFolderStopsTheRunWithTheReason) {
   if (::geteuid() == 0) GTEST_SKIP() << "the administrator writes into read-only folders";
   testsupport::ScratchFolder dir;
