@@ -103,6 +103,7 @@ TCubo Linhas(int n, int nEixos) {
 void BM_PlotCubeRotacao100k(benchmark::State& state) {
   Grafico g("Grafico/PlotCube.dll", "PlotCube", TVetorEixo{Eixo(0), Eixo(1), Eixo(2)});
   g.plugin->PlotarGrafico("F", Trajetoria(100000));
+  g.area->ConcluirDadosPlotados();
   state.counters["rows"] = g.area->Serie[0].DadosPlotados.Length();
   platform::SimulateMouseDown(g.Imagem(), 400, 300);
   int passo = 0;
@@ -122,6 +123,7 @@ std::unique_ptr<Grafico> Paralelo10k(benchmark::State& state) {
   for (int k = 0; k < 8; ++k) eixos.Append(Eixo(k));
   auto g = std::make_unique<Grafico>("Grafico/PlotRails.dll", "PlotRails", eixos);
   g->plugin->PlotarGrafico("F", Linhas(10000, 8));
+  g->area->ConcluirDadosPlotados();
   state.counters["rows"] = g->area->Serie[0].DadosPlotados.Length();
   return g;
 }

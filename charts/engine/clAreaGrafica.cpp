@@ -93,6 +93,7 @@ void TAreaGrafica::ResetarDados() {
   conteudo.Pontos = {};
   conteudo.Fluxogramas = {};
   LiberarRegressoes();
+  fPreparados = {};
   EsquecerCopiaSemUso();
 }
 

@@ -13,6 +13,10 @@
 // matrix by matrix) -> DadosPlotados (the rows drawn now, by Plotagem and TimeStep, sorted by
 // the first axis). Axis n reads column GetIndexParametro(n) of a row. Every change of series,
 // axes or limit values ends in AtualizarDados, which rebuilds that and the automatic ranges.
+// Rows appended to series (AddSerieDadosID, AddSerieDadosGrupo: a run's generation at a time)
+// are the exception: only they are made plottable and widen the ranges, and the plotted rows and
+// fitted curves are rebuilt when next drawn or asked for (ConcluirDadosPlotados), so a run's
+// chart costs what its rows do, not their square.
 //
 // Content text: four tagged blocks ("<Series = >", "<Partes = >", "<Barras = >",
 // "<Limites = >"), one "<Record>" per item with its data values only (a series' cube in brace
@@ -219,6 +223,10 @@ class TAreaGrafica : public TAreaGraficaBasica {
   void AddSerieDadosGrupo(const std::string& pSerieGrupo, const TCubo& pDados);
   void ReplaceSerieDadosID(const std::string& pSerieID, const TCubo& pDados);
   void ReplaceSerieDadosGrupo(const std::string& pSerieGrupo, const TCubo& pDados);
+  // Brings every series' DadosPlotados and the fitted curves up to date after rows were appended
+  // (they wait until then); the paint and the mouse do it themselves. Whoever reads DadosPlotados
+  // of Serie or of the extra points from outside calls it first.
+  void ConcluirDadosPlotados();
 
   // Pie parts (the caller repaints).
   void AddParte(const TParte& pParte);
@@ -298,11 +306,17 @@ class TAreaGrafica : public TAreaGraficaBasica {
   void AtualizarDados();
   void PrepararDadosPlotaveis(bool pVerificarLimites);
   void AtualizarDadosPlotados(TSerie& pSerie);
+  // The same, sorted by the column pColunaOrdem (nullptr: without axes, not sorted).
+  void AtualizarDadosPlotados(TSerie& pSerie, const int* pColunaOrdem);
+  // Matrices appended by pAcrescentar to the Valores of every series with that ID (pPorGrupo
+  // False) or in that group; see AcrescentarDadosSeries in the data source.
+  void AcrescentarDadosSeries(const std::string& pChave, bool pPorGrupo,
+                              const std::function<void(TSerie&)>& pAcrescentar);
   bool PontoDentroEixos(const TVetor& P, bool pVerificarLimites) const;
   TMatriz FiltrarMatriz(const TMatriz& pMatriz, bool pVerificarLimites) const;
   TCubo FiltrarCubo(const TCubo& pCubo, bool pVerificarLimites) const;
   void CalcularLimitesAutomaticos();  // the ranges, then the layout (OnRePosicionarItens)
-  void AjustarLimitesAutomaticos();
+  void AjustarLimitesAutomaticos();   // the ranges from the extremes measured (fPreparados)
   void CorrigirLimitesDegenerados(TEixo& pEixo);
   // A copy of P with the column of axis nEixo set to that axis's end given by pValorDoEixo.
   TVetor Projetar(const TVetor& P, int nEixo, double (*pValorDoEixo)(const TEixo&)) const;
@@ -395,4 +409,33 @@ class TAreaGrafica : public TAreaGraficaBasica {
   // The axes' columns asked of the client once for a whole paint, which would otherwise ask for
   // them at every value of every row; empty outside a paint.
   mutable std::vector<int> fColunasDaPintura;
+
+  // The extremes of a series' plottable rows on one axis, with the comparisons of the automatic
+  // ranges: +infinity and -infinity while no row has a value there.
+  struct TExtremos {
+    double Minimo;
+    double Maximo;
+  };
+  // A series (or an extra point series) as the last data update left it: its Valores and
+  // DadosPlotaveis (block and length) and the extremes of its plottable rows on every axis.
+  struct TSerieMedida {
+    const void* Valores = nullptr;
+    int nValores = 0;
+    const void* Plotaveis = nullptr;
+    int nPlotaveis = 0;
+    std::vector<TExtremos> Extremos;
+  };
+  // What the data updates leave for the next one. Valida: every series' DadosPlotaveis are its
+  // Valores filtered by these columns, so rows appended need only their own filtering. The
+  // plotted rows and curves may wait for ConcluirDadosPlotados (Pendentes).
+  struct TDadosPreparados {
+    bool Valida = false;
+    std::vector<int> Colunas;
+    std::vector<TSerieMedida> Series;  // every series, then every extra point series
+    bool PlotadosPendentes = false;
+    bool RegressoesPendentes = false;
+  };
+  TDadosPreparados fPreparados;
+  void MedirSeries(const std::vector<int>& pColunas);
+  bool PreparadosEmDia(const std::vector<int>& pColunas) const;
 };

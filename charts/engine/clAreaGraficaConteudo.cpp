@@ -141,14 +141,14 @@ void TAreaGrafica::DelSerieDadosGrupo(const std::string& pSerieGrupo) {
 }
 
 void TAreaGrafica::AddSerieDadosID(const std::string& pSerieID, const TCubo& pDados) {
-  ModificarSeries(pSerieID, false, [&](TSerie& s) { AdicionarCuboToCubo(s.Valores, pDados); });
+  AcrescentarDadosSeries(pSerieID, false, [&](TSerie& s) { AdicionarCuboToCubo(s.Valores, pDados); });
 }
 
 // As in ReplaceSerieDadosGrupo, the series of the group share one copy of the new matrices.
 void TAreaGrafica::AddSerieDadosGrupo(const std::string& pSerieGrupo, const TCubo& pDados) {
   if (GetIndexSerieGrupo(pSerieGrupo) < 0) return;
   const TCubo copia = CopiaReaproveitando(pDados, TCubo{});
-  ModificarSeries(pSerieGrupo, true, [&](TSerie& s) { s.Valores.AppendAll(copia); });
+  AcrescentarDadosSeries(pSerieGrupo, true, [&](TSerie& s) { s.Valores.AppendAll(copia); });
 }
 
 void TAreaGrafica::ReplaceSerieDadosID(const std::string& pSerieID, const TCubo& pDados) {

@@ -1,14 +1,21 @@
 // TAreaGrafica: the rows to plot of every series, the automatic axis ranges, the point of a data
 // row in axis order, zoom and time steps.
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
+#include "charts/engine/ContagemLinhasGrafico.h"
 #include "charts/engine/clAreaGrafica.h"
 
 namespace {
 
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
+
+std::atomic<long> gLinhasPreparadas{0};
+
+void ContarLinhas(const TMatriz& pLinhas) { gLinhasPreparadas.fetch_add(pLinhas.Length(), std::memory_order_relaxed); }
 
 // The columns the axes read, asked once per pass over the rows.
 std::vector<int> ColunasDosEixos(const TAreaGrafica& pArea) {
@@ -37,7 +44,42 @@ bool LinhaPlotavel(const TVetor& P, const TVetorEixo& pEixos, const std::vector<
   return true;
 }
 
+TMatriz FiltrarLinhas(const TMatriz& pMatriz, const TVetorEixo& pEixos, const std::vector<int>& pColunas,
+                      bool pVerificarLimites) {
+  ContarLinhas(pMatriz);
+  TMatriz filtrada;
+  for (const TVetor& linha : pMatriz)
+    if (LinhaPlotavel(linha, pEixos, pColunas, pVerificarLimites)) filtrada.Append(linha);
+  return filtrada;
+}
+
+// Appends to pDestino the rows of each matrix of pCubo from pInicio on that can be plotted,
+// matrix by matrix; a matrix left without rows is left out.
+void AcrescentarPlotaveis(TCubo& pDestino, const TCubo& pCubo, int pInicio, const TVetorEixo& pEixos,
+                          const std::vector<int>& pColunas, bool pVerificarLimites) {
+  for (int m = pInicio; m < pCubo.Length(); ++m) {
+    TMatriz linhas = FiltrarLinhas(pCubo[m], pEixos, pColunas, pVerificarLimites);
+    if (!linhas.Empty()) pDestino.Append(std::move(linhas));
+  }
+}
+
+// Widens the extremes of every axis (by its column) with the rows, in their order and with the
+// comparisons of the automatic ranges, so that the extremes of a series' rows measured in parts
+// are those measured at once.
+template <class TExtremos>
+void AmpliarExtremos(const TMatriz& pLinhas, const std::vector<int>& pColunas, std::vector<TExtremos>& pExtremos) {
+  ContarLinhas(pLinhas);
+  for (const TVetor& linha : pLinhas)
+    for (std::size_t n = 0; n < pColunas.size(); ++n) {
+      if (!TemColuna(linha, pColunas[n])) continue;
+      const double v = linha[pColunas[n]];
+      if (v < pExtremos[n].Minimo) pExtremos[n].Minimo = v;
+      if (v > pExtremos[n].Maximo) pExtremos[n].Maximo = v;
+    }
+}
+
 void AdicionarLinhas(TMatriz& pDestino, const TMatriz& pOrigem) {
+  ContarLinhas(pOrigem);
   for (const TVetor& linha : pOrigem) pDestino.Append(linha);
 }
 
@@ -53,6 +95,8 @@ bool EmOrdemCrescente(const TMatriz& pLinhas, int pColuna) {
 }
 
 }  // namespace
+
+long LinhasPreparadasGraficos() { return gLinhasPreparadas.load(std::memory_order_relaxed); }
 
 void TAreaGrafica::ParaCadaSerie(const std::function<void(TSerie&)>& pAcao) {
   for (TSerie& serie : Serie) pAcao(serie);
@@ -70,25 +114,48 @@ bool TAreaGrafica::AlgumaSerie(const std::function<bool(const TSerie&)>& pTeste)
 void TAreaGrafica::AtualizarDados() {
   PrepararDadosPlotaveis(false);
   RevisarRegressoes();
+  fPreparados.RegressoesPendentes = false;
   CalcularLimitesAutomaticos();
 }
 
 void TAreaGrafica::PrepararDadosPlotaveis(bool pVerificarLimites) {
+  const std::vector<int> colunas = ColunasDosEixos(*this);
+  const int* ordem = colunas.empty() ? nullptr : &colunas[0];
+  // Rows appended later need only their own filtering while the plottable rows are every row of
+  // Valores by these columns (a client's filter may still hand back other data: see below).
+  fPreparados.Valida = !pVerificarLimites;
+  fPreparados.Colunas = colunas;
   ParaCadaSerie([&](TSerie& serie) {
-    serie.DadosPlotaveis = FiltrarCubo(serie.Valores, pVerificarLimites);
-    AtualizarDadosPlotados(serie);
+    TCubo plotaveis;
+    AcrescentarPlotaveis(plotaveis, serie.Valores, 0, Eixo, colunas, pVerificarLimites);
+    serie.DadosPlotaveis = std::move(plotaveis);
+    AtualizarDadosPlotados(serie, ordem);
   });
+  fPreparados.PlotadosPendentes = false;
 }
 
 void TAreaGrafica::AtualizarDadosPlotados(TSerie& pSerie) {
+  if (Eixo.Empty()) {
+    AtualizarDadosPlotados(pSerie, nullptr);
+    return;
+  }
+  const int coluna = GetIndexParametro(0);
+  AtualizarDadosPlotados(pSerie, &coluna);
+}
+
+void TAreaGrafica::AtualizarDadosPlotados(TSerie& pSerie, const int* pColunaOrdem) {
   pSerie.DadosPlotados = {};
   const TCubo& plotaveis = pSerie.DadosPlotaveis;
   if (plotaveis.Empty()) return;
   TMatriz plotados;
   switch (pSerie.Plotagem) {
-    case ptAcumulativo:
+    case ptAcumulativo: {
+      int linhas = 0;
+      for (const TMatriz& matriz : plotaveis) linhas += matriz.Length();
+      plotados.Reserve(linhas);
       for (const TMatriz& matriz : plotaveis) AdicionarLinhas(plotados, matriz);
       break;
+    }
     case ptLast:
       AdicionarLinhas(plotados, plotaveis.Last());
       break;
@@ -99,28 +166,112 @@ void TAreaGrafica::AtualizarDadosPlotados(TSerie& pSerie) {
   }
   pSerie.DadosPlotados = plotados;
   // The client's series is taken as it comes back, without a deep copy: its rows are the chart's
-  // own rows (or the client's new ones), which the chart only reads.
-  if (fOnGetSerieFiltrada) pSerie = fOnGetSerieFiltrada(pSerie);
-  if (Eixo.Empty()) return;
-  const int coluna = GetIndexParametro(0);
-  if (!EmOrdemCrescente(pSerie.DadosPlotados, coluna)) OrdenarMatriz(pSerie.DadosPlotados, pSerie.DadosPlotados, coluna, true);
+  // own rows (or the client's new ones), which the chart only reads. A series handed back with
+  // other Valores or plottable rows than it had leaves the next appended rows to a whole update.
+  if (fOnGetSerieFiltrada) {
+    const TCubo valores = pSerie.Valores, plotaveisAntes = pSerie.DadosPlotaveis;
+    pSerie = fOnGetSerieFiltrada(pSerie);
+    if (!pSerie.Valores.SameBlock(valores) || !pSerie.DadosPlotaveis.SameBlock(plotaveisAntes))
+      fPreparados.Valida = false;
+  }
+  if (!pColunaOrdem) return;
+  if (!EmOrdemCrescente(pSerie.DadosPlotados, *pColunaOrdem))
+    OrdenarMatriz(pSerie.DadosPlotados, pSerie.DadosPlotados, *pColunaOrdem, true);
+}
+
+namespace {
+
+// The identity of a series' data, to see later that nothing replaced it.
+void Registrar(const TSerie& pSerie, const void*& pValores, int& nValores, const void*& pPlotaveis, int& nPlotaveis) {
+  pValores = pSerie.Valores.data();
+  nValores = pSerie.Valores.Length();
+  pPlotaveis = pSerie.DadosPlotaveis.data();
+  nPlotaveis = pSerie.DadosPlotaveis.Length();
+}
+
+}  // namespace
+
+// The extremes of every series' plottable rows, kept with the identity of its data, so that rows
+// appended later widen them without the rows before.
+void TAreaGrafica::MedirSeries(const std::vector<int>& pColunas) {
+  if (pColunas != fPreparados.Colunas) fPreparados.Valida = false;
+  fPreparados.Series.clear();
+  ParaCadaSerie([&](TSerie& serie) {
+    TSerieMedida medida;
+    medida.Extremos.assign(pColunas.size(), TExtremos{kInfinito, -kInfinito});
+    for (const TMatriz& matriz : serie.DadosPlotaveis) AmpliarExtremos(matriz, pColunas, medida.Extremos);
+    Registrar(serie, medida.Valores, medida.nValores, medida.Plotaveis, medida.nPlotaveis);
+    fPreparados.Series.push_back(std::move(medida));
+  });
+}
+
+// The series stand as the last data update left them: the same columns, the same series, and
+// each one's Valores and plottable rows the blocks it measured.
+bool TAreaGrafica::PreparadosEmDia(const std::vector<int>& pColunas) const {
+  if (!fPreparados.Valida || pColunas != fPreparados.Colunas) return false;
+  if (fPreparados.Series.size() != static_cast<std::size_t>(Serie.Length() + Conteudo[0].Pontos.Length())) return false;
+  std::size_t i = 0;
+  return !AlgumaSerie([&](const TSerie& serie) {
+    const TSerieMedida& medida = fPreparados.Series[i++];
+    return serie.Valores.data() != medida.Valores || serie.Valores.Length() != medida.nValores ||
+           serie.DadosPlotaveis.data() != medida.Plotaveis || serie.DadosPlotaveis.Length() != medida.nPlotaveis;
+  });
+}
+
+// A run hands its chart a generation's rows at a time. When the series stand as the last data
+// update left them, only the matrices appended are filtered and only their rows widen the
+// extremes; the automatic ranges and the layout follow as after a whole update, and the rows to
+// plot and the curves, which would go through every row so far, wait until the chart is drawn or
+// asked for them (ConcluirDadosPlotados). Otherwise the whole update runs, as it did for every
+// generation.
+void TAreaGrafica::AcrescentarDadosSeries(const std::string& pChave, bool pPorGrupo,
+                                          const std::function<void(TSerie&)>& pAcrescentar) {
+  const std::vector<int> colunas = ColunasDosEixos(*this);
+  const bool emDia = PreparadosEmDia(colunas);
+  bool algumaMudou = false;
+  for (int i = 0; i < Serie.Length(); ++i) {
+    TSerie& serie = Serie[i];
+    if ((pPorGrupo ? serie.nSerie : serie.ID) != pChave) continue;
+    const int antes = serie.Valores.Length();
+    pAcrescentar(serie);
+    algumaMudou = true;
+    if (!emDia) continue;
+    TSerieMedida& medida = fPreparados.Series[static_cast<std::size_t>(i)];
+    const int plotaveisAntes = serie.DadosPlotaveis.Length();
+    AcrescentarPlotaveis(serie.DadosPlotaveis, serie.Valores, antes, Eixo, colunas, false);
+    for (int m = plotaveisAntes; m < serie.DadosPlotaveis.Length(); ++m)
+      AmpliarExtremos(serie.DadosPlotaveis[m], colunas, medida.Extremos);
+    Registrar(serie, medida.Valores, medida.nValores, medida.Plotaveis, medida.nPlotaveis);
+  }
+  if (!algumaMudou) return;
+  if (!emDia) {
+    AtualizarDados();
+    return;
+  }
+  fPreparados.PlotadosPendentes = true;
+  if (Eixo.Length() == 2) fPreparados.RegressoesPendentes = true;
+  AjustarLimitesAutomaticos();
+  if (fOnRePosicionarItens) fOnRePosicionarItens();
+}
+
+// The rows to plot are chosen from the plottable rows as they were when rows were appended, by
+// the columns of that time; the client's filter is asked now.
+void TAreaGrafica::ConcluirDadosPlotados() {
+  if (fPreparados.PlotadosPendentes) {
+    fPreparados.PlotadosPendentes = false;
+    const std::vector<int> colunas = fPreparados.Colunas;
+    const int* ordem = colunas.empty() ? nullptr : &colunas[0];
+    ParaCadaSerie([&](TSerie& serie) { AtualizarDadosPlotados(serie, ordem); });
+  }
+  if (fPreparados.RegressoesPendentes) {
+    fPreparados.RegressoesPendentes = false;
+    RevisarRegressoes();
+  }
 }
 
 bool TAreaGrafica::PontoDentroEixos(const TVetor& P, bool pVerificarLimites) const {
   return LinhaPlotavel(P, Eixo, ColunasDosEixos(*this), pVerificarLimites);
 }
-
-namespace {
-
-TMatriz FiltrarLinhas(const TMatriz& pMatriz, const TVetorEixo& pEixos, const std::vector<int>& pColunas,
-                      bool pVerificarLimites) {
-  TMatriz filtrada;
-  for (const TVetor& linha : pMatriz)
-    if (LinhaPlotavel(linha, pEixos, pColunas, pVerificarLimites)) filtrada.Append(linha);
-  return filtrada;
-}
-
-}  // namespace
 
 TMatriz TAreaGrafica::FiltrarMatriz(const TMatriz& pMatriz, bool pVerificarLimites) const {
   return FiltrarLinhas(pMatriz, Eixo, ColunasDosEixos(*this), pVerificarLimites);
@@ -129,12 +280,8 @@ TMatriz TAreaGrafica::FiltrarMatriz(const TMatriz& pMatriz, bool pVerificarLimit
 // The columns are asked once for the whole cube: a series that gathers a run's iterations holds
 // one matrix per iteration, and each question goes out to the client.
 TCubo TAreaGrafica::FiltrarCubo(const TCubo& pCubo, bool pVerificarLimites) const {
-  const std::vector<int> colunas = ColunasDosEixos(*this);
   TCubo filtrado;
-  for (const TMatriz& matriz : pCubo) {
-    TMatriz linhas = FiltrarLinhas(matriz, Eixo, colunas, pVerificarLimites);
-    if (!linhas.Empty()) filtrado.Append(std::move(linhas));
-  }
+  AcrescentarPlotaveis(filtrado, pCubo, 0, Eixo, ColunasDosEixos(*this), pVerificarLimites);
   return filtrado;
 }
 
@@ -145,6 +292,7 @@ bool TAreaGrafica::ExisteDadosPlotaveis() const {
 // The ranges end in the layout, with data or without: the margins fit the labels of the ranges
 // now in force, never those of earlier data.
 void TAreaGrafica::CalcularLimitesAutomaticos() {
+  MedirSeries(ColunasDosEixos(*this));
   AjustarLimitesAutomaticos();
   if (fOnRePosicionarItens) fOnRePosicionarItens();
 }
@@ -159,22 +307,16 @@ void TAreaGrafica::AjustarLimitesAutomaticos() {
     if (eixo.AutoMin) eixo.vMin = kInfinito;
     if (eixo.AutoMax) eixo.vMax = -kInfinito;
   }
-  // Every time step counts, not only the one shown, so stepping never changes the ranges.
-  const std::vector<int> colunas = ColunasDosEixos(*this);
-  ParaCadaSerie([&](TSerie& serie) {
-    for (int n = 0; n < Eixo.Length(); ++n) {
+  // Every time step counts, not only the one shown, so stepping never changes the ranges. The
+  // series in order, each with the extremes of all its rows: the values met first win, as when
+  // every row was compared in turn.
+  for (const TSerieMedida& medida : fPreparados.Series)
+    for (int n = 0; n < Eixo.Length() && static_cast<std::size_t>(n) < medida.Extremos.size(); ++n) {
       TEixo& eixo = Eixo[n];
-      if (!eixo.AutoMin && !eixo.AutoMax) continue;
-      const int coluna = colunas[static_cast<std::size_t>(n)];
-      for (const TMatriz& matriz : serie.DadosPlotaveis)
-        for (const TVetor& linha : matriz) {
-          if (!TemColuna(linha, coluna)) continue;
-          const double v = linha[coluna];
-          if (eixo.AutoMin && v < eixo.vMin) eixo.vMin = v;
-          if (eixo.AutoMax && v > eixo.vMax) eixo.vMax = v;
-        }
+      const TExtremos& extremos = medida.Extremos[static_cast<std::size_t>(n)];
+      if (eixo.AutoMin && extremos.Minimo < eixo.vMin) eixo.vMin = extremos.Minimo;
+      if (eixo.AutoMax && extremos.Maximo > eixo.vMax) eixo.vMax = extremos.Maximo;
     }
-  });
   // A vertical limit line belongs to axis 0, a horizontal one to axis 1; hidden ones count too.
   // A limit at an infinity (a constraint without a bound) counts as an infinite row does: not at
   // all. Taken in, it made the range infinite and the chart showed none of its data.

@@ -109,6 +109,7 @@ void TAreaGrafica::MouseSobreDados(int X, int Y) {
   if (!Ativado() || Travado() || !fDestacarDadosMouse) return;
   if (PontoDestacado.Destacado && !PontoSobMouse(X, Y, PontoDestacado.P)) LimparDestaque();
   if (PontoDestacado.Destacado) return;
+  ConcluirDadosPlotados();
   bool achou = false;
   for (int i = 0; i < Serie.Length() && !achou; ++i) {
     const TSerie& serie = Serie[i];

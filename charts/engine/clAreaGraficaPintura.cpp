@@ -19,6 +19,7 @@ constexpr int kPontosCurva = 20;
 }  // namespace
 
 void TAreaGrafica::DesenharGrafico() {
+  ConcluirDadosPlotados();
   // The columns are asked once here and forgotten when the paint ends, also by an exception.
   struct ColunasDaPintura {
     TAreaGrafica& a;

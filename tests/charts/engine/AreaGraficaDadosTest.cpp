@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "charts/engine/ContagemLinhasGrafico.h"
 #include "tests/charts/engine/AreaGraficaFixture.h"
 
 using namespace platform;
@@ -236,4 +240,200 @@ TEST_F(AreaGraficaTest, LimitLinesWidenRangesWhenMovedNotWhenAdded) {
   EXPECT_EQ(area->Eixo[1].vMax, 3);
   area->RemovePontosExtras();
   EXPECT_TRUE(area->ExisteDadosPlotaveis());
+}
+
+// A run hands a chart of its current points a generation of rows at a time, while the chart
+// repaints at most every so often (DelayUpdateTela). Each generation prepares its own rows; the
+// rows shown are gathered when the chart is drawn. The rows gone through thus grow with the run's
+// length: they grew with its square, every generation going through every row so far.
+TEST_F(AreaGraficaTest, AGenerationAppendedPreparesItsOwnRowsAndAPaintGathersTheRest) {
+  constexpr int kLinhasPorGeracao = 20;
+  for (const int geracoes : {40, 400}) {
+    area->LimparArea();
+    area->AdicionarEixo(EixoAutomatico("X"));
+    area->AdicionarEixo(EixoAutomatico("Y"));
+    TSerie serie = GerarSerie("S", "S");
+    serie.nSerie = "Atual";
+    area->AddSerie(serie);
+    area->SetDelayUpdateTela(60 * 60 * 1000);
+    area->Refresh();  // the paint the next hour's throttle counts from
+    const long antes = LinhasPreparadasGraficos();
+    for (int g = 0; g < geracoes; ++g) {
+      TMatriz linhas;
+      for (int i = 0; i < kLinhasPorGeracao; ++i) linhas.Append(TVetor{double((g * 7 + i * 13) % 101), double(g)});
+      area->AddSerieDadosGrupo("Atual", TCubo{linhas});
+    }
+    const long linhas = long(geracoes) * kLinhasPorGeracao;
+    const long alimentacao = LinhasPreparadasGraficos() - antes;
+    EXPECT_LE(alimentacao, 3 * linhas) << geracoes << " generations";
+    const long antesDaPintura = LinhasPreparadasGraficos();
+    area->Refresh();
+    EXPECT_LE(LinhasPreparadasGraficos() - antesDaPintura, 2 * linhas) << geracoes << " generations";
+    EXPECT_EQ(area->Serie[0].DadosPlotados.Length(), linhas);
+    EXPECT_EQ(area->Eixo[1].vMax, geracoes - 1);
+    area->SetDelayUpdateTela(0);
+  }
+}
+
+namespace {
+
+// The bits of a number: -0 and 0 differ, as their labels would.
+std::uint64_t Bits(double v) {
+  std::uint64_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+std::vector<std::vector<std::uint64_t>> BitsDasLinhas(const TMatriz& linhas) {
+  std::vector<std::vector<std::uint64_t>> bits;
+  for (const TVetor& linha : linhas) {
+    bits.emplace_back();
+    for (double v : linha) bits.back().push_back(Bits(v));
+  }
+  return bits;
+}
+
+// A run's generation: rows in no order, with repeated first values (their order after sorting
+// shows), -0 beside 0, rows with an infinite or a missing value, rows the client filters out
+// (a negative second value).
+TMatriz Geracao(int g, int n) {
+  const double inf = std::numeric_limits<double>::infinity();
+  TMatriz linhas;
+  for (int i = 0; i < n; ++i) {
+    const int k = (g * 31 + i * 17) % 23;
+    const double x = k == 5 ? -0.0 : k == 6 ? 0.0 : k == 7 ? inf : double(k % 9) - 2;
+    const double y = k == 8 ? std::nan("") : double((g * 7 + i * 5) % 13) - 3 + 0.25 * i;
+    linhas.Append(k == 9 ? TVetor{x} : TVetor{x, y, double(g)});
+  }
+  return linhas;
+}
+
+}  // namespace
+
+// Rows appended generation by generation give the chart what the same rows handed whole give:
+// the same automatic ranges at once, and the same plottable and plotted rows, fitted curve and
+// picture when the chart is drawn, with the client's filter and the series plotted whole, by
+// the last generation and by time step, beside an extra point and a limit line.
+TEST_F(AreaGraficaTest, RowsAppendedGiveWhatTheSameRowsHandedWholeGive) {
+  testsupport::TRegistroGrafico registroInteiro;
+  TGraficoTeste inteiro(form.get(), kLargura, kAltura, &registroInteiro);
+  auto preparar = [](TGraficoTeste& g) {
+    g.fOnGetSerieFiltrada = [](TSerie s) {
+      TMatriz mantidas;
+      for (const TVetor& linha : s.DadosPlotados)
+        if (linha[1] >= 0) mantidas.Append(linha);
+      s.DadosPlotados = mantidas;
+      return s;
+    };
+    g.AdicionarEixo(GerarEixo("X", "X", "", 0, 1, false, true, true));
+    g.AdicionarEixo(GerarEixo("Y", "Y", "", 0, 30, false, true, false));  // automatic minimum only
+    auto serie = [&](const char* id, const char* grupo, TPlotTipo plotagem, TColor cor) {
+      TSerie s = GerarSerie(id, id);
+      s.nSerie = grupo;
+      s.Plotagem = plotagem;
+      s.TimeStep = 1;
+      s.Linha = GerarLinha(true, cor, pw1, psSolid);
+      s.Marca = GerarMarca(true, bsSolid, cor, cor, msQuadrado, 3);
+      return s;
+    };
+    TSerie todas = serie("T", "G", ptAcumulativo, 0xC00000);
+    todas.Regressao.Permitida = todas.Regressao.Adicionada = true;
+    todas.Regressao.Tipo = rtLinear;
+    todas.Regressao.Linha = GerarLinha(true, 0x00A000, pw1, psSolid);
+    g.AddSerie(todas);
+    g.AddSerie(serie("U", "G", ptLast, 0x0000C0));
+    g.AddSerie(serie("H", "", ptHistorico, 0x808000));
+    g.AddPontoExtra(TCubo{TMatriz{TVetor{4, 5}}}, GerarMarca(true, bsSolid, clBlack, clBlack, msCirculo, 4));
+    TLimite limite;
+    limite.ID = "L";
+    limite.Tipo = ltHorizontal;
+    limite.Linha = GerarLinha(true, 0x0000FF, pw1, psDash);
+    g.AddLimite(limite);
+    g.ReplaceLimiteDados("L", 6);
+  };
+  preparar(*area);
+  preparar(inteiro);
+  auto chamadas = [](TGraficoTeste& g) {
+    g.SetBuffered(false);
+    std::vector<std::string> texto;
+    for (const TCanvasCall& c : testsupport::RecordDrawing(*g.Tela(), [&g] { g.Refresh(); })) {
+      std::ostringstream linha;
+      linha << c.name << " " << c.text << " " << c.penColor << " " << c.penWidth << " " << int(c.penStyle) << " "
+            << c.brushColor;
+      for (int a : c.args) linha << " " << a;
+      texto.push_back(linha.str());
+    }
+    return texto;
+  };
+
+  TCubo grupo, historico;
+  for (int g = 0; g < 24; ++g) {
+    const TMatriz linhas = Geracao(g, 6), linhasH = Geracao(g + 100, 3);
+    area->AddSerieDadosGrupo("G", TCubo{linhas});
+    area->AddSerieDadosID("H", TCubo{linhasH});
+    grupo.Append(linhas);
+    historico.Append(linhasH);
+    inteiro.ReplaceSerieDadosGrupo("G", grupo);
+    inteiro.ReplaceSerieDadosID("H", historico);
+    for (int n = 0; n < 2; ++n) {
+      EXPECT_EQ(Bits(area->Eixo[n].vMin), Bits(inteiro.Eixo[n].vMin)) << "generation " << g << " axis " << n;
+      EXPECT_EQ(Bits(area->Eixo[n].vMax), Bits(inteiro.Eixo[n].vMax)) << "generation " << g << " axis " << n;
+    }
+    if (g == 12) {
+      area->AvancarTimeStep();
+      inteiro.AvancarTimeStep();
+    }
+    if (g % 5 != 4) continue;
+    area->ConcluirDadosPlotados();
+    for (int s = 0; s < 3; ++s) {
+      const TSerie &a = area->Serie[s], &b = inteiro.Serie[s];
+      ASSERT_EQ(a.DadosPlotaveis.Length(), b.DadosPlotaveis.Length()) << "generation " << g << " series " << s;
+      for (int m = 0; m < a.DadosPlotaveis.Length(); ++m)
+        EXPECT_EQ(BitsDasLinhas(a.DadosPlotaveis[m]), BitsDasLinhas(b.DadosPlotaveis[m])) << g << " " << s << " " << m;
+      EXPECT_EQ(BitsDasLinhas(a.DadosPlotados), BitsDasLinhas(b.DadosPlotados)) << "generation " << g << " series " << s;
+    }
+    EXPECT_EQ(BitsDasLinhas(area->Conteudo[0].Pontos[0].DadosPlotados),
+              BitsDasLinhas(inteiro.Conteudo[0].Pontos[0].DadosPlotados));
+    EXPECT_EQ(chamadas(*area), chamadas(inteiro)) << "generation " << g;
+  }
+  EXPECT_FALSE(area->Serie[0].DadosPlotados.Empty());
+  EXPECT_FALSE(area->Serie[2].DadosPlotados.Empty());
+  EXPECT_LT(area->Eixo[0].vMin, 0);
+  area->SetBuffered(false);
+  area->Refresh();
+  testsupport::SaveScreen(*area->Janela(), "chartengine", "plot-area-fed-by-generations");
+}
+
+// Rows appended build on the rows prepared before only while nothing else changed them: a
+// series' Valores written straight into the record, or other columns named by the client, have
+// every row prepared again at the next append, as a whole update does.
+TEST_F(AreaGraficaTest, AnAppendAfterAChangeMadeOutsideTheOperationsPreparesEveryRowAgain) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Caso {
+    const char* nome;
+    std::function<void(TGraficoTeste&)> mudar;
+    std::vector<double> plotados;  // the first column of the rows plotted after the append
+  };
+  const Caso casos[] = {
+      {"Valores written into the series", [](TGraficoTeste& g) { g.Serie[0].Valores = TCubo{TMatriz{TVetor{7, 1, 1}}}; },
+       {3, 7}},
+      {"axis 0 reads another column", [](TGraficoTeste& g) {
+         g.fOnGetIndexParametro = [](const std::string& p) { return p == "X" ? 2 : 1; };
+       },
+       {3, 1}},
+  };
+  for (const Caso& caso : casos) {
+    area->LimparArea();
+    area->fOnGetIndexParametro = nullptr;
+    TEixo x = EixoFixo("X", 0, 10), y = EixoFixo("Y", 0, 10);
+    x.Parametro = "X";
+    y.Parametro = "Y";
+    area->ReplaceEixos(TVetorEixo{x, y});
+    area->AddSerie("S", Cubo({Linhas({{1, 1, 9}, {2, 1, inf}})}), "S");
+    caso.mudar(*area);
+    area->AddSerieDadosID("S", Cubo({Linhas({{3, 1, 5}})}));
+    area->ConcluirDadosPlotados();
+    EXPECT_EQ(PrimeiraColuna(area->Serie[0]), caso.plotados) << caso.nome;
+  }
+  area->fOnGetIndexParametro = nullptr;
 }
