@@ -4,7 +4,10 @@
 // program builds it, the project opened, the run command), with its time and the peak memory
 // after the run. Then the result viewers with the results of runs of about 10,000 and 100,000
 // designs, each step at both sizes and their ratio (arguments "gerar" and "visores" run the two
-// children of that measure).
+// children of that measure). Last, the share of that run taken by its chart of the optimiser's
+// current points, at both sizes: the run with the chart and without it, their difference, and the
+// rows the chart engine went through during the run, a count the machine's load does not move
+// (the argument "grafico" runs only that).
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -23,6 +26,7 @@
 
 #include "bench/RazaoTamanhos.h"
 #include "bench/MedidaProcesso.h"
+#include "charts/engine/ContagemLinhasGrafico.h"
 #include "bench/OffscreenApplication.h"
 #include "examples/ProjetoBox.h"
 #include "framework/RttiRegistro.h"
@@ -104,7 +108,8 @@ void Eventos(int ms) {
 // pGeracoes generations, a chart of the optimiser's current points added (left out with
 // pComGrafico false), run in the workbench and saved with its results as pProjeto. pProjeto +
 // ".n" gets the designs' count, the run's processor time and the time of the charts and the
-// history shown in the run's own workbench after it.
+// history shown in the run's own workbench after it; pProjeto + ".linhas" the rows the charts
+// went through during the run.
 int GerarProjetoComResultados(int pGeracoes, const std::string& pProjeto, bool pComGrafico) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   orvbench::StartOffscreenApplication();
@@ -136,8 +141,10 @@ int GerarProjetoComResultados(int pGeracoes, const std::string& pProjeto, bool p
     desk.ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
   }
   const double antes = orvbench::ProcessadorAgora();
+  const long linhasAntes = LinhasPreparadasGraficos();
   desk.ProcessaComando(TMatrizStr{{"ForcedExecutar"}});
   const double execucao = orvbench::ProcessadorAgora() - antes;
+  std::ofstream(pProjeto + ".linhas") << LinhasPreparadasGraficos() - linhasAntes << "\n";
   std::ofstream saida(pProjeto + ".n");
   saida << workbench.Area().Execucao().Projetos().size() << "\n";
   saida << "the run (in its own process)\t" << execucao << "\n";
@@ -323,6 +330,64 @@ void Visores(const char* pPrograma) {
               picos[1] / picos[0]);
 }
 
+// The run of 300 and 3,000 generations with the chart of the optimiser's current points and
+// without it, five alternating pairs at each size: the medians of the run's processor time, the
+// median of each pair's difference (the chart's share) and the rows the chart engine went through,
+// with the ratio of the two sizes (near 10 linear, near 100 quadratic).
+void ParteDoGrafico(const char* pPrograma) {
+  const int geracoes[2] = {300, 3000};
+  const int pares = 5;
+  auto mediana = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  double com[2], sem[2], parte[2], linhas[2];
+  for (int k = 0; k < 2; ++k) {
+    const std::string projeto = platform::PrivateTempFolder() + "bench-grafico-" + std::to_string(geracoes[k]) + ".orv";
+    std::vector<double> tempos[2], diferencas, contagens;
+    for (int par = 0; par < pares; ++par) {
+      double t[2] = {0, 0};
+      for (int lado = 0; lado < 2; ++lado) {
+        std::vector<std::string> argumentos{pPrograma, "gerar", std::to_string(geracoes[k]), projeto};
+        if (lado == 1) argumentos.push_back("sem-grafico");
+        if (orvbench::Medir(argumentos).status != 0) {
+          std::printf("the run of %d generations failed\n", geracoes[k]);
+          return;
+        }
+        std::ifstream execucao(projeto + ".n");
+        std::string linha;
+        std::getline(execucao, linha);
+        std::getline(execucao, linha);
+        t[lado] = std::atof(linha.c_str() + linha.find('\t') + 1);
+        tempos[lado].push_back(t[lado]);
+        if (lado == 0) {
+          double n = 0;
+          std::ifstream(projeto + ".linhas") >> n;
+          contagens.push_back(n);
+        }
+      }
+      diferencas.push_back(t[0] - t[1]);
+    }
+    for (const char* fim : {"", ".n", ".linhas"}) platform::DeleteFile(projeto + fim);
+    com[k] = mediana(tempos[0]);
+    sem[k] = mediana(tempos[1]);
+    parte[k] = mediana(diferencas);
+    linhas[k] = mediana(contagens);
+  }
+  std::printf(
+      "Box's project run with a chart of the optimiser's current points and without it, %d and %d generations\n"
+      "(processor time of the run, medians of %d alternating pairs; the ratio near 10 is linear, near 100 quadratic):\n",
+      geracoes[0], geracoes[1], pares);
+  auto linha = [](const char* nome, double a, double b, const char* unidade) {
+    std::printf("  %-44s %11.1f %s %11.1f %s  ratio %5.1f\n", nome, a, unidade, b, unidade, b / std::max(a, 1e-9));
+  };
+  linha("the run with the chart", com[0] * 1000, com[1] * 1000, "ms");
+  linha("the run without it", sem[0] * 1000, sem[1] * 1000, "ms");
+  linha("the chart's share (each pair's difference)", parte[0] * 1000, parte[1] * 1000, "ms");
+  std::printf("  %-44s %11.0f    %11.0f     ratio %5.1f\n", "rows the chart engine went through", linhas[0], linhas[1],
+              linhas[1] / std::max(linhas[0], 1.0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -332,6 +397,10 @@ int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "visores") == 0)
     return VisoresNoWorkbench(argv[2], argv[3], argc > 4 ? argv[4] : "");
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (argc >= 2 && std::strcmp(argv[1], "grafico") == 0) {
+    ParteDoGrafico(std::filesystem::read_symlink("/proc/self/exe").c_str());
+    return 0;
+  }
   const std::string orvalis = std::string(ORV_DIST_DIR) + "/orvalis";
   Inicio("orvalis --exit-when-ready (start to a usable main window, every plug-in loaded)",
          {orvalis, "--exit-when-ready"});
@@ -339,5 +408,6 @@ int main(int argc, char** argv) {
          {orvalis, "--exit-when-ready", kProjetoBox});
   ExecucaoBox();
   Visores(std::filesystem::read_symlink("/proc/self/exe").c_str());
+  ParteDoGrafico(std::filesystem::read_symlink("/proc/self/exe").c_str());
   return 0;
 }
