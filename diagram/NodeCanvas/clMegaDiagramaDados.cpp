@@ -227,9 +227,14 @@ void TMegaDiagrama::LerPropriedades(const TVetorStr& pTexto, int nPrimeiro) {
   if (!alinhados) {
     PreencherComPadroes(nPrimeiro);
     if (novos > 0 || itens.Length() > 0)
-      Alertar("As propriedades lidas não correspondem aos itens do fluxograma; os itens ficam com os valores "
-              "padrão.",
-              "Fluxograma");
+      Alertar(Traduzir({"As propriedades lidas não correspondem aos itens do fluxograma; os itens ficam com os "
+                        "valores padrão.",
+                        "Les propriétés lues ne correspondent pas aux éléments de l'organigramme ; les éléments "
+                        "gardent les valeurs par défaut.",
+                        "The properties read do not match the flowchart's items; the items keep their default "
+                        "values."},
+                       Idioma),
+              Traduzir({"Fluxograma", "Organigramme", "Flowchart"}, Idioma));
     return;
   }
   for (int k = 0; k < novos; ++k) ControlesAdv.Item[nPrimeiro + k] = std::move(itens[k]);

@@ -125,6 +125,7 @@ TEST_F(NodeCanvasPropriedades, BadAddressesAndMissingRowsChangeNothing) {
   EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
+// The warning speaks the diagram's language.
 TEST_F(NodeCanvasPropriedades, ATextWhoseValuesDoNotLineUpKeepsTheTemplatesAfterOneWarning) {
   Adicionar("Todos");
   Adicionar("Grafico", 300, 100);
@@ -142,11 +143,28 @@ TEST_F(NodeCanvasPropriedades, ATextWhoseValuesDoNotLineUpKeepsTheTemplatesAfter
   const TSetupGlobal store = d->GetDadosControles();
   AdicionarStrToVetorStr(umItem, "1");
   for (const std::string& l : store.Item[0].ExportToVetorStr()) AdicionarStrToVetorStr(umItem, l);
-  for (const TVetorStr& t : {ate(marca), umItem}) {
+  const struct {
+    TVetorStr texto;
+    int idioma;
+    const char* titulo;
+    const char* aviso;
+  } casos[] = {
+      {ate(marca), 1, "Fluxograma",
+       "As propriedades lidas não correspondem aos itens do fluxograma; os itens ficam com os valores padrão."},
+      {umItem, 2, "Organigramme",
+       "Les propriétés lues ne correspondent pas aux éléments de l'organigramme ; les éléments gardent les valeurs "
+       "par défaut."},
+      {umItem, 3, "Flowchart", "The properties read do not match the flowchart's items; the items keep their default values."},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.idioma);
+    d->SetaIdioma(caso.idioma);
     d->LimparConteudo();
     testsupport::Alerts().Expect();
-    d->TextoToFluxo(t);
+    d->TextoToFluxo(caso.texto);
     ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    EXPECT_EQ(testsupport::Alerts().Shown()[0].caption, caso.titulo);
+    EXPECT_EQ(testsupport::Alerts().Shown()[0].text, caso.aviso);
     testsupport::Alerts().Clear();
     EXPECT_EQ(d->ContaControles(), 2);
     EXPECT_EQ(d->GetDadosControles().GetTotalItens(), 2);
