@@ -131,6 +131,8 @@ void TFluxograma::AplicarCores() {
 void TFluxograma::SetaIdioma(int nIdioma) {
   TControleBase::SetaIdioma(nIdioma);
   Mosaico->DllMosaico->SetaIdioma(nIdioma);
+  // The layout object stores only the number and does not pass it to its panes.
+  WorkStation->SetaIdioma(nIdioma);
 }
 
 void TFluxograma::ConfiguraCores(platform::TColor pCorFundo, platform::TColor pCorBorda) {

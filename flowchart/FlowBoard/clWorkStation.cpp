@@ -110,6 +110,9 @@ void TWorkStation::LigarEventosDiagrama(TintDiagrama& d) {
 void TWorkStation::SetaIdioma(int nIdioma) {
   TControleBase::SetaIdioma(nIdioma);
   Mosaico->DllMosaico->SetaIdioma(nIdioma);
+  // The layout object does not pass the language to its panes: the diagram gets it here, in
+  // which its own messages are written.
+  if (TintDiagrama* d = Diagrama()) d->SetaIdioma(nIdioma);
 }
 
 void TWorkStation::ConfiguraVisual(platform::TColor pCorBase) {

@@ -169,6 +169,9 @@ void TInterfaceCentral::SetaIdioma(int nIdioma) {
   Editor().SetaIdioma(nIdioma);
   if (InterfaceResultados) InterfaceResultados->SetaIdioma(nIdioma);
   Fluxograma().SetaIdioma(nIdioma);
+  // The plug-in object only stores the number in the tab set; its translation step passes it on
+  // to the flowchart and its diagram, whose messages and model check speak it.
+  Fluxograma().TraduzirFluxograma();
 }
 
 TVetorStr TInterfaceCentral::ProcessaComando(const TMatrizStr& pComando) {

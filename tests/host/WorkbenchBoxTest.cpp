@@ -87,6 +87,18 @@ class WorkbenchBox : public workbenchteste::WorkbenchTeste {
       }
     return verdes;
   }
+  // The lower bar's flag, then the language's row in its menu (Brasil, Franca, EUA).
+  void TrocarIdioma(int pIdioma) {
+    platform::SimulateClick(Janela(), 10, Janela().ClientHeight() - 11);
+    testsupport::ProcessEventsFor(50);
+    auto* menu = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(Janela(), "paTrocarIdioma"));
+    ASSERT_TRUE(menu && menu->Visible());
+    const int y = menu->Height() * (2 * pIdioma - 1) / 6;
+    platform::SimulateMouseMove(*menu, 40, y);
+    platform::SimulateClick(*menu, 40, y);
+    testsupport::ProcessEventsFor(50);
+    ASSERT_EQ(platform::InterfaceLanguage(), pIdioma);
+  }
   // Box's solver given a formula the host's check refuses (a minus sign before a name).
   void FormulaQueNaoRoda() {
     Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
@@ -669,7 +681,9 @@ TEST_F(WorkbenchBox, AProjectWhoseHistoryLostAColumnsIDOpensWithOneWarningAndIts
 
 // A project file whose flowchart holds a link its tools cannot have (the plan's out port edited to
 // 9, as a hand edit or a disk fault leaves it): the project opens without that link, and one box
-// names it, since the next save loses it. Before, it was left out without a word.
+// names it, since the next save loses it, in the language the workbench was switched to. Before,
+// the link was left out without a word; then the box spoke Portuguese in every language, since the
+// language never reached the flowchart's diagram.
 TEST_F(WorkbenchBox, AProjectWithALinkItsToolsRefuseOpensWithOneWarningNamingIt) {
   const std::string box = Conteudo(projeto);
   // The first link: node 3 (the plan) from its right port to node 2's left port.
@@ -682,22 +696,34 @@ TEST_F(WorkbenchBox, AProjectWithALinkItsToolsRefuseOpensWithOneWarningNamingIt)
   std::string semLigacao = box;
   semLigacao.replace(pos, ligacoes.size(), "\n14\n");
 
-  testsupport::Alerts().Clear();
-  testsupport::Alerts().Expect(platform::mrOk);
-  Abrir(danificado);
-  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
-  EXPECT_EQ(testsupport::Alerts().Shown()[0].caption, "Ligações descartadas");
-  EXPECT_NE(testsupport::Alerts().Shown()[0].text.find("de \"PlanLowDisc\" (porta 9) para \"MBA\" (porta 4)"),
-            std::string::npos)
-      << testsupport::Alerts().Shown()[0].text;
-  EXPECT_EQ(Area().Estado().arquivo, danificado);
-  EXPECT_FALSE(Area().Estado().modificado);
-  // The project is the file without that link, and so it is saved.
-  const std::string salvo = dir.Path() + "salvo.orv";
-  testsupport::Dialogs().ExpectFile(salvo);
-  Desk().ProcessaComando(TMatrizStr{{"SalvarAsProjeto"}});
-  EXPECT_EQ(testsupport::Alerts().Shown().size(), 1u);
-  EXPECT_TRUE(Conteudo(salvo) == semLigacao) << "the saved project differs from the file without the link";
+  const struct {
+    int idioma;
+    const char* titulo;
+    const char* ligacao;
+  } casos[] = {
+      {platform::kLanguageEnglish, "Links dropped", "from \"PlanLowDisc\" (port 9) to \"MBA\" (port 4)"},
+      {platform::kLanguageFrench, "Liaisons écartées", "de \"PlanLowDisc\" (port 9) vers \"MBA\" (port 4)"},
+      {platform::kLanguagePortuguese, "Ligações descartadas", "de \"PlanLowDisc\" (porta 9) para \"MBA\" (porta 4)"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.idioma);
+    ASSERT_NO_FATAL_FAILURE(TrocarIdioma(caso.idioma));
+    testsupport::Alerts().Clear();
+    testsupport::Alerts().Expect(platform::mrOk);
+    Abrir(danificado);
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    EXPECT_EQ(testsupport::Alerts().Shown()[0].caption, caso.titulo);
+    EXPECT_NE(testsupport::Alerts().Shown()[0].text.find(caso.ligacao), std::string::npos)
+        << testsupport::Alerts().Shown()[0].text;
+    EXPECT_EQ(Area().Estado().arquivo, danificado);
+    EXPECT_FALSE(Area().Estado().modificado);
+    // The project is the file without that link, and so it is saved.
+    const std::string salvo = dir.Path() + "salvo-" + std::to_string(caso.idioma) + ".orv";
+    testsupport::Dialogs().ExpectFile(salvo);
+    Desk().ProcessaComando(TMatrizStr{{"SalvarAsProjeto"}});
+    EXPECT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    EXPECT_TRUE(Conteudo(salvo) == semLigacao) << "the saved project differs from the file without the link";
+  }
 }
 
 // A project opened with the history of a finished run has no stopped run to resume: the command
@@ -929,16 +955,7 @@ TEST_F(WorkbenchBox, EachLanguageShowsTheHostsAndThePlatformsBoxesInThatLanguage
   ASSERT_TRUE(Area().Estado().aberto);
   for (const TTextosIdioma& idioma : kIdiomas) {
     SCOPED_TRACE(idioma.idioma);
-    // The lower bar's flag, then the language's row in its menu (Brasil, Franca, EUA).
-    platform::SimulateClick(Janela(), 10, Janela().ClientHeight() - 11);
-    testsupport::ProcessEventsFor(50);
-    auto* menu = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(Janela(), "paTrocarIdioma"));
-    ASSERT_TRUE(menu && menu->Visible());
-    const int y = menu->Height() * (2 * idioma.idioma - 1) / 6;
-    platform::SimulateMouseMove(*menu, 40, y);
-    platform::SimulateClick(*menu, 40, y);
-    testsupport::ProcessEventsFor(50);
-    ASSERT_EQ(platform::InterfaceLanguage(), idioma.idioma);
+    ASSERT_NO_FATAL_FAILURE(TrocarIdioma(idioma.idioma));
     if (idioma.idioma == 2) Foto("language-fr");
 
     // The upper menu: a press on the middle of the fourth title, where this language's titles put

@@ -68,7 +68,6 @@ TMegaFluxograma::~TMegaFluxograma() {
 
 void TMegaFluxograma::SetaIdioma(int nIdioma) {
   TClasseBase::SetaIdioma(nIdioma);
-  for (TFluxogramaWithErroCheck* f : Fluxogramas) f->SetaIdioma(nIdioma);
   TraduzirFluxograma();
 }
 
@@ -111,6 +110,8 @@ void TMegaFluxograma::AdicionarAba(S pID, S pTexto) {
   Fluxogramas.push_back(f);
   LigarEventos(*f);
   f->ID = pID;
+  // A tab made after the language was set speaks it too.
+  f->SetaIdioma(Idioma);
   BarraAbas->DllBarraAbas->AdicionarAba(pID, pTexto, &Fluxogramas.back(), caControle);
 }
 
@@ -190,7 +191,11 @@ void TMegaFluxograma::DesativarChecagemErro() {
   for (TFluxogramaWithErroCheck* f : Fluxogramas) f->DesativarChecagemErro();
 }
 
+// The client sets the language through the plug-in object, which stores only the number here;
+// this passes it on to every tab's flowchart (down to its diagram) and gives the tab its caption
+// again.
 void TMegaFluxograma::TraduzirFluxograma() {
+  for (TFluxogramaWithErroCheck* f : Fluxogramas) f->SetaIdioma(Idioma);
   if (BarraAbas->DllBarraAbas->ExisteAba(kAbaEntrada))
     BarraAbas->DllBarraAbas->ModificarAba(kAbaEntrada, GetTextoPorIdioma(kTextoAbaEntrada));
   VerificarFluxograma(kAbaEntrada);

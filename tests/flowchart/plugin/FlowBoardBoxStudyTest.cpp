@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "tests/flowchart/plugin/FlowBoardCliente.h"
 #include "tests/host/ProgramaOrvalis.h"
+#include "tests/support/AlertResponder.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -85,6 +86,50 @@ TEST_F(FlowBoardBoxStudy, ADrawnBoxStudyPassesTheCheckAndRunsToItsOptimum) {
   EXPECT_NEAR(otimo["x1"], 3, 1e-3) << csv;
   EXPECT_NEAR(otimo["x2"], 1.732, 1e-3) << csv;
   EXPECT_NEAR(otimo["f (objective)"], 1, 1e-3) << csv;
+}
+
+// The client sets the language through the plug-in object, which stores the number in the tab
+// set, and asks the tab set to translate itself; a tab made later takes the language it finds.
+// Either way the diagram speaks it: box's block with its first link's out port edited to 9 is
+// read with one box in that language. Before, the diagram stayed in Portuguese.
+TEST_F(FlowBoardBoxStudy, TheDiagramSpeaksTheLanguageTheClientSets) {
+  std::string projeto;
+  platform::ReadFile(std::string(ORV_SOURCE_DIR) + "/examples/box.orv", projeto);
+  const std::string fim = "</Fluxograma = Entrada>";
+  ASSERT_EQ(projeto.rfind("<Fluxograma = Entrada>\n", 0), 0u);
+  std::string bloco = projeto.substr(0, projeto.find(fim) + fim.size());
+  // The first link: node 3 (the plan) from its right port to node 2's left port.
+  const std::string ligacao = "\n15\n3\n2\n2\n4\n";
+  ASSERT_NE(bloco.find(ligacao), std::string::npos);
+  bloco.replace(bloco.find(ligacao), ligacao.size(), "\n15\n3\n2\n9\n4\n");
+  const TVetorStr texto = SepararCampos(bloco, "\n");
+
+  const struct {
+    int idioma;
+    bool antesDasFerramentas;  // set before the tab is made, else after and then translated
+    const char* titulo;
+  } casos[] = {
+      {3, false, "Links dropped"},
+      {2, true, "Liaisons écartées"},
+      {3, true, "Links dropped"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.idioma) + (caso.antesDasFerramentas ? " before" : " after"));
+    TFluxogramaDll outro(form.get(), 0, 0, 1000, 640);
+    TintFluxograma& f = *outro.DllFluxograma;
+    if (caso.antesDasFerramentas) f.SetaIdioma(caso.idioma);
+    flowboardteste::PrepararComoMainDesk(f);
+    if (!caso.antesDasFerramentas) {
+      f.SetaIdioma(caso.idioma);
+      f.TraduzirFluxograma();
+    }
+    testsupport::Alerts().Clear();
+    testsupport::Alerts().Expect();
+    f.ImportarFluxograma(texto);
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    EXPECT_EQ(testsupport::Alerts().Shown()[0].caption, caso.titulo) << testsupport::Alerts().Shown()[0].text;
+    testsupport::Alerts().Clear();
+  }
 }
 
 }  // namespace
