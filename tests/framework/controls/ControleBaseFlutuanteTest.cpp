@@ -80,12 +80,12 @@ TEST_F(ControleBaseFlutuante, OnCanHideKeepsItOpenAndIsAskedAtEveryTick) {
     return pode;
   };
   popup->Mostrar();
-  testsupport::ProcessEventsFor(kEspera);
+  // Waits for the ticks rather than for a fixed time: on a loaded machine the timer can fall
+  // behind, and a fixed wait then sees a single tick.
+  EXPECT_TRUE(testsupport::ProcessEventsUntil([&] { return perguntas >= 2; }));
   EXPECT_TRUE(popup->Visivel());
-  EXPECT_GE(perguntas, 2);
   pode = true;
-  testsupport::ProcessEventsFor(kEspera);
-  EXPECT_FALSE(popup->Visivel());
+  EXPECT_TRUE(testsupport::ProcessEventsUntil([&] { return !popup->Visivel(); }));
 }
 
 TEST_F(ControleBaseFlutuante, TheMouseOverThePopupKeepsItOpen) {
