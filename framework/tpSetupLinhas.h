@@ -21,13 +21,19 @@ class TFonteLinhas {
 };
 
 // How far a store's text went: the count of items its count line announces (a negative count
-// as 0), and the last line its items took (-1 when it took none). The reader is lenient, as
-// ImportFromVetorStr is: a text that ends early gives the items it holds, and lines after the
-// last item announced are not read. A caller that must have the whole store compares these.
+// as 0), the last line its items took (-1 when it took none), and, when the text ended inside
+// the last item read, the line where its unfinished part begins (-1 when that item is whole; see
+// ImportarItem). The reader is lenient, as ImportFromVetorStr is: a text that ends early gives
+// the items it holds, an item cut short keeps what was read of it, and lines after the last
+// item announced are not read. A caller that must have the whole store compares these. A brace
+// line missing or left over leaves a block open to the end of the text, so it shows here too.
 struct TExtensaoSetup {
   int anunciados = 0;
   int ultimaLinha = -1;
+  int inacabado = -1;
 };
 
 // TSetupGlobal::ImportFromVetorStr(lines, -1) reading from the source instead of a list.
 TExtensaoSetup ImportarSetupDeLinhas(TSetupGlobal& pSetup, TFonteLinhas& pLinhas);
+// TSetupGlobal::ImportFromVetorStr(pTexto, nLinha), telling how far the text went.
+TExtensaoSetup ImportarSetupDeVetor(TSetupGlobal& pSetup, const TVetorStr& pTexto, int nLinha);

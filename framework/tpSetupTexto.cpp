@@ -188,31 +188,39 @@ bool LerPropriedade(LeitorLinhas& leitor, TPropriedade& p, const TPropriedade* p
 }
 
 // Reads an item from the line after the cursor; pModelo(ID) gives the earlier item of the same
-// kind, or nullptr.
+// kind, or nullptr. Returns -1 when the item was read whole; when the text ended before it was,
+// the line where its unfinished part begins: the ID line of the property the end cut short, or
+// the item's own ID line when no property was under way. A property whose reading ran to the end
+// of the text is most often one left open by a brace line missing or left over, so its ID line
+// is where the damage is.
 template <class Modelo>
-void ImportarItem(LeitorLinhas& leitor, TSetupItem& item, Modelo&& pModelo) {
+int ImportarItem(LeitorLinhas& leitor, TSetupItem& item, Modelo&& pModelo) {
   std::string linha;
-  if (!leitor.Proxima(item.ID)) return;
-  if (!leitor.Proxima(linha)) return;
+  const int inicio = leitor.Cursor() + 1;
+  if (!leitor.Proxima(item.ID)) return inicio;
+  if (!leitor.Proxima(linha)) return inicio;
   int contagem = LerContagem(linha, leitor.Restantes());
+  const bool cortada = contagem < LerContagemAnunciada(linha);  // more properties announced than lines left
   const TSetupItem* modelo = pModelo(item.ID);
   const int reusadas = item.Propriedade.Length();
   item.Propriedade.SetLength(contagem);
   for (int i = 0; i < contagem; ++i) {
     if (!leitor.TemProxima()) {
       item.Propriedade.SetLength(i);  // the text ended: only what was read stays
-      break;
+      return inicio;
     }
     // A property is read where it stays; one the item had before is emptied first, so that it is
     // overwritten completely.
     TPropriedade& p = item.Propriedade[i];
     if (i < reusadas) p = TPropriedade();
+    const int inicioPropriedade = leitor.Cursor() + 1;
     bool completa = LerPropriedade(leitor, p, modelo && i < modelo->Propriedade.Length() ? &modelo->Propriedade[i] : nullptr);
     if (!completa) {
       item.Propriedade.SetLength(i + 1);
-      break;
+      return inicioPropriedade;
     }
   }
+  return cortada ? inicio : -1;
 }
 
 void ImportarItem(LeitorLinhas& leitor, TSetupItem& item) {
@@ -220,16 +228,16 @@ void ImportarItem(LeitorLinhas& leitor, TSetupItem& item) {
 }
 
 // Reads a store: comment lines ("//"), the count of items, the items. Each item takes the
-// defaults and options it shares with the last item of its kind read before it. Returns the count
-// of items that the count line announces.
-int ImportarStore(LeitorLinhas& leitor, TSetupGlobal& store) {
+// defaults and options it shares with the last item of its kind read before it. Tells the count
+// of items that the count line announces and where the last item read was left unfinished.
+void ImportarStore(LeitorLinhas& leitor, TSetupGlobal& store, TExtensaoSetup& extensao) {
   while (leitor.TemProxima() && leitor.Espiar().starts_with("//")) {
     std::string comentario;
     leitor.ProximaCrua(comentario);
   }
   std::string linha;
-  if (!leitor.ProximaCrua(linha)) return 0;
-  const int anunciados = LerContagemAnunciada(linha);
+  if (!leitor.ProximaCrua(linha)) return;
+  extensao.anunciados = LerContagemAnunciada(linha);
   int contagem = LerContagem(linha, leitor.Restantes());
   store.Item.SetLength(contagem);  // items beyond the count are dropped, the others reused
   std::unordered_map<std::string, int> ultimoDoTipo;
@@ -238,13 +246,12 @@ int ImportarStore(LeitorLinhas& leitor, TSetupGlobal& store) {
       store.Item.SetLength(i);
       break;
     }
-    ImportarItem(leitor, store.Item[i], [&](const std::string& id) -> const TSetupItem* {
+    extensao.inacabado = ImportarItem(leitor, store.Item[i], [&](const std::string& id) -> const TSetupItem* {
       auto [posicao, novo] = ultimoDoTipo.try_emplace(id, i);
       const int anterior = std::exchange(posicao->second, i);
       return novo ? nullptr : &store.Item[anterior];
     });
   }
-  return anunciados;
 }
 
 }  // namespace
@@ -283,16 +290,25 @@ TVetorStr TSetupGlobal::ExportFormatadoToVetorStr() const {
   return texto;
 }
 
-void TSetupGlobal::ImportFromVetorStr(const TVetorStr& pTexto, int nLinha) {
-  FonteVetor fonte(pTexto);
-  LeitorLinhas leitor(fonte, nLinha);
-  ImportarStore(leitor, *this);
-}
+void TSetupGlobal::ImportFromVetorStr(const TVetorStr& pTexto, int nLinha) { ImportarSetupDeVetor(*this, pTexto, nLinha); }
 
-TExtensaoSetup ImportarSetupDeLinhas(TSetupGlobal& pSetup, TFonteLinhas& pLinhas) {
-  LeitorLinhas leitor(pLinhas, -1);
+namespace {
+
+TExtensaoSetup ImportarSetup(TSetupGlobal& pSetup, TFonteLinhas& pLinhas, int nLinha) {
+  LeitorLinhas leitor(pLinhas, nLinha);
   TExtensaoSetup extensao;
-  extensao.anunciados = ImportarStore(leitor, pSetup);
+  ImportarStore(leitor, pSetup, extensao);
   extensao.ultimaLinha = leitor.Cursor();
   return extensao;
+}
+
+}  // namespace
+
+TExtensaoSetup ImportarSetupDeLinhas(TSetupGlobal& pSetup, TFonteLinhas& pLinhas) {
+  return ImportarSetup(pSetup, pLinhas, -1);
+}
+
+TExtensaoSetup ImportarSetupDeVetor(TSetupGlobal& pSetup, const TVetorStr& pTexto, int nLinha) {
+  FonteVetor fonte(pTexto);
+  return ImportarSetup(pSetup, fonte, nLinha);
 }

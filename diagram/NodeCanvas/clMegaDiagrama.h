@@ -214,6 +214,7 @@ class TMegaDiagrama : public TControleBase {
   // TextoToFluxo), their tools' templates otherwise.
   void LerPropriedades(const TVetorStr& pTexto, int nPrimeiro);
   void AvisarLigacoesRecusadas() const;
+  void AvisarPropriedadesIncompletas(int nItem) const;
   void PreencherComPadroes(int nPrimeiro);
   // While a text is read, a node added gets its ID only: the text's settings replace it.
   bool fLendoTexto = false;

@@ -6,6 +6,7 @@
 #include "framework/NumeroSalvo.h"
 #include "framework/TextoIdiomas.h"
 #include "framework/clRegional.h"
+#include "framework/tpSetupLinhas.h"
 #include "framework/unitJanelas.h"
 
 namespace NodeCanvas {
@@ -216,12 +217,17 @@ void TMegaDiagrama::LerPropriedades(const TVetorStr& pTexto, int nPrimeiro) {
     if (pTexto[i] == kMarcaPropriedades) marca = i;
   const int novos = ControlesAdv.Item.Length() - nPrimeiro;
   TSetupGlobal lido;
-  if (marca >= 0) lido.ImportFromVetorStr(pTexto, marca);
+  TExtensaoSetup extensao;
+  if (marca >= 0) extensao = ImportarSetupDeVetor(lido, pTexto, marca);
   // The reader skips a node of a tool that is not registered; its item goes with it. The items
   // read are this function's own, so they are moved into the store rather than copied.
   TVetorSetupItem itens;
+  int inacabado = -1;  // among itens, the one the end of the text cut short
   for (int k = 0; k < lido.Item.Length(); ++k)
-    if (Diagrama->ProcurarTipo(lido.Item[k].ID, false) >= 0) itens.Append(std::move(lido.Item[k]));
+    if (Diagrama->ProcurarTipo(lido.Item[k].ID, false) >= 0) {
+      if (extensao.inacabado >= 0 && k == lido.Item.Length() - 1) inacabado = itens.Length();
+      itens.Append(std::move(lido.Item[k]));
+    }
   bool alinhados = marca >= 0 && itens.Length() == novos;
   for (int k = 0; alinhados && k < novos; ++k) alinhados = itens[k].ID == ControlesAdv.Item[nPrimeiro + k].ID;
   if (!alinhados) {
@@ -238,6 +244,28 @@ void TMegaDiagrama::LerPropriedades(const TVetorStr& pTexto, int nPrimeiro) {
     return;
   }
   for (int k = 0; k < novos; ++k) ControlesAdv.Item[nPrimeiro + k] = std::move(itens[k]);
+  if (inacabado >= 0) AvisarPropriedadesIncompletas(nPrimeiro + inacabado);
+}
+
+// The text ended inside a node's settings (a brace line missing or left over leaves a block open
+// to the end, and the lines after it are read as that block): the node keeps what was read, which
+// may lack settings or hold them moved into another, and the next save writes it so. Told once,
+// by the node's label.
+void TMegaDiagrama::AvisarPropriedadesIncompletas(int nItem) const {
+  std::string nome = ValorSilencioso(nItem, "Descricao");
+  if (nome.empty()) nome = GetID(nItem);
+  const TTextoIdiomas texto = {
+      "As propriedades de \"%1\" lidas do projeto estão incompletas: o texto termina antes de fechá-las (o "
+      "arquivo pode estar cortado, ou falta ou sobra uma linha com uma chave). O item fica com o que foi lido, "
+      "e o projeto salvo terá só isso.",
+      "Les propriétés de « %1 » lues dans le projet sont incomplètes : le texte se termine avant de les fermer "
+      "(le fichier est peut-être coupé, ou une ligne d'accolade manque ou est en trop). L'élément garde ce qui "
+      "a été lu, et le projet enregistré n'aura que cela.",
+      "The properties of \"%1\" read from the project are incomplete: the text ends before they are closed (the "
+      "file may be cut short, or a brace line is missing or left over). The item keeps what was read, and the "
+      "saved project will have only that."};
+  Alertar(Traduzir(texto, Idioma, {nome}),
+          Traduzir({"Propriedades incompletas", "Propriétés incomplètes", "Incomplete properties"}, Idioma));
 }
 
 // Undo.

@@ -236,6 +236,14 @@ TSetupGlobal LerEstudo(const std::string& pArquivo) {
     throw EEstudoInvalido("the study file " + pArquivo + " is not a study: it ends after " +
                           std::to_string(estudo.GetTotalItens()) + " of the " + anunciados +
                           " elements its count announces (the file may be cut short)");
+  // The text ended inside the last element: a file cut inside it, or a brace line missing or left
+  // over (which leaves a block open to the end), would otherwise run with what was read of it, a
+  // value cut short included.
+  if (extensao.inacabado >= 0)
+    throw EEstudoInvalido("the study file " + pArquivo + " is not a study: it ends inside element " +
+                          std::to_string(estudo.GetTotalItens()) + ", whose text from line " +
+                          std::to_string(extensao.inacabado + 1) +
+                          " on is not complete (the file may be cut short, or a brace line is missing or left over)");
   if (apos >= 0)
     throw EEstudoInvalido("the study file " + pArquivo + " is not a study: line " + std::to_string(apos + 1) +
                           " holds text after the last of the " + anunciados + " elements its count announces");

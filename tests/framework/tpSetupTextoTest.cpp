@@ -110,6 +110,69 @@ TEST(SettingsText, TruncatedOrDamagedTextStopsAtTheEnd) {
   EXPECT_EQ(item.ID, "A");  // what was read before the error stays
 }
 
+// A brace line missing or left over leaves a block open to the end of the text, and the reader,
+// lenient, keeps what it read: a "}" where a property was expected is read as that property's ID,
+// and the next property's lines, balanced, all go into its default. The reader tells the line
+// where the item left unfinished begins, so that a caller can refuse or report the damage; a
+// value written over two lines is a whole item and is read as it stands.
+TEST(SettingsText, ATextThatEndsInsideAnItemTellsWhereItsUnfinishedPartBegins) {
+  TSetupItem item;
+  item.ID = "A";
+  item.AdicionarPropriedade("x", "X", V({"1"}), itReal);
+  item.AdicionarPropriedade("y", "Y", V({"3"}), itInteiro);
+  item.SetPropriedadeValor("y", V({"4"}));
+  TSetupGlobal store;
+  store.AdicionarItem(item);
+  store.AdicionarItem(item);
+  const TVetorStr texto = store.ExportToVetorStr();
+  // The second item starts at line 27: its ID, its count, "x" at 29, "y" at 41 (value "4" at 51).
+  ASSERT_EQ(texto.Length(), 53);
+  ASSERT_EQ(texto[29], "x");
+  ASSERT_EQ(texto[41], "y");
+  ASSERT_EQ(texto[51], "4");
+  auto editado = [&](int linha, int apagar, std::initializer_list<std::string> inserir) {
+    TVetorStr t;
+    for (int i = 0; i < texto.Length(); ++i) {
+      if (i == linha)
+        for (const std::string& l : inserir) t.Append(l);
+      if (i < linha || i >= linha + apagar) t.Append(texto[i]);
+    }
+    return t;
+  };
+  struct Caso { const char* nome; TVetorStr linhas; int itens, inacabado, propriedadesDoUltimo; };
+  const Caso casos[] = {
+      {"whole", texto, 2, -1, 2},
+      {"a value over two lines", editado(51, 1, {"4", "0"}), 2, -1, 2},
+      {"a stray } before the last item's y", editado(41, 0, {"}"}), 2, 41, 2},
+      {"a } left over in the last item's value of x", editado(39, 0, {"}"}), 2, 40, 2},
+      {"a stray } in the first item", editado(15, 0, {"}"}), 1, 15, 2},
+      {"the } closing the last value missing", editado(52, 1, {}), 2, 41, 2},
+      {"cut after the last value's {", editado(51, 2, {}), 2, 41, 2},
+      {"cut after the last item's count", editado(29, 24, {}), 2, 27, 0},
+  };
+  for (const Caso& c : casos) {
+    TSetupGlobal lido;
+    const TExtensaoSetup extensao = ImportarSetupDeVetor(lido, c.linhas, -1);
+    EXPECT_EQ(lido.GetTotalItens(), c.itens) << c.nome;
+    EXPECT_EQ(extensao.anunciados, 2) << c.nome;
+    EXPECT_EQ(extensao.inacabado, c.inacabado) << c.nome;
+    ASSERT_GT(lido.GetTotalItens(), 0) << c.nome;
+    EXPECT_EQ(lido.Item[lido.GetTotalItens() - 1].GetNumeroPropriedades(), c.propriedadesDoUltimo) << c.nome;
+    // ImportFromVetorStr reads the same store, after a marker line as well.
+    TSetupGlobal direto, aposMarca;
+    direto.ImportFromVetorStr(c.linhas, -1);
+    EXPECT_TRUE(CompararSetupGlobal(direto, lido)) << c.nome;
+    TVetorStr comMarca = c.linhas;
+    comMarca.Insert(0, "<<marca>>");
+    EXPECT_EQ(ImportarSetupDeVetor(aposMarca, comMarca, 0).inacabado, c.inacabado < 0 ? -1 : c.inacabado + 1) << c.nome;
+    EXPECT_TRUE(CompararSetupGlobal(aposMarca, lido)) << c.nome;
+  }
+  // The item's value "4" over two lines is read as its lines.
+  TSetupGlobal duasLinhas;
+  duasLinhas.ImportFromVetorStr(casos[1].linhas, -1);
+  EXPECT_EQ(Lines(duasLinhas.Item[1].GetPropriedadeValor("y")), (std::vector<std::string>{"4", "0"}));
+}
+
 // A study repeats its tools' defaults and options in every element: items of one kind read from
 // a text share the blocks of the ones they repeat, and never their values, which are written line
 // by line.
@@ -170,9 +233,9 @@ TEST(SettingsText, AStoreReadLineByLineIsTheStoreReadFromItsLines) {
   for (int i = 0; i < 12; ++i) cortado.Append(completo[i]);
   // With the count its line announces and the last line the items took, which tell a caller
   // that the text ended early (the cut text announces 2 items and holds 1 whole).
-  struct Caso { TVetorStr linhas; int anunciados, ultimaLinha; };
-  const Caso casos[] = {{completo, 2, completo.Length() - 1}, {cortado, 2, 11}, {V({"0"}), 0, 0},
-                        {V({"// only a comment"}), 0, 0}, {TVetorStr(), 0, -1}};
+  struct Caso { TVetorStr linhas; int anunciados, ultimaLinha, inacabado; };
+  const Caso casos[] = {{completo, 2, completo.Length() - 1, -1}, {cortado, 2, 11, 4}, {V({"0"}), 0, 0, -1},
+                        {V({"// only a comment"}), 0, 0, -1}, {TVetorStr(), 0, -1, -1}};
   for (const Caso& c : casos) {
     TSetupGlobal daLista, daFonte;
     daLista.ImportFromVetorStr(c.linhas, -1);
@@ -181,6 +244,7 @@ TEST(SettingsText, AStoreReadLineByLineIsTheStoreReadFromItsLines) {
     EXPECT_TRUE(CompararSetupGlobal(daFonte, daLista)) << c.linhas.Length() << " lines";
     EXPECT_EQ(extensao.anunciados, c.anunciados) << c.linhas.Length() << " lines";
     EXPECT_EQ(extensao.ultimaLinha, c.ultimaLinha) << c.linhas.Length() << " lines";
+    EXPECT_EQ(extensao.inacabado, c.inacabado) << c.linhas.Length() << " lines";
   }
   Fonte errada(V({"x"}));
   TSetupGlobal store2;

@@ -413,8 +413,8 @@ TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHold
 
 // The count of elements and the elements a study file holds must agree: a file cut at the end of
 // an element, or one whose count is short of its elements, ran as a smaller study and reported
-// success (an analysis without the objective that the file holds last). Blank lines after the
-// last element are no element.
+// success (an analysis without the objective that the file holds last); so did one that ends
+// inside its last element. Blank lines after the last element are no element.
 TEST(OrvalisCli, AStudyWhoseCountAndElementsDisagreeIsRefused) {
   std::string estudo;
   ASSERT_TRUE(platform::ReadFile(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study", estudo));
@@ -423,6 +423,13 @@ TEST(OrvalisCli, AStudyWhoseCountAndElementsDisagreeIsRefused) {
   ASSERT_NE(contagem, 0u);
   ASSERT_NE(ultimo, 0u);
   const int linhaUltimo = std::count(estudo.begin(), estudo.begin() + static_cast<long>(ultimo), '\n') + 1;
+  // The last setting of the last element (the objective's sense, "Minimizar") and its ID's line.
+  const std::size_t sinal = estudo.rfind("\nSinal\r\nSinal\r\n") + 1, minimizar = estudo.rfind("Minimizar\r\n}");
+  ASSERT_NE(sinal, 0u);
+  ASSERT_NE(minimizar, std::string::npos);
+  const std::string linhaSinal = std::to_string(std::count(estudo.begin(), estudo.begin() + static_cast<long>(sinal), '\n') + 1);
+  const std::string inacabado = "it ends inside element 7, whose text from line " + linhaSinal +
+                                " on is not complete (the file may be cut short, or a brace line is missing or left over)";
   auto trocar = [&](std::size_t onde, std::size_t quanto, const std::string& por) {
     std::string texto = estudo;
     return texto.replace(onde, quanto, por);
@@ -435,6 +442,11 @@ TEST(OrvalisCli, AStudyWhoseCountAndElementsDisagreeIsRefused) {
        "line " + std::to_string(linhaUltimo) + " holds text after the last of the 6 elements its count announces"},
       {"a count far beyond the elements", trocar(contagem, 1, "99999999"),
        "it ends after 7 of the 99999999 elements its count announces (the file may be cut short)"},
+      // A file cut inside the last value, or a "}" left over before the last setting (read as a
+      // setting's ID, whose default then takes every line to the end), ran with what was read.
+      {"cut inside the last value", estudo.substr(0, minimizar + 4), inacabado},
+      {"a } left over before the last setting", trocar(sinal, 0, "}\r\n"), inacabado},
+      {"the last } missing", estudo.substr(0, estudo.rfind('}')), inacabado},
       {"blank lines after the last element", estudo + "\r\n  \r\n\t\r\n", ""},
   };
   const TSetupGlobal esperado = hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");

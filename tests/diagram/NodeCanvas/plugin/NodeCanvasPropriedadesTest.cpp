@@ -173,6 +173,59 @@ TEST_F(NodeCanvasPropriedades, ATextWhoseValuesDoNotLineUpKeepsTheTemplatesAfter
   }
 }
 
+// A brace line left over in a project's property section is read as the ID of a property, whose
+// default then takes every line to the end of the text; a missing one leaves the last block open
+// to the end. The node kept what was read (its "Serie" moved into that property) without a word,
+// and the next save wrote it so; now one box names the node. A value written over two lines is
+// whole: it is read and written back as it stands, without a word.
+TEST_F(NodeCanvasPropriedades, ATextThatEndsInsideANodesPropertiesIsToldOnceNamingTheNode) {
+  Adicionar("Todos");
+  Adicionar("Grafico", 300, 100);
+  d->SetValorItem(0, "P3", "lido");
+  d->SetValorItem(1, "Serie", "Tensão");
+  const TVetorStr texto = d->FluxoToTexto();
+  int serie = texto.Length() - 1;  // the ID line of the last node's last property
+  while (texto[serie] != "Serie") --serie;
+  auto editado = [&](int linha, int apagar, std::initializer_list<std::string> inserir) {
+    TVetorStr t;
+    for (int i = 0; i < texto.Length(); ++i) {
+      if (i == linha)
+        for (const std::string& l : inserir) AdicionarStrToVetorStr(t, l);
+      if (i < linha || i >= linha + apagar) AdicionarStrToVetorStr(t, texto[i]);
+    }
+    return t;
+  };
+  int tensao = serie;
+  while (texto[tensao] != "Tensão") ++tensao;
+  struct Caso { const char* nome; TVetorStr linhas; bool avisa; };
+  const Caso casos[] = {
+      {"a } left over before the last property", editado(serie, 0, {"}"}), true},
+      {"the last } missing", editado(texto.Length() - 1, 1, {}), true},
+      {"a value over two lines", editado(tensao, 1, {"Tensão", "220"}), false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    d->LimparConteudo();
+    testsupport::Alerts().Clear();
+    if (c.avisa) testsupport::Alerts().Expect();
+    d->TextoToFluxo(c.linhas);
+    EXPECT_EQ(d->ContaControles(), 2);
+    EXPECT_EQ(d->GetValorItem(0, "P3"), "lido");
+    if (!c.avisa) {
+      EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+      EXPECT_EQ(Linhas(d->GetPropriedade(1, 1)), (std::vector<std::string>{"Tensão", "220"}));
+      EXPECT_EQ(Linhas(d->FluxoToTexto()), Linhas(c.linhas));
+      continue;
+    }
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    EXPECT_EQ(testsupport::Alerts().Shown()[0].caption, "Propriedades incompletas");
+    EXPECT_NE(testsupport::Alerts().Shown()[0].text.find("As propriedades de \"Grafico\" lidas do projeto estão incompletas"),
+              std::string::npos)
+        << testsupport::Alerts().Shown()[0].text;
+  }
+  testsupport::Alerts().Clear();
+}
+
 TEST_F(NodeCanvasPropriedades, TheItemOfANodeOfAnUnknownToolIsDroppedWithTheNode) {
   Adicionar("Todos");
   Adicionar("Grafico", 300, 100);
