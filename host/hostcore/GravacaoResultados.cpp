@@ -273,6 +273,11 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
         retomada.estadoDescartado = true;
       } else {
         retomada.temStatus = true;
+        // The state is written before its marker: a record that holds exactly the designs the
+        // state counts but does not end with a marker was cut between the two, and the state
+        // stands, so its marker belongs there. The resumed optimiser goes on after that state
+        // and never saves it again.
+        marcaEstadoPerdida_ = projetosStatus == leitura.projetos && !leitura.terminaEmEstado;
       }
     } else if (leitura.estadoSalvo) {
       throw ERegistroInvalido("the optimiser's saved state " + pasta_.Caminho(kStatus) + " is missing");
@@ -292,6 +297,7 @@ void TGravacaoResultados::Iniciar(bool pRetomar, const THistoricoProjetos& pRecu
   }
   registro_ = pasta_.Anexar(kRegistro, tamanhoRegistro_);
   if (tamanhoRegistro_ == 0) registro_.Escrever(LinhaCabecalhoRegistro(impressao_, versao_) + LinhaSemente(pSemente, versao_));
+  if (pRetomar && marcaEstadoPerdida_) registro_.Escrever(LinhaEstadoSalvo(projetos_, versao_));
   // history.csv is the record's view: a resume keeps the rows a stopped run wrote of the record's
   // designs and rebuilds the rest from the record; anything else in it goes.
   const TPrefixoHistorico mantido = pRetomar ? PrefixoHistorico(pRecuperados.Tamanho()) : TPrefixoHistorico{};

@@ -97,6 +97,9 @@ class TGravacaoResultados {
   int versao_ = kVersaoRegistro;
   int projetos_ = 0;
   bool concluido_ = false;  // the record read back is of a finished run
+  // The record read back lost the marker of the state in status.txt (the run stopped between
+  // the two writes): the resume writes it before anything else.
+  bool marcaEstadoPerdida_ = false;
   bool otimoMudou_ = false;
   std::string linhasRegistro_, linhasHistorico_;  // lines not yet written
   std::chrono::steady_clock::time_point ultimoRegistro_;

@@ -686,13 +686,14 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
       if (!motivo.empty()) throw ERegistroInvalido("line " + std::to_string(numero) + " does not fit the study (" + motivo + ")");
     }
     ++leitura_.projetos;
+    leitura_.terminaEmEstado = false;
     SomarUm(numeroProximo_);
     projeto_(std::move(s));
   } else if (conteudo.starts_with("seed")) {
     LerLinhaSemente(conteudo, numero, leitura_);
   } else {
     long long n = 0;
-    if (LerMarca(conteudo, "s", n)) leitura_.estadoSalvo = true;
+    if (LerMarca(conteudo, "s", n)) leitura_.estadoSalvo = leitura_.terminaEmEstado = true;
     else if (LerMarca(conteudo, "end", n)) leitura_.concluido = true;
     else throw danificada("unknown entry");
     if (n != leitura_.projetos) throw danificada("its count of designs does not match the designs before it");

@@ -47,6 +47,7 @@ struct TLeituraRegistro {
   int versao = 0;                   // the record's format
   int projetos = 0;                 // designs read
   bool estadoSalvo = false;         // the optimiser's state was saved at least once
+  bool terminaEmEstado = false;     // the last entry is a saved-state marker
   bool concluido = false;           // the run finished
   bool parcialDescartado = false;   // a last entry cut short was left out
   bool temSemente = false;          // the record keeps the run's seed, in semente

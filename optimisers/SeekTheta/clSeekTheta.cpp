@@ -103,6 +103,7 @@ void TMBA::MetodoBoxMod() {
   AtualizarLog("Algoritmo MBA iniciado com " + IntToTexto(fNComplexosIniciais) + " complexos com " +
                IntToTexto(NPontosComplexUsed) + " pontos");
   NCiclosTotal = 0;
+  CiclosSalvos = 0;
   ComplexoUtilizado = -1;
   ComplexoUtilizado = BuscaInicial(fNComplexosIniciais);
   BuscaLonga();
@@ -117,7 +118,15 @@ void TMBA::MetodoBoxModResume() {
     NCiclosTotal = 0;
     ComplexoUtilizado = -1;
   }
-  if (ComplexoUtilizado == -1) ComplexoUtilizado = BuscaInicial(fNComplexosIniciais);
+  if (ComplexoUtilizado == -1) {
+    // The initial search starts again from its first cycle, drawing the same pool from the run's
+    // seed, so its cycles are those the stopped run went through: they are counted once, and the
+    // states of those it had saved (up to the restored count) are not saved a second time.
+    CiclosSalvos = NCiclosTotal;
+    NCiclosTotal = 0;
+    ComplexoUtilizado = BuscaInicial(fNComplexosIniciais);
+    CiclosSalvos = 0;
+  }
   BuscaLonga();
   AtualizarLog("Algoritmo MBA encerrado após " + IntToTexto(NCiclosTotal) + " iterações");
 }
@@ -313,7 +322,7 @@ void TMBA::Relatar(const TComplex& c) {
   }
   AdicionarIteracaoLog(dados);
 
-  if (PararPedido()) return;
+  if (PararPedido() || NCiclosTotal <= CiclosSalvos) return;
   TOptStatus status;
   AdicionarFloatToVetorStr(status.DadosGerais, NCiclosTotal);
   AdicionarFloatToVetorStr(status.DadosGerais, ComplexoUtilizado);

@@ -54,6 +54,10 @@ class TMBA : public TOptBase {
   TArray<TComplex> Complexos;
 
  private:
+  // While a resumed run goes again through the cycles of an initial search that the stopped run
+  // had begun: the cycles whose state that run saved.
+  std::int32_t CiclosSalvos = 0;
+
   void MetodoBoxMod();
   void MetodoBoxModResume();
   bool RestaurarEstado();

@@ -16,6 +16,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "framework/clFileVetorStr.h"
@@ -474,6 +475,64 @@ TEST(RunResults, AFullDiskStopsTheRunAtOnceAndTheResumeGoesOn) {
         << retomada;
     EsperarRegistroSemRepeticoes(pasta, 0);
   }
+}
+
+// Box's run stopped by a full disk at three points of its initial search, which a resume starts
+// again answered from the record, ends after the resume with the files of the unbroken run: its
+// cycles are counted once (status.txt holds the cycle count) and the record gets no second
+// marker for a state already saved. The stop leaves the state's marker on the record or not
+// (the disk may fill between the two writes); both are resumed.
+TEST(RunResults, AResumedOptimiserEndsWithTheRecordAndStateOfAnUnbrokenRun) {
+  testsupport::ScratchFolder dir;
+  const std::string estudo = kExemplos + "box.study", inteira = dir.Path() + "inteira/";
+  std::string texto;
+  ASSERT_EQ(Executar({"run", estudo, "--out", inteira, "--seed", "1", "--quiet"}, texto), 0) << texto;
+  const std::string registro = Ler(inteira + "evaluations.txt");
+  std::uintmax_t bytes = 0;
+  for (const char* arquivo : {"evaluations.txt", "history.csv", "optimum.csv", "status.txt", "log.txt"})
+    bytes += fs::file_size(inteira + arquivo);
+  int comMarca = 0, semMarca = 0;
+  for (double fracao : {0.15, 0.5, 0.9}) {
+    SCOPED_TRACE(fracao);
+    const std::string parada = dir.Path() + "parada/";
+    fs::remove_all(parada);
+    ::setenv("ORVALIS_TEST_DISK_BYTES", std::to_string(static_cast<std::uintmax_t>(bytes * fracao)).c_str(), 1);
+    const int status = Executar({"run", estudo, "--out", parada, "--seed", "1", "--quiet"}, texto);
+    ::unsetenv("ORVALIS_TEST_DISK_BYTES");
+    ASSERT_EQ(status, 1) << texto;
+    const std::string cortado = Ler(parada + "evaluations.txt"), estado = Ler(parada + "status.txt");
+    ASSERT_EQ(registro.compare(0, cortado.size(), cortado), 0);
+    // The designs the saved state counts: "orvalis-status 2 <fingerprint> <count> #<sum>".
+    std::istringstream cabecalho(estado.substr(0, estado.find('\n')));
+    std::string assinatura, versao, impressao;
+    int contados = -1;
+    cabecalho >> assinatura >> versao >> impressao >> contados;
+    // The record as the disk left it; then cut after the designs that state counts (as a crash
+    // of the system may leave it), without and with the state's marker.
+    const std::string projeto = "\nd " + std::to_string(contados) + " ";
+    ASSERT_NE(cortado.find(projeto), std::string::npos);
+    const std::size_t fimProjetos = registro.find('\n', registro.find(projeto) + 1) + 1;
+    const std::size_t fimMarca = registro.find('\n', fimProjetos) + 1;
+    const std::string marca = "s " + std::to_string(contados) + " ";
+    ASSERT_EQ(registro.compare(fimProjetos, marca.size(), marca), 0);
+    ASSERT_NE(registro.compare(fimMarca, marca.size(), marca), 0) << "the state is not the first saved after its designs";
+    const std::vector<std::string> inicios{cortado, registro.substr(0, fimProjetos), registro.substr(0, fimMarca)};
+    for (const std::string& inicio : inicios) {
+      SCOPED_TRACE("the record cut after " + std::to_string(inicio.size()) + " bytes");
+      const std::string pasta = dir.Path() + "retomada/";
+      fs::remove_all(pasta);
+      fs::copy(parada, pasta);
+      ASSERT_TRUE(platform::WriteFileAtomic(pasta + "evaluations.txt", inicio));
+      const bool termina = inicio.compare(inicio.rfind('\n', inicio.size() - 2) + 1, 2, "s ") == 0;
+      (termina ? comMarca : semMarca)++;
+      ASSERT_EQ(Executar({"run", estudo, "--out", pasta, "--quiet", "--resume"}, texto), 0) << texto;
+      for (const char* arquivo : {"evaluations.txt", "status.txt", "history.csv", "optimum.csv"})
+        EXPECT_EQ(Ler(pasta + arquivo), Ler(inteira + arquivo)) << arquivo;
+    }
+  }
+  // Resumed at least once from a record with the state's marker last, and once without it.
+  EXPECT_GT(comMarca, 0);
+  EXPECT_GT(semMarca, 0);
 }
 
 // A disk that fills up when the run writes its results at the end, after every design: the run

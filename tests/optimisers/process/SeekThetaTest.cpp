@@ -98,6 +98,47 @@ TEST(SeekTheta, ResumesTheLongSearchFromTheSavedState) {
   EsperarOtimoDeBox(retomada.Otimo());
 }
 
+namespace {
+
+// The cycle counts of the states a run saves, in order; with pParada, the run stops once it saved
+// the state of that cycle.
+std::vector<int> CiclosSalvos(TRodadaBox& rodada, bool pResume, int pParada = 0) {
+  std::vector<int> ciclos;
+  rodada.processo.Processo().fOnAtualizarOptStatus = [&](const TOptStatus& s) {
+    CopiarOptStatus(rodada.host.ultimoStatus, s);
+    ciclos.push_back(TextoToInt(s.DadosGerais[0]));
+    if (ciclos.back() == pParada) rodada.host.pararQuando = [](const TAvaliador&) { return true; };
+  };
+  rodada.Executar(pResume);
+  return ciclos;
+}
+
+}  // namespace
+
+// A run stopped during the initial search starts that search again when resumed, drawing the same
+// pool: its cycles are counted once, and the states the stopped run saved are not saved again, so
+// the resumed run saves the states of the unbroken run after the one it resumed from.
+TEST(SeekTheta, AResumedInitialSearchCountsTheCyclesOfAnUnbrokenRun) {
+  TRodadaBox inteira;
+  inteira.Preparar(SeekThetaBox());
+  const std::vector<int> todos = CiclosSalvos(inteira, false);
+  ASSERT_GT(todos.size(), 300u);
+  for (int parada : {1, 17, 250}) {
+    SCOPED_TRACE(parada);
+    TRodadaBox rodada;
+    rodada.Preparar(SeekThetaBox());
+    ASSERT_EQ(CiclosSalvos(rodada, false, parada).back(), parada);
+    ASSERT_EQ(rodada.host.ultimoStatus.DadosGerais[1], "-1");  // still in the initial search
+
+    TRodadaBox retomada;
+    retomada.Preparar(SeekThetaBox());
+    retomada.host.ultimoStatus = rodada.host.ultimoStatus;
+    EXPECT_EQ(CiclosSalvos(retomada, true), std::vector<int>(todos.begin() + parada, todos.end()));
+    EXPECT_EQ(retomada.host.log.back(), inteira.host.log.back());  // "... encerrado após N iterações"
+    EsperarOtimoDeBox(retomada.Otimo());
+  }
+}
+
 TEST(SeekTheta, ASavedStateWithNumbersOutOfRangeStartsTheSearchAgain) {
   TRodadaBox rodada;
   ExecutarAtePrimeiroCiclo(rodada);
