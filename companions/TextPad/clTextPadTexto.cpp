@@ -40,6 +40,7 @@ void TCustomDLLTextPad::AbrirArquivo(const std::string& pID, const std::string& 
 }
 
 // The tab's text goes to its file; a tab without a file asks for one when pCanChangeFile allows.
+// A save that fails (said by the tab) leaves the tab modified and reports nothing.
 void TCustomDLLTextPad::SalvarArquivo(const std::string& pID, bool pCanChangeFile) {
   TAbaEditor* aba = Aba(pID);
   if (!aba) return;
@@ -48,7 +49,7 @@ void TCustomDLLTextPad::SalvarArquivo(const std::string& pID, bool pCanChangeFil
     if (dialogo.Execute()) aba->Arquivo = dialogo.FileName;
   }
   if (aba->Arquivo.empty()) return;
-  aba->SalvarArquivo(aba->Arquivo);
+  if (!aba->SalvarArquivo(aba->Arquivo)) return;
   aba->Modificado = false;
   if (fOnArquivoModificado) fOnArquivoModificado(pID);
 }

@@ -67,8 +67,8 @@ class TAbaEditor : public TControleBase {
   // Shows the file's lines; a file that cannot be read is reported and the text stays.
   void AbrirArquivo(const std::string& pArquivo);
   // Writes the complete text (folded blocks included), CR LF after every line; a file that
-  // cannot be written is reported.
-  void SalvarArquivo(const std::string& pArquivo);
+  // cannot be written is reported, and the answer is false.
+  bool SalvarArquivo(const std::string& pArquivo);
   // The lines as shown: a folded block gives only its header.
   TVetorStr ExportarTexto();
   // Blocks open at lines beginning with pMarcaI and ending with pMarcaF.

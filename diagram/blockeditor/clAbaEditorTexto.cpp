@@ -72,14 +72,16 @@ void TAbaEditor::AbrirArquivo(const std::string& pArquivo) {
 }
 
 // What was typed since the last fold or header change is read back first, so it is saved too.
-void TAbaEditor::SalvarArquivo(const std::string& pArquivo) {
+bool TAbaEditor::SalvarArquivo(const std::string& pArquivo) {
   Preencher();
   ebTexto.AtualizarDoControle();
   try {
     SalvarVetorStr(ParaVetorStr(ebTexto.GeraTexto(TEdicaoBlocos::etCompleto)), pArquivo, false);
   } catch (const Exception& e) {
     ShowMessage(e.what());
+    return false;
   }
+  return true;
 }
 
 TVetorStr TAbaEditor::ExportarTexto() {

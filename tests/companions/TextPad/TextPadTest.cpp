@@ -2,6 +2,7 @@
 // contract, as the main interface and the solvers' test windows drive it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/Tabs.h"
 #include "tests/diagram/blockeditor/EditorTestSupport.h"
 #include "tests/framework/controls/FormularioTeste.h"
+#include "tests/support/AlertResponder.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -216,6 +218,35 @@ TEST_F(TextPad, AFileTabReportsEditsAndSavesWhatWasTyped) {
   e.SalvarArquivo("Entrada", false);
   EXPECT_EQ(gravados, std::vector<std::string>{"Entrada"});
   EXPECT_EQ(Linhas(CarregarVetorStr(arquivo, false)), (std::vector<std::string>{"linha 1", "linha 20"}));
+}
+
+// A save that fails says why and is no save: the tab does not report its file as written, and a
+// later save that succeeds does.
+TEST_F(TextPad, AFailedSaveIsNotReportedAsASave) {
+  testsupport::ScratchFolder pasta;
+  std::filesystem::create_directories(pasta.Path() + "modelos");
+  const std::string arquivo = pasta.Write("modelos/modelo.txt", "linha 1\r\n");
+  TintEditor& e = Editor();
+  std::vector<std::string> gravados;
+  e.fOnArquivoModificado = [&](const std::string& id) { gravados.push_back(id); };
+  e.AbrirArquivo("Entrada", "modelo.txt", arquivo, false);
+  TMemo& memo = MemoVisivel();
+  memo.SetFocus();
+  memo.SetCaretPos(Point(7, 0));
+  SimulateText("0");
+  // The file's folder is gone when the tab is saved.
+  std::filesystem::remove_all(pasta.Path() + "modelos");
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect();
+  e.SalvarArquivo("Entrada", false);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_TRUE(gravados.empty());
+  EXPECT_FALSE(std::filesystem::exists(arquivo));
+
+  std::filesystem::create_directories(pasta.Path() + "modelos");
+  e.SalvarArquivo("Entrada", false);
+  EXPECT_EQ(gravados, std::vector<std::string>{"Entrada"});
+  EXPECT_EQ(Linhas(CarregarVetorStr(arquivo, false)), (std::vector<std::string>{"linha 10"}));
 }
 
 }  // namespace
