@@ -213,6 +213,7 @@ class TMegaDiagrama : public TControleBase {
   // The nodes that the last text added take the text's values when they line up (see
   // TextoToFluxo), their tools' templates otherwise.
   void LerPropriedades(const TVetorStr& pTexto, int nPrimeiro);
+  std::string NomeDoNo(int nItem) const;
   void AvisarLigacoesRecusadas() const;
   void AvisarPropriedadesIncompletas(int nItem) const;
   void PreencherComPadroes(int nPrimeiro);

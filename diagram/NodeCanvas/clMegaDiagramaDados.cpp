@@ -169,17 +169,18 @@ void TMegaDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   AvisarLigacoesRecusadas();
 }
 
+// A node as the boxes about a text read name it: by its label, by its tool when it has none.
+std::string TMegaDiagrama::NomeDoNo(int nItem) const {
+  std::string nome = ValorSilencioso(nItem, "Descricao");
+  return nome.empty() ? GetID(nItem) : nome;
+}
+
 // The links of the text that the rules refused are told once, each by its nodes' labels and its
 // ports: the diagram is shown without them, and the next save would lose them without a word.
 void TMegaDiagrama::AvisarLigacoesRecusadas() const {
   const TVetorLigacao& recusadas = Diagrama->LigacoesRecusadas();
   if (recusadas.Empty()) return;
-  // A node by its label; by its tool when it has none.
-  auto no = [&](int n) {
-    std::string nome = ValorSilencioso(n, "Descricao");
-    if (nome.empty()) nome = GetID(n);
-    return "\"" + nome + "\"";
-  };
+  auto no = [&](int n) { return "\"" + NomeDoNo(n) + "\""; };
   const TTextoIdiomas ligacao = {"de %1 (porta %2) para %3 (porta %4)", "de %1 (port %2) vers %3 (port %4)",
                                  "from %1 (port %2) to %3 (port %4)"};
   std::string nomes;
@@ -252,8 +253,7 @@ void TMegaDiagrama::LerPropriedades(const TVetorStr& pTexto, int nPrimeiro) {
 // may lack settings or hold them moved into another, and the next save writes it so. Told once,
 // by the node's label.
 void TMegaDiagrama::AvisarPropriedadesIncompletas(int nItem) const {
-  std::string nome = ValorSilencioso(nItem, "Descricao");
-  if (nome.empty()) nome = GetID(nItem);
+  const std::string nome = NomeDoNo(nItem);
   const TTextoIdiomas texto = {
       "As propriedades de \"%1\" lidas do projeto estão incompletas: o texto termina antes de fechá-las (o "
       "arquivo pode estar cortado, ou falta ou sobra uma linha com uma chave). O item fica com o que foi lido, "
