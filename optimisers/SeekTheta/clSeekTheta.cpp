@@ -104,6 +104,7 @@ void TMBA::MetodoBoxMod() {
                IntToTexto(NPontosComplexUsed) + " pontos");
   NCiclosTotal = 0;
   CiclosSalvos = 0;
+  fRetomarCiclos = false;
   ComplexoUtilizado = -1;
   ComplexoUtilizado = BuscaInicial(fNComplexosIniciais);
   BuscaLonga();
@@ -143,6 +144,17 @@ bool TMBA::RestaurarEstado() {
   if (!lidoTotal || !lidoComplexo) return false;
   int total = *lidoTotal, complexo = *lidoComplexo;
   if (complexo != -1 && (s.PontosGerais.Length() < 2 || s.PontosEspeciais.Length() < 1)) return false;
+  // A long-search state also holds the cycles of its run and the convergence counter (a state
+  // saved without them starts the complex's run of cycles afresh).
+  fRetomarCiclos = false;
+  if (complexo >= 0 && s.DadosGerais.Length() >= 4) {
+    std::optional<int> atual = TextoToIntNoIntervalo(s.DadosGerais[2], 0, std::numeric_limits<std::int32_t>::max() / 2);
+    std::optional<int> convergencia = TextoToIntNoIntervalo(s.DadosGerais[3], 0, std::numeric_limits<std::int32_t>::max() / 2);
+    if (!atual || !convergencia) return false;
+    fRetomarCiclos = true;
+    fCiclosAtualSalvo = *atual;
+    fConvergenciaSalva = *convergencia;
+  }
   NCiclosTotal = total;
   ComplexoUtilizado = complexo;
   if (complexo >= 0) {
@@ -199,10 +211,23 @@ bool TMBA::Ciclos(int a, bool pBuscaInicial) {
   int convergencia = 0;
   NCiclosAtual = 0;
   PorcentagemProcesso = 0;
+  const bool retomar = fRetomarCiclos;
+  fRetomarCiclos = false;
   if (PararPedido()) return false;
   TComplex& c = Complexos[a];
-  CopiarSolucaoItem(c.Otimo, c.Pontos[0]);
-  Graficos(c, 0);
+  if (retomar) {
+    // A resumed run of cycles goes on where the saved state left it: its counters, the best point
+    // of the complex as the last cycle left it, and the stop test that came after that cycle.
+    NCiclosAtual = fCiclosAtualSalvo;
+    convergencia = fConvergenciaSalva;
+    MarcarExtremos(c);
+    CopiarSolucaoItem(c.Otimo, c.Pontos[c.Minimo]);
+    Graficos(c, 0);
+    if (Parou(c, convergencia, pBuscaInicial)) return true;
+  } else {
+    CopiarSolucaoItem(c.Otimo, c.Pontos[0]);
+    Graficos(c, 0);
+  }
   for (;;) {
     ++NCiclosAtual;
     ++NCiclosTotal;
@@ -211,14 +236,18 @@ bool TMBA::Ciclos(int a, bool pBuscaInicial) {
     else convergencia = 0;
     CopiarSolucaoItem(c.Otimo, c.Pontos[c.Minimo]);
     PorcentagemProcesso = std::max(std::min(Progresso(a, convergencia, pBuscaInicial), 1.0), PorcentagemProcesso);
-    Relatar(c);
-    int codigo = CodigoParada(c, convergencia, pBuscaInicial);
-    if (!pBuscaInicial && codigo >= 1 && codigo <= 9)
-      AtualizarLog(std::string(kCriterioParada) + MensagensParada[codigo - 1]);
-    else if (!pBuscaInicial && codigo >= 11 && codigo <= 89)
-      AtualizarLog(std::string(kCriterioParada) + TextoParada(codigo));
-    if (codigo > 0) return true;
+    Relatar(c, convergencia);
+    if (Parou(c, convergencia, pBuscaInicial)) return true;
   }
+}
+
+bool TMBA::Parou(const TComplex& c, int nConvergencia, bool pBuscaInicial) {
+  int codigo = CodigoParada(c, nConvergencia, pBuscaInicial);
+  if (!pBuscaInicial && codigo >= 1 && codigo <= 9)
+    AtualizarLog(std::string(kCriterioParada) + MensagensParada[codigo - 1]);
+  else if (!pBuscaInicial && codigo >= 11 && codigo <= 89)
+    AtualizarLog(std::string(kCriterioParada) + TextoParada(codigo));
+  return codigo > 0;
 }
 
 void TMBA::Ciclo(TComplex& c) {
@@ -309,7 +338,7 @@ void TMBA::Graficos(const TComplex& c, double pProgresso) {
   PlotarBarraProgresso(pProgresso);
 }
 
-void TMBA::Relatar(const TComplex& c) {
+void TMBA::Relatar(const TComplex& c, int nConvergencia) {
   Graficos(c, PorcentagemProcesso);
 
   TDadosIteracao dados;
@@ -327,6 +356,8 @@ void TMBA::Relatar(const TComplex& c) {
   AdicionarFloatToVetorStr(status.DadosGerais, NCiclosTotal);
   AdicionarFloatToVetorStr(status.DadosGerais, ComplexoUtilizado);
   if (ComplexoUtilizado >= 0) {
+    AdicionarFloatToVetorStr(status.DadosGerais, NCiclosAtual);
+    AdicionarFloatToVetorStr(status.DadosGerais, nConvergencia);
     AdicionarSolucaoItem(status.PontosEspeciais, c.Centroide);
     CopiarVetorSolucaoItem(status.PontosGerais, c.Pontos);
   }

@@ -57,6 +57,10 @@ class TMBA : public TOptBase {
   // While a resumed run goes again through the cycles of an initial search that the stopped run
   // had begun: the cycles whose state that run saved.
   std::int32_t CiclosSalvos = 0;
+  // A restored long-search state goes on with its run of cycles: its cycles and convergence count.
+  bool fRetomarCiclos = false;
+  std::int32_t fCiclosAtualSalvo = 0;
+  std::int32_t fConvergenciaSalva = 0;
 
   void MetodoBoxMod();
   void MetodoBoxModResume();
@@ -74,7 +78,9 @@ class TMBA : public TOptBase {
   int CodigoParada(const TComplex& c, int nConvergencia, bool pBuscaInicial);
   void Graficos(const TComplex& c, double pProgresso);
   // Charts, the iteration record and, unless a stop was asked, the resume state.
-  void Relatar(const TComplex& c);
+  void Relatar(const TComplex& c, int nConvergencia);
+  // The stop test after a cycle, logged as the long search logs it; true when the run ends.
+  bool Parou(const TComplex& c, int nConvergencia, bool pBuscaInicial);
   bool PararPedido();
 
   // The integer settings as the settings transfer sets them: numbers, rounded.

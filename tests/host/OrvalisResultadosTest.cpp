@@ -478,10 +478,10 @@ TEST(RunResults, AFullDiskStopsTheRunAtOnceAndTheResumeGoesOn) {
 }
 
 // Box's run stopped by a full disk at three points of its initial search, which a resume starts
-// again answered from the record, ends after the resume with the files of the unbroken run: its
-// cycles are counted once (status.txt holds the cycle count) and the record gets no second
-// marker for a state already saved. The stop leaves the state's marker on the record or not
-// (the disk may fill between the two writes); both are resumed.
+// again answered from the record, or after its last cycle, ends after the resume with the files
+// of the unbroken run: its cycles are counted once (status.txt holds the cycle count) and the
+// record gets no second marker for a state already saved. The stop leaves the state's marker on
+// the record or not (the disk may fill between the two writes); both are resumed.
 TEST(RunResults, AResumedOptimiserEndsWithTheRecordAndStateOfAnUnbrokenRun) {
   testsupport::ScratchFolder dir;
   const std::string estudo = kExemplos + "box.study", inteira = dir.Path() + "inteira/";
@@ -533,6 +533,15 @@ TEST(RunResults, AResumedOptimiserEndsWithTheRecordAndStateOfAnUnbrokenRun) {
   // Resumed at least once from a record with the state's marker last, and once without it.
   EXPECT_GT(comMarca, 0);
   EXPECT_GT(semMarca, 0);
+
+  // Stopped after the state of its last cycle, before the end was recorded: the resume ends on the
+  // stop test that ended the unbroken run, without another cycle.
+  const std::string pasta = dir.Path() + "ultimo/";
+  fs::copy(inteira, pasta);
+  ASSERT_TRUE(platform::WriteFileAtomic(pasta + "evaluations.txt", registro.substr(0, registro.rfind("end "))));
+  ASSERT_EQ(Executar({"run", estudo, "--out", pasta, "--quiet", "--resume"}, texto), 0) << texto;
+  for (const char* arquivo : {"evaluations.txt", "status.txt", "history.csv", "optimum.csv"})
+    EXPECT_EQ(Ler(pasta + arquivo), Ler(inteira + arquivo)) << arquivo;
 }
 
 // A disk that fills up when the run writes its results at the end, after every design: the run

@@ -81,7 +81,7 @@ TEST(SeekTheta, ReachesTheOptimumOfBoxsProblem) {
 TEST(SeekTheta, ResumesTheLongSearchFromTheSavedState) {
   TRodadaBox rodada;
   ExecutarAtePrimeiroCiclo(rodada);
-  ASSERT_EQ(rodada.host.ultimoStatus.DadosGerais.Length(), 2);
+  ASSERT_EQ(rodada.host.ultimoStatus.DadosGerais.Length(), 4);
   EXPECT_GE(TextoToInt(rodada.host.ultimoStatus.DadosGerais[1]), 0);
   EXPECT_EQ(rodada.host.ultimoStatus.PontosGerais.Length(), 6);
   EXPECT_EQ(rodada.host.ultimoStatus.PontosEspeciais.Length(), 1);
@@ -93,8 +93,10 @@ TEST(SeekTheta, ResumesTheLongSearchFromTheSavedState) {
   retomada.Executar(true);
   EXPECT_TRUE(retomada.host.Registrou("Algoritmo MBA reiniciado"));
   EXPECT_FALSE(retomada.host.Registrou("Busca inicial ao longo de 5 complexos iniciada"));
-  EXPECT_EQ(retomada.host.lotes.front().Length(), 1);  // no new start pool
-  EXPECT_GT(TextoToInt(retomada.host.ultimoStatus.DadosGerais[0]), TextoToInt(rodada.host.ultimoStatus.DadosGerais[0]));
+  // No new start pool.
+  EXPECT_TRUE(std::all_of(retomada.host.lotes.begin(), retomada.host.lotes.end(),
+                          [](const TVetorSolucaoItem& lote) { return lote.Length() == 1; }));
+  EXPECT_GE(TextoToInt(retomada.host.ultimoStatus.DadosGerais[0]), TextoToInt(rodada.host.ultimoStatus.DadosGerais[0]));
   EsperarOtimoDeBox(retomada.Otimo());
 }
 
@@ -136,6 +138,44 @@ TEST(SeekTheta, AResumedInitialSearchCountsTheCyclesOfAnUnbrokenRun) {
     EXPECT_EQ(CiclosSalvos(retomada, true), std::vector<int>(todos.begin() + parada, todos.end()));
     EXPECT_EQ(retomada.host.log.back(), inteira.host.log.back());  // "... encerrado após N iterações"
     EsperarOtimoDeBox(retomada.Otimo());
+  }
+}
+
+// A run stopped during its long search goes on, resumed, with the cycles of the unbroken run:
+// its run of cycles keeps its count and convergence counter, and a state saved after the last
+// cycle (whose stop test ends the run) ends the resumed run without another cycle.
+TEST(SeekTheta, AResumedLongSearchGoesOnWithTheCyclesOfAnUnbrokenRun) {
+  // A lower convergence count, so that the long search lasts several cycles and ends on it.
+  auto configuracao = [] {
+    return hostteste::ItemOtimizador("Otimizador\\SeekTheta.dll", {{"NPontosComplexoPadrao", "Não"},
+                                                                   {"NPontosComplexo", "6"},
+                                                                   {"NComplexosIniciais", "5.0"},
+                                                                   {"CiclosConvergencia", "4"}});
+  };
+  TRodadaBox inteira;
+  inteira.Preparar(configuracao());
+  std::vector<TOptStatus> estados;
+  inteira.processo.Processo().fOnAtualizarOptStatus = [&](const TOptStatus& s) {
+    estados.push_back(TOptStatus());
+    CopiarOptStatus(estados.back(), s);
+  };
+  inteira.Executar(false);
+  std::vector<int> todos;
+  std::size_t primeiroLongo = 0;
+  for (std::size_t i = 0; i < estados.size(); ++i) {
+    todos.push_back(TextoToInt(estados[i].DadosGerais[0]));
+    if (!primeiroLongo && estados[i].DadosGerais[1] != "-1") primeiroLongo = i;
+  }
+  ASSERT_GT(primeiroLongo, 0u);
+  ASSERT_GT(estados.size() - primeiroLongo, 2u) << "the long search lasts one cycle";
+  for (std::size_t parada : {primeiroLongo, primeiroLongo + 1, estados.size() - 1}) {
+    SCOPED_TRACE(parada);
+    TRodadaBox retomada;
+    retomada.Preparar(configuracao());
+    CopiarOptStatus(retomada.host.ultimoStatus, estados[parada]);
+    EXPECT_EQ(CiclosSalvos(retomada, true), std::vector<int>(todos.begin() + parada + 1, todos.end()));
+    EXPECT_EQ(retomada.host.log.back(), inteira.host.log.back());
+    EXPECT_EQ(retomada.host.ContarLinhas("Critério de parada: "), 1);
   }
 }
 
