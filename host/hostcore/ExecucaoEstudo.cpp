@@ -229,6 +229,15 @@ TSetupGlobal LerEstudo(const std::string& pArquivo) {
     throw EEstudoInvalido("the study file " + pArquivo + " is not a study: " + erro.what());
   }
   if (estudo.GetTotalItens() == 0) throw EEstudoInvalido("the study file " + pArquivo + " holds no items");
+  // The text ended inside the last element read: a file cut inside it, or a brace line missing or
+  // left over (which leaves a block open to the end), would otherwise run with what was read of
+  // it, a value cut short included. This comes before the count's check, so that a file cut inside
+  // an element before the last announced names that element as unfinished rather than as read.
+  if (extensao.inacabado >= 0)
+    throw EEstudoInvalido("the study file " + pArquivo + " is not a study: it ends inside element " +
+                          std::to_string(estudo.GetTotalItens()) + ", whose text from line " +
+                          std::to_string(extensao.inacabado + 1) +
+                          " on is not complete (the file may be cut short, or a brace line is missing or left over)");
   // The count line and the elements must agree: a file cut at the end of an element, or an
   // element added by hand without its count, would otherwise run as another study.
   const std::string anunciados = std::to_string(extensao.anunciados);
@@ -236,14 +245,6 @@ TSetupGlobal LerEstudo(const std::string& pArquivo) {
     throw EEstudoInvalido("the study file " + pArquivo + " is not a study: it ends after " +
                           std::to_string(estudo.GetTotalItens()) + " of the " + anunciados +
                           " elements its count announces (the file may be cut short)");
-  // The text ended inside the last element: a file cut inside it, or a brace line missing or left
-  // over (which leaves a block open to the end), would otherwise run with what was read of it, a
-  // value cut short included.
-  if (extensao.inacabado >= 0)
-    throw EEstudoInvalido("the study file " + pArquivo + " is not a study: it ends inside element " +
-                          std::to_string(estudo.GetTotalItens()) + ", whose text from line " +
-                          std::to_string(extensao.inacabado + 1) +
-                          " on is not complete (the file may be cut short, or a brace line is missing or left over)");
   if (apos >= 0)
     throw EEstudoInvalido("the study file " + pArquivo + " is not a study: line " + std::to_string(apos + 1) +
                           " holds text after the last of the " + anunciados + " elements its count announces");

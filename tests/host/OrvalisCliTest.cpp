@@ -422,14 +422,27 @@ TEST(OrvalisCli, AStudyWhoseCountAndElementsDisagreeIsRefused) {
   const std::size_t contagem = estudo.find("\n7\r\n") + 1, ultimo = estudo.find("\nObjetivo\r\n") + 1;
   ASSERT_NE(contagem, 0u);
   ASSERT_NE(ultimo, 0u);
-  const int linhaUltimo = std::count(estudo.begin(), estudo.begin() + static_cast<long>(ultimo), '\n') + 1;
+  // The number of the line at a place in the text.
+  auto linha = [&](std::size_t onde) { return std::to_string(std::count(estudo.begin(), estudo.begin() + static_cast<long>(onde), '\n') + 1); };
   // The last setting of the last element (the objective's sense, "Minimizar") and its ID's line.
   const std::size_t sinal = estudo.rfind("\nSinal\r\nSinal\r\n") + 1, minimizar = estudo.rfind("Minimizar\r\n}");
   ASSERT_NE(sinal, 0u);
   ASSERT_NE(minimizar, std::string::npos);
-  const std::string linhaSinal = std::to_string(std::count(estudo.begin(), estudo.begin() + static_cast<long>(sinal), '\n') + 1);
-  const std::string inacabado = "it ends inside element 7, whose text from line " + linhaSinal +
+  const std::string inacabado = "it ends inside element 7, whose text from line " + linha(sinal) +
                                 " on is not complete (the file may be cut short, or a brace line is missing or left over)";
+  // The fifth element (the formula model), its description ("Calculadora") and their lines. A
+  // file cut inside it was refused as one that "ends after 5 of the 7 elements", as though the
+  // fifth were whole.
+  const std::size_t quinto = estudo.find("\nEvalAlgebra\r\n16\r\n") + 1;
+  ASSERT_NE(quinto, 0u);
+  const std::size_t descricao = estudo.find("\nDescricao\r\n", quinto) + 1,
+                    calculadora = estudo.find("Calculadora\r\n}", descricao);
+  ASSERT_NE(descricao, 0u);
+  ASSERT_NE(calculadora, std::string::npos);
+  auto inacabadoNoQuinto = [&](std::size_t onde) {
+    return "it ends inside element 5, whose text from line " + linha(onde) +
+           " on is not complete (the file may be cut short, or a brace line is missing or left over)";
+  };
   auto trocar = [&](std::size_t onde, std::size_t quanto, const std::string& por) {
     std::string texto = estudo;
     return texto.replace(onde, quanto, por);
@@ -439,7 +452,7 @@ TEST(OrvalisCli, AStudyWhoseCountAndElementsDisagreeIsRefused) {
       {"cut at the end of an element", estudo.substr(0, ultimo),
        "it ends after 6 of the 7 elements its count announces (the file may be cut short)"},
       {"a count one short", trocar(contagem, 1, "6"),
-       "line " + std::to_string(linhaUltimo) + " holds text after the last of the 6 elements its count announces"},
+       "line " + linha(ultimo) + " holds text after the last of the 6 elements its count announces"},
       {"a count far beyond the elements", trocar(contagem, 1, "99999999"),
        "it ends after 7 of the 99999999 elements its count announces (the file may be cut short)"},
       // A file cut inside the last value, or a "}" left over before the last setting (read as a
@@ -447,6 +460,9 @@ TEST(OrvalisCli, AStudyWhoseCountAndElementsDisagreeIsRefused) {
       {"cut inside the last value", estudo.substr(0, minimizar + 4), inacabado},
       {"a } left over before the last setting", trocar(sinal, 0, "}\r\n"), inacabado},
       {"the last } missing", estudo.substr(0, estudo.rfind('}')), inacabado},
+      {"cut inside a value of the fifth element", estudo.substr(0, calculadora + 4), inacabadoNoQuinto(descricao)},
+      {"cut between two settings of the fifth element", estudo.substr(0, estudo.find("\nIntercambiavel\r\n", quinto) + 1),
+       inacabadoNoQuinto(quinto)},
       {"blank lines after the last element", estudo + "\r\n  \r\n\t\r\n", ""},
   };
   const TSetupGlobal esperado = hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
