@@ -50,21 +50,29 @@ std::string_view Grupo(const TSetupItem& item) { return VistaValor(item, "Grupo"
 
 std::string PrimeiraLinha(const TPropriedade& p) { return p.Valor.Length() > 0 ? p.Valor[0] : std::string(); }
 
-std::optional<double> LerNumero(std::string_view texto) {
-  const std::string_view t = TrimVista(texto);
+// A setting's number: its value, or whether its text is no finite number or a finite number a
+// double cannot hold, beyond its largest (1e400) or, not zero, below its smallest (1e-400).
+enum class TTipoNumero { Valido, ForaDoIntervalo, Invalido };
+struct TNumeroLido {
+  TTipoNumero tipo = TTipoNumero::Invalido;
   double valor = 0;
-  auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
-  if (t.empty() || erro != std::errc() || fim != t.data() + t.size() || !std::isfinite(valor)) return std::nullopt;
-  return valor;
+};
+
+TNumeroLido LerNumeroAjuste(std::string_view texto) {
+  const std::string_view t = TrimVista(texto);
+  TNumeroLido lido;
+  auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), lido.valor);
+  if (t.empty() || fim != t.data() + t.size()) lido.tipo = TTipoNumero::Invalido;
+  else if (erro == std::errc::result_out_of_range) lido.tipo = TTipoNumero::ForaDoIntervalo;
+  else if (erro != std::errc() || !std::isfinite(lido.valor)) lido.tipo = TTipoNumero::Invalido;
+  else lido.tipo = TTipoNumero::Valido;
+  return lido;
 }
 
-// True for a number's text whose value a double cannot hold: beyond its largest (1e400) or, not
-// zero, below its smallest (1e-400). Such a text is a finite number, just out of range.
-bool IsForaDoIntervalo(std::string_view texto) {
-  const std::string_view t = TrimVista(texto);
-  double valor = 0;
-  auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
-  return !t.empty() && erro == std::errc::result_out_of_range && fim == t.data() + t.size();
+std::optional<double> LerNumero(std::string_view texto) {
+  const TNumeroLido lido = LerNumeroAjuste(texto);
+  if (lido.tipo != TTipoNumero::Valido) return std::nullopt;
+  return lido.valor;
 }
 
 std::optional<int> LerInteiro(std::string_view texto) {
@@ -563,11 +571,10 @@ class TVerificador {
       if (p.Tipo != itReal && p.Tipo != itInteiro && p.Tipo != itNivel && p.Tipo != itEscolha) continue;
       if (IgnorarChecagem(objeto, i, n)) continue;
       const std::string_view valor = p.Valor.Length() > 0 ? std::string_view(p.Valor[0]) : std::string_view();
-      if (p.Tipo == itReal && IsForaDoIntervalo(valor))
-        Problema(i, p.ID, {"o número '%1' está fora do intervalo", "le nombre '%1' est hors limites",
-                           "the number '%1' is out of range"},
-                 {std::string(valor)});
-      else if (p.Tipo == itReal && !LerNumero(valor))
+      const TTipoNumero numero = p.Tipo == itReal ? LerNumeroAjuste(valor).tipo : TTipoNumero::Valido;
+      if (numero == TTipoNumero::ForaDoIntervalo)
+        Problema(i, p.ID, kNumeroForaDoIntervalo, {std::string(valor)});
+      else if (numero == TTipoNumero::Invalido)
         Problema(i, p.ID, {"'%1' não é um número finito", "'%1' n'est pas un nombre fini", "'%1' is not a finite number"},
                  {std::string(valor)});
       else if ((p.Tipo == itInteiro || p.Tipo == itNivel) && !LerInteiro(valor))

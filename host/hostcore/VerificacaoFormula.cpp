@@ -165,7 +165,7 @@ class TLeitor {
         }
         [[fallthrough]];
       case TNumeroFormula::ForaDoIntervalo:
-        Problema({"o número '%1' está fora do intervalo", "le nombre '%1' est hors limites", "the number '%1' is out of range"}, {texto});
+        Problema(kNumeroForaDoIntervalo, {texto});
         break;
       case TNumeroFormula::Invalido:
         Problema({"'%1' não é um número", "'%1' n'est pas un nombre", "'%1' is not a number"}, {texto});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/TextoIdiomas.h"
 #include "framework/tpMatrix.h"
 
 namespace hostcore {
@@ -27,5 +28,10 @@ std::string MinusculasFormula(std::string pTexto);
 // The longest expression and the deepest bracket nesting a formula may have.
 inline constexpr std::size_t kTamanhoMaximoFormula = 10000;
 inline constexpr int kProfundidadeMaximaFormula = 100;
+
+// The problem of a number, written in a formula or in a study's setting, whose value a double
+// cannot hold (beyond its largest, or not zero and below its smallest); "%1" is the number's text.
+inline constexpr TTextoIdiomas kNumeroForaDoIntervalo = {"o número '%1' está fora do intervalo", "le nombre '%1' est hors limites",
+                                                         "the number '%1' is out of range"};
 
 }  // namespace hostcore
