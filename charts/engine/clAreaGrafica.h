@@ -424,6 +424,9 @@ class TAreaGrafica : public TAreaGraficaBasica {
     const void* Plotaveis = nullptr;
     int nPlotaveis = 0;
     std::vector<TExtremos> Extremos;
+    // Keeps the identity of the series' data, to see later that nothing replaced it.
+    void Registrar(const TSerie& pSerie);
+    bool Registrada(const TSerie& pSerie) const;
   };
   // What the data updates leave for the next one. Valida: every series' DadosPlotaveis are its
   // Valores filtered by these columns, so rows appended need only their own filtering. The

@@ -179,17 +179,17 @@ void TAreaGrafica::AtualizarDadosPlotados(TSerie& pSerie, const int* pColunaOrde
     OrdenarMatriz(pSerie.DadosPlotados, pSerie.DadosPlotados, *pColunaOrdem, true);
 }
 
-namespace {
-
-// The identity of a series' data, to see later that nothing replaced it.
-void Registrar(const TSerie& pSerie, const void*& pValores, int& nValores, const void*& pPlotaveis, int& nPlotaveis) {
-  pValores = pSerie.Valores.data();
+void TAreaGrafica::TSerieMedida::Registrar(const TSerie& pSerie) {
+  Valores = pSerie.Valores.data();
   nValores = pSerie.Valores.Length();
-  pPlotaveis = pSerie.DadosPlotaveis.data();
+  Plotaveis = pSerie.DadosPlotaveis.data();
   nPlotaveis = pSerie.DadosPlotaveis.Length();
 }
 
-}  // namespace
+bool TAreaGrafica::TSerieMedida::Registrada(const TSerie& pSerie) const {
+  return pSerie.Valores.data() == Valores && pSerie.Valores.Length() == nValores &&
+         pSerie.DadosPlotaveis.data() == Plotaveis && pSerie.DadosPlotaveis.Length() == nPlotaveis;
+}
 
 // The extremes of every series' plottable rows, kept with the identity of its data, so that rows
 // appended later widen them without the rows before.
@@ -200,7 +200,7 @@ void TAreaGrafica::MedirSeries(const std::vector<int>& pColunas) {
     TSerieMedida medida;
     medida.Extremos.assign(pColunas.size(), TExtremos{kInfinito, -kInfinito});
     for (const TMatriz& matriz : serie.DadosPlotaveis) AmpliarExtremos(matriz, pColunas, medida.Extremos);
-    Registrar(serie, medida.Valores, medida.nValores, medida.Plotaveis, medida.nPlotaveis);
+    medida.Registrar(serie);
     fPreparados.Series.push_back(std::move(medida));
   });
 }
@@ -211,11 +211,7 @@ bool TAreaGrafica::PreparadosEmDia(const std::vector<int>& pColunas) const {
   if (!fPreparados.Valida || pColunas != fPreparados.Colunas) return false;
   if (fPreparados.Series.size() != static_cast<std::size_t>(Serie.Length() + Conteudo[0].Pontos.Length())) return false;
   std::size_t i = 0;
-  return !AlgumaSerie([&](const TSerie& serie) {
-    const TSerieMedida& medida = fPreparados.Series[i++];
-    return serie.Valores.data() != medida.Valores || serie.Valores.Length() != medida.nValores ||
-           serie.DadosPlotaveis.data() != medida.Plotaveis || serie.DadosPlotaveis.Length() != medida.nPlotaveis;
-  });
+  return !AlgumaSerie([&](const TSerie& serie) { return !fPreparados.Series[i++].Registrada(serie); });
 }
 
 // A run hands its chart a generation's rows at a time. When the series stand as the last data
@@ -241,7 +237,7 @@ void TAreaGrafica::AcrescentarDadosSeries(const std::string& pChave, bool pPorGr
     AcrescentarPlotaveis(serie.DadosPlotaveis, serie.Valores, antes, Eixo, colunas, false);
     for (int m = plotaveisAntes; m < serie.DadosPlotaveis.Length(); ++m)
       AmpliarExtremos(serie.DadosPlotaveis[m], colunas, medida.Extremos);
-    Registrar(serie, medida.Valores, medida.nValores, medida.Plotaveis, medida.nPlotaveis);
+    medida.Registrar(serie);
   }
   if (!algumaMudou) return;
   if (!emDia) {
