@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -479,3 +480,20 @@ TEST_F(CalcServerLifetime, AKilledServerIsReportedAndTheNextApplicationGetsANewO
 }
 
 }  // namespace
+
+// The office writes the workbook into a file of its own beside the target and renames it into
+// place; the replaced file's permissions go over to it, so a private workbook stays private.
+TEST_F(CalcServer, SavingOverAWorkbookKeepsItsPermissions) {
+  Variant sheet = NewSheet();
+  sheet.Get("Range", {"A1"}).Put("Value", 7);
+  for (mode_t modo : {mode_t{0600}, mode_t{0640}}) {
+    const std::string file = scratch.Path() + "private" + std::to_string(modo) + ".xlsx";
+    { std::ofstream(file) << "the user's old workbook"; }
+    ASSERT_EQ(::chmod(file.c_str(), modo), 0);
+    excel.Get("WorkBooks", {1}).Call("SaveAs", {file});
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, modo) << file;
+    EXPECT_GT(info.st_size, 100) << "the workbook was not written";
+  }
+}
