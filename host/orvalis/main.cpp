@@ -1,6 +1,8 @@
 // orvalis: the workbench's host program. `orvalis [PROJECT]` opens the workbench;
 // `orvalis run STUDY` runs a study without a screen.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,9 +12,10 @@
 #include "host/hostcore/HeapPaginasGrandes.h"
 #include "platform/System.h"
 
-int main(int argc, char** argv) {
-  // An analysis slot of a run: started by the host, never by a user.
-  if (argc == 2 && std::string(argv[1]) == hostcore::kArgumentoSlot) return hostcore::ExecutarTrabalhadorSlot(0);
+namespace {
+
+// A command as the user gave it; returns its exit status.
+int Comando(int argc, char** argv) {
   std::vector<std::string> argumentos(argv + 1, argv + argc);
   std::string erro;
   auto comando = orvalis::LerComando(argumentos, erro);
@@ -55,4 +58,25 @@ int main(int argc, char** argv) {
     return orvalis::kUsoErrado;
   }
   return orvalis::ComandoRun(*argumentosRun);
+}
+
+// What the program printed reaches its standard output only when the output takes it: on a full
+// disk `orvalis run STUDY > result.txt` lost the summary and still ended as done. The output is
+// flushed at the end, and a write that failed on the way or now turns a done command into a
+// failed one, told on the standard error with the reason when it is known.
+int ConcluirSaida(int pStatus) {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return pStatus;
+  const int erro = errno;
+  std::fprintf(stderr, "orvalis: cannot write to the standard output%s%s\n", erro ? ": " : "",
+               erro ? std::strerror(erro) : " (the output is incomplete)");
+  return pStatus == orvalis::kConcluido ? orvalis::kFalhou : pStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // An analysis slot of a run: started by the host, never by a user.
+  if (argc == 2 && std::string(argv[1]) == hostcore::kArgumentoSlot) return hostcore::ExecutarTrabalhadorSlot(0);
+  return ConcluirSaida(Comando(argc, argv));
 }

@@ -2,6 +2,7 @@
 // clear message and a non-zero status.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -597,6 +598,39 @@ TEST(OrvalisCli, ARunThatEvaluatesNothingLeavesThePreviousResults) {
   EXPECT_TRUE(platform::ReadFile(anterior, conteudo));
   EXPECT_EQ(conteudo, "id,x\n1,3\n");
   EXPECT_FALSE(platform::FileExists(dir.Path() + "plan.results/evaluations.txt"));
+}
+
+// What a command prints must reach its output: on a full disk (here /dev/full) the output is
+// lost, and the command says so and ends as failed instead of done. A run's folder is written
+// all the same.
+TEST(OrvalisCli, AnOutputThatCannotBeWrittenIsAFailure) {
+  testsupport::ScratchFolder dir;
+  const std::string box = programa_orvalis::kExemplos + "box.study";
+  const std::vector<std::string> pedidos[] = {
+      {"--version"},
+      {"--help"},
+      {"run", box, "--out", dir.Path() + "a", "--seed", "1"},
+      {"run", box, "--out", dir.Path() + "b", "--seed", "1", "--quiet"},
+  };
+  for (const std::vector<std::string>& argumentos : pedidos) {
+    const int cheio = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(cheio, 0);
+    platform::Pipe erro;
+    platform::ProcessOptions opcoes;
+    opcoes.argv = {testsupport::DistFolder() + "orvalis"};
+    opcoes.argv.insert(opcoes.argv.end(), argumentos.begin(), argumentos.end());
+    opcoes.stdoutFd = cheio;
+    opcoes.stderrFd = erro.WriteFd();
+    auto processo = platform::Process::Start(opcoes);
+    ::close(cheio);
+    ASSERT_TRUE(processo);
+    ASSERT_TRUE(processo->Wait(120000));
+    const std::string texto = erro.ReadAvailable();
+    EXPECT_EQ(processo->ExitCode(), 1) << argumentos[0] << ": " << texto;
+    EXPECT_NE(texto.find("cannot write to the standard output: No space left on device"), std::string::npos) << texto;
+  }
+  for (const char* pasta : {"a", "b"})
+    EXPECT_GE(programa_orvalis::Contar(programa_orvalis::Ler(dir.Path() + pasta + "/optimum.csv"), "\n"), 2) << pasta;
 }
 
 namespace {
