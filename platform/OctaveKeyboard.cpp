@@ -23,6 +23,24 @@ std::string Refused(const std::string& header, const std::string& name, const st
   return header + "\n  error (\"" + name + ": " + what + ": " + kNoKeyboard + "\");\nendfunction\n";
 }
 
+// A function that changes the path and then puts this folder back on it when the change took it
+// off: a script that resets the path (restoredefaultpath, path(pathdef), path with a path saved
+// elsewhere, rmpath of this folder) would otherwise lose the replacements above, and a later wait
+// for a key, in the same design or a later one, would wait for ever. When `newPath` is set, the
+// function's answer is the path as it is afterwards.
+std::string KeptOnPath(const std::string& name, bool newPath) {
+  return "function varargout = " + name + " (varargin)\n"
+         "  [varargout{1:nargout}] = builtin (\"" + name + "\", varargin{:});\n"
+         "  folder = fileparts (mfilename (\"fullpath\"));\n"
+         "  if (! any (strcmp (strsplit (builtin (\"path\"), pathsep ()), folder)))\n"
+         "    warnings = warning (\"off\", \"Octave:shadowed-function\");\n"
+         "    addpath (folder);\n"
+         "    warning (warnings);\n" +
+         (newPath ? "    if (nargout > 0)\n      varargout{1} = builtin (\"path\");\n    endif\n" : "") +
+         "  endif\n"
+         "endfunction\n";
+}
+
 const std::vector<Replacement>& Replacements() {
   static const std::vector<Replacement> list = {
       {"keyboard.m", Refused("function keyboard (varargin)", "keyboard", "no prompt can be answered")},
@@ -47,6 +65,11 @@ const std::vector<Replacement>& Replacements() {
        "  endif\n"
        "  [varargout{1:nargout}] = builtin (\"kbhit\", varargin{:});\n"
        "endfunction\n"},
+      // The path's own functions keep the folder on it. rmpath answers the path before the
+      // removal, restoredefaultpath Octave's system path: those answers stay as they are.
+      {"path.m", KeptOnPath("path", true)},
+      {"rmpath.m", KeptOnPath("rmpath", false)},
+      {"restoredefaultpath.m", KeptOnPath("restoredefaultpath", false)},
   };
   return list;
 }

@@ -90,7 +90,7 @@ TEST_F(OctaveServer, AnOctaveErrorIsAnAutomationErrorWithOctavesMessage) {
 // own commands): it fails with Octave's message at once instead of taking what follows as its
 // answer or waiting for the time-out, and the engine goes on. Both forms of input, and every wait
 // for a key or a prompt (pause would take a character of the next command as its key; keyboard and
-// yes_or_no would prompt for ever), also after a "clear all".
+// yes_or_no would prompt for ever), also after a "clear all" or a reset of Octave's path.
 TEST_F(OctaveServer, ACommandThatReadsTheKeyboardFails) {
   const Variant timeout = engine->Get("Timeout");
   engine->Put("Timeout", 20.0);  // a command that waits fails the test instead of stalling it
@@ -105,6 +105,10 @@ TEST_F(OctaveServer, ACommandThatReadsTheKeyboardFails) {
       {"n = kbhit();", "kbhit: no key can be pressed"},
       {"keyboard; n = 1;", "keyboard: no prompt can be answered"},
       {"n = yes_or_no('n? ');", "yes_or_no: no answer can be typed"},
+      // A command that resets the path first.
+      {"restoredefaultpath; pause; n = 1;", "pause: no key can be pressed"},
+      {"path(pathdef); keyboard; n = 1;", "keyboard: no prompt can be answered"},
+      {"rmpath(fileparts(which('pause'))); n = kbhit();", "kbhit: no key can be pressed"},
   };
   for (const auto& c : casos) {
     std::string message;
