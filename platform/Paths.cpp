@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -243,6 +244,15 @@ void GiveModeOfReplaced(int fd, std::string_view target) {
   mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(fd, 0666 & ~mask);
+}
+
+bool ReplaceWithFinishedFile(std::string_view finished, std::string_view target) {
+  const std::string from = NativePath(finished), to = NativePath(target);
+  const int fd = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  GiveModeOfReplaced(fd, to);
+  ::close(fd);
+  return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool ReadFile(std::string_view path, std::string& content) {

@@ -56,6 +56,10 @@ bool WriteFileAtomic(std::string_view path, std::string_view content, bool durab
 // private file stays private after a save; when target is missing, or is no regular file, the
 // usual mode of a new file (0666 less the umask).
 void GiveModeOfReplaced(int fd, std::string_view target);
+// Renames a finished file, written by someone else (another program, the office) beside target,
+// over target, giving it first the replaced file's permissions and owner (GiveModeOfReplaced).
+// Returns false with errno set when it cannot; the finished file is then left where it was.
+bool ReplaceWithFinishedFile(std::string_view finished, std::string_view target);
 // Reads the whole file; false when it cannot be read.
 bool ReadFile(std::string_view path, std::string& content);
 

@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "tests/support/TestEnvironment.h"
 
@@ -100,34 +103,55 @@ TEST(Paths, AtomicWriteOnAFullDiskFailsWithThatReasonAndKeepsTheOldFile) {
 }
 
 // A replaced file keeps its permissions (a private file stays private) and, where the process
-// may set it, its owner; a new file gets the usual mode of a new file.
-TEST(Paths, AtomicWriteKeepsTheReplacedFilesModeAndOwner) {
+// may set it, its owner; a new file gets the usual mode of a new file. So whether the program
+// writes the file itself or renames one that another program (the office) finished beside it.
+TEST(Paths, AReplacementKeepsTheReplacedFilesModeAndOwner) {
   ScratchFolder dir;
-  for (mode_t modo : {0600, 0640, 0644, 0755, 0400}) {
-    SCOPED_TRACE(modo);
-    const std::string file = dir.Path() + "kept";
-    ASSERT_TRUE(WriteFileAtomic(file, "before"));
-    ASSERT_EQ(::chmod(file.c_str(), modo), 0);
-    ASSERT_TRUE(WriteFileAtomic(file, "after"));
+  struct Escritor {
+    const char* nome;
+    std::function<bool(const std::string&, const std::string&)> escrever;
+  };
+  const Escritor escritores[] = {
+      {"atomic write", [](const std::string& file, const std::string& text) { return WriteFileAtomic(file, text); }},
+      {"finished file", [](const std::string& file, const std::string& text) {
+         const std::string pronto = file + ".finished";
+         { std::ofstream(pronto) << text; }  // 0666 less the umask, as the office makes it
+         ::chmod(pronto.c_str(), 0664);
+         return ReplaceWithFinishedFile(pronto, file) && !PathExists(pronto);
+       }},
+  };
+  for (const Escritor& e : escritores) {
+    SCOPED_TRACE(e.nome);
+    const std::string base = dir.Path() + e.nome;
+    for (mode_t modo : {0600, 0640, 0644, 0755, 0400}) {
+      SCOPED_TRACE(modo);
+      const std::string file = base + " kept";
+      ASSERT_TRUE(e.escrever(file, "before"));
+      ASSERT_EQ(::chmod(file.c_str(), modo), 0);
+      ASSERT_TRUE(e.escrever(file, "after"));
+      struct stat info;
+      ASSERT_EQ(::stat(file.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, modo);
+      std::string content;
+      EXPECT_TRUE(ReadFile(file, content));
+      EXPECT_EQ(content, "after");
+    }
+    const mode_t mask = ::umask(022);
+    const std::string fresh = base + " fresh";
+    ASSERT_TRUE(e.escrever(fresh, "x"));
+    ::umask(mask);
     struct stat info;
-    ASSERT_EQ(::stat(file.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, modo);
+    ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    if (::geteuid() != 0) continue;  // only the administrator may give a file to another user
+    const std::string given = base + " given";
+    ASSERT_TRUE(e.escrever(given, "before"));
+    ASSERT_EQ(::chown(given.c_str(), 4321, 4322), 0);
+    ASSERT_TRUE(e.escrever(given, "after"));
+    ASSERT_EQ(::stat(given.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4322u);
   }
-  const mode_t mask = ::umask(022);
-  const std::string fresh = dir.Path() + "fresh";
-  ASSERT_TRUE(WriteFileAtomic(fresh, "x"));
-  ::umask(mask);
-  struct stat info;
-  ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0644u);
-  if (::geteuid() != 0) return;  // only the administrator may give a file to another user
-  const std::string given = dir.Path() + "given";
-  ASSERT_TRUE(WriteFileAtomic(given, "before"));
-  ASSERT_EQ(::chown(given.c_str(), 4321, 4322), 0);
-  ASSERT_TRUE(WriteFileAtomic(given, "after"));
-  ASSERT_EQ(::stat(given.c_str(), &info), 0);
-  EXPECT_EQ(info.st_uid, 4321u);
-  EXPECT_EQ(info.st_gid, 4322u);
 }
 
 // A folder opens as a stream too: reading one fails instead of answering an empty file (a caller

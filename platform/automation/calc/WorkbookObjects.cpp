@@ -6,7 +6,6 @@
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
-#include <fcntl.h>
 #include <osl/file.hxx>
 #include <unistd.h>
 
@@ -68,17 +67,9 @@ void StoreAs(Book& book, const std::string& path, const Variant& fileFormat) {
     std::remove(temporary.c_str());
     throw;
   }
-  // The office makes the file with its own permissions; a replaced workbook's permissions and
-  // owner go over to the new file, as for every file replaced through a temporary one, so a
-  // private workbook does not become readable to others.
-  const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    std::remove(temporary.c_str());
-    Refuse("cannot write '" + path + "'");
-  }
-  platform::GiveModeOfReplaced(fd, path);
-  ::close(fd);
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+  // The office makes the file with its own permissions; the replaced workbook's go over to it,
+  // so a private workbook does not become readable to others.
+  if (!platform::ReplaceWithFinishedFile(temporary, path)) {
     std::remove(temporary.c_str());
     Refuse("cannot write '" + path + "'");
   }

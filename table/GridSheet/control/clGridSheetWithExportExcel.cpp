@@ -106,7 +106,8 @@ bool TGridSheetWithExport::ExportarDadosExcel(const std::string& pArquivo, bool 
   } catch (const std::exception&) {
     ok = false;
   }
-  ok = ok && std::rename(temporario.c_str(), pArquivo.c_str()) == 0;
+  // The replaced workbook's permissions go over to the new one: a private workbook stays private.
+  ok = ok && platform::ReplaceWithFinishedFile(temporario, pArquivo);
   if (!ok) platform::DeleteFile(temporario);
   Progresso(0);
   Status((ok ? "Dados exportados no arquivo: " : "Falha na exportação do arquivo: ") + pArquivo);

@@ -1,5 +1,6 @@
 // The table's workbook export and import against the real LibreOffice.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -83,6 +84,22 @@ TEST_F(GridSheetPlanilha, AnExportReopensWithTitlesRowsTheHiddenColumnAndNumbers
   // Each sheet column back in its column: the IDs are not read as data.
   EXPECT_EQ(Itens(), (std::vector<std::vector<std::string>>{
                          {"3.14", "um", "True", "h1"}, {"2", "dois", "False", "h2"}, {"-1.5", "três", "True", "h3"}}));
+}
+
+// An export over a workbook the user keeps private leaves it private: the replacing file takes the
+// replaced one's permissions.
+TEST_F(GridSheetPlanilha, AnExportOverAWorkbookKeepsItsPermissions) {
+  Colunas();
+  tabela->AdicionarItens(TMatrizStr{TVetorStr{"1", "a", "True", "x"}});
+  const std::string arquivo = pasta + "privada.xlsx";
+  ASSERT_TRUE(platform::WriteFileAtomic(arquivo, "the user's old workbook"));
+  ASSERT_EQ(::chmod(arquivo.c_str(), 0600), 0);
+  ASSERT_TRUE(tabela->ExportarDadosExcel(arquivo, false));
+  struct stat info {};
+  ASSERT_EQ(::stat(arquivo.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_GT(info.st_size, 100);
+  EXPECT_EQ(platform::ListFolder(pasta).size(), 1u);  // no temporary file left
 }
 
 TEST_F(GridSheetPlanilha, FailuresAreReportedAndLeaveTheTableAndNoFile) {
