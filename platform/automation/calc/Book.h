@@ -10,13 +10,19 @@
 
 namespace calcserver {
 
+// Where a Basic Sub or Function of a workbook lives.
+struct MacroPlace {
+  std::string library, module, macro;
+  bool function = false;  // a Function (it gives a value), else a Sub
+};
+
 struct Book {
   Reference<css::lang::XComponent> document;
   std::string path;  // the file it was opened from or last saved as; empty for a new workbook
   std::string name;  // its file name, or "Book1", "Book2", ... until it is saved
   Reference<css::sheet::XFormulaParser> parser;  // Excel formula syntax, made on first use
   mutable Reference<css::container::XIndexAccess> sheets;  // the sheet collection, kept
-  std::map<std::string, std::string> macros;     // lower-case macro name -> script address
+  std::map<std::string, MacroPlace> macros;      // lower-case macro name -> where it lives
   bool macrosListed = false;
   // The server's Basic functions by name, each looked up once (empty: the profile lacks it).
   std::map<std::string, Reference<css::script::provider::XScript>> serverScripts;

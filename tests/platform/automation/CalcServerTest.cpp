@@ -244,6 +244,23 @@ End Sub
 Function Soma(a, b)
   Soma = a + b
 End Function
+Sub Falha
+  Dim zero As Integer
+  ThisComponent.Sheets(0).getCellByPosition(1, 0).setValue(1 / zero)
+End Sub
+Function Inverso(x)
+  Dim d As Integer
+  d = x
+  Inverso = 10 / d
+End Function
+Sub Tolerante
+  On Error Resume Next
+  Error 5
+  ThisComponent.Sheets(0).getCellByPosition(1, 0).setValue(5)
+End Sub
+Sub Fecha
+  ThisComponent.close(True)
+End Sub
 Sub OnOpen
   ThisComponent.Sheets(0).getCellByPosition(2, 0).setValue(99)
 End Sub
@@ -276,6 +293,34 @@ TEST_F(CalcServer, RunsOnlyTheMacrosAskedForByName) {
   std::string message;
   EXPECT_NE(CodeOf([&] { excel.Call("Run", {"NoSuchMacro"}); }, &message), 0);
   EXPECT_NE(message.find("NoSuchMacro"), std::string::npos);
+}
+
+// A macro that stops on a Basic run-time error fails Run with Basic's message, as a macro that
+// finished cannot be told from one that stopped half-way otherwise; its arguments and its value
+// pass as before, a macro that handles its own errors finishes, nothing of the check stays in the
+// workbook, and a macro that closes its own workbook leaves the office running.
+TEST_F(CalcServer, AMacroThatStopsOnAnErrorFailsRun) {
+  std::string file = scratch.Write("macros.fods", kMacroWorkbook);
+  excel.Get("WorkBooks").Call("Open", {file});
+  Variant sheet = excel.Get("WorkBooks", {1}).Get("Sheets", {1});
+  std::string message;
+  EXPECT_EQ(CodeOf([&] { excel.Call("Run", {"Falha"}); }, &message), codes::kException);
+  EXPECT_EQ(message, "The macro 'Falha' failed: Division by zero. (Basic error 11)");
+  EXPECT_DOUBLE_EQ(excel.Call("Run", {"Module1.Inverso", 4}).ToDouble(), 2.5);
+  EXPECT_EQ(CodeOf([&] { excel.Call("Run", {"Inverso", 0}); }, &message), codes::kException);
+  EXPECT_NE(message.find("Division by zero"), std::string::npos) << message;
+  excel.Call("Run", {"Tolerante"});
+  EXPECT_DOUBLE_EQ(sheet.Get("Range", {"B1"}).Get("Value").ToDouble(), 5);
+  // Saved and opened again, the workbook holds its own macros only.
+  excel.Get("WorkBooks", {1}).Call("SaveAs", {scratch.Path() + "saved.ods"});
+  excel.Call("Run", {"Fecha"});
+  ASSERT_TRUE(platform::CopyFile(scratch.Path() + "saved.ods", scratch.Path() + "again.ods", false));
+  Variant reopened = excel.Get("WorkBooks").Call("Open", {scratch.Path() + "again.ods"}).Get("Sheets", {1});
+  EXPECT_NE(CodeOf([&] { excel.Call("Run", {"again.ods!OrvalisRunChecked"}); }, &message), 0);
+  EXPECT_NE(message.find("Cannot run the macro"), std::string::npos) << message;
+  reopened.Get("Range", {"A1"}).Put("Value", 4);
+  excel.Call("Run", {"again.ods!Dobra"});
+  EXPECT_DOUBLE_EQ(reopened.Get("Range", {"B1"}).Get("Value").ToDouble(), 8);
 }
 
 TEST_F(CalcServer, SavesAsXlsxAndReopens) {

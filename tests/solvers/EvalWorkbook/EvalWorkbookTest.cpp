@@ -155,6 +155,30 @@ TEST(EvalWorkbook, AnAutomationFailureMarksTheDesignInError) {
   }
 }
 
+// A macro that stops on a Basic error fails its design with Basic's message; the output cell
+// still holds what the previous design's macro wrote, which passed for this design's result.
+// The designs before and after it are evaluated as usual.
+TEST(EvalWorkbook, AMacroThatStopsOnAnErrorFailsItsDesign) {
+  TPlanilha p(TServidor::Compartilhado);
+  p.Iniciar({"X1 > Entradas!B1", "X2 > Entradas!B3"}, {"Y1 > Calculo!C3"}, "DobrarPositivo");
+  const struct {
+    double b1;
+    bool certo;
+  } casos[] = {{2, true}, {-1, false}, {3, true}};
+  for (const auto& c : casos) {
+    const TAnaliseSolucao& r = p.Executar(1, {c.b1, 3});
+    EXPECT_EQ(r.OcorreuErro, !c.certo) << c.b1;
+    if (c.certo) {
+      EXPECT_EQ(r.Resultado[0], 2 * (c.b1 * 3 + 10 * c.b1)) << c.b1;
+      EXPECT_EQ(p.eventos, (std::vector<std::string>{"iniciada 0", "finalizada 0"})) << c.b1;
+    } else {
+      EXPECT_EQ(p.eventos, (std::vector<std::string>{
+                               "iniciada 0", "The macro 'DobrarPositivo' failed: Division by zero. (Basic error 11)",
+                               "erro 0"}));
+    }
+  }
+}
+
 // An output cell must hold a number (a text of one number too): a text or an empty cell fails the
 // design as an unreadable cell does (+INF) and says why, instead of passing for 0.
 TEST(EvalWorkbook, AnOutputCellThatHoldsNoNumberFailsTheDesign) {

@@ -3,7 +3,8 @@
 
 Sheet "Entradas": B1 and B3 are inputs, B2 = B1*10 lies between them (a block write must keep it).
 Sheet "Calculo": C1 is an input, C2 = Entradas.B1 * Entradas.B3 + C1 + Entradas.B2, and the Basic
-macro "Dobrar" writes 2 * C2 into C3; A1 holds the text "abc" and A2 the text "12", A3 is empty.
+macro "Dobrar" writes 2 * C2 into C3 ("DobrarPositivo" too, but stops on a division by
+zero when Entradas.B1 is negative); A1 holds the text "abc" and A2 the text "12", A3 is empty.
 """
 import zipfile
 
@@ -42,6 +43,15 @@ macro = '''Sub Dobrar
   Dim folha As Object
   folha = ThisComponent.Sheets.getByName(&quot;Calculo&quot;)
   folha.getCellRangeByName(&quot;C3&quot;).setValue(folha.getCellRangeByName(&quot;C2&quot;).getValue() * 2)
+End Sub
+Sub DobrarPositivo
+  Dim folha As Object
+  Dim zero As Integer
+  folha = ThisComponent.Sheets.getByName(&quot;Calculo&quot;)
+  If ThisComponent.Sheets.getByName(&quot;Entradas&quot;).getCellRangeByName(&quot;B1&quot;).getValue() &lt; 0 Then
+    folha.getCellRangeByName(&quot;C3&quot;).setValue(1 / zero)
+  End If
+  Dobrar
 End Sub
 '''
 module = ('<?xml version="1.0" encoding="UTF-8"?><!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "module.dtd">'
