@@ -245,8 +245,9 @@ class TDiagrama : public TControleBase {
   // EConvertError naming the line; what was read before stays. A node of an unregistered tool
   // is skipped after the warning, with its links. A link the rules refuse is left out; the
   // read keeps it (with the diagram's numbers of its nodes) in LigacoesRecusadas, unless it is the
-  // same as a link kept, so that the caller can tell what the diagram lost.
-  void TextoToFluxo(const TVetorStr& pTexto);
+  // same as a link kept, so that the caller can tell what the diagram lost. Returns the number of
+  // lines read, up to the last link's: what follows them is the caller's.
+  int TextoToFluxo(const TVetorStr& pTexto);
   // The links of the last text read that the rules refused, in the text's order.
   const TVetorLigacao& LigacoesRecusadas() const { return recusadas_; }
   // The verbs "AdicionarControle", "AdicionarLigacao" and "DesmarcarTodosItens"; any other does

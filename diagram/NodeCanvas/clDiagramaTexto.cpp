@@ -101,9 +101,10 @@ TVetorStr TDiagrama::FluxoToTexto() const {
   return texto;
 }
 
-void TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
+int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   recusadas_ = {};
   SetEditando(true);
+  int lidas = 0;
   try {
     TLeitorTexto leitor(pTexto);
     int nControles = leitor.Inteiro();
@@ -159,6 +160,7 @@ void TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
         recusadas_.Append(std::move(recusada));
       }
     }
+    lidas = leitor.LinhaAtual();
   } catch (...) {
     indice_.reset();
     SetEditando(false);
@@ -166,6 +168,7 @@ void TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   }
   indice_.reset();
   SetEditando(false);
+  return lidas;
 }
 
 void TDiagrama::ProcessaComando(const TMatrizStr& pComando) {

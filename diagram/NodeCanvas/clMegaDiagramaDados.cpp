@@ -3,8 +3,10 @@
 #include <climits>
 
 #include "diagram/NodeCanvas/clMegaDiagrama.h"
+#include "framework/Exceptions.h"
 #include "framework/NumeroSalvo.h"
 #include "framework/TextoIdiomas.h"
+#include "framework/Utf8.h"
 #include "framework/clRegional.h"
 #include "framework/tpSetupLinhas.h"
 #include "framework/unitJanelas.h"
@@ -153,11 +155,28 @@ TVetorStr TMegaDiagrama::FluxoToTexto() const {
   return texto;
 }
 
+namespace {
+
+// The diagram's counts of nodes and links say where its lines end: the properties' marker (or the
+// end of the text) follows the last link, comments aside. A line there is one of a node or link
+// that the counts leave out (a count one short, or an edited line), which the read would drop
+// without a word and the next save would lose.
+void ConferirFimDiagrama(const TVetorStr& pTexto, int pLidas) {
+  int i = pLidas;
+  while (i < pTexto.Length() && pTexto[i].starts_with("//")) ++i;
+  if (i < pTexto.Length() && pTexto[i] != kMarcaPropriedades)
+    throw EConvertError("line " + std::to_string(i + 1) + ": '" + PrimeirosCaracteres(pTexto[i], 60) +
+                        "' follows the last link, where the properties should begin (the diagram's counts of "
+                        "nodes and links do not match its lines)");
+}
+
+}  // namespace
+
 void TMegaDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   const int nPrimeiro = ControlesAdv.Item.Length();
   fLendoTexto = true;
   try {
-    Diagrama->TextoToFluxo(pTexto);
+    ConferirFimDiagrama(pTexto, Diagrama->TextoToFluxo(pTexto));
   } catch (...) {
     fLendoTexto = false;
     PreencherComPadroes(nPrimeiro);

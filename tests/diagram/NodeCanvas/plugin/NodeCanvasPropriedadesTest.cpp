@@ -2,6 +2,7 @@
 // the text form after "<<Propriedades>>" and back, undo snapshots, and bad input that changes
 // nothing.
 #include "NodeCanvasTeste.h"
+#include "framework/Exceptions.h"
 
 namespace {
 
@@ -244,6 +245,56 @@ TEST_F(NodeCanvasPropriedades, TheItemOfANodeOfAnUnknownToolIsDroppedWithTheNode
   testsupport::Alerts().Clear();
   ASSERT_EQ(d->ContaControles(), 2);
   EXPECT_EQ(d->GetValorItem(1, "P3"), "terceiro");
+}
+
+// The diagram's counts say where its nodes and links end and its properties begin. A count of
+// links smaller than the links written left the last ones unread: the project opened without them,
+// without a word, and the next save (or the copy put over the project after a run) lost them. Any
+// line between the last link the counts announce and the properties' marker is refused with its
+// number, as a count that runs past the marker is.
+TEST_F(NodeCanvasPropriedades, LinesBetweenTheLastLinkAndThePropertiesAreRefusedWithTheirNumber) {
+  Adicionar("Todos");
+  Adicionar("Grafico", 300, 100);
+  Adicionar("Todos", 500, 100);
+  Ligar(0, 1);
+  Ligar(1, 2);
+  const std::vector<std::string> salvo = Linhas(d->FluxoToTexto());
+  const std::size_t ligacoes = 1 + 3 * 7;  // the line of the count of links (from 0)
+  ASSERT_EQ(salvo[ligacoes], "2");
+  ASSERT_EQ(salvo[ligacoes + 9], "<<Propriedades>>");
+  const struct {
+    const char* caso;
+    std::string contagem;  // the count of links written in place of 2
+    std::vector<std::string> depois;  // lines put before the marker
+    const char* erro;
+  } casos[] = {
+      {"one link more than its count", "1", {}, "line 28: '1' follows the last link"},
+      {"links but a count of none", "0", {}, "line 24: '0' follows the last link"},
+      {"a line after the last link", "2", {"7"}, "line 32: '7' follows the last link"},
+      {"a comment after the last link is read as one", "2", {"// nota"}, nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    std::vector<std::string> linhas = salvo;
+    linhas[ligacoes] = c.contagem;
+    linhas.insert(linhas.begin() + ligacoes + 9, c.depois.begin(), c.depois.end());
+    TVetorStr texto;
+    for (const std::string& l : linhas) AdicionarStrToVetorStr(texto, l);
+    d->LimparConteudo();
+    testsupport::Alerts().Clear();
+    if (!c.erro) {
+      d->TextoToFluxo(texto);
+      EXPECT_EQ(d->ContaLigacoesEntrando(2), 1);
+      continue;
+    }
+    try {
+      d->TextoToFluxo(texto);
+      ADD_FAILURE() << "no error; links read: " << d->ContaLigacoesEntrando(2) + d->ContaLigacoesEntrando(1);
+    } catch (const EConvertError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with(c.erro)) << e.what();
+    }
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+  }
 }
 
 TEST_F(NodeCanvasPropriedades, ConditionedInputsExternalFilesAndAutoCorrection) {
