@@ -44,8 +44,18 @@ const char* const kErroFinalizar = "Erro ao finalizar Octave";
 // How long Octave may take to leave after "exit" before it is ended.
 constexpr int kEsperaSaidaMs = 3000;
 
+// The solver's own commands run in the workspace of the user's script, where a variable of the
+// script hides the function of the same name ("source = 10" made every later design fail, "disp"
+// or "format" as a variable ended Octave). So every function they call is called through
+// builtin, which no variable hides.
+std::string Builtin(const char* pFuncao, const std::string& pArgumentos = "") {
+  return std::string("builtin(\"") + pFuncao + "\"" + (pArgumentos.empty() ? "" : ", " + pArgumentos) + ")";
+}
+
 // Each marker is flushed at once: Octave buffers what it prints into a pipe.
-std::string ImprimirMarca(const char* pMarca) { return std::string("disp(\"") + pMarca + "\"); fflush(stdout);"; }
+std::string ImprimirMarca(const char* pMarca) {
+  return Builtin("disp", std::string("\"") + pMarca + "\"") + "; " + Builtin("fflush", Builtin("stdout")) + ";";
+}
 
 // ASCII letters folded to lower case; other characters (accented letters among them) stay.
 std::string LowerCase(std::string texto) {
@@ -224,10 +234,12 @@ void TObjetoOctave::Analisar(bool pLogarSucesso) {
       // runs; and the input is non-blocking meanwhile, so that a script that reads the keyboard
       // (input, in either form) fails at once instead of taking a command or waiting for one.
       // The error's message goes on a line of its own, even after a prompt left without a line end.
-      Escrever(std::string("fcntl(stdin, F_SETFL(), O_NONBLOCK()); try, source(") +
-               TextoOctave(platform::NativePath(ArquivoEntrada)) + "); catch erroScript, disp([\"\\n" +
-               kMarcaErroScript + "\" strrep(erroScript.message, \"\\n\", \" \")]); end; fcntl(stdin, F_SETFL(), 0); " +
-               ImprimirMarca(kMarcaAnalisado));
+      const std::string entrada = Builtin("stdin"), setfl = Builtin("F_SETFL");
+      Escrever(Builtin("fcntl", entrada + ", " + setfl + ", " + Builtin("O_NONBLOCK")) + "; try, " +
+               Builtin("source", TextoOctave(platform::NativePath(ArquivoEntrada))) + "; catch erroScript, " +
+               Builtin("disp", std::string("[\"\\n") + kMarcaErroScript + "\" " +
+                                   Builtin("strrep", "erroScript.message, \"\\n\", \" \"") + "]") +
+               "; end; " + Builtin("fcntl", entrada + ", " + setfl + ", 0") + "; " + ImprimirMarca(kMarcaAnalisado));
     } else {
       Escrever(ImprimirMarca(kMarcaAnalisado));
     }
@@ -250,12 +262,13 @@ double TObjetoOctave::ObterValor(const std::string& pVariavel, bool pLogarSucess
     ResultadoGot = false;
     // The user's script may have changed the display format ("format" alone gives five digits,
     // "format rat" fractions): disp must print every digit of each answer.
-    Escrever("format long;");
+    Escrever(Builtin("format", "\"long\"") + ";");
     Escrever("try");
     // Only a variable answers: a name the script never set that Octave knows as a function or a
     // constant (eps, pi) would print that value. The error, inside try, prints nothing.
-    Escrever("if ~exist(\"" + pVariavel + "\", \"var\"), error(\"" + pVariavel + "\"); end");
-    Escrever("disp(" + pVariavel + ");");
+    Escrever("if ~" + Builtin("exist", "\"" + pVariavel + "\", \"var\"") + ", " + Builtin("error", "\"" + pVariavel + "\"") +
+             "; end");
+    Escrever(Builtin("disp", pVariavel) + ";");
     Escrever("end");
     Escrever(ImprimirMarca(kMarcaResultado));
     if (!Aguardar(ResultadoGot)) throw std::runtime_error("O Octave terminou antes de dar o resultado");
