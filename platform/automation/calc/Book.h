@@ -14,6 +14,7 @@ namespace calcserver {
 struct MacroPlace {
   std::string library, module, macro;
   bool function = false;  // a Function (it gives a value), else a Sub
+  bool vba = false;       // its module runs in the VBA compatibility mode
 };
 
 struct Book {

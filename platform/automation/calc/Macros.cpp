@@ -38,6 +38,7 @@ void ListMacros(Book& book) {
   Reference<css::container::XNameAccess> names(libraries, UNO_QUERY_THROW);
   static const std::regex declaration(R"((?:^|\n)[ \t]*(?:(?:public|private|static)[ \t]+)*(sub|function)[ \t]+([A-Za-z_][A-Za-z0-9_]*))",
                                       std::regex::icase);
+  static const std::regex vbaSupport(R"((?:^|\n)[ \t]*option[ \t]+vbasupport[ \t]+1)", std::regex::icase);
   for (const rtl::OUString& libraryName : names->getElementNames()) {
     if (!libraries->isLibraryLoaded(libraryName)) libraries->loadLibrary(libraryName);
     Reference<css::container::XNameAccess> modules(names->getByName(libraryName), UNO_QUERY);
@@ -47,9 +48,10 @@ void ListMacros(Book& book) {
       modules->getByName(moduleName) >>= source;
       std::string code = FromOU(source);
       std::string library = FromOU(libraryName), module = FromOU(moduleName);
+      const bool vba = std::regex_search(code, vbaSupport);
       for (std::sregex_iterator it(code.begin(), code.end(), declaration), end; it != end; ++it) {
         std::string macro = (*it)[2];
-        const MacroPlace place{library, module, macro, LowerName((*it)[1].str()) == "function"};
+        const MacroPlace place{library, module, macro, LowerName((*it)[1].str()) == "function", vba};
         book.macros.emplace(LowerName(macro), place);  // the first module that has it wins
         book.macros.emplace(LowerName(module + "." + macro), place);
         book.macros[LowerName(library + "." + module + "." + macro)] = place;
@@ -82,12 +84,16 @@ std::string CallerSource(const MacroPlace& place, std::size_t count) {
   std::string parameters;
   for (std::size_t i = 1; i <= count; ++i) parameters += (i > 1 ? ", a" : "a") + std::to_string(i);
   const std::string target = place.module + "." + place.macro;
-  std::string code = std::string("Function ") + kCaller + "(" + parameters + ")\n  On Error GoTo Failed\n";
+  // A caller of the other mode than its macro crashes the office when the macro raises an error
+  // through VBA's Err.Raise: the caller runs in the macro's mode.
+  std::string code = place.vba ? "Option VBASupport 1\n" : "";
+  code += std::string("Function ") + kCaller + "(" + parameters + ")\n  On Error GoTo Failed\n";
   if (place.function)
     code += std::string("  ") + kCaller + " = Array(0, " + target + "(" + parameters + "))\n";
   else
     code += "  " + target + (parameters.empty() ? "" : " " + parameters) + "\n  " + kCaller + " = Array(0)\n";
-  code += std::string("  Exit Function\nFailed:\n  ") + kCaller + " = Array(Err, Error$)\nEnd Function\n";
+  code += std::string("  Exit Function\nFailed:\n  ") + kCaller +
+          (place.vba ? " = Array(Err.Number, Err.Description)\n" : " = Array(Err, Error$)\n") + "End Function\n";
   return code;
 }
 

@@ -266,6 +266,16 @@ Sub OnOpen
 End Sub
 </ooo:source-code>
      </ooo:module>
+     <ooo:module ooo:name="Module2">
+      <ooo:source-code>Option VBASupport 1
+Sub VbaDobra
+  ActiveSheet.Range(&quot;B1&quot;).Value = ActiveSheet.Range(&quot;A1&quot;).Value * 2
+End Sub
+Sub VbaFalha
+  Err.Raise 1234, &quot;VbaFalha&quot;, &quot;falhou de propósito&quot;
+End Sub
+</ooo:source-code>
+     </ooo:module>
     </ooo:library-embedded>
    </ooo:libraries>
   </office:script>
@@ -297,8 +307,10 @@ TEST_F(CalcServer, RunsOnlyTheMacrosAskedForByName) {
 
 // A macro that stops on a Basic run-time error fails Run with Basic's message, as a macro that
 // finished cannot be told from one that stopped half-way otherwise; its arguments and its value
-// pass as before, a macro that handles its own errors finishes, nothing of the check stays in the
-// workbook, and a macro that closes its own workbook leaves the office running.
+// pass as before, a macro that handles its own errors finishes, a macro in the VBA compatibility
+// mode runs and fails alike (an error it raises through Err.Raise had crashed the office), nothing
+// of the check stays in the workbook, and a macro that closes its own workbook leaves the office
+// running.
 TEST_F(CalcServer, AMacroThatStopsOnAnErrorFailsRun) {
   std::string file = scratch.Write("macros.fods", kMacroWorkbook);
   excel.Get("WorkBooks").Call("Open", {file});
@@ -311,6 +323,11 @@ TEST_F(CalcServer, AMacroThatStopsOnAnErrorFailsRun) {
   EXPECT_NE(message.find("Division by zero"), std::string::npos) << message;
   excel.Call("Run", {"Tolerante"});
   EXPECT_DOUBLE_EQ(sheet.Get("Range", {"B1"}).Get("Value").ToDouble(), 5);
+  sheet.Get("Range", {"A1"}).Put("Value", 21);
+  excel.Call("Run", {"VbaDobra"});
+  EXPECT_DOUBLE_EQ(sheet.Get("Range", {"B1"}).Get("Value").ToDouble(), 42);
+  EXPECT_EQ(CodeOf([&] { excel.Call("Run", {"Module2.VbaFalha"}); }, &message), codes::kException);
+  EXPECT_EQ(message, "The macro 'Module2.VbaFalha' failed: falhou de propósito (Basic error 1234)");
   // Saved and opened again, the workbook holds its own macros only.
   excel.Get("WorkBooks", {1}).Call("SaveAs", {scratch.Path() + "saved.ods"});
   excel.Call("Run", {"Fecha"});
