@@ -25,28 +25,32 @@ bool ReadMatrixFile(const std::string& path, MatrixData& data) {
       file.read(reinterpret_cast<char*>(data.values.data()), static_cast<std::streamsize>(data.values.size() * sizeof(double))));
 }
 
-// Every call whose result would land in "ans" assigns it to a helper the wrapper clears.
+// Every call whose result would land in "ans" assigns it to a helper the wrapper clears. Every
+// function is called through builtin: the code runs in the user's workspace, where a variable of
+// the user's code ("size", "double") would hide the function and fail every read.
 std::string CodeWritingVariable(const std::string& name, const std::string& path) {
   // Only a variable is read, as MATLAB's engine does: a name that is a function or a constant of
   // Octave's own (eps, pi, rand) would otherwise give that function's value. A text goes row by
   // row (its transpose in column order); Octave holds texts as UTF-8 bytes.
-  return "if ~exist('" + name + "', 'var')\n"
-         "  error('" + name + " is not a variable of the workspace');\n"
-         "elseif ischar(" + name + ")\n"
-         "  orv__h = [1 size(" + name + ")]; orv__d = double(" + name + ".');\n"
-         "elseif (isnumeric(" + name + ") || islogical(" + name + ")) && isreal(" + name + ") && ndims(" + name + ") == 2\n"
-         "  orv__h = [0 size(" + name + ")]; orv__d = double(" + name + ");\n"
+  return "if ~builtin('exist', '" + name + "', 'var')\n"
+         "  builtin('error', '" + name + " is not a variable of the workspace');\n"
+         "elseif builtin('ischar', " + name + ")\n"
+         "  orv__h = [1 builtin('size', " + name + ")]; orv__d = builtin('double', " + name + ".');\n"
+         "elseif (builtin('isnumeric', " + name + ") || builtin('islogical', " + name + ")) && builtin('isreal', " + name +
+         ") && builtin('ndims', " + name + ") == 2\n"
+         "  orv__h = [0 builtin('size', " + name + ")]; orv__d = builtin('double', " + name + ");\n"
          "else\n"
-         "  error('" + name + " is neither a real matrix nor a text');\n"
+         "  builtin('error', '" + name + " is neither a real matrix nor a text');\n"
          "end\n"
-         "orv__f = fopen(" + QuotedLiteral(path) + ", 'w');\n"
-         "orv__n = fwrite(orv__f, orv__h, 'double') + fwrite(orv__f, orv__d, 'double') + fclose(orv__f);\n";
+         "orv__f = builtin('fopen', " + QuotedLiteral(path) + ", 'w');\n"
+         "orv__n = builtin('fwrite', orv__f, orv__h, 'double') + builtin('fwrite', orv__f, orv__d, 'double') + "
+         "builtin('fclose', orv__f);\n";
 }
 
 std::string CodeReadingVariable(const std::string& name, const std::string& path, int rows, int cols) {
   const std::string r = std::to_string(rows), c = std::to_string(cols);
-  return "orv__f = fopen(" + QuotedLiteral(path) + ", 'r');\n" + name + " = reshape(fread(orv__f, " + r + " * " + c +
-         ", 'double'), " + r + ", " + c + ");\norv__n = fclose(orv__f);\n";
+  return "orv__f = builtin('fopen', " + QuotedLiteral(path) + ", 'r');\n" + name + " = builtin('reshape', builtin('fread', orv__f, " +
+         r + " * " + c + ", 'double'), " + r + ", " + c + ");\norv__n = builtin('fclose', orv__f);\n";
 }
 
 }  // namespace octaveserver

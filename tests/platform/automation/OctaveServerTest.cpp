@@ -159,6 +159,20 @@ TEST_F(OctaveServer, MatricesCrossThroughTheScratchFile) {
   EXPECT_EQ(CodeOf([&] { engine->Call("PutFullMatrix", {"z", "base", m, complexo}); }), codes::kTypeMismatch);
 }
 
+// The layer's own code runs in the user's workspace: variables of the user's code named like the
+// functions it calls ("size", "double", "exist", ...) change nothing of the values that cross.
+TEST_F(OctaveServer, UserVariablesNamedLikeOctaveFunctionsChangeNothing) {
+  engine->Call("Execute", {"size = 1; double = 2; exist = 3; isreal = 4; ischar = 5; ndims = 6; fopen = 7; "
+                           "reshape = 8; fread = 9; y = 2.5; s = 'ab';"});
+  EXPECT_EQ(engine->Call("GetWorkspaceData", {"y", "base"}).ToDouble(), 2.5);
+  EXPECT_EQ(engine->Call("GetWorkspaceData", {"s", "base"}).ToString(), "ab");
+  Variant m = Variant::Array(1, 2, 1, 1);
+  m.Set(1, 1, Variant(3.0));
+  m.Set(2, 1, Variant(4.0));
+  engine->Call("PutFullMatrix", {"m", "base", m, Variant()});
+  EXPECT_EQ(engine->Call("GetFullMatrix", {"m", "base"}), m);
+}
+
 // Names become identifiers of generated code: anything but an identifier is refused before
 // Octave sees it, and so is any workspace other than the base one.
 TEST_F(OctaveServer, NamesThatAreNotIdentifiersAreRefused) {
