@@ -65,18 +65,22 @@ class WorkbenchRandomUser : public testsupport::GuiTest {
     // shows, a modal one or the node editor, which locks the menus and the tabs. (Given through
     // the content's command interface, a command passes that lock: a tab switched under an open
     // node editor covered it with the flowchart, out of the user's sight but still open, and a
-    // command let Ctrl+N open the new-project dialog beside it.)
-    auto comando = [this](TMatrizStr pComando) {
-      return [this, pComando] {
-        if (platform::Application->ModalLevel() == 0 && !testewizard::BotaoVisivel(Janela(), "Cancelar"))
+    // command let Ctrl+N open the new-project dialog beside it.) While a run is under way the
+    // upper menu is off, so only the lower bar's stop and its tabs are given then: a model
+    // finished through the command interface during a run made every design after it raise an
+    // internal-error box naming the results' tab, which no user can bring about.
+    auto comando = [this](TMatrizStr pComando, bool pDuranteExecucao) {
+      return [this, pComando, pDuranteExecucao] {
+        if (platform::Application->ModalLevel() == 0 && !testewizard::BotaoVisivel(Janela(), "Cancelar") &&
+            (pDuranteExecucao || !Rodando()))
           Desk().ProcessaComando(pComando);
       };
     };
     for (const char* aba : {"Fluxograma", "Input", "Output"})
-      usuario.AddCommand(std::string("ShowAbaCentral ") + aba, comando(TMatrizStr{{"ShowAbaCentral", aba}}));
-    for (const char* verbo : {"Executar", "Interromper", "Resume", "EditarModelo", "FinalizarModelo",
-                              "SalvarProjeto", "AbrirAsProjeto"})
-      usuario.AddCommand(verbo, comando(TMatrizStr{{verbo}}));
+      usuario.AddCommand(std::string("ShowAbaCentral ") + aba, comando(TMatrizStr{{"ShowAbaCentral", aba}}, true));
+    for (const std::string verbo : {"Executar", "Interromper", "Resume", "EditarModelo", "FinalizarModelo",
+                                    "SalvarProjeto", "AbrirAsProjeto"})
+      usuario.AddCommand(verbo, comando(TMatrizStr{{verbo}}, verbo == "Interromper"));
     usuario.AddFile(projeto);
     usuario.ModalPanel([this] { return PainelModal(); });
     usuario.OnWindDown([this] {
