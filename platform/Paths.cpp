@@ -256,8 +256,9 @@ bool ReplaceWithFinishedFile(std::string_view finished, std::string_view target)
 }
 
 bool ReadFile(std::string_view path, std::string& content) {
-  // A folder opens as a stream too; its first read fails, and the stream's buffer throws then.
-  if (DirectoryExists(path)) return false;
+  // Only a regular file is read. A folder opens as a stream too (its first read fails, and the
+  // stream's buffer throws then), and a named pipe's open waits for a writer for ever.
+  if (!FileExists(path)) return false;
   std::ifstream in(NativePath(path), std::ios::binary);
   if (!in) return false;
   content.clear();

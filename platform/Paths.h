@@ -60,7 +60,8 @@ void GiveModeOfReplaced(int fd, std::string_view target);
 // over target, giving it first the replaced file's permissions and owner (GiveModeOfReplaced).
 // Returns false with errno set when it cannot; the finished file is then left where it was.
 bool ReplaceWithFinishedFile(std::string_view finished, std::string_view target);
-// Reads the whole file; false when it cannot be read.
+// Reads the whole file; false when it cannot be read or is no regular file (a folder, a named
+// pipe, a device), which is never opened.
 bool ReadFile(std::string_view path, std::string& content);
 
 struct FolderEntry {

@@ -1,14 +1,18 @@
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "tests/support/TestEnvironment.h"
 
@@ -155,14 +159,33 @@ TEST(Paths, AReplacementKeepsTheReplacedFilesModeAndOwner) {
 }
 
 // A folder opens as a stream too: reading one fails instead of answering an empty file (a caller
-// would write that emptiness over a real file) or throwing.
-TEST(Paths, ReadingAFolderOrAMissingFileFails) {
+// would write that emptiness over a real file) or throwing. A named pipe is no file either: its
+// open waited for a writer for ever (the settings store as a pipe held the workbench's start), and
+// whatever a writer sent would have been taken for the file. A writer here sends "x" as soon as the
+// pipe has a reader, so a read that still opened it would answer instead of failing; none waits.
+TEST(Paths, ReadingAFolderAPipeOrAMissingFileFails) {
   ScratchFolder dir;
   dir.Write("pasta.txt/dentro", "x");
-  for (const std::string& caminho : {dir.Path() + "pasta.txt", dir.Path() + "nenhum.txt"}) {
+  const std::string tubo = dir.Path() + "tubo.txt";
+  ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0);
+  std::atomic<bool> lido{false};
+  std::thread escritor([&] {
+    while (!lido) {
+      const int fd = ::open(tubo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        (void)!::write(fd, "x", 1);
+        ::close(fd);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  for (const std::string& caminho : {dir.Path() + "pasta.txt", dir.Path() + "nenhum.txt", tubo}) {
     std::string content = "antes";
     EXPECT_FALSE(ReadFile(caminho, content)) << caminho;
   }
+  lido = true;
+  escritor.join();
 }
 
 TEST(Paths, SizesCopiesAndDeletion) {
