@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -158,7 +159,11 @@ void TObjetoOctave::Iniciar(const std::string& pExecutavel, const std::string& p
     Escrever(ImprimirMarca(kMarcaIniciado));
     CopiarVetorStr(ValorSimbolicoIn, pValorSimbolicoIn);
     CopiarVetorStr(ValorRealIn, pValorRealIn);
-    ArquivoEntrada = pArquivoEntrada;
+    // A script named by a relative path is found from this program's folder of work, which a
+    // script's "cd" does not change; Octave's own changes with it, so Octave gets the whole path.
+    std::error_code erro;
+    const std::filesystem::path inteiro = std::filesystem::absolute(platform::SlashPath(pArquivoEntrada), erro);
+    ArquivoEntrada = pArquivoEntrada.empty() || erro ? pArquivoEntrada : inteiro.string();
     Analisado = fIniciado = EscutandoResultado = false;
     runner->ExecutarApp(pExecutavel, "-H -W -q");
     if (!Aguardar(fIniciado)) throw std::runtime_error(kErroIniciar);
