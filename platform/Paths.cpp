@@ -110,6 +110,14 @@ std::string NativePath(std::string_view path) {
 
 bool IsAbsolutePath(std::string_view path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
 
+std::string WholePath(std::string_view path) {
+  if (path.empty() || IsAbsolutePath(path)) return std::string(path);
+  std::error_code ec;
+  const fs::path current = fs::current_path(ec);
+  if (ec) return std::string(path);
+  return (current / SlashPath(path)).string();
+}
+
 std::string IncludeTrailingSlash(std::string_view path) {
   std::string result(path);
   if (!result.empty() && result.back() != '/' && result.back() != '\\') result += '/';

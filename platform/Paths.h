@@ -22,6 +22,9 @@ std::string SlashPath(std::string_view path);
 std::string NativePath(std::string_view path);
 
 bool IsAbsolutePath(std::string_view path);
+// A relative path joined to this program's current folder (backslashes made "/"), for a program
+// started elsewhere or one that changes its own folder; an absolute or empty path stays as given.
+std::string WholePath(std::string_view path);
 // Ensures one trailing "/" (an empty path stays empty).
 std::string IncludeTrailingSlash(std::string_view path);
 // The path up to and including its last separator ("/" or "\"); empty when there is none.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -161,9 +160,7 @@ void TObjetoOctave::Iniciar(const std::string& pExecutavel, const std::string& p
     CopiarVetorStr(ValorRealIn, pValorRealIn);
     // A script named by a relative path is found from this program's folder of work, which a
     // script's "cd" does not change; Octave's own changes with it, so Octave gets the whole path.
-    std::error_code erro;
-    const std::filesystem::path inteiro = std::filesystem::absolute(platform::SlashPath(pArquivoEntrada), erro);
-    ArquivoEntrada = pArquivoEntrada.empty() || erro ? pArquivoEntrada : inteiro.string();
+    ArquivoEntrada = platform::WholePath(pArquivoEntrada);
     Analisado = fIniciado = EscutandoResultado = false;
     runner->ExecutarApp(pExecutavel, "-H -W -q");
     if (!Aguardar(fIniciado)) throw std::runtime_error(kErroIniciar);

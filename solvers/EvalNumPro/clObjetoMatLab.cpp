@@ -57,7 +57,8 @@ void TObjetoMatLab::Iniciar(const std::string& pArquivoEntrada, const TVetorStr&
                             const TVetorStr& pValorRealIn, bool pLogarSucesso) {
   try {
     if (pLogarSucesso) AtualizarLog("Iniciando MatLab ...");
-    ArquivoEntrada = pArquivoEntrada.empty() ? std::string() : platform::NativePath(pArquivoEntrada);
+    // Octave runs in a folder of its own: a relative path is made whole from this program's.
+    ArquivoEntrada = pArquivoEntrada.empty() ? std::string() : platform::NativePath(platform::WholePath(pArquivoEntrada));
     CopiarVetorStr(ValorSimbolicoIn, pValorSimbolicoIn);
     CopiarVetorStr(ValorRealIn, pValorRealIn);
     MatLab = automation::CreateOleObject(kProgID);

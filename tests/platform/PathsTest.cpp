@@ -29,6 +29,18 @@ TEST(Paths, BackslashesAndLetterCaseFindTheStoredFile) {
   EXPECT_EQ(NativePath(dir.Path() + "missing\\Beam.xlsx"), dir.Path() + "missing/Beam.xlsx");
 }
 
+// A relative path is joined to the current folder; an absolute or empty one stays as given.
+TEST(Paths, WholePathJoinsARelativePathToTheCurrentFolder) {
+  char current[4096];
+  ASSERT_NE(getcwd(current, sizeof current), nullptr);
+  const std::string here = current;
+  const struct {
+    const char* path;
+    std::string whole;
+  } cases[] = {{"", ""}, {"/a/b.m", "/a/b.m"}, {"b.m", here + "/b.m"}, {"modelo\\b.m", here + "/modelo/b.m"}};
+  for (const auto& c : cases) EXPECT_EQ(platform::WholePath(c.path), c.whole) << c.path;
+}
+
 TEST(Paths, FileNameParts) {
   EXPECT_EQ(ExtractFilePath("Objetos\\GridSheet.dll"), "Objetos\\");
   EXPECT_EQ(ExtractFileName("a/b\\c.txt"), "c.txt");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,26 @@ TEST(EvalNumPro, EvaluatesABatchOfDesignsWithAScript) {
     EXPECT_FALSE(r.OcorreuErro);
     EXPECT_EQ(m.eventos, (std::vector<std::string>{"iniciada 0", "finalizada 0"}));
   }
+}
+
+// A script named by a path relative to the program's folder of work runs: Octave works in a
+// folder of its own, where such a script was never found and every design failed.
+TEST(EvalNumPro, AScriptNamedByARelativePathRuns) {
+  testsupport::ScratchFolder pasta;
+  pasta.Write("modelo/relativo.m", "y = x * 2;\n");
+  pasta.Write("sozinho.m", "y = x * 2;\n");
+  const std::filesystem::path antes = std::filesystem::current_path();
+  std::filesystem::current_path(pasta.Path());
+  for (const char* script : {"modelo/relativo.m", "sozinho.m"}) {
+    TMatLab m;
+    m.solver.IniciarSolver(m.Item(script, {"X1 > x"}, {"Y1 > y"}));
+    for (const double x : {1.0, 2.0}) {
+      const TAnaliseSolucao& r = m.Executar({x});
+      EXPECT_FALSE(r.OcorreuErro) << script << ": " << testing::PrintToString(m.eventos);
+      EXPECT_EQ(r.Resultado[0], 2 * x) << script;
+    }
+  }
+  std::filesystem::current_path(antes);
 }
 
 // A failing script and an output the script never sets fail that design only, with Octave's
