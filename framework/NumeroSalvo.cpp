@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "framework/clRegional.h"
 
@@ -10,6 +11,11 @@ std::string TextoNumeroSalvo(double pValor) {
   char texto[32];
   auto [fim, erro] = std::to_chars(texto, texto + sizeof texto, pValor);
   return std::string(texto, fim);
+}
+
+double TextoToFloatSalvo(std::string_view pTexto) {
+  if (pTexto == "NAN") return std::numeric_limits<double>::quiet_NaN();  // FloatToTexto's NaN
+  return TextoToFloat(pTexto);
 }
 
 std::optional<int> TextoToIntNoIntervalo(std::string_view pTexto, int pMinimo, int pMaximo) {

@@ -147,13 +147,17 @@ void ExportarCampo(TMegaValue& mega, TVetorStr& linhas, const TTypeInfo* tipo, c
   }
 }
 
-// The lines of a block as the elements of a vector of the type named.
-void GravarVetor(const TTypeInfo* tipo, void* destino, const TVetorStr& linhas) {
+// A number of a record text: as a saved state writes it when pExatos (NaN included), otherwise
+// the invariant number text.
+double LerDouble(std::string_view pTexto, bool pExatos) { return pExatos ? TextoToFloatSalvo(pTexto) : TextoToFloat(pTexto); }
+
+// The lines of a block as the elements of a vector of the type named; pExatos as in LerDouble.
+void GravarVetor(const TTypeInfo* tipo, void* destino, const TVetorStr& linhas, bool pExatos = false) {
   if (linhas.Empty()) return;  // an empty block leaves the array as it was
   const std::string& nome = tipo->NomeQualificado;
   if (nome == "tpMatrix.TVetor") {
     TVetor v;
-    for (const std::string& l : linhas) v.Append(TextoToFloat(l));
+    for (const std::string& l : linhas) v.Append(LerDouble(l, pExatos));
     *static_cast<TVetor*>(destino) = v;
   } else if (nome == "tpMatrix.TVetorInt") {
     TVetorInt v;
@@ -168,14 +172,14 @@ void GravarVetor(const TTypeInfo* tipo, void* destino, const TVetorStr& linhas) 
 
 // Reads an "<EstruturaStr>" block after line k into the array at destino; returns the index of
 // the closing line (the last line when the text ends first).
-int LerEstrutura(const TTypeInfo* tipo, void* destino, const TVetorStr& linhas, int k) {
+int LerEstrutura(const TTypeInfo* tipo, void* destino, const TVetorStr& linhas, int k, bool pExatos = false) {
   Cursor cursor(linhas, k);
   std::string linha;
   TVetorStr coletadas;
   if (cursor.Proxima(linha)) {  // the opening line, not examined
     while (cursor.Proxima(linha) && linha != kFechamentoEstrutura) coletadas.Append(linha);
   }
-  GravarVetor(tipo, destino, coletadas);
+  GravarVetor(tipo, destino, coletadas, pExatos);
   return cursor.Indice();
 }
 
@@ -224,7 +228,10 @@ int TMegaValue::ImportarRecord(void* pRecord, std::string_view pClasse, const TV
         }
         break;
       case TTypeKind::tkFloat:
-        if (cursor.Proxima(linha)) TextoToValor(t, linha).CopiarPara(destino);
+        if (cursor.Proxima(linha)) {
+          if (NumerosExatos && t == rtti::TypeInfo<double>()) *static_cast<double*>(destino) = TextoToFloatSalvo(linha);
+          else TextoToValor(t, linha).CopiarPara(destino);
+        }
         break;
       case TTypeKind::tkShortString:
       case TTypeKind::tkString:
@@ -233,11 +240,14 @@ int TMegaValue::ImportarRecord(void* pRecord, std::string_view pClasse, const TV
       case TTypeKind::tkSet:
         if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, LerConjunto(t, linha));
         break;
-      case TTypeKind::tkRecord:
-        cursor.Ir(TMegaValue(t->NomeQualificado).ImportarRecord(destino, t->NomeQualificado, pTexto, cursor.Indice()));
+      case TTypeKind::tkRecord: {
+        TMegaValue registro(t->NomeQualificado);
+        registro.NumerosExatos = NumerosExatos;
+        cursor.Ir(registro.ImportarRecord(destino, t->NomeQualificado, pTexto, cursor.Indice()));
         break;
+      }
       case TTypeKind::tkDynArray:
-        if (IsVetorConhecido(t)) cursor.Ir(LerEstrutura(t, destino, pTexto, cursor.Indice()));
+        if (IsVetorConhecido(t)) cursor.Ir(LerEstrutura(t, destino, pTexto, cursor.Indice(), NumerosExatos));
         break;
       default:  // other kinds are not read: their value line is taken as the next name
         break;
@@ -247,11 +257,11 @@ int TMegaValue::ImportarRecord(void* pRecord, std::string_view pClasse, const TV
 }
 
 int TMegaValue::ImportarTipoEstruturado(const TVetorStr& pDados, int pnLinhaAtual) {
-  return LerEstrutura(Tipo, Valor.Dados(), pDados, pnLinhaAtual);
+  return LerEstrutura(Tipo, Valor.Dados(), pDados, pnLinhaAtual, NumerosExatos);
 }
 
 void TMegaValue::ImportarTipoTVetor(const TVetorStr& pDados) {
-  GravarVetor(rtti::TypeInfo<TVetor>(), Valor.Dados(), pDados);
+  GravarVetor(rtti::TypeInfo<TVetor>(), Valor.Dados(), pDados, NumerosExatos);
 }
 
 void TMegaValue::ImportarTipoTVetorInt(const TVetorStr& pDados) {

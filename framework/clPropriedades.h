@@ -25,9 +25,10 @@ class TMegaValue {
   std::string Classe;
   const rtti::TTypeInfo* Tipo = nullptr;
   std::vector<rtti::TFieldInfo> Fields;
-  // Numbers written as the shortest text that reads back as the same value (TextoNumeroSalvo),
-  // for text that must give back exactly what was written, such as a saved optimiser state;
-  // otherwise as the invariant number text of 15 significant digits.
+  // Numbers written as the shortest text that reads back as the same value (TextoNumeroSalvo)
+  // and read back with NaN kept (TextoToFloatSalvo), for text that must give back exactly what
+  // was written, such as a saved optimiser state; otherwise as the invariant number text of 15
+  // significant digits.
   bool NumerosExatos = false;
 
   // Valor := a copy of the record at pRecord (of type Tipo).

@@ -93,12 +93,16 @@ TVetorSolucaoItem ImportarSolucoes(const TVetorStr& pLinhas) {
   TVetorSolucaoItem solucoes;
   for (const TVetorStr& bloco : Blocos(pLinhas, kSolucao)) {
     TSolucaoItem s;
-    int fim = ImportarRecord(s, bloco, -1);
+    // Read as ExportarSolucao writes: exact numbers, NaN kept.
+    TMegaValue projeto("tpOtimizacao.TSolucaoItem");
+    projeto.NumerosExatos = true;
+    int fim = projeto.ImportarRecord(&s, "tpOtimizacao.TSolucaoItem", bloco, -1);
     TVetorStr resto;
     for (int i = fim + 1; i < bloco.Length(); ++i) resto.Append(bloco[i]);
     std::vector<TVetorStr> modelos = Blocos(resto, kModelos);
     if (!modelos.empty()) {
       TMegaValue leitor("tpOtimizacao.TSolucaoSolver");
+      leitor.NumerosExatos = true;
       leitor.ImportarArray(s.Models, modelos.front());
     }
     if (s.Models.Empty()) s.Models = TVetorSolucaoSolver{TSolucaoSolver{}};

@@ -129,12 +129,13 @@ TEST(HostRecords, DesignsAndStatusRoundTrip) {
 
 // Every number of a saved state's designs reads back as the very value written, where the 15
 // significant digits of the number text gave another value (0.1 + 0.2 read back as 0.3),
-// and a resumed optimiser built other designs than the stopped one would have. A status written
-// with 15 digits still reads, each number as the nearest value to its text.
+// and a resumed optimiser built other designs than the stopped one would have; NaN too, which
+// the number text read as 0 (a design whose result was no number came back as one that scored 0).
+// A status written with 15 digits still reads, each number as the nearest value to its text.
 TEST(HostRecords, TheNumbersOfAStatesDesignsReadBackExactly) {
   const double valores[] = {0.9 * 0.9 * 0.9, 0.1 + 0.2, 1.0 / 3, -2.0 / 3e7, 123456789.12345678, 1e-300,
                             std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
-                            -0.0, std::numeric_limits<double>::infinity()};
+                            -0.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
   for (double v : valores) {
     SCOPED_TRACE(v);
     TSolucaoItem s = Projeto(v, v);
@@ -156,11 +157,15 @@ TEST(HostRecords, TheNumbersOfAStatesDesignsReadBackExactly) {
           if (IsNumero(l)) l = FloatToTexto(TextoToFloat(l));
       }
       const bool exato = !texto.Empty();
-      const double esperado = exato ? v : TextoToFloat(FloatToTexto(v));
+      const double esperado = exato || std::isnan(v) ? v : TextoToFloat(FloatToTexto(v));
       const TSolucaoItem r = ImportarOptStatus(lidas).PontosEspeciais[0];
       const double lidos[] = {r.X[0], r.X[1], r.V[0], r.W[0], r.K[0], r.Modelo().Y[0], r.Modelo().G[0],
                               r.Modelo().NivelInviabilidade};
       for (double lido : lidos) {
+        if (std::isnan(esperado)) {
+          EXPECT_TRUE(std::isnan(lido)) << lido << " " << exato;
+          continue;
+        }
         EXPECT_EQ(lido, esperado) << exato;
         EXPECT_EQ(std::signbit(lido), std::signbit(esperado)) << exato;
       }
