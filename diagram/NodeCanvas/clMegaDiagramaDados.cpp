@@ -158,12 +158,17 @@ TVetorStr TMegaDiagrama::FluxoToTexto() const {
 namespace {
 
 // The diagram's counts of nodes and links say where its lines end: the properties' marker (or the
-// end of the text) follows the last link, comments aside. A line there is one of a node or link
-// that the counts leave out (a count one short, or an edited line), which the read would drop
-// without a word and the next save would lose.
+// end of the text) follows the last link, comments and blank lines aside (a project edited by hand
+// may have them, and they hold nothing). Another line there is one of a node or link that the
+// counts leave out (a count one short, or an edited line), which the read would drop without a
+// word and the next save would lose.
+bool LinhaSemDados(const std::string& pLinha) {
+  return pLinha.starts_with("//") || pLinha.find_first_not_of(" \t") == std::string::npos;
+}
+
 void ConferirFimDiagrama(const TVetorStr& pTexto, int pLidas) {
   int i = pLidas;
-  while (i < pTexto.Length() && pTexto[i].starts_with("//")) ++i;
+  while (i < pTexto.Length() && LinhaSemDados(pTexto[i])) ++i;
   if (i < pTexto.Length() && pTexto[i] != kMarcaPropriedades)
     throw EConvertError("line " + std::to_string(i + 1) + ": '" + PrimeirosCaracteres(pTexto[i], 60) +
                         "' follows the last link, where the properties should begin (the diagram's counts of "

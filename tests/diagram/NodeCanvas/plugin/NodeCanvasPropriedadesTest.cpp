@@ -251,7 +251,7 @@ TEST_F(NodeCanvasPropriedades, TheItemOfANodeOfAnUnknownToolIsDroppedWithTheNode
 // links smaller than the links written left the last ones unread: the project opened without them,
 // without a word, and the next save (or the copy put over the project after a run) lost them. Any
 // line between the last link the counts announce and the properties' marker is refused with its
-// number, as a count that runs past the marker is.
+// number, as a count that runs past the marker is; comments and blank lines there hold nothing.
 TEST_F(NodeCanvasPropriedades, LinesBetweenTheLastLinkAndThePropertiesAreRefusedWithTheirNumber) {
   Adicionar("Todos");
   Adicionar("Grafico", 300, 100);
@@ -272,6 +272,7 @@ TEST_F(NodeCanvasPropriedades, LinesBetweenTheLastLinkAndThePropertiesAreRefused
       {"links but a count of none", "0", {}, "line 24: '0' follows the last link"},
       {"a line after the last link", "2", {"7"}, "line 32: '7' follows the last link"},
       {"a comment after the last link is read as one", "2", {"// nota"}, nullptr},
+      {"blank lines after the last link hold nothing", "2", {"", "  \t"}, nullptr},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
