@@ -27,12 +27,14 @@ std::string Refused(const std::string& header, const std::string& name, const st
 // off: a script that resets the path (restoredefaultpath, path(pathdef), path with a path saved
 // elsewhere, rmpath of this folder) would otherwise lose the replacements above, and a later wait
 // for a key, in the same design or a later one, would wait for ever. When `newPath` is set, the
-// function's answer is the path as it is afterwards.
+// function's answer is the path as it is afterwards. It calls only functions built into Octave: a
+// path set to folders of the user's own (path (pwd ())) holds none of Octave's function files,
+// such as fileparts or strsplit, and the wrapper would fail the user's call.
 std::string KeptOnPath(const std::string& name, bool newPath) {
   return "function varargout = " + name + " (varargin)\n"
          "  [varargout{1:nargout}] = builtin (\"" + name + "\", varargin{:});\n"
-         "  folder = fileparts (mfilename (\"fullpath\"));\n"
-         "  if (! any (strcmp (strsplit (builtin (\"path\"), pathsep ()), folder)))\n"
+         "  folder = regexprep (mfilename (\"fullpath\"), \"/[^/]*$\", \"\");\n"
+         "  if (isempty (strfind ([pathsep() builtin(\"path\") pathsep()], [pathsep() folder pathsep()])))\n"
          "    warnings = warning (\"off\", \"Octave:shadowed-function\");\n"
          "    addpath (folder);\n"
          "    warning (warnings);\n" +
