@@ -18,8 +18,8 @@ std::string QuotedLiteral(std::string_view text) {
   std::string code = "['";
   for (char c : text) {
     if (c == '\'') code += "''";
-    else if (c == '\n') code += "' char(10) '";
-    else if (c == '\r') code += "' char(13) '";
+    else if (c == '\n') code += "' builtin('char', 10) '";  // builtin: a user variable "char" hides char
+    else if (c == '\r') code += "' builtin('char', 13) '";
     else code += c;
   }
   return code + "']";
@@ -30,13 +30,16 @@ std::string WrappedCommand(std::string_view command, std::string_view sentinel) 
   // One line, so that nothing of the wrapper waits in Octave's input while the command runs;
   // and the input is non-blocking meanwhile, so that a command that reads the keyboard (input,
   // in either form) fails at once instead of taking the wrapper's code as its answer or waiting.
-  std::string code = "fcntl(stdin, F_SETFL(), O_NONBLOCK()); try, eval(" + QuotedLiteral(command) + "); ";
-  code += "fprintf(1, '\\n" + mark + " OK\\n'); ";
+  // Every function is called through builtin: the wrapper runs in the user's workspace, where a
+  // variable named "fprintf" or "clear" ended Octave and one named "eval" failed every command.
+  const std::string input = "builtin('stdin'), builtin('F_SETFL')";
+  std::string code = "builtin('fcntl', " + input + ", builtin('O_NONBLOCK')); try, builtin('eval', " + QuotedLiteral(command) + "); ";
+  code += "builtin('fprintf', 1, '\\n" + mark + " OK\\n'); ";
   code += "catch orv__err, ";
-  code += "fprintf(1, '\\n" + mark + " ERR %s\\n', regexprep(orv__err.message, '[\\r\\n]+', ' ')); ";
-  code += "end; fcntl(stdin, F_SETFL(), 0); ";
-  code += "orv__n = fflush(stdout); ";  // assigned, so that the flush leaves no "ans" behind
-  code += "clear -regexp ^orv__;\n";
+  code += "builtin('fprintf', 1, '\\n" + mark + " ERR %s\\n', builtin('regexprep', orv__err.message, '[\\r\\n]+', ' ')); ";
+  code += "end; builtin('fcntl', " + input + ", 0); ";
+  code += "orv__n = builtin('fflush', builtin('stdout')); ";  // assigned, so that the flush leaves no "ans" behind
+  code += "builtin('clear', '-regexp', '^orv__');\n";
   return code;
 }
 

@@ -38,7 +38,7 @@ class OctaveServer : public testing::Test {
   }
   void SetUp() override {
     ASSERT_NE(engine, nullptr);
-    engine->Call("Execute", {"clear all;"});
+    engine->Call("Execute", {"builtin('clear', 'all');"});  // also when a test left a variable "clear"
   }
   static Variant* engine;
 };
@@ -160,12 +160,21 @@ TEST_F(OctaveServer, MatricesCrossThroughTheScratchFile) {
 }
 
 // The layer's own code runs in the user's workspace: variables of the user's code named like the
-// functions it calls ("size", "double", "exist", ...) change nothing of the values that cross.
+// functions it calls ("size", "double", "exist", "eval", "fprintf", "clear", ...) change nothing of
+// the commands that follow or of the values that cross.
 TEST_F(OctaveServer, UserVariablesNamedLikeOctaveFunctionsChangeNothing) {
   engine->Call("Execute", {"size = 1; double = 2; exist = 3; isreal = 4; ischar = 5; ndims = 6; fopen = 7; "
                            "reshape = 8; fread = 9; y = 2.5; s = 'ab';"});
+  engine->Call("Execute", {"eval = 1; fprintf = 2; clear = 3; fflush = 4; regexprep = 5; fcntl = 6; char = 7;"});
+  EXPECT_EQ(engine->Call("Execute", {"disp(y + 1)"}).ToString(), "3.5000\n");
+  std::string message;
+  EXPECT_EQ(CodeOf([&] { engine->Call("Execute", {"error(\"one\\ntwo\")"}); }, &message), codes::kException);
+  EXPECT_NE(message.find("one two"), std::string::npos) << message;
+  EXPECT_EQ(engine->Call("Execute", {"disp(builtin('exist', 'orv__n'))"}).ToString(), "0\n");
   EXPECT_EQ(engine->Call("GetWorkspaceData", {"y", "base"}).ToDouble(), 2.5);
   EXPECT_EQ(engine->Call("GetWorkspaceData", {"s", "base"}).ToString(), "ab");
+  engine->Call("PutWorkspaceData", {"t", "base", "a\nb"});
+  EXPECT_EQ(engine->Call("GetWorkspaceData", {"t", "base"}).ToString(), "a\nb");
   Variant m = Variant::Array(1, 2, 1, 1);
   m.Set(1, 1, Variant(3.0));
   m.Set(2, 1, Variant(4.0));
