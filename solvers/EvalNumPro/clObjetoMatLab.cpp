@@ -94,7 +94,9 @@ void TObjetoMatLab::ColocarEntradas(const TVetor& X, const TVetor& V, const TVet
   OcorreuErro = false;
   const TSolucaoItem valores = SolucaoDeVetores(X, V, W, Y, K);
   try {
-    MatLab.Call("Execute", {"clear all;"});
+    // Called through builtin: a variable of the last design's script named "clear" would hide
+    // the command and fail this design and every later one.
+    MatLab.Call("Execute", {"builtin('clear', 'all');"});
     for (int i = 0; i < ValorSimbolicoIn.Length(); ++i) {
       const std::string& simbolo = ValorSimbolicoIn[i];
       if (!LugarEntrada(simbolo)) continue;
@@ -118,7 +120,7 @@ void TObjetoMatLab::Analisar(bool pLogarSucesso) {
         throw std::runtime_error("o nome do script (" + script + ") não é um nome de comando do MatLab");
       if (pasta.find_first_of("\r\n") != std::string::npos)
         throw std::runtime_error("a pasta do script tem uma quebra de linha no nome");
-      MatLab.Call("Execute", {"cd " + LiteralTexto(pasta) + ";"});
+      MatLab.Call("Execute", {"builtin('cd', " + LiteralTexto(pasta) + ");"});  // a variable "cd" hides cd too
       MatLab.Call("Execute", {script + ";"});
     }
     if (pLogarSucesso) AtualizarLog("Análise efetuada com sucesso ...");

@@ -135,6 +135,20 @@ TEST(EvalNumPro, AScriptErrorMarksTheDesignInErrorWithOctavesMessage) {
   EXPECT_EQ(m.eventos.back(), "erro 0");
 }
 
+// A script's variables named like the commands the solver sends (clear, cd) hide nothing of them:
+// every design of the run clears the workspace, goes to the script's folder and runs it.
+TEST(EvalNumPro, ScriptVariablesNamedLikeTheSolversCommandsChangeNothing) {
+  testsupport::ScratchFolder pasta;
+  const std::string script = pasta.Write("nomes.m", "if exist('y', 'var'), y = -1; return; end\nclear = x; cd = x; y = 2 * x;\n");
+  TMatLab m;
+  m.solver.IniciarSolver(m.Item(script, {"X1 > x"}, {"Y1 > y"}));
+  for (const double x : {1.0, 2.0, 3.0}) {
+    const TAnaliseSolucao& r = m.Executar({x});
+    EXPECT_FALSE(r.OcorreuErro) << x << ": " << testing::PrintToString(m.eventos);
+    EXPECT_EQ(r.Resultado[0], 2 * x);
+  }
+}
+
 // An output is a result only when it holds one number (a text of one number too); NaN, a
 // matrix, an empty value or another text fails its design with -1, and the next design, on the
 // same server, reads its number again.
