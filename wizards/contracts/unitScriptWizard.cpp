@@ -1,39 +1,57 @@
 #include "wizards/contracts/unitScriptWizard.h"
 
+#include <vector>
+
 namespace {
 
 // Cell k of a row, "" when the row is shorter.
 std::string Celula(const TVetorStr& pLinha, int k) { return k < pLinha.Length() ? pLinha[k] : std::string(); }
 
-// Appends the commands of the script in order and knows the node positions of the layout.
+// Appends the commands of the script in order and numbers the nodes as the diagram will: one
+// number per node added, from 0. A tool cell left empty names no tool, so its node is left out
+// (the diagram would add none after an error box) and is numbered -1; the properties and links
+// of such a node are left out with it, and every later node keeps the number the diagram gives it.
 class TEscritorScript {
  public:
   void Comando(std::string_view pVerbo, std::initializer_list<std::string_view> pArgumentos = {}) {
     Script.Append(ComandoScript(pVerbo, pArgumentos));
   }
-  void Controle(std::string_view pFerramenta, int x, int y) {
+  // The new node's number, or -1 when pFerramenta is empty and no node was added.
+  int Controle(std::string_view pFerramenta, int x, int y) {
+    if (pFerramenta.empty()) return -1;
     Comando("AdicionarControle", {pFerramenta, std::to_string(x), std::to_string(y)});
+    return fNos++;
   }
   // Every link of the wizards leaves by the right port (2) and enters by the left one (4).
   void Ligacao(int pOrigem, int pDestino) {
+    if (pOrigem < 0 || pDestino < 0) return;
     Comando("AdicionarLigacao", {std::to_string(pOrigem), std::to_string(pDestino), "2", "4"});
   }
   void Propriedade(int pNo, std::string_view pID, std::string_view pValor) {
+    if (pNo < 0) return;
     Comando("EditarPropriedade", {std::to_string(pNo), pID, pValor});
   }
-  // A constraint or objective: its solver (node s), attribute (s + 1) and own node (s + 2) on
-  // the row y, each linked to the next; the caller adds the own node's properties.
-  void Cadeia(int s, int y, const std::string& pDescricao, std::string_view pSolver, std::string_view pFerramenta) {
-    Controle(pSolver, 175, y);
-    Propriedade(s, "Descricao", "Solver " + pDescricao);
-    Controle("AtributoPassagem", 275, y);
-    Propriedade(s + 1, "Descricao", "Atributo " + pDescricao);
-    Ligacao(s, s + 1);
-    Controle(pFerramenta, 375, y);
-    Propriedade(s + 2, "Descricao", pDescricao);
+  // A constraint or objective: its solver, attribute and own node on the row y, each linked to
+  // the next; the caller adds the own node's properties and its link from the attribute.
+  struct TCadeia {
+    int Solver, Atributo, No;
+  };
+  TCadeia Cadeia(int y, const std::string& pDescricao, std::string_view pSolver, std::string_view pFerramenta) {
+    TCadeia c;
+    c.Solver = Controle(pSolver, 175, y);
+    Propriedade(c.Solver, "Descricao", "Solver " + pDescricao);
+    c.Atributo = Controle("AtributoPassagem", 275, y);
+    Propriedade(c.Atributo, "Descricao", "Atributo " + pDescricao);
+    Ligacao(c.Solver, c.Atributo);
+    c.No = Controle(pFerramenta, 375, y);
+    Propriedade(c.No, "Descricao", pDescricao);
+    return c;
   }
 
   TCuboStr Script;
+
+ private:
+  int fNos = 0;
 };
 
 }  // namespace
@@ -59,19 +77,20 @@ TCuboStr GerarScriptClassico(const TVetorStr& pModelo, const TMatrizStr& pVariav
 
   // The model on the row y = 50, from right to left; process to discipline, optimiser to
   // process, plan to optimiser.
-  e.Controle("Disciplina", 450, 50);
-  e.Controle(Celula(pModelo, 0), 350, 50);
-  e.Controle(Celula(pModelo, 1), 250, 50);
-  e.Controle(Celula(pModelo, 2), 150, 50);
-  e.Ligacao(1, 0);
-  e.Ligacao(2, 1);
-  e.Ligacao(3, 2);
+  const int disciplina = e.Controle("Disciplina", 450, 50);
+  const int processo = e.Controle(Celula(pModelo, 0), 350, 50);
+  const int otimizador = e.Controle(Celula(pModelo, 1), 250, 50);
+  const int plano = e.Controle(Celula(pModelo, 2), 150, 50);
+  e.Ligacao(processo, disciplina);
+  e.Ligacao(otimizador, processo);
+  e.Ligacao(plano, otimizador);
 
   // The variables in a column at x = 75, 120 pixels apart.
+  std::vector<int> variaveis;
   for (int v = 0; v < V; ++v) {
     const TVetorStr& linha = pVariaveis[v];
-    const int n = 4 + v;
-    e.Controle("VariavelComum", 75, 120 * (v + 1));
+    const int n = e.Controle("VariavelComum", 75, 120 * (v + 1));
+    variaveis.push_back(n);
     e.Propriedade(n, "Descricao", Celula(linha, 0));
     e.Propriedade(n, "Minimo", Celula(linha, 1));
     e.Propriedade(n, "Maximo", Celula(linha, 2));
@@ -79,29 +98,27 @@ TCuboStr GerarScriptClassico(const TVetorStr& pModelo, const TMatrizStr& pVariav
   }
 
   // Rows 100 pixels apart from y = 120: the constraints, then the objectives.
-  const int primeiraRestricao = 4 + V;
-  const int primeiroObjetivo = primeiraRestricao + 3 * R;
+  std::vector<int> solversRestricoes, solversObjetivos;
   for (int r = 0; r < R; ++r) {
     const TVetorStr& linha = pRestricoes[r];
-    const int s = primeiraRestricao + 3 * r;
-    e.Cadeia(s, 100 * r + 120, Celula(linha, 0), Celula(linha, 1), "Restricao");
-    e.Propriedade(s + 2, "Sinal", Celula(linha, 2));
-    e.Propriedade(s + 2, "Limite", Celula(linha, 3));
-    e.Ligacao(s + 1, s + 2);
+    const auto c = e.Cadeia(100 * r + 120, Celula(linha, 0), Celula(linha, 1), "Restricao");
+    solversRestricoes.push_back(c.Solver);
+    e.Propriedade(c.No, "Sinal", Celula(linha, 2));
+    e.Propriedade(c.No, "Limite", Celula(linha, 3));
+    e.Ligacao(c.Atributo, c.No);
   }
   for (int o = 0; o < O; ++o) {
     const TVetorStr& linha = pObjetivos[o];
-    const int s = primeiroObjetivo + 3 * o;
-    e.Cadeia(s, 100 * (R + o) + 120, Celula(linha, 0), Celula(linha, 1), "Objetivo");
-    e.Propriedade(s + 2, "Sinal", Celula(linha, 2));
-    e.Ligacao(s + 1, s + 2);
+    const auto c = e.Cadeia(100 * (R + o) + 120, Celula(linha, 0), Celula(linha, 1), "Objetivo");
+    solversObjetivos.push_back(c.Solver);
+    e.Propriedade(c.No, "Sinal", Celula(linha, 2));
+    e.Ligacao(c.Atributo, c.No);
   }
 
-  // Every variable feeds every solver.
-  for (int v = 0; v < V; ++v)
-    for (int r = 0; r < R; ++r) e.Ligacao(4 + v, primeiraRestricao + 3 * r);
-  for (int v = 0; v < V; ++v)
-    for (int o = 0; o < O; ++o) e.Ligacao(4 + v, primeiroObjetivo + 3 * o);
+  // Every variable feeds every solver: the constraints' first, then the objectives'.
+  for (const std::vector<int>* solvers : {&solversRestricoes, &solversObjetivos})
+    for (int v : variaveis)
+      for (int s : *solvers) e.Ligacao(v, s);
 
   e.Comando("AtivarChecagemErro");
   e.Comando("FinalizarModelo");

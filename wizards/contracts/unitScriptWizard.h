@@ -24,6 +24,10 @@ TMatrizStr ComandoScript(std::string_view pVerbo, std::initializer_list<std::str
 // with its process, optimiser and plan (nodes 0 to 3, linked in a chain), one node per variable,
 // then per constraint and per objective a solver, a pass-through attribute and the constraint
 // or objective node, linked in that order, and every variable linked to every solver. The model
-// checks are off while it draws and switched on (and run) at the end. Nothing is checked here.
+// checks are off while it draws and switched on (and run) at the end. A tool cell left empty
+// (process, optimiser, plan, a solver) names no tool: its node is left out with its properties
+// and links, and the later nodes are numbered as the diagram numbers them, so every link and
+// property names the node it is meant for; the model checks then say what is missing. Nothing
+// else is checked here; other cells go into the script as they are.
 TCuboStr GerarScriptClassico(const TVetorStr& pModelo, const TMatrizStr& pVariaveis, const TMatrizStr& pRestricoes,
                              const TMatrizStr& pObjetivos);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,11 +101,87 @@ TEST(ScriptWizard, EmptyTablesLeaveTheirNodesOut) {
   EXPECT_EQ(s[11], (Comando{"EditarPropriedade", "4", "Descricao", "Solver F1"}));
 }
 
-// A model row with missing cells, and short rows, give empty arguments rather than failing.
-TEST(ScriptWizard, MissingCellsAreEmptyArguments) {
-  const TCuboStr script = GerarScriptClassico(TVetorStr{"Otimizacao"}, TMatrizStr{TVetorStr{"X1"}}, {}, {});
-  EXPECT_EQ(Linhas(script[5]), (Comando{"AdicionarControle", "", "250", "50"}));
+// What a script draws as the diagram draws it: a node for each "AdicionarControle" of a tool
+// (none for an empty tool ID, which the diagram does not know), numbered from 0 in that order;
+// every link and property is read as the node its number names at that moment, told by its tool
+// and place ("?" for a number naming no node).
+struct Desenho {
+  std::vector<Comando> nos;                  // [tool, x, y]
+  std::set<Comando> ligacoes, propriedades;  // [origin, destination, ports] and [node, ID, value]
+};
+
+Desenho Desenhar(const std::vector<Comando>& pScript) {
+  Desenho d;
+  auto no = [&](const std::string& n) {
+    const std::size_t k = std::stoul(n);
+    return k < d.nos.size() ? d.nos[k][0] + " (" + d.nos[k][1] + ", " + d.nos[k][2] + ")" : std::string("?");
+  };
+  for (const Comando& c : pScript) {
+    if (c[0] == "AdicionarControle" && !c[1].empty()) d.nos.push_back({c[1], c[2], c[3]});
+    if (c[0] == "AdicionarLigacao") d.ligacoes.insert({no(c[1]), no(c[2]), c[3], c[4]});
+    if (c[0] == "EditarPropriedade") d.propriedades.insert({no(c[1]), c[2], c[3]});
+  }
+  return d;
+}
+
+// A tool cell left empty (the process, the optimiser or the plan of the model row, the solver of
+// a constraint or of an objective, or model cells a short row lacks) leaves its node out, with
+// its properties and its links; every other node, link and property is the one the full problem
+// draws, on the same node. No "AdicionarControle" names an empty tool.
+TEST(ScriptWizard, AnEmptyToolCellLeavesItsNodeOutAndTheRestOnTheirNodes) {
+  const TVetorStr modelo = {"Otimizacao", "SeekTheta", "PlanLowDisc"};
+  const TMatrizStr variaveis = {kX1, TVetorStr{"X2", "-1", "5", "0.5"}};
+  const TVetorStr restricao = {"R1", "EvalAlgebra", "Maior que", "0"};
+  struct Caso {
+    const char* celula;
+    TVetorStr modelo;
+    TVetorStr restricao, objetivo;
+    std::vector<std::string> fora;  // the nodes left out, as Desenhar names them
+  };
+  const Caso casos[] = {
+      {"Processo", {"", "SeekTheta", "PlanLowDisc"}, restricao, kF1, {"(350, 50)"}},
+      {"Otimizador", {"Otimizacao", "", "PlanLowDisc"}, restricao, kF1, {"(250, 50)"}},
+      {"DOE", {"Otimizacao", "SeekTheta", ""}, restricao, kF1, {"(150, 50)"}},
+      {"restriction's Solver", modelo, {"R1", "", "Maior que", "0"}, kF1, {"(175, 120)"}},
+      {"objective's Solver", modelo, restricao, {"F1", "", "Minimizar"}, {"(175, 220)"}},
+      {"a model row of one cell", {"Otimizacao"}, restricao, kF1, {"(250, 50)", "(150, 50)"}},
+  };
+  const Desenho completo = Desenhar(Script(variaveis, TMatrizStr{restricao}, TMatrizStr{kF1}));
+  ASSERT_EQ(completo.nos.size(), 12u);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.celula);
+    std::vector<Comando> script;
+    for (const TMatrizStr& c : GerarScriptClassico(caso.modelo, variaveis, TMatrizStr{caso.restricao},
+                                                   TMatrizStr{caso.objetivo}))
+      script.push_back(Linhas(c));
+    for (const Comando& c : script)
+      EXPECT_FALSE(c[0] == "AdicionarControle" && c[1].empty()) << "a node of no tool at " << c[2] << ", " << c[3];
+
+    auto fora = [&](const std::string& pNo) {
+      return std::any_of(caso.fora.begin(), caso.fora.end(),
+                         [&](const std::string& lugar) { return pNo.find(lugar) != std::string::npos; });
+    };
+    Desenho esperado;
+    for (const Comando& no : completo.nos)
+      if (!fora(" (" + no[1] + ", " + no[2] + ")")) esperado.nos.push_back(no);
+    for (const Comando& l : completo.ligacoes)
+      if (!fora(l[0]) && !fora(l[1])) esperado.ligacoes.insert(l);
+    for (const Comando& p : completo.propriedades)
+      if (!fora(p[0])) esperado.propriedades.insert(p);
+    const Desenho desenho = Desenhar(script);
+    EXPECT_EQ(desenho.nos, esperado.nos);
+    EXPECT_EQ(desenho.ligacoes, esperado.ligacoes);
+    EXPECT_EQ(desenho.propriedades, esperado.propriedades);
+  }
+}
+
+// Cells that name no tool are carried as they are: a short variable row gives empty values.
+TEST(ScriptWizard, MissingValueCellsAreEmptyArguments) {
+  const TCuboStr script = GerarScriptClassico(TVetorStr{"Otimizacao", "SeekTheta", "PlanLowDisc"},
+                                              TMatrizStr{TVetorStr{"X1"}}, {}, {});
+  EXPECT_EQ(Linhas(script[11]), (Comando{"EditarPropriedade", "4", "Descricao", "X1"}));
   EXPECT_EQ(Linhas(script[12]), (Comando{"EditarPropriedade", "4", "Minimo", ""}));
+  EXPECT_EQ(Linhas(script[14]), (Comando{"EditarPropriedade", "4", "Resolucao", ""}));
 }
 
 }  // namespace
