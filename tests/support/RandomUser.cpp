@@ -341,6 +341,11 @@ void RandomUser::Act(std::size_t depth) {
 
 int RandomUser::Show(const AlertRequest& request) {
   ++alerts_;
+  // The program's own report that it asked itself for something it does not have (a tab, a menu
+  // item, a field by a name no one made): an internal fault, whatever the user did.
+  if (request.caption == "Erro de Programação" && !internalError_++)
+    ADD_FAILURE() << "the program reported an internal error after " << events_ << " events (seed " << settings_.seed
+                  << "): " << request.text;
   int answer = mrOk;
   if (request.defaultButton >= 0 && std::size_t(request.defaultButton) < request.buttons.size())
     answer = request.buttons[std::size_t(request.defaultButton)].result;
