@@ -231,6 +231,9 @@ void TGridSheet::PosicionarColunas() {
   if (ultimaExibida >= 0 && fAutoAjustarUltimaColuna && Colunas[ultimaExibida].Xf < XUtil() + LarguraUtil())
     Colunas[ultimaExibida].Xf = XUtil() + LarguraUtil();
   AjustarCapacidadeHorizontal();
+  // The item bar is centred in title row 0, whose height depends on the columns (none, no row):
+  // a table laid out before its columns arrived would otherwise keep the bar above its top edge.
+  PosicionarBarraItens();
   ReDesenhar();
 }
 

@@ -211,6 +211,21 @@ TEST_F(GridSheetEntrada, TheItemBarFollowsPermissionsAndSelection) {
   testsupport::SaveScreen(Imagem(), "GridSheet", "inactive");
 }
 
+// A table laid out before it has any column (a study's history before its first run) has no title
+// row yet; once the columns arrive, the item bar sits centred in their title row, inside the table.
+TEST_F(TabelaTeste, TheItemBarMovesIntoTheTitleRowWhenTheFirstColumnsArrive) {
+  tabela->SubstituirColunas(TArrayColuna());
+  tabela->Posiciona(0, 0, 470, 290);
+  TBar& barra = *tabela->BarraSetup();
+  ASSERT_TRUE(barra.Visivel());
+  ColunasABC();
+  ASSERT_GT(tabela->AlturaLinhaZero(), 0);
+  EXPECT_EQ(barra.Superior(),
+            static_cast<int>(std::lround(tabela->AlturaLinhaZero() / 2.0 - barra.Altura() / 2.0)));
+  EXPECT_GE(barra.Superior(), 0);
+  EXPECT_EQ(barra.Esquerda() + barra.Largura(), 470 - 1);
+}
+
 // Keys through the process's keyboard monitor, with and without a single selection; screen
 // updating is on again after each.
 class GridSheetTeclas : public testsupport::GuiTest {
