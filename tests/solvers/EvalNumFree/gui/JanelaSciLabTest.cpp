@@ -23,20 +23,6 @@ namespace {
 
 using JanelaSciLab = solvertest::FormularioSolver;
 
-// The pixels of the picture in which one channel clearly dominates the other two: the coloured
-// words' strokes, whatever the smoothing of their edges.
-int PixelsDominados(const TBitmap& imagem, int canal) {
-  int n = 0;
-  for (int y = 0; y < imagem.Height(); ++y)
-    for (int x = 0; x < imagem.Width(); ++x) {
-      const TColor c = testsupport::PixelAt(imagem, x, y);
-      const int rgb[] = {int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)};
-      const int outro1 = rgb[(canal + 1) % 3], outro2 = rgb[(canal + 2) % 3];
-      n += rgb[canal] > outro1 + 60 && rgb[canal] > outro2 + 60;
-    }
-  return n;
-}
-
 }  // namespace
 
 TEST_F(JanelaSciLab, OpensAsTheSpecialEditorAndRunsItsCheckIntoTheLog) {
@@ -83,8 +69,8 @@ TEST_F(JanelaSciLab, OpensAsTheSpecialEditorAndRunsItsCheckIntoTheLog) {
   // The log marks "sucesso" in green and "Erro" in red.
   testsupport::SaveScreen(*form, "EvalNumFree", "test-window-log");
   TBitmap imagem = testsupport::Snapshot(*form);
-  EXPECT_GT(PixelsDominados(imagem, 1), 20);  // green
-  EXPECT_GT(PixelsDominados(imagem, 0), 20);  // red
+  EXPECT_GT(solvertest::PixelsDominados(imagem, 1), 20);  // green
+  EXPECT_GT(solvertest::PixelsDominados(imagem, 0), 20);  // red
 
   EXPECT_EQ(aba.Painel().GetResultadoAbaEspecial("Verificar")[0], "Verificar");
 }

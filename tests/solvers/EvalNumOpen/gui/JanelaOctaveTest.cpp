@@ -19,8 +19,10 @@ using JanelaOctave = solvertest::FormularioSolver;
 
 namespace {
 
-// The log of the check run with the item's settings, the executable replaced when one is given.
-std::vector<std::string> LogDoTeste(platform::TForm& form, const std::string& executavel = "") {
+// The log of the check run with the item's settings, the executable replaced when one is given;
+// with a state name, the window with its log goes to the gallery while it is still open.
+std::vector<std::string> LogDoTeste(platform::TForm& form, const std::string& executavel = "",
+                                    const std::string& estado = "") {
   auto plugin = hostcore::CriarPlugin("Solver\\EvalNumOpen.dll", {});
   TSetupGlobal dados = plugin->Setup();
   if (!executavel.empty()) dados.SetPropriedadeValor(0, "Executavel", TVetorStr{executavel});
@@ -31,19 +33,23 @@ std::vector<std::string> LogDoTeste(platform::TForm& form, const std::string& ex
   platform::SimulateClick(*janela->cmdOK, 90, 12);
   testsupport::ProcessEventsFor(50);
   const TVetorStr linhas = janela->memoLog->DllEditor->ExportarTexto("Log");
+  if (!estado.empty()) {
+    testsupport::SaveScreen(form, "EvalNumOpen", estado);
+    // The picture shows the log: its "sucesso" words in green.
+    EXPECT_GT(solvertest::PixelsDominados(testsupport::Snapshot(form), 1), 20);
+  }
   return {linhas.begin(), linhas.end()};
 }
 
 }  // namespace
 
 TEST_F(JanelaOctave, ChecksTheConfiguredOctaveIntoTheLog) {
-  EXPECT_EQ(LogDoTeste(*form),
+  EXPECT_EQ(LogDoTeste(*form, "", "test-window-log"),
             (std::vector<std::string>{"Iniciando teste com solver Octave ...", "Iniciando Octave ...",
                                       "Octave iniciado com sucesso ...", "Entradas adicionadas com sucesso ...",
                                       "Análise efetuada com sucesso ...", "Valor obtido com sucesso ...",
                                       "Verificação realizada com sucesso ...", "Finalizando Octave ...",
                                       "Octave finalizado com sucesso ..."}));
-  testsupport::SaveScreen(*form, "EvalNumOpen", "test-window-log");
 }
 
 // A check that found an error says so last, with no "com sucesso" of Octave's end after it.
