@@ -55,6 +55,7 @@ void TExecucaoWorkbench::Esquecer() {
   otimo_ = TVetorInt();
   status_ = TOptStatus();
   temStatus_ = false;
+  avaliacoesStatus_ = 0;
 }
 
 bool TExecucaoWorkbench::PodeRetomar(const TSetupGlobal& pDados) const {
@@ -154,7 +155,6 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
     estudo_ = TextoEstudo(pDados);
   }
   for (const TSolucaoItem& s : projetos_) avaliador.Lembrar(s);
-  const int lembrados = static_cast<int>(projetos_.size());
 
   // New designs go to the history in batches, each time the window's messages are handled.
   TVetorSolucaoItem pendentes;
@@ -189,6 +189,7 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   execucao.OnStatus = [&](const TOptStatus& s) {
     CopiarOptStatus(status_, s);
     temStatus_ = true;
+    avaliacoesStatus_ = avaliador.NumAvaliacoesTotais();
   };
   execucao.OnProgresso = [&](double valor) { desk_.AtualizaProgresso(valor, kCorProgresso, kRegiaoValor); };
   // The optimiser's live charts, and a response surface's fit as it trains, reach the results
@@ -213,9 +214,14 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
     execucao.OnSlotIniciado = [this](int slot, const TSolucaoItem& s) { monitorSlots_->Iniciado(slot, s); };
     execucao.OnSlotConcluido = [this](int slot, const TSolucaoItem& s, bool avaliado) { monitorSlots_->Concluido(slot, s, avaliado); };
   }
+  // An optimisation goes on from its optimiser's last state; without one it starts again,
+  // answering the designs it evaluated before from the record. The run's count of evaluations goes
+  // on from the state's too: the optimiser's limit on them and the log's chart count the whole
+  // run, as if it had never stopped. A plan, or an optimiser started again, asks again for the
+  // designs it evaluated before, and each counts as it did then.
+  const bool doStatus = retomar && !analise && temStatus_;
+  if (doStatus) avaliador.ContarAvaliacoes(avaliacoesStatus_);
   try {
-    // An optimisation goes on from its optimiser's last state; without one it starts again,
-    // answering the designs it evaluated before from the record.
     execucao.Executar(retomar && (analise || temStatus_), status_);
   } catch (...) {
     enviarPendentes();
@@ -231,7 +237,8 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
     if (s.Modelo().OcorreuErro) ++falhas;
     else if (s.Modelo().Viavel) ++viaveis;
   }
-  const int novas = avaliador.NumAvaliacoesUnicas() - lembrados;
+  // The whole run's evaluations, a resumed run's before its stop too.
+  const int novas = avaliador.NumAvaliacoesUnicas();
   const int repetidas = avaliador.NumAvaliacoesTotais() - novas;
   EnviarGraficos(novas, repetidas, falhas, viaveis, static_cast<int>(projetos_.size()) - viaveis - falhas);
   // The history's "Ótimo" column: the best designs now, and no longer the earlier ones.

@@ -113,25 +113,6 @@ class WorkbenchBox : public workbenchteste::WorkbenchTeste {
     testsupport::Alerts().Expect(platform::mrOk);
     Rodar(false);
   }
-  // F5, and the lower bar's stop (its question answered "Sim") asked on the first tick of the
-  // timer at which pQuando holds; pAntes runs just before the stop. Whether the stop was asked.
-  bool RodarParandoQuando(const std::function<bool()>& pQuando, const std::function<void()>& pAntes = {}) {
-    platform::TTimer parada(nullptr);
-    parada.SetInterval(1);
-    bool pediu = false;
-    parada.OnTimer = [&](platform::TObject*) {
-      if (pediu || !pQuando()) return;
-      pediu = true;
-      if (pAntes) pAntes();
-      testsupport::Alerts().Expect(platform::mrYes);  // "Deseja interromper o processo?"
-      Desk().ProcessaComando(TMatrizStr{{"Interromper"}});
-    };
-    parada.SetEnabled(true);
-    Rodar(false);
-    parada.SetEnabled(false);
-    return pediu;
-  }
-
   // The new-project dialog or the wizard's window showing at that modal level: its OK button.
   std::function<bool()> DialogoMostra(int nivel) {
     return [this, nivel] {

@@ -87,4 +87,28 @@ TEST_F(WorkbenchOtimizadores, EachOptimisersIterationsShowTheirPointsFromTheHist
   }
 }
 
+// An optimiser limited to 300 evaluations, stopped after 100 designs and resumed with Ctrl+F5,
+// keeps the limit for the whole run: the resume counts the evaluations made before the state it
+// goes on from. Before, the count began again at the resume, and the run evaluated 300 more. The
+// run log's pie of evaluations counts the whole run too: every design of the history as new.
+TEST_F(WorkbenchOtimizadores, AResumedRunKeepsTheStudysLimitOnEvaluations) {
+  const std::string arquivo = dir.Path() + "hybrid.orv";
+  hostdesk::GravarArquivoProjeto(
+      arquivo, ProjetoBox({"SeekHybrid", {{"CriterioParadaAuto", "Não"}, {"UsarNAvaliacoesTotais", "Sim"}, {"MaxNAvaliacoesTotais", "300"}}}));
+  Abrir(arquivo);
+  ASSERT_TRUE(RodarParandoQuando([&] { return Projetos().size() >= 100; }));
+  ASSERT_TRUE(Area().Execucao().ParadaPeloUsuario());
+  testsupport::Alerts().Expect(platform::mrNo);  // the stopped run left the project modified
+  Rodar(true);
+  EXPECT_FALSE(Area().Execucao().ParadaPeloUsuario());
+  const std::vector<double> contagens = workbenchteste::ContagensDoLog(Desk().ExportarProjeto());
+  ASSERT_EQ(contagens.size(), 5u);
+  EXPECT_EQ(contagens[0], static_cast<double>(Projetos().size()));
+  EXPECT_EQ(contagens[3] + contagens[4], static_cast<double>(Projetos().size()));
+  // The limit is looked at after each generation of 20 designs.
+  const double avaliacoes = contagens[0] + contagens[1];
+  EXPECT_GT(avaliacoes, 300);
+  EXPECT_LE(avaliacoes, 320);
+}
+
 }  // namespace

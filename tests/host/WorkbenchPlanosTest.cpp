@@ -25,3 +25,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace workbenchplano
+
+namespace workbenchplano {
+namespace {
+
+class WorkbenchPlanoRetomado : public WorkbenchPlano {};
+
+// A plan stopped after its first batch and resumed with Ctrl+F5 ends as the same plan run without
+// a stop: the history holds its distinct designs, and the run log's pies count them all as new
+// evaluations and the plan's repeats as repeated ones. The random plan of 600 designs on a grid of
+// 101 x 101 repeats some. Before, the resumed run counted the designs of the stopped run as
+// repeated evaluations and only those after the resume as new.
+TEST_F(WorkbenchPlanoRetomado, AStoppedAndResumedPlanCountsItsEvaluationsAsTheUnbrokenRun) {
+  ASSERT_NO_THROW(Desenhar(EstudoDoPlano("PlanChance", {{"NumeroPontos", "600"}})));
+  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  ASSERT_TRUE(RodarParandoQuando([&] { return !Projetos().empty(); }));
+  ASSERT_TRUE(Area().Execucao().ParadaPeloUsuario());
+  ASSERT_LT(Projetos().size(), 300u);  // a batch of 256 was evaluated
+  testsupport::Alerts().Expect(platform::mrNo);
+  Rodar(true);
+  const std::vector<double> retomado = workbenchteste::ContagensDoLog(Desk().ExportarProjeto());
+  const auto distintos = static_cast<double>(Projetos().size());
+  EXPECT_EQ(Desk().GetTotalItensHistorico(hostdesk::kAbaDisciplina), static_cast<int>(distintos));
+  EXPECT_TRUE(NoProjeto("Avaliação do plano concluída: 600 projetos avaliados (PlanChance)"));
+  ASSERT_GT(distintos, 500);
+  ASSERT_LT(distintos, 600);
+  EXPECT_EQ(retomado, (std::vector<double>{distintos, 600 - distintos, 0, distintos, 0}));
+
+  // The same plan run again without a stop: the same counts.
+  testsupport::Alerts().Expect(platform::mrNo);
+  Rodar(false);
+  EXPECT_EQ(static_cast<double>(Projetos().size()), distintos);
+  EXPECT_EQ(workbenchteste::ContagensDoLog(Desk().ExportarProjeto()), retomado);
+}
+
+}  // namespace
+}  // namespace workbenchplano

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/Random.h"
+#include "framework/clFileVetorStr.h"
+#include "framework/clRegional.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 #include "framework/tpGrafico.h"
@@ -21,6 +24,8 @@
 #include "platform/Forms.h"
 #include "platform/InputSimulation.h"
 #include "platform/Keys.h"
+#include "platform/Timers.h"
+#include "tests/support/AlertResponder.h"
 #include "tests/support/DialogResponder.h"
 #include "tests/support/GuiTestSupport.h"
 
@@ -42,6 +47,18 @@ inline TCubo PontosDaSerie(const TVetorStr& pProjeto, const std::string& pIDGraf
   TCubo cubo;
   VetorStrToCubo(cubo, linhas);
   return cubo;
+}
+
+// The counts the run log's two pies show, as the project text keeps them: the evaluations (new,
+// repeated, failed), then the designs (feasible, infeasible).
+inline std::vector<double> ContagensDoLog(const TVetorStr& pProjeto) {
+  TMatrizStr linhas;
+  VetorStrToMatrizStr(linhas, GetConteudoBloco("Graficos", pProjeto));
+  std::vector<double> contagens;
+  for (int linha : {2, 6})
+    if (linha < linhas.Length())
+      for (const std::string& valor : linhas[linha]) contagens.push_back(TextoToFloat(valor));
+  return contagens;
 }
 
 class WorkbenchTeste : public testsupport::GuiTest {
@@ -81,6 +98,25 @@ class WorkbenchTeste : public testsupport::GuiTest {
     FixarSemente(1);
     platform::SimulateKeyPress(platform::VK_F5, pRetomar ? platform::TShiftState(platform::ssCtrl) : platform::TShiftState(0));
     ASSERT_TRUE(testsupport::ProcessEventsUntil([&] { return !Area().Estado().emProcessamento && !workbench->Janela().Travada(); }, 120000));
+  }
+
+  // F5, and the lower bar's stop (its question answered "Sim") asked on the first tick of the
+  // timer at which pQuando holds; pAntes runs just before the stop. Whether the stop was asked.
+  bool RodarParandoQuando(const std::function<bool()>& pQuando, const std::function<void()>& pAntes = {}) {
+    platform::TTimer parada(nullptr);
+    parada.SetInterval(1);
+    bool pediu = false;
+    parada.OnTimer = [&](platform::TObject*) {
+      if (pediu || !pQuando()) return;
+      pediu = true;
+      if (pAntes) pAntes();
+      testsupport::Alerts().Expect(platform::mrYes);  // "Deseja interromper o processo?"
+      Desk().ProcessaComando(TMatrizStr{{"Interromper"}});
+    };
+    parada.SetEnabled(true);
+    Rodar(false);
+    parada.SetEnabled(false);
+    return pediu;
   }
 
   // A 2D chart node added to the model being edited, its one series (described pDescricao) a
