@@ -56,6 +56,7 @@ void TExecucaoWorkbench::Esquecer() {
   status_ = TOptStatus();
   temStatus_ = false;
   avaliacoesStatus_ = 0;
+  projetosStatus_ = 0;
 }
 
 bool TExecucaoWorkbench::PodeRetomar(const TSetupGlobal& pDados) const {
@@ -190,6 +191,7 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
     CopiarOptStatus(status_, s);
     temStatus_ = true;
     avaliacoesStatus_ = avaliador.NumAvaliacoesTotais();
+    projetosStatus_ = avaliador.NumAvaliacoesUnicas();
   };
   execucao.OnProgresso = [&](double valor) { desk_.AtualizaProgresso(valor, kCorProgresso, kRegiaoValor); };
   // The optimiser's live charts, and a response surface's fit as it trains, reach the results
@@ -219,8 +221,7 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   // on from the state's too: the optimiser's limit on them and the log's chart count the whole
   // run, as if it had never stopped. A plan, or an optimiser started again, asks again for the
   // designs it evaluated before, and each counts as it did then.
-  const bool doStatus = retomar && !analise && temStatus_;
-  if (doStatus) avaliador.ContarAvaliacoes(avaliacoesStatus_);
+  if (retomar && !analise && temStatus_) avaliador.RetomarContagem(avaliacoesStatus_, projetosStatus_);
   try {
     execucao.Executar(retomar && (analise || temStatus_), status_);
   } catch (...) {

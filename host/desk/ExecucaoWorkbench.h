@@ -76,7 +76,8 @@ class TExecucaoWorkbench {
   std::vector<std::string> estudo_;  // the settings text of the study the kept run ran
   TOptStatus status_;
   bool temStatus_ = false;
-  int avaliacoesStatus_ = 0;  // the run's evaluations when the optimiser's state status_ was saved
+  // The run's evaluations and distinct designs when the optimiser's state status_ was saved.
+  int avaliacoesStatus_ = 0, projetosStatus_ = 0;
   TVetorInt otimo_;  // the IDs of the designs marked best in the history
   std::chrono::steady_clock::time_point ultimoAtendimento_{};
   TRitmoRecuperacao ritmoRecuperacao_;

@@ -213,8 +213,37 @@ TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes)
       Avaliar(preparadas[i], chavesAdiante_[i % kVoltas], hashes[i % kVoltas]);
     }
   }
+  if (retomadaAberta_ || naoPedidos_ > 0) ContarRetomada(preparadas);
   if (OnLoteAvaliado) OnLoteAvaliado();
   return preparadas;
+}
+
+void TAvaliadorEstudo::RetomarContagem(int pAvaliacoes, int pProjetos) {
+  retomadaAberta_ = pAvaliacoes > 0;
+  retomadaBase_ = pAvaliacoes;
+  retomadaProjetos_ = pProjetos;
+  retomadaRepetidas_ = 0;
+  naoPedidos_ = std::max(0, historico_.Tamanho() - pProjetos);
+  pedidosAposEstado_.assign(static_cast<std::size_t>(naoPedidos_), 0);
+}
+
+void TAvaliadorEstudo::ContarRetomada(const TVetorSolucaoItem& pAvaliadas) {
+  for (const TSolucaoItem& s : pAvaliadas) {
+    const bool doEstado = s.ID >= 1 && s.ID <= retomadaProjetos_;
+    if (retomadaAberta_ && doEstado) {
+      ++retomadaRepetidas_;
+      continue;
+    }
+    if (retomadaAberta_) {
+      totais_ += std::max(0, retomadaBase_ - retomadaRepetidas_);
+      retomadaAberta_ = false;
+    }
+    const long apos = static_cast<long>(s.ID) - retomadaProjetos_ - 1;
+    if (!doEstado && apos >= 0 && apos < static_cast<long>(pedidosAposEstado_.size()) && !pedidosAposEstado_[apos]) {
+      pedidosAposEstado_[apos] = 1;
+      --naoPedidos_;
+    }
+  }
 }
 
 void TAvaliadorEstudo::AnalisarEmSlots(TVetorSolucaoItem& pPreparadas) {

@@ -6,6 +6,7 @@
 // inputs on the variables' grids, same parameters) is answered from the record of its first
 // evaluation: no model runs twice for the same design.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -70,8 +71,18 @@ class TAvaliadorEstudo {
   // The plan's first pNum designs, found equal to the recorded ones at their place, count as
   // evaluations, as AvaliadoAntes counts each.
   void ContarAvaliacoes(int pNum) { totais_ += pNum; }
+  // A resume from the optimiser's state saved when the run had made pAvaliacoes evaluations and
+  // recorded pProjetos designs, the run's designs since then recovered already: the run's count
+  // goes on as if it had not stopped. It holds pAvaliacoes, less the evaluations of the state's
+  // designs that the resumed optimiser asks for again before it asks for a later one (one that
+  // starts its search again asks again, in order, for what it asked before, and counts it again
+  // as it asks; a genetic one asks again for the population of its state), and each design
+  // recorded after the state once until the resumed optimiser asks for it again.
+  void RetomarContagem(int pAvaliacoes, int pProjetos);
 
-  int NumAvaliacoesTotais() const { return totais_; }
+  int NumAvaliacoesTotais() const {
+    return totais_ + (retomadaAberta_ ? std::max(0, retomadaBase_ - retomadaRepetidas_) : 0) + naoPedidos_;
+  }
   int NumAvaliacoesUnicas() const { return historico_.Tamanho(); }
   // Every distinct design evaluated, in the order of its first evaluation, numbered from 1.
   const THistoricoProjetos& Projetos() const { return historico_; }
@@ -136,6 +147,16 @@ class TAvaliadorEstudo {
   std::vector<double> chavesAdiante_[kAdiante + 1];
   THistoricoProjetos historico_;
   int totais_ = 0;
+  // A resume's count (RetomarContagem): the evaluations and designs of the state, and the
+  // evaluations of those designs asked for again so far, open until a later design is asked for;
+  // which of the designs recorded after the state were asked for again (from the state's count
+  // on), and how many were not.
+  bool retomadaAberta_ = false;
+  int retomadaBase_ = 0, retomadaProjetos_ = 0, retomadaRepetidas_ = 0;
+  std::vector<char> pedidosAposEstado_;
+  int naoPedidos_ = 0;
+  // Takes the evaluated designs (numbered in the record) into the resume's count.
+  void ContarRetomada(const TVetorSolucaoItem& pAvaliadas);
   int falhas_ = 0;
   std::string primeiraFalha_;
 };

@@ -31,12 +31,14 @@ const char* const kLog = "log.txt";
 std::string AssinaturaStatus(int versao) { return "orvalis-status " + std::to_string(versao) + " "; }
 
 // The status file: a first line with the study's fingerprint, the count of designs the record
-// held when the state was saved and a checksum of the rest, then the optimiser's state as text
-// lines. A status written before it kept the count has none.
-std::string TextoStatus(const TOptStatus& status, const std::string& impressao, int versao, int projetos) {
+// held when the state was saved, the run's count of evaluations then and a checksum of the rest,
+// then the optimiser's state as text lines. A status written before it kept the counts has none,
+// and one written before it kept the evaluations has the designs' only.
+std::string TextoStatus(const TOptStatus& status, const std::string& impressao, int versao, int projetos, int avaliacoes) {
   std::string corpo;
   for (const std::string& linha : ExportarOptStatus(status)) corpo += linha + "\n";
-  return AssinaturaStatus(versao) + impressao + " " + std::to_string(projetos) + TextoSoma(corpo, versao) + "\n" + corpo;
+  return AssinaturaStatus(versao) + impressao + " " + std::to_string(projetos) + " " + std::to_string(avaliacoes) +
+         TextoSoma(corpo, versao) + "\n" + corpo;
 }
 
 // Whether a text is a number as the state writes its numbers: a number text, or an infinity or
@@ -61,8 +63,10 @@ void ConferirNumerosStatus(const TVetorStr& linhas) {
   }
 }
 
-// pProjetos gets the count of designs of the first line, -1 when it has none.
-TOptStatus LerStatus(const std::string& texto, const std::string& impressao, const std::string& caminho, int& pProjetos) {
+// pProjetos gets the count of designs of the first line, -1 when it has none; pAvaliacoes its
+// count of evaluations, -1 when it has none.
+TOptStatus LerStatus(const std::string& texto, const std::string& impressao, const std::string& caminho, int& pProjetos,
+                     int& pAvaliacoes) {
   std::size_t fim = texto.find('\n');
   std::string_view cabecalho = std::string_view(texto).substr(0, fim);
   std::size_t marca = cabecalho.rfind(" #");
@@ -81,11 +85,18 @@ TOptStatus LerStatus(const std::string& texto, const std::string& impressao, con
   const std::size_t espaco = marcas.find(' ');
   if (marcas.substr(0, espaco) != impressao) throw ERegistroInvalido(caminho + " belongs to another study");
   pProjetos = -1;
+  pAvaliacoes = -1;
+  // A count, whole text of pContagem, into pValor.
+  const auto ler = [&](std::string_view pContagem, int& pValor, const char* pDoQue) {
+    auto [fim, erro] = std::from_chars(pContagem.data(), pContagem.data() + pContagem.size(), pValor);
+    if (pContagem.empty() || erro != std::errc() || fim != pContagem.data() + pContagem.size() || pValor < 0)
+      throw ERegistroInvalido(caminho + " is damaged (its count of " + pDoQue + " is no count)");
+  };
   if (espaco != std::string_view::npos) {
-    const std::string_view contagem = marcas.substr(espaco + 1);
-    auto [fim, erro] = std::from_chars(contagem.data(), contagem.data() + contagem.size(), pProjetos);
-    if (contagem.empty() || erro != std::errc() || fim != contagem.data() + contagem.size() || pProjetos < 0)
-      throw ERegistroInvalido(caminho + " is damaged (its count of designs is no count)");
+    const std::string_view contagens = marcas.substr(espaco + 1);
+    const std::size_t segundo = contagens.find(' ');
+    ler(contagens.substr(0, segundo), pProjetos, "designs");
+    if (segundo != std::string_view::npos) ler(contagens.substr(segundo + 1), pAvaliacoes, "evaluations");
   }
   TVetorStr linhas;
   for (std::size_t inicio = 0; inicio < corpo.size();) {
@@ -253,7 +264,7 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
   if (pPrecisaEstado && !retomada.concluido) {
     if (pasta_.Existe(kStatus)) {
       int projetosStatus = -1;
-      retomada.status = LerStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus), projetosStatus);
+      retomada.status = LerStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus), projetosStatus, retomada.avaliacoes);
       // The optimiser builds its next designs from the state's as they stand, and compares their
       // values with each other's: every design it keeps there is one it evaluated, so one that
       // does not fit the study (a state changed by hand) is refused as a recorded design is.
@@ -273,6 +284,7 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
         retomada.estadoDescartado = true;
       } else {
         retomada.temStatus = true;
+        retomada.projetosEstado = projetosStatus;
         // The state is written before its marker: a record that holds exactly the designs the
         // state counts but does not end with a marker was cut between the two, and the state
         // stands, so its marker belongs there. The resumed optimiser goes on after that state
@@ -374,10 +386,10 @@ void TGravacaoResultados::GravarHistorico() {
 
 void TGravacaoResultados::Log(const std::string& pLinha) { log_.Escrever(pLinha + "\n"); }
 
-void TGravacaoResultados::Status(const TOptStatus& pStatus) {
+void TGravacaoResultados::Status(const TOptStatus& pStatus, int pAvaliacoes) {
   GravarHistorico();
   // The state names designs of the record: the record is written first.
-  pasta_.Substituir(kStatus, TextoStatus(pStatus, impressao_, versao_, projetos_));
+  pasta_.Substituir(kStatus, TextoStatus(pStatus, impressao_, versao_, projetos_, pAvaliacoes));
   registro_.Escrever(LinhaEstadoSalvo(projetos_, versao_));
 }
 

@@ -27,6 +27,10 @@ namespace hostcore {
 struct TRetomada {
   TOptStatus status;
   bool temStatus = false;  // the optimiser's saved state is in status
+  // The run's evaluations and the designs recorded when that state was saved, from which a resume
+  // goes on counting; -1 when the status does not say (written before it kept them).
+  int avaliacoes = -1;
+  int projetosEstado = -1;
   // The saved state was left out: it was saved after designs the record does not hold (avisos
   // says so).
   bool estadoDescartado = false;
@@ -61,7 +65,8 @@ class TGravacaoResultados {
   // Writes the record's pending lines (the end of a batch of designs).
   void Descarregar();
   void Log(const std::string& pLinha);
-  void Status(const TOptStatus& pStatus);
+  // The optimiser's state, saved when the run had made pAvaliacoes evaluations.
+  void Status(const TOptStatus& pStatus, int pAvaliacoes);
   // The run finished: the record says so, and optimum.csv gets its final content.
   void Concluir();
   // Writes surface.csv: the fit of the response surfaces trained so far.

@@ -225,6 +225,10 @@ int ComandoRun(const TArgumentosRun& a) {
     imprimirResumo(gravacao->Otimo());
     return kConcluido;
   }
+  // An optimiser that goes on from its state goes on counting the run's evaluations from it: its
+  // limit on them holds for the whole run, and the summary counts the whole run. One started
+  // again asks again for the designs recorded, each counted as it was.
+  if (retomada.temStatus && retomada.avaliacoes > 0) avaliador.RetomarContagem(retomada.avaliacoes, retomada.projetosEstado);
   if (a.retomar && otimizacao && !retomada.temStatus && !retomada.estadoDescartado)
     std::fprintf(stderr, "orvalis: the optimiser saved no state yet; it starts again, reusing the %d designs evaluated\n",
                  retomada.projetos);
@@ -273,7 +277,7 @@ int ComandoRun(const TArgumentosRun& a) {
     std::printf("%s\n", linha.c_str());
     std::fflush(stdout);
   };
-  execucao->OnStatus = [&](const TOptStatus& s) { gravar([&] { gravacao->Status(s); }); };
+  execucao->OnStatus = [&](const TOptStatus& s) { gravar([&] { gravacao->Status(s, avaliador.NumAvaliacoesTotais()); }); };
   std::vector<hostcore::TAjusteSuperficie> superficies;
   execucao->OnAjuste = [&](const hostcore::TAjusteSuperficie& ajuste) {
     superficies.push_back(ajuste);

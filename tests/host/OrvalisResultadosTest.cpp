@@ -395,10 +395,16 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
          platform::WriteFileAtomic(p + "status.txt", s);
        }, "box.study", "status.txt is damaged (its lines end in CR LF where the run writes LF)"},
       {"a status whose count of designs is no count", [](const std::string& p) {
+         // "orvalis-status 2 <fingerprint> <designs> <evaluations> #<sum>"
+         std::string s = Ler(p + "status.txt");
+         s.insert(s.rfind(' ', s.find(" #") - 1), "x");
+         platform::WriteFileAtomic(p + "status.txt", s);
+       }, "box.study", "status.txt is damaged (its count of designs is no count)"},
+      {"a status whose count of evaluations is no count", [](const std::string& p) {
          std::string s = Ler(p + "status.txt");
          s.insert(s.find(" #"), "x");
          platform::WriteFileAtomic(p + "status.txt", s);
-       }, "box.study", "status.txt is damaged (its count of designs is no count)"},
+       }, "box.study", "status.txt is damaged (its count of evaluations is no count)"},
       {"a status number that is no number", [&](const std::string& p) { mudarStatus(p, "\nID\n", "\nID\nx"); },
        "box.study", "status.txt is damaged ("},
       {"a status design's value that is no number", [&](const std::string& p) {
@@ -502,7 +508,7 @@ TEST(RunResults, AResumedOptimiserEndsWithTheRecordAndStateOfAnUnbrokenRun) {
     ASSERT_EQ(status, 1) << texto;
     const std::string cortado = Ler(parada + "evaluations.txt"), estado = Ler(parada + "status.txt");
     ASSERT_EQ(registro.compare(0, cortado.size(), cortado), 0);
-    // The designs the saved state counts: "orvalis-status 2 <fingerprint> <count> #<sum>".
+    // The designs the saved state counts: "orvalis-status 2 <fingerprint> <count> <evaluations> #<sum>".
     std::istringstream cabecalho(estado.substr(0, estado.find('\n')));
     std::string assinatura, versao, impressao;
     int contados = -1;
@@ -542,6 +548,60 @@ TEST(RunResults, AResumedOptimiserEndsWithTheRecordAndStateOfAnUnbrokenRun) {
   ASSERT_EQ(Executar({"run", estudo, "--out", pasta, "--quiet", "--resume"}, texto), 0) << texto;
   for (const char* arquivo : {"evaluations.txt", "status.txt", "history.csv", "optimum.csv"})
     EXPECT_EQ(Ler(pasta + arquivo), Ler(inteira + arquivo)) << arquivo;
+}
+
+// The hybrid optimiser limited to 300 evaluations, stopped by a full disk after it saved a state
+// and resumed: the run's evaluations are counted from those the state was saved after, so the
+// limit holds for the whole run and the summary counts the whole run. Before, the count began
+// again at the resume: the run evaluated up to 300 more, and its summary counted fewer
+// evaluations than distinct designs ("335 evaluations, 346 distinct designs").
+TEST(RunResults, AResumedOptimiserKeepsItsLimitOnEvaluations) {
+  testsupport::ScratchFolder dir;
+  TSetupGlobal estudo = hostcore::LerEstudo(kExemplos + "hybrid.study");
+  for (const auto& [ajuste, valor] : {std::pair{"CriterioParadaAuto", "Não"}, {"UsarNAvaliacoesTotais", "Sim"}, {"MaxNAvaliacoesTotais", "300"}})
+    estudo.SetPropriedadeValor("SeekHybrid", ajuste, TVetorStr{valor});
+  TVetorStr linhas{"// at most 300 evaluations"};
+  AdicionarVetorStrToVetorStr(linhas, estudo.ExportToVetorStr());
+  const std::string arquivo = dir.Path() + "limitado.study", inteira = dir.Path() + "inteira/", pasta = dir.Path() + "parada/";
+  SalvarVetorStr(linhas, arquivo, true);
+  // The counts of the summary's last line but one: "... s, N evaluations, M distinct designs".
+  const auto contagens = [](const std::string& texto) {
+    const std::size_t fim = texto.rfind(" evaluations, ");
+    const std::size_t inicio = texto.rfind(", ", fim - 1) + 2;
+    std::string avaliacoes = texto.substr(inicio, fim - inicio), distintos = texto.substr(fim + 14);
+    std::erase(avaliacoes, ',');
+    std::erase(distintos, ',');
+    return std::pair{std::stoi(avaliacoes), std::stoi(distintos)};
+  };
+  std::string texto;
+  ASSERT_EQ(Executar({"run", arquivo, "--out", inteira, "--seed", "5", "--quiet"}, texto), 0) << texto;
+  const auto [avaliacoes, distintos] = contagens(texto);
+  // The limit is looked at after each generation: its 20 children, and as many mutated ones.
+  ASSERT_GT(avaliacoes, 300);
+  ASSERT_LE(avaliacoes, 340);
+  // A disk that fills up after the optimiser saved its states of about 200 evaluations.
+  ::setenv("ORVALIS_TEST_DISK_BYTES", "60000", 1);
+  const int status = Executar({"run", arquivo, "--out", pasta, "--seed", "5", "--quiet"}, texto);
+  ::unsetenv("ORVALIS_TEST_DISK_BYTES");
+  ASSERT_EQ(status, 1) << texto;
+  ASSERT_TRUE(fs::exists(pasta + "status.txt"));
+  const int parados = static_cast<int>(Projetos(Ler(pasta + "evaluations.txt")).size());
+  ASSERT_GT(parados, 100);
+  ASSERT_LT(parados, distintos);
+  // A status written before it kept the run's evaluations still resumes.
+  const std::string antiga = dir.Path() + "antiga/";
+  fs::copy(pasta, antiga);
+  std::string estado = Ler(antiga + "status.txt");
+  const std::size_t soma = estado.find(" #"), contagem = estado.rfind(' ', soma - 1);
+  estado.erase(contagem, soma - contagem);
+  ASSERT_TRUE(platform::WriteFileAtomic(antiga + "status.txt", estado));
+  EXPECT_EQ(Executar({"run", arquivo, "--out", antiga, "--quiet", "--resume"}, texto), 0) << texto;
+  ASSERT_EQ(Executar({"run", arquivo, "--out", pasta, "--quiet", "--resume"}, texto), 0) << texto;
+  const auto [retomadas, retomados] = contagens(texto);
+  EXPECT_GT(retomadas, 300) << texto;
+  EXPECT_LE(retomadas, 340) << texto;
+  EXPECT_GE(retomadas, retomados) << texto;
+  EXPECT_EQ(retomados, static_cast<int>(Projetos(Ler(pasta + "evaluations.txt")).size()));
 }
 
 // A disk that fills up when the run writes its results at the end, after every design: the run
