@@ -209,7 +209,11 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
 
   // With several analysis slots a window beside the main one shows each slot's designs; it stays
   // with the last batch's states until the next run.
-  monitorSlots_.reset();
+  // The last run's window is hidden, not freed: the key or click that started this run may be on
+  // its way to that window (F5 pressed in it), and is handed on to it once the run returns. It
+  // is freed when the next run puts this one aside.
+  monitorAnterior_ = std::move(monitorSlots_);
+  if (monitorAnterior_) monitorAnterior_->Janela().Hide();
   if (execucao.NumSlots() > 1) {
     monitorSlots_ = std::make_unique<TMonitorSlots>(execucao.NumSlots(), idioma);
     execucao.OnLoteSlots = [this](const TVetorSolucaoItem& projetos) { monitorSlots_->Lote(projetos); };

@@ -70,6 +70,7 @@ class TExecucaoWorkbench {
   TintInterface& desk_;
   int numSlots_ = 0;
   std::unique_ptr<TMonitorSlots> monitorSlots_;
+  std::unique_ptr<TMonitorSlots> monitorAnterior_;  // the run's before, hidden
   bool parar_ = false;
   bool paradaPeloUsuario_ = false;
   std::vector<TSolucaoItem> projetos_;

@@ -223,6 +223,27 @@ TEST_F(WorkbenchBox, TwoAnalysisSlotsGiveTheSameRunAndTheBatchMonitorShowsBoth) 
   EXPECT_GT(monitor->NumProjetos(1), 0);
 }
 
+// The batch monitor's window, shown beside the main one by a run in two slots, takes the keys as
+// a user who clicks on it finds: F5 there runs the study again, which replaces the window. The
+// window was freed while the key that started the run was still being handed to it, and the
+// program crashed.
+TEST_F(WorkbenchBox, F5InTheBatchMonitorsWindowRunsTheStudyAgain) {
+  Abrir(projeto);
+  ASSERT_TRUE(Area().Estado().aberto);
+  Area().Execucao().SetNumSlots(2);
+  Rodar(false);
+  const std::size_t projetos = Projetos().size();
+  ASSERT_NE(Area().Execucao().MonitorSlots(), nullptr);
+  for (bool retomar : {false, true}) {
+    SCOPED_TRACE(retomar ? "Ctrl+F5" : "F5");
+    ASSERT_TRUE(Area().Execucao().MonitorSlots()->Janela().Active());  // the key goes to it
+    testsupport::Alerts().Expect(platform::mrNo);  // the finished run left the model modified
+    Rodar(retomar);
+    EXPECT_EQ(Projetos().size(), projetos);
+    ASSERT_NE(Area().Execucao().MonitorSlots(), nullptr);
+  }
+}
+
 namespace {
 
 // The analysis slots this process started and that still run: its children started with the
