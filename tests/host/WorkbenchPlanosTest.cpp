@@ -51,6 +51,10 @@ TEST_F(WorkbenchPlanoRetomado, AStoppedAndResumedPlanCountsItsEvaluationsAsTheUn
   ASSERT_GT(distintos, 500);
   ASSERT_LT(distintos, 600);
   EXPECT_EQ(retomado, (std::vector<double>{distintos, 600 - distintos, 0, distintos, 0}));
+  Desk().ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Output"}});
+  testsupport::ProcessEventsFor(50);
+  platform::SimulateClick(Janela(), 218, 44);  // the results' "Processo" tab: the run log's pies
+  Foto("PlanChance-resumed-log");
 
   // The same plan run again without a stop: the same counts.
   testsupport::Alerts().Expect(platform::mrNo);
