@@ -209,6 +209,11 @@ TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes)
     };
     for (int i = 0; i < std::min(n, kAdiante); ++i) buscar(i);
     for (int i = 0; i < n; ++i) {
+      if (i > 0 && OnParar && OnParar()) {
+        // What was recorded before the stop is kept as after a complete batch.
+        if (OnLoteAvaliado) OnLoteAvaliado();
+        throw EParadaAvaliacao("the run was stopped while designs were being evaluated");
+      }
       if (i + kAdiante < n) buscar(i + kAdiante);
       Avaliar(preparadas[i], chavesAdiante_[i % kVoltas], hashes[i % kVoltas]);
     }

@@ -91,6 +91,10 @@ class TAvaliadorEstudo {
   // Called with every design evaluated for the first time, and after each batch.
   std::function<void(const TSolucaoItem&)> OnNovaAvaliacao;
   std::function<void()> OnLoteAvaliado;
+  // Asked between the designs of a batch that the evaluator's own steps evaluate: true stops the
+  // batch there (EParadaAvaliacao), as a stop stops the slots, so that a stop waits for the design
+  // under way only, not for a batch of slow designs.
+  std::function<bool()> OnParar;
 
   const TDisciplina& Disciplina() const { return disciplina_; }
   // How many distinct designs failed, and why the first one did ("<step>: <reason>").

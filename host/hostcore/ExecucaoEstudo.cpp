@@ -303,6 +303,7 @@ void TExecucaoEstudo::PrepararModelo(int pNumSlots) {
     avaliador_->SetSlots(std::move(slots), Disciplina().Aplicativo.GetTotalItens());
   } else {
     CarregarSolvers(Disciplina(), avaliador_->Cadeia(), log);
+    avaliador_->OnParar = [this] { return OnParar && OnParar(); };
   }
   if (Disciplina().Variaveis.GetTotalItensTipo("VariavelRelativa") > 0)
     avaliador_->SetAjusteVariaveis(TAjusteVariaveisPlugin(Disciplina()));

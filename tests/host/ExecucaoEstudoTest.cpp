@@ -151,7 +151,7 @@ TEST(HostRun, AResumedAnalysisSendsOnlyThePlansDesignsNotEvaluatedYet) {
   }
   {
     TExecucaoEstudo execucao(estudo);
-    execucao.OnParar = [&] { return execucao.Avaliador().NumAvaliacoesUnicas() >= 600; };
+    execucao.OnParar = [&] { return execucao.Avaliador().NumAvaliacoesUnicas() >= 768; };
     execucao.Executar(false, TOptStatus());
     parada = execucao.Avaliador().Historico();
   }

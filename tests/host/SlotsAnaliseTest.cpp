@@ -60,6 +60,13 @@ TSetupItem Octave(const testsupport::ScratchFolder& dir, const std::string& scri
   return item;
 }
 
+// The low-discrepancy example with a plan of 8 designs and an Octave model of f that runs
+// pInicio first.
+TSetupGlobal PlanoOctave(const testsupport::ScratchFolder& dir, const std::string& pInicio) {
+  return Com(Exemplo("lowdisc.study"), {Octave(dir, pInicio + "f = (x - 0.3)^2 + (y - 0.7)^2;\n", {"X1>x", "X2>y"}, {"Y1>f"})},
+             {{"PlanLowDisc", "NumeroPontos", "8"}});
+}
+
 // The run's record, design by design, as the run record writes it, and last the run's count of
 // evaluations (the designs answered from the record too).
 std::vector<std::string> Registro(const TSetupGlobal& estudo, int slots, std::vector<std::string>* log = nullptr) {
@@ -141,10 +148,7 @@ TEST(AnalysisSlots, AFailingOrDyingSolverFailsItsDesignAlone) {
 // are not counted, in the run's count and in the log's count of the plan's designs evaluated.
 TEST(AnalysisSlots, AStopCountsOnlyTheDesignsRecorded) {
   testsupport::ScratchFolder dir;
-  const TSetupGlobal estudo =
-      Com(Exemplo("lowdisc.study"), {Octave(dir, "if x > 0.6\n  pause(600);\nend\nf = (x - 0.3)^2 + (y - 0.7)^2;\n", {"X1>x", "X2>y"}, {"Y1>f"})},
-          {{"PlanLowDisc", "NumeroPontos", "8"}});
-  TExecucaoEstudo execucao(estudo, 2);
+  TExecucaoEstudo execucao(PlanoOctave(dir, "if x > 0.6\n  pause(600);\nend\n"), 2);
   std::vector<std::string> log;
   execucao.OnLog = [&](const std::string& linha) { log.push_back(linha); };
   // Stopped once a design is recorded and the slots have had time to finish all they can.
@@ -163,6 +167,23 @@ TEST(AnalysisSlots, AStopCountsOnlyTheDesignsRecorded) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back(), "Avaliação do plano interrompida: " + std::to_string(projetos.size()) + " de 8 projeto" +
                             (projetos.size() == 1 ? " avaliado" : "s avaliados") + " (PlanLowDisc)");
+}
+
+// A stop asked while the host's own process evaluates a batch of slow designs (one slot, an Octave
+// model of 0.3 s a design) takes effect after the design under way, as in the slots: before, the
+// batch went on to its end (a plan's batch of 256 such designs held a stop for over a minute).
+TEST(AnalysisSlots, AStopInTheHostsOwnProcessEndsTheBatchAfterTheDesignUnderWay) {
+  testsupport::ScratchFolder dir;
+  TExecucaoEstudo execucao(PlanoOctave(dir, "pause(0.3);\n"), 1);
+  std::vector<std::string> log;
+  execucao.OnLog = [&](const std::string& linha) { log.push_back(linha); };
+  execucao.OnParar = [&] { return execucao.Avaliador().NumAvaliacoesUnicas() > 0; };
+  execucao.Executar(false, TOptStatus());
+  const int projetos = execucao.Avaliador().NumAvaliacoesUnicas();
+  EXPECT_EQ(projetos, 1);
+  EXPECT_EQ(execucao.Avaliador().NumAvaliacoesTotais(), projetos);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Avaliação do plano interrompida: 1 de 8 projeto avaliado (PlanLowDisc)");
 }
 
 // The finite-element solver in two slots whose batch program fails every design with x >= 0.5
