@@ -31,7 +31,7 @@ namespace {
 
 class WorkbenchPlanoRetomado : public WorkbenchPlano {};
 
-// A plan stopped after its first batch and resumed with Ctrl+F5 ends as the same plan run without
+// A plan stopped in its first batch and resumed with Ctrl+F5 ends as the same plan run without
 // a stop: the history holds its distinct designs, and the run log's pies count them all as new
 // evaluations and the plan's repeats as repeated ones. The random plan of 600 designs on a grid of
 // 101 x 101 repeats some. Before, the resumed run counted the designs of the stopped run as
@@ -41,7 +41,7 @@ TEST_F(WorkbenchPlanoRetomado, AStoppedAndResumedPlanCountsItsEvaluationsAsTheUn
   testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
   ASSERT_TRUE(RodarParandoQuando([&] { return !Projetos().empty(); }));
   ASSERT_TRUE(Area().Execucao().ParadaPeloUsuario());
-  ASSERT_LT(Projetos().size(), 300u);  // a batch of 256 was evaluated
+  ASSERT_LT(Projetos().size(), 256u);  // stopped inside the first batch of 256
   testsupport::Alerts().Expect(platform::mrNo);
   Rodar(true);
   const std::vector<double> retomado = workbenchteste::ContagensDoLog(Desk().ExportarProjeto());
