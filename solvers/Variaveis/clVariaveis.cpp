@@ -38,6 +38,17 @@ double AplicarOperacao(std::string_view pOperacao, double a, double b) {
 void TObjetoVariaveis::SetDisciplina(const TDisciplina& pValor) {
   CopiarDisciplina(fDisciplina, pValor);
   NivelMaximoVarRelativa = fDisciplina.GetNivelMaximoVarRelativa();
+  // A level is whatever whole number the study holds: walking every level up to the largest
+  // took 2^31 passes a design for a level of 2147483647 (and the count overflowed, so the run
+  // never ended). The levels held are the same passes in the same order.
+  NiveisUsados.clear();
+  for (const TSetupItem& item : fDisciplina.Variaveis.Item) {
+    if (item.ID != kRelativa) continue;
+    const int nivel = item.GetPropriedadeInteiroItem("Nivel", 0);
+    if (nivel >= 1 && nivel <= NivelMaximoVarRelativa) NiveisUsados.push_back(nivel);
+  }
+  std::sort(NiveisUsados.begin(), NiveisUsados.end());
+  NiveisUsados.erase(std::unique(NiveisUsados.begin(), NiveisUsados.end()), NiveisUsados.end());
 }
 
 double TObjetoVariaveis::GetValorFinalMaximo(int nVariavel) const {
@@ -81,7 +92,7 @@ TVetorSolucaoItem TObjetoVariaveis::AjustarVariaveis(const TVetorSolucaoItem& pS
 
 void TObjetoVariaveis::AjustarSolucao(TSolucaoItem& s) const {
   const TSetupGlobal& variaveis = fDisciplina.Variaveis;
-  for (int nivel = 1; nivel <= NivelMaximoVarRelativa; ++nivel) {
+  for (const int nivel : NiveisUsados) {
     for (int j = 0; j < s.W.Length(); ++j) {
       const int a = variaveis.GetNumItemTipo(kRelativa, j + 1);
       if (a < 0 || variaveis.Item[a].GetPropriedadeInteiroItem("Nivel", 0) != nivel) continue;

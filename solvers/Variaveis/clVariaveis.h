@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "framework/Rtti.h"
 #include "framework/tpMatrix.h"
@@ -48,6 +49,9 @@ class TObjetoVariaveis : public TObject {
   void AjustarSolucao(TSolucaoItem& s) const;
 
   TDisciplina fDisciplina;
+  // The levels from 1 to NivelMaximoVarRelativa that some relative variable holds, in increasing
+  // order: a level that none holds adjusts nothing, so only these are walked.
+  std::vector<int> NiveisUsados;
 };
 
 // The range checks of a variable item (Minimo, Maximo, Resolucao), in order; empty when the

@@ -3,8 +3,11 @@
 // variables.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/clRegional.h"
@@ -184,6 +187,32 @@ TEST(Variaveis, RelativeVariablesGetTheirFinalValuesLevelByLevel) {
   EXPECT_EQ(W(ajustadas[1]), (std::vector<double>{10, 9, 0, -1, -1}));  // a division by 0 gives -1
   EXPECT_EQ(lote[0].W.Length(), 0);  // the designs sent are left as they were
   EXPECT_EQ(ajustadas[1].V[4], 3);
+}
+
+// A level is any whole number a study file holds, not only the small ones the flowchart writes:
+// the levels are still taken in increasing order, lower first, and the largest one (2147483647)
+// ends like the others. V2 (level 5) reads V1 before V1's own level (1000000) adjusts it; V3
+// (the largest level) reads V1 after. The adjustment runs on a thread of its own so that a
+// level loop that never ends fails the test instead of holding it.
+TEST(Variaveis, LevelsFarApartAreAdjustedInOrderAndTheLargestLevelEnds) {
+  TVariaveis v;
+  v.Iniciar(TListaVariaveis()
+                .Comum(0, 10)
+                .Relativa(0, 5, "Adição", 1, 1000000)
+                .Relativa(0, 5, "Multiplicação", 2, 5)
+                .Relativa(0, 5, "Subtração", 2, 2147483647)
+                .dados);
+  auto pronto = std::make_shared<std::promise<TVetorSolucaoItem>>();
+  std::future<TVetorSolucaoItem> resultado = pronto->get_future();
+  std::thread([&objeto = v.objeto, pronto] {
+    pronto->set_value(objeto.AjustarVariaveis(TVetorSolucaoItem{Design({3}, {1, 2, 4})}));
+  }).detach();
+  ASSERT_EQ(resultado.wait_for(std::chrono::seconds(20)), std::future_status::ready)
+      << "the adjustment did not end";
+  TVetorSolucaoItem ajustadas = resultado.get();
+  ASSERT_EQ(ajustadas.Length(), 1);
+  // W1 = 3 + 1 = 4; W2 = 1 (V1 before its level) * 2 = 2; W3 = W1 - 4 = 0.
+  EXPECT_EQ(W(ajustadas[0]), (std::vector<double>{4, 2, 0}));
 }
 
 TEST(Variaveis, CallsBeforeIniciarAnswerAsForAnEmptyDiscipline) {
