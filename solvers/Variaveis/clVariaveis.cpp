@@ -25,6 +25,14 @@ namespace {
 constexpr std::string_view kComum = "VariavelComum";
 constexpr std::string_view kRelativa = "VariavelRelativa";
 
+// The 0-based position of a relative variable's base in the discipline's list ("NumeroVariavel"
+// counts from 1); -1 when the number names no position, the smallest Integer included (taking 1
+// from it overflowed).
+int IndiceBase(const TSetupItem& pRelativa) {
+  const int numero = pRelativa.GetPropriedadeInteiroItem("NumeroVariavel", 0);
+  return numero >= 1 ? numero - 1 : -1;
+}
+
 }  // namespace
 
 double AplicarOperacao(std::string_view pOperacao, double a, double b) {
@@ -69,7 +77,7 @@ std::optional<TObjetoVariaveis::TFaixa> TObjetoVariaveis::FaixaFinal(int nVariav
   const double minimo = item.GetPropriedadeNumeroItem("Minimo", 0);
   const double maximo = item.GetPropriedadeNumeroItem("Maximo", 0);
   if (item.ID == kComum) return TFaixa{minimo, maximo};
-  const std::optional<TFaixa> base = FaixaFinal(item.GetPropriedadeInteiroItem("NumeroVariavel", 0) - 1, nProfundidade + 1);
+  const std::optional<TFaixa> base = FaixaFinal(IndiceBase(item), nProfundidade + 1);
   if (!base) return std::nullopt;
   const std::string operacao = item.GetPropriedadeValorItem("Operacao", 0);
   const double candidatos[] = {AplicarOperacao(operacao, base->maximo, maximo), AplicarOperacao(operacao, base->maximo, minimo),
@@ -97,7 +105,7 @@ void TObjetoVariaveis::AjustarSolucao(TSolucaoItem& s) const {
       const int a = variaveis.GetNumItemTipo(kRelativa, j + 1);
       if (a < 0 || variaveis.Item[a].GetPropriedadeInteiroItem("Nivel", 0) != nivel) continue;
       const TSetupItem& relativa = variaveis.Item[a];
-      const int r = relativa.GetPropriedadeInteiroItem("NumeroVariavel", 0) - 1;
+      const int r = IndiceBase(relativa);
       // The base's value: a common variable's X, or the W a lower level already adjusted.
       std::optional<double> base;
       if (r >= 0 && r < variaveis.GetTotalItens()) {

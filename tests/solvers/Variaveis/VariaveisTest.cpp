@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <future>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -150,7 +151,8 @@ TEST(Variaveis, FinalRangesFollowTheOperationOverTheBasesRange) {
 
 TEST(Variaveis, AChainOfBasesIsFollowedAndALoopOrAMissingBaseGivesMinusOne) {
   TVariaveis v;
-  // 3 is based on 2, based on the common variable 1; 4 and 5 are based on each other; 6 on nothing.
+  // 3 is based on 2, based on the common variable 1; 4 and 5 are based on each other; 6 on nothing;
+  // 7 and 8 on the numbers at the ends of the Integer range, which name no variable either.
   v.Iniciar(TListaVariaveis()
                 .Comum(10, 20)
                 .Relativa(1, 2, "Adição", 1, 1)
@@ -158,10 +160,14 @@ TEST(Variaveis, AChainOfBasesIsFollowedAndALoopOrAMissingBaseGivesMinusOne) {
                 .Relativa(0, 1, "Adição", 5, 1)
                 .Relativa(0, 1, "Adição", 4, 2)
                 .Relativa(0, 1, "Adição", -1, 1)
+                .Relativa(0, 1, "Adição", std::numeric_limits<int>::min(), 1)
+                .Relativa(0, 1, "Adição", std::numeric_limits<int>::max(), 1)
                 .dados);
   EXPECT_EQ(v.objeto.GetValorFinalMaximo(2), 22);
   EXPECT_EQ(v.objeto.GetValorFinalMinimo(2), 0);
-  for (int n : {3, 4, 5, 9, -1}) {
+  TVetorSolucaoItem ajustadas = v.objeto.AjustarVariaveis(TVetorSolucaoItem{Design({15}, {1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5})});
+  EXPECT_EQ(W(ajustadas[0]), (std::vector<double>{16, 8, 1, 1.5, -1, -1, -1}));
+  for (int n : {3, 4, 5, 6, 7, 9, -1}) {
     EXPECT_EQ(v.objeto.GetValorFinalMaximo(n), -1) << n;
     EXPECT_EQ(v.objeto.GetValorFinalMinimo(n), -1) << n;
   }
