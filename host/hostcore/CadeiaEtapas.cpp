@@ -5,6 +5,7 @@
 
 #include "framework/clRegional.h"
 #include "host/hostcore/EtapaSolver.h"
+#include "solvers/base/LinhaSolver.h"
 #include "solvers/base/intSolver.h"
 
 namespace hostcore {
@@ -13,9 +14,8 @@ void TCadeiaEtapas::AdicionarEtapa(std::unique_ptr<TEtapaAvaliacao> pEtapa) {
   // The output symbols ("Y1", "M2") are read once: where each result goes.
   std::vector<TDestino> destinos;
   for (const std::string& simbolo : pEtapa->SimbolosSaida()) {
-    bool valido = simbolo.size() >= 2 && (simbolo[0] == 'Y' || simbolo[0] == 'M') && IsInteiro(simbolo.substr(1));
-    int n = valido ? TextoToInt(simbolo.substr(1)) - 1 : -1;
-    destinos.push_back(n >= 0 ? TDestino{simbolo[0], n} : TDestino{0, 0});
+    const std::optional<TLugarSaida> lugar = LugarSaida(simbolo);
+    destinos.push_back(lugar ? TDestino{lugar->vetor, lugar->indice} : TDestino{0, 0});
   }
   destinos_.push_back(std::move(destinos));
   etapas_.push_back(std::move(pEtapa));

@@ -63,12 +63,12 @@ std::vector<TSaidaSuperficie> SaidasSuperficie(const TDisciplina& pDisciplina, i
       for (const std::string& linha : p.Valor) {
         // "Y1 (caption)>name" gives Y1.
         const std::string simbolo = LerLinhaSolver(linha).simbolo;
-        if (simbolo.size() < 2 || (simbolo[0] != 'Y' && simbolo[0] != 'M') || !IsInteiro(simbolo.substr(1))) continue;
+        const std::optional<TLugarSaida> lugar = LugarSaida(simbolo);
+        if (!lugar) continue;
         TSaidaSuperficie saida;
-        saida.vetor = simbolo[0];
-        saida.indice = TextoToInt(simbolo.substr(1)) - 1;
+        saida.vetor = lugar->vetor;
+        saida.indice = lugar->indice;
         const TSetupGlobal& atributos = saida.vetor == 'Y' ? pDisciplina.AtributoPassagem : pDisciplina.AtributoMonitorado;
-        if (saida.indice < 0) continue;
         saida.nome = saida.indice < atributos.GetTotalItens() ? Nome(atributos.Item[saida.indice], simbolo) : simbolo;
         saidas.push_back(std::move(saida));
       }

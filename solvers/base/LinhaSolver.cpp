@@ -28,6 +28,15 @@ std::optional<TLugarEntrada> LugarEntrada(std::string_view pSimbolo) {
   return lugar;
 }
 
+std::optional<TLugarSaida> LugarSaida(std::string_view pSimbolo) {
+  if (pSimbolo.size() < 2 || (pSimbolo[0] != 'Y' && pSimbolo[0] != 'M')) return std::nullopt;
+  const std::string_view numero = pSimbolo.substr(1);
+  if (!IsInteiro(numero)) return std::nullopt;
+  const int n = TextoToInt(numero);
+  if (n < 1) return std::nullopt;
+  return TLugarSaida{pSimbolo[0], n - 1};
+}
+
 const TVetor* VetorEntrada(const TSolucaoItem& pSolucao, TVetorEntrada pVetor) {
   switch (pVetor) {
     case TVetorEntrada::X: return &pSolucao.X;

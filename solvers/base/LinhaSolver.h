@@ -30,6 +30,14 @@ struct TLugarEntrada {
 // Nothing when the first letter names no vector (the letter is case-sensitive): such a symbol
 // places no input.
 std::optional<TLugarEntrada> LugarEntrada(std::string_view pSimbolo);
+// An output symbol read: the attribute's letter ('Y' pass-through, 'M' monitored) and its place
+// from 0. Nothing unless the letter is one of the two and a whole number from 1 follows ("Y0",
+// "Y-3" and "Y-2147483648" name no attribute).
+struct TLugarSaida {
+  char vetor;
+  int indice;
+};
+std::optional<TLugarSaida> LugarSaida(std::string_view pSimbolo);
 // The design's vector of that kind; null for Y when Atual names none of its models.
 const TVetor* VetorEntrada(const TSolucaoItem& pSolucao, TVetorEntrada pVetor);
 // The value of the design that an input symbol names: element n (from 1) of its vector. Nothing

@@ -61,6 +61,8 @@ TEST(ResponseSurface, LearnsTheAttributesOfTheSolversLinkedToIt) {
          Ajustar(s, 5, "NumeroAcelerador", {"2"});
        },
        1, "Y1:f"},
+      {"output symbols whose numbers name no attribute, the Integer range's ends among them",
+       [](TSetupGlobal& s) { Ajustar(s, 5, "Saida", {"Y-2147483648>a", "M-2147483648>b", "Y0>c", "Y1>f"}); }, 0, "Y1:f"},
       {"the first of two surfaces has no solver",
        [](TSetupGlobal& s) {
          s.AdicionarItem(s.GetItem(7));
