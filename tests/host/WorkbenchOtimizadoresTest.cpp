@@ -112,4 +112,35 @@ TEST_F(WorkbenchOtimizadores, AResumedRunKeepsTheStudysLimitOnEvaluations) {
   EXPECT_LE(avaliacoes, 340);
 }
 
+// Box's study with SeekTheta and with SeekCorners, stopped after 100 designs and resumed with
+// Ctrl+F5, counts its evaluations as the same study run without a stop: the run log's pies show
+// the same new and repeated evaluations. SeekTheta, stopped in its initial search, resumes by
+// asking again for the designs it asked for before its state; the resume counted those on top of
+// the state's whole count, and its pie showed 140 repeated evaluations where the unbroken run
+// shows 29.
+TEST_F(WorkbenchOtimizadores, AResumedSearchCountsItsEvaluationsAsTheUnbrokenRun) {
+  for (const TOtimizadorBox& otimizador : {SeekThetaBox(), TOtimizadorBox{"SeekCorners", {}}}) {
+    SCOPED_TRACE(otimizador.ferramenta);
+    const std::string arquivo = dir.Path() + otimizador.ferramenta + "-resumed.orv";
+    hostdesk::GravarArquivoProjeto(arquivo, ProjetoBox(otimizador));
+    if (Area().Estado().modificado) testsupport::Alerts().Expect(platform::mrNo);
+    Abrir(arquivo);
+    ASSERT_TRUE(Area().Estado().aberto);
+    ASSERT_TRUE(Projetos().empty());
+    ASSERT_TRUE(RodarParandoQuando([&] { return Projetos().size() >= 100; }));
+    ASSERT_TRUE(Area().Execucao().ParadaPeloUsuario());
+    testsupport::Alerts().Expect(platform::mrNo);  // the stopped run left the project modified
+    Rodar(true);
+    EXPECT_FALSE(Area().Execucao().ParadaPeloUsuario());
+    const std::vector<double> retomada = workbenchteste::ContagensDoLog(Desk().ExportarProjeto());
+
+    // The same study run again without a stop.
+    testsupport::Alerts().Expect(platform::mrNo);
+    Rodar(false);
+    const std::vector<double> inteira = workbenchteste::ContagensDoLog(Desk().ExportarProjeto());
+    ASSERT_EQ(inteira.size(), 5u);
+    EXPECT_EQ(retomada, inteira);
+  }
+}
+
 }  // namespace
