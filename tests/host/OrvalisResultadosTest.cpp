@@ -576,9 +576,10 @@ TEST(RunResults, AResumedOptimiserKeepsItsLimitOnEvaluations) {
   std::string texto;
   ASSERT_EQ(Executar({"run", arquivo, "--out", inteira, "--seed", "5", "--quiet"}, texto), 0) << texto;
   const auto [avaliacoes, distintos] = contagens(texto);
-  // The limit is looked at after each generation: its 20 children, and as many mutated ones.
+  // The limit is looked at after each generation, which asks again for its population of 20 and
+  // for up to 20 children and as many mutated ones.
   ASSERT_GT(avaliacoes, 300);
-  ASSERT_LE(avaliacoes, 340);
+  ASSERT_LE(avaliacoes, 360);
   // A disk that fills up after the optimiser saved its states of about 200 evaluations.
   ::setenv("ORVALIS_TEST_DISK_BYTES", "60000", 1);
   const int status = Executar({"run", arquivo, "--out", pasta, "--seed", "5", "--quiet"}, texto);
@@ -599,7 +600,7 @@ TEST(RunResults, AResumedOptimiserKeepsItsLimitOnEvaluations) {
   ASSERT_EQ(Executar({"run", arquivo, "--out", pasta, "--quiet", "--resume"}, texto), 0) << texto;
   const auto [retomadas, retomados] = contagens(texto);
   EXPECT_GT(retomadas, 300) << texto;
-  EXPECT_LE(retomadas, 340) << texto;
+  EXPECT_LE(retomadas, 360) << texto;
   EXPECT_GE(retomadas, retomados) << texto;
   EXPECT_EQ(retomados, static_cast<int>(Projetos(Ler(pasta + "evaluations.txt")).size()));
 }

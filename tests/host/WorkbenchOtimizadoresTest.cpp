@@ -87,16 +87,18 @@ TEST_F(WorkbenchOtimizadores, EachOptimisersIterationsShowTheirPointsFromTheHist
   }
 }
 
-// An optimiser limited to 300 evaluations, stopped after 100 designs and resumed with Ctrl+F5,
-// keeps the limit for the whole run: the resume counts the evaluations made before the state it
-// goes on from. Before, the count began again at the resume, and the run evaluated 300 more. The
-// run log's pie of evaluations counts the whole run too: every design of the history as new.
+// An optimiser limited to 300 evaluations, stopped after 150 designs (of some 200 the run makes)
+// and resumed with Ctrl+F5, keeps the limit for the whole run: the resume counts the evaluations
+// made before the state it goes on from. Before, the count began again at the resume, and the run
+// evaluated some 300 more: its history held more designs than any run of 300 evaluations makes,
+// and its pie more new designs than evaluations. The run log's pie of evaluations counts the whole
+// run too: every design of the history as new.
 TEST_F(WorkbenchOtimizadores, AResumedRunKeepsTheStudysLimitOnEvaluations) {
   const std::string arquivo = dir.Path() + "hybrid.orv";
   hostdesk::GravarArquivoProjeto(
       arquivo, ProjetoBox({"SeekHybrid", {{"CriterioParadaAuto", "Não"}, {"UsarNAvaliacoesTotais", "Sim"}, {"MaxNAvaliacoesTotais", "300"}}}));
   Abrir(arquivo);
-  ASSERT_TRUE(RodarParandoQuando([&] { return Projetos().size() >= 100; }));
+  ASSERT_TRUE(RodarParandoQuando([&] { return Projetos().size() >= 150; }));
   ASSERT_TRUE(Area().Execucao().ParadaPeloUsuario());
   testsupport::Alerts().Expect(platform::mrNo);  // the stopped run left the project modified
   Rodar(true);
@@ -106,10 +108,11 @@ TEST_F(WorkbenchOtimizadores, AResumedRunKeepsTheStudysLimitOnEvaluations) {
   EXPECT_EQ(contagens[0], static_cast<double>(Projetos().size()));
   EXPECT_GE(contagens[1], 0);  // the evaluations are no fewer than the designs
   EXPECT_EQ(contagens[3] + contagens[4], static_cast<double>(Projetos().size()));
-  // The limit is looked at after each generation: its 20 children, and as many mutated ones.
+  // The limit is looked at after each generation, which asks again for its population of 20 and
+  // for up to 20 children and as many mutated ones.
   const double avaliacoes = contagens[0] + contagens[1];
   EXPECT_GT(avaliacoes, 300);
-  EXPECT_LE(avaliacoes, 340);
+  EXPECT_LE(avaliacoes, 360);
 }
 
 // Box's study with SeekTheta and with SeekCorners, stopped after 100 designs and resumed with
