@@ -121,6 +121,7 @@ TEST_F(GuideStandardFlowBoard, TheScriptDrawsTheClassicProblemAndAnEmptyToolCell
     ASSERT_FALSE(propriedades.empty());
     for (const std::vector<std::string>& p : propriedades) {
       const int n = std::stoi(p[0]);
+      ASSERT_LT(n, static_cast<int>(desenhados.size())) << "property " << p[1] << " of no drawn node";
       EXPECT_EQ(Celulas(dados.GetItem(n).GetPropriedadeValor(p[1])), std::vector<std::string>{p[2]}) << n << " " << p[1];
       const std::string& ferramenta = desenhados[n][0];
       if (p[1] == "Descricao" && p[2] == "X1") {
