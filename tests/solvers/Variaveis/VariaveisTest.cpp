@@ -199,19 +199,20 @@ TEST(Variaveis, RelativeVariablesGetTheirFinalValuesLevelByLevel) {
 // the levels are still taken in increasing order, lower first, and the largest one (2147483647)
 // ends like the others. V2 (level 5) reads V1 before V1's own level (1000000) adjusts it; V3
 // (the largest level) reads V1 after. The adjustment runs on a thread of its own so that a
-// level loop that never ends fails the test instead of holding it.
+// level loop that never ends fails the test instead of holding it; the thread shares the element,
+// which then outlives the test.
 TEST(Variaveis, LevelsFarApartAreAdjustedInOrderAndTheLargestLevelEnds) {
-  TVariaveis v;
-  v.Iniciar(TListaVariaveis()
-                .Comum(0, 10)
-                .Relativa(0, 5, "Adição", 1, 1000000)
-                .Relativa(0, 5, "Multiplicação", 2, 5)
-                .Relativa(0, 5, "Subtração", 2, 2147483647)
-                .dados);
+  auto v = std::make_shared<TVariaveis>();
+  v->Iniciar(TListaVariaveis()
+                 .Comum(0, 10)
+                 .Relativa(0, 5, "Adição", 1, 1000000)
+                 .Relativa(0, 5, "Multiplicação", 2, 5)
+                 .Relativa(0, 5, "Subtração", 2, 2147483647)
+                 .dados);
   auto pronto = std::make_shared<std::promise<TVetorSolucaoItem>>();
   std::future<TVetorSolucaoItem> resultado = pronto->get_future();
-  std::thread([&objeto = v.objeto, pronto] {
-    pronto->set_value(objeto.AjustarVariaveis(TVetorSolucaoItem{Design({3}, {1, 2, 4})}));
+  std::thread([v, pronto] {
+    pronto->set_value(v->objeto.AjustarVariaveis(TVetorSolucaoItem{Design({3}, {1, 2, 4})}));
   }).detach();
   ASSERT_EQ(resultado.wait_for(std::chrono::seconds(20)), std::future_status::ready)
       << "the adjustment did not end";
