@@ -233,18 +233,22 @@ void TAvaliadorEstudo::RetomarContagem(int pAvaliacoes, int pProjetos) {
 }
 
 void TAvaliadorEstudo::ContarRetomada(const TVetorSolucaoItem& pAvaliadas) {
+  const auto doEstado = [this](const TSolucaoItem& s) { return s.ID >= 1 && s.ID <= retomadaProjetos_; };
+  if (retomadaAberta_) {
+    // A batch of the state's designs only is the resumed optimiser asking again for what it asked
+    // before its state (a search started again): the state's count holds those evaluations. The
+    // first batch that asks for a later design ends that; its designs of the state are asked as
+    // the unbroken run asks them (a genetic optimiser's population beside its children) and count.
+    if (std::all_of(pAvaliadas.begin(), pAvaliadas.end(), doEstado)) {
+      retomadaRepetidas_ += pAvaliadas.Length();
+      return;
+    }
+    totais_ += std::max(0, retomadaBase_ - retomadaRepetidas_);
+    retomadaAberta_ = false;
+  }
   for (const TSolucaoItem& s : pAvaliadas) {
-    const bool doEstado = s.ID >= 1 && s.ID <= retomadaProjetos_;
-    if (retomadaAberta_ && doEstado) {
-      ++retomadaRepetidas_;
-      continue;
-    }
-    if (retomadaAberta_) {
-      totais_ += std::max(0, retomadaBase_ - retomadaRepetidas_);
-      retomadaAberta_ = false;
-    }
     const long apos = static_cast<long>(s.ID) - retomadaProjetos_ - 1;
-    if (!doEstado && apos >= 0 && apos < static_cast<long>(pedidosAposEstado_.size()) && !pedidosAposEstado_[apos]) {
+    if (!doEstado(s) && apos >= 0 && apos < static_cast<long>(pedidosAposEstado_.size()) && !pedidosAposEstado_[apos]) {
       pedidosAposEstado_[apos] = 1;
       --naoPedidos_;
     }

@@ -73,11 +73,13 @@ class TAvaliadorEstudo {
   void ContarAvaliacoes(int pNum) { totais_ += pNum; }
   // A resume from the optimiser's state saved when the run had made pAvaliacoes evaluations and
   // recorded pProjetos designs, the run's designs since then recovered already: the run's count
-  // goes on as if it had not stopped. It holds pAvaliacoes, less the evaluations of the state's
-  // designs that the resumed optimiser asks for again before it asks for a later one (one that
-  // starts its search again asks again, in order, for what it asked before, and counts it again
-  // as it asks; a genetic one asks again for the population of its state), and each design
-  // recorded after the state once until the resumed optimiser asks for it again.
+  // goes on as if it had not stopped. It holds pAvaliacoes, less the evaluations of the batches
+  // made only of the state's designs that the resumed optimiser asks for before a batch with a
+  // later design (one that starts its search again asks again, in order, for what it asked
+  // before, and counts it again as it asks), and each design recorded after the state once until
+  // the resumed optimiser asks for it again. A batch with a later design is asked as the unbroken
+  // run asks it: its designs of the state count (a genetic optimiser's population beside its
+  // children).
   void RetomarContagem(int pAvaliacoes, int pProjetos);
 
   int NumAvaliacoesTotais() const {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "framework/clRegional.h"
 #include "host/hostcore/RegistroSolucoes.h"
@@ -261,5 +262,52 @@ TEST(HostEvaluation, ARecoveredDesignIsFoundByEveryFormOfItsInputs) {
     ASSERT_EQ(avaliador.IndexarRecuperados(), 0);
     const double entradas[] = {caso.outroX1, caso.outroX2};
     EXPECT_EQ(avaliador.AvaliadoAntes(entradas, 2, 0), caso.achado);
+  }
+}
+
+// A resume from an optimiser's saved state counts the run's evaluations as the unbroken run
+// counts them. The unbroken run asks for its batches of designs (numbered by first evaluation)
+// and saves its state after the first pEstado of them; the resumed run recovers the designs
+// evaluated by then and asks for what the resumed optimiser asks for. A search started again
+// asks again, one design a batch, for what it asked before its state: those evaluations are in
+// the state's count already. A genetic optimiser's next generation asks for its population
+// beside its children in one batch, as the unbroken run does: those count (the resume counted
+// them as asked again, one population too few, and the optimiser ran a generation past its
+// limit on evaluations).
+TEST(HostEvaluation, AResumeFromAStateCountsTheEvaluationsAsTheUnbrokenRun) {
+  using Lotes = std::vector<std::vector<double>>;  // each batch: the x1 of its designs
+  const struct {
+    const char* caso;
+    Lotes inteira;     // the unbroken run's batches
+    std::size_t estado;  // the state is saved after that many of them
+    Lotes retomada;    // the resumed run's batches
+  } casos[] = {
+      {"a search started again", {{1}, {2}, {1}, {3}, {1}}, 3, {{1}, {2}, {1}, {3}, {1}}},
+      {"a genetic generation", {{1, 2}, {1, 2, 3, 4}, {1, 3, 5, 6}}, 1, {{1, 2, 3, 4}, {1, 3, 5, 6}}},
+  };
+  const TDisciplina d = Disciplina();
+  const auto lote = [](const std::vector<double>& x1s) {
+    TVetorSolucaoItem l;
+    for (double x1 : x1s) l.Append(Projeto(x1, 1));
+    return l;
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    TAvaliadorEstudo inteira(d);
+    int avaliacoesEstado = 0, projetosEstado = 0;
+    for (std::size_t i = 0; i < caso.inteira.size(); ++i) {
+      inteira.Analisar(lote(caso.inteira[i]));
+      if (i + 1 == caso.estado) {
+        avaliacoesEstado = inteira.NumAvaliacoesTotais();
+        projetosEstado = inteira.NumAvaliacoesUnicas();
+      }
+    }
+    TAvaliadorEstudo retomada(d);
+    const std::vector<TSolucaoItem> projetos = inteira.Historico();
+    for (int i = 0; i < projetosEstado; ++i) retomada.Lembrar(projetos[static_cast<std::size_t>(i)]);
+    retomada.RetomarContagem(avaliacoesEstado, projetosEstado);
+    for (const std::vector<double>& x1s : caso.retomada) retomada.Analisar(lote(x1s));
+    EXPECT_EQ(retomada.NumAvaliacoesUnicas(), inteira.NumAvaliacoesUnicas());
+    EXPECT_EQ(retomada.NumAvaliacoesTotais(), inteira.NumAvaliacoesTotais());
   }
 }
