@@ -40,6 +40,16 @@ class WorkbenchOtimizadores : public workbenchteste::WorkbenchTeste {
     }
   }
 
+  // F5, stopped with the lower bar's stop once pProjetos designs were evaluated, then resumed with
+  // Ctrl+F5 to its end (the stopped run left the project modified: "Continuar sem salvar").
+  void RodarParandoERetomando(std::size_t pProjetos) {
+    ASSERT_TRUE(RodarParandoQuando([&] { return Projetos().size() >= pProjetos; }));
+    ASSERT_TRUE(Area().Execucao().ParadaPeloUsuario());
+    testsupport::Alerts().Expect(platform::mrNo);
+    Rodar(true);
+    EXPECT_FALSE(Area().Execucao().ParadaPeloUsuario());
+  }
+
   testsupport::ScratchFolder dir;
 };
 
@@ -98,11 +108,7 @@ TEST_F(WorkbenchOtimizadores, AResumedRunKeepsTheStudysLimitOnEvaluations) {
   hostdesk::GravarArquivoProjeto(
       arquivo, ProjetoBox({"SeekHybrid", {{"CriterioParadaAuto", "Não"}, {"UsarNAvaliacoesTotais", "Sim"}, {"MaxNAvaliacoesTotais", "300"}}}));
   Abrir(arquivo);
-  ASSERT_TRUE(RodarParandoQuando([&] { return Projetos().size() >= 150; }));
-  ASSERT_TRUE(Area().Execucao().ParadaPeloUsuario());
-  testsupport::Alerts().Expect(platform::mrNo);  // the stopped run left the project modified
-  Rodar(true);
-  EXPECT_FALSE(Area().Execucao().ParadaPeloUsuario());
+  ASSERT_NO_FATAL_FAILURE(RodarParandoERetomando(150));
   const std::vector<double> contagens = workbenchteste::ContagensDoLog(Desk().ExportarProjeto());
   ASSERT_EQ(contagens.size(), 5u);
   EXPECT_EQ(contagens[0], static_cast<double>(Projetos().size()));
@@ -130,11 +136,7 @@ TEST_F(WorkbenchOtimizadores, AResumedSearchCountsItsEvaluationsAsTheUnbrokenRun
     Abrir(arquivo);
     ASSERT_TRUE(Area().Estado().aberto);
     ASSERT_TRUE(Projetos().empty());
-    ASSERT_TRUE(RodarParandoQuando([&] { return Projetos().size() >= 100; }));
-    ASSERT_TRUE(Area().Execucao().ParadaPeloUsuario());
-    testsupport::Alerts().Expect(platform::mrNo);  // the stopped run left the project modified
-    Rodar(true);
-    EXPECT_FALSE(Area().Execucao().ParadaPeloUsuario());
+    ASSERT_NO_FATAL_FAILURE(RodarParandoERetomando(100));
     const std::vector<double> retomada = workbenchteste::ContagensDoLog(Desk().ExportarProjeto());
 
     // The same study run again without a stop.
