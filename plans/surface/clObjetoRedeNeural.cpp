@@ -21,6 +21,8 @@ void VerificarCapacidadeRede(int pNEntradas, int pNSaidas, int pNCamadas_Hiden, 
                       " neurônios por camada e no máximo " + IntToTexto(kMaxOcultas) + " camadas ocultas");
 }
 
+bool CiclosEsgotados(TObjetoRedeNeural::TCiclos pCiclos, int pCiclosLimite) { return pCiclos > pCiclosLimite; }
+
 TObjetoRedeNeural::TObjetoRedeNeural(int pNEntradasComum, int pNEntradasRelativas, int pNSaidas,
                                      int pNCamadas_Hiden, int pNNeuronios_Hidden) {
   VerificarCapacidadeRede(pNEntradasComum + pNEntradasRelativas, pNSaidas, pNCamadas_Hiden, pNNeuronios_Hidden);
@@ -212,7 +214,7 @@ void TObjetoRedeNeural::Treinamento() {
   IniciarConstantes();
   // A first training starts from initialised weights even when the caller asks to keep them.
   if (ResetaConstantes || !PesosIniciados) IniciarPesos();
-  int e = 0;
+  TCiclos e = 0;
   while (true) {
     for (int n = 1; n <= NPares; ++n) {
       CarregarPar(n);
@@ -226,7 +228,7 @@ void TObjetoRedeNeural::Treinamento() {
         fOnPlotarBarraProgresso(std::max(double(e) / CiclosLimite, NPares * ErroLimite / erro));
       PlotarGrafico();
     }
-    if (ErroLimite > erro / NPares || e > CiclosLimite) break;
+    if (ErroLimite > erro / NPares || CiclosEsgotados(e, CiclosLimite)) break;
   }
   if (fOnPlotarBarraProgresso.Assigned()) fOnPlotarBarraProgresso(0);
   PlotarGrafico();

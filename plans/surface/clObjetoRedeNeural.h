@@ -11,6 +11,7 @@
 // kMaxNeuronios neurons in a layer), so training allocates nothing per pattern or epoch. Sizes
 // beyond that capacity are refused, when the network is created and when a weights file is read.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ class TObjetoRedeNeural : public TObject {
   // Raises ERedeNeural when the sizes do not fit the capacity.
   TObjetoRedeNeural(int pNEntradasComum, int pNEntradasRelativas, int pNSaidas, int pNCamadas_Hiden,
                     int pNNeuronios_Hidden);
+
+  // The count of a training's epochs: wide enough to pass any limit an int holds, so that a limit
+  // of 2147483647 ends the training instead of wrapping the count.
+  using TCiclos = std::int64_t;
 
   EOnPlotarBarraProgresso fOnPlotarBarraProgresso;
   EOnPlotarAderencia fOnPlotarAderencia;
@@ -124,6 +129,10 @@ class TObjetoRedeNeural : public TObject {
   TVetor Maximo, Minimo;    // scaling range of each input, then of each output
   TVetor MaximoV, MinimoV;  // extreme limits of the inputs given by the caller
 };
+
+// Whether a training that has run pCiclos epochs has passed its limit (at most pCiclosLimite + 1
+// epochs are run).
+bool CiclosEsgotados(TObjetoRedeNeural::TCiclos pCiclos, int pCiclosLimite);
 
 // Raises ERedeNeural unless a network of these sizes fits the capacity.
 void VerificarCapacidadeRede(int pNEntradas, int pNSaidas, int pNCamadas_Hiden, int pNNeuronios_Hidden);

@@ -66,6 +66,24 @@ TEST(RedeNeural, TrainingRunsOneEpochPastTheLimitAndReportsEveryFiveHundred) {
   EXPECT_EQ(graficos, 3);
 }
 
+// The training ends once its epoch count passes the limit, for every limit the setting takes: the
+// count of a training whose limit is the largest int reaches one past it and ends there, where an
+// int count wrapped to the least int and trained for ever.
+TEST(RedeNeural, TheEpochCountPassesEveryLimitAnIntHolds) {
+  constexpr int kMaior = std::numeric_limits<int>::max();
+  const struct {
+    int limite;
+    TObjetoRedeNeural::TCiclos ciclos;
+    bool esgotados;
+  } casos[] = {{1000, 1000, false}, {1000, 1001, true}, {1, 2, true}, {kMaior, kMaior, false}};
+  for (const auto& c : casos) EXPECT_EQ(CiclosEsgotados(c.ciclos, c.limite), c.esgotados) << c.limite << " " << c.ciclos;
+  // The count as the loop makes it: one epoch after the largest int.
+  TObjetoRedeNeural::TCiclos e = kMaior;
+  ++e;
+  EXPECT_GT(e, 0);
+  EXPECT_TRUE(CiclosEsgotados(e, kMaior));
+}
+
 TEST(RedeNeural, TrainingWithoutPairsEndsAtOnce) {
   TObjetoRedeNeural rede(1, 0, 1, 1, 2);
   int eventos = 0;
