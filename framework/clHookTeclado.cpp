@@ -77,7 +77,15 @@ void THookTeclado::ProcessarTeclasCtrl(const std::uint8_t* pEstado, std::uintptr
 
 // Calls the handler once for every active entry that asked for the key, in registration order.
 // A handler may register or unregister controls: the length is checked again before each entry.
+// A handler may also show a window whose own loop tells a later press; this press is the one
+// being told again when it returns.
 void THookTeclado::AvisarControles(std::uintptr_t pKey, bool pCtrl) {
+  struct TEmAviso {
+    std::uint64_t& atual;
+    const std::uint64_t anterior;
+    ~TEmAviso() { atual = anterior; }
+  } emAviso{fTeclaEmAviso, fTeclaEmAviso};
+  fTeclaEmAviso = ++fTeclasAvisadas;
   const int ultimo = Monitores.High();
   for (int i = 0; i <= ultimo && i < Monitores.Length(); ++i) {
     const TMonitorTeclado& monitor = Monitores[i];
@@ -97,6 +105,12 @@ bool THookTeclado::IsCaixaTextoFocada() {
   if (auto* edit = dynamic_cast<platform::TEdit*>(ativo)) return edit->Visible();
   if (auto* memo = dynamic_cast<platform::TMemo*>(ativo)) return memo->Visible();
   return false;
+}
+
+std::uint64_t TeclaMonitoradaEmAviso() {
+  const int indice = LocalizarHookTeclado();
+  const auto* monitor = indice < 0 ? nullptr : dynamic_cast<THookTeclado*>(platform::Application->Components(indice));
+  return monitor ? monitor->TeclaEmAviso() : 0;
 }
 
 int LocalizarHookTeclado() {

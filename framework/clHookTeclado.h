@@ -33,6 +33,9 @@ class THookTeclado : public platform::TComponent, public ::TObject {
   void LimparMonitor(void* pControle);
   // The application's message hook. Handled is never set: every key still reaches its window.
   void ProcessaApplicationMessage(platform::TMsg& Msg, bool& Handled);
+  // The number of the key press whose controls are being told now (counted from 1), 0 while
+  // none is: several controls may watch one key, and this tells them it is the same press.
+  std::uint64_t TeclaEmAviso() const { return fTeclaEmAviso; }
 
   EOnTeclaMonitoradaPressionada OnTeclaMonitoradaPressionada;  // published
   tpHookTeclado::TVetorMonitorTeclado Monitores;  // one entry per control, in registration order
@@ -45,8 +48,14 @@ class THookTeclado : public platform::TComponent, public ::TObject {
   void AvisarControles(std::uintptr_t pKey, bool pCtrl);
   static bool IsCtrlPressionado(const std::uint8_t* pEstado);
   static bool IsCaixaTextoFocada();
+
+  std::uint64_t fTeclasAvisadas = 0;
+  std::uint64_t fTeclaEmAviso = 0;
 };
 
 // The index among the application's components of the first one named "HookTeclado" (exact
 // letter case), -1 when none.
 int LocalizarHookTeclado();
+
+// The process's keyboard monitor's TeclaEmAviso, 0 without a monitor.
+std::uint64_t TeclaMonitoradaEmAviso();

@@ -18,6 +18,7 @@
 // new-project dialog and the language (clStudyDeskMenu.cpp); the project text
 // (clStudyDeskTexto.cpp).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -217,6 +218,7 @@ class TStudyDesk : public TControleBase {
 
   std::string fRecoverySaveFilename;
   bool fFalhaAoSalvar = false;  // the last direct save failed
+  std::uint64_t fTeclaDoSalvar = 0;  // the key press that last asked SalvarProjetoAtual, 0: none
   // Whether there is a stopped run to resume: what the bars offer (the menu's "Resume", the lower
   // bar's resume button) and what every resume asks before it starts. Set by the end of a run the
   // user stopped and by ProjetoInterrompido, cleared by a run's start, by every model change and

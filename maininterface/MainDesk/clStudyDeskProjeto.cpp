@@ -6,6 +6,7 @@
 
 #include "bars/contracts/intLowerBand.h"
 #include "bars/contracts/intUpperBand.h"
+#include "framework/clHookTeclado.h"
 #include "framework/clUseResource.h"
 #include "framework/unitFolders.h"
 #include "framework/unitJanelas.h"
@@ -175,7 +176,13 @@ TVetorStr TStudyDesk::SalvarAsProjeto() {
   return TVetorStr{nome};
 }
 
+// One key press asks for one save. Ctrl+S reaches both the menu's shortcut and the lower bar's
+// "Modificado" field; after a save that failed or whose dialog was cancelled the field is still
+// on, and its turn asked again: the error box twice, or the save dialog again at once.
 TVetorStr TStudyDesk::SalvarProjetoAtual() {
+  const std::uint64_t tecla = TeclaMonitoradaEmAviso();
+  if (tecla != 0 && tecla == fTeclaDoSalvar) return TVetorStr();
+  fTeclaDoSalvar = tecla;
   DeSelecionar();
   return SalvarProjeto(GetProblema().Arquivo, false);
 }

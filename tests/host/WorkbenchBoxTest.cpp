@@ -642,6 +642,45 @@ TEST_F(WorkbenchBox, ASaveOnAFullDiskIsToldAndKeepsTheFileAndTheChanges) {
   EXPECT_EQ(Conteudo(naDisk), texto);
 }
 
+// Ctrl+S is one save however it ends: the menu's shortcut and the lower bar's "Modificado" field
+// both watch the key, and a save that failed or whose dialog was cancelled leaves the field on,
+// so the field's turn came after the menu's and asked again (the error box twice, the save dialog
+// again at once). Each new press asks once more. The project stays marked modified.
+TEST_F(WorkbenchBox, CtrlSThatFailsOrIsCancelledAsksOnce) {
+  testsupport::SmallDisk disk(1024 * 1024);
+  struct Caso {
+    const char* nome;
+    bool precisaDoDisco;  // the full disk is mounted only by the administrator
+  };
+  for (const Caso& caso : {Caso{"the file is gone, the save dialog cancelled", false},
+                           Caso{"the disk is full", true}}) {
+    SCOPED_TRACE(caso.nome);
+    if (caso.precisaDoDisco && !disk.Mounted()) continue;
+    const std::string arquivo = caso.precisaDoDisco ? disk.Path() + "box.orv" : dir.Path() + "sumido.orv";
+    ASSERT_TRUE(platform::WriteFileAtomic(arquivo, Conteudo(projeto)));
+    testsupport::Alerts().Clear();
+    if (Area().Estado().modificado) testsupport::Alerts().Expect(platform::mrNo);  // "salvar o projeto antes?"
+    Abrir(arquivo);
+    ASSERT_EQ(Area().Estado().arquivo, arquivo);
+    Desk().ProcessaComando(TMatrizStr{{"ModeloModificado"}});
+    if (caso.precisaDoDisco) disk.Fill(0);
+    else ASSERT_TRUE(platform::DeleteFile(arquivo));
+    for (int vez = 1; vez <= 2; ++vez) {
+      SCOPED_TRACE(vez);
+      testsupport::Alerts().Clear();
+      testsupport::Dialogs().Clear();
+      if (caso.precisaDoDisco) testsupport::Alerts().Expect(platform::mrOk);  // "Erro ao salvar o projeto"
+      else testsupport::Dialogs().ExpectFileCancelled();
+      platform::SimulateKeyPress('S', platform::ssCtrl);
+      testsupport::ProcessEventsFor(50);
+      EXPECT_EQ(testsupport::Alerts().Shown().size(), caso.precisaDoDisco ? 1u : 0u);
+      EXPECT_EQ(testsupport::Dialogs().FileRequests().size(), caso.precisaDoDisco ? 0u : 1u);
+      EXPECT_TRUE(Area().Estado().modificado);
+      EXPECT_EQ(Janela().Caption(), "Orvalis - " + platform::ExtractFileName(arquivo) + " *");
+    }
+  }
+}
+
 // A project file whose history lost the ID of its feasibility column, as a disk fault or a hand
 // edit leaves it: opening it tells the damage in one warning, and the history shows every design of
 // the saved run (every row painted was a box of its own, over a hundred on opening alone). The
