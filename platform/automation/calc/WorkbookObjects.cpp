@@ -6,10 +6,13 @@
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
+#include <fcntl.h>
 #include <osl/file.hxx>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "CalcObject.h"
 #include "Objects.h"
@@ -61,6 +64,12 @@ void StoreAs(Book& book, const std::string& path, const Variant& fileFormat) {
   props.getArray()[0] = Property("FilterName", Any(rtl::OUString::createFromAscii(format.filter)));
   props.getArray()[1] = Property("Overwrite", Any(true));
   if (*format.options) props.getArray()[2] = Property("FilterOptions", Any(rtl::OUString::createFromAscii(format.options)));
+  // The temporary file is made here first, so a folder where no file can be made (read-only,
+  // not the user's) is told with the system's reason. The office's own store there failed with
+  // no reason and its process ended with it, taking every open workbook along.
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) Refuse("cannot write '" + path + "': " + std::strerror(errno));
+  ::close(fd);
   try {
     Reference<css::frame::XStorable>(book.document, UNO_QUERY_THROW)->storeToURL(FileUrl(temporary), props);
   } catch (...) {

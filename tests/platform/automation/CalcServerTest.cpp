@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -438,6 +441,36 @@ TEST_F(CalcServerLifetime, ARangeOfAClosedWorkbookFailsAloneAndTheOfficeGoesOn) 
   EXPECT_DOUBLE_EQ(other.Get("WorkBooks", {1}).Get("Sheets", {1}).Get("Range", {"A1"}).Get("Value").ToDouble(), 5);
   EXPECT_EQ(NewSheet().Get("Range", {"A1"}).Get("Value").Type(), VarType::Empty);
   other.Call("Quit");
+}
+
+// A save into a folder that refuses new files fails with the system's reason, leaves nothing
+// there, and the office goes on: the workbook is still open and saves elsewhere. The office's own
+// store failed without a reason there, and its process ended with it.
+TEST_F(CalcServerLifetime, ASaveWhereNoFileCanBeMadeFailsWithTheReasonAndTheOfficeGoesOn) {
+  testsupport::SmallDisk disk(64 * 1024);
+  testsupport::ScratchFolder scratch;
+  std::string folder, reason;
+  if (disk.Mounted()) {  // the administrator writes everywhere but on a read-only file system
+    ASSERT_EQ(::mount(nullptr, disk.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    folder = disk.Path();
+    reason = std::strerror(EROFS);
+  } else {
+    folder = scratch.Path() + "somente-leitura/";
+    ASSERT_TRUE(platform::ForceDirectories(folder));
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    reason = std::strerror(EACCES);
+  }
+  NewSheet().Get("Range", {"A1"}).Put("Value", 9);
+  const std::vector<int> servers = OurServers();
+  std::string message;
+  EXPECT_NE(CodeOf([&] { excel.Get("WorkBooks", {1}).Call("SaveAs", {folder + "novo.xlsx"}); }, &message), 0);
+  EXPECT_NE(message.find(reason), std::string::npos) << message;
+  EXPECT_TRUE(platform::ListFolder(folder).empty());
+  EXPECT_EQ(OurServers(), servers);
+  const std::string file = scratch.Path() + "salvo.xlsx";
+  excel.Get("WorkBooks", {1}).Call("SaveAs", {file});
+  EXPECT_TRUE(platform::FileExists(file));
+  EXPECT_DOUBLE_EQ(excel.Get("WorkBooks", {1}).Get("Sheets", {1}).Get("Range", {"A1"}).Get("Value").ToDouble(), 9);
 }
 
 // The probe program (support/OfficeExitProbe.cpp) run on the program folder with these further
