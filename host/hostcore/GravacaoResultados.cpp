@@ -63,10 +63,11 @@ void ConferirNumerosStatus(const TVetorStr& linhas) {
   }
 }
 
-// pProjetos gets the count of designs of the first line, -1 when it has none; pAvaliacoes its
-// count of evaluations, -1 when it has none.
-TOptStatus LerStatus(const std::string& texto, const std::string& impressao, const std::string& caminho, int& pProjetos,
-                     int& pAvaliacoes) {
+// The status file's first line, checked: its format, the checksum of the rest, the study's
+// fingerprint. pProjetos gets its count of designs, -1 when it has none; pAvaliacoes its count of
+// evaluations, -1 when it has none. Returns the rest, the optimiser's state as text lines.
+std::string_view LerCabecalhoStatus(const std::string& texto, const std::string& impressao, const std::string& caminho,
+                                    int& pProjetos, int& pAvaliacoes) {
   std::size_t fim = texto.find('\n');
   std::string_view cabecalho = std::string_view(texto).substr(0, fim);
   std::size_t marca = cabecalho.rfind(" #");
@@ -98,6 +99,13 @@ TOptStatus LerStatus(const std::string& texto, const std::string& impressao, con
     ler(contagens.substr(0, segundo), pProjetos, "designs");
     if (segundo != std::string_view::npos) ler(contagens.substr(segundo + 1), pAvaliacoes, "evaluations");
   }
+  return corpo;
+}
+
+// The state of the status file, its counts into pProjetos and pAvaliacoes as LerCabecalhoStatus.
+TOptStatus LerStatus(const std::string& texto, const std::string& impressao, const std::string& caminho, int& pProjetos,
+                     int& pAvaliacoes) {
+  const std::string_view corpo = LerCabecalhoStatus(texto, impressao, caminho, pProjetos, pAvaliacoes);
   TVetorStr linhas;
   for (std::size_t inicio = 0; inicio < corpo.size();) {
     std::size_t quebra = corpo.find('\n', inicio);
@@ -261,7 +269,22 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
   retomada.semente = leitura.semente;
   if (leitura.parcialDescartado)
     retomada.avisos.push_back("the last entry of " + caminho + " was cut short when the run stopped; it is left out");
-  if (pPrecisaEstado && !retomada.concluido) {
+  if (pPrecisaEstado && retomada.concluido && pasta_.Existe(kStatus)) {
+    // A finished run goes on with nothing: its state is only read for the count of evaluations
+    // the run had made when it was saved, the one count of evaluations its files keep (the record
+    // counts designs). A state that cannot be read, or was saved after designs the record does
+    // not hold, gives none.
+    try {
+      int projetosStatus = -1, avaliacoes = -1;
+      LerCabecalhoStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus), projetosStatus, avaliacoes);
+      if (projetosStatus >= 0 && projetosStatus <= leitura.projetos && avaliacoes >= 0) {
+        retomada.avaliacoes = avaliacoes;
+        retomada.projetosEstado = projetosStatus;
+      }
+    } catch (const ERegistroInvalido&) {
+    } catch (const EPastaResultados&) {
+    }
+  } else if (pPrecisaEstado && !retomada.concluido) {
     if (pasta_.Existe(kStatus)) {
       int projetosStatus = -1;
       retomada.status = LerStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus), projetosStatus, retomada.avaliacoes);

@@ -28,7 +28,9 @@ struct TRetomada {
   TOptStatus status;
   bool temStatus = false;  // the optimiser's saved state is in status
   // The run's evaluations and the designs recorded when that state was saved, from which a resume
-  // goes on counting; -1 when the status does not say (written before it kept them).
+  // goes on counting; -1 when the status does not say (written before it kept them). For a
+  // finished optimisation they are read from its last state alone, and are -1 when that state
+  // cannot be read or was saved after designs the record does not hold.
   int avaliacoes = -1;
   int projetosEstado = -1;
   // The saved state was left out: it was saved after designs the record does not hold (avisos

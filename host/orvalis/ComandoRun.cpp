@@ -199,6 +199,11 @@ int ComandoRun(const TArgumentosRun& a) {
                                             ", which a resume goes on with; give that --seed or none");
         semente = retomada.semente;
         resumo.semente = semente;
+      } else if (retomada.projetos > 0) {
+        // A record written before runs kept their seed: its designs were drawn from a seed no file
+        // keeps, and the resume draws from a new one.
+        resumo.origemSemente = retomada.concluido ? TResumoExecucao::TOrigemSemente::kDesconhecida
+                                                  : TResumoExecucao::TOrigemSemente::kRetomada;
       }
       // The best recovered value is among the recovered optimum's designs: a design of the best
       // first objective is either kept there or beaten or equalled in it by one that is.
@@ -222,7 +227,14 @@ int ComandoRun(const TArgumentosRun& a) {
   if (retomada.concluido) {
     std::printf("The run in %s is finished; nothing to resume.\n", pasta.c_str());
     resumo.motivoParada = "the run had finished before";
-    imprimirResumo(gravacao->Otimo());
+    // This command evaluated nothing, and the record counts the run's designs, not its
+    // evaluations: an optimisation's are known as they were at its last saved state, and said to
+    // be that; a plan's are not known.
+    resumo.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    resumo.distintos = avaliador.NumAvaliacoesUnicas();
+    resumo.avaliacoes = otimizacao ? retomada.avaliacoes : -1;
+    resumo.avaliacoesDoEstado = true;
+    ImprimirResumo(stdout, execucao->Disciplina(), tabela, gravacao->Otimo(), resumo);
     return kConcluido;
   }
   // An optimiser that goes on from its state goes on counting the run's evaluations from it: its

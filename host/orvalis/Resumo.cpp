@@ -80,9 +80,18 @@ void ImprimirResumo(std::FILE* f, const TDisciplina& d, const hostcore::TTabelaR
   if (!r.superficies.empty()) std::fprintf(f, "\n");
   for (const std::string& linha : r.superficies) std::fprintf(f, "%s\n", linha.c_str());
   std::fprintf(f, "\nStopped: %s\n", r.motivoParada.c_str());
-  std::fprintf(f, "Seed %llu (repeat the run with --seed %llu), %s s, %s evaluations, %s distinct designs\n",
-               static_cast<unsigned long long>(r.semente), static_cast<unsigned long long>(r.semente),
-               FloatToTextoDigitos(r.segundos, 3).c_str(), ComMilhares(r.avaliacoes).c_str(), ComMilhares(r.distintos).c_str());
+  const std::string semente = std::to_string(r.semente);
+  std::string linha = r.origemSemente == TResumoExecucao::TOrigemSemente::kInicio
+                          ? "Seed " + semente + " (repeat the run with --seed " + semente + ")"
+                      : r.origemSemente == TResumoExecucao::TOrigemSemente::kRetomada
+                          ? "Seed " + semente + " since the resume (the record keeps no seed of the run's start)"
+                          : std::string("Seed unknown (the record keeps none)");
+  linha += ", " + FloatToTextoDigitos(r.segundos, 3) + " s, ";
+  if (r.avaliacoes >= 0 && !r.avaliacoesDoEstado) linha += ComMilhares(r.avaliacoes) + " evaluations, ";
+  linha += ComMilhares(r.distintos) + " distinct designs";
+  if (r.avaliacoes >= 0 && r.avaliacoesDoEstado)
+    linha += ", " + ComMilhares(r.avaliacoes) + " evaluations up to the optimiser's last saved state";
+  std::fprintf(f, "%s\n", linha.c_str());
   std::fprintf(f, "Results in %s\n", r.pasta.c_str());
 }
 

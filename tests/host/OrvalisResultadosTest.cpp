@@ -686,19 +686,92 @@ TEST(RunResults, ASecondRunIntoAFolderInUseIsRefused) {
   EsperarRegistroSemRepeticoes(pasta, 0);
 }
 
+namespace {
+
+// The summary's line of the seed, the time and the counts (the one that holds " s, ").
+std::string LinhaContagens(const std::string& texto) {
+  const std::size_t inicio = texto.rfind("\nSeed ") + 1, fim = texto.find('\n', inicio);
+  return texto.substr(inicio, fim - inicio);
+}
+
+// The counts of that line, from the time on: "N evaluations, M distinct designs".
+std::string Contagens(const std::string& texto) {
+  const std::string linha = LinhaContagens(texto);
+  return linha.substr(linha.find(" s, ") + 4);
+}
+
+}  // namespace
+
+// A finished run resumed evaluates nothing, changes no file, and its summary counts only what the
+// files keep: the record's designs and, of an optimisation, the evaluations kept with its last
+// saved state, said to be those. It said "0 evaluations" beside the run's distinct designs.
 TEST(RunResults, ResumingAFinishedRunEvaluatesNothing) {
   testsupport::ScratchFolder dir;
   const std::string pasta = dir.Path() + "resultados/";
+  struct Caso {
+    const char* estudo;
+    bool otimizacao;
+  };
   // The response surface's run leaves surface.csv, which a finished run keeps.
-  for (const char* estudo : {"lowdisc.study", "box.study", "surface.study"}) {
-    SCOPED_TRACE(estudo);
+  for (const Caso& c : {Caso{"lowdisc.study", false}, Caso{"box.study", true}, Caso{"surface.study", false}}) {
+    SCOPED_TRACE(c.estudo);
     std::string texto;
-    ASSERT_EQ(Executar({"run", kExemplos + estudo, "--out", pasta, "--seed", "7", "--quiet"}, texto), 0) << texto;
+    ASSERT_EQ(Executar({"run", kExemplos + c.estudo, "--out", pasta, "--seed", "7", "--quiet"}, texto), 0) << texto;
     const std::map<std::string, std::string> antes = Arquivos(pasta);
+    // "N evaluations, M distinct designs" of the run.
+    const std::string contagens = Contagens(texto);
+    const std::size_t virgula = contagens.find(" evaluations, ");
+    ASSERT_NE(virgula, std::string::npos) << texto;
+    const std::string avaliacoes = contagens.substr(0, virgula), distintos = contagens.substr(virgula + 14);
     std::string retomada;
-    EXPECT_EQ(Executar({"run", kExemplos + estudo, "--out", pasta, "--quiet", "--resume"}, retomada), 0) << retomada;
+    EXPECT_EQ(Executar({"run", kExemplos + c.estudo, "--out", pasta, "--quiet", "--resume"}, retomada), 0) << retomada;
     EXPECT_NE(retomada.find("is finished; nothing to resume"), std::string::npos) << retomada;
     EXPECT_EQ(Arquivos(pasta), antes);
+    const std::string semente = "Seed 7 (repeat the run with --seed 7), ";
+    EXPECT_EQ(LinhaContagens(retomada).substr(0, semente.size()), semente) << retomada;
+    // Box's optimiser saved its last state after its last evaluation: the count kept with it is
+    // the run's.
+    EXPECT_EQ(Contagens(retomada),
+              distintos + (c.otimizacao ? ", " + avaliacoes + " evaluations up to the optimiser's last saved state" : ""))
+        << retomada;
+    if (!c.otimizacao) continue;
+    // A damaged state tells nothing: the count is left out, and the finished run stays finished.
+    std::string estado = Ler(pasta + "status.txt");
+    estado[estado.size() - 2] ^= 1;
+    ASSERT_TRUE(platform::WriteFileAtomic(pasta + "status.txt", estado));
+    EXPECT_EQ(Executar({"run", kExemplos + c.estudo, "--out", pasta, "--quiet", "--resume"}, retomada), 0) << retomada;
+    EXPECT_EQ(Contagens(retomada), distintos) << retomada;
+  }
+}
+
+// A record written before runs kept their seed (no seed line) names no seed to repeat the run
+// with: a finished one says the seed is unknown, a stopped one resumed gives the seed of what
+// came after the resume only. The summary offered a seed drawn by the resume as the run's.
+TEST(RunResults, ARecordWithoutItsSeedNamesNoSeedForTheRun) {
+  testsupport::ScratchFolder dir;
+  const std::string pasta = dir.Path() + "resultados/";
+  std::string texto;
+  ASSERT_EQ(Executar({"run", kExemplos + "lowdisc.study", "--out", pasta, "--seed", "7", "--quiet"}, texto), 0) << texto;
+  std::string registro = Ler(pasta + "evaluations.txt");
+  const std::size_t semente = registro.find("\nseed ") + 1;
+  registro.erase(semente, registro.find('\n', semente) + 1 - semente);
+  const std::size_t fim = registro.rfind("end ");
+  struct Caso {
+    const char* nome;
+    std::string registro;
+    std::string linha;  // how the summary's last line but one starts
+  };
+  const Caso casos[] = {
+      {"finished", registro, "Seed unknown (the record keeps none), "},
+      {"stopped", registro.substr(0, fim), " since the resume (the record keeps no seed of the run's start), "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_TRUE(platform::WriteFileAtomic(pasta + "evaluations.txt", c.registro));
+    std::string retomada;
+    ASSERT_EQ(Executar({"run", kExemplos + "lowdisc.study", "--out", pasta, "--quiet", "--resume"}, retomada), 0) << retomada;
+    EXPECT_NE(LinhaContagens(retomada).find(c.linha), std::string::npos) << retomada;
+    EXPECT_EQ(retomada.find("repeat the run with"), std::string::npos) << retomada;
   }
 }
 
