@@ -17,11 +17,25 @@ void GravarArquivoProjeto(const std::string& pArquivo, const TVetorStr& pLinhas)
     texto += linha;
     texto += '\n';
   }
+  // A text that would not open again is not written: a value of the project that reads as a
+  // block's line (a description typed as "</Fluxograma = Entrada>") or holds a control character
+  // made a file the open refuses, and it replaced the good one.
+  const int idioma = platform::InterfaceLanguage();
+  std::string problema = ProblemaTextoProjeto(pLinhas, idioma);
+  if (problema.empty() && !IsTexto(texto))
+    problema = Traduzir({"o texto contém caracteres de controle", "le texte contient des caractères de contrôle",
+                         "the text holds control characters"},
+                        idioma);
+  if (!problema.empty())
+    throw EFCreateError(Traduzir({"O projeto não foi gravado em \"%1\": não abriria de novo (%2)",
+                                  "Le projet n'a pas été enregistré dans \"%1\" : il ne s'ouvrirait plus (%2)",
+                                  "The project was not written to \"%1\": it would not open again (%2)"},
+                                 idioma, {platform::NativePath(pArquivo), problema}));
   if (platform::WriteFileAtomic(pArquivo, texto)) return;
   const std::string motivo = std::strerror(errno);  // before anything else can change errno
   throw EFCreateError(Traduzir({"Não é possível criar o arquivo \"%1\". %2",
                                           "Impossible de créer le fichier \"%1\". %2", "Cannot create file \"%1\". %2"},
-                                         platform::InterfaceLanguage(), {platform::NativePath(pArquivo), motivo}));
+                                         idioma, {platform::NativePath(pArquivo), motivo}));
 }
 
 }  // namespace hostdesk

@@ -109,12 +109,15 @@ TEST(ArquivoProjeto, WritesUtf8LinesEndedByLfThatReadBackTheSame) {
 TEST(ArquivoProjeto, AFailedWriteThrowsAndLeavesTheFileAsItWas) {
   testsupport::ScratchFolder dir;
   const std::string texto = dir.Write("texto.txt", "x");
+  // A whole project, so that the write is what fails (a text that would not open again is refused
+  // before it).
+  const TVetorStr projeto{kAbre, kFecha};
   for (const std::string& arquivo : {texto + "/p.orv", dir.Path() + "sem/pasta/p.orv"})
-    EXPECT_THROW(hostdesk::GravarArquivoProjeto(arquivo, TVetorStr{"a"}), EFCreateError) << arquivo;
+    EXPECT_THROW(hostdesk::GravarArquivoProjeto(arquivo, projeto), EFCreateError) << arquivo;
   if (::geteuid() == 0) return;  // root writes into read-only folders
   const std::string arquivo = dir.Write("fechada/p.orv", "antes\n");
   ASSERT_EQ(::chmod((dir.Path() + "fechada").c_str(), 0555), 0);
-  EXPECT_THROW(hostdesk::GravarArquivoProjeto(arquivo, TVetorStr{"depois"}), EFCreateError);
+  EXPECT_THROW(hostdesk::GravarArquivoProjeto(arquivo, projeto), EFCreateError);
   ::chmod((dir.Path() + "fechada").c_str(), 0755);
   std::string bytes;
   ASSERT_TRUE(platform::ReadFile(arquivo, bytes));

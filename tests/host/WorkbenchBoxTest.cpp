@@ -681,6 +681,30 @@ TEST_F(WorkbenchBox, CtrlSThatFailsOrIsCancelledAsksOnce) {
   }
 }
 
+// A project whose text would not open again is not saved: a node's description typed as a
+// block's closing line, or holding a control character, made a file that the open refuses, and
+// the save put it over the good one without a word. The save is told as failed, the file keeps
+// its text and opens, and the project stays marked modified.
+TEST_F(WorkbenchBox, AProjectTextThatWouldNotOpenAgainIsNotSaved) {
+  const std::string texto = Conteudo(projeto);
+  Abrir(projeto);
+  for (const std::string descricao : {std::string("</Fluxograma = Entrada>"), std::string("a\x01" "b")}) {
+    SCOPED_TRACE(descricao);
+    Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Descricao"}, {descricao}});
+    Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+    ASSERT_TRUE(Area().Estado().modificado);
+    testsupport::Alerts().Clear();
+    testsupport::Alerts().Expect(platform::mrOk);
+    Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Erro ao salvar o projeto");
+    EXPECT_EQ(Conteudo(projeto), texto);
+    EXPECT_NO_THROW(hostdesk::LerArquivoProjeto(projeto, platform::kLanguageEnglish));
+    EXPECT_TRUE(Area().Estado().modificado);
+  }
+}
+
 // A project file whose history lost the ID of its feasibility column, as a disk fault or a hand
 // edit leaves it: opening it tells the damage in one warning, and the history shows every design of
 // the saved run (every row painted was a box of its own, over a hundred on opening alone). The
