@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 #include "framework/Rounding.h"
@@ -114,52 +113,6 @@ struct TIndices {
   }
 };
 
-// The grid points taken as one bit each, in place of TIndices, for a grid whose bits take no more
-// memory than the rows and the table of the set would: a point's bit is found from its grid row
-// by a few multiplications, with no hash, no search and no row kept (a plan of a million points on
-// a grid of 10001 x 10001 points holds 12.5 MB of bits where the set held 24 MB).
-class TMapaGrade {
- public:
-  // Made for a grid of `celulas` points with the variables' levels `niveis`; empty (Existe false)
-  // when the grid is larger than pLimite bytes of bits allow, or the memory cannot be had.
-  TMapaGrade(const std::vector<std::int64_t>& niveis, std::size_t pLimite) {
-    std::uint64_t celulas = 1;
-    for (const std::int64_t k : niveis) {
-      if (celulas > (std::uint64_t{8} * pLimite) / static_cast<std::uint64_t>(k)) return;
-      passos_.push_back(celulas);
-      celulas *= static_cast<std::uint64_t>(k);
-    }
-    if (celulas / 8 > pLimite) return;
-    // calloc: a large block comes from pages the system gives already zeroed, touched only where
-    // a point falls.
-    bits_.reset(static_cast<std::uint64_t*>(std::calloc(celulas / 64 + 1, sizeof(std::uint64_t))));
-  }
-  bool Existe() const { return static_cast<bool>(bits_); }
-  // The point of grid row idx (levels within the grid).
-  std::uint64_t Celula(const std::int64_t* idx) const {
-    std::uint64_t c = 0;
-    for (std::size_t i = 0; i < passos_.size(); ++i) c += static_cast<std::uint64_t>(idx[i]) * passos_[i];
-    return c;
-  }
-  void Buscar(std::uint64_t c) const { __builtin_prefetch(bits_.get() + (c >> 6)); }
-  bool Marcado(std::uint64_t c) const { return (bits_.get()[c >> 6] >> (c & 63)) & 1; }
-  // Takes point c; false when it was taken already.
-  bool Marcar(std::uint64_t c) {
-    std::uint64_t& palavra = bits_.get()[c >> 6];
-    const std::uint64_t bit = std::uint64_t{1} << (c & 63);
-    if (palavra & bit) return false;
-    palavra |= bit;
-    return true;
-  }
-
- private:
-  struct TLiberar {
-    void operator()(std::uint64_t* p) const { std::free(p); }
-  };
-  std::unique_ptr<std::uint64_t[], TLiberar> bits_;
-  std::vector<std::uint64_t> passos_;  // a level's step in the points' numbering, per variable
-};
-
 // The sequence value x / 2^32 held to four decimal places, as a whole number of ten-thousandths
 // (0 to 10000); a value that ends in exactly one half goes to the even neighbour. Worked out in
 // whole numbers: x * 10000 / 2^32 is exact as a double too, so this is the double's rounding.
@@ -256,17 +209,6 @@ struct TComparacao {
   std::uint64_t hashOutro = 0;   // its row's hash
 };
 
-// The next candidate of a comparison; null, with c.acabou, when the sequence has ended or the
-// search gives up.
-const std::uint32_t* ProximoComparado(TSequenciaSobol& sequencia, TComparacao& c) {
-  const std::uint32_t* x = sequencia.Proximo();
-  if (!x || BuscaEsgotada(sequencia.Contador(), c.ultimoNovo)) {
-    c.acabou = true;
-    return nullptr;
-  }
-  return x;
-}
-
 // Draws the plan's points while they are the recorded designs (pFeitos, as many as pQuantos),
 // one by one in order, making none. A candidate with the values of the next recorded design is
 // that design: no point found before has them (a record holds no design twice), so its grid row
@@ -279,8 +221,11 @@ TComparacao Comparar(TSequenciaSobol& sequencia, const TGrade& grade, TIndices& 
   indices.Reservar(static_cast<std::size_t>(pQuantos + 1) * n, static_cast<std::size_t>(indices.nLinhas) * n);
   TComparacao c;
   while (c.iguais < pQuantos) {
-    const std::uint32_t* x = ProximoComparado(sequencia, c);
-    if (!x) break;
+    const std::uint32_t* x = sequencia.Proximo();
+    if (!x || BuscaEsgotada(sequencia.Contador(), c.ultimoNovo)) {
+      c.acabou = true;
+      break;
+    }
     std::int64_t* idx = indices.Linha(c.iguais);
     if (grade.LinhaIgual(x, idx, pFeitos + static_cast<std::size_t>(c.iguais) * n)) {
       ++c.iguais;
@@ -294,47 +239,6 @@ TComparacao Comparar(TSequenciaSobol& sequencia, const TGrade& grade, TIndices& 
     break;
   }
   c.repetido = !indices.InserirAte(c.iguais);
-  return c;
-}
-
-// Comparar on a grid whose points taken are bits (TMapaGrade): a candidate with the values of the
-// next recorded design takes its point (one taken before means that the record held a design
-// twice); a candidate of other values is looked up once the points before it are taken, and left
-// in idx with its point in pCelulaOutro when it is the plan's next point. The recorded designs'
-// points are taken a few designs after their comparison, each asked of memory when compared: the
-// bits of a large grid are far apart.
-TComparacao CompararNoMapa(TSequenciaSobol& sequencia, const TGrade& grade, TMapaGrade& mapa, const double* pFeitos, int pQuantos,
-                           std::int64_t* idx, std::uint64_t& pCelulaOutro) {
-  const int n = grade.n;
-  constexpr int kAtras = 16;
-  std::uint64_t pendentes[kAtras];  // the points of designs marcados .. iguais - 1, by design
-  int marcados = 0;
-  auto marcarAte = [&](int ate) {
-    for (; marcados < ate; ++marcados)
-      if (!mapa.Marcar(pendentes[marcados % kAtras])) return false;
-    return true;
-  };
-  TComparacao c;
-  while (c.iguais < pQuantos) {
-    const std::uint32_t* x = ProximoComparado(sequencia, c);
-    if (!x) break;
-    if (grade.LinhaIgual(x, idx, pFeitos + static_cast<std::size_t>(c.iguais) * n)) {
-      if (!marcarAte(c.iguais - kAtras + 1)) break;
-      const std::uint64_t celula = mapa.Celula(idx);
-      mapa.Buscar(celula);
-      pendentes[c.iguais % kAtras] = celula;
-      ++c.iguais;
-      c.ultimoNovo = sequencia.Contador();
-      continue;
-    }
-    if (!marcarAte(c.iguais)) break;
-    const std::uint64_t celula = mapa.Celula(idx);
-    if (mapa.Marcado(celula)) continue;  // a grid point taken: passed over
-    c.outro = true;
-    pCelulaOutro = celula;
-    break;
-  }
-  c.repetido = !marcarAte(c.iguais);
   return c;
 }
 
@@ -380,18 +284,9 @@ void TPlanLowDisc::GerarSobol() {
     pontosGrade = pontosGrade > previstos / k ? previstos : pontosGrade * k;
   }
   previstos = std::min(previstos, pontosGrade);
-  // The set of rows sized for them too (at most half full), so that it is not rebuilt as it fills;
-  // or, when a bit for every grid point takes no more memory than the set's rows and table, those
-  // bits instead.
-  const std::size_t tamanhoTabela = std::max<std::size_t>(1024, std::bit_ceil(2 * previstos + 2));
-  std::vector<std::int64_t> niveis;
-  for (const TGrade::TVariavel& v : grade.variaveis) niveis.push_back(v.niveis);
-  TMapaGrade mapa(niveis, (previstos + 1) * static_cast<std::size_t>(n) * sizeof(std::int64_t) + tamanhoTabela * sizeof(std::uint32_t));
-  const bool noMapa = mapa.Existe();
-  if (!noMapa) {
-    indices.Reservar((previstos + 1) * static_cast<std::size_t>(n), 0);
-    indices.tabela.assign(tamanhoTabela, 0);
-  }
+  indices.Reservar((previstos + 1) * static_cast<std::size_t>(n), 0);
+  // The set of rows sized for them too (at most half full), so that it is not rebuilt as it fills.
+  indices.tabela.assign(std::max<std::size_t>(1024, std::bit_ceil(2 * previstos + 2)), 0);
   // The designs a stopped run evaluated are compared, not kept: room for the others, made once the
   // recorded designs compared here are given back, so that it can take their memory.
   const std::size_t reserva = (previstos - std::min(previstos, Feitos.Quantidade)) * Projetos.Largura();
@@ -404,7 +299,6 @@ void TPlanLowDisc::GerarSobol() {
     return indices.Linha(j);
   };
   std::vector<double> linha(static_cast<std::size_t>(n));
-  std::vector<std::int64_t> linhaMapa(noMapa ? static_cast<std::size_t>(n) : 0);  // the candidate's row, on the bits
   int j = 0;  // the points found, the candidate's row among the indexes
   std::uint64_t ultimoNovo = 0;
 
@@ -413,9 +307,7 @@ void TPlanLowDisc::GerarSobol() {
   // comparison of each design made).
   if (comparar) {
     const int quantos = static_cast<int>(std::min<std::size_t>(Feitos.Quantidade, static_cast<std::size_t>(NumPontos)));
-    std::uint64_t celulaOutro = 0;
-    const TComparacao c = noMapa ? CompararNoMapa(sequencia, grade, mapa, Feitos.Valores.data(), quantos, linhaMapa.data(), celulaOutro)
-                                 : Comparar(sequencia, grade, indices, Feitos.Valores.data(), quantos);
+    const TComparacao c = Comparar(sequencia, grade, indices, Feitos.Valores.data(), quantos);
     Feitos = TPontosPlano();
     Projetos.Valores.reserve(reserva);
     if (c.repetido) {
@@ -427,13 +319,8 @@ void TPlanLowDisc::GerarSobol() {
     Projetos.Inicio = static_cast<std::size_t>(j);
     if (c.acabou) return;
     if (c.outro) {
-      if (noMapa) {
-        mapa.Marcar(celulaOutro);
-        grade.Valores(linhaMapa.data(), linha.data());
-      } else {
-        indices.Inserir(j, c.hashOutro);
-        grade.Valores(indices.Linha(j), linha.data());
-      }
+      indices.Inserir(j, c.hashOutro);
+      grade.Valores(indices.Linha(j), linha.data());
       AcrescentarProjeto(linha.data(), n);
       ++j;
       ultimoNovo = sequencia.Contador();
@@ -454,14 +341,9 @@ void TPlanLowDisc::GerarSobol() {
     const int k = sorteados % kAdiante;
     std::int64_t* idx = adiante.data() + static_cast<std::size_t>(k) * n;
     grade.Linha(x, idx);
+    hashes[k] = indices.Hash(idx);
     contadores[k] = sequencia.Contador();
-    if (noMapa) {
-      hashes[k] = mapa.Celula(idx);  // on the bits, the grid point's number in place of the hash
-      mapa.Buscar(hashes[k]);
-    } else {
-      hashes[k] = indices.Hash(idx);
-      __builtin_prefetch(&indices.tabela[hashes[k] & (indices.tabela.size() - 1)]);
-    }
+    __builtin_prefetch(&indices.tabela[hashes[k] & (indices.tabela.size() - 1)]);
     ++sorteados;
   };
   for (int k = 0; k < kAdiante; ++k) sortear();  // none once the sequence has ended
@@ -471,20 +353,13 @@ void TPlanLowDisc::GerarSobol() {
     if (testados == sorteados) break;
     const int k = testados++ % kAdiante;
     if (BuscaEsgotada(contadores[k], ultimoNovo)) break;
+    std::int64_t* idx = linhaLivre(j);
     const std::int64_t* sorteada = adiante.data() + static_cast<std::size_t>(k) * n;
+    for (int i = 0; i < n; ++i) idx[i] = sorteada[i];  // a few values: no call of a copy
     const std::uint64_t hash = hashes[k], contador = contadores[k];
-    if (noMapa) {
-      const bool novo = mapa.Marcar(hash);
-      if (novo) grade.Valores(sorteada, linha.data());
-      sortear();  // into the place just read
-      if (!novo) continue;
-    } else {
-      std::int64_t* idx = linhaLivre(j);
-      for (int i = 0; i < n; ++i) idx[i] = sorteada[i];  // a few values: no call of a copy
-      sortear();  // into the place just read
-      if (!indices.Inserir(j, hash)) continue;
-      grade.Valores(idx, linha.data());
-    }
+    sortear();  // into the place just read
+    if (!indices.Inserir(j, hash)) continue;
+    grade.Valores(idx, linha.data());
     // The designs go straight into the plan's designs: no row of their own per point.
     AcrescentarProjeto(linha.data(), n);
     ++j;

@@ -93,40 +93,6 @@ TEST(PlanLowDisc, RefusesMoreVariablesThanTheTableHas) {
   EXPECT_TRUE(plano.GerarIsolados(1, variaveis).Empty());
 }
 
-// The grid points a plan has taken are kept as a set of rows, or as one bit per grid point when
-// those bits take no more memory than the set would: a plan of 1,000 points on a grid of
-// 10001 x 10001 points keeps a set, a plan of 800,000 points on it the bits (12.5 MB against the
-// set's 21 MB). Either way the points are the same: the smaller plan is the larger one's start,
-// and a resumed plan of either size goes on from a recorded start with the unbroken plan's points.
-TEST(PlanLowDisc, GivesTheSamePointsWhetherItKeepsItsTakenGridPointsAsRowsOrAsBits) {
-  TPlano plano("PlanLowDisc");
-  const std::vector<TVariavel> variaveis{{"VariavelComum", 0, 1, 0.0001}, {"VariavelComum", -1, 1, 0.0002}};
-  auto gerar = [&](int nPontos, const TPontosPlano& feitos) {
-    const TSetupGlobal estudo = plano.Estudo(nPontos, variaveis);
-    plano.Doe().SetProjetosFeitos(feitos);
-    plano.Doe().GerarPontos(TPlano::ItemDoPlano(estudo), estudo);
-    return plano.Doe().TomarPontos();
-  };
-  const TPontosPlano pequeno = gerar(1000, {}), grande = gerar(800000, {});
-  ASSERT_EQ(pequeno.Quantidade, 1000u);
-  ASSERT_EQ(grande.Quantidade, 800000u);
-  EXPECT_TRUE(std::equal(pequeno.Valores.begin(), pequeno.Valores.end(), grande.Valores.begin()));
-  // Resumed after 600 of the large plan's designs: the small plan hands over its last 400.
-  TPontosPlano feitos = grande;
-  feitos.Quantidade = 600;
-  feitos.Valores.resize(600 * grande.Largura());
-  const TPontosPlano retomado = gerar(1000, feitos);
-  EXPECT_EQ(retomado.Inicio, 600u);
-  EXPECT_EQ(retomado.Valores, std::vector<double>(pequeno.Valores.begin() + 600 * 2, pequeno.Valores.end()));
-  // Resumed after 400,000 of them: the large plan hands over the rest of its own.
-  feitos = grande;
-  feitos.Quantidade = 400000;
-  feitos.Valores.resize(400000 * grande.Largura());
-  const TPontosPlano resto = gerar(800000, feitos);
-  EXPECT_EQ(resto.Inicio, 400000u);
-  EXPECT_TRUE(resto.Valores == std::vector<double>(grande.Valores.begin() + 400000 * 2, grande.Valores.end()));
-}
-
 // A resumed plan given the designs a stopped run evaluated compares its first designs with them
 // and hands over only the designs from the first that differs from the recorded one at its place
 // (TPontosPlano::Inicio before it): those are the unbroken plan's own designs from there, whatever
