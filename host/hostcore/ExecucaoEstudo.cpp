@@ -386,10 +386,14 @@ void TExecucaoEstudo::ExecutarInterpolacao() {
     TSuperficieEstudo superficie(Disciplina(), n, PastaArquivos);
     superficie.OnLog = OnLog;
     superficie.OnProgresso = OnProgresso;
+    superficie.OnParar = [this] { return OnParar && OnParar(); };
     superficie.OnAderencia = [this](const std::string& serie, const TVetorSolucaoItem& previstos) {
       if (OnGrafico) OnGrafico(serie, previstos);
     };
     const TAjusteSuperficie ajuste = superficie.Treinar(avaliados);
+    // A stopped training leaves its surface and those after it untrained, as a stopped plan
+    // leaves every surface: a resume trains them on the plan's designs.
+    if (ajuste.interrompido) return;
     if (OnAjuste && !ajuste.reais.empty()) OnAjuste(ajuste);
   }
 }

@@ -164,6 +164,13 @@ TAjusteSuperficie TSuperficieEstudo::Treinar(const std::vector<TSolucaoItem>& pP
     }
     OnAderencia(ajuste.serie, previstos);
   };
+  // The network asks after each epoch; the epochs run before a stop are counted here for the log.
+  long long ciclos = 0;
+  superficie->fOnChecaPararByUser = [this, &ajuste, &ciclos] {
+    ++ciclos;
+    ajuste.interrompido = OnParar && OnParar();
+    return ajuste.interrompido;
+  };
   plugin->Objeto().Iniciar(item_);
 
   const std::vector<TDisciplina::TGradeVariavel> grades = disciplina_.GradesVariaveis("VariavelComum");
@@ -183,8 +190,13 @@ TAjusteSuperficie TSuperficieEstudo::Treinar(const std::vector<TSolucaoItem>& pP
   }
   // A first training always starts from new weights (the plug-in sees to that); "ResetarConstantes"
   // tells whether a later one does.
-  superficie->Treinar(TextoToInt(Valor(item_, "LimiteCiclosTreinamento")), TextoToFloat(Valor(item_, "LimiteErroMaximo")),
-                      Valor(item_, "ResetarConstantes") != "Não");
+  const std::string limite = Valor(item_, "LimiteCiclosTreinamento");
+  superficie->Treinar(TextoToInt(limite), TextoToFloat(Valor(item_, "LimiteErroMaximo")), Valor(item_, "ResetarConstantes") != "Não");
+  // A training ended by a stop is unfinished: nothing is predicted from it, and the run ends.
+  if (ajuste.interrompido) {
+    log(titulo + ": treinamento interrompido após " + std::to_string(ciclos) + " de " + limite + " ciclos");
+    return ajuste;
+  }
   const std::string exportacao = Valor(item_, "ExportExcel");
   if (!exportacao.empty()) log(titulo + " exportada para " + exportacao);
 

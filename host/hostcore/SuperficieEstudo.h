@@ -46,6 +46,9 @@ struct TAjusteSuperficie {
   std::vector<TSolucaoItem> previstos;
   std::vector<double> erroMedio;   // per output: the root of the mean squared difference, over those learnt
   std::vector<double> erroMaximo;  // per output: the largest difference, over those learnt
+  // The training was ended by a stop asked of the run: nothing was predicted, previstos and the
+  // errors are empty.
+  bool interrompido = false;
 };
 
 class TSuperficieEstudo {
@@ -59,10 +62,14 @@ class TSuperficieEstudo {
   std::function<void(double)> OnProgresso;
   std::function<void(const std::string& pSerie, const TVetorSolucaoItem& pPrevistos)> OnAderencia;
   std::function<void(const std::string&)> OnLog;
+  // Whether the run has been asked to stop: asked between the training's epochs, and true ends
+  // the training there.
+  std::function<bool()> OnParar;
 
   // Loads the surface's plug-in, trains it on the designs evaluated without error and asks it for
   // its prediction of each; without such designs it says so in the log and trains nothing (the
-  // answer has no designs). Raises EDllLoadError when the library is no surface, and what the
+  // answer has no designs). A training that a stop ends says so in the log, and its answer is
+  // marked interrompido. Raises EDllLoadError when the library is no surface, and what the
   // plug-in raises (a workbook export that failed, after the training).
   TAjusteSuperficie Treinar(const std::vector<TSolucaoItem>& pProjetos);
 

@@ -70,7 +70,8 @@ class TCustomDllSurface : public TDllSurface {
   void AdicionarPonto(const TSolucaoItem& pSolucao) override { CopiarSolucaoItem(Solucao, pSolucao); }
 
   // The limits of the tool's settings rule the training, not the arguments. A failed workbook
-  // export reaches the caller after the training has completed.
+  // export reaches the caller after the training has completed. A training ended by a stop is
+  // not exported: the workbook keeps the last complete one.
   void Treinar(int, double, bool ResetaConstantes) override {
     if (!RedeNeural) return;
     RedeNeural->ResetaConstantes = ResetaConstantes;
@@ -83,7 +84,7 @@ class TCustomDllSurface : public TDllSurface {
       treinada = true;
     });
     const std::string exportar = Setup.GetPropriedadeValorItem(kFerramenta, "ExportExcel", 0);
-    if (treinada && !exportar.empty()) RedeNeural->ExportarExcel(exportar);
+    if (treinada && !RedeNeural->TreinamentoInterrompido() && !exportar.empty()) RedeNeural->ExportarExcel(exportar);
   }
 
   void Analisar() override {

@@ -12,9 +12,12 @@ class TDllSurface : public TClasseBaseDLL {
   ORV_CLASSE(TDllSurface)
   using EOnPlotarBarraProgresso = ::EOnPlotarBarraProgresso;
   using EOnPlotarAderencia = ::EOnPlotarAderencia;
+  using EOnChecaPararByUser = ::EOnChecaPararByUser;
 
   EOnPlotarBarraProgresso fOnPlotarBarraProgresso;
   EOnPlotarAderencia fOnPlotarAderencia;
+  // Asked between the epochs of a training: true ends the training there, unfinished.
+  EOnChecaPararByUser fOnChecaPararByUser;
 
   // The operations after the sixteen of the plug-in base, in contract order; all abstract here.
   virtual void AdicionarPar(const TSolucaoItem& pSolucao);                                    // 17

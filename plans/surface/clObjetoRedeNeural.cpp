@@ -214,6 +214,7 @@ void TObjetoRedeNeural::Treinamento() {
   IniciarConstantes();
   // A first training starts from initialised weights even when the caller asks to keep them.
   if (ResetaConstantes || !PesosIniciados) IniciarPesos();
+  Interrompido = false;
   TCiclos e = 0;
   while (true) {
     for (int n = 1; n <= NPares; ++n) {
@@ -229,6 +230,12 @@ void TObjetoRedeNeural::Treinamento() {
       PlotarGrafico();
     }
     if (ErroLimite > erro / NPares || CiclosEsgotados(e, CiclosLimite)) break;
+    // A stop asked of the run ends the training here: a limit of millions of epochs would
+    // otherwise hold the run for as long.
+    if (fOnChecaPararByUser.Assigned() && fOnChecaPararByUser()) {
+      Interrompido = true;
+      break;
+    }
   }
   if (fOnPlotarBarraProgresso.Assigned()) fOnPlotarBarraProgresso(0);
   PlotarGrafico();

@@ -47,6 +47,8 @@ class TObjetoRedeNeural : public TObject {
 
   EOnPlotarBarraProgresso fOnPlotarBarraProgresso;
   EOnPlotarAderencia fOnPlotarAderencia;
+  // Asked after every epoch that does not end the training: true ends it there, unfinished.
+  EOnChecaPararByUser fOnChecaPararByUser;
   bool ResetaConstantes = false;  // the next training starts from new random weights
   double ErroLimite = 0;          // training stops once the error per pair falls below it
   int CiclosLimite = 0;           // training stops once the epoch count exceeds it
@@ -60,6 +62,8 @@ class TObjetoRedeNeural : public TObject {
   // The scaling ranges from the limits and the pairs, and the scaled pairs.
   void AdmensionalisaPares();
   void Treinamento();
+  // Whether the last training was ended by fOnChecaPararByUser rather than by its limits.
+  bool TreinamentoInterrompido() const { return Interrompido; }
   // Predicts the outputs of the inputs X into Resultado.
   void AvaliarPonto(const TVetor& X);
   // Raises the fit chart.
@@ -112,6 +116,7 @@ class TObjetoRedeNeural : public TObject {
   double BetaBase = 0;  // base learning rate
   // Whether weights exist: set by a training that initialised them and by a weights file.
   bool PesosIniciados = false;
+  bool Interrompido = false;
   TVetor Entrada_Ad;   // scaled inputs of the pattern being processed
   TVetor Saida1;       // scaled targets of the pattern
   TVetor Saida_Rede1;  // scaled network outputs of the pattern

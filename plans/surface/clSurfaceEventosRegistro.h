@@ -1,5 +1,5 @@
 #pragma once
-// Publishes the two surface events of a class that holds them (TDllSurface, TObjetoRedeNeural)
+// Publishes the three surface events of a class that holds them (TDllSurface, TObjetoRedeNeural)
 // under their property names, which is how CopiarEventos hands them from one to the other.
 
 #include "framework/RttiRegistro.h"
@@ -7,5 +7,6 @@
 template <class C, class P>
 rtti::Classe<C, P>& PublicarEventosSurface(rtti::Classe<C, P>& classe) {
   return classe.Publicar("OnPlotarBarraProgresso", &C::fOnPlotarBarraProgresso)
-      .Publicar("OnPlotarAderencia", &C::fOnPlotarAderencia);
+      .Publicar("OnPlotarAderencia", &C::fOnPlotarAderencia)
+      .Publicar("OnChecaPararByUser", &C::fOnChecaPararByUser);
 }

@@ -689,6 +689,51 @@ TEST(OrvalisCli, CtrlCIsHonouredWithinASecondInEveryPhase) {
   }
 }
 
+// Ctrl-C while a response surface trains (a hundred million epochs, no error small enough to end
+// them sooner) stops the run within a second, cleanly: the training ends between two epochs, the
+// log says so, the results are written and the run tells how to go on. Before, the run went on
+// training until the Ctrl-C watch ended the program as a phase that cannot stop. The resume, here
+// with the limit lowered, evaluates nothing again and trains the surface.
+TEST(OrvalisCli, CtrlCDuringTheTrainingStopsTheRunCleanlyAndAResumeTrainsTheSurface) {
+  testsupport::ScratchFolder dir;
+  TSetupGlobal estudo = hostcore::LerEstudo(programa_orvalis::kExemplos + "surface.study");
+  Ajustar(estudo, 8, "LimiteCiclosTreinamento", "100000000");
+  Ajustar(estudo, 8, "LimiteErroMaximo", "0");
+  const std::string longo = dir.Path() + "longo.study", pasta = dir.Path() + "resultados";
+  SalvarVetorStr(estudo.ExportToVetorStr(), longo, true);
+  platform::Pipe saida;
+  auto processo = programa_orvalis::Iniciar({"run", longo, "--out", pasta, "--seed", "1"}, saida);
+  ASSERT_TRUE(processo);
+  std::string texto;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+  while (texto.find("treinamento com 64 projetos") == std::string::npos && processo->IsRunning() &&
+         std::chrono::steady_clock::now() < limite) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    texto += saida.ReadAvailable();
+  }
+  ASSERT_TRUE(processo->IsRunning()) << texto;
+  const auto pedido = std::chrono::steady_clock::now();
+  ::kill(processo->Pid(), SIGINT);
+  processo->Wait(60000);
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - pedido).count();
+  texto += saida.ReadAvailable();
+  EXPECT_LT(segundos, 1.0);
+  EXPECT_EQ(processo->ExitCode(), 3) << texto;
+  EXPECT_NE(texto.find("Superfície de resposta 'net': treinamento interrompido após "), std::string::npos) << texto;
+  EXPECT_NE(texto.find("orvalis: the run was stopped; go on with: orvalis run"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("cannot stop cleanly"), std::string::npos) << texto;
+  EXPECT_NE(programa_orvalis::Ler(pasta + "/log.txt").find("treinamento interrompido após "), std::string::npos);
+  EXPECT_FALSE(platform::FileExists(pasta + "/surface.csv"));
+
+  Ajustar(estudo, 8, "LimiteCiclosTreinamento", "2000");
+  SalvarVetorStr(estudo.ExportToVetorStr(), longo, true);
+  std::string retomada;
+  EXPECT_EQ(programa_orvalis::Executar({"run", longo, "--out", pasta, "--resume", "--quiet"}, retomada), 0) << retomada;
+  EXPECT_NE(retomada.find("Response surface 'net' (64 designs)"), std::string::npos) << retomada;
+  EXPECT_NE(retomada.find("64 evaluations, 64 distinct designs"), std::string::npos) << retomada;
+  EXPECT_TRUE(platform::FileExists(pasta + "/surface.csv"));
+}
+
 // A study too large for the memory ends with the reason instead of exhausting the machine.
 // The allocation fails inside the optimiser (which logs it) or in the plan the host asks for (which
 // throws it through the run); either way the reason is told once, in words.

@@ -264,3 +264,47 @@ TEST(ResponseSurface, AStoppedInterpolationTrainsNothing) {
   EXPECT_EQ(ajustes, 0);
   for (const std::string& linha : log) EXPECT_EQ(linha.find("Superfície de resposta"), std::string::npos) << linha;
 }
+
+// A stop asked while the network trains ends the training between two epochs: the log tells after
+// how many of the limit's, no fit is reported, and the run ends there. A resume evaluates none of
+// the plan's designs again and trains the surface on them.
+TEST(ResponseSurface, AStopDuringTheTrainingEndsItAndAResumeTrainsAgain) {
+  TSetupGlobal estudo = EstudoSuperficie();
+  Ajustar(estudo, 8, "LimiteCiclosTreinamento", {"20000"});
+  Ajustar(estudo, 8, "LimiteErroMaximo", {"0"});
+  const TVerificacaoEstudo verificacao = VerificarEstudo(estudo);
+  ASSERT_TRUE(verificacao.Valido());
+  std::vector<TSolucaoItem> avaliados;
+  {
+    TExecucaoEstudo execucao(verificacao.estudo);
+    std::vector<std::string> log;
+    int ajustes = 0;
+    // The training has begun (its log line), and reported its progress (every 500 epochs).
+    bool comecou = false, treinando = false;
+    execucao.OnLog = [&](const std::string& linha) {
+      log.push_back(linha);
+      comecou = comecou || linha.find("treinamento com") != std::string::npos;
+    };
+    execucao.OnProgresso = [&](double) { treinando = comecou; };
+    execucao.OnAjuste = [&](const TAjusteSuperficie&) { ++ajustes; };
+    execucao.OnParar = [&] { return treinando; };
+    execucao.Executar(false, TOptStatus());
+    EXPECT_EQ(ajustes, 0);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Superfície de resposta 'net': treinamento interrompido após 500 de 20000 ciclos");
+    avaliados = execucao.Avaliador().Historico();
+  }
+  ASSERT_EQ(avaliados.size(), 64u);
+
+  TExecucaoEstudo retomada(verificacao.estudo);
+  for (const TSolucaoItem& s : avaliados) retomada.Avaliador().Lembrar(s);
+  int novos = 0;
+  std::vector<TAjusteSuperficie> ajustes;
+  retomada.Avaliador().OnNovaAvaliacao = [&](const TSolucaoItem&) { ++novos; };
+  retomada.OnAjuste = [&](const TAjusteSuperficie& a) { ajustes.push_back(a); };
+  retomada.Executar(true, TOptStatus());
+  EXPECT_EQ(novos, 0);
+  ASSERT_EQ(ajustes.size(), 1u);
+  EXPECT_EQ(ajustes[0].previstos.size(), 64u);
+  EXPECT_FALSE(ajustes[0].interrompido);
+}

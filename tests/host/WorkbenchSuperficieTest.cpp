@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,12 @@ class WorkbenchSuperficie : public workbenchteste::WorkbenchTeste {
     for (int y = tela.Height() / 4; y < tela.Height() * 3 / 4; ++y)
       for (int x = tela.Width() / 4; x < tela.Width() * 3 / 4; ++x) n += testsupport::PixelAt(tela, x, y) == pCor;
     return n;
+  }
+
+  // Whether a line of the run's log holds pParte.
+  bool NoLog(const std::string& pParte) {
+    const TVetorStr log = Desk().ProcessaComando(TMatrizStr{{"GetLogGlobal", kAbaDisciplina}});
+    return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(pParte) != std::string::npos; });
   }
 
   testsupport::ScratchFolder dir;
@@ -118,6 +125,31 @@ TEST_F(WorkbenchSuperficie, ARunThatEvaluatesNothingIsTold) {
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u);
   EXPECT_EQ(testsupport::Alerts().Shown()[1].text,
             "A execução terminou sem avaliar nenhum projeto: o plano \"PlanLowDisc\" não gerou nenhum projeto");
+}
+
+// The lower bar's stop asked while the network trains ends the training at once: the surface's
+// limits (a hundred million cycles, no error small enough) would otherwise keep it training for
+// half an hour, the stop seen only at its end. The run is told as stopped, its plan's designs
+// kept, and the resume offered.
+TEST_F(WorkbenchSuperficie, AStopDuringTheTrainingEndsItAtOnce) {
+  Abrir(projeto);
+  Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+  Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"8"}, {"LimiteCiclosTreinamento"}, {"100000000"}});
+  Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"8"}, {"LimiteErroMaximo"}, {"0"}});
+  Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  using Relogio = std::chrono::steady_clock;
+  Relogio::time_point pedido{};
+  ASSERT_TRUE(RodarParandoQuando([&] { return NoLog("Superfície de resposta 'net': treinamento com 64 projetos"); },
+                                 [&] { pedido = Relogio::now(); }));
+  const double segundos = std::chrono::duration<double>(Relogio::now() - pedido).count();
+  EXPECT_LT(segundos, 1.0);
+  EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
+  EXPECT_EQ(Projetos().size(), 64u);
+  EXPECT_TRUE(NoLog("Superfície de resposta 'net': treinamento interrompido"));
+  EXPECT_FALSE(NoLog("Superfície de resposta 'net': f com erro médio "));
+  Foto("surface-stopped");
 }
 
 }  // namespace

@@ -127,6 +127,30 @@ TEST_F(Superficie, TrainingFollowsTheToolsSettingsAndContinuesFromTheLastWeights
   EXPECT_LT(R2(pares), aprendido - 0.2);
 }
 
+// The host's stop question, assigned before Iniciar, reaches the network, which asks it between
+// epochs: a yes ends the training at once, and a training so ended is not exported to the
+// workbook, which keeps the last complete training. One the limit ends is exported.
+TEST_F(Superficie, AStopEndsTheTrainingAndLeavesTheWorkbookAsItWas) {
+  const struct {
+    const char* oque;
+    const char* limite;
+    int pararNa;  // the question answered yes, from 1; 0: none
+    bool exportada;
+  } casos[] = {{"stopped at the third epoch of 20000", "20000", 3, false}, {"ended by its limit of 10", "10", 0, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.oque);
+    auto servidor = std::make_shared<testsupport::RecordingAutomationServer>();
+    automation::ScopedAutomationServer usar("Excel.Application", servidor);
+    int perguntas = 0;
+    S().fOnChecaPararByUser = [&] { return ++perguntas == c.pararNa; };
+    S().Iniciar(Configurado({{"NumeroEntradas", "2"}, {"LimiteCiclosTreinamento", c.limite}, {"LimiteErroMaximo", "0"},
+                             {"ExportExcel", "/tmp/superficie.xlsx"}}));
+    Treinar(dadosrede::ParesSuperficie(20));
+    EXPECT_EQ(perguntas, c.pararNa ? c.pararNa : 10);
+    EXPECT_EQ(!servidor->Calls().empty(), c.exportada);
+  }
+}
+
 TEST_F(Superficie, PredictsEveryOutputAndRefusesOutputsItDoesNotHave) {
   S().Iniciar(Configurado({{"NumeroEntradas", "2"}, {"NumeroSaidas", "3"}, {"LimiteCiclosTreinamento", "1500"}}));
   std::vector<TSolucaoItem> pares;

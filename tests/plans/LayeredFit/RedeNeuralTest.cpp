@@ -84,6 +84,40 @@ TEST(RedeNeural, TheEpochCountPassesEveryLimitAnIntHolds) {
   EXPECT_TRUE(CiclosEsgotados(e, kMaior));
 }
 
+// A stop is asked after every epoch that does not end the training, and a yes ends it there, told
+// as unfinished, with the end's reports made as after any training; a training that its limit ends
+// is not asked after its last epoch and is told as finished.
+TEST(RedeNeural, AStopAskedBetweenEpochsEndsTheTraining) {
+  const struct {
+    const char* oque;
+    int limite;
+    int pararNa;  // the question answered yes, from 1; 0: none
+    int perguntas;
+    bool interrompido;
+  } casos[] = {{"a stop at the seventh epoch of 20000", 20000, 7, 7, true},
+               {"a stop at the epoch a progress is reported", 20000, 500, 500, true},
+               {"no stop: the limit of 10 ends the eleventh epoch", 10, 0, 10, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.oque);
+    TObjetoRedeNeural rede(1, 0, 1, 1, 2);
+    rede.AdicionarLimitesExtremos(TVetor{0}, TVetor{1});
+    for (double x : {0.0, 0.5, 1.0}) rede.AdicionarPar(Par({x}, {x * x}));
+    int perguntas = 0;
+    std::vector<double> progresso;
+    rede.fOnChecaPararByUser = [&] { return ++perguntas == c.pararNa; };
+    rede.fOnPlotarBarraProgresso = [&](double v) { progresso.push_back(v); };
+    rede.ResetaConstantes = true;
+    rede.CiclosLimite = c.limite;
+    rede.ErroLimite = 0;  // never reached
+    rede.AdmensionalisaPares();
+    rede.Treinamento();
+    EXPECT_EQ(perguntas, c.perguntas);
+    EXPECT_EQ(rede.TreinamentoInterrompido(), c.interrompido);
+    ASSERT_FALSE(progresso.empty());
+    EXPECT_EQ(progresso.back(), 0.0);
+  }
+}
+
 TEST(RedeNeural, TrainingWithoutPairsEndsAtOnce) {
   TObjetoRedeNeural rede(1, 0, 1, 1, 2);
   int eventos = 0;
