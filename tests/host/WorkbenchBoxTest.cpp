@@ -688,7 +688,7 @@ TEST_F(WorkbenchBox, CtrlSThatFailsOrIsCancelledAsksOnce) {
 TEST_F(WorkbenchBox, AProjectTextThatWouldNotOpenAgainIsNotSaved) {
   const std::string texto = Conteudo(projeto);
   Abrir(projeto);
-  for (const std::string descricao : {std::string("</Fluxograma = Entrada>"), std::string("a\x01" "b")}) {
+  for (const std::string& descricao : {std::string("</Fluxograma = Entrada>"), std::string("a\x01" "b")}) {
     SCOPED_TRACE(descricao);
     Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
     Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Descricao"}, {descricao}});
