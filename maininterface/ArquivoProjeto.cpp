@@ -107,6 +107,18 @@ int ParaCadaLinha(const std::string& pTexto, std::size_t pInicio, F&& pLinha) {
   return n;
 }
 
+// Where the text's first line begins: after a byte-order mark, if any.
+std::size_t InicioTexto(const std::string& pTexto) {
+  return pTexto.compare(0, kBomUtf8.size(), kBomUtf8) == 0 ? kBomUtf8.size() : 0;
+}
+
+// What keeps the text's lines from byte pInicio from being a whole project; empty when they are one.
+std::string ProblemaBlocos(const std::string& pTexto, std::size_t pInicio, int pIdioma) {
+  TChecagemBlocos checagem(pIdioma);
+  const int total = ParaCadaLinha(pTexto, pInicio, [&](int i, std::string_view linha) { return checagem.Linha(i, linha); });
+  return checagem.Problema(total);
+}
+
 // The file's text and where its first line begins (after a byte-order mark); throws EFOpenError
 // when the file cannot be read or holds control bytes.
 std::size_t LerTexto(const std::string& pArquivo, int pIdioma, std::string& pTexto) {
@@ -120,14 +132,12 @@ std::size_t LerTexto(const std::string& pArquivo, int pIdioma, std::string& pTex
     throw EFOpenError(Traduzir({"\"%1\" não é um arquivo de projeto.", "\"%1\" n'est pas un fichier de projet.",
                                 "\"%1\" is not a project file."},
                                pIdioma, {nome}));
-  return pTexto.compare(0, kBomUtf8.size(), kBomUtf8) == 0 ? kBomUtf8.size() : 0;
+  return InicioTexto(pTexto);
 }
 
 // Throws EFOpenError with the problem that keeps the text from being a whole project.
 void ChecarTexto(const std::string& pArquivo, int pIdioma, const std::string& pTexto, std::size_t pInicio) {
-  TChecagemBlocos checagem(pIdioma);
-  const int total = ParaCadaLinha(pTexto, pInicio, [&](int i, std::string_view linha) { return checagem.Linha(i, linha); });
-  const std::string problema = checagem.Problema(total);
+  const std::string problema = ProblemaBlocos(pTexto, pInicio, pIdioma);
   if (!problema.empty())
     throw EFOpenError(Traduzir({"\"%1\" não é um projeto completo: %2", "\"%1\" n'est pas un projet complet : %2",
                                 "\"%1\" is not a whole project: %2"},
@@ -136,11 +146,14 @@ void ChecarTexto(const std::string& pArquivo, int pIdioma, const std::string& pT
 
 }  // namespace
 
-std::string ProblemaTextoProjeto(const TVetorStr& pLinhas, int pIdioma) {
-  TChecagemBlocos checagem(pIdioma);
-  for (int i = 0; i < pLinhas.Length() && checagem.Linha(i, pLinhas[i]); ++i) {
-  }
-  return checagem.Problema(pLinhas.Length());
+// The text is split into lines as the open splits the file, so that a value holding a line end
+// (a description ending in CR, or holding LF) is checked as the lines it will read back as.
+std::string ProblemaTextoProjeto(const std::string& pTexto, int pIdioma) {
+  if (!IsTexto(pTexto))
+    return Traduzir({"o texto contém caracteres de controle", "le texte contient des caractères de contrôle",
+                     "the text holds control characters"},
+                    pIdioma);
+  return ProblemaBlocos(pTexto, InicioTexto(pTexto), pIdioma);
 }
 
 void ChecarArquivoProjeto(const std::string& pArquivo, int pIdioma) {

@@ -22,6 +22,6 @@ TVetorStr LerArquivoProjeto(const std::string& pArquivo, int pIdioma);
 // Throws as LerArquivoProjeto does, without keeping the lines: the desk's check before an open
 // (the lines of a large project cost more to hold than to check).
 void ChecarArquivoProjeto(const std::string& pArquivo, int pIdioma);
-// What keeps the lines from being a whole project ("line 12: ..." in language pIdioma); empty
-// when they are one.
-std::string ProblemaTextoProjeto(const TVetorStr& pLinhas, int pIdioma);
+// What keeps a project file's text from opening (control bytes, or "line 12: ..." in language
+// pIdioma), its lines taken as the open takes them; empty when it would open.
+std::string ProblemaTextoProjeto(const std::string& pTexto, int pIdioma);

@@ -18,14 +18,12 @@ void GravarArquivoProjeto(const std::string& pArquivo, const TVetorStr& pLinhas)
     texto += '\n';
   }
   // A text that would not open again is not written: a value of the project that reads as a
-  // block's line (a description typed as "</Fluxograma = Entrada>") or holds a control character
-  // made a file the open refuses, and it replaced the good one.
+  // block's line (a description typed as "</Fluxograma = Entrada>", or ending in CR, or holding
+  // LF before such a line) or holds a control character made a file the open refuses, and it
+  // replaced the good one. The text is checked as written, not line by line as given, since a
+  // value's line ends split it further when read.
   const int idioma = platform::InterfaceLanguage();
-  std::string problema = ProblemaTextoProjeto(pLinhas, idioma);
-  if (problema.empty() && !IsTexto(texto))
-    problema = Traduzir({"o texto contém caracteres de controle", "le texte contient des caractères de contrôle",
-                         "the text holds control characters"},
-                        idioma);
+  const std::string problema = ProblemaTextoProjeto(texto, idioma);
   if (!problema.empty())
     throw EFCreateError(Traduzir({"O projeto não foi gravado em \"%1\": não abriria de novo (%2)",
                                   "Le projet n'a pas été enregistré dans \"%1\" : il ne s'ouvrirait plus (%2)",

@@ -688,7 +688,10 @@ TEST_F(WorkbenchBox, CtrlSThatFailsOrIsCancelledAsksOnce) {
 TEST_F(WorkbenchBox, AProjectTextThatWouldNotOpenAgainIsNotSaved) {
   const std::string texto = Conteudo(projeto);
   Abrir(projeto);
-  for (const std::string& descricao : {std::string("</Fluxograma = Entrada>"), std::string("a\x01" "b")}) {
+  // A value ending in CR or holding LF is read back as more lines than it was given as.
+  for (const std::string& descricao : {std::string("</Fluxograma = Entrada>"), std::string("a\x01" "b"),
+                                       std::string("</Fluxograma = Entrada>\r"),
+                                       std::string("a\n</Fluxograma = Entrada>")}) {
     SCOPED_TRACE(descricao);
     Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
     Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Descricao"}, {descricao}});
