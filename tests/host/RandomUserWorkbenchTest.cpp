@@ -40,6 +40,10 @@ class WorkbenchRandomUser : public testsupport::GuiTest {
     projeto = dir.Write("box.orv", texto);
     workbench = std::make_unique<hostdesk::TWorkbench>(hostdesk::TOpcoesWorkbench{"teste", ""});
     ASSERT_TRUE(workbench->Iniciado());
+    // The user's session is the test: the menu's "Sair" asks about the changes as always, but the
+    // window stays open. Closed, it would end the application for the whole process, and every
+    // modal loop after it (the rest of the session's, and the next tests') would end at once.
+    Janela().OnClose = [](platform::TObject*, platform::TCloseAction& pAcao) { pAcao = platform::caNone; };
     testsupport::ShowForm(Janela());
     testsupport::Dialogs().ExpectFile(projeto);
     platform::SimulateKeyPress('O', ssCtrl);

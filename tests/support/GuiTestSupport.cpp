@@ -85,6 +85,10 @@ void GuiTest::SetUp() {
 
 void GuiTest::TearDown() {
   Application->ProcessMessages();
+  // The application's end is for the whole process: every modal loop of the tests after this one
+  // in the same program would end at once, as a cancel.
+  EXPECT_FALSE(Application->Terminated())
+      << "the application has ended (its main window closed), in this test or one before it in this program";
   Alerts().Clear();
   Dialogs().Clear();
 }

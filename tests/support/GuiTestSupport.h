@@ -48,7 +48,8 @@ class ModalWatchdog {
 };
 
 // A fixture for window tests: the application started; the alerts and dialogs that the test did
-// not use up, and the forms it left, are cleared afterwards.
+// not use up, and the forms it left, are cleared afterwards. A test fails that ends the
+// application (closes the main window to the end), which cannot be undone in its process.
 class GuiTest : public testing::Test {
  protected:
   void SetUp() override;
