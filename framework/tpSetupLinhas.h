@@ -37,3 +37,13 @@ struct TExtensaoSetup {
 TExtensaoSetup ImportarSetupDeLinhas(TSetupGlobal& pSetup, TFonteLinhas& pLinhas);
 // TSetupGlobal::ImportFromVetorStr(pTexto, nLinha), telling how far the text went.
 TExtensaoSetup ImportarSetupDeVetor(TSetupGlobal& pSetup, const TVetorStr& pTexto, int nLinha);
+
+// What keeps pSetup's stored text, written to a file, from reading back as it is; empty when
+// nothing does. The text has no escape: it keeps each block (a setting's default, options and
+// value) between lines "{" and "}", and the reader ends a block at the "}" that pairs with its
+// "{", so the block's own lines "{" and "}" (blanks at either end aside; a text holding line ends
+// is as many lines in a file) must pair up, each "}" after its "{". A block whose lines do not
+// (a value typed as "{" or "}") would end early or run on into the settings after it. The text
+// says which (item from 1, its tool, the setting), in language pIdioma: 1 Portuguese, 2 French,
+// any other English. Only the blocks' texts are looked at; nothing is written or read.
+std::string ProblemaTextoSetup(const TSetupGlobal& pSetup, int pIdioma);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "framework/Exceptions.h"
+#include "framework/TextoIdiomas.h"
 #include "framework/clRegional.h"
 #include "framework/tpSetup.h"
 #include "framework/tpSetupLinhas.h"
@@ -311,4 +312,40 @@ TExtensaoSetup ImportarSetupDeLinhas(TSetupGlobal& pSetup, TFonteLinhas& pLinhas
 TExtensaoSetup ImportarSetupDeVetor(TSetupGlobal& pSetup, const TVetorStr& pTexto, int nLinha) {
   FonteVetor fonte(pTexto);
   return ImportarSetup(pSetup, fonte, nLinha);
+}
+
+namespace {
+
+// Whether LeitorLinhas::Bloco gives back the lines of pBloco written between "{" and "}" in a
+// file: their lines "{" and "}", as the reader trims them, pair up, each "}" after its "{".
+bool BlocoLegivel(const TVetorStr& pBloco) {
+  int abertos = 0;
+  for (const std::string& texto : pBloco) {
+    const std::string_view vista = texto;
+    for (std::size_t inicio = 0;;) {
+      const std::size_t fim = vista.find('\n', inicio);
+      const std::string_view linha = TrimVista(vista.substr(inicio, fim == std::string_view::npos ? fim : fim - inicio));
+      if (linha == "{") ++abertos;
+      else if (linha == "}" && --abertos < 0) return false;
+      if (fim == std::string_view::npos) break;
+      inicio = fim + 1;
+    }
+  }
+  return abertos == 0;
+}
+
+}  // namespace
+
+std::string ProblemaTextoSetup(const TSetupGlobal& pSetup, int pIdioma) {
+  for (int i = 0; i < pSetup.Item.Length(); ++i)
+    for (const TPropriedade& p : pSetup.Item[i].Propriedade)
+      if (!BlocoLegivel(p.Valor) || !BlocoLegivel(p.Opcoes) || !BlocoLegivel(p.ValorPadrao))
+        return Traduzir({"item %1 (%2), propriedade %3: uma linha \"{\" ou \"}\" do texto não tem par, e o texto "
+                         "das propriedades a leria como o início ou o fim de um bloco",
+                         "élément %1 (%2), propriété %3 : une ligne « { » ou « } » du texte n'a pas sa paire, et le "
+                         "texte des propriétés la lirait comme le début ou la fin d'un bloc",
+                         "item %1 (%2), setting %3: a line \"{\" or \"}\" of its text has no partner, and the "
+                         "settings text would read it as the start or the end of a block"},
+                        pIdioma, {std::to_string(i + 1), pSetup.Item[i].ID, p.ID});
+  return {};
 }

@@ -174,6 +174,7 @@ void TAreaTrabalho::LerProjeto(const std::string& pArquivo) {
 // A failed write reaches the content, which shows it and keeps the project marked modified.
 void TAreaTrabalho::SalvarProjeto(const std::string& pArquivo) {
   if (encerrando_) throw std::logic_error("the workbench is closing");
+  ChecarPropriedadesProjeto(pArquivo, Desk().GetDadosControles());
   GravarArquivoProjeto(pArquivo, Desk().ExportarProjeto());
   estado_.arquivo = pArquivo;
   estado_.modificado = false;

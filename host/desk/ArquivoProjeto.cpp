@@ -5,11 +5,36 @@
 
 #include "framework/Exceptions.h"
 #include "framework/clFileVetorStr.h"
+#include "framework/tpSetupLinhas.h"
 #include "framework/TextoIdiomas.h"
 #include "platform/Language.h"
 #include "platform/Paths.h"
 
 namespace hostdesk {
+
+namespace {
+
+// The refusal of a text: pTexto's "%1" is the file, "%2" the problem.
+[[noreturn]] void RecusarTexto(const TTextoIdiomas& pTexto, const std::string& pArquivo, const std::string& pProblema,
+                               int pIdioma) {
+  throw EFCreateError(Traduzir(pTexto, pIdioma, {platform::NativePath(pArquivo), pProblema}));
+}
+
+}  // namespace
+
+void ChecarPropriedadesProjeto(const std::string& pArquivo, const TSetupGlobal& pDados) {
+  // A setting whose text the settings' stored form cannot carry (a description typed as "}")
+  // made a file whose flowchart opened with every setting at its default; only the settings'
+  // texts are looked at, not a project text.
+  const int idioma = platform::InterfaceLanguage();
+  const std::string problema = ProblemaTextoSetup(pDados, idioma);
+  if (!problema.empty())
+    RecusarTexto({"O projeto não foi gravado em \"%1\": suas propriedades não seriam lidas de volta como estão (%2)",
+                  "Le projet n'a pas été enregistré dans \"%1\" : ses propriétés ne seraient pas relues telles "
+                  "qu'elles sont (%2)",
+                  "The project was not written to \"%1\": its settings would not read back as they are (%2)"},
+                 pArquivo, problema, idioma);
+}
 
 void GravarArquivoProjeto(const std::string& pArquivo, const TVetorStr& pLinhas) {
   std::string texto;
@@ -25,10 +50,10 @@ void GravarArquivoProjeto(const std::string& pArquivo, const TVetorStr& pLinhas)
   const int idioma = platform::InterfaceLanguage();
   const std::string problema = ProblemaTextoProjeto(texto, idioma);
   if (!problema.empty())
-    throw EFCreateError(Traduzir({"O projeto não foi gravado em \"%1\": não abriria de novo (%2)",
-                                  "Le projet n'a pas été enregistré dans \"%1\" : il ne s'ouvrirait plus (%2)",
-                                  "The project was not written to \"%1\": it would not open again (%2)"},
-                                 idioma, {platform::NativePath(pArquivo), problema}));
+    RecusarTexto({"O projeto não foi gravado em \"%1\": não abriria de novo (%2)",
+                  "Le projet n'a pas été enregistré dans \"%1\" : il ne s'ouvrirait plus (%2)",
+                  "The project was not written to \"%1\": it would not open again (%2)"},
+                 pArquivo, problema, idioma);
   if (platform::WriteFileAtomic(pArquivo, texto)) return;
   const std::string motivo = std::strerror(errno);  // before anything else can change errno
   throw EFCreateError(Traduzir({"Não é possível criar o arquivo \"%1\". %2",

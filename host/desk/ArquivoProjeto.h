@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/tpMatrix.h"
+#include "framework/tpSetup.h"
 #include "maininterface/ArquivoProjeto.h"
 
 namespace hostdesk {
@@ -16,5 +17,9 @@ namespace hostdesk {
 using ::LerArquivoProjeto;
 // Replaces the file with the lines. Throws EFCreateError, the file untouched, when it cannot.
 void GravarArquivoProjeto(const std::string& pArquivo, const TVetorStr& pLinhas);
+// Throws EFCreateError, naming pArquivo and the setting, when the flowchart's settings pDados hold
+// a text their stored form cannot carry (framework/tpSetupLinhas.h, ProblemaTextoSetup): the open
+// would misread the file. A save checks them first, before the project's text is made.
+void ChecarPropriedadesProjeto(const std::string& pArquivo, const TSetupGlobal& pDados);
 
 }  // namespace hostdesk

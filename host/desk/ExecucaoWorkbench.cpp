@@ -70,6 +70,7 @@ std::string TExecucaoWorkbench::GravarRecuperacao() {
   std::string arquivo;
   try {
     arquivo = ArquivoRecuperacao();
+    ChecarPropriedadesProjeto(arquivo, desk_.GetDadosControles());
     GravarArquivoProjeto(arquivo, desk_.ExportarProjeto());
     ritmoRecuperacao_.Gravada(inicio, Relogio::now());
     return {};

@@ -3,6 +3,7 @@
 #include "framework/Exceptions.h"
 #include "framework/tpSetup.h"
 #include "framework/tpSetupLinhas.h"
+#include "framework/unitStrings.h"
 
 namespace {
 
@@ -249,4 +250,71 @@ TEST(SettingsText, AStoreReadLineByLineIsTheStoreReadFromItsLines) {
   Fonte errada(V({"x"}));
   TSetupGlobal store2;
   EXPECT_THROW(ImportarSetupDeLinhas(store2, errada), EConvertError);
+}
+
+// The stored text keeps each block between lines "{" and "}" and has no escape: a block reads back
+// as written exactly when its own lines "{" and "}" pair up, each "}" after its "{" (blanks at
+// either end are trimmed by the reader, and a text holding line ends is as many lines in a file).
+// The check says so from the texts alone, naming the item and the setting, and each case is held
+// to what the file's lines read back as.
+TEST(SettingsText, ABlockWhoseBraceLinesDoNotPairUpIsTheOneTheTextCannotCarry) {
+  struct Caso {
+    TVetorStr valor;
+    bool levado;
+  };
+  const Caso casos[] = {
+      {V({"{"}), false},          {V({"}"}), false},          {V({" } "}), false},          {V({"}\r"}), false},
+      {V({"a", "}"}), false},     {V({"}", "{"}), false},     {V({"{", "{", "}"}), false},  {V({"a\n}"}), false},
+      {V({"a\n{\nb"}), false},    {V({"{", "}"}), true},      {V({"a", "{", "b", "}"}), true},
+      {V({"{", "{", "}", "}"}), true},                        {V({"{\n}"}), true},          {V({"{}"}), true},
+      {V({"}}"}), true},          {V({"{{"}), true},          {V({"{ a }"}), true},         {V({"a{", "}b"}), true},
+      {V({""}), true},            {TVetorStr(), true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(::testing::PrintToString(Lines(caso.valor)));
+    TSetupGlobal store;
+    store.AdicionarItem(ExampleItem());
+    TSetupItem item = ExampleItem();
+    item.ID = "B";
+    item.AdicionarPropriedade("Descricao", "Descrição", V({""}), itTexto);
+    item.SetPropriedadeValor("Descricao", caso.valor);
+    store.AdicionarItem(item);
+    store.AdicionarItem(ExampleItem());
+    const std::string problema = ProblemaTextoSetup(store, 3);
+    if (caso.levado) EXPECT_EQ(problema, "");
+    else EXPECT_EQ(problema, "item 2 (B), setting Descricao: a line \"{\" or \"}\" of its text has no partner, and the "
+                             "settings text would read it as the start or the end of a block");
+    // The lines of a file holding the text, read back.
+    std::string arquivo;
+    for (const std::string& linha : store.ExportToVetorStr()) arquivo += linha + "\n";
+    TVetorStr linhas;
+    for (std::size_t inicio = 0, fim; (fim = arquivo.find('\n', inicio)) != std::string::npos; inicio = fim + 1)
+      linhas.Append(arquivo.substr(inicio, fim - inicio));
+    TSetupGlobal lido;
+    try {
+      lido.ImportFromVetorStr(linhas, -1);
+    } catch (const EConvertError&) {
+      // an item's ID read where a count stands
+    }
+    std::vector<std::string> esperado;  // the value's lines in the file, as the reader trims them
+    for (const std::string& texto : caso.valor)
+      for (std::size_t inicio = 0;;) {
+        const std::size_t fim = texto.find('\n', inicio);
+        esperado.push_back(Trim(texto.substr(inicio, fim == std::string::npos ? fim : fim - inicio)));
+        if (fim == std::string::npos) break;
+        inicio = fim + 1;
+      }
+    const bool igual = lido.Item.Length() == 3 && lido.Item[1].ID == "B" && lido.Item[2].ID == "A" &&
+                       Lines(lido.Item[1].GetPropriedadeValor("Descricao")) == esperado &&
+                       Lines(lido.Item[2].GetPropriedadeValor("x")) == std::vector<std::string>{"2"};
+    EXPECT_EQ(igual, caso.levado);
+  }
+  // The defaults and options are blocks of the same kind.
+  TSetupGlobal store;
+  store.AdicionarItem(ExampleItem());
+  store.Item[0].Propriedade[0].Opcoes = V({"}"});
+  EXPECT_NE(ProblemaTextoSetup(store, 3).find("item 1 (A), setting x:"), std::string::npos);
+  store.Item[0].Propriedade[0].Opcoes = TVetorStr();
+  store.Item[0].Propriedade[0].ValorPadrao = V({"{"});
+  EXPECT_NE(ProblemaTextoSetup(store, 1).find("item 1 (A), propriedade x:"), std::string::npos);
 }

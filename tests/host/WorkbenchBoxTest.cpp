@@ -105,6 +105,12 @@ class WorkbenchBox : public workbenchteste::WorkbenchTeste {
     Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Input"}, {"-x2 + -x1"}});
     Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
   }
+  // The description of node 7 (the first formula solver) set as the model's editing sets it.
+  void EditarDescricao(const TVetorStr& pDescricao) {
+    Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Descricao"}, pDescricao});
+    Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  }
   // A run of the modified project: the advice to save first answered "Continuar sem salvar", and
   // the box that follows OK.
   void RodarSemSalvar() {
@@ -542,6 +548,28 @@ TEST_F(WorkbenchBox, ARunWhoseRecoveryCopyCannotBeWrittenFailsWithThatReason) {
   EXPECT_FALSE(workbench->Janela().Travada());
 }
 
+// A run of a project whose node text would not read back puts no copy of it over the project
+// file: the content puts the recovery copy over the project after every run, so a description
+// typed as "}" and run without saving made the file open with every setting of the flowchart at
+// its default. The run fails with the reason, as a copy that cannot be written does, and the file
+// keeps its text.
+TEST_F(WorkbenchBox, ARunWithANodeTextThatWouldNotReadBackLeavesTheProjectFileAsItWas) {
+  Abrir(projeto);
+  const std::string arquivo = Conteudo(projeto);
+  EditarDescricao(TVetorStr{"}"});
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  testsupport::Alerts().Expect(platform::mrOk);
+  testsupport::Alerts().Expect(platform::mrOk);
+  Rodar(false);
+  const std::vector<platform::AlertRequest>& vistos = testsupport::Alerts().Shown();
+  ASSERT_EQ(vistos.size(), 3u);
+  EXPECT_EQ(vistos[1].text.rfind("A cópia de recuperação não pôde ser gravada: ", 0), 0u) << vistos[1].text;
+  EXPECT_NE(vistos[1].text.find("Descricao"), std::string::npos) << vistos[1].text;
+  EXPECT_EQ(vistos[2].text.rfind("Não foi possível copiar o arquivo de recuperação", 0), 0u) << vistos[2].text;
+  EXPECT_EQ(Conteudo(projeto), arquivo);
+}
+
 TEST_F(WorkbenchBox, DeleteKeyRemovesTheSelectedNodeCtrlZBringsItBackAndClosingAModifiedProjectAsks) {
   Abrir(projeto);
   ASSERT_TRUE(Area().Estado().aberto);
@@ -693,9 +721,7 @@ TEST_F(WorkbenchBox, AProjectTextThatWouldNotOpenAgainIsNotSaved) {
                                        std::string("</Fluxograma = Entrada>\r"),
                                        std::string("a\n</Fluxograma = Entrada>")}) {
     SCOPED_TRACE(descricao);
-    Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
-    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Descricao"}, {descricao}});
-    Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+    EditarDescricao({descricao});
     ASSERT_TRUE(Area().Estado().modificado);
     testsupport::Alerts().Clear();
     testsupport::Alerts().Expect(platform::mrOk);
@@ -705,6 +731,46 @@ TEST_F(WorkbenchBox, AProjectTextThatWouldNotOpenAgainIsNotSaved) {
     EXPECT_EQ(Conteudo(projeto), texto);
     EXPECT_NO_THROW(hostdesk::LerArquivoProjeto(projeto, platform::kLanguageEnglish));
     EXPECT_TRUE(Area().Estado().modificado);
+  }
+}
+
+// A node's text whose lines "{" and "}" do not pair up is not saved: the settings text keeps each
+// value between such lines and ends it at the "}" that pairs with its "{", so a description typed
+// as "{" or "}" (or holding such a line) made a file that opened with every setting of the
+// flowchart at its default, with a warning, and the next save lost them. The save is told as
+// failed and the file keeps its text; a text whose braces pair up is saved and opens as typed.
+TEST_F(WorkbenchBox, ANodeTextWhoseBraceLinesDoNotPairUpIsNotSaved) {
+  struct Caso {
+    TVetorStr descricao;
+    bool gravada;
+  };
+  const Caso casos[] = {
+      {{"{"}, false},         {{"}"}, false},           {{" } "}, false},           {{"a", "}"}, false},
+      {{"}", "{"}, false},    {{"a\n{\nb"}, false},     {{"{", "}"}, true},         {{"a", "{", "b", "}"}, true},
+      {{"{}"}, true},         {{"}}"}, true},           {{"{ a }"}, true},
+  };
+  Abrir(projeto);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(Linhas(caso.descricao).front() + " (" + std::to_string(caso.descricao.Length()) + " lines)");
+    const std::string texto = Conteudo(projeto);
+    EditarDescricao(caso.descricao);
+    ASSERT_TRUE(Area().Estado().modificado);
+    testsupport::Alerts().Clear();
+    if (!caso.gravada) testsupport::Alerts().Expect(platform::mrOk);
+    Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
+    if (!caso.gravada) {
+      ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+      EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Erro ao salvar o projeto");
+      EXPECT_EQ(Conteudo(projeto), texto);
+      EXPECT_TRUE(Area().Estado().modificado);
+      continue;
+    }
+    // Opened again, the flowchart keeps its settings and the description reads as typed.
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    ASSERT_FALSE(Area().Estado().modificado);
+    Abrir(projeto);
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    EXPECT_EQ(Linhas(Desk().GetDadosControles().Item[7].GetPropriedadeValor("Descricao")), Linhas(caso.descricao));
   }
 }
 
