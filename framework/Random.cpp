@@ -75,3 +75,29 @@ void FixarSemente(std::uint64_t seed) {
 }
 
 void RandSeed(std::uint64_t seed) { Seed(seed); }
+
+TEstadoRandom EstadoRandom() {
+  if (!random_interno::semeado) random_interno::SemearDoRelogio();
+  return {random_interno::estado[0], random_interno::estado[1], random_interno::estado[2], random_interno::estado[3]};
+}
+
+void RestaurarRandom(const TEstadoRandom& pEstado) {
+  if (pEstado == TEstadoRandom{}) return;
+  for (int i = 0; i < 4; ++i) random_interno::estado[i] = pEstado[static_cast<std::size_t>(i)];
+  random_interno::semeado = true;
+}
+
+namespace {
+TEstadoRandom sorteiosRetomada{};  // all zeros: none handed
+}
+
+void GuardarSorteiosRetomada(const TEstadoRandom& pEstado) { sorteiosRetomada = pEstado; }
+
+void DescartarSorteiosRetomada() { sorteiosRetomada = TEstadoRandom{}; }
+
+bool RetomarSorteios() {
+  if (sorteiosRetomada == TEstadoRandom{}) return false;
+  RestaurarRandom(sorteiosRetomada);
+  sorteiosRetomada = TEstadoRandom{};
+  return true;
+}

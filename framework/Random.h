@@ -7,6 +7,7 @@
 // The process starts with a seed taken from the clock, so runs are not repeatable; tests call
 // RandSeed for a fixed sequence. It is used from one thread at a time, like the containers.
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -45,3 +46,23 @@ void RandSeed(std::uint64_t seed);
 // (the ones optimisers make when a run starts) into nothing, so the same run gives the same
 // designs. For `orvalis run --seed`.
 void FixarSemente(std::uint64_t seed);
+
+// The generator's whole state: handed back to RestaurarRandom, the draws go on exactly where they
+// were taken.
+using TEstadoRandom = std::array<std::uint64_t, 4>;
+TEstadoRandom EstadoRandom();
+// Sets the generator to a state EstadoRandom gave; the all-zero state, which the generator never
+// takes, changes nothing.
+void RestaurarRandom(const TEstadoRandom& pEstado);
+
+// The draws of a resumed run. An optimiser's saved state was saved with the generator at some
+// point of its sequence; the caller that resumes it hands that point here before the optimiser
+// starts (and takes it back with DescartarSorteiosRetomada once it returns). An engine that goes
+// on from its saved state as the unbroken run went on after saving it calls RetomarSorteios, which
+// sets the generator there once, so that its next draws are the unbroken run's. An engine that
+// draws again what it drew before its state (a search started over from its first draws) does not
+// take it and draws from the run's seed.
+void GuardarSorteiosRetomada(const TEstadoRandom& pEstado);
+void DescartarSorteiosRetomada();
+// True when a point was handed and has now been set; false (the generator unchanged) otherwise.
+bool RetomarSorteios();

@@ -57,6 +57,7 @@ void TExecucaoWorkbench::Esquecer() {
   temStatus_ = false;
   avaliacoesStatus_ = 0;
   projetosStatus_ = 0;
+  sorteiosStatus_ = TEstadoRandom{};
 }
 
 bool TExecucaoWorkbench::PodeRetomar(const TSetupGlobal& pDados) const {
@@ -193,6 +194,7 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
     temStatus_ = true;
     avaliacoesStatus_ = avaliador.NumAvaliacoesTotais();
     projetosStatus_ = avaliador.NumAvaliacoesUnicas();
+    sorteiosStatus_ = execucao.SorteiosStatus();
   };
   execucao.OnProgresso = [&](double valor) { desk_.AtualizaProgresso(valor, kCorProgresso, kRegiaoValor); };
   // The optimiser's live charts, and a response surface's fit as it trains, reach the results
@@ -228,7 +230,7 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   // designs it evaluated before, and each counts as it did then.
   if (retomar && !analise && temStatus_) avaliador.RetomarContagem(avaliacoesStatus_, projetosStatus_);
   try {
-    execucao.Executar(retomar && (analise || temStatus_), status_);
+    execucao.Executar(retomar && (analise || temStatus_), status_, sorteiosStatus_);
   } catch (...) {
     enviarPendentes();
     desk_.AtualizaProgresso(0, kCorProgresso, kRegiaoOcultar);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Random.h"
 #include "framework/tpSetup.h"
 #include "host/desk/MonitorSlots.h"
 #include "host/desk/RitmoRecuperacao.h"
@@ -79,6 +80,8 @@ class TExecucaoWorkbench {
   bool temStatus_ = false;
   // The run's evaluations and distinct designs when the optimiser's state status_ was saved.
   int avaliacoesStatus_ = 0, projetosStatus_ = 0;
+  // Where the run's random draws stood then: a resume goes on drawing from there.
+  TEstadoRandom sorteiosStatus_{};
   TVetorInt otimo_;  // the IDs of the designs marked best in the history
   std::chrono::steady_clock::time_point ultimoAtendimento_{};
   TRitmoRecuperacao ritmoRecuperacao_;

@@ -398,8 +398,9 @@ void TExecucaoEstudo::ExecutarInterpolacao() {
   }
 }
 
-void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
+void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus, const TEstadoRandom& pSorteios) {
   CopiarOptStatus(ultimoStatus_, pUltimoStatus);
+  sorteiosStatus_ = pSorteios;
   // The slots load their solvers before anything runs, so that one that cannot be loaded ends the
   // run as it would in this process.
   if (avaliador_->Slots()) {
@@ -436,6 +437,7 @@ void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
   };
   processo->fOnAtualizarOptStatus = [this](const TOptStatus& status) {
     CopiarOptStatus(ultimoStatus_, status);
+    sorteiosStatus_ = EstadoRandom();
     if (OnStatus) OnStatus(status);
   };
   processo->fOnGetLastOptStatus = [this] { return ultimoStatus_; };
@@ -453,6 +455,14 @@ void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus) {
   processo->Iniciar(procedimento);
   TVetorDisciplina disciplinas{Disciplina()};
   processo->AdicionarDisciplinas(disciplinas);
+  // The draws where the resumed state left them, for the optimiser to take; never left for a later
+  // run, whether the optimiser took them or not.
+  struct TSorteiosDaRetomada {
+    TSorteiosDaRetomada(bool pResume, const TEstadoRandom& pSorteios) {
+      if (pResume) GuardarSorteiosRetomada(pSorteios);
+    }
+    ~TSorteiosDaRetomada() { DescartarSorteiosRetomada(); }
+  } sorteios(pResume, pSorteios);
   processo->Executar(disciplinas, pResume);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/Exceptions.h"
+#include "framework/Random.h"
 #include "host/hostcore/AvaliadorEstudo.h"
 #include "host/hostcore/PluginHost.h"
 #include "host/hostcore/SuperficieEstudo.h"
@@ -42,6 +43,7 @@ class TExecucaoEstudo {
   // What the caller is told and asked during the run; each may stay empty.
   std::function<void(const std::string&)> OnLog;
   std::function<void(const TDadosIteracao&)> OnIteracao;
+  // The optimiser saved its state: the caller keeps it, and SorteiosStatus() beside it, to resume.
   std::function<void(const TOptStatus&)> OnStatus;
   std::function<void(double)> OnProgresso;
   // The optimiser's live charts: the points of series pID ("SolucaoAtual", the current points;
@@ -65,7 +67,13 @@ class TExecucaoEstudo {
   // starts from pUltimoStatus), an analysis of the study's plan, or an interpolation: the plan's
   // designs evaluated, then each response surface trained on them. Raises EDllLoadError when a
   // library cannot be loaded, EEstudoInvalido when an analysis or an interpolation has no plan.
-  void Executar(bool pResume, const TOptStatus& pUltimoStatus);
+  // pSorteios: where the random draws stood when pUltimoStatus was saved (SorteiosStatus then);
+  // an optimiser that goes on from its state goes on with those draws. All zeros: not kept (a
+  // state saved before they were), and the draws start from the run's seed.
+  void Executar(bool pResume, const TOptStatus& pUltimoStatus, const TEstadoRandom& pSorteios = {});
+  // The random generator's state when the optimiser last saved its state (during OnStatus: the
+  // state being saved).
+  const TEstadoRandom& SorteiosStatus() const { return sorteiosStatus_; }
   // The number of designs the study's plan asks for (its "NumeroPontos"); 0 without a plan.
   int ProjetosDoPlano() const;
   // The best designs evaluated: the feasible ones that no other design dominates, or, when no
@@ -85,6 +93,7 @@ class TExecucaoEstudo {
   TSetupGlobal estudo_;
   std::unique_ptr<TAvaliadorEstudo> avaliador_;
   TOptStatus ultimoStatus_;
+  TEstadoRandom sorteiosStatus_{};
 };
 
 // True when the study's procedure evaluates the designs of its plan (an analysis or an

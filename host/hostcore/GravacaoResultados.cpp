@@ -30,15 +30,28 @@ const char* const kLog = "log.txt";
 // run that wrote it (the same kind of checksum).
 std::string AssinaturaStatus(int versao) { return "orvalis-status " + std::to_string(versao) + " "; }
 
+// The random generator's state as the status writes it: its four words as 16 hexadecimal digits
+// each, one text of 64.
+constexpr std::size_t kDigitosSorteios = 64;
+
+std::string TextoSorteios(const TEstadoRandom& sorteios) {
+  std::string texto(kDigitosSorteios, '0');
+  for (std::size_t i = 0; i < kDigitosSorteios; ++i)
+    texto[i] = "0123456789abcdef"[(sorteios[i / 16] >> (60 - 4 * (i % 16))) & 0xF];
+  return texto;
+}
+
 // The status file: a first line with the study's fingerprint, the count of designs the record
-// held when the state was saved, the run's count of evaluations then and a checksum of the rest,
-// then the optimiser's state as text lines. A status written before it kept the counts has none,
-// and one written before it kept the evaluations has the designs' only.
-std::string TextoStatus(const TOptStatus& status, const std::string& impressao, int versao, int projetos, int avaliacoes) {
+// held when the state was saved, the run's count of evaluations then, where its random draws
+// stood then and a checksum of the rest, then the optimiser's state as text lines. A status
+// written before it kept the counts has none, one written before it kept the evaluations has the
+// designs' only, and one written before it kept the draws has the two counts only.
+std::string TextoStatus(const TOptStatus& status, const std::string& impressao, int versao, int projetos, int avaliacoes,
+                        const TEstadoRandom& sorteios) {
   std::string corpo;
   for (const std::string& linha : ExportarOptStatus(status)) corpo += linha + "\n";
-  return AssinaturaStatus(versao) + impressao + " " + std::to_string(projetos) + " " + std::to_string(avaliacoes) +
-         TextoSoma(corpo, versao) + "\n" + corpo;
+  return AssinaturaStatus(versao) + impressao + " " + std::to_string(projetos) + " " + std::to_string(avaliacoes) + " " +
+         TextoSorteios(sorteios) + TextoSoma(corpo, versao) + "\n" + corpo;
 }
 
 // Whether a text is a number as the state writes its numbers: a number text, or an infinity or
@@ -65,9 +78,10 @@ void ConferirNumerosStatus(const TVetorStr& linhas) {
 
 // The status file's first line, checked: its format, the checksum of the rest, the study's
 // fingerprint. pProjetos gets its count of designs, -1 when it has none; pAvaliacoes its count of
-// evaluations, -1 when it has none. Returns the rest, the optimiser's state as text lines.
+// evaluations, -1 when it has none; pSorteios where the draws stood, all zeros when it has none.
+// Returns the rest, the optimiser's state as text lines.
 std::string_view LerCabecalhoStatus(const std::string& texto, const std::string& impressao, const std::string& caminho,
-                                    int& pProjetos, int& pAvaliacoes) {
+                                    int& pProjetos, int& pAvaliacoes, TEstadoRandom& pSorteios) {
   std::size_t fim = texto.find('\n');
   std::string_view cabecalho = std::string_view(texto).substr(0, fim);
   std::size_t marca = cabecalho.rfind(" #");
@@ -87,6 +101,7 @@ std::string_view LerCabecalhoStatus(const std::string& texto, const std::string&
   if (marcas.substr(0, espaco) != impressao) throw ERegistroInvalido(caminho + " belongs to another study");
   pProjetos = -1;
   pAvaliacoes = -1;
+  pSorteios = TEstadoRandom{};
   // A count, whole text of pContagem, into pValor.
   const auto ler = [&](std::string_view pContagem, int& pValor, const char* pDoQue) {
     auto [fim, erro] = std::from_chars(pContagem.data(), pContagem.data() + pContagem.size(), pValor);
@@ -97,15 +112,33 @@ std::string_view LerCabecalhoStatus(const std::string& texto, const std::string&
     const std::string_view contagens = marcas.substr(espaco + 1);
     const std::size_t segundo = contagens.find(' ');
     ler(contagens.substr(0, segundo), pProjetos, "designs");
-    if (segundo != std::string_view::npos) ler(contagens.substr(segundo + 1), pAvaliacoes, "evaluations");
+    if (segundo != std::string_view::npos) {
+      const std::string_view resto = contagens.substr(segundo + 1);
+      const std::size_t terceiro = resto.find(' ');
+      ler(resto.substr(0, terceiro), pAvaliacoes, "evaluations");
+      if (terceiro != std::string_view::npos) {
+        const std::string_view sorteios = resto.substr(terceiro + 1);
+        bool valido = sorteios.size() == kDigitosSorteios;
+        for (std::size_t i = 0; valido && i < kDigitosSorteios; ++i) {
+          const char c = sorteios[i];
+          const int digito = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+          valido = digito >= 0;
+          if (valido) pSorteios[i / 16] = (pSorteios[i / 16] << 4) | static_cast<std::uint64_t>(digito);
+        }
+        // All zeros is no state of the generator.
+        if (!valido || pSorteios == TEstadoRandom{})
+          throw ERegistroInvalido(caminho + " is damaged (its random draws are no state of the generator)");
+      }
+    }
   }
   return corpo;
 }
 
-// The state of the status file, its counts into pProjetos and pAvaliacoes as LerCabecalhoStatus.
+// The state of the status file, its counts into pProjetos and pAvaliacoes and its draws into
+// pSorteios as LerCabecalhoStatus.
 TOptStatus LerStatus(const std::string& texto, const std::string& impressao, const std::string& caminho, int& pProjetos,
-                     int& pAvaliacoes) {
-  const std::string_view corpo = LerCabecalhoStatus(texto, impressao, caminho, pProjetos, pAvaliacoes);
+                     int& pAvaliacoes, TEstadoRandom& pSorteios) {
+  const std::string_view corpo = LerCabecalhoStatus(texto, impressao, caminho, pProjetos, pAvaliacoes, pSorteios);
   TVetorStr linhas;
   for (std::size_t inicio = 0; inicio < corpo.size();) {
     std::size_t quebra = corpo.find('\n', inicio);
@@ -276,7 +309,8 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
     // not hold, gives none.
     try {
       int projetosStatus = -1, avaliacoes = -1;
-      LerCabecalhoStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus), projetosStatus, avaliacoes);
+      TEstadoRandom sorteios{};
+      LerCabecalhoStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus), projetosStatus, avaliacoes, sorteios);
       if (projetosStatus >= 0 && projetosStatus <= leitura.projetos && avaliacoes >= 0) {
         retomada.avaliacoes = avaliacoes;
         retomada.projetosEstado = projetosStatus;
@@ -287,7 +321,8 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
   } else if (pPrecisaEstado && !retomada.concluido) {
     if (pasta_.Existe(kStatus)) {
       int projetosStatus = -1;
-      retomada.status = LerStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus), projetosStatus, retomada.avaliacoes);
+      retomada.status = LerStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus), projetosStatus,
+                                  retomada.avaliacoes, retomada.sorteios);
       // The optimiser builds its next designs from the state's as they stand, and compares their
       // values with each other's: every design it keeps there is one it evaluated, so one that
       // does not fit the study (a state changed by hand) is refused as a recorded design is.
@@ -409,10 +444,10 @@ void TGravacaoResultados::GravarHistorico() {
 
 void TGravacaoResultados::Log(const std::string& pLinha) { log_.Escrever(pLinha + "\n"); }
 
-void TGravacaoResultados::Status(const TOptStatus& pStatus, int pAvaliacoes) {
+void TGravacaoResultados::Status(const TOptStatus& pStatus, int pAvaliacoes, const TEstadoRandom& pSorteios) {
   GravarHistorico();
   // The state names designs of the record: the record is written first.
-  pasta_.Substituir(kStatus, TextoStatus(pStatus, impressao_, versao_, projetos_, pAvaliacoes));
+  pasta_.Substituir(kStatus, TextoStatus(pStatus, impressao_, versao_, projetos_, pAvaliacoes, pSorteios));
   registro_.Escrever(LinhaEstadoSalvo(projetos_, versao_));
 }
 

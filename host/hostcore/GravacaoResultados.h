@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Random.h"
 #include "host/hostcore/ArquivoOtimo.h"
 #include "host/hostcore/HistoricoProjetos.h"
 #include "host/hostcore/PastaResultados.h"
@@ -33,6 +34,9 @@ struct TRetomada {
   // cannot be read or was saved after designs the record does not hold.
   int avaliacoes = -1;
   int projetosEstado = -1;
+  // Where the run's random draws stood when that state was saved, from which a resumed optimiser
+  // goes on drawing; all zeros when the status does not say (written before it kept them).
+  TEstadoRandom sorteios{};
   // The saved state was left out: it was saved after designs the record does not hold (avisos
   // says so).
   bool estadoDescartado = false;
@@ -67,8 +71,9 @@ class TGravacaoResultados {
   // Writes the record's pending lines (the end of a batch of designs).
   void Descarregar();
   void Log(const std::string& pLinha);
-  // The optimiser's state, saved when the run had made pAvaliacoes evaluations.
-  void Status(const TOptStatus& pStatus, int pAvaliacoes);
+  // The optimiser's state, saved when the run had made pAvaliacoes evaluations and its random
+  // draws stood at pSorteios.
+  void Status(const TOptStatus& pStatus, int pAvaliacoes, const TEstadoRandom& pSorteios);
   // The run finished: the record says so, and optimum.csv gets its final content.
   void Concluir();
   // Writes surface.csv: the fit of the response surfaces trained so far.

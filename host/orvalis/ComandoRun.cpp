@@ -289,7 +289,9 @@ int ComandoRun(const TArgumentosRun& a) {
     std::printf("%s\n", linha.c_str());
     std::fflush(stdout);
   };
-  execucao->OnStatus = [&](const TOptStatus& s) { gravar([&] { gravacao->Status(s, avaliador.NumAvaliacoesTotais()); }); };
+  execucao->OnStatus = [&](const TOptStatus& s) {
+    gravar([&] { gravacao->Status(s, avaliador.NumAvaliacoesTotais(), execucao->SorteiosStatus()); });
+  };
   std::vector<hostcore::TAjusteSuperficie> superficies;
   execucao->OnAjuste = [&](const hostcore::TAjusteSuperficie& ajuste) {
     superficies.push_back(ajuste);
@@ -313,7 +315,7 @@ int ComandoRun(const TArgumentosRun& a) {
     // The run's draws start from its seed here, once the study is loaded and the record read, in
     // a new run and in a resume alike.
     FixarSemente(semente);
-    execucao->Executar(a.retomar && (!otimizacao || retomada.temStatus), retomada.status);
+    execucao->Executar(a.retomar && (!otimizacao || retomada.temStatus), retomada.status, retomada.sorteios);
   } catch (const std::exception& erro) {
     progresso.Limpar();
     // A failed allocation is told once, below, in words and with the memory limit.

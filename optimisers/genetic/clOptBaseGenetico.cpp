@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "framework/NumeroSalvo.h"
+#include "framework/Random.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clRegional.h"
 #include "optimisers/genetic/unitDataHora.h"
@@ -93,6 +94,7 @@ void TOptBaseGenetico::MetodoOtimizacao() {
 
 void TOptBaseGenetico::MetodoResume() {
   populacaoPropria_ = false;
+  bool restaurado = false;
   if (!LastOptStatus.DadosGerais.Empty()) {
     // The generation comes from a file: one that is not a whole number, is negative or is so
     // large that the generations to come would overflow it is not resumed; the run starts again.
@@ -103,6 +105,7 @@ void TOptBaseGenetico::MetodoResume() {
     if (geracao && !LastOptStatus.PontosGerais.Empty()) {
       Generation = *geracao;
       Populacao = VetorSolucaoItemToPopulacao(LastOptStatus.PontosGerais);
+      restaurado = true;
     } else {
       AtualizarLog(kEstadoIncompleto);
       Generation = 0;
@@ -116,6 +119,9 @@ void TOptBaseGenetico::MetodoResume() {
   }
   if (fOnReIniciar.Assigned()) fOnReIniciar();  // after the restore, so it sees the generation
   if (Populacao.Empty()) TomarPopulacao(Populacao, fOnGerarPopulacaoInicial(TamanhoPopulacao));
+  // The next generation is bred from the restored one as the unbroken run bred it after saving
+  // that state: with the draws it went on with, when the caller kept them beside the state.
+  if (restaurado) RetomarSorteios();
   ExecutarGeracoes();
 }
 

@@ -55,3 +55,36 @@ TEST(Random, ReseedingFromTheClockNeverRepeatsASeed) {
   double b = Random();
   EXPECT_NE(a, b);
 }
+
+// A state taken and handed back goes on with the very draws that followed it; handed for a resume,
+// it is set once, by the first RetomarSorteios, and a discarded one is never set.
+TEST(Random, AStateHandedBackGoesOnWithItsDraws) {
+  RandSeed(5);
+  for (int i = 0; i < 17; ++i) Random();
+  const TEstadoRandom estado = EstadoRandom();
+  std::vector<double> seguintes;
+  for (int i = 0; i < 5; ++i) seguintes.push_back(Random());
+  std::vector<double> depois;
+
+  RandSeed(6);
+  RestaurarRandom(estado);
+  for (int i = 0; i < 5; ++i) depois.push_back(Random());
+  EXPECT_EQ(depois, seguintes);
+
+  RandSeed(6);
+  const double semRetomada = Random();
+  RandSeed(6);
+  GuardarSorteiosRetomada(estado);
+  EXPECT_TRUE(RetomarSorteios());
+  EXPECT_EQ(Random(), seguintes[0]);
+  RandSeed(6);
+  EXPECT_FALSE(RetomarSorteios());  // set once only
+  EXPECT_EQ(Random(), semRetomada);
+
+  GuardarSorteiosRetomada(estado);
+  DescartarSorteiosRetomada();
+  RandSeed(6);
+  EXPECT_FALSE(RetomarSorteios());
+  RestaurarRandom(TEstadoRandom{});  // no state of the generator: nothing changes
+  EXPECT_EQ(Random(), semRetomada);
+}

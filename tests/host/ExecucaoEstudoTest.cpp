@@ -63,6 +63,66 @@ TEST(HostRun, AStoppedRunResumesWithoutEvaluatingAnyDesignAgain) {
   EXPECT_EQ(execucoes + static_cast<int>(avaliados.size()), retomada.Avaliador().NumAvaliacoesUnicas());
 }
 
+namespace {
+
+// The inputs of every distinct design of a run, in the order of their first evaluation.
+std::vector<std::vector<double>> EntradasDoHistorico(TExecucaoEstudo& pExecucao) {
+  std::vector<std::vector<double>> entradas;
+  for (const TSolucaoItem& s : pExecucao.Avaliador().Historico()) entradas.emplace_back(s.X.data(), s.X.data() + s.X.Length());
+  return entradas;
+}
+
+}  // namespace
+
+// A genetic optimiser stopped after some designs and resumed from the state kept in memory, as
+// the workbench keeps it (with the run's counts then): handed the random draws that stood when the state was saved, the
+// resumed generations draw what the unbroken run drew, whatever the generator holds when the
+// resume starts, and the run ends with the unbroken run's designs. Before, the resumed
+// generations drew from wherever the generator stood and bred other designs.
+TEST(HostRun, AResumedGeneticOptimiserBreedsTheDesignsOfTheUnbrokenRun) {
+  const std::string exemplos = std::string(ORV_SOURCE_DIR) + "/examples/";
+  for (const char* estudo : {"hybrid.study", "paretogen.study", "zdt1.study"}) {
+    SCOPED_TRACE(estudo);
+    FixarSemente(21);
+    TExecucaoEstudo inteira(LerEstudo(exemplos + estudo));
+    inteira.Executar(false, TOptStatus());
+    const std::vector<std::vector<double>> esperadas = EntradasDoHistorico(inteira);
+    // Stopped at a fifth, two and three fifths of the unbroken run's designs. Not later: the
+    // engine's counts of stagnant generations, which decide the end of a run near it, are no
+    // part of the state it saves, and a resume counts them from 0.
+    for (int quintos : {1, 2, 3}) {
+      const int parada = static_cast<int>(esperadas.size()) * quintos / 5;
+      SCOPED_TRACE(parada);
+      FixarSemente(21);
+      TOptStatus status;
+      TEstadoRandom sorteios{};
+      int avaliacoesStatus = 0, projetosStatus = 0;
+      std::vector<TSolucaoItem> avaliados;
+      {
+        TExecucaoEstudo execucao(LerEstudo(exemplos + estudo));
+        execucao.OnStatus = [&](const TOptStatus& s) {
+          CopiarOptStatus(status, s);
+          sorteios = execucao.SorteiosStatus();
+          avaliacoesStatus = execucao.Avaliador().NumAvaliacoesTotais();
+          projetosStatus = execucao.Avaliador().NumAvaliacoesUnicas();
+        };
+        execucao.OnParar = [&] { return execucao.Avaliador().NumAvaliacoesUnicas() >= parada; };
+        execucao.Executar(false, TOptStatus());
+        avaliados = execucao.Avaliador().Historico();
+      }
+      ASSERT_FALSE(status.DadosGerais.Empty()) << "no state was saved before the stop";
+      // The generator stands elsewhere when the resume starts (in the workbench, at a new seed).
+      FixarSemente(12345);
+      TExecucaoEstudo retomada(LerEstudo(exemplos + estudo));
+      for (const TSolucaoItem& s : avaliados) retomada.Avaliador().Lembrar(s);
+      // The optimisers stop on a count of evaluations, which goes on from the state's as well.
+      retomada.Avaliador().RetomarContagem(avaliacoesStatus, projetosStatus);
+      retomada.Executar(true, status, sorteios);
+      EXPECT_EQ(EntradasDoHistorico(retomada), esperadas);
+    }
+  }
+}
+
 TEST(HostRun, RecoveredDesignsAreFoundOnceIndexedAndARepeatedOneIsNamed) {
   FixarSemente(13);
   std::vector<TSolucaoItem> avaliados;

@@ -395,16 +395,26 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
          platform::WriteFileAtomic(p + "status.txt", s);
        }, "box.study", "status.txt is damaged (its lines end in CR LF where the run writes LF)"},
       {"a status whose count of designs is no count", [](const std::string& p) {
-         // "orvalis-status 2 <fingerprint> <designs> <evaluations> #<sum>"
+         // "orvalis-status 2 <fingerprint> <designs> <evaluations> <draws> #<sum>"
          std::string s = Ler(p + "status.txt");
-         s.insert(s.rfind(' ', s.find(" #") - 1), "x");
+         s.insert(s.rfind(' ', s.rfind(' ', s.find(" #") - 1) - 1), "x");
          platform::WriteFileAtomic(p + "status.txt", s);
        }, "box.study", "status.txt is damaged (its count of designs is no count)"},
       {"a status whose count of evaluations is no count", [](const std::string& p) {
          std::string s = Ler(p + "status.txt");
-         s.insert(s.find(" #"), "x");
+         s.insert(s.rfind(' ', s.find(" #") - 1), "x");
          platform::WriteFileAtomic(p + "status.txt", s);
        }, "box.study", "status.txt is damaged (its count of evaluations is no count)"},
+      {"a status whose random draws are a digit longer", [](const std::string& p) {
+         std::string s = Ler(p + "status.txt");
+         s.insert(s.find(" #"), "0");
+         platform::WriteFileAtomic(p + "status.txt", s);
+       }, "box.study", "status.txt is damaged (its random draws are no state of the generator)"},
+      {"a status whose random draws are all zeros", [](const std::string& p) {
+         std::string s = Ler(p + "status.txt");
+         s.replace(s.find(" #") - 64, 64, std::string(64, '0'));
+         platform::WriteFileAtomic(p + "status.txt", s);
+       }, "box.study", "status.txt is damaged (its random draws are no state of the generator)"},
       {"a status number that is no number", [&](const std::string& p) { mudarStatus(p, "\nID\n", "\nID\nx"); },
        "box.study", "status.txt is damaged ("},
       {"a status design's value that is no number", [&](const std::string& p) {
@@ -508,7 +518,7 @@ TEST(RunResults, AResumedOptimiserEndsWithTheRecordAndStateOfAnUnbrokenRun) {
     ASSERT_EQ(status, 1) << texto;
     const std::string cortado = Ler(parada + "evaluations.txt"), estado = Ler(parada + "status.txt");
     ASSERT_EQ(registro.compare(0, cortado.size(), cortado), 0);
-    // The designs the saved state counts: "orvalis-status 2 <fingerprint> <count> <evaluations> #<sum>".
+    // The designs the saved state counts: "orvalis-status 2 <fingerprint> <count> <evaluations> <draws> #<sum>".
     std::istringstream cabecalho(estado.substr(0, estado.find('\n')));
     std::string assinatura, versao, impressao;
     int contados = -1;
@@ -550,6 +560,40 @@ TEST(RunResults, AResumedOptimiserEndsWithTheRecordAndStateOfAnUnbrokenRun) {
     EXPECT_EQ(Ler(pasta + arquivo), Ler(inteira + arquivo)) << arquivo;
 }
 
+// Each genetic optimiser stopped by a full disk at a few points after it saved a state, and
+// resumed: the resume goes on with the random draws the run had made when it saved that state
+// (kept on status.txt's first line), so it ends with the record, history and last state of the
+// unbroken run of the same seed, and its summary's seed repeats the run. Before, the resumed
+// generations drew from the seed's start again: SeekRankGen's ZDT1 run of seed 9 ended with 8,811
+// designs where the unbroken run has 6,715.
+TEST(RunResults, AResumedGeneticOptimiserGoesOnWithTheDrawsOfTheUnbrokenRun) {
+  testsupport::ScratchFolder dir;
+  const std::string inteira = dir.Path() + "inteira/", parada = dir.Path() + "parada/";
+  for (const char* estudo : {"hybrid.study", "paretogen.study", "zdt1.study"}) {
+    SCOPED_TRACE(estudo);
+    fs::remove_all(inteira);
+    std::string texto;
+    ASSERT_EQ(Executar({"run", kExemplos + estudo, "--out", inteira, "--seed", "9", "--quiet"}, texto), 0) << texto;
+    std::uintmax_t bytes = 0;
+    for (const char* arquivo : {"evaluations.txt", "history.csv", "optimum.csv", "status.txt", "log.txt"})
+      bytes += fs::file_size(inteira + arquivo);
+    for (double fracao : {0.4, 0.6, 0.85}) {
+      SCOPED_TRACE(fracao);
+      fs::remove_all(parada);
+      ::setenv("ORVALIS_TEST_DISK_BYTES", std::to_string(static_cast<std::uintmax_t>(bytes * fracao)).c_str(), 1);
+      const int status = Executar({"run", kExemplos + estudo, "--out", parada, "--seed", "9", "--quiet"}, texto);
+      ::unsetenv("ORVALIS_TEST_DISK_BYTES");
+      ASSERT_EQ(status, 1) << texto;
+      ASSERT_TRUE(fs::exists(parada + "status.txt")) << "no state was saved before the disk filled up";
+      texto.clear();
+      ASSERT_EQ(Executar({"run", kExemplos + estudo, "--out", parada, "--quiet", "--resume"}, texto), 0) << texto;
+      for (const char* arquivo : {"evaluations.txt", "history.csv", "optimum.csv", "status.txt"})
+        EXPECT_EQ(Ler(parada + arquivo), Ler(inteira + arquivo)) << arquivo;
+      EXPECT_NE(texto.find("Seed 9 (repeat the run with --seed 9)"), std::string::npos) << texto;
+    }
+  }
+}
+
 // The hybrid optimiser limited to 300 evaluations, stopped by a full disk after it saved a state
 // and resumed: the run's evaluations are counted from those the state was saved after, so the
 // limit holds for the whole run and the summary counts the whole run. Before, the count began
@@ -589,14 +633,21 @@ TEST(RunResults, AResumedOptimiserKeepsItsLimitOnEvaluations) {
   const int parados = static_cast<int>(Projetos(Ler(pasta + "evaluations.txt")).size());
   ASSERT_GT(parados, 100);
   ASSERT_LT(parados, distintos);
-  // A status written before it kept the run's evaluations still resumes.
-  const std::string antiga = dir.Path() + "antiga/";
-  fs::copy(pasta, antiga);
-  std::string estado = Ler(antiga + "status.txt");
-  const std::size_t soma = estado.find(" #"), contagem = estado.rfind(' ', soma - 1);
-  estado.erase(contagem, soma - contagem);
-  ASSERT_TRUE(platform::WriteFileAtomic(antiga + "status.txt", estado));
-  EXPECT_EQ(Executar({"run", arquivo, "--out", antiga, "--quiet", "--resume"}, texto), 0) << texto;
+  // A status written before it kept the run's random draws, or before it kept its evaluations
+  // too, still resumes.
+  for (int retirados : {1, 2}) {
+    SCOPED_TRACE(retirados);
+    const std::string antiga = dir.Path() + "antiga/";
+    fs::remove_all(antiga);
+    fs::copy(pasta, antiga);
+    std::string estado = Ler(antiga + "status.txt");
+    const std::size_t soma = estado.find(" #");
+    std::size_t inicio = soma;
+    for (int n = 0; n < retirados; ++n) inicio = estado.rfind(' ', inicio - 1);
+    estado.erase(inicio, soma - inicio);
+    ASSERT_TRUE(platform::WriteFileAtomic(antiga + "status.txt", estado));
+    EXPECT_EQ(Executar({"run", arquivo, "--out", antiga, "--quiet", "--resume"}, texto), 0) << texto;
+  }
   ASSERT_EQ(Executar({"run", arquivo, "--out", pasta, "--quiet", "--resume"}, texto), 0) << texto;
   const auto [retomadas, retomados] = contagens(texto);
   EXPECT_GT(retomadas, 300) << texto;
