@@ -40,6 +40,16 @@ class WorkbenchOtimizadores : public workbenchteste::WorkbenchTeste {
     }
   }
 
+  // Box's study with pOtimizador written to pNome in the scratch folder and opened; a project a
+  // run before left modified is closed without saving.
+  void AbrirBox(const TOtimizadorBox& pOtimizador, const std::string& pNome) {
+    const std::string arquivo = dir.Path() + pNome;
+    hostdesk::GravarArquivoProjeto(arquivo, ProjetoBox(pOtimizador));
+    if (Area().Estado().modificado) testsupport::Alerts().Expect(platform::mrNo);
+    Abrir(arquivo);
+    ASSERT_TRUE(Area().Estado().aberto);
+  }
+
   // F5, stopped with the lower bar's stop once pProjetos designs were evaluated, then resumed with
   // Ctrl+F5 to its end (the stopped run left the project modified: "Continuar sem salvar").
   void RodarParandoERetomando(std::size_t pProjetos) {
@@ -59,12 +69,7 @@ TEST_F(WorkbenchOtimizadores, EachOptimisersIterationsShowTheirPointsFromTheHist
   };
   for (const TOtimizadorBox& otimizador : otimizadores) {
     SCOPED_TRACE(otimizador.ferramenta);
-    const std::string arquivo = dir.Path() + otimizador.ferramenta + ".orv";
-    hostdesk::GravarArquivoProjeto(arquivo, ProjetoBox(otimizador));
-    // The run before left its project marked modified: it is closed without saving.
-    if (Area().Estado().modificado) testsupport::Alerts().Expect(platform::mrNo);
-    Abrir(arquivo);
-    ASSERT_TRUE(Area().Estado().aberto);
+    ASSERT_NO_FATAL_FAILURE(AbrirBox(otimizador, otimizador.ferramenta + ".orv"));
     Rodar(false);
 
     // The results area holds every design of the run.
@@ -104,10 +109,9 @@ TEST_F(WorkbenchOtimizadores, EachOptimisersIterationsShowTheirPointsFromTheHist
 // and its pie more new designs than evaluations. The run log's pie of evaluations counts the whole
 // run too: every design of the history as new.
 TEST_F(WorkbenchOtimizadores, AResumedRunKeepsTheStudysLimitOnEvaluations) {
-  const std::string arquivo = dir.Path() + "hybrid.orv";
-  hostdesk::GravarArquivoProjeto(
-      arquivo, ProjetoBox({"SeekHybrid", {{"CriterioParadaAuto", "Não"}, {"UsarNAvaliacoesTotais", "Sim"}, {"MaxNAvaliacoesTotais", "300"}}}));
-  Abrir(arquivo);
+  ASSERT_NO_FATAL_FAILURE(AbrirBox(
+      {"SeekHybrid", {{"CriterioParadaAuto", "Não"}, {"UsarNAvaliacoesTotais", "Sim"}, {"MaxNAvaliacoesTotais", "300"}}},
+      "hybrid.orv"));
   ASSERT_NO_FATAL_FAILURE(RodarParandoERetomando(150));
   const std::vector<double> contagens = workbenchteste::ContagensDoLog(Desk().ExportarProjeto());
   ASSERT_EQ(contagens.size(), 5u);
@@ -130,11 +134,7 @@ TEST_F(WorkbenchOtimizadores, AResumedRunKeepsTheStudysLimitOnEvaluations) {
 TEST_F(WorkbenchOtimizadores, AResumedSearchCountsItsEvaluationsAsTheUnbrokenRun) {
   for (const TOtimizadorBox& otimizador : {SeekThetaBox(), TOtimizadorBox{"SeekCorners", {}}}) {
     SCOPED_TRACE(otimizador.ferramenta);
-    const std::string arquivo = dir.Path() + otimizador.ferramenta + "-resumed.orv";
-    hostdesk::GravarArquivoProjeto(arquivo, ProjetoBox(otimizador));
-    if (Area().Estado().modificado) testsupport::Alerts().Expect(platform::mrNo);
-    Abrir(arquivo);
-    ASSERT_TRUE(Area().Estado().aberto);
+    ASSERT_NO_FATAL_FAILURE(AbrirBox(otimizador, otimizador.ferramenta + "-resumed.orv"));
     ASSERT_TRUE(Projetos().empty());
     ASSERT_NO_FATAL_FAILURE(RodarParandoERetomando(100));
     const std::vector<double> retomada = workbenchteste::ContagensDoLog(Desk().ExportarProjeto());
