@@ -173,9 +173,9 @@ int ComandoRun(const TArgumentosRun& a) {
   resumo.semente = semente;
   resumo.pasta = pasta;
   resumo.linhasMaximas = ::isatty(STDOUT_FILENO) ? 20 : SIZE_MAX;
-  auto imprimirResumo = [&](const std::vector<TSolucaoItem>& otimo) {
+  auto imprimirResumo = [&](const std::vector<TSolucaoItem>& otimo, int avaliacoes) {
     resumo.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    resumo.avaliacoes = avaliador.NumAvaliacoesTotais();
+    resumo.avaliacoes = avaliacoes;
     resumo.distintos = avaliador.NumAvaliacoesUnicas();
     ImprimirResumo(stdout, execucao->Disciplina(), tabela, otimo, resumo);
   };
@@ -230,11 +230,8 @@ int ComandoRun(const TArgumentosRun& a) {
     // This command evaluated nothing, and the record counts the run's designs, not its
     // evaluations: an optimisation's are known as they were at its last saved state, and said to
     // be that; a plan's are not known.
-    resumo.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    resumo.distintos = avaliador.NumAvaliacoesUnicas();
-    resumo.avaliacoes = otimizacao ? retomada.avaliacoes : -1;
     resumo.avaliacoesDoEstado = true;
-    ImprimirResumo(stdout, execucao->Disciplina(), tabela, gravacao->Otimo(), resumo);
+    imprimirResumo(gravacao->Otimo(), otimizacao ? retomada.avaliacoes : -1);
     return kConcluido;
   }
   // An optimiser that goes on from its state goes on counting the run's evaluations from it: its
@@ -385,7 +382,7 @@ int ComandoRun(const TArgumentosRun& a) {
     }
     saida = kFalhou;
   }
-  imprimirResumo(gravacao->Otimo());
+  imprimirResumo(gravacao->Otimo(), avaliador.NumAvaliacoesTotais());
   return saida;
 }
 
