@@ -1,6 +1,7 @@
 #include "diagram/NodeCanvas/clDiagramaWithErroCheck.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "framework/RttiRegistro.h"
@@ -24,6 +25,23 @@ constexpr TLetra kLetras[] = {{"VariavelComum", "X"},
                               {"Parametro", "K"},
                               {"AtributoPassagem", "Y"},
                               {"AtributoMonitorado", "M"}};
+
+// Whether two keys are the same once their captions (the linked node's name, between the first
+// "(" and the last ")") are trimmed as the settings text trims a value line. A project keeps the
+// name on a line of its own, which the open trims, and the solver's lines with the name inside
+// their keys, which it keeps as they are: a name with a blank at either end came back without it,
+// and its lines no longer matched. Compared in place: a large study compares many keys.
+bool MesmaChaveSemBrancosNoNome(std::string_view a, std::string_view b) {
+  const auto partes = [](std::string_view chave, std::string_view& inicio, std::string_view& nome) {
+    const std::size_t abre = chave.find('(');
+    if (abre == std::string_view::npos || chave.size() < abre + 2 || chave.back() != ')') return false;
+    inicio = chave.substr(0, abre);
+    nome = TrimVista(chave.substr(abre + 1, chave.size() - abre - 2));
+    return true;
+  };
+  std::string_view inicioA, nomeA, inicioB, nomeB;
+  return partes(a, inicioA, nomeA) && partes(b, inicioB, nomeB) && inicioA == inicioB && nomeA == nomeB;
+}
 
 }  // namespace
 
@@ -189,12 +207,19 @@ void TDiagramaWithErroCheck::AtualizarLigacoesSolver(const TMapa& pMapa, const s
     if (!qualifica) continue;
     const std::string chave = ChaveControle(outro, pOcorrenciaTipo);
     std::string linha = chave + ">";
-    // The user's text after ">" stays while the key is the same.
-    for (const std::string& antiga : antigas)
-      if (ExtrairCampo(antiga, ">", 0) == chave) {
-        linha += ExtrairCampo(antiga, ">", 1);
+    // The user's text after ">" stays while the key is the same; a line whose key differs only by
+    // blanks at the ends of the node's name (a project saved with them and opened again) keeps it
+    // too, when no line has the key itself.
+    const std::string* texto = nullptr;
+    for (const std::string& antiga : antigas) {
+      const std::string chaveAntiga = ExtrairCampo(antiga, ">", 0);
+      if (chaveAntiga == chave) {
+        texto = &antiga;
         break;
       }
+      if (!texto && MesmaChaveSemBrancosNoNome(chaveAntiga, chave)) texto = &antiga;
+    }
+    if (texto) linha += ExtrairCampo(*texto, ">", 1);
     AdicionarStrToVetorStr(novas, linha);
   }
   item.SetPropriedadeValorByTipo(tipo, novas);

@@ -34,6 +34,7 @@
 #include "host/desk/MonitorSlots.h"
 #include "host/desk/Workbench.h"
 #include "host/hostcore/RegistroExecucao.h"
+#include "host/hostcore/VerificacaoEstudo.h"
 #include "maininterface/intInterface.h"
 #include "platform/AlertPicture.h"
 #include "platform/Bitmap.h"
@@ -771,6 +772,39 @@ TEST_F(WorkbenchBox, ANodeTextWhoseBraceLinesDoNotPairUpIsNotSaved) {
     Abrir(projeto);
     EXPECT_TRUE(testsupport::Alerts().Shown().empty());
     EXPECT_EQ(Linhas(Desk().GetDadosControles().Item[7].GetPropriedadeValor("Descricao")), Linhas(caso.descricao));
+  }
+}
+
+// A solver's model names stay through a save and an open when the node they come from is named
+// with blanks or control characters at its ends. The settings text trims every value line, so
+// such a name comes back without them, while the solver's input and output lines keep them inside
+// their keys ("X1 (x1 )>x1"); the open then rebuilt every line whose key no longer matched as
+// "X1 (x1)>", the model name gone, and the study no longer ran.
+TEST_F(WorkbenchBox, ModelNamesOfANodeNamedWithBlanksAtItsEndsSurviveASaveAndAnOpen) {
+  const std::string nomes[] = {"x1 ", " x1", " x1 \t", "\tx1", "x1\r"};
+  Abrir(projeto);
+  for (const std::string& nome : nomes) {
+    SCOPED_TRACE("\"" + nome + "\"");
+    // Variable X1 (node 4) and attribute Y1 (node 9) named so; the first solver's lines assigned.
+    Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"4"}, {"Descricao"}, {nome}});
+    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"9"}, {"Descricao"}, {nome}});
+    for (const char* solver : {"6", "7", "8"})
+      Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {solver}, {"Entrada"}, {"X1 (" + nome + ")>x1", "X2 (x2)>x2"}});
+    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"6"}, {"Saida"}, {"Y1 (" + nome + ")>f"}});
+    Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+    ASSERT_TRUE(hostcore::VerificarEstudo(Desk().GetDadosControles()).Valido());
+    testsupport::Alerts().Clear();
+    Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
+    ASSERT_FALSE(Area().Estado().modificado);
+    Abrir(projeto);
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    const TSetupGlobal dados = Desk().GetDadosControles();
+    EXPECT_EQ(Linhas(dados.Item[4].GetPropriedadeValor("Descricao")), std::vector<std::string>{"x1"});
+    EXPECT_EQ(Linhas(dados.Item[6].GetPropriedadeValor("Entrada")), (std::vector<std::string>{"X1 (x1)>x1", "X2 (x2)>x2"}));
+    EXPECT_EQ(Linhas(dados.Item[6].GetPropriedadeValor("Saida")), std::vector<std::string>{"Y1 (x1)>f"});
+    const hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(dados);
+    EXPECT_TRUE(verificacao.Valido()) << (verificacao.Valido() ? "" : hostcore::TextoProblema("estudo", verificacao.problemas[0]));
   }
 }
 

@@ -47,6 +47,42 @@ TEST_F(NodeCanvasEntradas, InputLinesNameTheLinkedNodesAndKeepTheUserTextWhileTh
   EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
+// A line keeps its user text when its key differs from the node's only by blanks or control
+// characters at the ends of the node's name: a project keeps the name trimmed and the keys as they
+// were, so a name typed with such a blank otherwise lost its lines' text when the project was saved
+// and opened again. A line with the key itself comes first; any other difference drops the text.
+TEST_F(NodeCanvasEntradas, ALineWhoseKeyDiffersOnlyByBlanksAtTheEndsOfTheNameKeepsItsText) {
+  struct Caso {
+    const char* descricao;
+    TVetorStr antigas;
+    const char* esperada;
+  };
+  const Caso casos[] = {
+      {"a", {"X1 (a )>A1"}, "X1 (a)>A1"},
+      {"a", {"X1 ( a)>A1"}, "X1 (a)>A1"},
+      {"a", {"X1 (\ta \r)>A1"}, "X1 (a)>A1"},
+      {"a b", {"X1 ( a b )>A1"}, "X1 (a b)>A1"},
+      {"a ", {"X1 (a )>A1"}, "X1 (a )>A1"},
+      {"a ", {"X1 (a)>A1"}, "X1 (a )>A1"},
+      {"a", {"X1 ( a)>L", "X1 (a)>E"}, "X1 (a)>E"},
+      {"a", {"X1 ( a)>L", "X1 (a )>M"}, "X1 (a)>L"},
+      {"a", {"X1 (b)>A1"}, "X1 (a)>"},
+      {"a", {"X1 (a  b)>A1"}, "X1 (a)>"},
+      {"a", {"X2 (a )>A1"}, "X1 (a)>"},
+      {"a", {"X1 a>A1"}, "X1 (a)>"},
+  };
+  const int x = Adicionar("VariavelComum", 100, 100);
+  const int s = Adicionar("EvalAlgebra", 400, 100);
+  Ligar(x, s);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.esperada);
+    Descrever(x, caso.descricao);
+    d->ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {std::to_string(s)}, {"Entrada"}, caso.antigas});
+    d->AtualizarEntradas();
+    EXPECT_EQ(Valor(s, "Entrada"), std::vector<std::string>{caso.esperada});
+  }
+}
+
 TEST_F(NodeCanvasEntradas, AChainOfSolversGetsRisingLevelsAndACycleKeepsMinusOne) {
   const int s1 = Adicionar("EvalAlgebra", 100, 100);
   const int y = Adicionar("AtributoPassagem", 300, 100);
