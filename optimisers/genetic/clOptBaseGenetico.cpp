@@ -53,6 +53,8 @@ void TOptBaseGenetico::AdicionarDisciplina(const TDisciplina& pDisciplina) {
   TOptBase::AdicionarDisciplina(pDisciplina);
   nOcurOfEqualF = 0;
   nOcurOfRank1 = 0;
+  contagensFeitas_ = false;
+  anteriorSemRanks_ = false;
   encerrar_ = false;
   Generation = 0;
   PorcentagemProcesso = 0;
@@ -118,6 +120,13 @@ void TOptBaseGenetico::MetodoResume() {
     Generation = 0;
   }
   if (fOnReIniciar.Assigned()) fOnReIniciar();  // after the restore, so it sees the generation
+  // The run goes on from the saved generation unless the engine refused the restored population
+  // (and starts again from a new one): then with the counts the stop test of that generation
+  // left, as the unbroken run did.
+  if (restaurado && !Populacao.Empty()) {
+    RestaurarEstagnacao(LastOptStatus.DadosGerais);
+    anteriorSemRanks_ = true;
+  }
   if (Populacao.Empty()) TomarPopulacao(Populacao, fOnGerarPopulacaoInicial(TamanhoPopulacao));
   // The next generation is bred from the restored one as the unbroken run bred it after saving
   // that state: with the draws it went on with, when the caller kept them beside the state.
@@ -130,10 +139,17 @@ void TOptBaseGenetico::ExecutarGeracoes() {
     // The individuals' own marks are copied; their designs are shared, since nothing writes
     // into a member's design in place.
     PopulacaoAnterior = Populacao.Clone();
+    if (anteriorSemRanks_) {
+      anteriorSemRanks_ = false;
+      // The ranks the saved generation ended with: the engines' generations end ranked by
+      // dominance count within the population.
+      if (UsarNTryingsEqualF) ContarRanks(PopulacaoAnterior);
+    }
     ++Generation;
     AtualizarLog("Geração " + IntToTexto(Generation) + " iniciada pelo " + TagGenetico);
     TomarPopulacao(Populacao, fOnGerarNovaGeracao(Populacao));
     populacaoPropria_ = true;
+    contagensFeitas_ = false;
     // A stop from outside ends the run at once: nothing of this generation is reported, the
     // optimum is not rebuilt and the engine's end is not called.
     if (PararExterno()) return;
@@ -186,7 +202,13 @@ void TOptBaseGenetico::EnviarStatus(const TVetorSolucaoItem& pProjetos) {
   if (PararExterno()) return;
   TOptStatus status;
   LimparOptStatus(status);
+  // The generation, then what the stop rules carry from one generation to the next: the two
+  // stagnation counters and the progress, which never goes down.
   AdicionarFloatToVetorStr(status.DadosGerais, Generation);
+  const TContagensEstagnacao& contagens = ContagensDaGeracao();
+  AdicionarFloatToVetorStr(status.DadosGerais, contagens.Rank1);
+  AdicionarFloatToVetorStr(status.DadosGerais, contagens.OtimoConstante);
+  status.DadosGerais.Append(TextoNumeroSalvo(PorcentagemProcesso));
   status.PontosGerais = pProjetos;
   AtualizarOptStatus(status);
 }
@@ -219,16 +241,43 @@ double TOptBaseGenetico::GetPorcentagemProcesso() {
   return PorcentagemProcesso;
 }
 
+const TOptBaseGenetico::TContagensEstagnacao& TOptBaseGenetico::ContagensDaGeracao() {
+  if (contagensFeitas_) return contagensGeracao_;
+  contagensGeracao_ = {nOcurOfRank1, nOcurOfEqualF};
+  if (UsarNTryingsRank1) {
+    bool todosRank1 = std::all_of(Populacao.begin(), Populacao.end(), [](const TIndividuo& i) { return i.Rank == 1; });
+    contagensGeracao_.Rank1 = todosRank1 ? nOcurOfRank1 + 1 : 0;
+  }
+  if (UsarNTryingsEqualF) contagensGeracao_.OtimoConstante = FrenteMantida() && MelhorMantido() ? nOcurOfEqualF + 1 : 0;
+  contagensFeitas_ = true;
+  return contagensGeracao_;
+}
+
+void TOptBaseGenetico::RestaurarEstagnacao(const TVetorStr& pDados) {
+  // A counter that is no whole number below its limit (a status edited, or the limit lowered
+  // since) counts from 0: one at or above it would never equal it again.
+  const auto contador = [&pDados](int n, int pLimite) {
+    std::optional<int> lido =
+        pDados.Length() > n ? TextoToIntNoIntervalo(pDados[n], 0, LimiteEstagnacao(pLimite) - 1) : std::nullopt;
+    return lido ? *lido : 0;
+  };
+  nOcurOfRank1 = UsarNTryingsRank1 ? contador(1, MaxNTryingsRank1) : 0;
+  nOcurOfEqualF = UsarNTryingsEqualF ? contador(2, MaxNTryingsEqualF) : 0;
+  if (pDados.Length() > 3) {
+    const double progresso = TextoToFloatSalvo(pDados[3]);
+    if (progresso >= 0 && progresso <= 1) PorcentagemProcesso = progresso;
+  }
+}
+
 bool TOptBaseGenetico::CriterioRank1() {
   if (!UsarNTryingsRank1) return false;
-  bool todosRank1 = std::all_of(Populacao.begin(), Populacao.end(), [](const TIndividuo& i) { return i.Rank == 1; });
-  nOcurOfRank1 = todosRank1 ? nOcurOfRank1 + 1 : 0;
+  nOcurOfRank1 = ContagensDaGeracao().Rank1;
   return nOcurOfRank1 == LimiteEstagnacao(MaxNTryingsRank1);
 }
 
 bool TOptBaseGenetico::CriterioOtimoConstante() {
   if (!UsarNTryingsEqualF) return false;
-  nOcurOfEqualF = FrenteMantida() && MelhorMantido() ? nOcurOfEqualF + 1 : 0;
+  nOcurOfEqualF = ContagensDaGeracao().OtimoConstante;
   return nOcurOfEqualF == LimiteEstagnacao(MaxNTryingsEqualF);
 }
 

@@ -139,6 +139,17 @@ class TOptBaseGenetico : public TOptBase {
   void EnviarStatus(const TVetorSolucaoItem& pProjetos);
   bool CriterioRank1();
   bool CriterioOtimoConstante();
+  // The two stagnation counters as the stop test of the generation just bred leaves them when no
+  // earlier rule ends the run (a counter whose rule is off stays as it is). Worked out once a
+  // generation: the status, sent before the stop test, saves them so, since a resume goes on
+  // with the generation after the saved one, past that test.
+  struct TContagensEstagnacao {
+    std::int32_t Rank1 = 0, OtimoConstante = 0;
+  };
+  const TContagensEstagnacao& ContagensDaGeracao();
+  // The counters and the progress from a saved state's lines 1 to 3, each when it is there and
+  // one its run could have reached.
+  void RestaurarEstagnacao(const TVetorStr& pDados);
   bool FrenteMantida();
   bool MelhorMantido();
   // The dominance counts of the designs, from the host's confirmation of the guess
@@ -151,6 +162,11 @@ class TOptBaseGenetico : public TOptBase {
 
   std::int32_t nOcurOfRank1 = 0;
   std::int32_t nOcurOfEqualF = 0;
+  TContagensEstagnacao contagensGeracao_;
+  bool contagensFeitas_ = false;  // contagensGeracao_ holds the current generation's
+  // The population before the first resumed generation is the restored one, whose individuals
+  // carry no ranks: the constant-optimum test ranks its copy before comparing fronts.
+  bool anteriorSemRanks_ = false;
   bool encerrar_ = false;  // set by EncerrarExecucao, cleared when a discipline is added
   bool populacaoPropria_ = false;  // see PopulacaoDaUltimaGeracao
   TDisciplina::TGrades faixas_;  // the grids of the common and of the relative variables

@@ -72,26 +72,40 @@ std::vector<std::vector<double>> EntradasDoHistorico(TExecucaoEstudo& pExecucao)
   return entradas;
 }
 
+// The stop rule that ended a run, as its log says it.
+std::string LinhaDeParada(const std::vector<std::string>& pLog) {
+  for (auto linha = pLog.rbegin(); linha != pLog.rend(); ++linha)
+    if (linha->starts_with("Critério de parada: ")) return *linha;
+  return "";
+}
+
 }  // namespace
 
 // A genetic optimiser stopped after some designs and resumed from the state kept in memory, as
-// the workbench keeps it (with the run's counts then): handed the random draws that stood when the state was saved, the
-// resumed generations draw what the unbroken run drew, whatever the generator holds when the
-// resume starts, and the run ends with the unbroken run's designs. Before, the resumed
-// generations drew from wherever the generator stood and bred other designs.
+// the workbench keeps it (with the run's counts then): handed the random draws that stood when
+// the state was saved, the resumed generations draw what the unbroken run drew, whatever the
+// generator holds when the resume starts; and the state holds the counts of generations without
+// progress as the saved generation left them, so a run stopped while it counted them ends where
+// the unbroken run ends, by the same rule and with the same designs. Before, the resumed
+// generations drew from wherever the generator stood; and a resume counted those generations from
+// 0: ZDT1 of seed 21 stopped at four fifths of its designs ended with more designs than the
+// unbroken run.
 TEST(HostRun, AResumedGeneticOptimiserBreedsTheDesignsOfTheUnbrokenRun) {
   const std::string exemplos = std::string(ORV_SOURCE_DIR) + "/examples/";
   for (const char* estudo : {"hybrid.study", "paretogen.study", "zdt1.study"}) {
     SCOPED_TRACE(estudo);
     FixarSemente(21);
     TExecucaoEstudo inteira(LerEstudo(exemplos + estudo));
+    std::vector<std::string> logInteira;
+    inteira.OnLog = [&](const std::string& linha) { logInteira.push_back(linha); };
     inteira.Executar(false, TOptStatus());
     const std::vector<std::vector<double>> esperadas = EntradasDoHistorico(inteira);
-    // Stopped at a fifth, two and three fifths of the unbroken run's designs. Not later: the
-    // engine's counts of stagnant generations, which decide the end of a run near it, are no
-    // part of the state it saves, and a resume counts them from 0.
-    for (int quintos : {1, 2, 3}) {
-      const int parada = static_cast<int>(esperadas.size()) * quintos / 5;
+    const std::string parou = LinhaDeParada(logInteira);
+    ASSERT_NE(parou, "");
+    // Stopped from a fifth of the unbroken run's designs to nine tenths, late enough for the run
+    // to be counting generations without progress towards the rule that ends it.
+    for (int decimos : {2, 4, 6, 8, 9}) {
+      const int parada = static_cast<int>(esperadas.size()) * decimos / 10;
       SCOPED_TRACE(parada);
       FixarSemente(21);
       TOptStatus status;
@@ -114,11 +128,16 @@ TEST(HostRun, AResumedGeneticOptimiserBreedsTheDesignsOfTheUnbrokenRun) {
       // The generator stands elsewhere when the resume starts (in the workbench, at a new seed).
       FixarSemente(12345);
       TExecucaoEstudo retomada(LerEstudo(exemplos + estudo));
+      std::vector<std::string> log;
+      retomada.OnLog = [&](const std::string& linha) { log.push_back(linha); };
       for (const TSolucaoItem& s : avaliados) retomada.Avaliador().Lembrar(s);
       // The optimisers stop on a count of evaluations, which goes on from the state's as well.
       retomada.Avaliador().RetomarContagem(avaliacoesStatus, projetosStatus);
       retomada.Executar(true, status, sorteios);
-      EXPECT_EQ(EntradasDoHistorico(retomada), esperadas);
+      const std::vector<std::vector<double>> obtidas = EntradasDoHistorico(retomada);
+      EXPECT_EQ(obtidas.size(), esperadas.size());
+      EXPECT_TRUE(obtidas == esperadas);
+      EXPECT_EQ(LinhaDeParada(log), parou);
     }
   }
 }

@@ -594,6 +594,46 @@ TEST(RunResults, AResumedGeneticOptimiserGoesOnWithTheDrawsOfTheUnbrokenRun) {
   }
 }
 
+// A genetic optimiser's status written before it kept the counts of generations without progress
+// and the progress beside the generation holds the generation alone: it still resumes, counting
+// those from 0. Stopped before the run counted any, it ends with the unbroken run's files (the
+// last status written in the current form).
+TEST(RunResults, AGeneticStatusWithTheGenerationAloneStillResumes) {
+  testsupport::ScratchFolder dir;
+  const std::string estudo = kExemplos + "hybrid.study", inteira = dir.Path() + "inteira/", pasta = dir.Path() + "parada/";
+  std::string texto;
+  ASSERT_EQ(Executar({"run", estudo, "--out", inteira, "--seed", "9", "--quiet"}, texto), 0) << texto;
+  // A disk that fills up early in the run, before it counts any generation without progress.
+  std::uintmax_t bytes = 0;
+  for (const char* arquivo : {"evaluations.txt", "history.csv", "optimum.csv", "status.txt", "log.txt"})
+    bytes += fs::file_size(inteira + arquivo);
+  ::setenv("ORVALIS_TEST_DISK_BYTES", std::to_string(bytes * 6 / 10).c_str(), 1);
+  const int status = Executar({"run", estudo, "--out", pasta, "--seed", "9", "--quiet"}, texto);
+  ::unsetenv("ORVALIS_TEST_DISK_BYTES");
+  ASSERT_EQ(status, 1) << texto;
+  // "<DadosGerais> =", the generation, the two counts, the progress: the counts cut out, the
+  // checksum worked out again.
+  std::string estado = Ler(pasta + "status.txt");
+  const std::size_t fimCabecalho = estado.find('\n') + 1;
+  std::string corpo = estado.substr(fimCabecalho);
+  std::istringstream dados(corpo);
+  std::string abertura, geracao, rank1, constante, progresso;
+  std::getline(dados, abertura);
+  std::getline(dados, geracao);
+  std::getline(dados, rank1);
+  std::getline(dados, constante);
+  std::getline(dados, progresso);
+  ASSERT_EQ(abertura, "<DadosGerais> =");
+  ASSERT_EQ(rank1 + " " + constante, "0 0") << "the run had begun counting generations without progress";
+  corpo.erase(abertura.size() + geracao.size() + 2, rank1.size() + constante.size() + progresso.size() + 3);
+  ASSERT_TRUE(corpo.starts_with("<DadosGerais> =\n" + geracao + "\n</DadosGerais>\n"));
+  ASSERT_TRUE(platform::WriteFileAtomic(pasta + "status.txt",
+                                        estado.substr(0, fimCabecalho - 11) + hostcore::TextoSoma(corpo) + "\n" + corpo));
+  ASSERT_EQ(Executar({"run", estudo, "--out", pasta, "--quiet", "--resume"}, texto), 0) << texto;
+  for (const char* arquivo : {"evaluations.txt", "history.csv", "optimum.csv", "status.txt"})
+    EXPECT_EQ(Ler(pasta + arquivo), Ler(inteira + arquivo)) << arquivo;
+}
+
 // The hybrid optimiser limited to 300 evaluations, stopped by a full disk after it saved a state
 // and resumed: the run's evaluations are counted from those the state was saved after, so the
 // limit holds for the whole run and the summary counts the whole run. Before, the count began

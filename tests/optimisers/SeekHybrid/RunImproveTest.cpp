@@ -92,8 +92,9 @@ TEST(SeekHybridThroughRunImprove, AStopFromOutsideEndsWithoutAStopLineAndTheRunR
   EXPECT_FALSE(TemLinhaDeParada(host.log));
   EXPECT_EQ(host.log.back(), "Geração 3 iniciada pelo seekHybrid");
   EXPECT_EQ(host.iteracoes.size(), 2u);
-  ASSERT_EQ(host.ultimoStatus.DadosGerais.Length(), 1);
+  ASSERT_EQ(host.ultimoStatus.DadosGerais.Length(), 4);
   EXPECT_EQ(host.ultimoStatus.DadosGerais[0], "2");
+  EXPECT_EQ(host.ultimoStatus.DadosGerais[3], "0.06666666666666667");  // 2 of 30 generations
   TVetorSolucaoItem guardados;
   CopiarVetorSolucaoItem(guardados, host.ultimoStatus.PontosGerais);
 

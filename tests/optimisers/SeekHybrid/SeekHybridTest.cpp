@@ -71,8 +71,12 @@ TEST(SeekHybrid, OneGenerationIsBredReportedAndEnded) {
   ASSERT_EQ(registro.PontosLabel.Length(), 20);
   EXPECT_EQ(registro.PontosLabel[19], "Ponto 20");
   const TOptStatus& status = host.ultimoStatus;
-  ASSERT_EQ(status.DadosGerais.Length(), 1);
+  // The generation, the two counts of generations without progress and the progress.
+  ASSERT_EQ(status.DadosGerais.Length(), 4);
   EXPECT_EQ(status.DadosGerais[0], "1");
+  EXPECT_EQ(status.DadosGerais[1], "0");
+  EXPECT_EQ(status.DadosGerais[2], "0");
+  EXPECT_EQ(status.DadosGerais[3], "1");
   ASSERT_EQ(status.PontosGerais.Length(), 20);
   EXPECT_EQ(registro.PontosID[0], IntToTexto(status.PontosGerais[0].ID));
   EXPECT_TRUE(status.tbDOE.Empty() && status.tbHistorico.Empty() && status.tbOtimo.Empty() &&

@@ -77,8 +77,9 @@ TEST(SeekParetoGen, AResumedRunRanksItsRestoredPopulation) {
   host.semente = 5;
   host.pararQuando = [](const TAvaliador& h) { return h.lotes.size() >= 1 + 20 + 5; };
   TRunImprove().Executar(host, d, false);
-  ASSERT_EQ(host.ultimoStatus.DadosGerais.Length(), 1);
+  ASSERT_EQ(host.ultimoStatus.DadosGerais.Length(), 4);
   EXPECT_EQ(host.ultimoStatus.DadosGerais[0], "1");
+  EXPECT_EQ(host.ultimoStatus.DadosGerais[3], "0.2");  // 1 of 5 generations
   TVetorSolucaoItem guardados;
   CopiarVetorSolucaoItem(guardados, host.ultimoStatus.PontosGerais);
 

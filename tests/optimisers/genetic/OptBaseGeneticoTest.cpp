@@ -180,6 +180,87 @@ TEST(GeneticDriver, AStoredStateItCannotGoOnFromStartsAgain) {
   }
 }
 
+// A run stopped after generation k and resumed from its last status, by a new engine object:
+// the status holds the stagnation counters as the stop test of generation k left them, and the
+// progress, so the resumed run breeds the generations the unbroken run bred after k, ends after
+// the same generation by the same rule and reports the same progress. The constant-optimum test
+// compares the first resumed generation's front with the restored population's, which is ranked
+// for it. Before, a resume counted the stagnant generations from 0 and its progress from the
+// generation alone: the rank-1 run stopped after generation 3 ended after generation 6.
+TEST(GeneticDriver, AResumedRunEndsAfterTheGenerationOfTheUnbrokenRun) {
+  struct Caso {
+    const char* nome;
+    int geracoes, maxRank1, maxIgual;
+    bool usarRank1, usarIgual;
+    std::function<TPopulacao(int)> roteiro;  // the population bred in generation g
+    std::vector<int> paradas;                // the generations after which the run is stopped
+  };
+  auto todosRank1DesdeA2 = [](int g) {
+    return g >= 2 ? roteiro::Populacao({Individuo(1, {1}), Individuo(2 + g, {1})}) : Tres();
+  };
+  // All rank 1 up to generation 25, then not: the counter falls back, the progress stays at 25/40.
+  auto rank1Ate25 = [](int g) { return g <= 25 ? roteiro::Populacao({Individuo(1, {1}), Individuo(2, {1})}) : Tres(); };
+  const Caso casos[] = {
+      {"rank 1", 30, 3, 20, true, false, todosRank1DesdeA2, {1, 2, 3}},
+      {"constant", 30, 20, 3, false, true, [](int) { return Tres(); }, {1, 2}},
+      {"progress", 100, 40, 20, true, false, rank1Ate25, {20, 27, 35}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto preparar = [&c](TMotorRoteiro& m) {
+      Preparar(m, c.geracoes);
+      m.UsarNTryingsRank1 = c.usarRank1;
+      m.MaxNTryingsRank1 = c.maxRank1;
+      m.UsarNTryingsEqualF = c.usarIgual;
+      m.MaxNTryingsEqualF = c.maxIgual;
+    };
+    TMotorRoteiro inteira;
+    preparar(inteira);
+    inteira.Geracao = [&](int g, const TPopulacao&) { return c.roteiro(g); };
+    inteira.Otimizar(false);
+    const std::size_t geracoes = inteira.registros.size();
+    for (int k : c.paradas) {
+      SCOPED_TRACE(k);
+      TMotorRoteiro parada;
+      preparar(parada);
+      parada.Geracao = [&](int g, const TPopulacao&) {
+        parada.parar = g == k + 1;
+        return c.roteiro(g);
+      };
+      parada.Otimizar(false);
+      ASSERT_EQ(parada.registros.size(), static_cast<std::size_t>(k));
+      TMotorRoteiro retomada;
+      preparar(retomada);
+      retomada.status = parada.status;
+      retomada.Geracao = [&](int g, const TPopulacao&) { return c.roteiro(g); };
+      retomada.Otimizar(true);
+      EXPECT_EQ(retomada.registros.size(), geracoes - static_cast<std::size_t>(k));
+      EXPECT_EQ(retomada.Log().back(), inteira.Log().back());
+      EXPECT_EQ(retomada.progresso,
+                std::vector<double>(inteira.progresso.begin() + k, inteira.progresso.end()));
+    }
+  }
+}
+
+// A status saved before the counters were kept holds the generation only: it resumes from that
+// generation and counts the stagnant generations from 0, as every resume did then.
+TEST(GeneticDriver, AStatusWithTheGenerationOnlyResumesCountingStagnationFromZero) {
+  TMotorRoteiro m;
+  Preparar(m, 30);
+  m.UsarNTryingsRank1 = true;
+  m.MaxNTryingsRank1 = 3;
+  m.status.DadosGerais = TVetorStr{"5"};
+  m.status.PontosGerais = ProjetosDaPopulacao(Tres());
+  m.Geracao = [](int g, const TPopulacao&) { return roteiro::Populacao({Individuo(1, {1}), Individuo(2 + g, {1})}); };
+  m.Otimizar(true);
+  EXPECT_EQ(m.eventos[1], "log:Geração 6 iniciada pelo seekTeste");
+  EXPECT_EQ(m.registros.size(), 3u);  // generations 6 to 8, all of rank 1
+  EXPECT_EQ(m.Log().back(), std::string(kCriterioParada) + "Toda a população manteve rank 1 ao longo do processo");
+  ASSERT_EQ(m.status.DadosGerais.Length(), 4);
+  EXPECT_EQ(m.status.DadosGerais[0], "8");
+  EXPECT_EQ(m.status.DadosGerais[1], "3");
+}
+
 // The progress is the largest of the budget, generation and stagnation fractions, capped at 1,
 // and never goes down: a stagnation counter that falls back leaves it where it was.
 TEST(GeneticDriver, ProgressTakesTheLargestFractionAndNeverGoesDown) {
