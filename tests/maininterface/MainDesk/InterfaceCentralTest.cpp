@@ -10,6 +10,8 @@
 
 #include "framework/clPropriedades.h"
 #include "framework/controls/ContagemPinturas.h"
+#include "framework/RttiRegistro.h"
+#include "framework/tpGrafico.h"
 #include "maininterface/MainDesk/clBlocosProjeto.h"
 #include "table/types/tpGridSheet.h"
 #include "tests/maininterface/support/CentralTeste.h"
@@ -57,6 +59,18 @@ class InterfaceCentralTeste : public CentralTeste {
     return d;
   }
   static TSetupItem Registrador() { return ItemGrafico("Testes", "GraficoRegistro.dll"); }
+  // A PlotPlane node as the user sets it in a study: f against x, fed by the optimiser's new
+  // analyses.
+  static TSetupItem GraficoDoEstudo() {
+    TSetupItem item = ItemGrafico("Grafico", "PlotPlane.dll");
+    const TVetorEixo eixos{GerarEixo("Eixo0", "x", "VariavelComum 1", 0, 11, false, false, false),
+                           GerarEixo("Eixo1", "f", "Objetivo 1", 0, 121, false, false, false)};
+    TSerie serie = GerarSerie("Serie0", "f");
+    serie.nSerie = "AnaliseNova";
+    item.SetPropriedadeValor("Eixos", TMegaValue(rtti::TypeInfo<TEixo>()->NomeQualificado).ExportarArray(eixos));
+    item.SetPropriedadeValor("Series", TMegaValue(rtti::TypeInfo<TSerie>()->NomeQualificado).ExportarArray(TVetorSerie{serie}));
+    return item;
+  }
 };
 
 const Linhas kPastas = {"Basico", "Processo", "Solver", "DOE", "Otimizador", "Surface", "Grafico"};
@@ -278,7 +292,9 @@ TEST_F(InterfaceCentralTeste, PreparingADisciplineAddsItsTabAndItsChartsInOrder)
   R().SelecionarItem("Disciplina2", "Graficos");
 
   // A run of a discipline with two such charts, for the gallery.
-  TDisciplina comDados = DisciplinaComGraficos({ItemGrafico("Grafico", "PlotPlane.dll"), ItemGrafico("Grafico", "PlotPlane.dll")});
+  TDisciplina comDados = DisciplinaComGraficos({GraficoDoEstudo(), GraficoDoEstudo()});
+  comDados.AtributoObjetivo.AdicionarItem(ItemDescrito("Objetivo", "f"));  // names the objective's column
+  ResponderParametros(comDados);
   C().ProcessoIniciado(false, Problema(comDados));
   C().AdicionarItemHistorico("Disciplina0", Solucoes(1, 12));
   C().PlotarGrafico("Disciplina0", "AnaliseNova", Solucoes(1, 12));

@@ -1,5 +1,6 @@
 #include "tests/maininterface/support/CentralTeste.h"
 
+#include "host/hostcore/ColunasParametros.h"
 #include "maininterface/basedll/inBaseDLL.h"
 
 namespace maindeskteste {
@@ -57,6 +58,13 @@ void CentralTeste::SetUp() {
 }
 
 void CentralTeste::AbaEntrada() { central->Fluxograma().AdicionarAba(MainDesk::kAbaEntrada, MainDesk::kAbaEntrada); }
+
+void CentralTeste::ResponderParametros(const TDisciplina& pDisciplina) {
+  central->fOnGetIndexParametro = [pDisciplina](const std::string& p) { return hostcore::ColunaParametro(pDisciplina, p); };
+  central->fOnGetDescricaoParametro = [pDisciplina](const std::string& p) {
+    return hostcore::DescricaoParametro(pDisciplina, p);
+  };
+}
 
 void CentralTeste::TearDown() {
   central.reset();

@@ -38,6 +38,9 @@ class CentralTeste : public FormularioTeste {
   // The flowchart's tab "Entrada" without registering the palette (ConstruirFluxograma makes it
   // along with the tools).
   void AbaEntrada();
+  // Answers the charts' questions for a quantity's column and caption as the host does, from the
+  // model that made the designs' rows.
+  void ResponderParametros(const TDisciplina& pDisciplina);
 
   std::unique_ptr<MainDesk::TInterfaceCentral> central;
 };
