@@ -71,10 +71,15 @@ bool TArquivoOtimo::ConsiderarNaFrente(const TSolucaoItem& candidato) {
 }
 
 bool TArquivoOtimo::ConsiderarTodos(const TSolucaoItem& candidato, bool pNaFrente) {
-  // A design equal in every objective to a member adds nothing; a dominated one neither.
+  // A dominated design adds nothing, and neither does one equal in every objective to a member,
+  // unless that member is infeasible and the design beats it: a feasible design, or a less
+  // infeasible one, replaces an infeasible member of the same objective values.
   for (const auto& [ordem, membro] : membros_) {
     ++comparacoes_;
-    if (DominaSolucao(disciplina_, membro.solucao, candidato) || IsVetorIgual(membro.solucao.Modelo().G, candidato.Modelo().G)) return false;
+    const TSolucaoItem& m = membro.solucao;
+    if (DominaSolucao(disciplina_, m, candidato)) return false;
+    if (IsVetorIgual(m.Modelo().G, candidato.Modelo().G) && (m.Modelo().Viavel || !DominaSolucao(disciplina_, candidato, m)))
+      return false;
   }
   // A feasible design dominates every infeasible one, so the archive holds infeasible designs
   // only while none is feasible: then it holds the least infeasible.

@@ -44,7 +44,9 @@ class TArquivoDeReferencia {
   explicit TArquivoDeReferencia(const TDisciplina& d) : d_(d) {}
   bool Considerar(const TSolucaoItem& c) {
     for (const TSolucaoItem& m : membros_)
-      if (DominaSolucao(d_, m, c) || IsVetorIgual(m.Modelo().G, c.Modelo().G)) return false;
+      if (DominaSolucao(d_, m, c) ||
+          (IsVetorIgual(m.Modelo().G, c.Modelo().G) && (m.Modelo().Viavel || !DominaSolucao(d_, c, m))))
+        return false;
     std::erase_if(membros_, [&](const TSolucaoItem& m) { return DominaSolucao(d_, c, m); });
     membros_.push_back(c);
     return true;
@@ -122,6 +124,36 @@ TEST(HostOptimumArchive, KeepsTheNonDominatedDesignsOfEveryKindOfStream) {
       EXPECT_EQ(arquivo.Considerar(p), referencia.Considerar(p)) << "design " << p.ID;
       ASSERT_EQ(Ids(arquivo), referencia.Ids()) << "after design " << p.ID;
     }
+  }
+}
+
+// A design with the objective values of a member it beats takes that member's place: a feasible
+// design replaces infeasible members of its objective values, a less infeasible design a more
+// infeasible one; a design no better than a member of its objective values adds nothing.
+TEST(HostOptimumArchive, ADesignBeatingAMemberOfTheSameObjectiveValuesReplacesIt) {
+  struct TCaso {
+    const char* nome;
+    std::vector<const char*> sinais;
+    std::vector<TSolucaoItem> projetos;
+    std::vector<int> otimo;
+  };
+  const std::vector<TCaso> casos = {
+      {"feasible after infeasible, one objective", {"Minimizar"}, {Projeto(1, {0}, false, 1), Projeto(2, {0})}, {2}},
+      {"feasible after infeasible, two objectives",
+       {"Minimizar", "Minimizar"},
+       {Projeto(1, {0, 1}, false, 1), Projeto(2, {1, 0}, false, 1), Projeto(3, {0, 1}), Projeto(4, {1, 0})},
+       {3, 4}},
+      {"less infeasible", {"Maximizar"}, {Projeto(1, {5}, false, 2), Projeto(2, {5}, false, 0.5)}, {2}},
+      {"more infeasible", {"Maximizar"}, {Projeto(1, {5}, false, 0.5), Projeto(2, {5}, false, 2)}, {1}},
+      {"as infeasible", {"Minimizar"}, {Projeto(1, {5}, false, 1), Projeto(2, {5}, false, 1)}, {1}},
+      {"feasible twice", {"Minimizar"}, {Projeto(1, {5}), Projeto(2, {5})}, {1}},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const TDisciplina d = Objetivos(caso.sinais);
+    TArquivoOtimo arquivo(d);
+    for (const TSolucaoItem& p : caso.projetos) arquivo.Considerar(p);
+    EXPECT_EQ(Ids(arquivo), caso.otimo);
   }
 }
 
