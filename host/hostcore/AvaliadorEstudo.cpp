@@ -38,6 +38,17 @@ std::uint32_t Espalhar(const std::vector<double>& chave) {
   return static_cast<std::uint32_t>(hash >> 32);
 }
 
+// A value of a design's identity on its variable's grid. A value within a step of the range is
+// the grid point held to the range: the last point of a grid has two forms, the minimum plus its
+// steps (which can pass the maximum by a rounding error, as in -1.2 + 5 x 0.3) and the maximum
+// itself (where the grid adjustment puts a value past it), and both are the one design. A value
+// farther out stays as it is.
+inline double ValorDaChave(double pValor, const TDisciplina::TGradeVariavel& g) {
+  const double valor = ValorNaGrade(pValor, g.Minimo, g.Maximo, g.Resolucao);
+  if (g.Minimo - pValor > g.Resolucao || pValor - g.Maximo > g.Resolucao) return valor;
+  return std::clamp(valor, g.Minimo, std::max(g.Minimo, g.Maximo));
+}
+
 // Hands the values of one part of a design's identity to pDestino in order: the count of its
 // values, then the values, the first of them put on the variables' grids pGrades (none for the
 // parameters). Designs are matched on the grid the optimisers put them on, so that a design read
@@ -51,8 +62,7 @@ template <class TDestino>
   const int comGrade = pGrades ? std::min(pN, static_cast<int>(pGrades->size())) : 0;
   for (int i = 0; i < comGrade; ++i) {
     const TDisciplina::TGradeVariavel& g = (*pGrades)[static_cast<std::size_t>(i)];
-    const double valor = g.Resolucao > 0 ? ValorNaGrade(pValores[i], g.Minimo, g.Maximo, g.Resolucao)
-                                         : TextoToFloat(FloatToTexto(pValores[i]));
+    const double valor = g.Resolucao > 0 ? ValorDaChave(pValores[i], g) : TextoToFloat(FloatToTexto(pValores[i]));
     pDestino(valor == 0 ? 0.0 : valor);  // -0 and 0 are one value
   }
   for (int i = comGrade; i < pN; ++i) pDestino(pValores[i] == 0 ? 0.0 : pValores[i]);

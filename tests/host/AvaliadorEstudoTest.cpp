@@ -265,6 +265,34 @@ TEST(HostEvaluation, ARecoveredDesignIsFoundByEveryFormOfItsInputs) {
   }
 }
 
+// The last point of a grid has two forms: the minimum plus its steps (a random design's value,
+// which can pass the maximum by a rounding error) and the maximum itself (where the grid
+// adjustment puts a value past it). Both are the one design, whichever was evaluated first.
+TEST(HostEvaluation, TheLastPointOfAGridIsOneDesignInEitherForm) {
+  const struct {
+    const char *minimo, *maximo, *resolucao;
+  } grades[] = {{"-1.2", "0.3", "0.3"}, {"0.1", "1", "0.3"}, {"-0.9", "0.6", "0.3"}, {"0", "0.7", "0.1"}, {"-7", "2.1", "0.7"}};
+  for (const auto& g : grades) {
+    TSetupGlobal modelo = estudo_box::Modelo();
+    modelo.SetPropriedadeValor("VariavelComum", 1, "Minimo", TVetorStr{g.minimo});
+    modelo.SetPropriedadeValor("VariavelComum", 1, "Maximo", TVetorStr{g.maximo});
+    modelo.SetPropriedadeValor("VariavelComum", 1, "Resolucao", TVetorStr{g.resolucao});
+    TDisciplina d;
+    d.AdicionarDisciplina(modelo);
+    const double minimo = TextoToFloat(g.minimo), maximo = TextoToFloat(g.maximo), passo = TextoToFloat(g.resolucao);
+    const double ultimo = minimo + std::nearbyint((maximo - minimo) / passo) * passo;
+    for (const auto& [registrado, pedido] : {std::pair{ultimo, maximo}, std::pair{maximo, ultimo}}) {
+      SCOPED_TRACE(::testing::Message() << g.minimo << " to " << g.maximo << " by " << g.resolucao << ": " << registrado
+                                        << " asked as " << pedido);
+      TAvaliadorEstudo avaliador(d);
+      avaliador.Recuperar(Projeto(registrado, 1.0));
+      ASSERT_EQ(avaliador.IndexarRecuperados(), 0);
+      const double entradas[] = {pedido, 1.0};
+      EXPECT_TRUE(avaliador.AvaliadoAntes(entradas, 2, 0));
+    }
+  }
+}
+
 // A resume from an optimiser's saved state counts the run's evaluations as the unbroken run
 // counts them. The unbroken run asks for its batches of designs (numbered by first evaluation)
 // and saves its state after the first pEstado of them; the resumed run recovers the designs
