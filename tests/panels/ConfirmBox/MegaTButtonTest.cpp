@@ -29,6 +29,7 @@ class MegaTButton : public FormularioTeste {
     outro = std::make_unique<TMegaTButton>(nullptr);
     outro->SetParent(form.get());
     outro->SetBounds(200, 20, 75, 25);
+    outro->SetCaption("Cancelar");  // the message window's pair, as a user sees it
     Application->ProcessMessages();
   }
   void TearDown() override {
