@@ -26,6 +26,11 @@ bool TEtapaSolver::Avaliar(const TSolucaoItem& pSolucao, TVetor& pResultados) {
   erroAnunciado_ = false;
   ultimoLog_.clear();
   motivo_.clear();
+  // An optimiser may send a design already marked as failed (the simplex optimiser, when its
+  // linear programme has no solution): the solver's copy carries the mark, which is then not the
+  // solver's failure.
+  const bool marcado =
+      pSolucao.Atual >= 0 && pSolucao.Atual < pSolucao.Models.Length() && pSolucao.Models[pSolucao.Atual].OcorreuErro;
   // The solver's last log line of the evaluation is the best account of a failure it reports.
   auto falhou = [this](const std::string& padrao) {
     motivo_ = ultimoLog_.empty() ? padrao : ultimoLog_;
@@ -55,6 +60,10 @@ bool TEtapaSolver::Avaliar(const TSolucaoItem& pSolucao, TVetor& pResultados) {
   if (erroAnunciado_ || solver_->AnaliseSolucao.Length() == 0) return falhou("the solver reported an error");
   TAnaliseSolucao& registro = solver_->AnaliseSolucao[0];
   const TSolucaoSolver* modelo = ModeloAtual(registro.Solucao);
+  if (!registro.OcorreuErro && marcado && modelo && modelo->OcorreuErro) {
+    motivo_ = "the optimiser sent the design marked as failed";
+    return false;
+  }
   if (registro.OcorreuErro || (modelo && modelo->OcorreuErro)) return falhou("the solver reported an error");
   if (registro.Resultado.Length() < solver_->ValorSimbolicoOut.Length())
     return falhou("the solver answered " + std::to_string(registro.Resultado.Length()) + " values for " +

@@ -54,6 +54,26 @@ TEST(EtapaSolver, RunsTheConfiguredSolverOneDesignAtATime) {
   EXPECT_EQ(resultados[0], 0.25);
 }
 
+// A design that comes already marked as failed (the simplex optimiser's answer when its linear
+// programme has no solution) fails the step, and the reason says where the mark came from: the
+// solver reported nothing. A failure of the solver's own on such a design is still the solver's.
+TEST(EtapaSolver, ADesignMarkedAsFailedBeforeItsEvaluationIsNotTheSolversFailure) {
+  const struct {
+    const char* caso;
+    TVetor x;
+    const char* motivo;
+  } casos[] = {{"a design the solver evaluates", {6, 3}, "the optimiser sent the design marked as failed"},
+               {"a design the solver fails", {6, 0}, "Divisão por zero ignorada"}};
+  TEtapaSolver etapa(Formula("a/b", {"X1 > a", "X2 > b"}, {"Y1 > q"}));
+  for (const auto& c : casos) {
+    TSolucaoItem projeto = Projeto(c.x);
+    projeto.Modelo().OcorreuErro = true;
+    TVetor resultados;
+    EXPECT_FALSE(etapa.Avaliar(projeto, resultados)) << c.caso;
+    EXPECT_EQ(etapa.MotivoFalha(), c.motivo) << c.caso;
+  }
+}
+
 TEST(EtapaSolver, TheSolversCopyOfADesignGoesOnceItsAnswerIsRead) {
   // A study of thousands of variables and hundreds of solvers would otherwise keep a copy of
   // every design's values in each solver until the next design.
