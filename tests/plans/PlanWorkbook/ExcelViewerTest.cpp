@@ -352,6 +352,17 @@ TEST_F(ExcelViewer, WorkbooksThatCannotBeShown) {
   EXPECT_FALSE(v.Planilha->Erro().empty());
   platform::Application->ProcessMessages();
   testsupport::SaveScreen(*visor->Janela(), "PlanWorkbook", "viewer-no-workbook");
+
+  // A text of a few kilobytes whose last line reaches the sheet's last column: a data range of
+  // more cells than opening reads is refused at once, with its size, instead of being read.
+  const int linhas = static_cast<int>(TDadosPlanilha::kMaxCelulas / 1024) + 1;
+  const std::string larga = pasta.Write("larga.csv", "1\n" + std::string(linhas - 2, '\n') + std::string(1023, ',') + "1\n");
+  v.ImportarXls(boa, false);
+  v.ImportarXls(larga, false);
+  EXPECT_FALSE(v.ArquivoAberto());
+  EXPECT_EQ(v.NumRowsExcel(), 0);
+  EXPECT_EQ(v.Grade().getTotalItens(), 0);
+  EXPECT_NE(v.Planilha->Erro().find(std::to_string(linhas) + " linhas e 1024 colunas"), std::string::npos) << v.Planilha->Erro();
 }
 
 }  // namespace
