@@ -426,6 +426,11 @@ void TAvaliadorEstudo::Avaliar(TSolucaoItem& s, const std::vector<double>& chave
     s.ID = conhecida + 1;
     return;
   }
+  // The new design carries the number it will have in the record while its steps run, as in the
+  // analysis slots: a solver that names its files by the design's number (the finite-element
+  // solver's iteration folder, a workbook's saved copy) gives each design its own, whatever the
+  // number of slots.
+  s.ID = historico_.Tamanho() + 1;
   std::string motivo;
   const bool avaliado = cadeia_.Avaliar(s, motivo);
   Registrar(s, avaliado, motivo, vaga, hash);

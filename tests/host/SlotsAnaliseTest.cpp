@@ -13,6 +13,7 @@
 
 #include "framework/Random.h"
 #include "framework/clFileVetorStr.h"
+#include "framework/clRegional.h"
 #include "host/hostcore/ExecucaoEstudo.h"
 #include "host/hostcore/RegistroExecucao.h"
 #include "host/hostcore/VerificacaoEstudo.h"
@@ -212,6 +213,39 @@ TEST(AnalysisSlots, AReplacedSlotKeepsToTheRunsProcessFolder) {
   ASSERT_EQ(processos, std::vector<std::string>{"Optimization-01"});
   for (const auto& e : std::filesystem::directory_iterator(dir.Path() + "falha/Optimization-01/")) iteracoes.push_back(e.path().filename().string());
   EXPECT_EQ(iteracoes.size(), projetos.size());
+}
+
+// The finite-element solver keeps each design's input macro in an iteration folder named by the
+// design's number: in one slot (the host's own process) as in two, every design of the plan has
+// its own folder, named by its number in the record, holding its own inputs (in one slot every
+// design once went to folder 00000, each emptying it for the next).
+TEST(AnalysisSlots, EachDesignKeepsItsOwnIterationFolderWithAnyNumberOfSlots) {
+  for (int slots : {1, 2}) {
+    SCOPED_TRACE(slots);
+    testsupport::ScratchFolder dir;
+    const TSetupGlobal estudo = Com(Exemplo("lowdisc.study"), {Console(dir, "f", "*SET,f,x+y\n*WRITE,f.txt,f\n", {"X1>x", "X2>y"}, {"Y1>f.txt"})},
+                                    {{"PlanLowDisc", "NumeroPontos", "6"}});
+    TExecucaoEstudo execucao(estudo, slots);
+    ASSERT_EQ(execucao.NumSlots(), slots);
+    execucao.Executar(false, TOptStatus());
+    const std::vector<TSolucaoItem> projetos = execucao.Avaliador().Historico();
+    ASSERT_EQ(projetos.size(), 6u);
+    std::vector<std::string> pastas, esperadas;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path() + "f/Optimization-01/")) pastas.push_back(e.path().filename().string());
+    std::sort(pastas.begin(), pastas.end());
+    auto nome = [](int numero) {
+      char texto[16];
+      std::snprintf(texto, sizeof texto, "%05d", numero);
+      return std::string(texto);
+    };
+    for (const TSolucaoItem& p : projetos) esperadas.push_back(nome(p.ID));
+    ASSERT_EQ(pastas, esperadas);
+    for (const TSolucaoItem& p : projetos) {
+      const std::string pasta = dir.Path() + "f/Optimization-01/" + nome(p.ID) + "/";
+      const TVetorStr macro = CarregarVetorStr(pasta + "f-" + nome(p.ID) + ".mac", false);
+      EXPECT_NE(std::find(macro.begin(), macro.end(), "*SET,x," + FloatToTexto(p.X[0])), macro.end()) << pasta;
+    }
+  }
 }
 
 namespace {
