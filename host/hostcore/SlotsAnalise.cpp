@@ -1,6 +1,7 @@
 #include "host/hostcore/SlotsAnalise.h"
 
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "optimisers/process/unitProcessadores.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/TempFolder.h"
 
 namespace hostcore {
 
@@ -51,16 +53,26 @@ void TSlotsAnalise::Iniciar(int k) {
   int par[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0)
     throw EDllLoadError(std::string("cannot start an analysis slot: ") + std::strerror(errno));
+  std::string pasta = platform::PrivateTempFolder() + "slot-XXXXXX";
+  if (!::mkdtemp(pasta.data())) {
+    const int codigo = errno;
+    ::close(par[0]);
+    ::close(par[1]);
+    throw EDllLoadError(std::string("cannot start an analysis slot: ") + std::strerror(codigo));
+  }
   platform::ProcessOptions opcoes;
   opcoes.argv = {platform::ProgramFolder() + "orvalis", kArgumentoSlot};
   opcoes.stdinFd = par[1];
+  opcoes.environment = {"TMPDIR=" + pasta};
   std::string erro;
   slot.processo = platform::Process::Start(opcoes, &erro);
   ::close(par[1]);
   if (!slot.processo) {
     ::close(par[0]);
+    platform::RemoveTree(pasta);
     throw EDllLoadError("cannot start an analysis slot: " + erro);
   }
+  slot.pasta = std::move(pasta);
   slot.fd = par[0];
   slot.estado = TEstado::Iniciando;
   slot.iniciarEnviado = false;
@@ -86,6 +98,8 @@ void TSlotsAnalise::Encerrar(int k, bool pMatar) {
     if (pMatar || !slot.processo->Wait(3000)) slot.processo->Terminate();
     slot.processo.reset();
   }
+  if (!slot.pasta.empty()) platform::RemoveTree(slot.pasta);
+  slot.pasta.clear();
   slot.estado = TEstado::Parado;
   slot.projeto = -1;
 }

@@ -11,6 +11,10 @@
 // told the next number after the last slot's, since a solver takes number 0 as the first
 // instance, which opens a new process folder; the replacement joins the run's folder instead. The others go on. A stop asked through OnParar ends every slot at once and
 // raises EParadaAvaliacao: the designs under way are not evaluated.
+//
+// Each slot has a temporary folder of its own (its TMPDIR, inside the host's private one), removed
+// once its process has ended: what its solvers keep there (the office's profile, scratch files)
+// goes with it, also when the slot was killed before its solvers could clean up.
 
 #include <chrono>
 #include <functional>
@@ -78,6 +82,7 @@ class TSlotsAnalise {
     int instancia = 0;  // the number its solvers are told
     long projeto = -1;  // the design under way, -1 none
     TQuadrosSlot quadros;  // the bytes read, up to the next complete frame
+    std::string pasta;  // the slot's temporary folder, removed when the slot ends
   };
   void Iniciar(int k);
   void EnviarInicio(int k);
