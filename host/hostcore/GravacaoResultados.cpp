@@ -26,6 +26,9 @@ const char* const kHistorico = "history.csv";
 const char* const kOtimo = "optimum.csv";
 const char* const kSuperficies = "surface.csv";
 const char* const kLog = "log.txt";
+// How long a design's line may wait in the record's buffer for the lines after it: the record is
+// written in blocks, not a write per design.
+constexpr auto kEsperaRegistro = std::chrono::milliseconds(20);
 // The status file's first line starts with its format, which is the format of the record of the
 // run that wrote it (the same kind of checksum).
 std::string AssinaturaStatus(int versao) { return "orvalis-status " + std::to_string(versao) + " "; }
@@ -424,7 +427,7 @@ void TGravacaoResultados::Projeto(const TSolucaoItem& s) {
   linhasHistorico_ += '\n';
   if (otimo_.Considerar(s)) otimoMudou_ = true;
   const auto agora = std::chrono::steady_clock::now();
-  if (linhasRegistro_.size() >= (1u << 16) || agora - ultimoRegistro_ > std::chrono::milliseconds(20)) Descarregar();
+  if (linhasRegistro_.size() >= (1u << 16) || agora - ultimoRegistro_ > kEsperaRegistro) Descarregar();
   if (linhasHistorico_.size() >= (1u << 16) || agora - ultimoHistorico_ > std::chrono::seconds(1)) GravarHistorico();
   if (otimoMudou_ && agora - ultimoOtimo_ > std::chrono::seconds(1)) GravarOtimo();
 }
@@ -433,6 +436,10 @@ void TGravacaoResultados::Descarregar() {
   if (!linhasRegistro_.empty()) registro_.Escrever(linhasRegistro_);
   linhasRegistro_.clear();
   ultimoRegistro_ = std::chrono::steady_clock::now();
+}
+
+void TGravacaoResultados::DescarregarAtrasados() {
+  if (!linhasRegistro_.empty() && std::chrono::steady_clock::now() - ultimoRegistro_ > kEsperaRegistro) Descarregar();
 }
 
 void TGravacaoResultados::GravarHistorico() {

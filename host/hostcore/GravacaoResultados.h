@@ -70,6 +70,11 @@ class TGravacaoResultados {
   void Projeto(const TSolucaoItem& pSolucao);
   // Writes the record's pending lines (the end of a batch of designs).
   void Descarregar();
+  // Writes the record's pending lines once its last write is as old as a line may wait, as the
+  // next design would: asked while the run waits for designs, since the analysis slots' results
+  // are recorded in bursts and the next design may come back minutes later, so that a killed run
+  // has not lost a design recorded long before. Nothing to do costs a test.
+  void DescarregarAtrasados();
   void Log(const std::string& pLinha);
   // The optimiser's state, saved when the run had made pAvaliacoes evaluations and its random
   // draws stood at pSorteios.

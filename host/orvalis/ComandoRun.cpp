@@ -295,7 +295,12 @@ int ComandoRun(const TArgumentosRun& a) {
     resumo.superficies.push_back(TextoAjuste(ajuste));
     gravar([&] { gravacao->Superficies(superficies); });
   };
-  execucao->OnParar = [&] { return pararPedido != 0 || !falhaGravacao.empty(); };
+  execucao->OnParar = [&] {
+    // Asked between designs and while the run waits for designs: the record's lines that have
+    // waited long enough are written then, not only when the next design comes.
+    if (iniciado) gravar([&] { gravacao->DescarregarAtrasados(); });
+    return pararPedido != 0 || !falhaGravacao.empty();
+  };
 
   struct sigaction interromper {};
   interromper.sa_handler = AoInterromper;

@@ -345,3 +345,42 @@ TEST(AnalysisSlots, OrvalisRunStopsAndResumesWithFourSlots) {
   ASSERT_EQ(Executar({"run", estudo, "--out", cheio, "--seed", "3", "--quiet", "--resume"}, texto), 0) << texto;
   EXPECT_EQ(Projetos(cheio), inteiro);
 }
+
+// `orvalis run` of the corners method in two slots, whose second batch (the four corners) has a
+// first design of 2 s, two quick ones and a last one that hangs: once the first is back the three
+// are recorded together, and the record on disk holds them while the last one still runs, so
+// kill -9 then loses none of them (the two quick ones stayed in the record's buffer until the next
+// design came, and a resume evaluated them again).
+TEST(AnalysisSlots, ADesignRecordedWhileOthersRunIsOnDiskBeforeTheNextOneComesBack) {
+  using Relogio = std::chrono::steady_clock;
+  testsupport::ScratchFolder dir;
+  // u = (x + 5) / 10 and v = (y + 5) / 10: sleeps 60 (uv)^8 + 2 ((1 - u)(1 - v))^8 seconds, so the
+  // centre (0, 0) and the corners (-5, 5), (5, -5) are quick, (-5, -5) takes 2 s and (5, 5) 60 s.
+  const std::string macro =
+      "*SET,u,x+5\n*SET,u,u/10\n*SET,v,y+5\n*SET,v,v/10\n*SET,p,u*v\n*SET,p,p*p\n*SET,p,p*p\n*SET,p,p*p\n*SET,h,p*60\n"
+      "*SET,q,1-u\n*SET,r,1-v\n*SET,w,q*r\n*SET,w,w*w\n*SET,w,w*w\n*SET,w,w*w\n*SET,w,w*2\n*SET,s,h+w\n*SLEEP,s\n"
+      "*SET,a,x*x\n*SET,c,y*y\n*SET,f,a+c\n*WRITE,f.txt,f\n*WRITE,../../execucoes.txt,x\n";
+  const TSetupGlobal estudo = Com(Exemplo("corners.study"), {Console(dir, "f", macro, {"X1>x", "X2>y"}, {"Y1>f.txt"})},
+                                  {{"Otimizacao", "Paralelismo", "2"}});
+  const std::string arquivo = dir.Path() + "corners.study";
+  SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+  const std::string pasta = dir.Path() + "resultados/";
+  platform::Pipe saida;
+  auto processo = Iniciar({"run", arquivo, "--out", pasta, "--seed", "1", "--quiet"}, saida);
+  ASSERT_TRUE(processo);
+  // The centre, the two quick corners and the 2 s one have run.
+  const auto limite = Relogio::now() + std::chrono::seconds(30);
+  while (Contar(Ler(dir.Path() + "f/execucoes.txt"), "\n") < 4 && Relogio::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(Contar(Ler(dir.Path() + "f/execucoes.txt"), "\n"), 4) << saida.ReadAvailable();
+  // Given a moment, the record on disk holds all four while the last corner hangs.
+  const auto espera = Relogio::now() + std::chrono::seconds(5);
+  while (Contar(Ler(pasta + "evaluations.txt"), "\nd ") < 4 && Relogio::now() < espera)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ::kill(processo->Pid(), SIGKILL);
+  ASSERT_TRUE(processo->Wait(5000));
+  std::vector<std::pair<double, double>> entradas;
+  LerRegistro(Ler(pasta + "evaluations.txt"), [&](TSolucaoItem&& s) { entradas.emplace_back(s.X[0], s.X[1]); });
+  std::sort(entradas.begin(), entradas.end());
+  EXPECT_EQ(entradas, (std::vector<std::pair<double, double>>{{-5, -5}, {-5, 5}, {0, 0}, {5, -5}}));
+}
