@@ -178,7 +178,12 @@ class TExcelOle : public TObject {
   void SetNonContiguousRange(const std::string& pPlanilha, TVetorStr pCell, TVetorStr pValor);
 
   // ---- Range objects of sheet 1 or sheet nPlanilha. The forms without a block take from A1 to
-  // the last non-empty row and column; an empty sheet gives an empty variant (no block).
+  // the last non-empty row and column; an empty sheet gives an empty variant (no block), and a
+  // sheet whose data are more than kMaxCelulasDados cells raises Exception with their size. Those
+  // forms serve the snapshots of a whole sheet, which read every value in one call: a text file of
+  // a million empty lines and one that fills every column made data of a billion cells, which the
+  // office took an hour and gigabytes to hand over.
+  static constexpr long long kMaxCelulasDados = 1LL << 22;
   automation::Variant GetRange();
   automation::Variant GetRange(const std::string& pRange);
   automation::Variant GetRange(int nCol_I, int nRow_I, int nCol_F, int nRow_F);

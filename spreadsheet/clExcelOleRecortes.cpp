@@ -1,4 +1,7 @@
 // Range objects and the full, text and lazy snapshots of a block.
+#include <string>
+
+#include "framework/Exceptions.h"
 #include "spreadsheet/ValoresCelula.h"
 #include "spreadsheet/clExcelOle.h"
 
@@ -7,11 +10,25 @@ using planilha::ElementoDoBloco;
 using planilha::InteiroDoValor;
 using planilha::TextoDoValor;
 
+namespace {
+
+// Refuses a sheet's data too large to be read at once (see kMaxCelulasDados).
+void ConferirTamanhoDosDados(int pLinhas, int pColunas) {
+  const long long celulas = static_cast<long long>(pLinhas) * pColunas;
+  if (celulas > TExcelOle::kMaxCelulasDados)
+    throw Exception("Os dados da planilha têm " + std::to_string(pLinhas) + " linhas e " + std::to_string(pColunas) +
+                    " colunas (" + std::to_string(celulas) + " células), mais que as " +
+                    std::to_string(TExcelOle::kMaxCelulasDados) + " células que uma leitura da planilha aceita");
+}
+
+}  // namespace
+
 // ---- Range objects.
 
 Variant TExcelOle::DadosDaPlanilha(int nPlanilha) {
   int linhas = GetNumberRows(nPlanilha), colunas = GetNumberCols(nPlanilha);
   if (linhas == 0 || colunas == 0) return Variant();  // an empty sheet has no data block
+  ConferirTamanhoDosDados(linhas, colunas);
   return Bloco(Folha(nPlanilha), 1, 1, colunas, linhas);
 }
 

@@ -1,8 +1,6 @@
 #include "plans/excelviewer/clDadosPlanilha.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
 #include "framework/Exceptions.h"
 #include "framework/clRegional.h"
@@ -41,11 +39,6 @@ bool TDadosPlanilha::Abrir(const std::string& pArquivo) {
   try {
     numCols_ = excel_->GetNumberCols();
     numRows_ = excel_->GetNumberRows();
-    const long long celulas = static_cast<long long>(numRows_) * numCols_;
-    if (celulas > kMaxCelulas)
-      throw std::runtime_error("A planilha tem " + std::to_string(numRows_) + " linhas e " + std::to_string(numCols_) +
-                               " colunas de dados (" + std::to_string(celulas) + " células), mais que as " +
-                               std::to_string(kMaxCelulas) + " células que o plano lê");
     if (numRows_ > 0 && numCols_ > 0) recorte_ = excel_->GetRangeVariant();
   } catch (const std::exception& e) {
     erro_ = e.what();

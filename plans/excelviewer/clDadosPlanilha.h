@@ -38,12 +38,6 @@ class TDadosPlanilha {
   // Why the last start or opening failed; empty after a success.
   const std::string& Erro() const { return erro_; }
 
-  // The most cells the first sheet's data range may hold. Opening reads every value of that range
-  // at once; a sheet with one value far down and to the right (a few bytes in a file) has a range
-  // of a billion cells, which the office took an hour and gigabytes to hand over while the editor
-  // or the generation waited. A larger sheet is refused as one that cannot be opened.
-  static constexpr long long kMaxCelulas = 1LL << 22;
-
   // A band is about a screen of rows: the first screen and each newly shown one cost a band
   // or two.
   static constexpr int kLinhasPorFaixa = 32;

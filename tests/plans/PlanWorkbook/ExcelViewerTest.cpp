@@ -355,7 +355,7 @@ TEST_F(ExcelViewer, WorkbooksThatCannotBeShown) {
 
   // A text of a few kilobytes whose last line reaches the sheet's last column: a data range of
   // more cells than opening reads is refused at once, with its size, instead of being read.
-  const int linhas = static_cast<int>(TDadosPlanilha::kMaxCelulas / 1024) + 1;
+  const int linhas = static_cast<int>(TExcelOle::kMaxCelulasDados / 1024) + 1;
   const std::string larga = pasta.Write("larga.csv", "1\n" + std::string(linhas - 2, '\n') + std::string(1023, ',') + "1\n");
   v.ImportarXls(boa, false);
   v.ImportarXls(larga, false);

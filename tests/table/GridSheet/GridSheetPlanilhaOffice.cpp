@@ -123,6 +123,15 @@ TEST_F(GridSheetPlanilha, FailuresAreReportedAndLeaveTheTableAndNoFile) {
   EXPECT_EQ(status.back(), "Falha na importação do arquivo: " + estragado);
   EXPECT_EQ(tabela->TotalItens(), 1);
   EXPECT_EQ(tabela->GetCell(0, "T"), "a");
+  // A text of a few kilobytes whose last line reaches the sheet's last column: a sheet of more
+  // cells than a snapshot reads is refused before its values are read.
+  const std::string larga = pasta + "larga.csv";
+  const int linhas = static_cast<int>(TExcelOle::kMaxCelulasDados / 1024) + 1;
+  ASSERT_TRUE(platform::WriteFileAtomic(larga, "1\n" + std::string(linhas - 2, '\n') + std::string(1023, ',') + "1\n"));
+  EXPECT_FALSE(tabela->ImportarDadosExcel(larga));
+  EXPECT_EQ(status.back(), "Falha na importação do arquivo: " + larga);
+  EXPECT_EQ(tabela->TotalItens(), 1);
+  EXPECT_EQ(tabela->GetCell(0, "T"), "a");
 }
 
 }  // namespace
