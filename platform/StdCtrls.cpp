@@ -157,6 +157,10 @@ void TLabel::ColorChanged() { ApplyLook(); }
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
   auto* edit = new QLineEdit;
+  // A single-line edit keeps its line at the top however tall the control is, as the system's
+  // edit control does; the caret then stands beside the text that an owner-drawn face paints
+  // from the top.
+  edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   AttachWidget(*this, edit, NativeOptions(clWindow));
   GetImpl().readText = [edit] { return S(edit->text()); };
   GetImpl().writeText = [edit](const std::string& value) { edit->setText(Q(value)); };
@@ -186,7 +190,7 @@ void TEdit::SetPasswordChar(char32_t value) {
 }
 void TEdit::SetAlignment(TAlignment value) {
   alignment_ = value;
-  Widget<QLineEdit>(this)->setAlignment(HorizontalAlignment(value) | Qt::AlignVCenter);
+  Widget<QLineEdit>(this)->setAlignment(HorizontalAlignment(value) | Qt::AlignTop);
 }
 void TEdit::SetBorderStyle(TBorderStyle value) {
   borderStyle_ = value;

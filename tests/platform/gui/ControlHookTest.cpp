@@ -112,6 +112,33 @@ TEST_F(ControlHookTest, HookPaintsTheFaceUnderTheEditsCaret) {
   EXPECT_NE(testsupport::PixelAt(face, x, 11), clYellow);
 }
 
+// A face painted from the top keeps its caret beside it: the edit's line stays at the top however
+// tall the edit is, as the system's edit control keeps it (property rows are taller than a line).
+TEST_F(ControlHookTest, TheCaretStaysOnTheTopLineOfATallEdit) {
+  InstallControlHook(*edit, [](THookMessage& m) {
+    if (m.Kind != hkPaint) return false;
+    m.Canvas->Brush.SetColor(clYellow);
+    m.Canvas->FillRect(Rect(0, 0, 150, 60));
+    return true;
+  });
+  edit->SetBorderStyle(bsNone);
+  SimulateText("iii");
+  // The rows of the caret's column that are not the face's yellow.
+  auto linhasDoCursor = [&](int altura) {
+    edit->SetBounds(10, 10, 150, altura);
+    Application->ProcessMessages();
+    const TBitmap face = testsupport::Snapshot(*edit);
+    const int x = EditCharacterX(*edit, 3);
+    std::vector<int> linhas;
+    for (int y = 0; y < altura; ++y)
+      if (testsupport::PixelAt(face, x, y) != clYellow) linhas.push_back(y);
+    return linhas;
+  };
+  const std::vector<int> baixo = linhasDoCursor(23);
+  ASSERT_FALSE(baixo.empty());
+  for (int altura : {26, 40, 60}) EXPECT_EQ(linhasDoCursor(altura), baixo) << altura;
+}
+
 // The open list is made only when the box first opens: rows set up before then are still offered
 // to the hook, and its closing is still reported.
 TEST_F(ControlHookTest, OwnerDrawnRowsOfAListOpenedLaterGoThroughTheHook) {
