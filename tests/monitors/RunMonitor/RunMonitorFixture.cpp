@@ -20,7 +20,7 @@ void RunMonitorTeste::SetUp() {
   r.AdicionarColuna("ID", "ID", alCentro, false, false, tpTab_Texto, 0);
   r.AdicionarColuna("x", "x", alCentro, false, false, tpTab_Numero, 2);
   r.AdicionarColuna("f", "f", alCentro, false, false, tpTab_Numero, 2);
-  r.AdicionarColuna("Viável", "Viável", alCentro, false, false, tpTab_Texto, 0);
+  r.AdicionarColuna("Viável", "Viável", alCentro, false, false, tpTab_Boolean, 0);  // as the history has it
   r.AdicionarItens(TMatrizStr{TVetorStr{"7", "1", "10", "True"}, TVetorStr{"9", "3", "+INF", "False"},
                               TVetorStr{"11", "2", "4", "True"}});
   estacao = NovaEstacao();
