@@ -1,6 +1,7 @@
 #include "host/hostcore/SlotsAnalise.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,6 +25,23 @@ namespace {
 // Slots that end before they are ready, one after another, are a slot that cannot start.
 constexpr int kFalhasInicio = 3;
 
+// A slot's temporary folder is "slot-<host's process id>-XXXXXX" in the private temporary folder.
+std::string PrefixoPastaSlot(long pHost) { return "slot-" + std::to_string(pHost) + "-"; }
+
+// Removes the slots' folders of runs whose host has ended without removing them (killed): those
+// of a process that no longer exists.
+void RemoverPastasDeHostsEncerrados() {
+  const std::string base = platform::PrivateTempFolder();
+  for (const platform::FolderEntry& entrada : platform::ListFolder(base, "slot-*")) {
+    const std::string& nome = entrada.name;
+    std::size_t fim = 5;
+    while (fim < nome.size() && nome[fim] >= '0' && nome[fim] <= '9') ++fim;
+    if (fim == 5 || fim - 5 > 9 || fim >= nome.size() || nome[fim] != '-') continue;
+    const long host = std::stol(nome.substr(5, fim - 5));
+    if (host > 0 && ::kill(static_cast<pid_t>(host), 0) != 0 && errno == ESRCH) platform::RemoveTree(base + nome);
+  }
+}
+
 std::string TextoFim(int codigo) {
   if (codigo > 128) return "ended by signal " + std::to_string(codigo - 128);
   return "ended with exit code " + std::to_string(codigo);
@@ -42,7 +60,9 @@ int NumeroSlots(const TDisciplina& pDisciplina) {
 }
 
 TSlotsAnalise::TSlotsAnalise(TVetorStr pEstudo, int pNumSlots)
-    : estudo_(std::move(pEstudo)), slots_(static_cast<std::size_t>(std::max(1, pNumSlots))), proximaInstancia_(NumSlots()) {}
+    : estudo_(std::move(pEstudo)), slots_(static_cast<std::size_t>(std::max(1, pNumSlots))), proximaInstancia_(NumSlots()) {
+  RemoverPastasDeHostsEncerrados();
+}
 
 TSlotsAnalise::~TSlotsAnalise() { EncerrarTodos(); }
 
@@ -53,7 +73,7 @@ void TSlotsAnalise::Iniciar(int k) {
   int par[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0)
     throw EDllLoadError(std::string("cannot start an analysis slot: ") + std::strerror(errno));
-  std::string pasta = platform::PrivateTempFolder() + "slot-XXXXXX";
+  std::string pasta = platform::PrivateTempFolder() + PrefixoPastaSlot(::getpid()) + "XXXXXX";
   if (!::mkdtemp(pasta.data())) {
     const int codigo = errno;
     ::close(par[0]);

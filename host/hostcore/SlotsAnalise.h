@@ -12,9 +12,10 @@
 // instance, which opens a new process folder; the replacement joins the run's folder instead. The others go on. A stop asked through OnParar ends every slot at once and
 // raises EParadaAvaliacao: the designs under way are not evaluated.
 //
-// Each slot has a temporary folder of its own (its TMPDIR, inside the host's private one), removed
-// once its process has ended: what its solvers keep there (the office's profile, scratch files)
-// goes with it, also when the slot was killed before its solvers could clean up.
+// Each slot has a temporary folder of its own (its TMPDIR, inside the host's private one, named by
+// the host's process id), removed once its process has ended: what its solvers keep there (the
+// office's profile, scratch files) goes with it, also when the slot was killed before its solvers
+// could clean up. The folders of a host that was itself killed are removed by the next run's slots.
 
 #include <chrono>
 #include <functional>
@@ -41,7 +42,8 @@ class EParadaAvaliacao : public Exception {
 class TSlotsAnalise {
  public:
   // pEstudo: the settings text of the study (its solvers, variables and attributes); pNumSlots
-  // from 1. Nothing starts before the first batch.
+  // from 1. Nothing starts before the first batch; the slots' folders of runs whose host no
+  // longer exists are removed.
   TSlotsAnalise(TVetorStr pEstudo, int pNumSlots);
   // Closes every slot: each finishes its solvers and ends (killed after 3 s).
   ~TSlotsAnalise();

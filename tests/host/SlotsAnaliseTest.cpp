@@ -3,6 +3,7 @@
 // slot dies, and stop and resume as a run in one slot does.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -383,4 +384,47 @@ TEST(AnalysisSlots, ADesignRecordedWhileOthersRunIsOnDiskBeforeTheNextOneComesBa
   LerRegistro(Ler(pasta + "evaluations.txt"), [&](TSolucaoItem&& s) { entradas.emplace_back(s.X[0], s.X[1]); });
   std::sort(entradas.begin(), entradas.end());
   EXPECT_EQ(entradas, (std::vector<std::pair<double, double>>{{-5, -5}, {-5, 5}, {0, 0}, {5, -5}}));
+}
+
+// kill -9 of `orvalis run` leaves its two slots' temporary folders (the host removes them when a
+// slot ends, and it was killed): the next run in the same temporary folder, the resume, removes
+// them, and leaves none of its own.
+TEST(AnalysisSlots, TheSlotsFoldersOfAKilledRunAreRemovedByTheNextRun) {
+  using Relogio = std::chrono::steady_clock;
+  testsupport::ScratchFolder dir, temporaria;
+  const TSetupGlobal estudo = Com(Exemplo("paretogen.study"), {Console(dir, "f1", "*SLEEP,0.2\n*SET,f,x*x\n*WRITE,f1.txt,f\n", {"X1>x"}, {"Y1>f1.txt"})},
+                                  {{"SeekParetoGen", "Geracoes", "2"}, {"SeekParetoGen", "TamanhoPopulacao", "8"}, {"Otimizacao", "Paralelismo", "2"}});
+  const std::string arquivo = dir.Path() + "paretogen.study", pasta = dir.Path() + "resultados/";
+  SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+  platform::Pipe saida;
+  auto iniciar = [&](std::vector<std::string> argumentos) {
+    platform::ProcessOptions opcoes;
+    opcoes.argv = {testsupport::DistFolder() + "orvalis", "run", arquivo, "--out", pasta, "--seed", "3", "--quiet"};
+    opcoes.argv.insert(opcoes.argv.end(), argumentos.begin(), argumentos.end());
+    opcoes.environment = {"TMPDIR=" + temporaria.Path()};
+    opcoes.stdoutFd = saida.WriteFd();
+    opcoes.stderrFd = saida.WriteFd();
+    return platform::Process::Start(opcoes);
+  };
+  auto pastasDeSlots = [&] {
+    std::vector<std::string> pastas;
+    const std::string privada = temporaria.Path() + "Orvalis-" + std::to_string(::getuid()) + "/";
+    if (std::filesystem::exists(privada))
+      for (const auto& e : std::filesystem::directory_iterator(privada))
+        if (e.path().filename().string().rfind("slot-", 0) == 0) pastas.push_back(e.path().filename().string());
+    return pastas;
+  };
+  auto morto = iniciar({});
+  ASSERT_TRUE(morto);
+  const auto limite = Relogio::now() + std::chrono::seconds(30);
+  while (Contar(Ler(pasta + "evaluations.txt"), "\nd ") < 2 && Relogio::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ::kill(morto->Pid(), SIGKILL);
+  ASSERT_TRUE(morto->Wait(5000));
+  ASSERT_EQ(pastasDeSlots().size(), 2u) << saida.ReadAvailable();
+  auto retomada = iniciar({"--resume"});
+  ASSERT_TRUE(retomada);
+  ASSERT_TRUE(retomada->Wait(60000));
+  EXPECT_EQ(retomada->ExitCode(), 0) << saida.ReadAvailable();
+  EXPECT_EQ(pastasDeSlots(), std::vector<std::string>{});
 }
