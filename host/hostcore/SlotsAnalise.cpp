@@ -1,8 +1,10 @@
 #include "host/hostcore/SlotsAnalise.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,8 +30,21 @@ constexpr int kFalhasInicio = 3;
 // A slot's temporary folder is "slot-<host's process id>-XXXXXX" in the private temporary folder.
 std::string PrefixoPastaSlot(long pHost) { return "slot-" + std::to_string(pHost) + "-"; }
 
+// The slot's folder opened and locked for as long as the host keeps it (-1 when it cannot be): a
+// process id names a process of this machine's process namespace only, and a host in another one
+// (a container sharing the temporary folder) holds its folders through the lock.
+int TravarPasta(const std::string& pPasta) {
+  const int fd = ::open(pPasta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // Removes the slots' folders of runs whose host has ended without removing them (killed): those
-// of a process that no longer exists.
+// of a process that no longer exists and that no host holds locked. Anything else of the name (a
+// file, a link) is no slot's folder and is left.
 void RemoverPastasDeHostsEncerrados() {
   const std::string base = platform::PrivateTempFolder();
   for (const platform::FolderEntry& entrada : platform::ListFolder(base, "slot-*")) {
@@ -38,7 +53,11 @@ void RemoverPastasDeHostsEncerrados() {
     while (fim < nome.size() && nome[fim] >= '0' && nome[fim] <= '9') ++fim;
     if (fim == 5 || fim - 5 > 9 || fim >= nome.size() || nome[fim] != '-') continue;
     const long host = std::stol(nome.substr(5, fim - 5));
-    if (host > 0 && ::kill(static_cast<pid_t>(host), 0) != 0 && errno == ESRCH) platform::RemoveTree(base + nome);
+    if (host <= 0 || ::kill(static_cast<pid_t>(host), 0) == 0 || errno != ESRCH) continue;
+    const int trava = TravarPasta(base + nome);
+    if (trava < 0) continue;
+    platform::RemoveTree(base + nome);
+    ::close(trava);
   }
 }
 
@@ -80,6 +99,7 @@ void TSlotsAnalise::Iniciar(int k) {
     ::close(par[1]);
     throw EDllLoadError(std::string("cannot start an analysis slot: ") + std::strerror(codigo));
   }
+  slot.trava = TravarPasta(pasta);
   platform::ProcessOptions opcoes;
   opcoes.argv = {platform::ProgramFolder() + "orvalis", kArgumentoSlot};
   opcoes.stdinFd = par[1];
@@ -90,6 +110,8 @@ void TSlotsAnalise::Iniciar(int k) {
   if (!slot.processo) {
     ::close(par[0]);
     platform::RemoveTree(pasta);
+    if (slot.trava >= 0) ::close(slot.trava);
+    slot.trava = -1;
     throw EDllLoadError("cannot start an analysis slot: " + erro);
   }
   slot.pasta = std::move(pasta);
@@ -120,6 +142,8 @@ void TSlotsAnalise::Encerrar(int k, bool pMatar) {
   }
   if (!slot.pasta.empty()) platform::RemoveTree(slot.pasta);
   slot.pasta.clear();
+  if (slot.trava >= 0) ::close(slot.trava);
+  slot.trava = -1;
   slot.estado = TEstado::Parado;
   slot.projeto = -1;
 }

@@ -15,7 +15,8 @@
 // Each slot has a temporary folder of its own (its TMPDIR, inside the host's private one, named by
 // the host's process id), removed once its process has ended: what its solvers keep there (the
 // office's profile, scratch files) goes with it, also when the slot was killed before its solvers
-// could clean up. The folders of a host that was itself killed are removed by the next run's slots.
+// could clean up. The folders of a host that was itself killed, which no host holds locked any
+// more, are removed by the next run's slots.
 
 #include <chrono>
 #include <functional>
@@ -85,6 +86,7 @@ class TSlotsAnalise {
     long projeto = -1;  // the design under way, -1 none
     TQuadrosSlot quadros;  // the bytes read, up to the next complete frame
     std::string pasta;  // the slot's temporary folder, removed when the slot ends
+    int trava = -1;  // the folder held locked while it is the slot's, so no other run removes it
   };
   void Iniciar(int k);
   void EnviarInicio(int k);

@@ -1,8 +1,11 @@
 // Several analyses at once: the host's analysis slots (worker processes holding their own
 // solvers) give the same record as one slot, fail a design alone when its solver fails or its
 // slot dies, and stop and resume as a run in one slot does.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +20,9 @@
 #include "framework/clRegional.h"
 #include "host/hostcore/ExecucaoEstudo.h"
 #include "host/hostcore/RegistroExecucao.h"
+#include "host/hostcore/SlotsAnalise.h"
+#include "platform/Paths.h"
+#include "platform/TempFolder.h"
 #include "host/hostcore/VerificacaoEstudo.h"
 #include "tests/host/EstudoBox.h"
 #include "tests/host/ProgramaOrvalis.h"
@@ -427,4 +433,59 @@ TEST(AnalysisSlots, TheSlotsFoldersOfAKilledRunAreRemovedByTheNextRun) {
   ASSERT_TRUE(retomada->Wait(60000));
   EXPECT_EQ(retomada->ExitCode(), 0) << saida.ReadAvailable();
   EXPECT_EQ(pastasDeSlots(), std::vector<std::string>{});
+}
+
+// Only the folder of a dead host is removed when a run makes its slots. A process id is known in
+// its own process namespace only: a host in a container sharing the temporary folder has an id
+// this process does not see, and it holds its folders locked (the test holds one so here). An
+// entry of the name that is no folder is no slot's folder.
+TEST(AnalysisSlots, OnlyTheUnlockedFolderOfAHostThatNoLongerExistsIsRemoved) {
+  testsupport::ScratchFolder temporaria;
+  const char* antes = ::getenv("TMPDIR");
+  const std::string salvo = antes ? antes : "";
+  ::setenv("TMPDIR", temporaria.Path().c_str(), 1);
+  const std::string privada = platform::PrivateTempFolder();
+  const pid_t filho = ::fork();
+  if (filho == 0) ::_exit(0);
+  ASSERT_GT(filho, 0);
+  ::waitpid(filho, nullptr, 0);
+  const std::string morto = "slot-" + std::to_string(filho) + "-";
+  enum TTipo { kPasta, kPastaTravada, kArquivo, kLigacao };
+  struct TCaso {
+    std::string nome;
+    TTipo tipo;
+    bool fica;
+  } casos[] = {
+      {morto + "aaaaaa", kPasta, false},
+      {morto + "bbbbbb", kPastaTravada, true},
+      {morto + "cccccc", kArquivo, true},
+      {morto + "dddddd", kLigacao, true},
+      {"slot-" + std::to_string(::getpid()) + "-eeeeee", kPasta, true},
+  };
+  const std::string alvo = temporaria.Path() + "alvo";
+  ASSERT_TRUE(platform::ForceDirectories(alvo));
+  std::vector<int> travas;
+  for (const TCaso& c : casos) {
+    const std::string caminho = privada + c.nome;
+    if (c.tipo == kArquivo) {
+      temporaria.Write("Orvalis-" + std::to_string(::getuid()) + "/" + c.nome, "x");
+    } else if (c.tipo == kLigacao) {
+      ASSERT_EQ(::symlink(alvo.c_str(), caminho.c_str()), 0);
+    } else {
+      ASSERT_TRUE(platform::ForceDirectories(caminho + "/perfil"));
+      if (c.tipo == kPastaTravada) {
+        travas.push_back(::open(caminho.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_EQ(::flock(travas.back(), LOCK_EX | LOCK_NB), 0);
+      }
+    }
+  }
+  { TSlotsAnalise slots(TVetorStr(), 1); }
+  for (const TCaso& c : casos) {
+    struct stat st {};
+    EXPECT_EQ(::lstat((privada + c.nome).c_str(), &st) == 0, c.fica) << c.nome;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(alvo));
+  for (int trava : travas) ::close(trava);
+  if (salvo.empty()) ::unsetenv("TMPDIR");
+  else ::setenv("TMPDIR", salvo.c_str(), 1);
 }
