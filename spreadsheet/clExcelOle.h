@@ -182,8 +182,10 @@ class TExcelOle : public TObject {
   // sheet whose data are more than kMaxCelulasDados cells raises Exception with their size. Those
   // forms serve the snapshots of a whole sheet, which read every value in one call: a text file of
   // a million empty lines and one that fills every column made data of a billion cells, which the
-  // office took an hour and gigabytes to hand over.
-  static constexpr long long kMaxCelulasDados = 1LL << 22;
+  // office took an hour and gigabytes to hand over. The limit, 2^24, still takes a sheet of a
+  // million rows of sixteen columns (a table or a plan a user keeps in a workbook); the office
+  // was measured handing over about a million cells in 3 s.
+  static constexpr long long kMaxCelulasDados = 1LL << 24;
   automation::Variant GetRange();
   automation::Variant GetRange(const std::string& pRange);
   automation::Variant GetRange(int nCol_I, int nRow_I, int nCol_F, int nRow_F);
