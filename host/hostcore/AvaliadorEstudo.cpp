@@ -355,6 +355,16 @@ void TAvaliadorEstudo::Recuperar(const TSolucaoItem& pSolucao) {
   historico_.Adicionar(pSolucao);
 }
 
+bool TAvaliadorEstudo::MesmasEntradasGuardadas(int a, int b) const {
+  std::vector<double> entradasA, entradasB;
+  for (const int parte : {0, 1, 3}) {  // X, V and K
+    historico_.AcrescentarParte(a, parte, entradasA);
+    historico_.AcrescentarParte(b, parte, entradasB);
+  }
+  return entradasA.size() == entradasB.size() &&
+         std::memcmp(entradasA.data(), entradasB.data(), entradasA.size() * sizeof(double)) == 0;
+}
+
 int TAvaliadorEstudo::IndexarRecuperados(std::size_t pPrevistos) {
   const std::size_t n = hashesRecuperados_.size();
   const auto guardados = static_cast<std::size_t>(historico_.Tamanho());
@@ -375,12 +385,19 @@ int TAvaliadorEstudo::IndexarRecuperados(std::size_t pPrevistos) {
         break;
       }
       if (static_cast<std::uint32_t>(entrada >> 32) != hash) continue;
+      const int anterior = static_cast<int>(static_cast<std::uint32_t>(entrada)) - 1;
       ChaveGuardada(posicao, chave_);
-      ChaveGuardada(static_cast<int>(static_cast<std::uint32_t>(entrada)) - 1, chaveGuardada_);
-      if (chaveGuardada_ == chave_) {
+      ChaveGuardada(anterior, chaveGuardada_);
+      if (chaveGuardada_ != chave_) continue;
+      // The same inputs recorded twice are damage. Inputs that differ only where the grid makes
+      // them one design (a grid's last point as the maximum and as the minimum plus its steps,
+      // which older builds recorded as two designs) are a record such a build wrote: the later
+      // stays in the history as recorded, and the earlier stands for both in the index.
+      if (MesmasEntradasGuardadas(posicao, anterior)) {
         hashesRecuperados_ = {};
         return posicao + 1;
       }
+      break;
     }
   }
   hashesRecuperados_ = {};

@@ -51,8 +51,10 @@ class TAvaliadorEstudo {
   // Until then they are not found.
   void Recuperar(const TSolucaoItem& pSolucao);
   // Indexes the designs recovered since the last call. Returns the number (from 1) of the first
-  // that repeats a design before it, or 0: the evaluator never records a design twice, so such a
-  // record is damaged. pPrevistos, when known, is how many designs the run will hold in all (a
+  // that repeats the inputs of a design before it exactly, or 0: the evaluator never records a
+  // design twice, so such a record is damaged. A design whose inputs differ from an earlier one's
+  // but that the grid makes the same design (recorded so by an older build) stays recovered, and
+  // the earlier one is the one found. pPrevistos, when known, is how many designs the run will hold in all (a
   // resumed plan's size): the table is sized for them at once (for at most twice the designs
   // held, as a plan may ask for more than it gives) instead of being rebuilt larger as the
   // remaining designs arrive.
@@ -113,6 +115,8 @@ class TAvaliadorEstudo {
   void Chave(const TParte (&partes)[3], std::vector<double>& chave) const;
   void Chave(const TSolucaoItem& s, std::vector<double>& chave) const;
   void ChaveGuardada(int posicao, std::vector<double>& chave) const;
+  // Whether the designs at history positions a and b have exactly the same inputs (X, V and K).
+  bool MesmasEntradasGuardadas(int a, int b) const;
   // The hash of the design's identity (Espalhar's of its key), worked out without the key.
   std::uint32_t HashDaChave(const TSolucaoItem& s) const;
   // The history position of the design with that identity (whose hash is pHash, see Espalhar),

@@ -156,22 +156,31 @@ TEST(HostRun, RecoveredDesignsAreFoundOnceIndexedAndARepeatedOneIsNamed) {
   // A record read back: indexed at once, every design is then found by its inputs alone (no
   // position given), as a design recovered one by one is, whatever the designs expected in all.
   const int n = static_cast<int>(avaliados.size());
+  // A repeat whose first input is one step of the last bit away is the same design on the grid
+  // in another form, as older builds recorded a grid's last point twice: it stays recovered.
   const struct {
     int repetido;  // the position of a design recorded again at the end, -1 for none
+    bool outraForma;  // the repeat's first input moved by the last bit
     int esperado;  // what the indexing answers
     std::size_t previstos;  // the designs the run expects to hold in all
-  } casos[] = {{-1, 0, 0}, {-1, 0, 3u * n}, {-1, 0, 1u << 30}, {0, n + 1, 0}, {42, n + 1, 0}, {42, n + 1, 3u * n}};
+  } casos[] = {{-1, false, 0, 0}, {-1, false, 0, 3u * n}, {-1, false, 0, 1u << 30}, {0, false, n + 1, 0},
+               {42, false, n + 1, 0}, {42, false, n + 1, 3u * n}, {42, true, 0, 0}, {0, true, 0, 3u * n}};
   for (const auto& caso : casos) {
     TExecucaoEstudo retomada(estudo_box::Estudo());
     TAvaliadorEstudo& avaliador = retomada.Avaliador();
     for (const TSolucaoItem& s : avaliados) avaliador.Recuperar(s);
-    if (caso.repetido >= 0) avaliador.Recuperar(avaliados[static_cast<std::size_t>(caso.repetido)]);
+    if (caso.repetido >= 0) {
+      TSolucaoItem repetido;
+      CopiarSolucaoItem(repetido, avaliados[static_cast<std::size_t>(caso.repetido)]);
+      if (caso.outraForma) repetido.X[0] = std::nextafter(repetido.X[0], 1e300);
+      avaliador.Recuperar(repetido);
+    }
     EXPECT_EQ(avaliador.IndexarRecuperados(caso.previstos), caso.esperado) << caso.repetido << " " << caso.previstos;
     if (caso.esperado != 0) continue;
     for (const TSolucaoItem& s : avaliados) EXPECT_TRUE(avaliador.AvaliadoAntes(s.X.data(), s.X.Length(), s.V.Length()));
     const double fora[] = {1e6, -1e6};
     EXPECT_FALSE(avaliador.AvaliadoAntes(fora, 2, 0));
-    EXPECT_EQ(avaliador.NumAvaliacoesUnicas(), static_cast<int>(avaliados.size()));
+    EXPECT_EQ(avaliador.NumAvaliacoesUnicas(), static_cast<int>(avaliados.size()) + (caso.outraForma ? 1 : 0));
   }
 }
 
