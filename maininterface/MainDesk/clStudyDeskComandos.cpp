@@ -63,12 +63,18 @@ TVetorStr TStudyDesk::ProcessaComando(const TMatrizStr& pComando) {
 
 TVetorStr TStudyDesk::ExecutarScript(const TCuboStr& pScript) {
   TVetorStr resultado;
+  const bool editandoAntes = Editando();
   ComAnuncio([&] {
     for (const TMatrizStr& comando : pScript) {
       if (ExisteNoVetorStr(kCancel, resultado)) break;
       AdicionarVetorStrToVetorStr(resultado, ProcessaComando(comando));
     }
   });
+  // A script stopped by a refusal (the user cancelled the question to save the open project)
+  // never reaches its own "FinalizarModelo": the model editing it began ends here, without
+  // marking the project modified, so the menu and the content do not stay in editing, where they
+  // lay out and draw nothing.
+  if (!editandoAntes && Editando() && ExisteNoVetorStr(kCancel, resultado)) SetEditando(false);
   return resultado;
 }
 

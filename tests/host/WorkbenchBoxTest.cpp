@@ -1021,6 +1021,70 @@ TEST_F(WorkbenchBox, ANewProjectFromTheClassicWizardShowsItsFlowchart) {
   Foto("classic-new-project");
 }
 
+// The dark pixels of the first title's drop-down, opened by a press on the title and closed by
+// the pointer leaving it: its commands' texts, none when it draws nothing.
+int EscurosNoMenu(platform::TForm& pJanela) {
+  auto apontar = [&](int x, int y) {
+    platform::Mouse->SetCursorPos(pJanela.ClientToScreen({x, y}));
+    platform::SimulateMouseMove(pJanela, x, y);
+  };
+  apontar(4, 15);
+  platform::SimulateClick(pJanela, 4, 15);
+  platform::TWinControl* lista = nullptr;
+  auto aberta = [&] {
+    lista = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(pJanela, "paProblema"));
+    return lista && lista->Visible();
+  };
+  if (!testsupport::ProcessEventsUntil(aberta, 2000)) return -1;
+  testsupport::ProcessEventsFor(100);
+  const platform::TBitmap tela = testsupport::Snapshot(*lista);
+  int escuros = 0;
+  for (int y = 0; y < tela.Height(); ++y)
+    for (int x = 0; x < tela.Width(); ++x) {
+      const platform::TColor c = testsupport::PixelAt(tela, x, y);
+      escuros += (c & 0xFF) < 80 && ((c >> 8) & 0xFF) < 80 && ((c >> 16) & 0xFF) < 80;
+    }
+  apontar(pJanela.ClientWidth() / 2, pJanela.ClientHeight() / 2);
+  testsupport::ProcessEventsUntil([&] { return !aberta(); }, 5000);
+  return escuros;
+}
+
+// The classic wizard's OK over a modified project asks whether to save it first; Cancel there
+// keeps the project as it was, and the workbench as usable as before: the wizard's script had
+// already put the content into model editing, and the upper menu stayed in it, its drop-downs
+// opening blank (a menu being edited lays out and draws nothing).
+TEST_F(WorkbenchBox, CancelAtTheSaveQuestionOfTheClassicWizardKeepsTheProjectAndTheMenu) {
+  Abrir(projeto);
+  ASSERT_TRUE(Area().Estado().aberto);
+  EditarDescricao(TVetorStr{"alterado"});
+  const TVetorStr antes = Desk().ExportarProjeto();
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrCancel);  // "Você gostaria de salvar o projeto antes?"
+  const testewizard::Roteiro roteiro({{DialogoMostra(1),
+                                       [&] {
+                                         platform::SimulateKeyPress(platform::VK_DOWN);
+                                         testsupport::ProcessEventsFor(50);
+                                         Clicar("OK");
+                                       }},
+                                      {DialogoMostra(2), [&] { Clicar("OK"); }}});
+  platform::TTimer guarda(nullptr);
+  guarda.SetInterval(20000);
+  guarda.OnTimer = [&](platform::TObject*) {
+    if (BotaoVisivel(Janela(), "Cancelar")) Clicar("Cancelar");
+  };
+  guarda.SetEnabled(true);
+  platform::SimulateKeyPress('N', platform::ssCtrl);
+  ASSERT_TRUE(testsupport::ProcessEventsUntil(
+      [&] { return platform::Application->ModalLevel() == 0 && !workbench->Janela().Travada(); }, 30000));
+  guarda.SetEnabled(false);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Você gostaria de salvar o projeto antes?");
+  EXPECT_EQ(Linhas(Desk().ExportarProjeto()), Linhas(antes));
+  EXPECT_EQ(Janela().Caption(), "Orvalis - box.orv *");
+
+  EXPECT_GT(EscurosNoMenu(Janela()), 100) << "the first drop-down showed no commands";
+}
+
 // Ctrl+N while the new-project dialog shows opens no second dialog: the second one used to free
 // the first while its modal loop ran, and the program crashed when that loop ended.
 TEST_F(WorkbenchBox, CtrlNWhileTheNewProjectDialogShowsOpensNoSecondOne) {
