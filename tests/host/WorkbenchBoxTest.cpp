@@ -130,6 +130,35 @@ class WorkbenchBox : public workbenchteste::WorkbenchTeste {
     platform::TButton& b = *BotaoVisivel(Janela(), caption);
     platform::SimulateClick(b, b.Width() / 2, b.Height() / 2);
   }
+  // Ctrl+N, "Clássico" in the new-project dialog and OK, then OK in the classic wizard's window
+  // (pNoAssistente first runs there), until every window has closed.
+  void NovoProjetoClassico(const std::function<void()>& pNoAssistente) {
+    const testewizard::Roteiro roteiro({{DialogoMostra(1),
+                                         [&] {
+                                           platform::SimulateKeyPress(platform::VK_DOWN);
+                                           testsupport::ProcessEventsFor(50);
+                                           Clicar("OK");
+                                         }},
+                                        {DialogoMostra(2), [&] {
+                                           pNoAssistente();
+                                           Clicar("OK");
+                                         }}});
+    CtrlNAteFechar(20000);
+  }
+  // Ctrl+N, then the events until every window it opened has closed; a window still open after
+  // pGuardaMs is cancelled, so the test fails instead of hanging.
+  void CtrlNAteFechar(int pGuardaMs) {
+    platform::TTimer guarda(nullptr);
+    guarda.SetInterval(pGuardaMs);
+    guarda.OnTimer = [&](platform::TObject*) {
+      if (BotaoVisivel(Janela(), "Cancelar")) Clicar("Cancelar");
+    };
+    guarda.SetEnabled(true);
+    platform::SimulateKeyPress('N', platform::ssCtrl);
+    ASSERT_TRUE(testsupport::ProcessEventsUntil(
+        [&] { return platform::Application->ModalLevel() == 0 && !workbench->Janela().Travada(); }, 30000));
+    guarda.SetEnabled(false);
+  }
 
   testsupport::ScratchFolder dir;
   std::string projeto;
@@ -984,30 +1013,8 @@ namespace {
 // its OK with the default tables gives the script the main interface runs: the classic problem's
 // 8 nodes and 6 links on the flowchart.
 TEST_F(WorkbenchBox, ANewProjectFromTheClassicWizardShowsItsFlowchart) {
-  auto mostra = [this](int nivel) { return DialogoMostra(nivel); };
-  auto clicar = [this](const char* caption) { Clicar(caption); };
   bool wizard = false;
-  const testewizard::Roteiro roteiro({{mostra(1),
-                                       [&] {
-                                         platform::SimulateKeyPress(platform::VK_DOWN);
-                                         testsupport::ProcessEventsFor(50);
-                                         clicar("OK");
-                                       }},
-                                      {mostra(2), [&] {
-                                         wizard = true;
-                                         clicar("OK");
-                                       }}});
-  // A window left open (a step never ready) is cancelled, so the test fails instead of hanging.
-  platform::TTimer guarda(nullptr);
-  guarda.SetInterval(20000);
-  guarda.OnTimer = [&](platform::TObject*) {
-    if (BotaoVisivel(Janela(), "Cancelar")) clicar("Cancelar");
-  };
-  guarda.SetEnabled(true);
-  platform::SimulateKeyPress('N', platform::ssCtrl);
-  ASSERT_TRUE(testsupport::ProcessEventsUntil(
-      [&] { return platform::Application->ModalLevel() == 0 && !workbench->Janela().Travada(); }, 30000));
-  guarda.SetEnabled(false);
+  ASSERT_NO_FATAL_FAILURE(NovoProjetoClassico([&] { wizard = true; }));
   EXPECT_TRUE(wizard);
 
   ASSERT_TRUE(Area().Estado().aberto);
@@ -1060,23 +1067,7 @@ TEST_F(WorkbenchBox, CancelAtTheSaveQuestionOfTheClassicWizardKeepsTheProjectAnd
   const TVetorStr antes = Desk().ExportarProjeto();
   testsupport::Alerts().Clear();
   testsupport::Alerts().Expect(platform::mrCancel);  // "Você gostaria de salvar o projeto antes?"
-  const testewizard::Roteiro roteiro({{DialogoMostra(1),
-                                       [&] {
-                                         platform::SimulateKeyPress(platform::VK_DOWN);
-                                         testsupport::ProcessEventsFor(50);
-                                         Clicar("OK");
-                                       }},
-                                      {DialogoMostra(2), [&] { Clicar("OK"); }}});
-  platform::TTimer guarda(nullptr);
-  guarda.SetInterval(20000);
-  guarda.OnTimer = [&](platform::TObject*) {
-    if (BotaoVisivel(Janela(), "Cancelar")) Clicar("Cancelar");
-  };
-  guarda.SetEnabled(true);
-  platform::SimulateKeyPress('N', platform::ssCtrl);
-  ASSERT_TRUE(testsupport::ProcessEventsUntil(
-      [&] { return platform::Application->ModalLevel() == 0 && !workbench->Janela().Travada(); }, 30000));
-  guarda.SetEnabled(false);
+  ASSERT_NO_FATAL_FAILURE(NovoProjetoClassico([] {}));
   ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
   EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Você gostaria de salvar o projeto antes?");
   EXPECT_EQ(Linhas(Desk().ExportarProjeto()), Linhas(antes));
@@ -1097,16 +1088,7 @@ TEST_F(WorkbenchBox, CtrlNWhileTheNewProjectDialogShowsOpensNoSecondOne) {
     if (BotaoVisivel(Janela(), "Cancelar")) Clicar("Cancelar");
   })});
   // A second dialog (the fault) is cancelled too, so the test ends instead of hanging.
-  platform::TTimer guarda(nullptr);
-  guarda.SetInterval(10000);
-  guarda.OnTimer = [&](platform::TObject*) {
-    if (BotaoVisivel(Janela(), "Cancelar")) Clicar("Cancelar");
-  };
-  guarda.SetEnabled(true);
-  platform::SimulateKeyPress('N', platform::ssCtrl);
-  ASSERT_TRUE(testsupport::ProcessEventsUntil(
-      [&] { return platform::Application->ModalLevel() == 0 && !workbench->Janela().Travada(); }, 30000));
-  guarda.SetEnabled(false);
+  ASSERT_NO_FATAL_FAILURE(CtrlNAteFechar(10000));
   EXPECT_EQ(nivel, 1);
 }
 

@@ -44,6 +44,15 @@ class ControlHookTest : public testsupport::GuiTest {
     form.reset();
     GuiTest::TearDown();
   }
+  // A hook that paints the edit's face yellow, pAltura pixels down, in place of the edit's own.
+  void PintarFaceAmarela(int pAltura) {
+    InstallControlHook(*edit, [pAltura](THookMessage& m) {
+      if (m.Kind != hkPaint) return false;
+      m.Canvas->Brush.SetColor(clYellow);
+      m.Canvas->FillRect(Rect(0, 0, 150, pAltura));
+      return true;
+    });
+  }
   std::unique_ptr<TForm> form;
   std::unique_ptr<TEdit> edit, other;
 };
@@ -93,12 +102,7 @@ TEST_F(ControlHookTest, ContentChangesAndFocusAreReported) {
 }
 
 TEST_F(ControlHookTest, HookPaintsTheFaceUnderTheEditsCaret) {
-  InstallControlHook(*edit, [](THookMessage& m) {
-    if (m.Kind != hkPaint) return false;
-    m.Canvas->Brush.SetColor(clYellow);
-    m.Canvas->FillRect(Rect(0, 0, 150, 23));
-    return true;
-  });
+  PintarFaceAmarela(23);
   // Without a frame the text starts after the edit's own 2 pixels and the inner margin.
   edit->SetBorderStyle(bsNone);
   SetEditMargins(*edit, 2, 2);
@@ -115,12 +119,7 @@ TEST_F(ControlHookTest, HookPaintsTheFaceUnderTheEditsCaret) {
 // A face painted from the top keeps its caret beside it: the edit's line stays at the top however
 // tall the edit is, as the system's edit control keeps it (property rows are taller than a line).
 TEST_F(ControlHookTest, TheCaretStaysOnTheTopLineOfATallEdit) {
-  InstallControlHook(*edit, [](THookMessage& m) {
-    if (m.Kind != hkPaint) return false;
-    m.Canvas->Brush.SetColor(clYellow);
-    m.Canvas->FillRect(Rect(0, 0, 150, 60));
-    return true;
-  });
+  PintarFaceAmarela(60);
   edit->SetBorderStyle(bsNone);
   SimulateText("iii");
   // The rows of the caret's column that are not the face's yellow.
