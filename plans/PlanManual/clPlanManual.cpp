@@ -113,7 +113,12 @@ void TPlanManual::AdicionarDisciplina(int pNumItem, const TSetupGlobal& pDadosGl
   AtualizarErros();
 }
 
-TMatrizStr TPlanManual::ExportarPontos() { return Tabela().GetItens(); }
+// A cell still being typed in is confirmed first: the node editor asks for the points when its OK
+// button or another tab has taken the focus, which leaves the table's edit open.
+TMatrizStr TPlanManual::ExportarPontos() {
+  Tabela().ConfirmarEdicaoCampo();
+  return Tabela().GetItens();
+}
 
 void TPlanManual::VerificarCelula(int nItem, int nColuna) {
   if (nItem < 0 || nItem >= StatusErros.Length() || nColuna < 1 || nColuna > StatusErros[nItem].Length()) return;

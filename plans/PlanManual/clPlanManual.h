@@ -25,7 +25,7 @@ class TPlanManual : public TControleBase {
   // Takes the limits of the study's variables, makes one column per variable, reads the stored
   // rows of the plan item pNumItem and checks them all.
   void AdicionarDisciplina(int pNumItem, const TSetupGlobal& pDadosGlobais);
-  // The table's texts, one row per point.
+  // The table's texts, one row per point, a cell still being typed in confirmed first.
   TMatrizStr ExportarPontos();
 
   std::unique_ptr<TDoeBase> DoeBase;  // the limits of the variables

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "plans/PlanManual/clPlanManual.h"
+#include "platform/InputSimulation.h"
+#include "platform/Keys.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/plans/support/PlanoTeste.h"
 
@@ -68,6 +70,40 @@ TEST_F(PlanManualTabela, AnEditChecksTheCellAgain) {
   t.SetCell(1, 1, std::string("6"));
   t.fOnCellEditado(1, 1);
   EXPECT_TRUE(Erros().empty());
+}
+
+// A value typed into a cell and left by moving the focus elsewhere (the node editor's OK button
+// or another tab takes it) is in the points given back and in the checks, not only the value the
+// cell had before the typing.
+TEST_F(PlanManualTabela, AValueStillBeingTypedIsInThePointsGivenBack) {
+  struct Caso {
+    const char* digitado;
+    const char* guardado;
+    std::vector<std::string> erros;
+  };
+  const Caso casos[] = {
+      {"8", "8", {}},
+      {"4", "4", {"O ponto 2 é um ponto duplicado"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.digitado);
+    Abrir({"0", "4"});
+    editor->Mostrar();
+    platform::Application->ProcessMessages();
+    TintGridSheet& t = *editor->TabelaDoe->DllGridSheet;
+    const platform::TRect r = t.GetCellScreenRect(0, 1);
+    platform::SimulateClick(*t.getJanela(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    ASSERT_TRUE(t.getEditandoCampo());
+    platform::SimulateKeyPress(platform::VK_BACK);
+    platform::SimulateText(caso.digitado);
+    form->SetFocus();
+    platform::Application->ProcessMessages();
+    const TMatrizStr pontos = editor->ExportarPontos();
+    ASSERT_EQ(pontos.Length(), 2);
+    EXPECT_EQ(pontos[0][0], caso.guardado);
+    EXPECT_EQ(pontos[1][0], "4");
+    EXPECT_EQ(Erros(), caso.erros);
+  }
 }
 
 }  // namespace
