@@ -1,6 +1,7 @@
 #include "CellValues.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "CalcObject.h"
 #include "platform/automation/OleErrors.h"
@@ -11,6 +12,10 @@ using automation::VarType;
 
 namespace {
 
+// A text typed into a cell that reads as a number: digits with an optional sign, point, exponent
+// and percent sign. The words of the infinities and of not-a-number ("-INF", "-nan"), which the
+// library's conversion takes after a minus, stay texts, as "+INF" does: a number cell holding
+// them is saved as a value no spreadsheet reads.
 bool ParseEnglishNumber(std::string_view text, double& value) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -20,7 +25,7 @@ bool ParseEnglishNumber(std::string_view text, double& value) {
   if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '-' || text.front() == '.'))
     return false;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
   if (percent) value /= 100;
   return true;
 }

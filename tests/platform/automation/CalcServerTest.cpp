@@ -364,6 +364,37 @@ TEST_F(CalcServer, SavesAsXlsxAndReopens) {
   EXPECT_NE(CodeOf([&] { excel.Get("WorkBooks").Call("Open", {scratch.Path() + "missing.xlsx"}); }), 0);
 }
 
+// A text written to a cell becomes a number only when it is one written in digits; the words of
+// the infinities and of not-a-number stay texts with either sign (the number text of the results
+// writes a failed design's objective as "+INF" or "-INF"), also once saved and reopened.
+TEST_F(CalcServer, OnlyFiniteNumbersWrittenAsTextBecomeNumberCells) {
+  struct Caso {
+    const char* texto;
+    bool numero;
+  };
+  const Caso casos[] = {{"-INF", false}, {"+INF", false}, {"-inf", false}, {"-Infinity", false},
+                        {"-nan", false},  {"NAN", false},  {"-1.5E-7", true}, {"1E-300", true},
+                        {"-0", true},     {"12%", true}};
+  const int n = static_cast<int>(std::size(casos));
+  Variant sheet = NewSheet();
+  for (int k = 0; k < n; ++k) sheet.Get("Cells", {k + 1, 1}).Put("Value", casos[k].texto);
+  auto confere = [&](const Variant& folha, const char* quando) {
+    for (int k = 0; k < n; ++k) {
+      const Variant valor = folha.Get("Cells", {k + 1, 1}).Get("Value");
+      EXPECT_EQ(valor.IsNumeric(), casos[k].numero) << casos[k].texto << " " << quando;
+      if (!casos[k].numero) {
+        EXPECT_EQ(valor, Variant(casos[k].texto)) << quando;
+      }
+    }
+  };
+  confere(sheet, "written");
+  const std::string file = scratch.Path() + "texts.xlsx";
+  excel.Get("WorkBooks", {1}).Call("SaveAs", {file});
+  excel.Get("WorkBooks").Call("Close");
+  excel.Get("WorkBooks").Call("Open", {file});
+  confere(excel.Get("WorkBooks", {1}).Get("Sheets", {1}), "reopened");
+}
+
 // An application of its own, with no shared one running, so that the test sees every
 // application of the program.
 class CalcServerLifetime : public testing::Test {
