@@ -85,11 +85,13 @@ TGridSheetDll* CriarTabela(platform::TWinControl* pJanela, const TTabelaWizard& 
   return wrapper.release();
 }
 
-// Every row of a table.
+// Every row of a table, a cell still being typed in confirmed first: OK takes the focus from the
+// cell without closing its edit.
 TMatrizStr Linhas(const TGridSheetDll* pTabela) {
   TMatrizStr linhas;
   if (!pTabela) return linhas;
   TintGridSheet& t = *pTabela->DllGridSheet;
+  t.ConfirmarEdicaoCampo();
   for (int n = 0; n < t.getTotalItens(); ++n) linhas.Append(t.GetItem(n));
   return linhas;
 }

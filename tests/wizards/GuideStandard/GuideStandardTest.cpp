@@ -273,4 +273,30 @@ TEST_F(GuideStandard, AnEmptyTableLeavesItsNodesOut) {
   for (const auto& c : comandos) EXPECT_NE(c, (std::vector<std::string>{"AdicionarControle", "Objetivo", "375", "120"}));
 }
 
+// OK while a cell is still being typed in: the typed text is in the table and in the script, as
+// after Return; Cancel leaves no script whatever was typed.
+TEST_F(GuideStandard, OkWhileACellIsBeingTypedKeepsTheText) {
+  Abrir();
+  TintGridSheet& variaveis = Tab("tabVariavel");
+  for (const char* botao : {"OK", "Cancelar"}) {
+    SCOPED_TRACE(botao);
+    const int resposta = Modal(*wizard, {[&] {
+                                 platform::TControl& janela = Mostrar("Variavel", "tabVariavel");
+                                 const platform::TRect celula = variaveis.GetCellScreenRect(0, 1);
+                                 platform::SimulateClick(janela, (celula.Left + celula.Right) / 2,
+                                                         (celula.Top + celula.Bottom) / 2);
+                                 ASSERT_TRUE(variaveis.getEditandoCampo());
+                                 platform::SimulateKeyPress('A', platform::ssCtrl);
+                                 platform::SimulateText("Largura");
+                                 Clicar(Janela(), botao);
+                               }});
+    EXPECT_EQ(resposta, std::string(botao) == "OK" ? 1 : 2);
+    bool noScript = false;
+    for (const TMatrizStr& comando : wizard->getScript())
+      for (const TVetorStr& linha : comando) noScript = noScript || (linha.Length() > 0 && linha[0] == "Largura");
+    EXPECT_EQ(noScript, std::string(botao) == "OK");
+  }
+  EXPECT_EQ(variaveis.GetCell(0, "Descricao"), "Largura");
+}
+
 }  // namespace
