@@ -1,6 +1,7 @@
 // The iteration log's workbook export: sheet 1 "Informações" (the information lines), sheet 2
 // "Pontos" (the points table's header and the points rows), sheet 3 "Estatisticas" (the
 // statistics header and four rows per iteration), each written in one block from A1.
+#include <algorithm>
 #include <cmath>
 
 #include "framework/clRegional.h"
@@ -18,6 +19,24 @@ void Anexar(TMatrizStr& pDestino, const TMatrizStr& pLinhas) {
 }
 
 std::string Celula(const TVetorStr& pLinha, int i) { return i >= 0 && i < pLinha.Length() ? pLinha[i] : std::string(); }
+
+// The rows, each filled with empty cells up to the widest. The spreadsheet wrapper writes a sheet
+// in blocks of about 3000 cells, each as wide as its first row, and refuses a block with a longer
+// row: a block that began with the empty row after an iteration, or a short row, made the whole
+// export fail.
+TMatrizStr Retangular(const TMatrizStr& pLinhas) {
+  int largura = 0;
+  for (const TVetorStr& l : pLinhas) largura = std::max(largura, l.Length());
+  TMatrizStr linhas;
+  linhas.SetLength(pLinhas.Length());
+  for (int i = 0; i < pLinhas.Length(); ++i) {
+    TVetorStr linha;
+    CopiarVetorStr(linha, pLinhas[i]);
+    linha.SetLength(largura);
+    linhas[i] = linha;
+  }
+  return linhas;
+}
 
 }  // namespace
 
@@ -89,11 +108,11 @@ bool TLogIteracao::GravarWorkbook(const std::string& pFilename, const TMatrizStr
     excel.IniciarExcel(false, false);
     excel.NovoArquivo();
     excel.CriarOuNomearPlanilha(1, "Informações");
-    excel.SetRange(1, 1, 1, pInformacoes);
+    excel.SetRange(1, 1, 1, Retangular(pInformacoes));
     excel.CriarOuNomearPlanilha(2, "Pontos");
-    excel.SetRange(2, 1, 1, pPontos);
+    excel.SetRange(2, 1, 1, Retangular(pPontos));
     excel.CriarOuNomearPlanilha(3, "Estatisticas");
-    excel.SetRange(3, 1, 1, pEstatisticas);
+    excel.SetRange(3, 1, 1, Retangular(pEstatisticas));
     excel.Salvar(pFilename);
   } catch (const std::exception&) {
     falhou = true;
