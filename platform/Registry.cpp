@@ -79,35 +79,52 @@ struct Line {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-std::vector<Line> Parse(const std::string& content) {
-  std::vector<Line> lines;
+// What one line of the store says, from its text up to its LF (`first` for the file's first
+// line). `raw` is left alone: only a write needs it.
+void Classify(std::string_view text, bool first, Line& line) {
+  line.kind = Line::Other;
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  // A text editor may begin the file with a UTF-8 byte-order mark; the first key is still one.
+  if (first && text.starts_with(kBom)) text.remove_prefix(kBom.size());
+  if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
+    line.kind = Line::Key;
+    line.key.assign(text.substr(1, text.size() - 2));
+  } else if (!text.empty() && (text[0] == '@' || text[0] == '"')) {
+    std::size_t pos = 0;
+    bool ok = true;
+    line.name.clear();
+    if (text[0] == '@') pos = 1;
+    else ok = Unquote(text, pos, line.name);
+    if (ok && pos < text.size() && text[pos] == '=') {
+      ++pos;
+      ok = Unquote(text, pos, line.value);
+      if (ok) line.kind = Line::Value;
+    }
+  }
+}
+
+// Hands every line of the store, as it stands up to its LF, to `visit` until it answers false.
+// Nothing is kept per line, so a store of millions of lines costs its text and no more.
+template <typename Visit>
+void ForEachLine(std::string_view content, Visit visit) {
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    Line line;
-    line.raw = content.substr(start, end - start);
-    std::string_view text = line.raw;
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    // A text editor may begin the file with a UTF-8 byte-order mark; the first key is still one.
-    if (start == 0 && text.starts_with(kBom)) text.remove_prefix(kBom.size());
-    if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
-      line.kind = Line::Key;
-      line.key = std::string(text.substr(1, text.size() - 2));
-    } else if (!text.empty() && (text[0] == '@' || text[0] == '"')) {
-      std::size_t pos = 0;
-      bool ok = true;
-      if (text[0] == '@') pos = 1;
-      else ok = Unquote(text, pos, line.name);
-      if (ok && pos < text.size() && text[pos] == '=') {
-        ++pos;
-        ok = Unquote(text, pos, line.value);
-        if (ok) line.kind = Line::Value;
-      }
-    }
-    lines.push_back(std::move(line));
+    if (end == std::string_view::npos) end = content.size();
+    if (!visit(content.substr(start, end - start), start == 0)) return;
     start = end + 1;
   }
+}
+
+std::vector<Line> Parse(const std::string& content) {
+  std::vector<Line> lines;
+  ForEachLine(content, [&](std::string_view raw, bool first) {
+    Line line;
+    line.raw = std::string(raw);
+    Classify(raw, first, line);
+    lines.push_back(std::move(line));
+    return true;
+  });
   return lines;
 }
 
@@ -131,11 +148,15 @@ std::optional<std::string> ReadRegistryValue(RegistryRoot root, std::string_view
   if (!ReadFile(RegistryFile(), content)) return std::nullopt;
   std::string wanted = FullKey(root, key);
   bool inKey = false;
-  for (const Line& line : Parse(content)) {
+  std::optional<std::string> found;
+  Line line;
+  ForEachLine(content, [&](std::string_view raw, bool first) {
+    Classify(raw, first, line);
     if (line.kind == Line::Key) inKey = SameName(line.key, wanted);
-    else if (inKey && line.kind == Line::Value && SameName(line.name, valueName)) return line.value;
-  }
-  return std::nullopt;
+    else if (inKey && line.kind == Line::Value && SameName(line.name, valueName)) found = line.value;
+    return !found;
+  });
+  return found;
 }
 
 bool WriteRegistryValue(RegistryRoot root, std::string_view key, std::string_view valueName,

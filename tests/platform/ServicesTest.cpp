@@ -1,7 +1,10 @@
 // Temporary folder, registry store, alerts and the system services.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "platform/Alerts.h"
 #include "platform/Paths.h"
@@ -82,6 +85,41 @@ TEST(Registry, AWriteLeavesTheOtherLinesOfAHandWrittenStoreAsTheyWere) {
   std::string lido;
   ASSERT_TRUE(ReadFile(RegistryFile(), lido));
   EXPECT_EQ(lido, escrito + "\"Version\"=\"2\"\n");
+}
+
+// A store grown to millions of lines (a log written into it by mistake) is read line by line:
+// under a limit of 256 MB more address space than the process has, a look-up of a 16 MB store
+// finds the value after it (it kept every line and needed over a gigabyte, so that a start-up
+// with a 100 MB store took minutes and gigabytes).
+TEST(Registry, AStoreOfMillionsOfLinesIsReadWithinItsOwnSize) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's shadow memory fills the address space, so no limit can be set";
+#endif
+  ASSERT_TRUE(ForceDirectories(ExtractFilePath(RegistryFile())));
+  std::string store;
+  for (int i = 0; i < 8'000'000; ++i) store += "x\n";
+  store += "[HKEY_CURRENT_USER\\Software\\Orvalis\\Update]\n\"Servidor\"=\"https://u\"\n";
+  ASSERT_TRUE(WriteFileAtomic(RegistryFile(), store, false));
+  store = std::string();
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  ASSERT_GT(pages, 0);
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &before), 0);
+  rlimit limit = before;
+  limit.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{256} << 20);
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+  std::optional<std::string> value;
+  std::string error;
+  try {
+    value = ReadRegistryValue(RegistryRoot::CurrentUser, "Software\\Orvalis\\Update", "Servidor");
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  ::setrlimit(RLIMIT_AS, &before);
+  DeleteFile(RegistryFile());
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(value, "https://u");
 }
 
 TEST(Alerts, TestResponderRecordsAndAnswers) {
