@@ -233,9 +233,12 @@ class TMemo::LineList : public TStrings {
     if (index < doc->blockCount()) {
       QTextCursor(doc->findBlockByNumber(index)).insertText(WithNewlines(value) + "\n");
     } else {
+      // The text has no final line break: the line goes after one. An empty line then needs a
+      // break of its own, since an empty last block is read as a final line break, not a line.
+      const QString linha = WithNewlines(value);
       QTextCursor cursor(doc);
       cursor.movePosition(QTextCursor::End);
-      cursor.insertText("\n" + WithNewlines(value));
+      cursor.insertText("\n" + linha + (linha.isEmpty() ? "\n" : ""));
     }
   }
   void Delete(int index) override {

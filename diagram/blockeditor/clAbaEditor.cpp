@@ -137,6 +137,8 @@ void TAbaEditor::TextoToControle(const TEdicaoBlocos::TLinhas& pTextoBase, int L
       if (i > 0) texto += '\n';
       texto += pTextoBase[i];
     }
+    // The memo reads a final line break as no line: an empty last line needs one after it.
+    if (!pTextoBase.empty() && pTextoBase.back().empty()) texto += '\n';
     m.SetText(texto);
   }
   m.PosicionaScroll(primeira + DeltaScrollV - m.GetPrimeiraLinhaVisivel(), 0);

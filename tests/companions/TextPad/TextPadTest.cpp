@@ -13,6 +13,7 @@
 #include "platform/InputSimulation.h"
 #include "platform/MemoWindow.h"
 #include "platform/Tabs.h"
+#include "platform/Paths.h"
 #include "tests/diagram/blockeditor/EditorTestSupport.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
@@ -247,6 +248,40 @@ TEST_F(TextPad, AFailedSaveIsNotReportedAsASave) {
   e.SalvarArquivo("Entrada", false);
   EXPECT_EQ(gravados, std::vector<std::string>{"Entrada"});
   EXPECT_EQ(Linhas(CarregarVetorStr(arquivo, false)), (std::vector<std::string>{"linha 10"}));
+}
+
+// A file opened in a tab and saved again comes back byte for byte when it is in the saved form
+// (UTF-8, CR LF after every line), whatever its characters, blanks, empty lines or size; a file
+// in another form comes back in that form with the same lines.
+TEST_F(TextPad, AFileOpenedAndSavedAgainKeepsItsLines) {
+  std::string linhas, longa(1 << 20, 'a');
+  for (int i = 0; i < 100000; ++i) linhas += "linha " + std::to_string(i) + "\tã ç µ € 😀\r\n";
+  struct Caso {
+    const char* nome;
+    std::string conteudo, gravado;
+  };
+  const Caso casos[] = {
+      {"letters", "ã ç µ €\r\n😀 ação\r\n", "ã ç µ €\r\n😀 ação\r\n"},
+      {"blanks", "\ta\tb\r\n  c  \r\n\t \r\n", "\ta\tb\r\n  c  \r\n\t \r\n"},
+      {"empty lines", "\r\n\r\na\r\n\r\n", "\r\n\r\na\r\n\r\n"},
+      {"one empty line", "\r\n", "\r\n"},
+      {"100,000 lines", linhas, linhas},
+      {"a line of 1 MB", longa + "\r\n", longa + "\r\n"},
+      {"LF", "a\nb\n", "a\r\nb\r\n"},
+      {"no last line end", "a\r\nb", "a\r\nb\r\n"},
+      {"Windows-1252", "caf\xe9\r\n", "café\r\n"},
+  };
+  testsupport::ScratchFolder pasta;
+  TintEditor& e = Editor();
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const std::string arquivo = pasta.Write("modelo.txt", caso.conteudo);
+    e.AbrirArquivo("Entrada", "modelo.txt", arquivo, true);
+    e.SalvarArquivo("Entrada", false);
+    std::string gravado;
+    ASSERT_TRUE(ReadFile(arquivo, gravado));
+    EXPECT_TRUE(gravado == caso.gravado) << gravado.substr(0, 80);
+  }
 }
 
 }  // namespace

@@ -362,6 +362,31 @@ TEST_F(Controls, MemoLinesCountAndJoinWithCrLf) {
   EXPECT_THROW(lines.Get(5), std::out_of_range);
 }
 
+// Lines added to a memo are its lines afterwards, an empty one included, whether or not its text
+// ended with a line break.
+TEST_F(Controls, MemoLinesAddedStayItsLinesEmptyOnesIncluded) {
+  struct Caso {
+    const char* texto;
+    std::vector<std::string> acrescimos, linhas;
+  };
+  const Caso casos[] = {
+      {"a", {""}, {"a", ""}},
+      {"a", {"", "b"}, {"a", "", "b"}},
+      {"a", {"", ""}, {"a", "", ""}},
+      {"a\r\n", {""}, {"a", ""}},
+      {"", {"", ""}, {"", ""}},
+      {"a\r\nb", {"c"}, {"a", "b", "c"}},
+  };
+  auto* memo = Add<TMemo>(0, 0, 200, 100);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    memo->SetText(caso.texto);
+    for (const std::string& linha : caso.acrescimos) memo->Lines()->Add(linha);
+    EXPECT_EQ(memo->Lines()->ToVector(), caso.linhas);
+    EXPECT_EQ(MemoLines(*memo), caso.linhas);
+  }
+}
+
 TEST_F(Controls, AnOwnerDrawnButtonShowsWhatItDrawsAndStillClicks) {
   auto* button = Add<PaintedButton>(10, 10, 75, 25);
   auto* other = Add<TButton>(100, 10, 75, 25);
