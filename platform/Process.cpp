@@ -200,6 +200,7 @@ std::unique_ptr<Process> Process::Start(const ProcessOptions& options, std::stri
   }
   std::unique_ptr<Process> process(new Process());
   process->pid_ = pid;
+  process->endGroupWithProgram_ = options.endGroupWithProgram;
   // Readable once the program has ended; -1 on a kernel without it (the waits then look often).
   process->endFd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   return process;
@@ -219,6 +220,13 @@ void Process::Reap(int status, double cpuSeconds) {
 
 bool Process::IsRunning() {
   if (ended_ || pid_ < 0) return false;
+  if (endGroupWithProgram_) {
+    // The group is ended while the ended program is still unreaped: its id cannot have been
+    // given to another process yet, so the signal reaches only what the program left behind.
+    siginfo_t info {};
+    if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_)
+      ::kill(-pid_, SIGKILL);
+  }
   int status = 0;
   struct rusage usage {};
   pid_t r = ::wait4(pid_, &status, WNOHANG, &usage);

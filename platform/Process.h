@@ -49,6 +49,9 @@ struct ProcessOptions {
   int niceness = 0;  // 0 normal, > 0 lower priority, < 0 higher (when permitted)
   // "NAME=value" entries that the program gets in place of, or beside, the caller's environment.
   std::vector<std::string> environment;
+  // Whether what the program leaves running in its process group (helpers started in the
+  // background) is ended when the program itself ends, however it ends.
+  bool endGroupWithProgram = false;
 };
 
 class Process {
@@ -79,6 +82,7 @@ class Process {
   void Reap(int status, double cpuSeconds);
   int pid_ = -1;
   int endFd_ = -1;  // a descriptor that turns readable when the program ends (pidfd), -1 without
+  bool endGroupWithProgram_ = false;
   bool ended_ = false;
   int exitCode_ = -1;
   double finalCpu_ = 0;

@@ -173,6 +173,8 @@ void TObjetoConsoleBridge::ExecutarApp(const std::string& pExecutavel, const std
     for (std::string& palavra : platform::SplitCommandLine(pParametros)) opcoes.argv.push_back(std::move(palavra));
     opcoes.workingFolder = CurrentDir.empty() ? std::string() : platform::NativePath(CurrentDir);
     opcoes.niceness = Gentileza(Prioridade);
+    // A run is over when its program ends: helpers it left in the background end with it.
+    opcoes.endGroupWithProgram = true;
     if (RedirecionarInOut) {
       opcoes.stdinFd = entrada_->ReadFd();
       opcoes.stdoutFd = saida_->WriteFd();

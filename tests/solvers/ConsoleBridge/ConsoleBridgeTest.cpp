@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
 
 #include "optimisers/core/clCronometro.h"
 #include "platform/System.h"
@@ -45,6 +48,21 @@ class ConsoleRunner : public testing::Test {
   TintConsoleBridge* r = nullptr;
   Registro reg;
 };
+
+// Whether a process still runs: a zombie (ended, not yet reaped by its new parent) does not.
+bool Vivo(const std::string& pid) {
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string conteudo;
+  if (!std::getline(stat, conteudo)) return false;
+  const std::size_t fecha = conteudo.rfind(')');
+  return fecha != std::string::npos && conteudo.size() > fecha + 2 && conteudo[fecha + 2] != 'Z';
+}
+
+bool EncerraEm(const std::string& pid, std::chrono::milliseconds limite) {
+  const auto fim = std::chrono::steady_clock::now() + limite;
+  while (Vivo(pid) && std::chrono::steady_clock::now() < fim) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return !Vivo(pid);
+}
 
 }  // namespace
 
@@ -229,4 +247,17 @@ TEST_F(ConsoleRunner, TheOutputWindowFiltersAndMarksErrors) {
   Executar("echo visivel; echo linha oculta; echo falhou >&2");
   EXPECT_EQ(reg.saida.size(), 2u);  // a filtered line still reaches the client
   EXPECT_EQ(reg.erro, (std::vector<std::string>{"falhou"}));
+}
+
+// What a program left running in the background (a helper, a worker) ends with the program,
+// however the program ended, so nothing of a finished run goes on using the machine or its files.
+TEST_F(ConsoleRunner, WhatAProgramLeftRunningEndsWithIt) {
+  for (const char* fim : {"exit 0", "exit 3", "kill -KILL $$"}) {
+    SCOPED_TRACE(fim);
+    reg.saida.clear();
+    Executar(std::string("sleep 30 & echo $!; ") + fim);
+    EXPECT_FALSE(r->IsRunning());
+    ASSERT_EQ(reg.saida.size(), 1u);
+    EXPECT_TRUE(EncerraEm(reg.saida[0], std::chrono::seconds(2))) << "sleep " << reg.saida[0] << " still runs";
+  }
 }
