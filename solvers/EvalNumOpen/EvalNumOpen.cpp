@@ -48,11 +48,16 @@ class TCustomDllSolver : public TDllSolver {
 
   void IniciarSolver(const TSetupItem& pConfiguracao) override {
     PrepararSolver(pConfiguracao);
+    idConfiguracao_ = pConfiguracao.ID;
+    IniciarOctave();
+  }
+
+  void IniciarOctave() {
     if (Octave) Octave->Finalizar(false);
     Octave = std::make_unique<TObjetoOctave>();
     // The model object's messages (why Octave could not start) reach the host's log.
     CopiarEventos(*this, *Octave);
-    const std::string& id = pConfiguracao.ID;
+    const std::string& id = idConfiguracao_;
     Octave->Iniciar(Setup.GetPropriedadeValorItem(id, "Executavel", 0), Setup.GetPropriedadeValorItem(id, "Input", 0),
                     ValorSimbolicoIn, ValorRealIn, Setup.GetPropriedadeValorItem(id, "ExibirLog", 0) == "Sim", false);
   }
@@ -62,6 +67,12 @@ class TCustomDllSolver : public TDllSolver {
     IniciarAnalise();
     if (AnaliseSolucao.Length() == 0) return;  // only Executar fills the batch
     TAnaliseSolucao& registro = AnaliseSolucao[0];
+    // A script that ended Octave (exit, a crash) failed its own design; the next design gets a
+    // new Octave, so that the rest of the run is not failed with it.
+    if (Octave && Octave->Iniciado() && !Octave->Rodando()) {
+      AtualizarLog("O Octave havia terminado: iniciando um novo Octave");
+      IniciarOctave();
+    }
     if (!Octave || !Octave->Iniciado()) {
       AtualizarLog("O Octave não foi iniciado: a análise não foi feita");
       ConcluirAnalise(true);
@@ -83,6 +94,9 @@ class TCustomDllSolver : public TDllSolver {
   }
 
   std::unique_ptr<TObjetoOctave> Octave;
+
+ private:
+  std::string idConfiguracao_;  // the item whose settings start Octave
 };
 
 TClass TCustomDllSolver::ClassInfo() {

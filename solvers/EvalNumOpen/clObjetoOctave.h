@@ -41,6 +41,8 @@ class TObjetoOctave : public TSolverBase {
   // The self-test: X = 3.444 goes in and must come back.
   bool Verificar();
   bool Iniciado() const { return fIniciado; }
+  // Whether the Octave started by Iniciar still runs.
+  bool Rodando() const;
   // The model check of the names and the script; needs no Octave.
   static TVetorStr VerificarViabilidade(const std::string& pMacroName, const TVetorStr& pValorRealIn,
                                         const TVetorStr& pValorRealOut);
@@ -52,7 +54,6 @@ class TObjetoOctave : public TSolverBase {
 
  private:
   TintConsoleBridge* Runner() const;
-  bool Rodando() const;
   void Escrever(const std::string& pComando);
   // Reads Octave's output until the marker flag is set or Octave no longer runs.
   bool Aguardar(const bool& pMarcador);
