@@ -1,6 +1,10 @@
 #include "splash/update/clUpdate.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -10,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/Registry.h"
+#include "platform/TempFolder.h"
 #include "splash/update/unitDadosUpdate.h"
 #include "splash/update/unitDownload.h"
 
@@ -20,6 +25,38 @@ constexpr const char* kArquivoDados = "DadosUpdate.txt";
 constexpr std::int64_t kLimiteDados = 64 * 1024;
 
 std::string UrlRelease(const std::string& pNome) { return GetServidorUpdate() + "/releases/" + pNome; }
+
+// The update folder is the user's, shared by every copy of the program: a check empties it, so a
+// check or a download in one copy while another copy's is under way would pull the other's files
+// from under it. Each holds this lock (beside the folder, which a check deletes) for as long as it
+// works in the folder; a copy that finds it held leaves the folder alone. The lock ends with its
+// holder, however that ends.
+class TTravaUpdate {
+ public:
+  TTravaUpdate() {
+    const std::string arquivo = platform::PrivateTempFolder() + "Update.lock";
+    fd_ = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      ocupada_ = errno == EWOULDBLOCK;
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~TTravaUpdate() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TTravaUpdate(const TTravaUpdate&) = delete;
+  TTravaUpdate& operator=(const TTravaUpdate&) = delete;
+  // Another copy holds it. Where no lock can be taken at all (a file system without locks), the
+  // copy goes on as without one.
+  bool Ocupada() const { return ocupada_; }
+
+ private:
+  int fd_ = -1;
+  bool ocupada_ = false;
+};
+
+constexpr const char* kMsgOutraCopia = "another copy of the program is checking for or downloading an update";
 
 }  // namespace
 
@@ -40,6 +77,11 @@ bool TUpdate::ExisteUpdate() {
   fSha256.clear();
   fUpdateSize = 0;
   UpdateDescricao = TVetorStr();
+  const TTravaUpdate trava;
+  if (trava.Ocupada()) {
+    fUltimoErro = kMsgOutraCopia;
+    return false;
+  }
   std::string pasta = GetPastaUpdate();
   ApagarPasta(pasta);
   pasta = GetPastaUpdate();
@@ -83,6 +125,11 @@ bool TUpdate::EfetivarUpdate() {
   const std::string nome = NomeInstaladorLocal(fUpdateSetup.Filename, fVersaoToInstall);
   if (nome.empty() || fSha256.empty()) {
     fUltimoErro = "no installer to download";
+    return false;
+  }
+  const TTravaUpdate trava;
+  if (trava.Ocupada()) {
+    fUltimoErro = kMsgOutraCopia;
     return false;
   }
   const std::string instalador = GetPastaUpdate() + nome;

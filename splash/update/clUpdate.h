@@ -5,7 +5,8 @@
 // The server is the value "Servidor" of HKEY_CURRENT_USER\Software\Orvalis\Update in the
 // registry store (an https:// address; http:// only for this machine). Without one nothing is
 // asked of the network. Every file lives in the private temporary folder's "Update/", emptied at
-// each check. The installer runs only when its size and SHA-256 are those of the description, as
+// each check; while one copy of the program checks or downloads there, another copy's check or
+// download does nothing and answers false. The installer runs only when its size and SHA-256 are those of the description, as
 // its own program in a session of its own, with the program folder as its only argument; it
 // closes this installation's running copies itself.
 

@@ -185,6 +185,32 @@ TEST_F(Update, AnInstallerOfAnotherHashOrSizeNeverRuns) {
   EXPECT_FALSE(platform::FileExists(marcas.Path() + "marca"));
 }
 
+// Two programs share the update folder: a second program's start-up check while the first one
+// downloads its installer offers nothing and leaves the folder alone, so the first installer
+// arrives whole and runs (the check emptied the folder under the download, whose file then could
+// not be put in place).
+TEST_F(Update, AnotherProgramsCheckLeavesADownloadUnderWayAlone) {
+  // Four blocks of 64 KB, 100 ms apart: the download lasts long enough for the other check.
+  const std::string instalador = Instalador() + "#" + std::string(4 * 65536, 'x') + "\n";
+  Oferecer(instalador);
+  servidor.Servir("/releases/Instalador.exe", instalador, 100);
+  ASSERT_TRUE(update.ExisteUpdate());
+  bool instalado = false;
+  std::thread baixar([&] { instalado = update.EfetivarUpdate(); });
+  const std::string parcial = GetPastaUpdate() + "Instalador_2.0.parcial";
+  for (int i = 0; i < 2500 && !platform::FileExists(parcial); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  TUpdate outro;
+  outro.SetUpdateSetup({"1.0", kLink, "Instalador.exe"});
+  const bool oferecido = outro.ExisteUpdate();
+  baixar.join();
+  EXPECT_FALSE(oferecido);
+  EXPECT_TRUE(instalado) << update.UltimoErro();
+  EXPECT_EQ(EsperarMarca(), platform::ProgramFolder());
+  // Once the first program is done, a check works again.
+  EXPECT_TRUE(outro.ExisteUpdate()) << outro.UltimoErro();
+}
+
 TEST_F(Update, AFilenameThatNamesAFolderIsRefusedBeforeAnyDownload) {
   update.SetUpdateSetup({"1.0", kLink, "../Instalador"});
   Oferecer("x");
