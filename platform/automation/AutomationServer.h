@@ -32,6 +32,9 @@ std::shared_ptr<AutomationServer> RegisterAutomationServer(std::string_view prog
                                                            std::shared_ptr<AutomationServer> server);
 // The server of the identifier, loading its server library when needed; nullptr when none.
 std::shared_ptr<AutomationServer> FindAutomationServer(std::string_view progID);
+// Why the server library of the identifier gave no server when it was looked for; empty when it
+// was not looked for, gave one, or no library serves the identifier.
+std::string ServerLoadFailure(std::string_view progID);
 
 // Registers a server for the life of the object and puts back what was there before.
 class ScopedAutomationServer {

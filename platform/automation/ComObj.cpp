@@ -8,7 +8,13 @@ namespace automation {
 namespace {
 std::shared_ptr<AutomationServer> ServerOrThrow(std::string_view progID) {
   auto server = FindAutomationServer(progID);
-  if (!server) throw EOleException(codes::kInvalidClassString, std::string(progID), "Invalid class string");
+  if (!server) {
+    // The reason a server this program ships could not be had (its library's run-time missing)
+    // follows the system's own words, so the user learns what to install.
+    const std::string failure = ServerLoadFailure(progID);
+    throw EOleException(codes::kInvalidClassString, std::string(progID),
+                        failure.empty() ? "Invalid class string" : "Invalid class string: " + failure);
+  }
   return server;
 }
 }  // namespace

@@ -8,16 +8,19 @@
 #include "platform/automation/AutomationServer.h"
 #include "platform/automation/ComObj.h"
 #include "platform/automation/OleErrors.h"
+#include "platform/Paths.h"
 #include "tests/support/RecordingAutomationServer.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace automation;
 
 namespace {
 
-std::int32_t CodeOf(const std::function<void()>& call) {
+std::int32_t CodeOf(const std::function<void()>& call, std::string* message = nullptr) {
   try {
     call();
   } catch (const EOleException& e) {
+    if (message) *message = e.what();
     return e.ErrorCode();
   }
   return 0;
@@ -109,6 +112,20 @@ TEST(ServerRegistry, UnknownIdentifiersAreRefused) {
   EXPECT_EQ(CodeOf([] { CreateOleObject("No.Such.Server"); }), codes::kInvalidClassString);
   EXPECT_EQ(CodeOf([] { GetActiveOleObject("No.Such.Server"); }), codes::kInvalidClassString);
   EXPECT_FALSE(ProgIDToClassID("No.Such.Server"));
+}
+
+// A server the program ships whose library cannot be loaded (its run-time, LibreOffice or Octave,
+// is not installed) is refused with the reason, not only the system's "Invalid class string". The
+// library is left out of a copy of the program folder; no other test here looks for this server.
+TEST(ServerRegistry, AServerWhoseLibraryCannotBeLoadedIsRefusedWithTheReason) {
+  const std::string biblioteca = "lib/liboctaveserver.so";
+  if (!platform::FileExists(platform::ProgramFolder() + biblioteca)) GTEST_SKIP() << "the Octave server is not built";
+  const testsupport::ProgramFolderWithout semServidor({biblioteca});
+  std::string mensagem;
+  EXPECT_EQ(CodeOf([] { CreateOleObject("Matlab.Autoserver.Single"); }, &mensagem), codes::kInvalidClassString);
+  EXPECT_EQ(mensagem.rfind("Invalid class string: the server library " + biblioteca + " cannot be loaded: ", 0), 0u)
+      << mensagem;
+  EXPECT_FALSE(ProgIDToClassID("Matlab.Autoserver.Single"));
 }
 
 TEST(ServerRegistry, ARegisteredServerServesItsIdentifierUntilItsScopeEnds) {
