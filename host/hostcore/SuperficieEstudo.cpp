@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <stdexcept>
 
 #include "framework/Exceptions.h"
 #include "framework/Somas.h"
@@ -191,13 +193,24 @@ TAjusteSuperficie TSuperficieEstudo::Treinar(const std::vector<TSolucaoItem>& pP
   // A first training always starts from new weights (the plug-in sees to that); "ResetarConstantes"
   // tells whether a later one does.
   const std::string limite = Valor(item_, "LimiteCiclosTreinamento");
-  superficie->Treinar(TextoToInt(limite), TextoToFloat(Valor(item_, "LimiteErroMaximo")), Valor(item_, "ResetarConstantes") != "Não");
+  const std::string exportacao = Valor(item_, "ExportExcel");
+  try {
+    superficie->Treinar(TextoToInt(limite), TextoToFloat(Valor(item_, "LimiteErroMaximo")), Valor(item_, "ResetarConstantes") != "Não");
+  } catch (const std::bad_alloc&) {
+    throw;  // told as such, with the memory limit
+  } catch (const std::exception& erro) {
+    // The plug-in shows a failure of the training itself; what reaches here is its workbook
+    // export, done after the training. Alone, the office's words ("Invalid class string") named
+    // neither the surface nor the file.
+    if (exportacao.empty()) throw;
+    throw std::runtime_error("response surface '" + ajuste.nome + "': the workbook export to " + exportacao +
+                             " failed: " + erro.what());
+  }
   // A training ended by a stop is unfinished: nothing is predicted from it, and the run ends.
   if (ajuste.interrompido) {
     log(titulo + ": treinamento interrompido após " + std::to_string(ciclos) + " de " + limite + " ciclos");
     return ajuste;
   }
-  const std::string exportacao = Valor(item_, "ExportExcel");
   if (!exportacao.empty()) log(titulo + " exportada para " + exportacao);
 
   const std::size_t nSaidas = saidas_.size();

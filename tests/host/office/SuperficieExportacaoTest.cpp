@@ -21,3 +21,20 @@ TEST(ResponseSurfaceExport, ARunWritesTheNetworkAsAWorkbookBesideTheStudy) {
   EXPECT_NE(Ler(dir.Path() + "resultados/log.txt").find("Superfície de resposta 'net' exportada para " + dir.Path() + "net.xlsx"),
             std::string::npos);
 }
+
+// An export that cannot be written ends the run with an error naming the surface and the file, and
+// leaves no file: here the workbook's folder is a file.
+TEST(ResponseSurfaceExport, AnExportThatFailsIsToldWithTheSurfaceAndTheFile) {
+  testsupport::ScratchFolder dir;
+  ASSERT_TRUE(platform::WriteFileAtomic(dir.Path() + "arquivo", "x"));
+  TSetupGlobal estudo = hostcore::LerEstudo(kExemplos + "surface.study");
+  estudo.Item[7].SetPropriedadeValor("ExportExcel", TVetorStr{"arquivo/net.xlsx"});
+  const std::string arquivo = dir.Path() + "surface.study";
+  SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+  std::string texto;
+  EXPECT_EQ(Executar({"run", arquivo, "--out", dir.Path() + "resultados", "--seed", "1", "--quiet"}, texto), 1) << texto;
+  EXPECT_NE(texto.find("response surface 'net': the workbook export to " + dir.Path() + "arquivo/net.xlsx failed: "),
+            std::string::npos)
+      << texto;
+  EXPECT_FALSE(platform::PathExists(dir.Path() + "arquivo/net.xlsx"));
+}
