@@ -58,6 +58,7 @@ void TExecucaoWorkbench::Esquecer() {
   avaliacoesStatus_ = 0;
   projetosStatus_ = 0;
   sorteiosStatus_ = TEstadoRandom{};
+  sorteiosInicio_ = TEstadoRandom{};
 }
 
 bool TExecucaoWorkbench::PodeRetomar(const TSetupGlobal& pDados) const {
@@ -229,6 +230,12 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   // run, as if it had never stopped. A plan, or an optimiser started again, asks again for the
   // designs it evaluated before, and each counts as it did then.
   if (retomar && !analise && temStatus_) avaliador.RetomarContagem(avaliacoesStatus_, projetosStatus_);
+  // A resume draws what the run it goes on with drew, as `orvalis run --resume` starts again from
+  // the run's seed: a random plan made again from other draws would be another plan, its designs
+  // after the stop not those of the plan begun, and an optimiser started again before its first
+  // saved state would ask for other designs than those kept.
+  if (retomar) RestaurarRandom(sorteiosInicio_);
+  else sorteiosInicio_ = EstadoRandom();
   try {
     execucao.Executar(retomar && (analise || temStatus_), status_, sorteiosStatus_);
   } catch (...) {

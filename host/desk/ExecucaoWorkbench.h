@@ -82,6 +82,9 @@ class TExecucaoWorkbench {
   int avaliacoesStatus_ = 0, projetosStatus_ = 0;
   // Where the run's random draws stood then: a resume goes on drawing from there.
   TEstadoRandom sorteiosStatus_{};
+  // Where they stood when the kept run began: a resume draws again from there what comes before
+  // the optimiser's state (a random plan, an optimiser started again).
+  TEstadoRandom sorteiosInicio_{};
   TVetorInt otimo_;  // the IDs of the designs marked best in the history
   std::chrono::steady_clock::time_point ultimoAtendimento_{};
   TRitmoRecuperacao ritmoRecuperacao_;

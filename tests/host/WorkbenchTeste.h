@@ -90,12 +90,11 @@ class WorkbenchTeste : public testsupport::GuiTest {
     platform::SimulateKeyPress('O', platform::ssCtrl);
     testsupport::ProcessEventsFor(50);
   }
-  // F5 (or Ctrl+F5 to resume) and the events until the run has ended. Every run starts from one
-  // seed: a resume then retraces the stopped run's designs from the recovered history and goes on
-  // exactly as an unbroken run would, wherever a timed stop fell, so what a run reaches is the
-  // same on every machine and load.
+  // F5 (or Ctrl+F5 to resume) and the events until the run has ended. Every new run starts from
+  // one seed, so what a run reaches is the same on every machine and load; a resume is left to
+  // go on with the draws of the run it resumes, wherever a timed stop fell, as a user's is.
   void Rodar(bool pRetomar) {
-    FixarSemente(1);
+    if (!pRetomar) FixarSemente(1);
     platform::SimulateKeyPress(platform::VK_F5, pRetomar ? platform::TShiftState(platform::ssCtrl) : platform::TShiftState(0));
     ASSERT_TRUE(testsupport::ProcessEventsUntil([&] { return !Area().Estado().emProcessamento && !workbench->Janela().Travada(); }, 120000));
   }

@@ -24,11 +24,12 @@ int FimBloco(const TVetorStr& pLinhas, int pInicio) {
 struct TTabela {
   bool lida = false;
   std::vector<int> variaveis;  // value index of each variable asked for
-  int objetivo = -1, viavel = -1, nValores = 0;
+  int objetivo = -1, viavel = -1, marcada = -1, nValores = 0;
   int inicio = 0, fim = 0;  // the rows' lines
 };
 
-TTabela LerTabela(const TVetorStr& pDados, const std::vector<std::string>& pVariaveis, const std::string& pObjetivo) {
+TTabela LerTabela(const TVetorStr& pDados, const std::vector<std::string>& pVariaveis, const std::string& pObjetivo,
+                  const std::string& pMarcada = {}) {
   TTabela t;
   const int fimOrdem = FimBloco(pDados, 0);
   const int fimColunas = fimOrdem < 0 ? -1 : FimBloco(pDados, fimOrdem + 1);
@@ -46,6 +47,7 @@ TTabela LerTabela(const TVetorStr& pDados, const std::vector<std::string>& pVari
       if (c.ID.rfind("X", 0) == 0 && c.Texto == pVariaveis[v]) t.variaveis[v] = t.nValores;
     if (c.ID.rfind("G", 0) == 0 && c.Texto == pObjetivo) t.objetivo = t.nValores;
     if (c.ID == "Viável") t.viavel = t.nValores;
+    if (!pMarcada.empty() && c.ID == pMarcada) t.marcada = t.nValores;
     ++t.nValores;
   }
   for (int v : t.variaveis)
@@ -87,6 +89,15 @@ std::map<int, std::vector<double>> VariaveisPorID(const TVetorStr& pDados, const
     for (int v : t.variaveis) valores.push_back(TextoToFloat(pDados[p + 3 + v]));
   }
   return linhas;
+}
+
+std::set<int> IDsMarcados(const TVetorStr& pDados, const std::string& pColuna) {
+  std::set<int> ids;
+  const TTabela t = LerTabela(pDados, {}, "", pColuna);
+  if (!t.lida || t.marcada < 0) return ids;
+  for (int p = t.inicio; p + 3 + t.nValores <= t.fim; p += 3 + t.nValores)
+    if (TextoToBool(pDados[p + 3 + t.marcada])) ids.insert(TextoToInt(Trim(pDados[p])));
+  return ids;
 }
 
 }  // namespace historicoteste

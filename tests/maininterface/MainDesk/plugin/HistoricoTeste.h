@@ -4,6 +4,7 @@
 // per value column), to find the best feasible design in it.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,8 @@ TMelhor MelhorViavel(const TVetorStr& pDados, const std::vector<std::string>& pV
 // The values of the variable columns captioned pVariaveis ("X" columns) of every row, by the
 // row's ID; empty when a caption names no column.
 std::map<int, std::vector<double>> VariaveisPorID(const TVetorStr& pDados, const std::vector<std::string>& pVariaveis);
+
+// The IDs of the rows whose boolean column pColuna (a column's ID, e.g. "Ótimo") is true.
+std::set<int> IDsMarcados(const TVetorStr& pDados, const std::string& pColuna);
 
 }  // namespace historicoteste
