@@ -15,6 +15,7 @@
 #include <QTextDocument>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "platform/ControlImpl.h"
@@ -155,12 +156,20 @@ void TLabel::ColorChanged() { ApplyLook(); }
 
 // --- TEdit --------------------------------------------------------------------------------
 
+namespace {
+// The length of an edit without a limit.
+constexpr int kSemLimite = std::numeric_limits<int>::max();
+}  // namespace
+
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
   auto* edit = new QLineEdit;
   // A single-line edit keeps its line at the top however tall the control is, as the system's
   // edit control does; the caret then stands beside the text that an owner-drawn face paints
   // from the top.
   edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // No limit of its own, as the system's edit without one: a text longer than the toolkit's
+  // 32,767 characters would otherwise be cut when shown, and lost at the first key.
+  edit->setMaxLength(kSemLimite);
   AttachWidget(*this, edit, NativeOptions(clWindow));
   GetImpl().readText = [edit] { return S(edit->text()); };
   GetImpl().writeText = [edit](const std::string& value) { edit->setText(Q(value)); };
@@ -175,10 +184,10 @@ bool TEdit::ReadOnly() const { return Widget<QLineEdit>(this)->isReadOnly(); }
 void TEdit::SetReadOnly(bool value) { Widget<QLineEdit>(this)->setReadOnly(value); }
 int TEdit::MaxLength() const {
   int length = Widget<QLineEdit>(this)->maxLength();
-  return length >= 32767 ? 0 : length;
+  return length >= kSemLimite ? 0 : length;
 }
 void TEdit::SetMaxLength(int value) {
-  Widget<QLineEdit>(this)->setMaxLength(value <= 0 ? 32767 : value);
+  Widget<QLineEdit>(this)->setMaxLength(value <= 0 ? kSemLimite : value);
 }
 void TEdit::SetPasswordChar(char32_t value) {
   passwordChar_ = value;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "framework/Rtti.h"
+#include "platform/Clipboard.h"
 #include "platform/Forms.h"
 #include "platform/InputSimulation.h"
 #include "platform/StdCtrls.h"
@@ -200,6 +201,42 @@ TEST_F(FieldKitTeste, AKeyHandlerThatChangesTheKindLeavesTheBoxUsable) {
     SimulateKeyPress(c.tecla, c.shift);
     Application->ProcessMessages();
     EXPECT_EQ(caixa.getTipo(), tpeString);
+    caixas.clear();
+  }
+}
+
+// A text box holds a value of any length, as the system's edit control does: a value longer than
+// 32,767 characters stays whole when it is shown, is changed by the keys where they act, and a
+// long text pasted into the box is pasted whole.
+TEST_F(FieldKitTeste, ATextBoxKeepsALongValueWholeWhileItIsEdited) {
+  std::string longo;
+  for (int i = 0; i < 100000; ++i) longo += char('a' + i % 26);
+  const std::string colado(100000, 'x');
+  struct Caso {
+    const char* nome;
+    std::function<void()> teclas;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {"first character deleted", [] { SimulateKeyPress(VK_HOME); SimulateKeyPress(VK_DELETE); }, longo.substr(1)},
+      {"a letter typed at the end", [] { SimulateKeyPress(VK_END); SimulateText("Z"); }, longo + "Z"},
+      {"100,000 characters pasted at the end",
+       [&colado] {
+         Clipboard()->SetAsText(colado);
+         SimulateKeyPress(VK_END);
+         SimulateKeyPress('V', ssCtrl);
+       },
+       longo + colado},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TintGlobalEdit& caixa = NovaCaixa();
+    caixa.setValorTexto(longo);
+    caixa.Focus();
+    Application->ProcessMessages();
+    c.teclas();
+    Application->ProcessMessages();
+    EXPECT_TRUE(caixa.getValorTexto() == c.esperado) << caixa.getValorTexto().size() << " characters";
     caixas.clear();
   }
 }
