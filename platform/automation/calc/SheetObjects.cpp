@@ -32,10 +32,18 @@ SheetPlace FindSheet(const std::shared_ptr<Book>& book, const Variant& index) {
   return SheetAt(book, n - 1);
 }
 
-// Sheet names follow the spreadsheet's rules: 1 to 31 characters, none of []:*?/\, not
-// starting or ending with an apostrophe, and unique in the workbook.
+// The characters of a UTF-8 text: its bytes that do not continue a character.
+std::size_t Characters(std::string_view text) {
+  std::size_t n = 0;
+  for (char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// Sheet names follow the spreadsheet's rules: 1 to 31 characters (not bytes: "Pressão" is 7),
+// none of []:*?/\, not starting or ending with an apostrophe, and unique in the workbook.
 void CheckSheetName(const std::shared_ptr<Book>& book, const SheetPlace& self, const std::string& name) {
-  if (name.empty() || name.size() > 31 || name.find_first_of("[]:*?/\\") != std::string::npos || name.front() == '\'' ||
+  if (name.empty() || Characters(name) > 31 || name.find_first_of("[]:*?/\\") != std::string::npos || name.front() == '\'' ||
       name.back() == '\'')
     Refuse("'" + name + "' is not a valid sheet name");
   auto sheets = SheetsOf(*book);

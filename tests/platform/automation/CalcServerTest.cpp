@@ -169,6 +169,24 @@ TEST_F(CalcServer, AddsAndNamesSheetsAndFindsTheDataExtent) {
   EXPECT_NE(CodeOf([&] { empty.Call("Find", {"*", Named("SearchDirection", 2)}).Get("Row"); }), 0);
 }
 
+// The length limit of a sheet's name counts characters, not the bytes of their UTF-8 text.
+TEST_F(CalcServer, ASheetNameOf31CharactersIsTakenWhateverItsLetters) {
+  struct Caso {
+    std::string nome;
+    bool aceito;
+  };
+  const Caso casos[] = {{"Pressão média na saída da bomba", true},  // 31 characters, 35 bytes
+                        {"Pressão média na saída da bombas", false},
+                        {std::string(31, 'x'), true}};
+  Variant sheet = NewSheet();
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(CodeOf([&] { sheet.Put("Name", caso.nome); }) == 0, caso.aceito) << caso.nome;
+    if (caso.aceito) {
+      EXPECT_EQ(sheet.Get("Name").ToString(), caso.nome);
+    }
+  }
+}
+
 TEST_F(CalcServer, TranslatesFontsColoursAlignmentAndVisibility) {
   Variant sheet = NewSheet();
   Variant cell = sheet.Get("Cells", {2, 3});
