@@ -29,6 +29,20 @@ TWorkbench::TWorkbench(const TOpcoesWorkbench& pOpcoes) {
       static_cast<TControleBase*>(pControle)->TeclaMonitoradaPressionada(pTecla, pCtrl);
     };
   }
+  try {
+    Iniciar(pOpcoes);
+  } catch (...) {
+    // Nothing of a start that failed outlives it: the window and content built so far, then the
+    // keyboard monitor, as the destructor frees them.
+    area_.reset();
+    janela_.reset();
+    delete monitor_;
+    monitor_ = nullptr;
+    throw;
+  }
+}
+
+void TWorkbench::Iniciar(const TOpcoesWorkbench& pOpcoes) {
   std::optional<TCartaoInicio> cartao(std::in_place, pOpcoes.versao);
   cartao->Passo(kPassoConfiguracao);
   if (cartao->AtualizacaoIniciada()) return;
@@ -80,10 +94,18 @@ int ExecutarWorkbench(const TOpcoesWorkbench& pOpcoes, bool pSairQuandoPronto) {
   platform::Application->Initialize();
   // Timing the start must never wait for a person: there, messages go to standard error.
   if (!pSairQuandoPronto) platform::UseDesktopDialogs();
-  TWorkbench workbench(pOpcoes);
-  if (!workbench.Iniciado()) return 0;  // the new version's installer takes over
+  std::optional<TWorkbench> workbench;
+  try {
+    workbench.emplace(pOpcoes);
+  } catch (const std::exception& e) {
+    // A library the content cannot do without (its bars, its flowchart, ...) could not be loaded
+    // or started: its loader has shown which; the program ends with it, as without its content.
+    std::fprintf(stderr, "orvalis: %s\n", e.what());
+    return 1;
+  }
+  if (!workbench->Iniciado()) return 0;  // the new version's installer takes over
   if (!pSairQuandoPronto) platform::Application->Run();
-  return pSairQuandoPronto && workbench.ProjetoRecusado() ? 1 : 0;
+  return pSairQuandoPronto && workbench->ProjetoRecusado() ? 1 : 0;
 }
 
 }  // namespace hostdesk

@@ -36,6 +36,9 @@ class TWorkbench {
   bool ProjetoRecusado() const { return projetoRecusado_; }
 
  private:
+  // The card, the window and the content; a failure (a library that cannot be loaded) is passed on.
+  void Iniciar(const TOpcoesWorkbench& pOpcoes);
+
   THookTeclado* monitor_ = nullptr;  // created here, so freed here, after every plug-in
   std::unique_ptr<TJanelaPrincipal> janela_;
   std::unique_ptr<TAreaTrabalho> area_;
@@ -48,7 +51,8 @@ std::string TextoFalhaCarga(const std::string& pBiblioteca, const std::string& p
 
 // The desktop program: the real dialogs, the workbench, the message loop until the main window
 // closes. With pSairQuandoPronto it ends as soon as the window is usable (start-up timing), and
-// never waits for a dialog. Returns the exit status: 1 when the content cannot be loaded, or, with
+// never waits for a dialog. Returns the exit status: 1 when the content or a library it cannot do
+// without cannot be loaded (said on standard error), or, with
 // pSairQuandoPronto, when the project given could not be opened.
 int ExecutarWorkbench(const TOpcoesWorkbench& pOpcoes, bool pSairQuandoPronto);
 

@@ -81,3 +81,28 @@ TEST(OrvalisWorkbench, AMissingContentIsToldAsTheLoadersTellIt) {
   EXPECT_EQ(texto.rfind("orvalis: " + caminho + " não foi lida corretamente: não há esse arquivo na pasta do programa", 0), 0u)
       << texto;
 }
+
+// A library the content cannot do without that is missing, damaged or a plug-in of another kind:
+// the loader's message, then the start ends with status 1 and that message on standard error (it
+// ended in an uncaught exception, an abort with a core dump).
+TEST(OrvalisWorkbench, ALibraryTheContentNeedsThatCannotBeLoadedEndsTheStartWithItsMessage) {
+  struct Caso {
+    const char* biblioteca;
+    std::string conteudo;  // empty: the library is missing
+  };
+  const Caso casos[] = {
+      {"Objetos/TopDock.dll", ""},
+      {"Objetos/FlowBoard.dll", "garbage\n"},
+      {"Objetos/StatusDock.dll", programa_orvalis::Ler(testsupport::DistFolder() + "Basico/Disciplina.dll")},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.biblioteca);
+    testsupport::ProgramFolderWithout pasta({caso.biblioteca});
+    const std::string caminho = platform::ProgramFolder() + caso.biblioteca;
+    // The copy's files are links to the build's: a new file takes the name, the build's stays.
+    if (!caso.conteudo.empty()) ASSERT_TRUE(platform::WriteFileAtomic(caminho, caso.conteudo, false));
+    std::string texto;
+    EXPECT_EQ(programa_orvalis::Executar({"--exit-when-ready"}, texto, platform::ProgramFolder()), 1) << texto;
+    EXPECT_NE(texto.find("orvalis: " + caminho + " não foi lida corretamente"), std::string::npos) << texto;
+  }
+}

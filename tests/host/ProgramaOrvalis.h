@@ -12,10 +12,12 @@ namespace programa_orvalis {
 
 inline const std::string kExemplos = std::string(ORV_SOURCE_DIR) + "/examples/";
 
-// Starts orvalis with the arguments; its standard output and error go to the pipe.
-inline std::unique_ptr<platform::Process> Iniciar(std::vector<std::string> argumentos, platform::Pipe& saida) {
+// Starts orvalis with the arguments (the program of pPasta, by default the build's); its standard
+// output and error go to the pipe.
+inline std::unique_ptr<platform::Process> Iniciar(std::vector<std::string> argumentos, platform::Pipe& saida,
+                                                  const std::string& pPasta = testsupport::DistFolder()) {
   platform::ProcessOptions opcoes;
-  opcoes.argv = {testsupport::DistFolder() + "orvalis"};
+  opcoes.argv = {pPasta + "orvalis"};
   opcoes.argv.insert(opcoes.argv.end(), argumentos.begin(), argumentos.end());
   opcoes.stdoutFd = saida.WriteFd();
   opcoes.stderrFd = saida.WriteFd();
@@ -23,9 +25,10 @@ inline std::unique_ptr<platform::Process> Iniciar(std::vector<std::string> argum
 }
 
 // Runs orvalis to its end; returns its exit status and adds what it printed to texto.
-inline int Executar(std::vector<std::string> argumentos, std::string& texto) {
+inline int Executar(std::vector<std::string> argumentos, std::string& texto,
+                    const std::string& pPasta = testsupport::DistFolder()) {
   platform::Pipe saida;
-  auto processo = Iniciar(std::move(argumentos), saida);
+  auto processo = Iniciar(std::move(argumentos), saida, pPasta);
   if (!processo) return -1;
   while (!processo->Wait(50)) texto += saida.ReadAvailable();
   texto += saida.ReadAvailable();
