@@ -36,7 +36,10 @@ bool TFileHistory::AbrirLista(const std::string& pPrograma) {
   const std::string arquivo = ArquivoLista();
   if (!FileExists(arquivo)) return true;
   std::ifstream entrada(arquivo, std::ios::binary);
-  if (!entrada) return false;
+  if (!entrada) {
+    fListaIlegivel = true;
+    return false;
+  }
   std::string linha;
   while (ReOpenFileNames.Length() < MaxReloadFiles) {
     linha.clear();
@@ -52,7 +55,8 @@ bool TFileHistory::AbrirLista(const std::string& pPrograma) {
     if (linha.size() > kTamanhoMaximoLinha) linha.resize(kTamanhoMaximoLinha);
     ReOpenFileNames.Append(linha);
   }
-  return !entrada.bad();
+  if (entrada.bad()) fListaIlegivel = true;
+  return !fListaIlegivel;
 }
 
 bool TFileHistory::Add2ReOpenFilesList(const std::string& pItem) {
@@ -73,6 +77,7 @@ bool TFileHistory::Add2ReOpenFilesList(const std::string& pItem) {
   if (lista.Length() > MaxReloadFiles) lista.SetLength(lista.Length() - 1);
   ReOpenFileNames = lista;
 
+  if (fListaIlegivel) return false;
   std::string texto;
   for (int i = 0; i < ReOpenFileNames.Length() && i < MaxReloadFiles; ++i) texto += ReOpenFileNames[i] + "\r\n";
   ForceDirectories(IncludeTrailingSlash(ReOpenDataFilePath) + ReOpenProgram);

@@ -8,7 +8,9 @@
 // at once. The file is written to a temporary file beside it and renamed into place, so a
 // program killed at any moment leaves the old list or the new one, never part of one. Failures
 // to read or write the file stay here: the list in memory keeps its new order and the calls
-// report them by their answer, never by an exception.
+// report them by their answer, never by an exception. A list file that exists but could not be
+// read is never written over during the run, so the paths it holds are not lost to a list of
+// this run's paths alone.
 
 #include <string>
 
@@ -27,7 +29,8 @@ class TFileHistory {
   bool AbrirLista(const std::string& pPrograma);
   bool AbrirLista(const std::string& pFolder, const std::string& pFile, const std::string& pPrograma);
   // Records a path and rewrites the file: an empty path or DefaultFileName is ignored. False
-  // when the file could not be written (the list in memory has changed all the same).
+  // when the file could not be written, or was not because it could not be read (the list in
+  // memory has changed all the same).
   bool Add2ReOpenFilesList(const std::string& pItem);
   TVetorStr GetFileHistoryList() const;
   // The list file: ReOpenDataFilePath/ReOpenProgram/RecentListFile.
@@ -42,6 +45,9 @@ class TFileHistory {
 
   // No real path is longer: a longer line of a hand-edited file is cut to this many bytes.
   static constexpr std::size_t kTamanhoMaximoLinha = 4096;
+
+ private:
+  bool fListaIlegivel = false;  // the list file exists but could not be read
 };
 
 }  // namespace TopDock

@@ -2,6 +2,7 @@
 // files, and a writer killed at random moments.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,6 +103,32 @@ TEST_F(FileHistoryTeste, AnUnwritableFolderKeepsTheListInMemory) {
   EXPECT_FALSE(h.Add2ReOpenFilesList("/x"));
   EXPECT_FALSE(h.Add2ReOpenFilesList("/y"));
   EXPECT_EQ(Lista(h), (std::vector<std::string>{"/y", "/x"}));
+}
+
+// A list that exists but cannot be read (here: no file could be opened any more when it was, as in
+// a program that ran out of them; the tests run with rights that read any file) loads as an empty
+// list and is never written over, so its paths are there for the next run (the first recorded
+// path replaced them all).
+TEST_F(FileHistoryTeste, AListThatCouldNotBeReadIsNotWrittenOver) {
+  platform::ForceDirectories(pasta.Path() + "/Orvalis");
+  ASSERT_TRUE(platform::WriteFileAtomic(Arquivo(), "/a\r\n/b\r\n"));
+  rlimit antes{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &antes), 0);
+  const int livre = ::dup(0);  // the lowest descriptor free: with the limit there, no open succeeds
+  ASSERT_GE(livre, 0);
+  ::close(livre);
+  rlimit limite = antes;
+  limite.rlim_cur = static_cast<rlim_t>(livre);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limite), 0);
+  TFileHistory h;
+  const bool lida = h.AbrirLista(pasta.Path(), "RecentFiles.lst", "Orvalis");
+  ::setrlimit(RLIMIT_NOFILE, &antes);
+  EXPECT_FALSE(lida);
+  EXPECT_EQ(h.ReOpenFileNames.Length(), 0);
+  EXPECT_FALSE(h.Add2ReOpenFilesList("/c"));
+  EXPECT_EQ(Lista(h), std::vector<std::string>{"/c"});
+  EXPECT_EQ(Conteudo(Arquivo()), "/a\r\n/b\r\n");
+  EXPECT_EQ(Lista(Aberto()), (std::vector<std::string>{"/a", "/b"}));
 }
 
 TEST_F(FileHistoryTeste, AWriterKilledAtRandomMomentsAlwaysLeavesAWholeList) {
