@@ -138,7 +138,12 @@ void ExportarCampo(TMegaValue& mega, TVetorStr& linhas, const TTypeInfo* tipo, c
         for (const std::string& linha : mega.ExportarTipoVetor(TValue::Make(tipo, valor), tipo->NomeQualificado))
           linhas.Append(linha);
       break;
-    default:  // floats, strings and every other kind: the default text
+    case TTypeKind::tkShortString:
+    case TTypeKind::tkString:
+      // A text is one value line: its line breaks are kept as U+2028.
+      linhas.Append(GuardarQuebras(TextoPadrao(tipo, valor)));
+      break;
+    default:  // floats and every other kind: the default text
       if (mega.NumerosExatos && tipo == rtti::TypeInfo<double>())
         linhas.Append(TextoNumeroSalvo(*static_cast<const double*>(valor)));
       else
@@ -165,7 +170,7 @@ void GravarVetor(const TTypeInfo* tipo, void* destino, const TVetorStr& linhas, 
     *static_cast<TVetorInt*>(destino) = v;
   } else if (nome == "tpMatrix.TVetorStr") {
     TVetorStr v;
-    for (const std::string& l : linhas) v.Append(l);
+    for (const std::string& l : linhas) v.Append(RestaurarQuebras(l));
     *static_cast<TVetorStr*>(destino) = v;
   }
 }
@@ -235,7 +240,7 @@ int TMegaValue::ImportarRecord(void* pRecord, std::string_view pClasse, const TV
         break;
       case TTypeKind::tkShortString:
       case TTypeKind::tkString:
-        if (cursor.Proxima(linha)) *static_cast<std::string*>(destino) = linha;
+        if (cursor.Proxima(linha)) *static_cast<std::string*>(destino) = RestaurarQuebras(linha);
         break;
       case TTypeKind::tkSet:
         if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, LerConjunto(t, linha));
@@ -285,7 +290,8 @@ TVetorStr TMegaValue::ExportarTipoVetor(const TValue& pValor, std::string_view p
           continue;
         }
       }
-      linhas.Append(rtti::TypeInfo<TElemento>()->Texto(&elemento));
+      if constexpr (std::is_same_v<TElemento, std::string>) linhas.Append(GuardarQuebras(elemento));
+      else linhas.Append(rtti::TypeInfo<TElemento>()->Texto(&elemento));
     }
   };
   // Rows and matrices are written with their own element type, so each block reads back.

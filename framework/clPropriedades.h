@@ -7,7 +7,9 @@
 // then "</Record>". Integers in decimal, enumerations by name, numbers in invariant number
 // text, sets as member names joined by ",", nested records as their own record text, the
 // arrays TVetor, TVetorInt and TVetorStr as an "<EstruturaStr>" block of one line per element;
-// other arrays write nothing after their name. Nothing is escaped.
+// other arrays write nothing after their name. A text's line breaks (CR LF, LF or CR) are written
+// as U+2028 and read back as LF, so that a text (a string field, an element of a TVetorStr) stays
+// one line; nothing else is escaped.
 
 #include <string>
 #include <string_view>

@@ -48,3 +48,36 @@ std::string RemoverSemCaixa(std::string_view pTexto, std::string_view pParte) {
   }
   return r;
 }
+
+namespace {
+constexpr std::string_view kQuebraGuardada = "\xE2\x80\xA8";
+}  // namespace
+
+std::string GuardarQuebras(std::string_view pTexto) {
+  if (pTexto.find_first_of("\r\n") == std::string_view::npos) return std::string(pTexto);
+  std::string saida;
+  for (std::size_t k = 0; k < pTexto.size(); ++k) {
+    const char ch = pTexto[k];
+    if (ch == '\r' || ch == '\n') {
+      saida += kQuebraGuardada;
+      if (ch == '\r' && k + 1 < pTexto.size() && pTexto[k + 1] == '\n') ++k;
+    } else {
+      saida += ch;
+    }
+  }
+  return saida;
+}
+
+std::string RestaurarQuebras(std::string_view pTexto) {
+  std::size_t k = pTexto.find(kQuebraGuardada);
+  if (k == std::string_view::npos) return std::string(pTexto);
+  std::string saida;
+  std::size_t inicio = 0;
+  for (; k != std::string_view::npos; k = pTexto.find(kQuebraGuardada, inicio)) {
+    saida.append(pTexto, inicio, k - inicio);
+    saida += '\n';
+    inicio = k + kQuebraGuardada.size();
+  }
+  saida.append(pTexto, inicio, std::string_view::npos);
+  return saida;
+}

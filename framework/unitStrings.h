@@ -27,3 +27,9 @@ TVetorStr SepararCampos(std::string_view pTexto, std::string_view pSeparadores);
 // pTexto without every occurrence of pParte, letter case ignored for ASCII letters (the tag of
 // a project block's opening line, written in any case).
 std::string RemoverSemCaixa(std::string_view pTexto, std::string_view pParte);
+
+// A text kept on one line of a text form made of lines: CR LF, LF and CR each become U+2028 (the
+// line separator of Unicode), which RestaurarQuebras turns back into LF. A text without line
+// breaks is returned as it is.
+std::string GuardarQuebras(std::string_view pTexto);
+std::string RestaurarQuebras(std::string_view pTexto);

@@ -145,6 +145,65 @@ TEST(RecordText, EveryFieldKindRoundTrips) {
   EXPECT_NE(std::find(texto.begin(), texto.end(), "coVermelho,coAzul"), texto.end());
 }
 
+// A record's text kept in a file (a chart's series in a project, a study) reads back as it was
+// typed, whatever its texts hold: a line break inside a text (a description typed over two lines)
+// made the file's lines one more than the record's, and the reader took the text's second line
+// for the next field's name ("t\nFundo\ncoAzul" set the next field, a text naming no field was
+// lost). The file's lines are split as the project file splits them (LF, CR LF) and as a study's
+// reader does (also a lone CR). Line breaks come back as LF; blanks at either end are trimmed, as
+// every line of the text is.
+TEST(RecordText, TextsThatHoldLineBreaksOrTheFormatsSeparatorsReadBackFromAFile) {
+  struct Caso {
+    std::string texto, lido;
+  };
+  const Caso casos[] = {
+      {"a\nb", "a\nb"},           {"a\r\nb", "a\nb"},          {"a\rb", "a\nb"},
+      {"t\nFundo\ncoAzul", "t\nFundo\ncoAzul"},                {"fim\n", "fim\n"},
+      {"</Record>", "</Record>"}, {"<EstruturaStr>", "<EstruturaStr>"},
+      {"a;b,c=d|e\tf>g", "a;b,c=d|e\tf>g"},                    {"\"aspas\" 'e'", "\"aspas\" 'e'"},
+      {"ã ç µ ≤", "ã ç µ ≤"},     {"  x  ", "x"},              {"", ""},
+      {"Fundo", "Fundo"},         {"//", "//"},
+  };
+  // The lines of a file holding the lines pLinhas, split at LF alone (a CR before it dropped) or
+  // at every line break.
+  auto lidas = [](const TVetorStr& pLinhas, bool pCrQuebra) {
+    std::string arquivo;
+    for (const std::string& l : pLinhas) arquivo += l + "\r\n";
+    TVetorStr linhas;
+    std::string atual;
+    for (std::size_t k = 0; k < arquivo.size(); ++k) {
+      const char c = arquivo[k];
+      const bool crlf = c == '\r' && k + 1 < arquivo.size() && arquivo[k + 1] == '\n';
+      if (c == '\n' || (c == '\r' && (crlf || pCrQuebra))) {
+        linhas.Append(atual);
+        atual.clear();
+        k += crlf;
+      } else {
+        atual += c;
+      }
+    }
+    return linhas;
+  };
+  for (const Caso& c : casos)
+    for (const bool crQuebra : {false, true}) {
+      SCOPED_TRACE(::testing::PrintToString(c.texto) + (crQuebra ? " (a lone CR breaks)" : ""));
+      TGrafico g;
+      g.Titulo = c.texto;
+      g.Fundo = coVerde;
+      g.Rotulos = TVetorStr{c.texto, "último"};
+      g.Pesos = TVetor{2.5};
+      const TVetorStr texto = ExportarRecord(g);
+      for (const std::string& linha : texto) EXPECT_EQ(linha.find_first_of("\r\n"), std::string::npos);
+      TGrafico lido;
+      EXPECT_EQ(ImportarRecord(lido, lidas(texto, crQuebra), -1), texto.High());
+      EXPECT_EQ(lido.Titulo, c.lido);
+      EXPECT_EQ(lido.Fundo, coVerde);
+      EXPECT_EQ(Lines(lido.Rotulos), (std::vector<std::string>{c.lido, "último"}));
+      ASSERT_EQ(lido.Pesos.Length(), 1);
+      EXPECT_EQ(lido.Pesos[0], 2.5);
+    }
+}
+
 TEST(RecordText, SignedIntegersAreWrittenSignedAndReadBack) {
   using std::numeric_limits;
   struct Caso {

@@ -804,6 +804,38 @@ TEST_F(WorkbenchBox, ANodeTextWhoseBraceLinesDoNotPairUpIsNotSaved) {
   }
 }
 
+// A chart series' description keeps its text through a save and an open, line breaks, the
+// record text's own words and the separators of other formats included: the chart's settings are
+// record text kept in the flowchart's settings, one line per value, and a description typed over
+// two lines came back without its second line, or, when that line named a field of the series
+// ("TimeStep"), with the fields after it shifted, and the project no longer opened.
+TEST_F(WorkbenchBox, AChartSeriesDescriptionReadsBackAsTypedAfterASaveAndAnOpen) {
+  const std::string descricoes[] = {"duas\nlinhas", "a\nTimeStep", "a;b,c=d|e\tf \"g\" > ã ç µ", "</Record>"};
+  Abrir(projeto);
+  Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+  for (const std::string& descricao : descricoes)
+    AdicionarGraficoDePontos("SolucaoAtual", descricao, {GerarEixo("Eixo1", "x1", "VariavelComum 1", 0, 6, false, true, true)});
+  Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  const int primeiro = Desk().GetDadosControles().GetTotalItens() - int(std::size(descricoes));
+  testsupport::Alerts().Clear();
+  Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
+  ASSERT_FALSE(Area().Estado().modificado);
+  Abrir(projeto);
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+  ASSERT_EQ(Area().Estado().arquivo, projeto);
+  const TSetupGlobal dados = Desk().GetDadosControles();
+  for (std::size_t k = 0; k < std::size(descricoes); ++k) {
+    SCOPED_TRACE(descricoes[k]);
+    TVetorSerie series;
+    TMegaValue(rtti::TypeInfo<TSerie>()->NomeQualificado)
+        .ImportarArray(series, dados.Item[primeiro + int(k)].GetPropriedadeValor("Series"));
+    ASSERT_EQ(series.Length(), 1);
+    EXPECT_EQ(series[0].Descricao, descricoes[k]);
+    EXPECT_EQ(series[0].nSerie, "SolucaoAtual");
+    EXPECT_FALSE(series[0].Linha.Plotar);
+  }
+}
+
 // A solver's model names stay through a save and an open when the node they come from is named
 // with blanks or control characters at its ends. The settings text trims every value line, so
 // such a name comes back without them, while the solver's input and output lines keep them inside

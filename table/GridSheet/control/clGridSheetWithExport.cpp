@@ -14,43 +14,10 @@ namespace {
 
 constexpr const char* kAbertura = "<Record>";
 constexpr const char* kFechamento = "</Record>";
-// The line separator of Unicode stands for a line break inside a text: record text is one text
-// per line.
-constexpr const char* kQuebraGuardada = "\xE2\x80\xA8";
 // The most decimals a column read from a record text shows: those of the smallest double
 // (4.9E-324); past them every digit is a padding zero. A damaged project's two thousand million
 // made every number cell a text of two gigabytes, and the window system crashed measuring it.
 constexpr int kMaximoDecimais = 324;
-
-// CR LF, LF and CR each become one U+2028.
-std::string GuardarQuebras(const std::string& pTexto) {
-  if (pTexto.find_first_of("\r\n") == std::string::npos) return pTexto;
-  std::string saida;
-  for (std::size_t k = 0; k < pTexto.size(); ++k) {
-    const char ch = pTexto[k];
-    if (ch == '\r' || ch == '\n') {
-      saida += kQuebraGuardada;
-      if (ch == '\r' && k + 1 < pTexto.size() && pTexto[k + 1] == '\n') ++k;
-    } else {
-      saida += ch;
-    }
-  }
-  return saida;
-}
-
-std::string RestaurarQuebras(const std::string& pTexto) {
-  std::size_t k = pTexto.find(kQuebraGuardada);
-  if (k == std::string::npos) return pTexto;
-  std::string saida;
-  std::size_t inicio = 0;
-  for (; k != std::string::npos; k = pTexto.find(kQuebraGuardada, inicio)) {
-    saida.append(pTexto, inicio, k - inicio);
-    saida += '\n';
-    inicio = k + 3;
-  }
-  saida.append(pTexto, inicio, std::string::npos);
-  return saida;
-}
 
 void Anexar(TVetorStr& pDestino, const TVetorStr& pLinhas) {
   for (const std::string& linha : pLinhas) pDestino.Append(linha);
