@@ -796,17 +796,29 @@ class TVerificador {
       if (!plugins_[i]) continue;
       const TSetupItem& item = Item(i);
       if (Grupo(item) != "Variavel" && item.ID != "Parametro") continue;
-      const std::string_view nome = VistaValor(item, "Descricao");
+      // Names are compared as a saved project gives them back: its settings text drops the blanks
+      // and control characters at the ends of every line, so "x1" and "x1 " become one name there.
+      const std::string_view digitado = VistaValor(item, "Descricao");
+      const std::string_view nome = TrimVista(digitado);
       // An unnamed element keeps its tool's default description and is shown by its symbol.
       const TSetupGlobal& ferramenta = plugins_[i]->Setup();
       const int registrado = ferramenta.ProcurarItem(item.ID, true);
       if (nome.empty() || (registrado >= 0 && nome == VistaValor(ferramenta.Item[registrado], "Descricao"))) continue;
       auto [posicao, novo] = vistos.emplace(nome, i);
-      if (!novo)
+      if (novo) continue;
+      const std::string outro = std::to_string(posicao->second + 1);
+      if (digitado == nome && VistaValor(Item(posicao->second), "Descricao") == nome)
         Problema(i, "Descricao",
                  {"o nome '%1' já é do elemento %2", "le nom '%1' est déjà celui de l'élément %2",
                   "the name '%1' is taken by element %2"},
-                 {std::string(nome), std::to_string(posicao->second + 1)});
+                 {std::string(nome), outro});
+      else
+        Problema(i, "Descricao",
+                 {"o nome '%1' é o do elemento %2 a não ser pelos brancos nas pontas, que um projeto salvo não guarda",
+                  "le nom '%1' est celui de l'élément %2 aux blancs des extrémités près, qu'un projet enregistré ne "
+                  "garde pas",
+                  "the name '%1' is that of element %2 but for blanks at its ends, which a saved project does not keep"},
+                 {std::string(digitado), outro});
     }
   }
 

@@ -869,6 +869,48 @@ TEST_F(WorkbenchBox, ModelNamesOfANodeNamedWithBlanksAtItsEndsSurviveASaveAndAnO
   }
 }
 
+// Two variables whose names differ only by blanks or control characters at their ends are one
+// name once the project is saved and opened again (the settings text trims every line), so the
+// study that ran before the save was refused after the open ("the name 'x1' is taken by element
+// 5"), and the user could no longer run the project as saved. The run's check now compares the
+// names as a saved project gives them back and refuses them before the save; names that stay
+// apart after the trim pass before and after.
+TEST_F(WorkbenchBox, VariablesNamedAlikeButForBlanksAtTheirEndsAreRefusedBeforeTheSaveAsAfterTheOpen) {
+  struct Caso {
+    std::string nome;
+    std::string recusa;  // the refusal of element 6's name; empty when it passes
+  };
+  auto blancos = [](const std::string& nome) {
+    return "the name '" + nome + "' is that of element 5 but for blanks at its ends, which a saved project does not keep";
+  };
+  const Caso casos[] = {{"x1 ", blancos("x1 ")},   {" x1", blancos(" x1")}, {"x1\t", blancos("x1\t")},
+                         {"x1\r", blancos("x1\r")}, {"x1 b", ""},            {"x1b", ""}};
+  Abrir(projeto);
+  auto recusa = [](const TSetupGlobal& dados) {
+    for (const hostcore::TProblemaEstudo& p : hostcore::VerificarEstudo(dados, platform::kLanguageEnglish).problemas)
+      if (p.elemento == 6 && p.ajuste == "Descricao") return p.mensagem;
+    return std::string();
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE("\"" + caso.nome + "\"");
+    Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"4"}, {"Descricao"}, {"x1"}});
+    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"5"}, {"Descricao"}, {caso.nome}});
+    for (const char* solver : {"6", "7", "8"})
+      Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {solver}, {"Entrada"}, {"X1 (x1)>x1", "X2 (" + caso.nome + ")>x2"}});
+    Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+    EXPECT_EQ(recusa(Desk().GetDadosControles()), caso.recusa);
+    EXPECT_EQ(hostcore::VerificarEstudo(Desk().GetDadosControles()).Valido(), caso.recusa.empty());
+    testsupport::Alerts().Clear();
+    Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
+    ASSERT_FALSE(Area().Estado().modificado);
+    Abrir(projeto);
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    EXPECT_EQ(recusa(Desk().GetDadosControles()).empty(), caso.recusa.empty());
+    EXPECT_EQ(hostcore::VerificarEstudo(Desk().GetDadosControles()).Valido(), caso.recusa.empty());
+  }
+}
+
 // A project file whose history lost the ID of its feasibility column, as a disk fault or a hand
 // edit leaves it: opening it tells the damage in one warning, and the history shows every design of
 // the saved run (every row painted was a box of its own, over a hundred on opening alone). The
