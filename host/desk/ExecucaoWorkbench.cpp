@@ -234,8 +234,12 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   // the run's seed: a random plan made again from other draws would be another plan, its designs
   // after the stop not those of the plan begun, and an optimiser started again before its first
   // saved state would ask for other designs than those kept.
-  if (retomar) RestaurarRandom(sorteiosInicio_);
-  else sorteiosInicio_ = EstadoRandom();
+  // The draws come from the program's one sequence alone, as the command line's do: the reseeds
+  // from the clock that optimisers and networks make as they start are turned off (for the rest of
+  // the program, as orvalis run turns them off), and the sequence is set back where it stood.
+  if (!retomar) sorteiosInicio_ = EstadoRandom();
+  FixarSemente(0);
+  RestaurarRandom(sorteiosInicio_);
   try {
     execucao.Executar(retomar && (analise || temStatus_), status_, sorteiosStatus_);
   } catch (...) {

@@ -91,10 +91,11 @@ class WorkbenchTeste : public testsupport::GuiTest {
     testsupport::ProcessEventsFor(50);
   }
   // F5 (or Ctrl+F5 to resume) and the events until the run has ended. Every new run starts from
-  // one seed, so what a run reaches is the same on every machine and load; a resume is left to
-  // go on with the draws of the run it resumes, wherever a timed stop fell, as a user's is.
+  // one seed, so what a run reaches is the same on every machine and load; the seed is only set
+  // (the reseeds from the clock left on, as in the desktop program) and a resume is left to go on
+  // with the draws of the run it resumes, wherever a timed stop fell, as a user's is.
   void Rodar(bool pRetomar) {
-    if (!pRetomar) FixarSemente(1);
+    if (!pRetomar) RandSeed(1);
     platform::SimulateKeyPress(platform::VK_F5, pRetomar ? platform::TShiftState(platform::ssCtrl) : platform::TShiftState(0));
     ASSERT_TRUE(testsupport::ProcessEventsUntil([&] { return !Area().Estado().emProcessamento && !workbench->Janela().Travada(); }, 120000));
   }
