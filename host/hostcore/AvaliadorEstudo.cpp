@@ -405,16 +405,18 @@ int TAvaliadorEstudo::IndexarRecuperados(std::size_t pPrevistos) {
 }
 
 bool TAvaliadorEstudo::AvaliadoAntes(const double* pEntradas, int pNumX, int pNumV, int pProvavel) {
-  // The same values give the same identity: the design at that position is this one.
-  if (pProvavel >= 0 && pProvavel < historico_.Tamanho() && historico_.MesmasEntradas(pProvavel, pEntradas, pNumX, pNumV, parametros_)) {
-    ++totais_;
-    return true;
-  }
-  Chave({TParte{pEntradas, pNumX}, TParte{pEntradas + pNumX, pNumV}, TParte{parametros_.data(), parametros_.Length()}}, chave_);
-  std::size_t vaga = 0;
-  if (Procurar(chave_, Espalhar(chave_), vaga) < 0) return false;
+  if (PosicaoAvaliada(pEntradas, pNumX, pNumV, pProvavel) < 0) return false;
   ++totais_;
   return true;
+}
+
+int TAvaliadorEstudo::PosicaoAvaliada(const double* pEntradas, int pNumX, int pNumV, int pProvavel) {
+  // The same values give the same identity: the design at that position is this one.
+  if (pProvavel >= 0 && pProvavel < historico_.Tamanho() && historico_.MesmasEntradas(pProvavel, pEntradas, pNumX, pNumV, parametros_))
+    return pProvavel;
+  Chave({TParte{pEntradas, pNumX}, TParte{pEntradas + pNumX, pNumV}, TParte{parametros_.data(), parametros_.Length()}}, chave_);
+  std::size_t vaga = 0;
+  return Procurar(chave_, Espalhar(chave_), vaga);
 }
 
 TPontosPlano TAvaliadorEstudo::EntradasRegistradas(int pNumX, int pNumV) const {

@@ -65,6 +65,9 @@ class TAvaliadorEstudo {
   // history where the design is likely to be (a plan's i-th design is the record's i-th when
   // the plan was evaluated in order), is compared first, value by value, sparing the search.
   bool AvaliadoAntes(const double* pEntradas, int pNumX, int pNumV, int pProvavel = -1);
+  // The history position (from 0) of the design of inputs pEntradas, found as AvaliadoAntes finds
+  // it, or -1 when it was never evaluated; nothing is counted.
+  int PosicaoAvaliada(const double* pEntradas, int pNumX, int pNumV, int pProvavel = -1);
   // The recorded designs' inputs in their order, as a plan's designs of pNumX common then pNumV
   // relative values, up to the first design of other counts or other parameters: a resumed plan
   // compares its first designs with them, the comparison by position that AvaliadoAntes makes

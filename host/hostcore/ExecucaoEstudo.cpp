@@ -338,6 +338,7 @@ void TExecucaoEstudo::ExecutarPlano() {
   // in small batches, so that a stop asked for takes effect soon and the progress can be shown.
   const bool retomada = avaliador_->NumAvaliacoesUnicas() > 0;
   const TPontosPlano pontos = PontosDoPlano(retomada);
+  if (retomada) ConferirPlanoRetomado(pontos);
   const std::size_t total = pontos.Inicio + pontos.Quantidade, kLote = 256;
   // A resumed run evaluated the plan's first designs, in order: they are counted from the record
   // without being built and sent again. The plan itself compared its first designs with the
@@ -375,6 +376,33 @@ void TExecucaoEstudo::ExecutarPlano() {
     OnLog("Avaliação do plano interrompida: " + std::to_string(avaliados) + " de " + std::to_string(total) + projetos);
   else
     OnLog("Avaliação do plano concluída: " + std::to_string(avaliados) + projetos);
+}
+
+// A resumed plan goes on only as the plan the stopped run evaluated: every recorded design must be
+// one of its designs. The plan's settings are not part of the study's fingerprint, so that a plan
+// can be resumed asking for more designs; but a plan that gives other designs (a level plan asked
+// for another number of points has other levels, a manual plan's points were edited, a random
+// plan drawn from another seed) would leave the designs of two plans in one history, and a
+// response surface trained on both.
+void TExecucaoEstudo::ConferirPlanoRetomado(const TPontosPlano& pPontos) {
+  const auto registrados = static_cast<std::size_t>(avaliador_->NumAvaliacoesUnicas());
+  std::vector<bool> doPlano(registrados, false);
+  // The plan's first designs were found at their places in the record.
+  std::size_t achados = std::min(pPontos.Inicio, registrados);
+  std::fill_n(doPlano.begin(), achados, true);
+  for (std::size_t i = 0; i < pPontos.Quantidade && achados < registrados; ++i) {
+    const int posicao = avaliador_->PosicaoAvaliada(pPontos.Projeto(i), pPontos.NumX, pPontos.NumV,
+                                                    static_cast<int>(pPontos.Inicio + i));
+    if (posicao < 0 || doPlano[static_cast<std::size_t>(posicao)]) continue;
+    doPlano[static_cast<std::size_t>(posicao)] = true;
+    ++achados;
+  }
+  if (achados == registrados) return;
+  const auto estranho = std::find(doPlano.begin(), doPlano.end(), false) - doPlano.begin() + 1;
+  const int item = IndicePlano(estudo_);
+  throw EEstudoInvalido("cannot resume: design " + std::to_string(estranho) + " of the stopped run is not one of the designs of the plan " +
+                        estudo_.Item[item].ID + " as it is now set; its settings changed since the stop. Resume with the settings the run "
+                        "began with, or run the study into another folder");
 }
 
 void TExecucaoEstudo::ExecutarInterpolacao() {

@@ -87,6 +87,8 @@ class TExecucaoEstudo {
   TPontosPlano PontosDoPlano(bool pRetomada = false);
   // An analysis: every design of the plan evaluated once.
   void ExecutarPlano();
+  // Raises EEstudoInvalido when a design of the record is none of the resumed plan's pPontos.
+  void ConferirPlanoRetomado(const TPontosPlano& pPontos);
   // An interpolation: the plan's designs, then every surface of the study trained on them.
   void ExecutarInterpolacao();
 

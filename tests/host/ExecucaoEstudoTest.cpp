@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "framework/Random.h"
 #include "tests/host/EstudoBox.h"
@@ -226,7 +227,8 @@ TEST(HostRun, AnAnalysisLogsHowManyOfThePlansDesignsItEvaluated) {
 // and sending them again: only the rest reach the evaluation, in as few batches as they fill, and
 // the record ends as an unbroken run's does. A record that is not the plan's first designs in its
 // order (the plan compares them at their places) ends with the plan's designs it lacks, in the
-// plan's order, as any record does.
+// plan's order, as any record does; a record holding a design the plan does not make is another
+// plan's, and is refused.
 TEST(HostRun, AResumedAnalysisSendsOnlyThePlansDesignsNotEvaluatedYet) {
   TSetupGlobal estudo = LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
   estudo.SetPropriedadeValor("PlanLowDisc", "NumeroPontos", TVetorStr{"1000"});
@@ -251,10 +253,10 @@ TEST(HostRun, AResumedAnalysisSendsOnlyThePlansDesignsNotEvaluatedYet) {
     int trocado;  // a design swapped with the next one, -1 for none
     int estranho;  // a design replaced by one the plan does not make, -1 for none
     int lotes;  // from the first design of the plan that the record lacks
-    int novos;
+    int novos;  // -1: the resume is refused
   } casos[] = {{"the plan's first designs", -1, -1, 1, 232},
                {"two designs swapped", 10, -1, 1, 232},
-               {"a design the plan does not make", -1, 4, 4, 233}};
+               {"a design the plan does not make", -1, 4, 0, -1}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.registro);
     std::vector<TSolucaoItem> registro = parada;
@@ -274,6 +276,12 @@ TEST(HostRun, AResumedAnalysisSendsOnlyThePlansDesignsNotEvaluatedYet) {
     int lotes = 0, novos = 0;
     retomada.Avaliador().OnLoteAvaliado = [&] { ++lotes; };
     retomada.Avaliador().OnNovaAvaliacao = [&](const TSolucaoItem&) { ++novos; };
+    if (caso.novos < 0) {
+      EXPECT_THROW(retomada.Executar(false, TOptStatus()), EEstudoInvalido);
+      EXPECT_EQ(novos, 0);
+      EXPECT_EQ(retomada.Avaliador().NumAvaliacoesUnicas(), 768);
+      continue;
+    }
     retomada.Executar(false, TOptStatus());
     EXPECT_EQ(lotes, caso.lotes);
     EXPECT_EQ(novos, caso.novos);
@@ -288,5 +296,70 @@ TEST(HostRun, AResumedAnalysisSendsOnlyThePlansDesignsNotEvaluatedYet) {
       ASSERT_NE(igual, inteira.end());
       EXPECT_TRUE(IsVetorIgual(historico[i].Modelo().G, igual->Modelo().G)) << "design " << i + 1;
     }
+  }
+}
+
+// A plan whose settings changed between a stop and the resume goes on only when every design the
+// stopped run evaluated is one of its designs (a plan of the same sequence asked for more), and
+// then ends as an unbroken run of the new settings; a plan of other designs is refused before it
+// evaluates any, so that the history never holds the designs of two plans.
+TEST(HostRun, APlanResumedWithOtherSettingsGoesOnOnlyWhenItHoldsTheStoppedRunsDesigns) {
+  auto estudo = [](const char* plano, int pontos) {
+    TSetupGlobal e = LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
+    TSetupItem& item = e.Item[1];
+    item.ID = plano;
+    item.SetPropriedadeValor("ID", TVetorStr{plano});
+    item.SetPropriedadeValor("NomeDLL", TVetorStr{std::string(plano) + ".dll"});
+    item.SetPropriedadeValor("NumeroPontos", TVetorStr{std::to_string(pontos)});
+    return e;
+  };
+  auto executar = [](const TSetupGlobal& e, int semente, const std::vector<TSolucaoItem>& registro) {
+    FixarSemente(semente);
+    auto execucao = std::make_unique<TExecucaoEstudo>(e);
+    for (const TSolucaoItem& s : registro) execucao->Avaliador().Lembrar(s);
+    execucao->Executar(false, TOptStatus());
+    return execucao;
+  };
+  const struct {
+    const char* oque;
+    const char* plano;
+    int pontos, semente;  // the stopped run's
+    int pontosDepois, sementeDepois;  // the resume's
+    bool recusado;
+  } casos[] = {
+      {"a low-discrepancy plan asked for more designs", "PlanLowDisc", 64, 1, 100, 1, false},
+      {"a low-discrepancy plan asked for fewer designs than were evaluated", "PlanLowDisc", 64, 1, 8, 1, true},
+      {"a level plan as it was", "PlanLevels", 20, 1, 20, 1, false},
+      {"a level plan asked for more designs, so of other levels", "PlanLevels", 20, 1, 30, 1, true},
+      {"a random plan asked for more designs", "PlanChance", 30, 5, 40, 5, false},
+      {"a random plan drawn from another seed", "PlanChance", 30, 5, 30, 6, true},
+  };
+  constexpr std::size_t kParados = 12;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.oque);
+    std::vector<TSolucaoItem> registro = executar(estudo(caso.plano, caso.pontos), caso.semente, {})->Avaliador().Historico();
+    ASSERT_GT(registro.size(), kParados);
+    registro.resize(kParados);
+    const TSetupGlobal depois = estudo(caso.plano, caso.pontosDepois);
+    if (caso.recusado) {
+      FixarSemente(caso.sementeDepois);
+      TExecucaoEstudo retomada(depois);
+      for (const TSolucaoItem& s : registro) retomada.Avaliador().Lembrar(s);
+      int novos = 0;
+      retomada.Avaliador().OnNovaAvaliacao = [&](const TSolucaoItem&) { ++novos; };
+      try {
+        retomada.Executar(false, TOptStatus());
+        ADD_FAILURE() << "the resume went on";
+      } catch (const EEstudoInvalido& erro) {
+        EXPECT_NE(std::string(erro.what()).find("is not one of the designs of the plan " + std::string(caso.plano)), std::string::npos)
+            << erro.what();
+      }
+      EXPECT_EQ(novos, 0);
+      EXPECT_EQ(retomada.Avaliador().NumAvaliacoesUnicas(), static_cast<int>(kParados));
+      continue;
+    }
+    const auto inteira = executar(depois, caso.sementeDepois, {});
+    const auto retomada = executar(depois, caso.sementeDepois, registro);
+    EXPECT_EQ(EntradasDoHistorico(*retomada), EntradasDoHistorico(*inteira));
   }
 }
