@@ -1,6 +1,7 @@
 // orvalis: the workbench's host program. `orvalis [PROJECT]` opens the workbench;
 // `orvalis run STUDY` runs a study without a screen.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -76,6 +77,10 @@ int ConcluirSaida(int pStatus) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file that grows past the process's file size limit (ulimit -f) fails its write with "File too
+  // large", which every writer reports, instead of ending the program by a signal: orvalis run
+  // ended so without a word of its own, its record and history cut at the limit.
+  std::signal(SIGXFSZ, SIG_IGN);
   // An analysis slot of a run: started by the host, never by a user.
   if (argc == 2 && std::string(argv[1]) == hostcore::kArgumentoSlot) return hostcore::ExecutarTrabalhadorSlot(0);
   return ConcluirSaida(Comando(argc, argv));

@@ -3,6 +3,7 @@
 // and a record that is not the study's own is refused with the files left as they were.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -491,6 +492,27 @@ TEST(RunResults, AFullDiskStopsTheRunAtOnceAndTheResumeGoesOn) {
         << retomada;
     EsperarRegistroSemRepeticoes(pasta, 0);
   }
+}
+
+// A file size limit (ulimit -f) reached by the record is told as the write's failure, as a full
+// disk is, instead of ending the program by its signal without a word; the resume goes on.
+TEST(RunResults, AFileSizeLimitStopsTheRunWithTheReasonAndTheResumeGoesOn) {
+  testsupport::ScratchFolder dir;
+  const std::string pasta = dir.Path() + "resultados/";
+  rlimit antes{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  rlimit limite = antes;
+  limite.rlim_cur = 64 * 1024;  // box's record passes it within its initial search
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  std::string texto;
+  const int status = Executar({"run", kExemplos + "box.study", "--out", pasta, "--seed", "6", "--quiet"}, texto);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &antes), 0);
+  EXPECT_EQ(status, 1) << texto;
+  EXPECT_EQ(Contar(texto, "cannot write " + pasta + "evaluations.txt: File too large"), 1) << texto;
+  std::string retomada;
+  EXPECT_EQ(Executar({"run", kExemplos + "box.study", "--out", pasta, "--seed", "6", "--quiet", "--resume"}, retomada), 0)
+      << retomada;
+  EsperarRegistroSemRepeticoes(pasta, 0);
 }
 
 // Box's run stopped by a full disk at three points of its initial search, which a resume starts
