@@ -1,10 +1,17 @@
 #include "platform/StdCtrls.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +21,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -159,6 +167,59 @@ void TLabel::ColorChanged() { ApplyLook(); }
 namespace {
 // The length of an edit without a limit.
 constexpr int kSemLimite = std::numeric_limits<int>::max();
+
+// A one-line edit takes from a pasted text its first line, up to the first line break or NUL, as
+// the system's one-line edit does: the toolkit's edit would hold the whole text, line breaks and
+// all, as one value (a node's name pasted from two lines became a value of two lines). Installed
+// before the control's own event handling, so that handling still sees the paste keys first.
+class ColagemDeUmaLinha : public QObject {
+ public:
+  explicit ColagemDeUmaLinha(QLineEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return false;
+        Colar(QClipboard::Clipboard);
+        return true;
+      case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+            !QGuiApplication::clipboard()->supportsSelection())
+          return false;
+        edit_->deselect();
+        Colar(QClipboard::Selection);
+        return true;
+      case QEvent::ContextMenu:
+        if (edit_->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
+        MenuComColagem(static_cast<QContextMenuEvent*>(event));
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void Colar(QClipboard::Mode modo) {
+    if (edit_->isReadOnly()) return;
+    const QString texto = QGuiApplication::clipboard()->text(modo);
+    qsizetype fim = texto.size();
+    for (QChar c : {QChar('\r'), QChar('\n'), QChar(0)}) fim = std::min(fim, texto.indexOf(c) < 0 ? fim : texto.indexOf(c));
+    if (fim > 0 || edit_->hasSelectedText()) edit_->insert(texto.left(fim));
+  }
+  // The edit's own menu, shown as the edit shows it, its paste taking the first line.
+  void MenuComColagem(QContextMenuEvent* e) {
+    QMenu* menu = edit_->createStandardContextMenu();
+    for (QAction* acao : menu->actions()) {
+      if (acao->objectName() != "edit-paste") continue;
+      QObject::disconnect(acao, &QAction::triggered, nullptr, nullptr);
+      QObject::connect(acao, &QAction::triggered, this, [this] { Colar(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+  }
+
+  QLineEdit* edit_;
+};
 }  // namespace
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
@@ -170,6 +231,7 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
   // No limit of its own, as the system's edit without one: a text longer than the toolkit's
   // 32,767 characters would otherwise be cut when shown, and lost at the first key.
   edit->setMaxLength(kSemLimite);
+  new ColagemDeUmaLinha(edit);
   AttachWidget(*this, edit, NativeOptions(clWindow));
   GetImpl().readText = [edit] { return S(edit->text()); };
   GetImpl().writeText = [edit](const std::string& value) { edit->setText(Q(value)); };

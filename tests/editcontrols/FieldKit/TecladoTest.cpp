@@ -241,4 +241,39 @@ TEST_F(FieldKitTeste, ATextBoxKeepsALongValueWholeWhileItIsEdited) {
   }
 }
 
+// A text pasted into a text box gives the box its first line, up to the first line break or NUL,
+// as the system's one-line edit takes it, by either paste key; Ctrl+Z takes the paste back.
+TEST_F(FieldKitTeste, ATextBoxTakesTheFirstLineOfAPastedText) {
+  struct Caso {
+    std::string colado;
+    std::string valor;
+  };
+  const Caso casos[] = {
+      {"nova\r\nsegunda\r\n", "inicionova"},
+      {"nova\nsegunda", "inicionova"},
+      {"nova\rsegunda", "inicionova"},
+      {std::string("no\0va", 5), "iniciono"},
+      {"\r\nsegunda", "inicio"},
+      {"ã ç µ € 😀\tfim", "inicioã ç µ € 😀\tfim"},
+  };
+  for (const TShiftState shift : {TShiftState(ssCtrl), TShiftState(ssShift)}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.colado + (shift == ssCtrl ? " by Ctrl+V" : " by Shift+Insert"));
+      TintGlobalEdit& caixa = NovaCaixa();
+      caixa.setValorTexto("inicio");
+      caixa.Focus();
+      Application->ProcessMessages();
+      SimulateKeyPress(VK_END);
+      Clipboard()->SetAsText(c.colado);
+      SimulateKeyPress(shift == ssCtrl ? std::uint16_t('V') : std::uint16_t(VK_INSERT), shift);
+      Application->ProcessMessages();
+      EXPECT_EQ(caixa.getValorTexto(), c.valor);
+      SimulateKeyPress('Z', ssCtrl);
+      Application->ProcessMessages();
+      EXPECT_EQ(caixa.getValorTexto(), "inicio");
+      caixas.clear();
+    }
+  }
+}
+
 }  // namespace
