@@ -77,10 +77,10 @@ const std::string kBacia = "(x - 0.3)^2 + (y - 0.7)^2";
 const std::string kBaciaComFalhas = "(x - 0.3)^2 + (y - 0.7)^2 + 0 * (1 / (x - 0.5))";
 
 // The Pareto study with f evaluated by the finite-element program's stand-in (its macro written
-// into pPasta) instead of the formula solver, so that its designs go to pSlots analysis slots.
-TDesenho EstudoEmSlots(const std::string& pPasta, const char* pSlots) {
-  TDesenho d = Estudo("Otimizacao", "SeekParetoGen", {{"TamanhoPopulacao", "8"}, {"Geracoes", "3"}}, kBacia,
-                      "(x - 0.8)^2 + y^2");
+// into pPasta) instead of the formula solver, so that its designs go to pSlots analysis slots;
+// its second objective pG stays a formula, evaluated in the slots with it.
+TDesenho EstudoEmSlots(const std::string& pPasta, const char* pSlots, const std::string& pG = "(x - 0.8)^2 + y^2") {
+  TDesenho d = Estudo("Otimizacao", "SeekParetoGen", {{"TamanhoPopulacao", "8"}, {"Geracoes", "3"}}, kBacia, pG);
   const std::string macro = pPasta + "f.mac";
   std::ofstream(macro) << "*SET,a,x - 0.3\n*SET,b,a * a\n*WRITE,f.txt,b\n";
   d.nos[1].propriedades = {{"Paralelismo", pSlots}};
@@ -100,7 +100,9 @@ struct TCaso {
   std::size_t pararApos;
 };
 
-TCaso Exemplo(const std::string& pArquivo) { return {pArquivo, {}, pArquivo, 0}; }
+TCaso Exemplo(const std::string& pArquivo, std::size_t pPararApos = 0) {
+  return {pArquivo + (pPararApos ? " stopped" : ""), {}, pArquivo, pPararApos};
+}
 TCaso Desenhado(const std::string& pNome, std::function<TDesenho(const std::string&)> pDesenho,
                 std::size_t pPararApos = 0) {
   return {pNome, std::move(pDesenho), {}, pPararApos};
@@ -241,6 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
     Estudos, WorkbenchLinhaComando,
     testing::Values(
         Exemplo("box.orv"), Exemplo("surface.orv"),
+        // Stopped once the plan's 64 designs are evaluated: while the network trains.
+        Exemplo("surface.orv", 64),
         Desenhado("PlanLowDisc",
                   [](const std::string&) {
                     return Estudo("Analises", "PlanLowDisc", {{"NumeroPontos", "16"}}, kBacia);
@@ -294,6 +298,10 @@ INSTANTIATE_TEST_SUITE_P(
             20),
         Desenhado("OneSlot", [](const std::string& p) { return EstudoEmSlots(p, "1"); }),
         Desenhado("TwoSlots", [](const std::string& p) { return EstudoEmSlots(p, "2"); }),
+        Desenhado("TwoSlotsFailing",
+                  [](const std::string& p) {
+                    return EstudoEmSlots(p, "2", "(x - 0.8)^2 + y^2 + 0 * (1 / (x - 0.5))");
+                  }),
         Desenhado(
             "TwoSlotsStopped", [](const std::string& p) { return EstudoEmSlots(p, "2"); }, 10),
         Desenhado("SeekPolytope",
