@@ -81,3 +81,12 @@ std::string RestaurarQuebras(std::string_view pTexto) {
   saida.append(pTexto, inicio, std::string_view::npos);
   return saida;
 }
+
+std::size_t FimChaveLigacao(std::string_view pLinha) {
+  const std::size_t seta = pLinha.find('>');
+  if (seta == std::string_view::npos) return seta;
+  const std::size_t abre = pLinha.substr(0, seta).find('(');
+  if (abre == std::string_view::npos || pLinha.substr(abre, seta - abre).find(')') != std::string_view::npos) return seta;
+  const std::size_t fecha = pLinha.find(")>", abre);
+  return fecha == std::string_view::npos ? seta : fecha + 1;
+}

@@ -212,14 +212,16 @@ void TDiagramaWithErroCheck::AtualizarLigacoesSolver(const TMapa& pMapa, const s
     // too, when no line has the key itself.
     const std::string* texto = nullptr;
     for (const std::string& antiga : antigas) {
-      const std::string chaveAntiga = ExtrairCampo(antiga, ">", 0);
+      const std::string chaveAntiga = Trim(std::string_view(antiga).substr(0, FimChaveLigacao(antiga)));
       if (chaveAntiga == chave) {
         texto = &antiga;
         break;
       }
       if (!texto && MesmaChaveSemBrancosNoNome(chaveAntiga, chave)) texto = &antiga;
     }
-    if (texto) linha += ExtrairCampo(*texto, ">", 1);
+    // The text is the whole of what follows the key: a model name may hold '>'.
+    if (const std::size_t fim = texto ? FimChaveLigacao(*texto) : std::string::npos; fim != std::string::npos)
+      linha += Trim(std::string_view(*texto).substr(fim + 1));
     AdicionarStrToVetorStr(novas, linha);
   }
   item.SetPropriedadeValorByTipo(tipo, novas);

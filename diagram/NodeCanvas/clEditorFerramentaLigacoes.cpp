@@ -58,8 +58,11 @@ TSetupItem TEditorFerramenta::LinhasDeLigacao(const TLado& pLado) const {
         simbolo + " (" + (descricao && descricao->Valor.Length() > 0 ? descricao->Valor[0] : std::string()) + ")";
     item.AdicionarPropriedade(simbolo, rotulo, TVetorStr{""}, itTextoEscolha);
     const int n = item.GetNumeroPropriedades() - 1;
-    for (const std::string& linha : atribuicoes)
-      if (ExtrairCampo(linha, ">", 0) == rotulo) item.SetPropriedadeValor(n, TVetorStr{ExtrairCampo(linha, ">", 1)});
+    for (const std::string& linha : atribuicoes) {
+      const std::size_t fim = FimChaveLigacao(linha);
+      if (fim != std::string::npos && Trim(std::string_view(linha).substr(0, fim)) == rotulo)
+        item.SetPropriedadeValor(n, TVetorStr{ExtrairCampo(std::string_view(linha).substr(fim + 1), ">", 0)});
+    }
   }
   return item;
 }

@@ -19,8 +19,10 @@ bool LinhaZeroPreenchida(const TVetorStr& v) { return v.Length() > 0 && !v[0].em
 // Every line has text after its ">" (and there is at least one line).
 bool LigacoesDefinidas(const TVetorStr& v) {
   if (v.Length() == 0) return false;
-  for (const std::string& linha : v)
-    if (ExtrairCampo(linha, ">", 1).empty()) return false;
+  for (const std::string& linha : v) {
+    const std::size_t fim = FimChaveLigacao(linha);
+    if (fim == std::string::npos || ExtrairCampo(std::string_view(linha).substr(fim + 1), ">", 0).empty()) return false;
+  }
   return true;
 }
 

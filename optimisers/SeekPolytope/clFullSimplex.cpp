@@ -78,8 +78,9 @@ std::string TFullSimplex::TratarEquacao(const std::string& pEquacao) {
 void TFullSimplex::SepararVetorIn(const TVetorStr& pVetor) {
   TVetorStr simbolos, nomes;
   for (const std::string& entrada : pVetor) {
-    simbolos.Append(ExtrairCampo(ExtrairCampo(entrada, ">", 0), "(", 0));
-    nomes.Append(ExtrairCampo(entrada, ">", 1));
+    const std::size_t fim = FimChaveLigacao(entrada);
+    simbolos.Append(ExtrairCampo(std::string_view(entrada).substr(0, fim), "(", 0));
+    nomes.Append(fim == std::string::npos ? std::string() : ExtrairCampo(std::string_view(entrada).substr(fim + 1), ">", 0));
   }
   ValorSimbolicoIn = simbolos;
   ValorRealIn = nomes;

@@ -6,7 +6,7 @@
 #include "framework/unitStrings.h"
 
 TLinhaSolver LerLinhaSolver(std::string_view pLinha) {
-  const std::size_t seta = pLinha.find('>');
+  const std::size_t seta = FimChaveLigacao(pLinha);
   TLinhaSolver linha;
   linha.simbolo = ExtrairCampo(pLinha.substr(0, seta), "(", 0);
   if (seta != std::string_view::npos) linha.nome = Trim(pLinha.substr(seta + 1));

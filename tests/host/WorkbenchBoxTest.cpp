@@ -804,6 +804,41 @@ TEST_F(WorkbenchBox, ANodeTextWhoseBraceLinesDoNotPairUpIsNotSaved) {
   }
 }
 
+// A solver's model names stay through the model's checks, a save and an open when the node they
+// come from is named with '>', which also parts an input line's key from its model name: the
+// checks rebuilt the line "X1 (a>b)>x1" by the text before its first '>' ("X1 (a"), found no line
+// of the node's key and wrote "X1 (a>b)>", the model name gone, and the solvers and the study
+// check read "b)>x1" as the model name. A model name holding '>' was cut at it ("x1>y" kept "x1").
+TEST_F(WorkbenchBox, ModelNamesOfANodeNamedWithAnArrowSurviveTheChecksASaveAndAnOpen) {
+  struct Caso {
+    std::string nome, modelo;
+    bool roda;  // the study passes the run's check
+  };
+  const Caso casos[] = {{"a>b", "x1", true}, {"x>1>", "x1", true}, {"<x1>", "x1", true}, {"x1", "x1>y", false}};
+  Abrir(projeto);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome + " / " + caso.modelo);
+    const std::vector<std::string> entradas{"X1 (" + caso.nome + ")>" + caso.modelo, "X2 (x2)>x2"};
+    Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"4"}, {"Descricao"}, {caso.nome}});
+    for (const char* solver : {"6", "7", "8"})
+      Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {solver}, {"Entrada"}, {entradas[0], entradas[1]}});
+    Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+    for (int vez = 0; vez < 2; ++vez) {
+      SCOPED_TRACE(vez == 0 ? "edited" : "opened again");
+      const TSetupGlobal dados = Desk().GetDadosControles();
+      for (int solver : {6, 7, 8}) EXPECT_EQ(Linhas(dados.Item[solver].GetPropriedadeValor("Entrada")), entradas);
+      EXPECT_EQ(hostcore::VerificarEstudo(dados).Valido(), caso.roda);
+      if (vez == 1) break;
+      testsupport::Alerts().Clear();
+      Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
+      ASSERT_FALSE(Area().Estado().modificado);
+      Abrir(projeto);
+      EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    }
+  }
+}
+
 // A chart series' description keeps its text through a save and an open, line breaks, the
 // record text's own words and the separators of other formats included: the chart's settings are
 // record text kept in the flowchart's settings, one line per value, and a description typed over
