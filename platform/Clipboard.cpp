@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QMimeData>
 
+#include <algorithm>
+
 #include "platform/Bitmap.h"
 #include "platform/QtBridge.h"
 
@@ -22,7 +24,13 @@ TClipboard* Clipboard() {
   return &clipboard;
 }
 
-std::string TClipboard::AsText() const { return System()->text().toStdString(); }
+// The text ends at its first NUL, as the system's clipboard text does: what another program put
+// after one is no part of it, and a NUL inside a pasted cell or value would be kept as typed.
+std::string TClipboard::AsText() const {
+  std::string texto = System()->text().toStdString();
+  texto.resize(std::min(texto.size(), texto.find('\0')));
+  return texto;
+}
 void TClipboard::SetAsText(const std::string& text) {
   System()->setText(QString::fromStdString(text));
 }

@@ -11,6 +11,7 @@ enum : unsigned { CF_TEXT = 1, CF_BITMAP = 2, CF_UNICODETEXT = 13 };
 
 class TClipboard {
  public:
+  // The clipboard's text, up to its first NUL.
   std::string AsText() const;
   void SetAsText(const std::string& text);
   // Puts an image on the clipboard.

@@ -137,6 +137,7 @@ TEST_F(GridSheetEdicao, PastingAnItemAppliesThePasteRule) {
       {kBlocoPlanilha, {"2.5", "word", "True"}},                // the first row of a block
       {"abc\t\tFalse\r\n", {"0", "", "False"}},                 // no number reads 0
       {"7", {"7", "b", "Sim"}},                                 // parts run out: the rest stays
+      {std::string("7\tab\0cd\tTrue", 13), {"7", "ab", "Sim"}},  // the clipboard's text ends at a NUL
   };
   for (const Caso& c : casos) {
     tabela->AtualizarItens(TMatrizStr{TVetorStr{"1", "a", "True"}, TVetorStr{"2", "b", "Sim"}});
