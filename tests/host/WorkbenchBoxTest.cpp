@@ -871,6 +871,44 @@ TEST_F(WorkbenchBox, AChartSeriesDescriptionReadsBackAsTypedAfterASaveAndAnOpen)
   }
 }
 
+// Texts a user can type into a project's settings read back as typed after a save and an open,
+// the separators of the project's formats and other files included: a variable's name (its
+// solver lines follow it), a solver's description and its formula. Blanks and control characters
+// at either end are dropped, as the settings text trims every line.
+TEST_F(WorkbenchBox, AwkwardTextsInAProjectsSettingsReadBackAsTypedAfterASaveAndAnOpen) {
+  struct Caso {
+    std::string texto, lido;
+  };
+  const Caso casos[] = {
+      {"a;b,c=d|e", "a;b,c=d|e"},   {"a\tb", "a\tb"},         {"\"aspas\" 'e'", "\"aspas\" 'e'"},
+      {"ã ç µ ≤ 😀", "ã ç µ ≤ 😀"}, {"a\rb", "a\rb"},         {"  x  ", "x"},
+      {"//", "//"},                 {"<Record>", "<Record>"}, {"<Fluxograma = Outro>", "<Fluxograma = Outro>"},
+      {"=1+2", "=1+2"},             {"a%1b", "a%1b"},         {"C:\\pasta\\arquivo.xls", "C:\\pasta\\arquivo.xls"},
+  };
+  Abrir(projeto);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(::testing::PrintToString(caso.texto));
+    Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"4"}, {"Descricao"}, {caso.texto}});
+    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Descricao"}, {caso.texto}});
+    Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"7"}, {"Input"}, {caso.texto}});
+    for (const char* solver : {"6", "7", "8"})
+      Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {solver}, {"Entrada"}, {"X1 (" + caso.texto + ")>x1", "X2 (x2)>x2"}});
+    Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+    testsupport::Alerts().Clear();
+    Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
+    ASSERT_FALSE(Area().Estado().modificado);
+    Abrir(projeto);
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    const TSetupGlobal dados = Desk().GetDadosControles();
+    EXPECT_EQ(Linhas(dados.Item[4].GetPropriedadeValor("Descricao")), std::vector<std::string>{caso.lido});
+    EXPECT_EQ(Linhas(dados.Item[7].GetPropriedadeValor("Descricao")), std::vector<std::string>{caso.lido});
+    EXPECT_EQ(Linhas(dados.Item[7].GetPropriedadeValor("Input")), std::vector<std::string>{caso.lido});
+    EXPECT_EQ(Linhas(dados.Item[7].GetPropriedadeValor("Entrada")),
+              (std::vector<std::string>{"X1 (" + caso.lido + ")>x1", "X2 (x2)>x2"}));
+  }
+}
+
 // A solver's model names stay through a save and an open when the node they come from is named
 // with blanks or control characters at its ends. The settings text trims every value line, so
 // such a name comes back without them, while the solver's input and output lines keep them inside
