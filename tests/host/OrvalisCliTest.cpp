@@ -20,6 +20,7 @@
 #include "framework/clFileVetorStr.h"
 #include "framework/clPropriedades.h"
 #include "framework/tpGrafico.h"
+#include "framework/unitStrings.h"
 #include "host/hostcore/ExecucaoEstudo.h"
 #include "host/hostcore/PluginHost.h"
 #include "host/hostcore/VerificacaoEstudo.h"
@@ -550,6 +551,42 @@ TEST(OrvalisCli, AStudyReadsTheSameWhateverEndsItsLines) {
         const TSetupGlobal lido = hostcore::LerEstudo(dir.Write("box.study", comQuebra(quebra, ultima, comentarios)));
         EXPECT_TRUE(CompararSetupGlobal(lido, esperado));
       }
+}
+
+// A study file written by the program's own writer (as the example generator writes them) reads
+// back with every typed text as it was: the separators of the study's and other formats, quotes,
+// tabs and letters outside ASCII; blanks at either end are dropped, as the reader trims every
+// line. A chart's series kept in the study keeps a description typed over two lines.
+TEST(OrvalisCli, AwkwardTextsOfAStudyReadBackAsWritten) {
+  struct Caso {
+    std::string texto, lido;
+  };
+  const Caso casos[] = {
+      {"a;b,c=d|e", "a;b,c=d|e"}, {"a\tb", "a\tb"},   {"\"aspas\" 'e'", "\"aspas\" 'e'"}, {"ã ç µ ≤", "ã ç µ ≤"},
+      {"  x  ", "x"},             {"//", "//"},       {"{ a }", "{ a }"},                 {"a>b", "a>b"},
+  };
+  testsupport::ScratchFolder dir;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(::testing::PrintToString(caso.texto));
+    TSetupGlobal estudo = EstudoBox();
+    Ajustar(estudo, 2, "Descricao", caso.texto);
+    Ajustar(estudo, 5, "Descricao", caso.texto);
+    TSetupItem grafico = Grafico("VariavelComum 1");
+    const TVetorSerie series{GerarSerie("S", caso.texto + "\n" + caso.texto)};
+    grafico.SetPropriedadeValor("Series", TMegaValue(rtti::TypeInfo<TSerie>()->NomeQualificado).ExportarArray(series));
+    estudo.AdicionarItem(grafico);
+    const std::string arquivo = dir.Path() + "estudo.study";
+    SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+    const TSetupGlobal lido = hostcore::LerEstudo(arquivo);
+    ASSERT_EQ(lido.GetTotalItens(), estudo.GetTotalItens());
+    EXPECT_EQ(lido.Item[1].GetPropriedadeValorItem("Descricao", 0), caso.lido);
+    EXPECT_EQ(lido.Item[4].GetPropriedadeValorItem("Descricao", 0), caso.lido);
+    TVetorSerie lidas;
+    TMegaValue(rtti::TypeInfo<TSerie>()->NomeQualificado).ImportarArray(lidas, lido.Item[13].GetPropriedadeValor("Series"));
+    ASSERT_EQ(lidas.Length(), 1);
+    // The description's lines are trimmed as a whole: blanks around its break stay.
+    EXPECT_EQ(lidas[0].Descricao, Trim(caso.texto + "\n" + caso.texto));
+  }
 }
 
 // A chart's axes are checked against the study's own parameter table, which the check answers.
