@@ -10,6 +10,7 @@
 
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
+#include "framework/clRegional.h"
 #include "plans/PlanWorkbook/clEntradasWorkbook.h"
 #include "plans/PlanWorkbook/clPlanWorkbook.h"
 #include "plans/base/clDllDoeUsuario.h"
@@ -21,6 +22,15 @@ namespace PlanWorkbook {
 namespace {
 
 constexpr const char* kFerramenta = "PlanWorkbook";
+
+// Whether a value read for variable i lies outside the variable's limits; a value within 1e-6 of
+// a limit is inside, as the manual plan's check takes it.
+bool ForaDosLimites(const TDoeBase& pPlano, int i, double pValor) {
+  constexpr double kTolerancia = 1e-6;
+  const double xmin = pPlano.Xmin[i], xmax = pPlano.Xmax[i];
+  return xmin - pValor > std::max(kTolerancia, GetToleranciaRelativa(kTolerancia, xmin, pValor)) ||
+         pValor - xmax > std::max(kTolerancia, GetToleranciaRelativa(kTolerancia, pValor, xmax));
+}
 
 }  // namespace
 
@@ -92,8 +102,9 @@ class TCustomDllDoe : public TDllDoeUsuario {
 
   // Every variable's run read from the workbook's first sheet, point by point. The points are as
   // many as every run can supply (at most the number asked for); a point with a cell that holds
-  // no number is flagged, so the generation discards it. A variable without a run, a missing
-  // workbook or one that cannot be opened give no point, with the reason in the log.
+  // no number, or a value outside its variable's limits (with its own log line), is flagged, so
+  // the generation discards it. A variable without a run, a missing workbook or one that cannot
+  // be opened give no point, with the reason in the log.
   void PreencherPontos(TDoeBase& pPlano) override {
     pPlano.Pontos = TMatriz();
     std::vector<TVetorStr> sequencias;
@@ -123,7 +134,13 @@ class TCustomDllDoe : public TDllDoeUsuario {
         TVetor linha;
         for (const TVetorStr& s : sequencias) {
           linha.Append(planilha.GetValorFromRange(s, p));
-          if (!planilha.IsValorFromRange(s, p) && p < pPlano.PontosErro.Length()) pPlano.PontosErro[p] = true;
+          bool erro = !planilha.IsValorFromRange(s, p);
+          const int i = linha.Length() - 1;
+          if (!erro && i < pPlano.NumVariaveis() && ForaDosLimites(pPlano, i, linha[i])) {
+            Log(pPlano, "O ponto " + IntToTexto(p + 1) + " tem valor fora dos limites na variável " + IntToTexto(i + 1));
+            erro = true;
+          }
+          if (erro && p < pPlano.PontosErro.Length()) pPlano.PontosErro[p] = true;
         }
         pontos.Append(linha);
       }

@@ -48,3 +48,50 @@ TEST(PlanWorkbookRun, EvaluatesTheWorkbooksRowsInOrderDiscardingATextRow) {
   EXPECT_NE(log.find("DOE descartou o ponto 3 devido à erros nos dados (PlanWorkbook)"), std::string::npos) << log;
   EXPECT_NE(log.find("DOE foi capaz de gerar apenas 3 pontos (PlanWorkbook)"), std::string::npos) << log;
 }
+
+// A workbook row whose value lies outside its variable's limits is discarded with a log line
+// naming the point and the variable, as a row holding a text is: the run never evaluates a
+// design outside the ranges the study sets. A value within 1e-6 of a limit is inside.
+TEST(PlanWorkbookRun, DiscardsTheRowsOutsideTheVariablesLimits) {
+  const struct {
+    const char* x;
+    const char* y;
+    bool avaliado;
+  } linhas[] = {
+      {"0.25", "0.75", true},       {"1.5", "0.2", false},  {"0.1", "-0.01", false},
+      {"1.0000001", "0.5", true},   {"0", "1", true},       {"-3", "7", false},
+  };
+  testsupport::ScratchFolder dir;
+  const std::string planilha = dir.Path() + "projetos.xlsx";
+  std::vector<std::vector<std::string>> celulas;
+  for (const auto& l : linhas) celulas.push_back({l.x, l.y});
+  planilhateste::GravarPlanilha(planilha, celulas);
+
+  TSetupGlobal estudo = hostcore::LerEstudo(kExemplos + "lowdisc.study");
+  auto plugin = hostcore::CriarPlugin("DOE\\PlanWorkbook.dll", hostcore::TRespostasHost());
+  TSetupItem plano = plugin->Setup().GetItemTipo("PlanWorkbook", 1);
+  plano.SetPropriedadeValor("NumeroPontos", TVetorStr{std::to_string(std::size(linhas))});
+  plano.SetPropriedadeValor("Entradas", TVetorStr{"#Comuns#VariavelComum1>0#1#Vertical", "#Comuns#VariavelComum2>0#2#Vertical"});
+  plano.SetPropriedadeValor("ArquivoEntrada", TVetorStr{planilha});
+  estudo.SubstituirItem(1, plano);
+  const std::string arquivo = dir.Path() + "workbook.study";
+  SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+
+  std::string texto;
+  const std::string resultados = dir.Path() + "resultados/";
+  ASSERT_EQ(Executar({"run", arquivo, "--out", resultados, "--quiet"}, texto), 0) << texto;
+  const std::string historico = Ler(resultados + "history.csv");
+  const std::string log = Ler(resultados + "log.txt");
+  int avaliados = 0;
+  for (std::size_t p = 0; p < std::size(linhas); ++p) {
+    const auto& l = linhas[p];
+    SCOPED_TRACE(std::string(l.x) + ", " + l.y);
+    const std::string ponto = "DOE descartou o ponto " + std::to_string(p + 1) + " ";
+    EXPECT_EQ(log.find(ponto) == std::string::npos, l.avaliado) << log;
+    EXPECT_EQ(historico.find("," + std::string(l.x) + "," + l.y + ",") != std::string::npos, l.avaliado) << historico;
+    if (l.avaliado) ++avaliados;
+  }
+  EXPECT_EQ(Contar(historico, "\n"), avaliados + 1) << historico;
+  EXPECT_NE(log.find("O ponto 2 tem valor fora dos limites na variável 1 (PlanWorkbook)"), std::string::npos) << log;
+  EXPECT_NE(log.find("O ponto 3 tem valor fora dos limites na variável 2 (PlanWorkbook)"), std::string::npos) << log;
+}
