@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -163,6 +165,36 @@ int ReadLaunchReport(Launch& launch) {
   return n == sizeof childErrno ? childErrno : 0;
 }
 
+// Sends SIGKILL to every process of the session `session` (read from /proc), again until a look
+// finds none, so that one started while the first look ran is not missed.
+void EndSession(pid_t session) {
+  for (int vez = 0; vez < 5; ++vez) {
+    bool achou = false;
+    DIR* pasta = ::opendir("/proc");
+    if (!pasta) return;
+    while (const dirent* entrada = ::readdir(pasta)) {
+      char* fim = nullptr;
+      const long pid = std::strtol(entrada->d_name, &fim, 10);
+      if (pid <= 0 || *fim != '\0' || pid == session) continue;
+      std::ifstream stat(std::string("/proc/") + entrada->d_name + "/stat");
+      std::string conteudo;
+      std::getline(stat, conteudo);
+      // After the name in parentheses: state, parent, group, session.
+      const std::size_t fecha = conteudo.rfind(')');
+      char estado = 0;
+      long pai = 0, grupo = 0, sessao = 0;
+      if (fecha == std::string::npos ||
+          std::sscanf(conteudo.c_str() + fecha + 1, " %c %ld %ld %ld", &estado, &pai, &grupo, &sessao) != 4)
+        continue;
+      if (sessao != session || estado == 'Z') continue;
+      ::kill(static_cast<pid_t>(pid), SIGKILL);
+      achou = true;
+    }
+    ::closedir(pasta);
+    if (!achou) return;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Process> Process::Start(const ProcessOptions& options, std::string* error) {
@@ -182,7 +214,8 @@ std::unique_ptr<Process> Process::Start(const ProcessOptions& options, std::stri
     return fail(std::strerror(errno));
   }
   if (pid == 0) {
-    ::setpgid(0, 0);
+    if (options.endSessionWithProgram) ::setsid();
+    else ::setpgid(0, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent) ::_exit(127);  // the parent is already gone
     int ok = 1;
@@ -201,6 +234,7 @@ std::unique_ptr<Process> Process::Start(const ProcessOptions& options, std::stri
   std::unique_ptr<Process> process(new Process());
   process->pid_ = pid;
   process->endGroupWithProgram_ = options.endGroupWithProgram;
+  process->endSessionWithProgram_ = options.endSessionWithProgram;
   // Readable once the program has ended; -1 on a kernel without it (the waits then look often).
   process->endFd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   return process;
@@ -220,12 +254,14 @@ void Process::Reap(int status, double cpuSeconds) {
 
 bool Process::IsRunning() {
   if (ended_ || pid_ < 0) return false;
-  if (endGroupWithProgram_) {
-    // The group is ended while the ended program is still unreaped: its id cannot have been
-    // given to another process yet, so the signal reaches only what the program left behind.
+  if (endGroupWithProgram_ || endSessionWithProgram_) {
+    // The group or session is ended while the ended program is still unreaped: its id cannot
+    // have been given to another process yet, so the signals reach only what the program left.
     siginfo_t info {};
-    if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_)
+    if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_) {
       ::kill(-pid_, SIGKILL);
+      if (endSessionWithProgram_) EndSession(pid_);
+    }
   }
   int status = 0;
   struct rusage usage {};

@@ -52,6 +52,10 @@ struct ProcessOptions {
   // Whether what the program leaves running in its process group (helpers started in the
   // background) is ended when the program itself ends, however it ends.
   bool endGroupWithProgram = false;
+  // Whether the program gets a session of its own (instead of only a process group), everything
+  // in which is ended when the program ends: also the programs it started in groups of their own,
+  // which a program killed by a signal cannot end itself.
+  bool endSessionWithProgram = false;
 };
 
 class Process {
@@ -83,6 +87,7 @@ class Process {
   int pid_ = -1;
   int endFd_ = -1;  // a descriptor that turns readable when the program ends (pidfd), -1 without
   bool endGroupWithProgram_ = false;
+  bool endSessionWithProgram_ = false;
   bool ended_ = false;
   int exitCode_ = -1;
   double finalCpu_ = 0;

@@ -104,6 +104,9 @@ void TSlotsAnalise::Iniciar(int k) {
   opcoes.argv = {platform::ProgramFolder() + "orvalis", kArgumentoSlot};
   opcoes.stdinFd = par[1];
   opcoes.environment = {"TMPDIR=" + pasta};
+  // The programs its solvers run (each in a group of its own) end with the slot, also when a stop
+  // kills it in the middle of a design, and so do the helpers those programs started.
+  opcoes.endSessionWithProgram = true;
   std::string erro;
   slot.processo = platform::Process::Start(opcoes, &erro);
   ::close(par[1]);

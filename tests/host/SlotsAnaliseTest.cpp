@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -488,4 +489,26 @@ TEST(AnalysisSlots, OnlyTheUnlockedFolderOfAHostThatNoLongerExistsIsRemoved) {
   for (int trava : travas) ::close(trava);
   if (salvo.empty()) ::unsetenv("TMPDIR");
   else ::setenv("TMPDIR", salvo.c_str(), 1);
+}
+
+// A stop while the slots' batch programs hang ends the slots at once, and with them what those
+// programs started (a helper, a worker), which the end of the slot alone left running.
+TEST(AnalysisSlots, AStopEndsWhatTheSlotsProgramsStarted) {
+  testsupport::ScratchFolder dir;
+  const std::string filhos = dir.Path() + "filhos.txt";
+  const std::string programa = dir.Write("programa.sh", "#!/bin/sh\nsleep 60 &\necho $! >> '" + filhos + "'\nwait\n");
+  ASSERT_EQ(::chmod(programa.c_str(), 0755), 0);
+  TSetupItem item = Console(dir, "m", "*SET,a,x\n", {"X1>x", "X2>y"}, {"Y1>f.txt"});
+  item.SetPropriedadeValor("Executavel", TVetorStr{programa});
+  TExecucaoEstudo execucao(Com(Exemplo("lowdisc.study"), {item}, {{"PlanLowDisc", "NumeroPontos", "8"}}), 2);
+  // Stopped once both slots' programs have started their helpers.
+  execucao.OnParar = [&] { return Contar(Ler(filhos), "\n") >= 2; };
+  execucao.Executar(false, TOptStatus());
+  std::vector<int> pids;
+  for (const std::string& linha : CarregarVetorStr(filhos, false)) pids.push_back(std::stoi(linha));
+  ASSERT_EQ(pids.size(), 2u);
+  const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::any_of(pids.begin(), pids.end(), Vivo) && std::chrono::steady_clock::now() < fim)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int pid : pids) EXPECT_FALSE(Vivo(pid)) << "sleep " << pid << " outlived its slot";
 }
