@@ -159,6 +159,7 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
     estudo_ = TextoEstudo(pDados);
   }
   for (const TSolucaoItem& s : projetos_) avaliador.Lembrar(s);
+  const std::size_t guardados = projetos_.size();  // the kept run's designs, not this run's
 
   // New designs go to the history in batches, each time the window's messages are handled.
   TVetorSolucaoItem pendentes;
@@ -290,6 +291,15 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
                                   "The run ended without evaluating any design: the procedure \"%1\" asked for no evaluation"},
                                  idioma, {d.Procedimento.Item[0].ID}));
   }
+  // A run whose every new design failed ends as failed, with the first reason, as orvalis run
+  // ends: the failures are in the log one by one, but nothing else would tell the run from one
+  // that found designs (a resumed run's earlier designs are not looked at again).
+  const int novos = static_cast<int>(projetos_.size() - guardados);
+  if (novos > 0 && avaliador.NumFalhas() == novos && !paradaPeloUsuario_)
+    throw hostcore::EEstudoInvalido(Traduzir({"Todos os projetos falharam na avaliação; a primeira falha: %1",
+                                              "Toutes les conceptions ont échoué à l'évaluation ; le premier échec : %1",
+                                              "Every design failed to evaluate; the first failure: %1"},
+                                             idioma, {avaliador.PrimeiraFalha()}));
 }
 
 }  // namespace hostdesk

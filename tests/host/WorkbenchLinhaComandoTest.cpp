@@ -98,14 +98,19 @@ struct TCaso {
   std::string exemplo;  // the example project (in examples/) opened when there is no drawing
   // The designs evaluated after which the workbench's run is stopped and resumed; 0: no stop.
   std::size_t pararApos;
+  bool todosFalham;  // every design fails: both end the run as failed, with the first reason
 };
 
 TCaso Exemplo(const std::string& pArquivo, std::size_t pPararApos = 0) {
-  return {pArquivo + (pPararApos ? " stopped" : ""), {}, pArquivo, pPararApos};
+  return {pArquivo + (pPararApos ? " stopped" : ""), {}, pArquivo, pPararApos, false};
 }
 TCaso Desenhado(const std::string& pNome, std::function<TDesenho(const std::string&)> pDesenho,
                 std::size_t pPararApos = 0) {
-  return {pNome, std::move(pDesenho), {}, pPararApos};
+  return {pNome, std::move(pDesenho), {}, pPararApos, false};
+}
+TCaso TodosFalhando(TCaso pCaso) {
+  pCaso.todosFalham = true;
+  return pCaso;
 }
 
 inline void PrintTo(const TCaso& pCaso, std::ostream* pSaida) { *pSaida << pCaso.nome; }
@@ -171,6 +176,7 @@ TEST_P(WorkbenchLinhaComando, BothRunTheSameDesignsAndReportTheSame) {
   const TSetupGlobal estudo = Desk().GetDadosControles();
   testsupport::Alerts().Clear();
   if (caso.desenho) testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  if (caso.todosFalham) testsupport::Alerts().Expect(platform::mrOk);
   if (caso.pararApos > 0) {
     ASSERT_TRUE(RodarParandoQuando([&] { return Projetos().size() >= caso.pararApos; }));
     ASSERT_TRUE(Area().Execucao().ParadaPeloUsuario());
@@ -181,6 +187,10 @@ TEST_P(WorkbenchLinhaComando, BothRunTheSameDesignsAndReportTheSame) {
   }
   ASSERT_FALSE(Area().Execucao().ParadaPeloUsuario());
   ASSERT_FALSE(Projetos().empty());
+  // The errors the run told (not its questions: to save first, to stop).
+  std::vector<std::string> avisos;
+  for (const auto& a : testsupport::Alerts().Shown())
+    if (a.kind == platform::AlertKind::Error) avisos.push_back(a.text);
 
   // The command: the workbench's study as a study file beside the project.
   TVetorStr linhasEstudo{"// " + caso.nome};
@@ -191,9 +201,23 @@ TEST_P(WorkbenchLinhaComando, BothRunTheSameDesignsAndReportTheSame) {
   // A stopped and resumed run gives what the unbroken run gives (the command's own stop and
   // resume are held to that by its own tests).
   std::string impresso;
-  ASSERT_EQ(programa_orvalis::Executar({"run", arquivo, "--out", pasta, "--seed", std::to_string(kSemente)}, impresso),
-            0)
+  const int status =
+      programa_orvalis::Executar({"run", arquivo, "--out", pasta, "--seed", std::to_string(kSemente)}, impresso);
+
+  // Both end alike: a run whose every design failed is a failure with the first reason.
+  std::smatch falha;
+  ASSERT_EQ(
+      std::regex_search(impresso, falha, std::regex("every design failed to evaluate; the first failure: ([^\n]*)")),
+      caso.todosFalham)
       << impresso;
+  if (caso.todosFalham) {
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(avisos,
+              std::vector<std::string>{"Todos os projetos falharam na avaliação; a primeira falha: " + falha[1].str()});
+  } else {
+    EXPECT_EQ(status, 0) << impresso;
+    EXPECT_EQ(avisos, std::vector<std::string>{});
+  }
 
   // The designs, in order, with their values: the workbench's as history.csv writes them.
   const hostcore::TExecucaoEstudo execucao(hostcore::VerificarEstudo(estudo).estudo, 1);
@@ -243,6 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
     Estudos, WorkbenchLinhaComando,
     testing::Values(
         Exemplo("box.orv"), Exemplo("surface.orv"),
+        TodosFalhando(Desenhado("PlanManualAllFailing",
+                                [](const std::string&) {
+                                  return Estudo("Analises", "PlanManual",
+                                                {{"NumeroPontos", "2"}, {"Pontos", "{\n0.5\n0.2\n}\n{\n0.5\n0.8\n}"}},
+                                                kBaciaComFalhas);
+                                })),
         // Stopped once the plan's 64 designs are evaluated: while the network trains.
         Exemplo("surface.orv", 64),
         Desenhado("PlanLowDisc",
