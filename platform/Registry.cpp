@@ -131,13 +131,15 @@ std::vector<Line> Parse(const std::string& content) {
 }  // namespace
 
 std::string RegistryFile() {
+  // Only absolute folders count, as the base directory rules say: a relative one would put the
+  // store (and the recent-files list beside it) in whatever folder the program was started from.
   const char* config = std::getenv("XDG_CONFIG_HOME");
   std::string folder;
-  if (config && *config) {
+  if (config && *config == '/') {
     folder = config;
   } else {
     const char* home = std::getenv("HOME");
-    folder = std::string(home && *home ? home : "/tmp") + "/.config";
+    folder = std::string(home && *home == '/' ? home : "/tmp") + "/.config";
   }
   return IncludeTrailingSlash(folder) + "Orvalis/registry.reg";
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 
 #include "platform/Alerts.h"
 #include "platform/Paths.h"
@@ -42,6 +43,36 @@ TEST(TempFolder, ALinkPlantedUnderTheNameIsNotFollowed) {
   RemoveTree(chosen);
   RemoveTree(base);
   EXPECT_TRUE(DirectoryExists(PrivateTempFolder()));
+}
+
+// The store's folder comes from absolute folders only: a relative XDG_CONFIG_HOME or HOME would
+// have put it, and the recent-files list beside it, in the folder the program was started from.
+TEST(Registry, TheStoreLivesInAnAbsoluteFolder) {
+  struct Caso {
+    const char* config;
+    const char* home;
+    const char* store;
+  };
+  const Caso casos[] = {
+      {"/c", "/h", "/c/Orvalis/registry.reg"},
+      {"", "/h", "/h/.config/Orvalis/registry.reg"},
+      {"rel/c", "/h", "/h/.config/Orvalis/registry.reg"},
+      {"rel/c", "rel/h", "/tmp/.config/Orvalis/registry.reg"},
+  };
+  auto antes = [](const char* nome) {
+    const char* valor = std::getenv(nome);
+    return valor ? std::optional<std::string>(valor) : std::nullopt;
+  };
+  const std::optional<std::string> config = antes("XDG_CONFIG_HOME"), home = antes("HOME");
+  for (const Caso& caso : casos) {
+    ::setenv("XDG_CONFIG_HOME", caso.config, 1);
+    ::setenv("HOME", caso.home, 1);
+    EXPECT_EQ(RegistryFile(), caso.store) << caso.config << " " << caso.home;
+  }
+  for (const auto& [nome, valor] : {std::pair{"XDG_CONFIG_HOME", config}, std::pair{"HOME", home}}) {
+    if (valor) ::setenv(nome, valor->c_str(), 1);
+    else ::unsetenv(nome);
+  }
 }
 
 TEST(Registry, WritesAndReadsKeysIgnoringLetterCase) {
