@@ -236,11 +236,17 @@ void TObjetoOctave::Analisar(bool pLogarSucesso) {
       // runs; and the input is non-blocking meanwhile, so that a script that reads the keyboard
       // (input, in either form) fails at once instead of taking a command or waiting for one.
       // The error's message goes on a line of its own, even after a prompt left without a line end.
+      // A script Octave cannot parse fails with "error sourcing file" alone when Octave works in
+      // another folder: the script is then parsed once more, without running it, for the parse
+      // error, which says what is wrong and where (a script that parses keeps its own error).
       const std::string entrada = Builtin("stdin"), setfl = Builtin("F_SETFL");
+      const std::string caminho = TextoOctave(platform::NativePath(ArquivoEntrada));
       Escrever(Builtin("fcntl", entrada + ", " + setfl + ", " + Builtin("O_NONBLOCK")) + "; try, " +
-               Builtin("source", TextoOctave(platform::NativePath(ArquivoEntrada))) + "; catch erroScript, " +
+               Builtin("source", caminho) + "; catch erroScript, try, " + Builtin("__parse_file__", caminho) +
+               "; catch erroScript, end; " +
                Builtin("disp", std::string("[\"\\n") + kMarcaErroScript + "\" " +
-                                   Builtin("strrep", "erroScript.message, \"\\n\", \" \"") + "]") +
+                                   Builtin("regexprep", "erroScript.message, '\\s*\\n\\s*', ' '") +
+                                   "]") +
                "; end; " + Builtin("fcntl", entrada + ", " + setfl + ", 0") + "; " + ImprimirMarca(kMarcaAnalisado));
     } else {
       Escrever(ImprimirMarca(kMarcaAnalisado));
