@@ -1,5 +1,6 @@
 #include "bars/TopDock/clFileHistory.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Paths.h"
@@ -81,9 +82,17 @@ bool TFileHistory::Add2ReOpenFilesList(const std::string& pItem) {
   std::string texto;
   for (int i = 0; i < ReOpenFileNames.Length() && i < MaxReloadFiles; ++i) texto += ReOpenFileNames[i] + "\r\n";
   ForceDirectories(IncludeTrailingSlash(ReOpenDataFilePath) + ReOpenProgram);
+  // A list the user keeps elsewhere behind a symbolic link (a folder of settings under version
+  // control) is written where the link points: the rename would put a file in the link's place.
+  std::string arquivo = ArquivoLista();
+  if (IsSymbolicLink(arquivo)) {
+    std::error_code erro;
+    const std::filesystem::path destino = std::filesystem::weakly_canonical(arquivo, erro);
+    if (!erro) arquivo = destino.string();
+  }
   // The rename keeps the list whole whatever moment the program is killed at; the list is not
   // worth waiting for the disk at every recorded path.
-  return WriteFileAtomic(ArquivoLista(), texto, false);
+  return WriteFileAtomic(arquivo, texto, false);
 }
 
 TVetorStr TFileHistory::GetFileHistoryList() const {

@@ -131,6 +131,22 @@ TEST_F(FileHistoryTeste, AListThatCouldNotBeReadIsNotWrittenOver) {
   EXPECT_EQ(Lista(Aberto()), (std::vector<std::string>{"/a", "/b"}));
 }
 
+// A list kept elsewhere behind a symbolic link is written where the link points, and the link
+// stays (the rename into place put a file in its place, and the list it pointed at aged).
+TEST_F(FileHistoryTeste, AListBehindASymbolicLinkIsWrittenWhereTheLinkPoints) {
+  platform::ForceDirectories(pasta.Path() + "/Orvalis");
+  platform::ForceDirectories(pasta.Path() + "/guardadas");
+  const std::string guardada = pasta.Path() + "/guardadas/recentes.lst";
+  ASSERT_TRUE(platform::WriteFileAtomic(guardada, "/a\r\n"));
+  ASSERT_EQ(::symlink("../guardadas/recentes.lst", Arquivo().c_str()), 0);
+  TFileHistory h = Aberto();
+  ASSERT_EQ(Lista(h), std::vector<std::string>{"/a"});
+  EXPECT_TRUE(h.Add2ReOpenFilesList("/b"));
+  EXPECT_TRUE(platform::IsSymbolicLink(Arquivo()));
+  EXPECT_EQ(Conteudo(guardada), "/b\r\n/a\r\n");
+  EXPECT_EQ(Lista(Aberto()), (std::vector<std::string>{"/b", "/a"}));
+}
+
 TEST_F(FileHistoryTeste, AWriterKilledAtRandomMomentsAlwaysLeavesAWholeList) {
   // The writer is a forked copy of this process, which must have no other thread to copy.
   ASSERT_EQ(platform::ListFolder("/proc/self/task").size(), 1u);
