@@ -53,8 +53,14 @@ class TExcelOle : public TObject {
   // ---- Sheets of workbook 1 (failures reach the caller unless said otherwise).
   int GetNumberPlanilhas();
   bool ExistePlanilha(int pNumero);
-  // pNome as it is, the sheet count + 1 when it is blank, cut to 30 characters when longer.
+  // pNome as it is, the sheet count + 1 when it is blank, cut to 30 characters when longer. The
+  // characters a sheet name cannot hold ([ ] : * ? / \ anywhere, an apostrophe first or last)
+  // become '_', so that every name is one the application accepts; a valid name stays as it is.
   std::string GeraNomeValidoPlanilha(const std::string& pNome);
+  // pNome when no name of pUsados is the same, letter case ignored as the application compares
+  // sheet names; otherwise pNome with the first free " (2)", " (3)" ... after it, pNome cut so
+  // that the whole stays within 30 characters.
+  static std::string NomePlanilhaDistinto(const std::string& pNome, const std::vector<std::string>& pUsados);
   void AdicionarPlanilha(const std::string& pNome);  // reporting; the new sheet goes last
   void NomearPlanilha(int nPlanilha, const std::string& pNome);
   void CriarPlanilhas(int nTotalPlanilhas);  // adds sheets at the end up to that count

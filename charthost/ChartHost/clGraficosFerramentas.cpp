@@ -1,6 +1,8 @@
 // TGrafico: the floating tool bar and the exports it runs (image, clipboard, animated GIF,
 // workbook).
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "charthost/ChartHost/clGraficos.h"
 #include "charthost/ChartHost/clManipulateGif.h"
@@ -171,8 +173,14 @@ bool TGrafico::ExportarPlanilha(const std::string& pArquivo) {
     ExcelFile->IniciarExcel(false, false);
     if (falha.empty()) ExcelFile->NovoArquivo();
     const int nSeries = area.Serie.Length();
+    // Two series may ask for the same sheet name (the same description, or one that differs in
+    // letter case or in characters a sheet name cannot hold); the later ones get a number, as a
+    // workbook holds each name once.
+    std::vector<std::string> nomes;
     for (int s = 0; s < nSeries && falha.empty(); ++s) {
-      ExcelFile->CriarOuNomearPlanilha(s + 1, area.Serie[s].Descricao);
+      if (!ExcelFile->ExistePlanilha(s + 1)) ExcelFile->CriarPlanilhas(s + 1);
+      nomes.push_back(TExcelOle::NomePlanilhaDistinto(ExcelFile->GeraNomeValidoPlanilha(area.Serie[s].Descricao), nomes));
+      ExcelFile->NomearPlanilha(s + 1, nomes.back());
       for (int j = 0; j < area.Eixo.Length(); ++j) ExcelFile->SetCelula(s + 1, j + 1, 1, area.GetEixoTitulo(j));
     }
     for (int s = 0; s < nSeries && falha.empty(); ++s) {

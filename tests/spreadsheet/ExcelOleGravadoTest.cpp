@@ -197,8 +197,29 @@ TEST(ExcelOleGravado, SheetNamesFollowTheNamingRule) {
   } cases[] = {
       {"", "4"},  {"   ", "4"}, {" Dados ", " Dados "}, {trinta, trinta}, {trinta + "y", trinta},
       {"Informações de entrada do estudo", "Informações de entrada do estu"},  // 30 characters, not bytes
+      {"Pontos 'ótimos'", "Pontos 'ótimos_"},
+      // The characters a sheet name cannot hold become '_'.
+      {"x2 - x1/sqrt(3)", "x2 - x1_sqrt(3)"}, {"a[1]:b*c?d\\e", "a_1__b_c_d_e"}, {"'citado'", "_citado_"},
+      {"'", "_"}, {"//", "__"}, {trinta + "/", trinta}, {std::string(29, 'x') + "'y", std::string(29, 'x') + "_"},
   };
   for (const Case& c : cases) EXPECT_EQ(g.excel->GeraNomeValidoPlanilha(c.nome), c.valido) << c.nome;
+}
+
+TEST(ExcelOleGravado, ARepeatedSheetNameGetsTheFirstFreeNumber) {
+  const std::string trinta(30, 'x');
+  const std::vector<std::string> usados = {"Flow", "flow (2)", "Pressão", trinta, "8"};
+  struct Case {
+    std::string nome, distinto;
+  } cases[] = {
+      {"Vazão", "Vazão"}, {"Flow (2) ", "Flow (2) "}, {"FLOW", "FLOW (3)"}, {"PRESSÃO", "PRESSÃO (2)"},
+      {"8", "8 (2)"}, {trinta, std::string(26, 'x') + " (2)"},  // still 30 characters
+      {"Pressão média na saída do comp", "Pressão média na saída do comp"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TExcelOle::NomePlanilhaDistinto(c.nome, usados), c.distinto) << c.nome;
+  // Past nine the number takes one character more of the name.
+  std::vector<std::string> muitos = {trinta};
+  for (int n = 2; n <= 9; ++n) muitos.push_back(std::string(26, 'x') + " (" + std::to_string(n) + ")");
+  EXPECT_EQ(TExcelOle::NomePlanilhaDistinto(trinta, muitos), std::string(25, 'x') + " (10)");
 }
 
 TEST(ExcelOleGravado, SetRangeSendsBatchesOfJustOverThreeThousandTexts) {

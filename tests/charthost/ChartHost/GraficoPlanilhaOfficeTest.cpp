@@ -3,6 +3,8 @@
 // row 1 and every time step's rows from row 2.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/Paths.h"
 #include "spreadsheet/clExcelOle.h"
 #include "tests/charthost/ChartHost/GraficoFixture.h"
@@ -31,6 +33,51 @@ TEST_F(GraficoPlanilha, TheWorkbookHoldsOneSheetPerSeriesWithEveryTimeStep) {
   EXPECT_EQ(excel.GetCelula("Pressure", "A12", erro), "");
   EXPECT_DOUBLE_EQ(excel.GetCelulaValor("Flow", "C6", erro), 0.25);
   EXPECT_EQ(erro, 0);
+}
+
+// Series names a sheet cannot hold as they are: every series still gets a sheet of its own, with
+// its data, named after it as closely as a sheet name allows.
+TEST_F(GraficoPlanilha, EverySeriesGetsASheetWhateverItsName) {
+  ASSERT_TRUE(ExcelInstalado());
+  struct Case {
+    std::string descricao, planilha;
+  } cases[] = {
+      {"x2 - x1/sqrt(3)", "x2 - x1_sqrt(3)"},
+      {"a[1]:b*c?d\\e", "a_1__b_c_d_e"},
+      {"Pressão média na saída do compressor", "Pressão média na saída do comp"},  // 30 characters
+      {"PRESSÃO MÉDIA NA SAÍDA DO COMPRESSOR", "PRESSÃO MÉDIA NA SAÍDA DO  (2)"},  // the same, in capitals
+      {"", "8"},                                                                  // sheet 7: the count + 1
+      {"8", "8 (2)"},
+      {"Flow", "Flow (2)"},
+      {"FLOW", "FLOW (3)"},
+      {"a/b", "a_b"},
+      {"a:b", "a_b (2)"},
+      {"'p' of 'q'", "_p' of 'q_"},  // an apostrophe may not begin or end a sheet name
+  };
+  int n = 2;  // the fixture's Pressure and Flow come first
+  for (const Case& c : cases) {
+    ++n;
+    TSerie serie = testsupport::SerieHistorica("S" + std::to_string(n), c.descricao, 1, platform::clGreen, n);
+    for (TMatriz& passo : serie.Valores)
+      for (TVetor& ponto : passo) ponto.Append(n);
+    AdicionarSerie(serie);
+  }
+  const std::string arquivo = Pasta() + "nomes.xlsx";
+  ASSERT_TRUE(grafico->ExportarPlanilha(arquivo)) << (status.empty() ? "" : status.back());
+
+  TExcelOle excel;
+  excel.IniciarExcel(false, false);
+  excel.AbrirArquivo(arquivo);
+  EXPECT_EQ(excel.GetNumberPlanilhas(), n);
+  n = 2;
+  for (const Case& c : cases) {
+    ++n;
+    int erro = 0;
+    EXPECT_EQ(excel.GetCelula(c.planilha, "A1", erro), "x") << c.descricao;
+    EXPECT_DOUBLE_EQ(excel.GetCelulaValor(c.planilha, "B6", erro), 4.0 * n) << c.descricao;
+    EXPECT_DOUBLE_EQ(excel.GetCelulaValor(c.planilha, "C2", erro), n) << c.descricao;
+    EXPECT_EQ(erro, 0) << c.descricao;
+  }
 }
 
 }  // namespace
