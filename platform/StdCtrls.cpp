@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -204,7 +205,23 @@ class ColagemDeUmaLinha : public QObject {
     const QString texto = QGuiApplication::clipboard()->text(modo);
     qsizetype fim = texto.size();
     for (QChar c : {QChar('\r'), QChar('\n'), QChar(0)}) fim = std::min(fim, texto.indexOf(c) < 0 ? fim : texto.indexOf(c));
-    if (fim > 0 || edit_->hasSelectedText()) edit_->insert(texto.left(fim));
+    if (fim == 0 && !edit_->hasSelectedText()) return;
+    // A step of its own for Ctrl+Z, as the edit's own paste is: undone, it takes back the paste
+    // alone, not what was typed just before it, and what is typed after it is a step apart.
+    NovoPassoDesfazer();
+    edit_->insert(texto.left(fim));
+    NovoPassoDesfazer();
+  }
+  // The edit begins a new undo step where its caret moves (and where a selection is replaced): a
+  // move away and back, which no one is told of, begins one where the caret stands.
+  void NovoPassoDesfazer() {
+    if (edit_->hasSelectedText()) return;
+    const int onde = edit_->cursorPosition();
+    const int aoLado = onde > 0 ? onde - 1 : onde + 1;
+    if (aoLado > edit_->text().size()) return;
+    const QSignalBlocker calado(edit_);
+    edit_->setCursorPosition(aoLado);
+    edit_->setCursorPosition(onde);
   }
   // The edit's own menu, shown as the edit shows it, its paste taking the first line.
   void MenuComColagem(QContextMenuEvent* e) {

@@ -647,6 +647,31 @@ TEST_F(Controls, ClipboardCarriesTextAndImages) {
   EXPECT_EQ(pasted.Canvas()->Pixel(2, 1), clGreen);
 }
 
+// A paste is a step of its own for Ctrl+Z, as typing around it is: undone, it leaves what was
+// typed before it.
+TEST_F(Controls, AnEditUndoesAPasteAloneNotWhatWasTypedBeforeIt) {
+  testsupport::ShowForm(*form);
+  for (const std::string colado : {"X", "X\r\nY"}) {
+    SCOPED_TRACE(testing::PrintToString(colado));
+    auto* edit = Add<TEdit>(10, 10, 150, 24);
+    edit->SetText("inicio");
+    edit->SetFocus();
+    Application->ProcessMessages();
+    SimulateKeyPress(VK_END);
+    SimulateText("ab");
+    Clipboard()->SetAsText(colado);
+    SimulateKeyPress('V', ssCtrl);
+    SimulateText("c");
+    std::vector<std::string> desfeitos;
+    for (int i = 0; i < 3; ++i) {
+      SimulateKeyPress('Z', ssCtrl);
+      desfeitos.push_back(edit->Text());
+    }
+    EXPECT_EQ(desfeitos, (std::vector<std::string>{"inicioabX", "inicioab", "inicio"}));
+    delete edit;
+  }
+}
+
 TEST_F(Controls, TheScreenCursorAndThePointer) {
   Screen->SetCursor(crHourGlass);
   EXPECT_EQ(Screen->Cursor(), crHourGlass);
