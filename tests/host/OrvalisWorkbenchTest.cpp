@@ -100,7 +100,9 @@ TEST(OrvalisWorkbench, ALibraryTheContentNeedsThatCannotBeLoadedEndsTheStartWith
     testsupport::ProgramFolderWithout pasta({caso.biblioteca});
     const std::string caminho = platform::ProgramFolder() + caso.biblioteca;
     // The copy's files are links to the build's: a new file takes the name, the build's stays.
-    if (!caso.conteudo.empty()) ASSERT_TRUE(platform::WriteFileAtomic(caminho, caso.conteudo, false));
+    if (!caso.conteudo.empty()) {
+      ASSERT_TRUE(platform::WriteFileAtomic(caminho, caso.conteudo, false));
+    }
     std::string texto;
     EXPECT_EQ(programa_orvalis::Executar({"--exit-when-ready"}, texto, platform::ProgramFolder()), 1) << texto;
     EXPECT_NE(texto.find("orvalis: " + caminho + " não foi lida corretamente"), std::string::npos) << texto;

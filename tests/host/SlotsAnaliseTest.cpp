@@ -512,3 +512,31 @@ TEST(AnalysisSlots, AStopEndsWhatTheSlotsProgramsStarted) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   for (int pid : pids) EXPECT_FALSE(Vivo(pid)) << "sleep " << pid << " outlived its slot";
 }
+
+// The program keeps itself from being ended by the file size limit's signal, but the programs a
+// run starts, in the host's own process or in a slot, get that signal's default: ignored there,
+// a batch program under `ulimit -f` would go on past the limit with its results cut off.
+TEST(AnalysisSlots, TheProgramsARunStartsAreEndedByTheFileSizeLimitAsUsual) {
+  for (const int slots : {1, 2}) {
+    SCOPED_TRACE(slots);
+    testsupport::ScratchFolder dir;
+    const std::string ignorados = dir.Path() + "ignorados.txt";
+    const std::string programa = dir.Write("programa.sh", "#!/bin/sh\ngrep SigIgn /proc/self/status >> '" + ignorados + "'\necho 1 > f.txt\n");
+    ASSERT_EQ(::chmod(programa.c_str(), 0755), 0);
+    TSetupItem item = Console(dir, "m", "*SET,a,x\n", {"X1>x"}, {"Y1>f.txt"});
+    item.SetPropriedadeValor("Executavel", TVetorStr{programa});
+    const TSetupGlobal estudo = Com(Exemplo("paretogen.study"), {item},
+                                    {{"SeekParetoGen", "Geracoes", "1"}, {"SeekParetoGen", "TamanhoPopulacao", "4"},
+                                     {"Otimizacao", "Paralelismo", std::to_string(slots).c_str()}});
+    const std::string arquivo = dir.Path() + "estudo.study";
+    SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+    std::string texto;
+    Executar({"run", arquivo, "--out", dir.Path() + "saida/", "--quiet"}, texto);
+    const TVetorStr linhas = CarregarVetorStr(ignorados, false);
+    ASSERT_GT(linhas.Length(), 0) << texto;
+    for (const std::string& linha : linhas) {
+      const unsigned long mascara = std::stoul(linha.substr(linha.find(':') + 1), nullptr, 16);
+      EXPECT_EQ(mascara & (1ul << (SIGXFSZ - 1)), 0ul) << linha;
+    }
+  }
+}
