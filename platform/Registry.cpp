@@ -1,11 +1,14 @@
 #include "platform/Registry.h"
 
+#include <pwd.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/TempFolder.h"
 
 namespace platform {
 
@@ -130,6 +133,23 @@ std::vector<Line> Parse(const std::string& content) {
 
 }  // namespace
 
+namespace {
+
+// The user's home folder: HOME when it is absolute, else the one the user's account names; empty
+// when neither gives an absolute folder.
+std::string UserHomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      *found->pw_dir == '/')
+    return found->pw_dir;
+  return {};
+}
+
+}  // namespace
+
 std::string RegistryFile() {
   // Only absolute folders count, as the base directory rules say: a relative one would put the
   // store (and the recent-files list beside it) in whatever folder the program was started from.
@@ -138,8 +158,10 @@ std::string RegistryFile() {
   if (config && *config == '/') {
     folder = config;
   } else {
-    const char* home = std::getenv("HOME");
-    folder = std::string(home && *home == '/' ? home : "/tmp") + "/.config";
+    folder = UserHomeFolder();
+    // Without a home the store is the user's own still: a shared folder such as /tmp would let
+    // another user of the machine write it first (and so choose the update server).
+    folder = folder.empty() ? PrivateTempFolder() + ".config" : folder + "/.config";
   }
   return IncludeTrailingSlash(folder) + "Orvalis/registry.reg";
 }

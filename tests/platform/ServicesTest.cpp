@@ -1,5 +1,6 @@
 // Temporary folder, registry store, alerts and the system services.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,17 +48,23 @@ TEST(TempFolder, ALinkPlantedUnderTheNameIsNotFollowed) {
 
 // The store's folder comes from absolute folders only: a relative XDG_CONFIG_HOME or HOME would
 // have put it, and the recent-files list beside it, in the folder the program was started from.
+// Without an absolute HOME it is in the home folder the user's account names, never in a folder
+// other users can write first (it was /tmp/.config, where another user could set the update server).
 TEST(Registry, TheStoreLivesInAnAbsoluteFolder) {
   struct Caso {
     const char* config;
     const char* home;
-    const char* store;
+    std::string store;
   };
+  const passwd* conta = ::getpwuid(::getuid());
+  ASSERT_TRUE(conta && conta->pw_dir && *conta->pw_dir == '/');
+  const std::string daConta = std::string(conta->pw_dir) + "/.config/Orvalis/registry.reg";
   const Caso casos[] = {
       {"/c", "/h", "/c/Orvalis/registry.reg"},
       {"", "/h", "/h/.config/Orvalis/registry.reg"},
       {"rel/c", "/h", "/h/.config/Orvalis/registry.reg"},
-      {"rel/c", "rel/h", "/tmp/.config/Orvalis/registry.reg"},
+      {"rel/c", "rel/h", daConta},
+      {"", "", daConta},
   };
   auto antes = [](const char* nome) {
     const char* valor = std::getenv(nome);
