@@ -75,6 +75,14 @@ class WorkbenchBox : public workbenchteste::WorkbenchTeste {
     platform::ReadFile(arquivo, texto);
     return texto;
   }
+  // Saves the project, which must then stand saved, and opens it again without a word.
+  void SalvarEAbrirDeNovo() {
+    testsupport::Alerts().Clear();
+    Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
+    ASSERT_FALSE(Area().Estado().modificado);
+    Abrir(projeto);
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+  }
   // The green of the lower bar's resume button, in the bar's middle (the language flag at its left
   // and the status icons at its right are left out): pixels whose green stands well above the rest.
   int VerdeDoRetomar() {
@@ -830,11 +838,7 @@ TEST_F(WorkbenchBox, ModelNamesOfANodeNamedWithAnArrowSurviveTheChecksASaveAndAn
       for (int solver : {6, 7, 8}) EXPECT_EQ(Linhas(dados.Item[solver].GetPropriedadeValor("Entrada")), entradas);
       EXPECT_EQ(hostcore::VerificarEstudo(dados).Valido(), caso.roda);
       if (vez == 1) break;
-      testsupport::Alerts().Clear();
-      Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
-      ASSERT_FALSE(Area().Estado().modificado);
-      Abrir(projeto);
-      EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+      ASSERT_NO_FATAL_FAILURE(SalvarEAbrirDeNovo());
     }
   }
 }
@@ -852,11 +856,7 @@ TEST_F(WorkbenchBox, AChartSeriesDescriptionReadsBackAsTypedAfterASaveAndAnOpen)
     AdicionarGraficoDePontos("SolucaoAtual", descricao, {GerarEixo("Eixo1", "x1", "VariavelComum 1", 0, 6, false, true, true)});
   Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
   const int primeiro = Desk().GetDadosControles().GetTotalItens() - int(std::size(descricoes));
-  testsupport::Alerts().Clear();
-  Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
-  ASSERT_FALSE(Area().Estado().modificado);
-  Abrir(projeto);
-  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+  ASSERT_NO_FATAL_FAILURE(SalvarEAbrirDeNovo());
   ASSERT_EQ(Area().Estado().arquivo, projeto);
   const TSetupGlobal dados = Desk().GetDadosControles();
   for (std::size_t k = 0; k < std::size(descricoes); ++k) {
@@ -895,11 +895,7 @@ TEST_F(WorkbenchBox, AwkwardTextsInAProjectsSettingsReadBackAsTypedAfterASaveAnd
     for (const char* solver : {"6", "7", "8"})
       Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {solver}, {"Entrada"}, {"X1 (" + caso.texto + ")>x1", "X2 (x2)>x2"}});
     Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
-    testsupport::Alerts().Clear();
-    Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
-    ASSERT_FALSE(Area().Estado().modificado);
-    Abrir(projeto);
-    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    ASSERT_NO_FATAL_FAILURE(SalvarEAbrirDeNovo());
     const TSetupGlobal dados = Desk().GetDadosControles();
     EXPECT_EQ(Linhas(dados.Item[4].GetPropriedadeValor("Descricao")), std::vector<std::string>{caso.lido});
     EXPECT_EQ(Linhas(dados.Item[7].GetPropriedadeValor("Descricao")), std::vector<std::string>{caso.lido});
@@ -928,11 +924,7 @@ TEST_F(WorkbenchBox, ModelNamesOfANodeNamedWithBlanksAtItsEndsSurviveASaveAndAnO
     Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"6"}, {"Saida"}, {"Y1 (" + nome + ")>f"}});
     Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
     ASSERT_TRUE(hostcore::VerificarEstudo(Desk().GetDadosControles()).Valido());
-    testsupport::Alerts().Clear();
-    Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
-    ASSERT_FALSE(Area().Estado().modificado);
-    Abrir(projeto);
-    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    ASSERT_NO_FATAL_FAILURE(SalvarEAbrirDeNovo());
     const TSetupGlobal dados = Desk().GetDadosControles();
     EXPECT_EQ(Linhas(dados.Item[4].GetPropriedadeValor("Descricao")), std::vector<std::string>{"x1"});
     EXPECT_EQ(Linhas(dados.Item[6].GetPropriedadeValor("Entrada")), (std::vector<std::string>{"X1 (x1)>x1", "X2 (x2)>x2"}));
@@ -974,11 +966,7 @@ TEST_F(WorkbenchBox, VariablesNamedAlikeButForBlanksAtTheirEndsAreRefusedBeforeT
     Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
     EXPECT_EQ(recusa(Desk().GetDadosControles()), caso.recusa);
     EXPECT_EQ(hostcore::VerificarEstudo(Desk().GetDadosControles()).Valido(), caso.recusa.empty());
-    testsupport::Alerts().Clear();
-    Desk().ProcessaComando(TMatrizStr{{"SalvarProjeto"}});
-    ASSERT_FALSE(Area().Estado().modificado);
-    Abrir(projeto);
-    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    ASSERT_NO_FATAL_FAILURE(SalvarEAbrirDeNovo());
     EXPECT_EQ(recusa(Desk().GetDadosControles()).empty(), caso.recusa.empty());
     EXPECT_EQ(hostcore::VerificarEstudo(Desk().GetDadosControles()).Valido(), caso.recusa.empty());
   }
