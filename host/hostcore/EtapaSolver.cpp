@@ -18,7 +18,14 @@ TEtapaSolver::TEtapaSolver(const TSetupItem& pConfiguracao, TLog pLog)
   solver_->IniciarSolver(pConfiguracao);
 }
 
-TEtapaSolver::~TEtapaSolver() = default;
+// The solver ends here, while this step's members are alive: its model objects keep copies of the
+// log handler, which writes into them. What it reports on the way out (an office it could not
+// close) is dropped: the run it belongs to has ended, and its log handler may write into what
+// the run has already let go.
+TEtapaSolver::~TEtapaSolver() {
+  log_ = nullptr;
+  plugin_.reset();
+}
 
 TVetorStr TEtapaSolver::SimbolosSaida() const { return solver_->ValorSimbolicoOut; }
 
