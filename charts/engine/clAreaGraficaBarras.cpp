@@ -41,7 +41,7 @@ std::vector<double> Referencias(const TVetorBarra& pBarras, int n, TBarraAdmensi
 }
 
 // The value text of a bar: whole numbers from 1000 up, else two decimals.
-std::string TextoValorBarra(double v) { return FloatToTextoDigitos(v, v >= 1000 ? 0 : 2); }
+std::string TextoValorBarra(double v) { return TAreaGraficaBasica::TextoNumero(v, v >= 1000 ? 0 : 2); }
 
 }  // namespace
 

@@ -118,6 +118,9 @@ class TAreaGraficaBasica : public TControleBase {
   static int GetUltimaMarcaMaior(const TEixo& pEixo);
   static constexpr int kMaximoMarcas = 10000;
   static std::string GetTextoValorEixo(const TEixo& pEixo, int i);
+  // The framework's number text with nDigitos decimals, except that a value beyond -1E10 takes
+  // the exponent form as one beyond 1E10 does (nDigitos significant digits).
+  static std::string TextoNumero(double v, int nDigitos);
   // The widest (tallest) tick label in the axis's label font; 0 without ticks.
   int GetLarguraValoresEixo(const TEixo& pEixo);
   int GetAlturaValoresEixo(const TEixo& pEixo);

@@ -1,5 +1,6 @@
 // TAreaGraficaBasica: tick label texts and measures, turned, segment, radial and wrapped texts.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -13,6 +14,11 @@
 using namespace platform;
 
 namespace {
+
+// Where the framework's number text takes the exponent form.
+constexpr double kInicioExpoente = 1E10;
+// The significant digits the framework's number text keeps.
+constexpr int kDigitosDouble = 15;
 
 int Sinal(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
@@ -78,11 +84,39 @@ int TAreaGraficaBasica::GetUltimaMarcaMaior(const TEixo& pEixo) {
   return static_cast<int>(std::min<double>(Trunc(100 / passo), kMaximoMarcas));
 }
 
+// The framework's number text writes a value above 1E10 in the exponent form and any other in
+// fixed notation: -1E300 came out as 301 digits, a label wider than the chart.
+std::string TAreaGraficaBasica::TextoNumero(double v, int nDigitos) {
+  if (std::isfinite(v) && v < -kInicioExpoente) return "-" + FloatToTextoDigitos(-v, nDigitos);
+  return FloatToTextoDigitos(v, nDigitos);
+}
+
+// In the exponent form the digits count from the value's first digit, not from the point: with
+// the decimals of the step (none for a step of 1E9) every label of an axis from 2.0E11 to 2.2E11
+// read "2E+11". There the label has the significant digits that reach the step's first digit.
+// A step below 1E-15 asks for more decimals than the 15 significant digits of the fixed form,
+// which pads them with zeros: every label of an axis from 1E-300 to 2E-300 was "0." and 302
+// zeros. Such a label takes the exponent form too, when its significant digits reach the step.
 std::string TAreaGraficaBasica::GetTextoValorEixo(const TEixo& pEixo, int i) {
   const double s = GetEscalaValor(pEixo.MarcasMaior);
   if (pEixo.Adimensional) return FloatToTextoDigitos(i * s / 100, 2);
   const double passo = s / 100 * GetEixoAmplitude(pEixo);
-  return FloatToTextoDigitos(GetEixoMinimo(pEixo) + i * passo, GetCasasDecimais(OrdemDoPasso(passo)));
+  const double valor = GetEixoMinimo(pEixo) + i * passo;
+  const int casas = GetCasasDecimais(OrdemDoPasso(passo));
+  const double tamanho = std::fabs(valor);
+  if (!(passo > 0) || !std::isfinite(passo) || !std::isfinite(valor)) return TextoNumero(valor, casas);
+  // A tick at zero, or at what rounding left of it.
+  if (tamanho < passo * 1e-9) return casas > kDigitosDouble ? "0" : TextoNumero(valor, casas);
+  const int digitos = static_cast<int>(std::floor(std::log10(tamanho)) - std::floor(std::log10(passo))) + 1;
+  if (tamanho > kInicioExpoente) return TextoNumero(valor, std::clamp(digitos, 1, kDigitosDouble));
+  if (casas <= kDigitosDouble || digitos > kDigitosDouble) return TextoNumero(valor, casas);
+  char texto[64];
+  const auto fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::scientific,
+                                 std::max(digitos, 1) - 1).ptr;
+  std::string resultado(texto, fim);
+  for (char& c : resultado)
+    if (c == 'e') c = 'E';
+  return resultado;
 }
 
 int TAreaGraficaBasica::GetLarguraValoresEixo(const TEixo& pEixo) { return MedirValoresEixo(pEixo, &TCanvas::TextWidth); }

@@ -166,7 +166,7 @@ void TAreaGrafica::DestacarPonto(const TVetor& P, const TMarca& pMarca, const TC
 void TAreaGrafica::AtualizarHintDestaque() {
   const TVetor ponto = GerarPonto(PontoDestacado.P, false);
   std::string texto = PontoDestacado.Descricao + "\r\n(";
-  for (int n = 0; n < ponto.Length(); ++n) texto += (n > 0 ? "; " : "") + FloatToTextoDigitos(ponto[n], 3);
+  for (int n = 0; n < ponto.Length(); ++n) texto += (n > 0 ? "; " : "") + TextoNumero(ponto[n], 3);
   imgMoldura->SetShowHint(true);
   imgMoldura->SetHint(texto + ")");
 }

@@ -151,6 +151,35 @@ TEST_F(AreaGraficaBasica, TickLabelTexts) {
   EXPECT_EQ(TAreaGraficaBasica::GetUltimaMarcaMaior(eixo), TAreaGraficaBasica::kMaximoMarcas);
 }
 
+// Values beyond 1E10 either way, and those of a step too small for the fixed form's 15 digits,
+// are written in the exponent form with the significant digits that tell one tick from the next;
+// the others as before.
+TEST_F(AreaGraficaBasica, TickLabelsOfLargeValuesAreShortAndDistinct) {
+  struct Caso {
+    double minimo, maximo;
+    int marca;
+    const char* texto;
+  };
+  for (const Caso& caso : {Caso{-1e300, 1e300, 0, "-1.0E+300"}, Caso{-1e300, 1e300, 1, "-8E+299"},
+                           Caso{-1e300, 1e300, 10, "1.0E+300"}, Caso{2.0e11, 2.2e11, 0, "2.00E+11"},
+                           Caso{2.0e11, 2.2e11, 5, "2.10E+11"}, Caso{-2.2e11, -2.0e11, 1, "-2.18E+11"},
+                           Caso{-2e10, 2e10, 4, "-4000000000"}, Caso{-500, 1500, 1, "-300.0"},
+                           Caso{1e-300, 2e-300, 3, "1.3E-300"}, Caso{-2e-20, -1e-20, 0, "-2.0E-20"},
+                           Caso{-1e-300, 1e-300, 5, "0"},
+                           Caso{0.1, 0.1 + 1e-16, 2, "0.1000000000000000000"}}) {
+    TEixo eixo = GerarEixo("X", "X", "", caso.minimo, caso.maximo, false, false, false);
+    EXPECT_EQ(TAreaGraficaBasica::GetTextoValorEixo(eixo, caso.marca), caso.texto) << caso.minimo << " " << caso.marca;
+  }
+  struct Texto {
+    double valor;
+    int digitos;
+    const char* texto;
+  };
+  for (const Texto& caso : {Texto{-1e300, 3, "-1.00E+300"}, Texto{1e300, 3, "1.00E+300"}, Texto{-5, 3, "-5.000"},
+                            Texto{-INFINITY, 3, "-INF"}, Texto{-1e10, 0, "-10000000000"}})
+    EXPECT_EQ(TAreaGraficaBasica::TextoNumero(caso.valor, caso.digitos), caso.texto) << caso.valor;
+}
+
 TEST_F(AreaGraficaBasica, ArrowHeads) {
   struct Caso {
     TVetor p1, p2;
