@@ -33,6 +33,7 @@ void TObjetoExcel::SetArquivoEntrada(std::string pArquivo) {
 }
 
 void TObjetoExcel::Iniciar(bool pUsarExcelAberto, bool pExibirExcel, bool pLogarSucesso) {
+  fCapturado = pUsarExcelAberto;
   Excel = std::make_unique<TExcelOle>();
   Excel->fOnOcorreuErro = [this](const std::string& m) { AtualizarLog(m); };
   if (pLogarSucesso) Excel->fOnOcorreuSucesso = [this](const std::string& m) { AtualizarLog(m); };
@@ -52,12 +53,25 @@ void TObjetoExcel::AplicarConfiguracoesIniciais(const TVetorStr& pValorSimbolico
   }
   Excel->AbrirArquivo(fArquivoEntrada);
   // The wrapper only reports a failed opening; without a workbook every later call would fail
-  // with the automation's "Subscript out of range: Workbooks(1)", which names no file.
+  // with the automation's "Subscript out of range: Workbooks(1)", which names no file. The
+  // workbook is blamed only when the application itself answers: an office that did not start
+  // or stopped while the workbook opened says so.
   try {
     Excel->GetNumberPlanilhas();
   } catch (const std::exception&) {
-    fFalhaAbertura = "Erro ao abrir arquivo no Excel: " + fArquivoEntrada;
+    fFalhaAbertura = FalhaDaAplicacao();
+    if (fFalhaAbertura.empty()) fFalhaAbertura = "Erro ao abrir arquivo no Excel: " + fArquivoEntrada;
   }
+}
+
+std::string TObjetoExcel::FalhaDaAplicacao() const {
+  if (!Excel->Excel.IsObject()) return fCapturado ? "Erro ao capturar Excel" : "Erro ao iniciar Excel";
+  try {
+    Excel->Excel.Get("Workbooks").Get("Count");
+  } catch (const std::exception& erro) {
+    return "Erro ao abrir arquivo no Excel: " + fArquivoEntrada + ": " + erro.what();
+  }
+  return std::string();
 }
 
 std::string TObjetoExcel::PlanilhaDe(const std::string& pReferencia) {

@@ -53,11 +53,15 @@ class TObjetoExcel : public TSolverBase {
  private:
   // The sheet a reference names: its text before '!', else the active sheet's name.
   std::string PlanilhaDe(const std::string& pReferencia);
+  // Why the application cannot be used (it did not start, was not captured, or its server has
+  // stopped since), or an empty text when it answers.
+  std::string FalhaDaAplicacao() const;
 
   std::unique_ptr<TExcelOle> Excel;
   std::string fArquivoEntrada;
   std::string fArquivoConfigurado;  // the path as the setting gives it, for the messages
   std::string fFalhaAbertura;       // why the workbook is not open; empty when it is
+  bool fCapturado = false;          // Iniciar was asked to take the running application
 };
 
 }  // namespace EvalWorkbook

@@ -3,6 +3,8 @@
 // The batch starts its own LibreOffice, as a study does by default; the tables of cases capture
 // the program's shared one ("UsarExcelAberto"), one configuration per case.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <memory>
@@ -11,10 +13,12 @@
 
 #include "host/hostcore/PluginHost.h"
 #include "platform/Paths.h"
+#include "platform/automation/ComObj.h"
 #include "solvers/EvalWorkbook/NomeCopia.h"
 #include "solvers/base/intSolver.h"
 #include "tests/solvers/support/EventosSolver.h"
 #include "tests/solvers/support/RegistroFerramenta.h"
+#include "tests/support/OfficeProcesses.h"
 #include "tests/support/SharedServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -271,3 +275,26 @@ TEST(EvalWorkbook, ACopyIsNeverNamedAsTheModel) {
   for (const Caso& c : casos) EXPECT_EQ(EvalWorkbook::NomeCopia(c.modelo, 12), c.copia);
 }
 
+
+// A workbook solver told to take the running application, whose office was killed before the
+// solver started: every design fails naming the application, not the workbook, which is sound.
+TEST(EvalWorkbook, AnApplicationThatCannotBeTakenIsBlamedInsteadOfTheWorkbook) {
+  automation::Variant aplicacao = automation::CreateOleObject("Excel.Application");
+  const std::vector<testsupport::OfficeSeen> offices = testsupport::OfficesOf(::getpid());
+  ASSERT_FALSE(offices.empty());
+  for (const testsupport::OfficeSeen& office : offices) ASSERT_EQ(::kill(office.pid, SIGKILL), 0);
+  for (const testsupport::OfficeSeen& office : offices)
+    for (int i = 0; i < 500 && ::kill(office.pid, 0) == 0; ++i) ::usleep(10000);
+  TPlanilha p;
+  TSetupItem item = p.plugin->Setup().GetItem(0);
+  item.SetPropriedadeValor("UsarExcelAberto", TVetorStr{"Sim"});
+  item.SetPropriedadeValor("ArquivoEntrada", TVetorStr{p.modelo});
+  item.SetPropriedadeValor("Entrada", TVetorStr{"X1 > Entradas!B1"});
+  item.SetPropriedadeValor("Saida", TVetorStr{"Y1 > Calculo!C2"});
+  p.solver.IniciarSolver(item);
+  for (int id = 1; id <= 2; ++id) {
+    const TAnaliseSolucao& r = p.Executar(id, {2});
+    EXPECT_TRUE(r.OcorreuErro);
+    EXPECT_EQ(p.eventos, (std::vector<std::string>{"iniciada 0", "Erro ao capturar Excel", "erro 0"}));
+  }
+}
