@@ -55,6 +55,7 @@ TObjetoMatLab::~TObjetoMatLab() { Finalizar(false); }
 
 void TObjetoMatLab::Iniciar(const std::string& pArquivoEntrada, const TVetorStr& pValorSimbolicoIn,
                             const TVetorStr& pValorRealIn, bool pLogarSucesso) {
+  FalhaInicio.clear();
   try {
     if (pLogarSucesso) AtualizarLog("Iniciando MatLab ...");
     // Octave runs in a folder of its own: a relative path is made whole from this program's.
@@ -64,7 +65,8 @@ void TObjetoMatLab::Iniciar(const std::string& pArquivoEntrada, const TVetorStr&
     MatLab = automation::CreateOleObject(kProgID);
     MatLab.Put("visible", false);
   } catch (const std::exception& erro) {
-    AtualizarLog(ComMotivo("Erro ao iniciar MatLab", erro));
+    FalhaInicio = ComMotivo("Erro ao iniciar MatLab", erro);
+    AtualizarLog(FalhaInicio);
   }
 }
 
@@ -92,6 +94,13 @@ void TObjetoMatLab::StopProcess() {
 void TObjetoMatLab::ColocarEntradas(const TVetor& X, const TVetor& V, const TVetor& W, const TVetor& Y,
                                     const TVetor& K, bool pLogarSucesso) {
   OcorreuErro = false;
+  // A server that never started fails each analysis with the start's reason: during a run, the
+  // start's own report went to no one.
+  if (MatLab.IsEmpty() && !FalhaInicio.empty()) {
+    OcorreuErro = true;
+    AtualizarLog(FalhaInicio);
+    return;
+  }
   const TSolucaoItem valores = SolucaoDeVetores(X, V, W, Y, K);
   try {
     // Called through builtin: a variable of the last design's script named "clear" would hide

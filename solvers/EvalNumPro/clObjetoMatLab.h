@@ -36,6 +36,7 @@ class TObjetoMatLab : public TSolverBase {
  private:
   automation::Variant MatLab;  // the server object
   std::string ArquivoEntrada;  // the script file
+  std::string FalhaInicio;     // why the server could not be created; empty when it was
 };
 
 }  // namespace EvalNumPro

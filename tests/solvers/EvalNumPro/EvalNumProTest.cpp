@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -244,4 +245,24 @@ TEST(EvalNumPro, AStoppedServerFailsTheFollowingDesigns) {
   m.solver.StopProcess();  // stopping twice is harmless
   EXPECT_TRUE(m.Executar({5}).OcorreuErro);
   EXPECT_EQ(m.eventos.back(), "erro 0");
+}
+
+// A server that cannot start (octave-cli is not on the PATH) fails every design with the start's
+// reason: the start happens before the solver's log reaches the host, and the designs had failed
+// with "Object required: 'Execute' called on a value that is no object", which names no cause.
+TEST(EvalNumPro, AServerThatCannotStartFailsEachDesignWithTheReason) {
+  testsupport::ScratchFolder pasta;
+  const char* antes = std::getenv("PATH");
+  const std::string path = antes ? antes : "";
+  ::setenv("PATH", pasta.Path().c_str(), 1);
+  TMatLab m;
+  m.solver.IniciarSolver(m.Item("", {"X1 > x"}, {"Y1 > x"}));
+  ::setenv("PATH", path.c_str(), 1);
+  for (int i = 0; i < 2; ++i) {
+    const TAnaliseSolucao& r = m.Executar({5});
+    EXPECT_TRUE(r.OcorreuErro);
+    ASSERT_EQ(m.eventos.size(), 3u) << testing::PrintToString(m.eventos);
+    EXPECT_EQ(m.eventos[1], "Erro ao iniciar MatLab: Class not registered: the server's program is not installed");
+    EXPECT_EQ(m.eventos[2], "erro 0");
+  }
 }
