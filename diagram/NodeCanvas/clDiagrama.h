@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "flowchart/types/tpDiagrama.h"
 #include "flowchart/types/tpFluxograma.h"
@@ -243,7 +245,7 @@ class TDiagrama : public TControleBase {
   // closed. Lines beginning with "//" before a number or a tool ID are comments. A text that ends
   // early, a line that is no integer or a link to a node the text does not have raises
   // EConvertError naming the line; what was read before stays. A node of an unregistered tool
-  // is skipped after the warning, with its links. A link the rules refuse is left out; the
+  // is skipped with its links; a read that ends well then shows one box naming those tools. A link the rules refuse is left out; the
   // read keeps it (with the diagram's numbers of its nodes) in LigacoesRecusadas, unless it is the
   // same as a link kept, so that the caller can tell what the diagram lost. Returns the number of
   // lines read, up to the last link's: what follows them is the caller's.
@@ -328,6 +330,7 @@ class TDiagrama : public TControleBase {
   // lit; null otherwise (any removal or replacement of links drops it).
   std::unique_ptr<TIndiceLigacoes> indice_;
   TVetorLigacao recusadas_;  // see LigacoesRecusadas
+  void AvisarFerramentasAusentes(const std::vector<std::pair<std::string, int>>& pAusentes) const;
   std::unique_ptr<TBar> barOpcao_;
   bool fBloqueado = false;
   bool fAutoAjusteDimensoesMaximas = true;

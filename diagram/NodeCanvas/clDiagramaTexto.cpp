@@ -1,11 +1,15 @@
 // The diagram's text form (what a project keeps of it) and its command verbs.
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "diagram/NodeCanvas/clDiagrama.h"
 #include "diagram/NodeCanvas/clIndiceLigacoes.h"
 #include "framework/Exceptions.h"
+#include "framework/TextoIdiomas.h"
+#include "framework/clRegional.h"
+#include "framework/unitJanelas.h"
 
 namespace NodeCanvas {
 
@@ -75,6 +79,16 @@ int PosicaoDoComando(const TMatrizStr& pComando, int nLinha) {
   return valor;
 }
 
+// One more node of the unregistered tool pID, the tools in the order they first came.
+void ContarAusente(std::vector<std::pair<std::string, int>>& pAusentes, const std::string& pID) {
+  for (auto& [id, nos] : pAusentes)
+    if (id == pID) {
+      ++nos;
+      return;
+    }
+  pAusentes.emplace_back(pID, 1);
+}
+
 }  // namespace
 
 TVetorStr TDiagrama::FluxoToTexto() const {
@@ -105,6 +119,7 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   recusadas_ = {};
   SetEditando(true);
   int lidas = 0;
+  std::vector<std::pair<std::string, int>> ausentes;  // the tools not registered, with their nodes
   try {
     TLeitorTexto leitor(pTexto);
     int nControles = leitor.Inteiro();
@@ -119,7 +134,9 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
       TControle c;
       c.x = leitor.InteiroEntre(-kAlcance, kAlcance, "the position");
       c.y = leitor.InteiroEntre(-kAlcance, kAlcance, "the position");
-      c.Ferramenta = ProcurarTipo(leitor.Valor(), true);
+      const std::string& ferramenta = leitor.Valor();
+      c.Ferramenta = ProcurarTipo(ferramenta, false);
+      if (c.Ferramenta < 0) ContarAusente(ausentes, ferramenta);
       c.Largura = leitor.InteiroEntre(0, kAlcance, "the width");
       c.Altura = leitor.InteiroEntre(0, kAlcance, "the height");
       c.PosNome = leitor.Inteiro();
@@ -168,7 +185,32 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   }
   indice_.reset();
   SetEditando(false);
+  AvisarFerramentasAusentes(ausentes);
   return lidas;
+}
+
+// The nodes whose tools are not registered (a tool library missing from the program folder) are
+// told once, each tool by its ID and its number of nodes: the diagram is shown without them, and
+// the next save would lose them without a word.
+void TDiagrama::AvisarFerramentasAusentes(const std::vector<std::pair<std::string, int>>& pAusentes) const {
+  if (pAusentes.empty()) return;
+  std::string nomes;
+  for (const auto& [id, nos] : pAusentes)
+    nomes += (nomes.empty() ? "" : ", ") +
+             Traduzir(nos == 1 ? TTextoIdiomas{"%1 (1 nó)", "%1 (1 nœud)", "%1 (1 node)"}
+                               : TTextoIdiomas{"%1 (%2 nós)", "%1 (%2 nœuds)", "%1 (%2 nodes)"},
+                      Idioma, {id, IntToTexto(nos)});
+  Alertar(Traduzir({"O fluxograma lido tem nós de ferramentas que não estão instaladas: %1. O fluxograma é "
+                    "mostrado sem esses nós, as suas ligações e as suas propriedades, e o projeto salvo não os "
+                    "terá mais.",
+                    "L'organigramme lu a des nœuds d'outils qui ne sont pas installés : %1. L'organigramme est "
+                    "affiché sans ces nœuds, leurs liaisons et leurs propriétés, et le projet enregistré ne les "
+                    "aura plus.",
+                    "The flowchart read has nodes of tools that are not installed: %1. The flowchart is shown "
+                    "without these nodes, their links and their properties, and the saved project will no "
+                    "longer have them."},
+                   Idioma, {nomes}),
+          Traduzir({"Ferramentas não instaladas", "Outils non installés", "Tools not installed"}, Idioma));
 }
 
 void TDiagrama::ProcessaComando(const TMatrizStr& pComando) {

@@ -145,6 +145,8 @@ std::string TFluxogramaWithErroCheck::ProximaLinha() {
 
 void TFluxogramaWithErroCheck::ExecutarScript() {
   Linha = -1;
+  // The registered tools are read once per check, when a rule first names one.
+  TiposVerificacao.reset();
   while (!FimScript()) {
     const std::string linha = ProximaLinha();
     if (linha == "[Existencia]") ChecarExistencia();
@@ -152,6 +154,7 @@ void TFluxogramaWithErroCheck::ExecutarScript() {
     else if (linha == "[Viabilidade]") ChecarViabilidade();
     else if (linha == "[Propriedades]") ChecarPropriedades();
   }
+  TiposVerificacao.reset();
 }
 
 std::string TFluxogramaWithErroCheck::Mensagem(const std::string& pNumero) const {
@@ -162,12 +165,22 @@ void TFluxogramaWithErroCheck::Erro(int nItem, const std::string& pTexto, TTipoA
   WorkStation->AdicionarErro(std::to_string(nItem), TVetorStr{pTexto}, pTipo);
 }
 
+// Whether pID names a tool the tab has registered. A rule of the script may name a tool whose
+// library is missing from the program folder: such a tool has no nodes, and the diagram's look-up
+// would show a warning for it at every check, that is after every change of the flowchart.
+bool TFluxogramaWithErroCheck::FerramentaRegistrada(const std::string& pID) {
+  if (!TiposVerificacao) TiposVerificacao = std::make_unique<TSetupGlobal>(WorkStation->GetTiposControle());
+  return TiposVerificacao->ProcurarItem(pID, false) >= 0;
+}
+
 void TFluxogramaWithErroCheck::ChecarExistencia() {
   for (std::string regra = ProximaLinha(); !regra.empty(); regra = ProximaLinha()) {
     const TVetorStr campos = SepararCampos(regra, "#");
     int total = 0;
     for (const std::string& id : Lista(Campo(campos, 0)))
-      total += WorkStation->ExisteGrupo(id) ? WorkStation->ContaControleGrupo(id) : WorkStation->ContaControleTipo(id);
+      total += WorkStation->ExisteGrupo(id)    ? WorkStation->ContaControleGrupo(id)
+               : FerramentaRegistrada(id) ? WorkStation->ContaControleTipo(id)
+                                          : 0;
     if (total == 0) Erro(-1, Mensagem(Campo(campos, 1)));
     if (TextoToBool(Campo(campos, 2)) && total > 1) Erro(-1, Mensagem(Campo(campos, 3)));
   }
@@ -181,7 +194,7 @@ void TFluxogramaWithErroCheck::ChecarConexao() {
     const TVetorStr alvos = Lista(Campo(campos, 1));
     const TVetorStr modos = Lista(Campo(campos, 2));
     const bool grupo = w.ExisteGrupo(id);
-    const int total = grupo ? w.ContaControleGrupo(id) : w.ContaControleTipo(id);
+    const int total = grupo ? w.ContaControleGrupo(id) : FerramentaRegistrada(id) ? w.ContaControleTipo(id) : 0;
     for (int i = 1; i <= total; ++i) {
       const int n = grupo ? w.GetNumItemGrupo(id, i) : w.GetNumItemTipo(id, i);
       int encontrado = -1;
@@ -191,8 +204,8 @@ void TFluxogramaWithErroCheck::ChecarConexao() {
         switch (IsInteiro(modo) ? TextoToInt(modo) : 0) {
           case 1: encontrado = w.ProcurarLigacaoDestinoGrupo(n, alvos[k]); break;
           case 2: encontrado = w.ProcurarLigacaoOrigemGrupo(n, alvos[k]); break;
-          case 3: encontrado = w.ProcurarLigacaoDestinoTipo(n, alvos[k]); break;
-          case 4: encontrado = w.ProcurarLigacaoOrigemTipo(n, alvos[k]); break;
+          case 3: if (FerramentaRegistrada(alvos[k])) encontrado = w.ProcurarLigacaoDestinoTipo(n, alvos[k]); break;
+          case 4: if (FerramentaRegistrada(alvos[k])) encontrado = w.ProcurarLigacaoOrigemTipo(n, alvos[k]); break;
           default: break;
         }
       }

@@ -6,8 +6,10 @@
 // mark their nodes on the diagram.
 //
 // The check never aborts half way: a level that is no whole number counts as unassigned (an
-// alert, as -1 does), and a link mode that is no whole number, or missing, searches nothing.
+// alert, as -1 does), and a link mode that is no whole number, or missing, searches nothing. A
+// rule naming neither a group nor a registered tool finds no nodes, without a warning.
 
+#include <memory>
 #include <string>
 
 #include "flowchart/FlowBoard/clFluxograma.h"
@@ -46,6 +48,9 @@ class TFluxogramaWithErroCheck : public TFluxograma {
  private:
   bool fChecagemErro = true;
   int Linha = -1;  // the reader's position in ScriptCheck
+  std::unique_ptr<TSetupGlobal> TiposVerificacao;  // the tools registered, during a check
+
+  bool FerramentaRegistrada(const std::string& pID);
 
   std::string ProximaLinha();
   bool FimScript() const { return Linha + 1 >= ScriptCheck.Length(); }

@@ -8,7 +8,8 @@
 // Registration never stops on one library: a library that fails to load or throws is skipped, a
 // tool whose size is no whole number is left out with its rows and properties, a label position
 // that is no whole number or an icon the library lacks is skipped, each reported through
-// OnLogarAcao; the link rows are still applied.
+// OnLogarAcao; the link rows are still applied, but for those naming a tool that no library
+// registered, which are reported too.
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -93,7 +94,22 @@ void TMegaFluxograma::ConstruirFluxograma(const TVetorStr& pAddinScript, const T
     const TVetorStr& linha = pSetupScript[i];
     if (linha.Length() >= 4 && linha[0] == "AdicionarLigacao") Ligacoes.push_back({kAba, linha[1], linha[2], linha[3]});
   }
-  for (const auto& l : Ligacoes) AdicionarLigacao(l[0], l[1], l[2], TextoToDirecao(l[3]));
+  // A rule between two tools that are not both registered is left out and reported: a library
+  // missing from the program folder takes its tools away, and every rule of the other libraries
+  // naming one of them would otherwise show a warning before the program has opened.
+  const TSetupGlobal tipos = f.GetTiposControle();
+  for (const auto& l : Ligacoes) {
+    if (!f.ExisteGrupo(l[1])) {
+      std::string ausentes;
+      for (const std::string& id : {l[1], l[2]})
+        if (tipos.ProcurarItem(id, false) < 0) ausentes += (ausentes.empty() ? "" : ", ") + id;
+      if (!ausentes.empty()) {
+        logar("Ligação ignorada: " + l[1] + " -> " + l[2] + " (ferramenta não registrada: " + ausentes + ")");
+        continue;
+      }
+    }
+    AdicionarLigacao(l[0], l[1], l[2], TextoToDirecao(l[3]));
+  }
 }
 
 void TMegaFluxograma::AdicionarLigacao(S pIDAba, S EntradaID, S SaidaID, TDirecao pDirecao) {

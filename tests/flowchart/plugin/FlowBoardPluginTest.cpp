@@ -199,6 +199,63 @@ TEST_F(FlowBoardRegistro, UnusableRowsAreSkippedAndReported) {
   EXPECT_EQ(desenho.nos[0], (std::vector<std::string>{"100", "100", "Correta", "25", "25", "1", "Correta"}));
 }
 
+// A tool library missing from the program folder takes its tools away. Registration leaves out
+// the other libraries' link rules that name them, each a log line, without a box; a flowchart
+// holding nodes of those tools opens without them after one box naming each tool with its number
+// of nodes; and the checks after it, which name such tools too, show nothing.
+TEST_F(FlowBoardRegistro, AToolLibraryMissingFromTheProgramFolderIsToldOnce) {
+  auto comando = [this](std::initializer_list<std::string> c) {
+    TMatrizStr m;
+    for (const std::string& linha : c) m.Append(TVetorStr{linha});
+    F().ProcessaComando("Entrada", m);
+  };
+  // Drawn with every library there: the model, two common variables and a formula solver they feed.
+  flowboardteste::PrepararComoMainDesk(F());
+  comando({"AdicionarControle", "Disciplina", "300", "60"});
+  comando({"AdicionarControle", "VariavelComum", "60", "160"});
+  comando({"AdicionarControle", "VariavelComum", "60", "260"});
+  comando({"AdicionarControle", "EvalAlgebra", "220", "200"});
+  comando({"AdicionarLigacao", "1", "3", "2", "4"});
+  comando({"AdicionarLigacao", "2", "3", "2", "4"});
+  const TVetorStr bloco = F().ExportarFluxogramas();
+  ASSERT_EQ(flowboardteste::LerDesenho(bloco).ligacoes.size(), 2u);
+
+  const struct {
+    const char* biblioteca;
+    const char* aviso;  // the tools named by the box
+    std::size_t nos;    // the nodes that stay
+  } casos[] = {
+      {"Basico/Variaveis.dll", "VariavelComum (2 nós)", 2},
+      {"Solver/EvalFormula.dll", "EvalAlgebra (1 nó)", 3},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.biblioteca);
+    F().RemoverAbas();
+    const testsupport::ProgramFolderWithout pasta({c.biblioteca});
+    std::vector<std::string> log;
+    F().fOnLogarAcao = [&](std::string m) { log.push_back(m); };
+    testsupport::Alerts().Clear();
+    flowboardteste::PrepararComoMainDesk(F());
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+    const std::string ferramenta = std::string(c.aviso).substr(0, std::string(c.aviso).find(' '));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& m) {
+      return m.starts_with("Ligação ignorada: ") && m.ends_with("(ferramenta não registrada: " + ferramenta + ")");
+    }));
+
+    testsupport::Alerts().Expect();
+    F().ImportarFluxograma(bloco);
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    EXPECT_EQ(testsupport::Alerts().Shown()[0].caption, "Ferramentas não instaladas");
+    EXPECT_NE(testsupport::Alerts().Shown()[0].text.find(std::string("instaladas: ") + c.aviso + ". "), std::string::npos)
+        << testsupport::Alerts().Shown()[0].text;
+    EXPECT_EQ(flowboardteste::LerDesenho(F().ExportarFluxogramas()).nos.size(), c.nos);
+    testsupport::Alerts().Clear();
+    F().VerificarFluxograma("Entrada");
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+  }
+  F().fOnLogarAcao = nullptr;
+}
+
 // Registration reports its progress once per library, after naming it: the tools read from the
 // libraries before it, and the number of libraries.
 TEST_F(FlowBoardRegistro, ProgressCountsTheToolsReadBeforeEachLibrary) {
