@@ -145,6 +145,7 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   if (!verificacao.Valido()) throw hostcore::EEstudoInvalido(TextoProblemas(verificacao, idioma));
   hostcore::TExecucaoEstudo execucao(std::move(verificacao.estudo), numSlots_);
   execucao.PastaArquivos = pPastaProjeto;
+  execucao.Idioma = idioma;
   hostcore::TAvaliadorEstudo& avaliador = execucao.Avaliador();
   if (avaliador.NumEtapas() == 0)
     throw hostcore::EEstudoInvalido(Traduzir({"O estudo não tem solver que este programa execute",

@@ -411,7 +411,7 @@ void TExecucaoEstudo::ExecutarInterpolacao() {
   // The plan's designs, numbered as the history numbers them (a resumed run's too).
   const std::vector<TSolucaoItem> avaliados = avaliador_->Historico();
   for (int n = 0; n < Disciplina().Acelerador.GetTotalItens(); ++n) {
-    TSuperficieEstudo superficie(Disciplina(), n, PastaArquivos);
+    TSuperficieEstudo superficie(Disciplina(), n, PastaArquivos, Idioma);
     superficie.OnLog = OnLog;
     superficie.OnProgresso = OnProgresso;
     superficie.OnParar = [this] { return OnParar && OnParar(); };

@@ -62,6 +62,9 @@ class TExecucaoEstudo {
   // The folder against which the study's relative file names (a surface's workbook export) are
   // taken: the study's or the project's folder; empty: the current folder.
   std::string PastaArquivos;
+  // The language of the failures the run raises in its own words (1 Portuguese, 2 French,
+  // 3 English): the workbench's interface language, English on the command line.
+  int Idioma = 3;
 
   // Runs the procedure: an optimisation through its process plug-in (with pResume the optimiser
   // starts from pUltimoStatus), an analysis of the study's plan, or an interpolation: the plan's

@@ -7,6 +7,7 @@
 
 #include "framework/Exceptions.h"
 #include "framework/Somas.h"
+#include "framework/TextoIdiomas.h"
 #include "framework/clRegional.h"
 #include "framework/unitStrings.h"
 #include "host/hostcore/PluginHost.h"
@@ -79,8 +80,9 @@ std::vector<TSaidaSuperficie> SaidasSuperficie(const TDisciplina& pDisciplina, i
   return saidas;
 }
 
-TSuperficieEstudo::TSuperficieEstudo(const TDisciplina& pDisciplina, int nSuperficie, const std::string& pPastaArquivos)
-    : disciplina_(pDisciplina), saidas_(SaidasSuperficie(pDisciplina, nSuperficie)) {
+TSuperficieEstudo::TSuperficieEstudo(const TDisciplina& pDisciplina, int nSuperficie, const std::string& pPastaArquivos,
+                                     int pIdioma)
+    : disciplina_(pDisciplina), saidas_(SaidasSuperficie(pDisciplina, nSuperficie)), idioma_(pIdioma) {
   CopiarSetupItem(item_, pDisciplina.Acelerador.Item[nSuperficie]);
   // The export is written where the study is, not wherever the program happened to start.
   const std::string exportacao = Valor(item_, "ExportExcel");
@@ -201,10 +203,12 @@ TAjusteSuperficie TSuperficieEstudo::Treinar(const std::vector<TSolucaoItem>& pP
   } catch (const std::exception& erro) {
     // The plug-in shows a failure of the training itself; what reaches here is its workbook
     // export, done after the training. Alone, the office's words ("Invalid class string") named
-    // neither the surface nor the file.
+    // neither the surface nor the file. The workbench shows it in its interface language.
     if (exportacao.empty()) throw;
-    throw std::runtime_error("response surface '" + ajuste.nome + "': the workbook export to " + exportacao +
-                             " failed: " + erro.what());
+    throw std::runtime_error(Traduzir({"Superfície de resposta '%1': a exportação para a planilha %2 falhou: %3",
+                                       "Surface de réponse '%1' : l'exportation vers le classeur %2 a échoué : %3",
+                                       "response surface '%1': the workbook export to %2 failed: %3"},
+                                      idioma_, {ajuste.nome, exportacao, erro.what()}));
   }
   // A training ended by a stop is unfinished: nothing is predicted from it, and the run ends.
   if (ajuste.interrompido) {

@@ -54,8 +54,10 @@ struct TAjusteSuperficie {
 class TSuperficieEstudo {
  public:
   // pPastaArquivos: the folder against which a relative file name of the surface's settings (its
-  // workbook export) is taken; empty: the current folder.
-  TSuperficieEstudo(const TDisciplina& pDisciplina, int nSuperficie, const std::string& pPastaArquivos = {});
+  // workbook export) is taken; empty: the current folder. pIdioma: the language of the failures it
+  // raises (1 Portuguese, 2 French, 3 English).
+  TSuperficieEstudo(const TDisciplina& pDisciplina, int nSuperficie, const std::string& pPastaArquivos = {},
+                    int pIdioma = 3);
 
   // The training's progress (0 at its end) and its fit chart: the designs with the surface's
   // current predictions, on the surface's series.
@@ -80,6 +82,7 @@ class TSuperficieEstudo {
   const TDisciplina& disciplina_;
   TSetupItem item_;
   std::vector<TSaidaSuperficie> saidas_;
+  int idioma_;
 };
 
 }  // namespace hostcore

@@ -127,6 +127,26 @@ TEST_F(WorkbenchSuperficie, ARunThatEvaluatesNothingIsTold) {
             "A execução terminou sem avaliar nenhum projeto: o plano \"PlanLowDisc\" não gerou nenhum projeto");
 }
 
+// A workbook export that fails is told in the workbench's language, naming the surface and the
+// file: here the workbook's folder is a file.
+TEST_F(WorkbenchSuperficie, AFailedWorkbookExportIsToldInTheInterfaceLanguage) {
+  ASSERT_TRUE(platform::WriteFileAtomic(dir.Path() + "arquivo", "x"));
+  const std::string exportacao = dir.Path() + "arquivo/net.xlsx";
+  Abrir(projeto);
+  Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+  Desk().ProcessaComando(TMatrizStr{{"EditarPropriedade"}, {"8"}, {"ExportExcel"}, {exportacao}});
+  Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  testsupport::Alerts().Expect(platform::mrOk);
+  Rodar(false);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 2u);
+  const std::string& texto = testsupport::Alerts().Shown()[1].text;
+  EXPECT_EQ(texto.rfind("Superfície de resposta 'net': a exportação para a planilha " + exportacao + " falhou: ", 0), 0u)
+      << texto;
+  EXPECT_FALSE(platform::PathExists(exportacao));
+}
+
 // The lower bar's stop asked while the network trains ends the training at once: the surface's
 // limits (a hundred million cycles, no error small enough) would otherwise keep it training for
 // half an hour, the stop seen only at its end. The run is told as stopped, its plan's designs
