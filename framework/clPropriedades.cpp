@@ -175,8 +175,8 @@ void GravarVetor(const TTypeInfo* tipo, void* destino, const TVetorStr& linhas, 
   }
 }
 
-// Reads an "<EstruturaStr>" block after line k into the array at destino; returns the index of
-// the closing line (the last line when the text ends first).
+// Reads an "<EstruturaStr>" block after line k into the array at destino (when not null);
+// returns the index of the closing line (the last line when the text ends first).
 int LerEstrutura(const TTypeInfo* tipo, void* destino, const TVetorStr& linhas, int k, bool pExatos = false) {
   Cursor cursor(linhas, k);
   std::string linha;
@@ -184,7 +184,7 @@ int LerEstrutura(const TTypeInfo* tipo, void* destino, const TVetorStr& linhas, 
   if (cursor.Proxima(linha)) {  // the opening line, not examined
     while (cursor.Proxima(linha) && linha != kFechamentoEstrutura) coletadas.Append(linha);
   }
-  GravarVetor(tipo, destino, coletadas, pExatos);
+  if (destino) GravarVetor(tipo, destino, coletadas, pExatos);
   return cursor.Indice();
 }
 
@@ -209,6 +209,21 @@ TVetorStr TMegaValue::ExportarRecord(const void* pRecord, std::string_view pClas
 }
 
 int TMegaValue::ImportarRecord(void* pRecord, std::string_view pClasse, const TVetorStr& pTexto, int pnLinha) {
+  bool fechado = false;
+  return LerRecord(pRecord, pClasse, pTexto, pnLinha, fechado);
+}
+
+int TMegaValue::FechamentoRecord(std::string_view pClasse, const TVetorStr& pTexto, int pnLinha) {
+  bool fechado = false;
+  const int fim = LerRecord(nullptr, pClasse, pTexto, pnLinha, fechado);
+  return fechado ? fim : -1;
+}
+
+// The walk of ImportarRecord, field by field as the type describes them, so that a value line
+// that reads like a tag is still a value. With pRecord null nothing is stored: only the lines are
+// walked. pFechado tells whether the record's closing line came before the end of the text.
+int TMegaValue::LerRecord(void* pRecord, std::string_view pClasse, const TVetorStr& pTexto, int pnLinha, bool& pFechado) {
+  pFechado = false;
   const TTypeInfo* tipo = GetTipoPorNome(pClasse);
   Cursor cursor(pTexto, pnLinha);
   std::string nome;
@@ -217,15 +232,15 @@ int TMegaValue::ImportarRecord(void* pRecord, std::string_view pClasse, const TV
     int indice = GetIndiceCampoRtti(nome, tipo->Campos);
     if (indice < 0) continue;
     const TFieldInfo& campo = tipo->Campos[static_cast<std::size_t>(indice)];
-    void* destino = Endereco(pRecord, campo);
+    void* destino = pRecord ? Endereco(pRecord, campo) : nullptr;
     const TTypeInfo* t = campo.Tipo;
     std::string linha;
     switch (t->Kind) {
       case TTypeKind::tkInteger:
-        if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, LerInteiroDoCampo(t, linha));
+        if (cursor.Proxima(linha) && destino) rtti::GravarOrdinal(t, destino, LerInteiroDoCampo(t, linha));
         break;
       case TTypeKind::tkEnumeration:
-        if (cursor.Proxima(linha)) {
+        if (cursor.Proxima(linha) && destino) {
           // An unknown name stores the ordinal -1, except in a bool, which holds only false and
           // true (its byte set to 255 is neither): the field keeps its value.
           const int ordinal = NomeEnumToOrdinal(t, linha);
@@ -233,22 +248,23 @@ int TMegaValue::ImportarRecord(void* pRecord, std::string_view pClasse, const TV
         }
         break;
       case TTypeKind::tkFloat:
-        if (cursor.Proxima(linha)) {
+        if (cursor.Proxima(linha) && destino) {
           if (NumerosExatos && t == rtti::TypeInfo<double>()) *static_cast<double*>(destino) = TextoToFloatSalvo(linha);
           else TextoToValor(t, linha).CopiarPara(destino);
         }
         break;
       case TTypeKind::tkShortString:
       case TTypeKind::tkString:
-        if (cursor.Proxima(linha)) *static_cast<std::string*>(destino) = RestaurarQuebras(linha);
+        if (cursor.Proxima(linha) && destino) *static_cast<std::string*>(destino) = RestaurarQuebras(linha);
         break;
       case TTypeKind::tkSet:
-        if (cursor.Proxima(linha)) rtti::GravarOrdinal(t, destino, LerConjunto(t, linha));
+        if (cursor.Proxima(linha) && destino) rtti::GravarOrdinal(t, destino, LerConjunto(t, linha));
         break;
       case TTypeKind::tkRecord: {
         TMegaValue registro(t->NomeQualificado);
         registro.NumerosExatos = NumerosExatos;
-        cursor.Ir(registro.ImportarRecord(destino, t->NomeQualificado, pTexto, cursor.Indice()));
+        bool interno = false;
+        cursor.Ir(registro.LerRecord(destino, t->NomeQualificado, pTexto, cursor.Indice(), interno));
         break;
       }
       case TTypeKind::tkDynArray:
@@ -258,6 +274,7 @@ int TMegaValue::ImportarRecord(void* pRecord, std::string_view pClasse, const TV
         break;
     }
   }
+  pFechado = nome == kFechamentoRecord;
   return cursor.Indice();
 }
 

@@ -38,6 +38,9 @@ class TMegaValue {
   // Reads the record text starting on line pnLinha + 1 into the record at pRecord of type
   // pClasse; returns the index of the closing line (the last line when the text ends first).
   int ImportarRecord(void* pRecord, std::string_view pClasse, const TVetorStr& pTexto, int pnLinha);
+  // The index of the line closing the record text of type pClasse that starts on line
+  // pnLinha + 1, found by walking its fields as ImportarRecord does; -1 when the text ends first.
+  int FechamentoRecord(std::string_view pClasse, const TVetorStr& pTexto, int pnLinha);
   // Reads an "<EstruturaStr>" block starting on line pnLinhaAtual + 1 into the array held in
   // Valor; returns the index of its closing line. An empty block leaves the array as it was.
   int ImportarTipoEstruturado(const TVetorStr& pDados, int pnLinhaAtual);
@@ -47,6 +50,11 @@ class TMegaValue {
   TVetorStr ExportarRecord(const void* pRecord, std::string_view pClasse);
   // The "<EstruturaStr>" text of a vector, matrix ("{" rows "}") or cube ("{{" matrices "}}").
   TVetorStr ExportarTipoVetor(const rtti::TValue& pValor, std::string_view pQualifiedName);
+
+ private:
+  int LerRecord(void* pRecord, std::string_view pClasse, const TVetorStr& pTexto, int pnLinha, bool& pFechado);
+
+ public:
 
   // The record texts of every element, and a run of record texts read back one per element.
   template <class T>

@@ -5,18 +5,18 @@
 
 namespace {
 
-// The lines up to the end of the last record that closes at the outer level: records nest
-// (a series holds its mark, line and fit as records of their own), so a record is whole only
-// when its closing line brings the nesting back to the outer level.
+// The lines up to the end of the last whole record. Records nest (a series holds its mark, line
+// and fit as records of their own) and a text value may read like a record tag (a series
+// described as "<Record>"), so the records are walked field by field as the type describes them,
+// as the reader will take them.
+template <class T>
 TVetorStr RecordsCompletos(const TVetorStr& pLinhas) {
-  int profundidade = 0;
+  TMegaValue registro(rtti::TypeInfo<T>()->NomeQualificado);
   int fim = 0;
-  for (int i = 0; i < pLinhas.Length(); ++i) {
-    if (pLinhas[i] == "<Record>") {
-      ++profundidade;
-    } else if (pLinhas[i] == "</Record>" && profundidade > 0) {
-      if (--profundidade == 0) fim = i + 1;
-    }
+  for (int k = -1; k < pLinhas.High();) {
+    k = registro.FechamentoRecord(rtti::TypeInfo<T>()->NomeQualificado, pLinhas, k);
+    if (k < 0) break;
+    fim = k + 1;
   }
   TVetorStr completas;
   for (int i = 0; i < fim; ++i) completas.Append(pLinhas[i]);
@@ -27,7 +27,7 @@ template <class T>
 void Ler(const TSetupItem& pSetup, std::string_view pID, TArray<T>& pDestino) {
   pDestino = {};
   if (!pSetup.ExistePropriedade(pID)) return;
-  const TVetorStr linhas = RecordsCompletos(pSetup.GetPropriedadeValor(pID));
+  const TVetorStr linhas = RecordsCompletos<T>(pSetup.GetPropriedadeValor(pID));
   if (linhas.Empty()) return;
   TMegaValue(rtti::TypeInfo<T>()->NomeQualificado).ImportarArray(pDestino, linhas);
 }

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "charts/engine/clAreaGraficaRegistros.h"
 #include "framework/Random.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
@@ -849,7 +850,8 @@ TEST_F(WorkbenchBox, ModelNamesOfANodeNamedWithAnArrowSurviveTheChecksASaveAndAn
 // two lines came back without its second line, or, when that line named a field of the series
 // ("TimeStep"), with the fields after it shifted, and the project no longer opened.
 TEST_F(WorkbenchBox, AChartSeriesDescriptionReadsBackAsTypedAfterASaveAndAnOpen) {
-  const std::string descricoes[] = {"duas\nlinhas", "a\nTimeStep", "a;b,c=d|e\tf \"g\" > ã ç µ", "</Record>"};
+  const std::string descricoes[] = {"duas\nlinhas", "a\nTimeStep", "a;b,c=d|e\tf \"g\" > ã ç µ", "</Record>",
+                                    "<Record>", "<Record>\n<Record>", "<EstruturaStr>"};
   Abrir(projeto);
   Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
   for (const std::string& descricao : descricoes)
@@ -862,8 +864,7 @@ TEST_F(WorkbenchBox, AChartSeriesDescriptionReadsBackAsTypedAfterASaveAndAnOpen)
   for (std::size_t k = 0; k < std::size(descricoes); ++k) {
     SCOPED_TRACE(descricoes[k]);
     TVetorSerie series;
-    TMegaValue(rtti::TypeInfo<TSerie>()->NomeQualificado)
-        .ImportarArray(series, dados.Item[primeiro + int(k)].GetPropriedadeValor("Series"));
+    LerRegistros(dados.Item[primeiro + int(k)], "Series", series);  // as the chart reads them
     ASSERT_EQ(series.Length(), 1);
     EXPECT_EQ(series[0].Descricao, descricoes[k]);
     EXPECT_EQ(series[0].nSerie, "SolucaoAtual");
