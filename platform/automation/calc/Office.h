@@ -36,6 +36,8 @@ class Office {
   // up (stopped) and the next use starts another.
   void MarkLost();
   int Pid() const { return process_ ? process_->Pid() : -1; }
+  // The office's temporary folder, which goes with it (empty when it has no process).
+  std::string TempFolder() const { return process_ ? process_->TempFolder() : std::string(); }
 
   const Reference<css::frame::XDesktop2>& Desktop() const { return desktop_; }
   const Reference<css::uno::XComponentContext>& Context() const { return context_; }

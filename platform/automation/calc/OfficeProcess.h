@@ -37,12 +37,12 @@ class OfficeProcess {
   void Stop(int graceMs);
   // Leaves the profile folder in place when the server stops.
   void KeepProfile() { keepProfile_ = true; }
+  // The office's temporary folder, inside its profile (its TMPDIR); removed when it stops.
+  std::string TempFolder() const;
 
  private:
   void Launch();
   void RememberSockets();
-  // The office's temporary folder, inside its profile (its TMPDIR).
-  std::string TempFolder() const;
 
   std::string profileFolder_;
   std::string pipeName_;

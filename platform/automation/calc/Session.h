@@ -39,6 +39,7 @@ class Session {
   const Reference<css::frame::XDesktop2>& Desktop() const { return office_->Desktop(); }
   const Reference<css::uno::XComponentContext>& Context() const { return office_->Context(); }
   int ServerPid() const { return office_->Pid(); }
+  std::string OfficeTempFolder() const { return office_->TempFolder(); }
 
   // The open workbooks, in the order they were opened or added.
   std::vector<std::shared_ptr<Book>> books;

@@ -1,6 +1,7 @@
 // The Workbooks collection and the Workbook object: adding, opening, saving and closing
 // workbooks. Workbooks open hidden, with macros disabled and links not updated; files are
-// saved to a temporary file beside the target and renamed into place.
+// stored in the office's temporary folder, copied to a temporary file beside the target and
+// renamed into place.
 #include <com/sun/star/document/MacroExecMode.hpp>
 #include <com/sun/star/document/UpdateDocMode.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
@@ -56,10 +57,43 @@ SaveFormat FormatFor(const std::string& path, const Variant& fileFormat) {
   return {"Calc MS Excel 2007 XML", ""};
 }
 
-void StoreAs(Book& book, const std::string& path, const Variant& fileFormat) {
+// Copies the file into a new file of that name (never through a link there); errno tells why not.
+bool CopyAsNew(const std::string& from, const std::string& to) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  bool ok = out >= 0;
+  char block[65536];
+  for (ssize_t n; ok && (n = ::read(in, block, sizeof block)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    for (ssize_t written = 0; ok && written < n;) {
+      const ssize_t w = ::write(out, block + written, static_cast<std::size_t>(n - written));
+      if (w < 0 && errno == EINTR) continue;
+      ok = w > 0;
+      written += w > 0 ? w : 0;
+    }
+  }
+  const int code = errno;
+  if (out >= 0 && ::close(out) != 0 && ok) ok = false;
+  ::close(in);
+  errno = ok ? 0 : (code ? code : EIO);
+  return ok;
+}
+
+// The office stores the workbook, with its own temporary files ("lu*.tmp" beside what it
+// writes), in its temporary folder, which goes with the office; only the finished file comes into
+// the target's folder. A stop of analysis slots kills a slot's program and office in the middle
+// of a save: a store beside the target had left the office's temporary files and a half-written
+// workbook in the user's folder.
+void StoreAs(const Session& session, Book& book, const std::string& path, const Variant& fileFormat) {
   SaveFormat format = FormatFor(path, fileFormat);
   std::string folder = platform::ExtractFilePath(path);
   std::string temporary = folder + "." + platform::ExtractFileName(path) + ".saving-" + std::to_string(::getpid());
+  const std::string officeFolder = session.OfficeTempFolder();
+  const std::string stored = officeFolder.empty() ? temporary
+                                                  : platform::IncludeTrailingSlash(officeFolder) + "saving-" +
+                                                        std::to_string(::getpid()) + "-" + platform::ExtractFileName(path);
   Sequence<css::beans::PropertyValue> props(*format.options ? 3 : 2);
   props.getArray()[0] = Property("FilterName", Any(rtl::OUString::createFromAscii(format.filter)));
   props.getArray()[1] = Property("Overwrite", Any(true));
@@ -67,14 +101,26 @@ void StoreAs(Book& book, const std::string& path, const Variant& fileFormat) {
   // The temporary file is made here first, so a folder where no file can be made (read-only,
   // not the user's) is told with the system's reason. The office's own store there failed with
   // no reason and its process ended with it, taking every open workbook along.
+  // It is taken away again until the office has stored the workbook.
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) Refuse("cannot write '" + path + "': " + std::strerror(errno));
   ::close(fd);
+  if (stored != temporary) std::remove(temporary.c_str());
   try {
-    Reference<css::frame::XStorable>(book.document, UNO_QUERY_THROW)->storeToURL(FileUrl(temporary), props);
+    Reference<css::frame::XStorable>(book.document, UNO_QUERY_THROW)->storeToURL(FileUrl(stored), props);
   } catch (...) {
-    std::remove(temporary.c_str());
+    std::remove(stored.c_str());
     throw;
+  }
+  if (stored != temporary) {
+    // A rename where both folders are on one file system, a copy otherwise.
+    const bool movido = ::rename(stored.c_str(), temporary.c_str()) == 0 || CopyAsNew(stored, temporary);
+    const int codigo = errno;
+    std::remove(stored.c_str());
+    if (!movido) {
+      std::remove(temporary.c_str());
+      Refuse("cannot write '" + path + "': " + std::strerror(codigo));
+    }
   }
   // The office makes the file with its own permissions; the replaced workbook's go over to it,
   // so a private workbook does not become readable to others.
@@ -126,21 +172,21 @@ class WorkbookObject : public CalcObject {
     if (SameName(m, "Activate")) return Variant();
     if (SameName(m, "Save")) {
       if (book_->path.empty()) Refuse("the workbook has no file yet: use SaveAs");
-      StoreAs(*book_, book_->path, Variant());
+      StoreAs(*session_, *book_, book_->path, Variant());
       return Variant();
     }
     if (SameName(m, "SaveAs")) {
       ArgumentList a("SaveAs", args, {"Filename", "FileFormat"});
-      StoreAs(*book_, AbsolutePath(a.Required(0).ToString()), a[1]);
+      StoreAs(*session_, *book_, AbsolutePath(a.Required(0).ToString()), a[1]);
       return Variant();
     }
     if (SameName(m, "Close")) {
       // Close(SaveChanges, Filename): saves first only when asked to.
       ArgumentList a("Close", args, {"SaveChanges", "Filename", "RouteWorkbook"});
       if (a.Has(0) && a[0].ToBool()) {
-        if (a.Has(1)) StoreAs(*book_, AbsolutePath(a[1].ToString()), Variant());
+        if (a.Has(1)) StoreAs(*session_, *book_, AbsolutePath(a[1].ToString()), Variant());
         else if (book_->path.empty()) Refuse("the workbook has no file yet: give a Filename to save it");
-        else StoreAs(*book_, book_->path, Variant());
+        else StoreAs(*session_, *book_, book_->path, Variant());
       }
       CloseBook(*session_, book_);
       return Variant();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -380,6 +381,32 @@ TEST_F(CalcServer, SavesAsXlsxAndReopens) {
   EXPECT_EQ(again.Get("Range", {"A2"}).Get("Value").ToString(), "Entradas");
   EXPECT_EQ(again.Get("Range", {"B1"}).Get("Formula").ToString(), "=A1*10");
   EXPECT_NE(CodeOf([&] { excel.Get("WorkBooks").Call("Open", {scratch.Path() + "missing.xlsx"}); }), 0);
+}
+
+// A save writes nothing into the target's folder but the finished file, copied beside the target
+// under a temporary name and renamed into place. The office stores it, with its own temporary
+// files, in its temporary folder, which goes with the office: a stop of analysis slots kills
+// a slot's office and program in the middle of a save, and had left the office's "lu*.tmp" and a
+// half-written temporary workbook in the user's folder.
+TEST_F(CalcServer, ASaveWritesOnlyTheFinishedFileIntoTheTargetsFolder) {
+  NewSheet().Get("Range", {"A1"}).Put("Value", 5);
+  const int observador = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(observador, 0);
+  ASSERT_GE(::inotify_add_watch(observador, scratch.Path().c_str(), IN_CREATE | IN_MOVED_TO), 0);
+  for (const char* nome : {"salvo.ods", "salvo.xlsx"}) excel.Get("WorkBooks", {1}).Call("SaveAs", {scratch.Path() + nome});
+  std::vector<std::string> criados;
+  alignas(inotify_event) char eventos[8192];
+  for (ssize_t n; (n = ::read(observador, eventos, sizeof eventos)) > 0;)
+    for (char* p = eventos; p < eventos + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+      criados.push_back(reinterpret_cast<inotify_event*>(p)->name);
+  ::close(observador);
+  for (const std::string& nome : criados) {
+    const bool alvo = nome == "salvo.ods" || nome == "salvo.xlsx";
+    const bool temporario = nome.rfind(".salvo.ods.saving-", 0) == 0 || nome.rfind(".salvo.xlsx.saving-", 0) == 0;
+    EXPECT_TRUE(alvo || temporario) << nome;
+  }
+  EXPECT_EQ(platform::ListFolder(scratch.Path()).size(), 2u);
+  EXPECT_DOUBLE_EQ(excel.Get("WorkBooks", {1}).Get("Sheets", {1}).Get("Range", {"A1"}).Get("Value").ToDouble(), 5);
 }
 
 // A text written to a cell becomes a number only when it is one written in digits; the words of
