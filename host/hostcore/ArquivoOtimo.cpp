@@ -1,5 +1,6 @@
 #include "host/hostcore/ArquivoOtimo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -9,9 +10,13 @@ namespace hostcore {
 
 namespace {
 
-// Two objective values closer than this are equal (IsValorIgual); any two members of the front
-// that could be equal to a new design lie within this distance of it in the first objective.
-constexpr double kJanelaIgual = 2e-8;
+// Two designs of the same objective values, value by value. Exactly the same: equal within a
+// tolerance, a design that beats a member by less than it was dropped, and the member it beats
+// kept, though dominated; with objectives of the size of the tolerance (1e-9) nearly every design
+// was "equal" to the first member and the front shrank to one or two designs.
+bool ObjetivosIguais(const TVetor& a, const TVetor& b) {
+  return a.Length() == b.Length() && std::equal(a.begin(), a.end(), b.begin());
+}
 
 }  // namespace
 
@@ -48,19 +53,15 @@ bool TArquivoOtimo::ConsiderarNaFrente(const TSolucaoItem& candidato) {
   // strictly falls. The member of the largest first objective not above the candidate's has the
   // least second objective of all those not above it: if that is not above the candidate's either,
   // it dominates the candidate or equals it.
+  // A design equal in every objective to a member is that member's case: it adds nothing.
   const double primeiro = Assinado(candidato, 0), segundo = Assinado(candidato, 1);
   auto depois = frente_.upper_bound(primeiro);
   if (depois != frente_.begin()) {
     ++comparacoes_;
     if (std::prev(depois)->second.segundo <= segundo) return false;
   }
-  // A design equal in every objective to a member (within IsValorIgual's tolerance) adds nothing.
-  for (auto it = frente_.lower_bound(primeiro - kJanelaIgual); it != frente_.end() && it->first <= primeiro + kJanelaIgual; ++it) {
-    ++comparacoes_;
-    if (IsVetorIgual(membros_.at(it->second.ordem).solucao.Modelo().G, candidato.Modelo().G)) return false;
-  }
   // The members the candidate dominates: from its first objective on, as long as their second
-  // objective is not below its.
+  // objective is not below its (none equals it in both, as seen above).
   for (auto it = frente_.lower_bound(primeiro); it != frente_.end() && it->second.segundo >= segundo;) {
     ++comparacoes_;
     membros_.erase(it->second.ordem);
@@ -78,7 +79,7 @@ bool TArquivoOtimo::ConsiderarTodos(const TSolucaoItem& candidato, bool pNaFrent
     ++comparacoes_;
     const TSolucaoItem& m = membro.solucao;
     if (DominaSolucao(disciplina_, m, candidato)) return false;
-    if (IsVetorIgual(m.Modelo().G, candidato.Modelo().G) && (m.Modelo().Viavel || !DominaSolucao(disciplina_, candidato, m)))
+    if (ObjetivosIguais(m.Modelo().G, candidato.Modelo().G) && (m.Modelo().Viavel || !DominaSolucao(disciplina_, candidato, m)))
       return false;
   }
   // A feasible design dominates every infeasible one, so the archive holds infeasible designs

@@ -37,6 +37,13 @@ TSolucaoItem Projeto(int id, std::vector<double> g, bool viavel = true, double n
   return p;
 }
 
+bool IgualValorAValor(const TVetor& a, const TVetor& b) {
+  if (a.Length() != b.Length()) return false;
+  for (int i = 0; i < a.Length(); ++i)
+    if (!(a[i] == b[i])) return false;
+  return true;
+}
+
 // The archive by its definition, each design compared with every member; Considerar answers
 // whether the archive changed, Ids gives the designs kept, by number, in the order first seen.
 class TArquivoDeReferencia {
@@ -45,7 +52,7 @@ class TArquivoDeReferencia {
   bool Considerar(const TSolucaoItem& c) {
     for (const TSolucaoItem& m : membros_)
       if (DominaSolucao(d_, m, c) ||
-          (IsVetorIgual(m.Modelo().G, c.Modelo().G) && (m.Modelo().Viavel || !DominaSolucao(d_, c, m))))
+          (IgualValorAValor(m.Modelo().G, c.Modelo().G) && (m.Modelo().Viavel || !DominaSolucao(d_, c, m))))
         return false;
     std::erase_if(membros_, [&](const TSolucaoItem& m) { return DominaSolucao(d_, c, m); });
     membros_.push_back(c);
@@ -147,6 +154,38 @@ TEST(HostOptimumArchive, ADesignBeatingAMemberOfTheSameObjectiveValuesReplacesIt
       {"more infeasible", {"Maximizar"}, {Projeto(1, {5}, false, 0.5), Projeto(2, {5}, false, 2)}, {1}},
       {"as infeasible", {"Minimizar"}, {Projeto(1, {5}, false, 1), Projeto(2, {5}, false, 1)}, {1}},
       {"feasible twice", {"Minimizar"}, {Projeto(1, {5}), Projeto(2, {5})}, {1}},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const TDisciplina d = Objetivos(caso.sinais);
+    TArquivoOtimo arquivo(d);
+    for (const TSolucaoItem& p : caso.projetos) arquivo.Considerar(p);
+    EXPECT_EQ(Ids(arquivo), caso.otimo);
+  }
+}
+
+// Designs are the same only when their objective values are: one better than a member by less
+// than 1e-8 replaces it, and objectives of the size of 1e-9 keep their whole front.
+TEST(HostOptimumArchive, DesignsCloseToAMemberAreComparedByTheirValues) {
+  struct TCaso {
+    const char* nome;
+    std::vector<const char*> sinais;
+    std::vector<TSolucaoItem> projetos;
+    std::vector<int> otimo;
+  };
+  const std::vector<TCaso> casos = {
+      {"better by 1e-9 in one of two", {"Minimizar", "Minimizar"}, {Projeto(1, {1, 1}), Projeto(2, {1, 1 - 1e-9})}, {2}},
+      {"worse by 1e-9 in one of two", {"Minimizar", "Maximizar"}, {Projeto(1, {1, 1}), Projeto(2, {1, 1 - 1e-9})}, {1}},
+      {"a front of values near 1e-9",
+       {"Minimizar", "Minimizar"},
+       {Projeto(1, {1e-9, 5e-9}), Projeto(2, {2e-9, 1e-9}), Projeto(3, {3e-9, 2e-9}), Projeto(4, {0.5e-9, 6e-9})},
+       {1, 2, 4}},
+      {"a design near 1e-9 dominating the front", {"Minimizar", "Minimizar"},
+       {Projeto(1, {1e-9, 5e-9}), Projeto(2, {2e-9, 1e-9}), Projeto(3, {0.5e-9, 0.5e-9})}, {3}},
+      {"the same values twice", {"Minimizar", "Minimizar"}, {Projeto(1, {1e-9, 2e-9}), Projeto(2, {1e-9, 2e-9})}, {1}},
+      {"one objective better by 1e-9", {"Maximizar"}, {Projeto(1, {1}), Projeto(2, {1 + 1e-9})}, {2}},
+      {"three objectives near 1e-9", {"Minimizar", "Minimizar", "Minimizar"},
+       {Projeto(1, {1e-9, 1e-9, 1e-9}), Projeto(2, {2e-9, 0.5e-9, 1e-9}), Projeto(3, {1e-9, 1e-9, 2e-9})}, {1, 2}},
   };
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.nome);
