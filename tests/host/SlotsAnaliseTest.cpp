@@ -103,6 +103,76 @@ TEST(AnalysisSlots, TheRecordIsTheSameWithOneTwoAndFourSlots) {
   }
 }
 
+namespace {
+
+// The low-discrepancy example with its plan replaced by the registered item of pPlano, with
+// pAjustes (property and its value lines).
+TSetupGlobal ComPlano(const std::string& pPlano, std::initializer_list<std::pair<const char*, TVetorStr>> pAjustes) {
+  TSetupGlobal estudo = Exemplo("lowdisc.study");
+  TSetupItem plano = estudo_box::ItemRegistrado("DOE\\" + pPlano + ".dll", pPlano);
+  for (const auto& [propriedade, valor] : pAjustes) plano.SetPropriedadeValor(propriedade, valor);
+  estudo.SubstituirItem("PlanLowDisc", plano);
+  return VerificarEstudo(estudo).estudo;
+}
+
+// The best designs of a run, as the record writes them.
+std::vector<std::string> Otimo(const TExecucaoEstudo& pExecucao) {
+  std::vector<std::string> linhas;
+  for (const TSolucaoItem& s : pExecucao.Otimo()) linhas.push_back(LinhaProjeto(s));
+  return linhas;
+}
+
+}  // namespace
+
+// Every driver (the plans, the response surface and each optimiser), small, with its designs sent
+// to 1, 2, 4 and 16 slots from the same seed: the same designs in the same order with the same
+// results, the same count of evaluations and the same best designs.
+TEST(AnalysisSlots, EveryDriverGivesTheSameRunWithAnyNumberOfSlots) {
+  struct TCaso {
+    const char* nome;
+    TSetupGlobal estudo;
+  } casos[] = {
+      {"PlanLowDisc", Com(Exemplo("lowdisc.study"), {}, {{"PlanLowDisc", "NumeroPontos", "20"}})},
+      {"PlanChance", ComPlano("PlanChance", {{"NumeroPontos", TVetorStr{"20"}}})},
+      {"PlanLevels", ComPlano("PlanLevels", {{"NumeroPontos", TVetorStr{"9"}}})},
+      {"PlanManual", ComPlano("PlanManual", {{"NumeroPontos", TVetorStr{"4"}},
+                                             {"Pontos", TVetorStr{"{", "0.1", "0.2", "}", "{", "0.9", "0.8", "}", "{", "0.1", "0.2", "}",
+                                                                  "{", "0.5", "0.5", "}"}}})},
+      {"LayeredFit", Com(Exemplo("surface.study"), {}, {{"PlanLowDisc", "NumeroPontos", "20"}})},
+      {"SeekHybrid", Com(Exemplo("hybrid.study"), {}, {{"SeekHybrid", "Geracoes", "4"}, {"SeekHybrid", "TamanhoPopulacao", "10"}})},
+      {"SeekParetoGen", Com(Exemplo("paretogen.study"), {}, {{"SeekParetoGen", "Geracoes", "4"}})},
+      {"SeekRankGen", Com(Exemplo("zdt1.study"), {}, {{"SeekRankGen", "Geracoes", "3"}, {"SeekRankGen", "TamanhoPopulacao", "12"}})},
+      {"SeekPolytope", Exemplo("polytope.study")},
+      {"SeekTheta", Com(Exemplo("box.study"), {}, {{"SeekTheta", "CiclosConvergencia", "10"}})},
+      {"SeekCorners", Exemplo("corners.study")},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::vector<std::string> um, otimoUm;
+    for (int slots : {1, 2, 4, 16}) {
+      SCOPED_TRACE(slots);
+      FixarSemente(5);
+      TExecucaoEstudo execucao(caso.estudo, slots);
+      ASSERT_EQ(execucao.NumSlots(), slots);
+      std::vector<std::string> linhas;
+      execucao.Avaliador().OnNovaAvaliacao = [&](const TSolucaoItem& s) { linhas.push_back(LinhaProjeto(s)); };
+      execucao.Executar(false, TOptStatus());
+      linhas.push_back(std::to_string(execucao.Avaliador().NumAvaliacoesTotais()) + " evaluations, " +
+                       std::to_string(execucao.Avaliador().NumAvaliacoesUnicas()) + " designs, " +
+                       std::to_string(execucao.Avaliador().NumFalhas()) + " failed");
+      if (slots == 1) {
+        um = linhas;
+        otimoUm = Otimo(execucao);
+        EXPECT_GT(um.size(), 1u);
+        EXPECT_FALSE(otimoUm.empty());
+      } else {
+        EXPECT_EQ(linhas, um);
+        EXPECT_EQ(Otimo(execucao), otimoUm);
+      }
+    }
+  }
+}
+
 // The console (finite-element) and Octave solvers in two slots: each slot has its own solver
 // instance and the results are those of one slot.
 TEST(AnalysisSlots, ConsoleAndOctaveSolversRunInTwoSlots) {
@@ -539,4 +609,59 @@ TEST(AnalysisSlots, TheProgramsARunStartsAreEndedByTheFileSizeLimitAsUsual) {
       EXPECT_EQ(mascara & (1ul << (SIGXFSZ - 1)), 0ul) << linha;
     }
   }
+}
+
+// A batch program that fails some designs (exit code 1), crashes on others (a signal) and hangs on
+// others past the solver's time-out of 1 s: with 1, 2 and 4 slots the same designs fail, every
+// other design has its own result, and no hung program is left running.
+TEST(AnalysisSlots, FailingCrashingAndHungDesignsGiveTheSameRecordWithAnyNumberOfSlots) {
+  testsupport::ScratchFolder dir;
+  const std::string iniciados = dir.Path() + "iniciados.txt";
+  const std::string programa = dir.Write(
+      "programa.sh",
+      "#!/bin/sh\n"
+      "while [ $# -gt 0 ]; do [ \"$1\" = -i ] && macro=$2; shift; done\n"
+      "x=$(sed -n 's/^\\*SET,x,//p' \"$macro\")\n"
+      "y=$(sed -n 's/^\\*SET,y,//p' \"$macro\")\n"
+      "echo $$ >> '" + iniciados + "'\n"
+      "case $(awk -v x=\"$x\" 'BEGIN { print (x < 0.15) ? \"falha\" : (x < 0.3) ? \"queda\" : (x > 0.85) ? \"pendura\" : \"ok\" }') in\n"
+      "  falha) exit 1 ;;\n"
+      "  queda) kill -SEGV $$ ;;\n"
+      "  pendura) exec sleep 60 ;;\n"
+      "esac\n"
+      "awk -v x=\"$x\" -v y=\"$y\" 'BEGIN { printf \"%.17g\\n\", (x - 0.3) * (x - 0.3) + y }' > f.txt\n");
+  ASSERT_EQ(::chmod(programa.c_str(), 0755), 0);
+  TSetupItem item = Console(dir, "m", "*SET,a,x\n", {"X1>x", "X2>y"}, {"Y1>f.txt"});
+  item.SetPropriedadeValor("Executavel", TVetorStr{programa});
+  item.SetPropriedadeValor("HasTimeOut", TVetorStr{"Sim"});
+  item.SetPropriedadeValor("LimiteTimeOut", TVetorStr{"1"});
+  const TSetupGlobal estudo = Com(Exemplo("lowdisc.study"), {item}, {{"PlanLowDisc", "NumeroPontos", "16"}});
+  std::vector<std::string> um;
+  for (int slots : {1, 2, 4}) {
+    SCOPED_TRACE(slots);
+    FixarSemente(5);
+    TExecucaoEstudo execucao(estudo, slots);
+    std::vector<std::string> registro, log;
+    execucao.Avaliador().OnNovaAvaliacao = [&](const TSolucaoItem& s) { registro.push_back(LinhaProjeto(s)); };
+    execucao.OnLog = [&](const std::string& linha) { log.push_back(linha); };
+    execucao.Executar(false, TOptStatus());
+    registro.push_back(std::to_string(execucao.Avaliador().NumAvaliacoesTotais()) + " evaluations");
+    int porFaixa[4] = {};
+    for (const TSolucaoItem& p : execucao.Avaliador().Historico()) {
+      const double x = p.X[0], y = p.X[1];
+      const int faixa = x < 0.15 ? 0 : x < 0.3 ? 1 : x > 0.85 ? 2 : 3;
+      ++porFaixa[faixa];
+      EXPECT_EQ(p.Modelo().OcorreuErro, faixa != 3) << x;
+      if (faixa == 3) {
+        EXPECT_DOUBLE_EQ(p.Modelo().Y[0], (x - 0.3) * (x - 0.3) + y) << x;
+      }
+    }
+    for (int n : porFaixa) EXPECT_GT(n, 0);
+    if (slots == 1) um = registro;
+    else EXPECT_EQ(registro, um) << testing::PrintToString(log);
+  }
+  std::vector<int> pids;
+  for (const std::string& linha : CarregarVetorStr(iniciados, false)) pids.push_back(std::stoi(linha));
+  EXPECT_EQ(pids.size(), 3 * 16u);
+  for (int pid : pids) EXPECT_FALSE(Vivo(pid)) << "program " << pid << " outlived its run";
 }
