@@ -86,7 +86,9 @@ std::size_t FimChaveLigacao(std::string_view pLinha) {
   const std::size_t seta = pLinha.find('>');
   if (seta == std::string_view::npos) return seta;
   const std::size_t abre = pLinha.substr(0, seta).find('(');
-  if (abre == std::string_view::npos || pLinha.substr(abre, seta - abre).find(')') != std::string_view::npos) return seta;
-  const std::size_t fecha = pLinha.find(")>", abre);
-  return fecha == std::string_view::npos ? seta : fecha + 1;
+  if (abre == std::string_view::npos) return seta;
+  // The bracket may close before the first '>' and the name go on past it ("X1 (a)>b)>x1"): a
+  // model name holding '>' is refused by the run's check, so the last ")>" ends the key.
+  const std::size_t fecha = pLinha.rfind(")>");
+  return fecha == std::string_view::npos || fecha < abre ? seta : fecha + 1;
 }

@@ -35,7 +35,7 @@ std::string GuardarQuebras(std::string_view pTexto);
 std::string RestaurarQuebras(std::string_view pTexto);
 
 // Where the '>' that ends the key of a link line ("X1 (node name)>model name", "X1>name") stands:
-// the first '>', unless the text before it opens a bracket that it does not close, as a node's
-// name holding '>' does; then the '>' of the first ")>" after that bracket, when there is one.
-// npos when the line has no '>'.
+// the first '>', unless the text before it opens a bracket, as a key with a node's name does;
+// then the '>' of the last ")>" after that bracket, when there is one, since a node's name may
+// hold '>' and ")>" and a model name holds no '>'. npos when the line has no '>'.
 std::size_t FimChaveLigacao(std::string_view pLinha);

@@ -27,3 +27,17 @@ TEST(ProgramPaths, RelativeNamesResolveBelowTheProgramFolderOnly) {
   EXPECT_EQ(ResolverCaminho("/etc/hosts"), "/etc/hosts");
   EXPECT_EQ(GetArquitetura(), "64");
 }
+
+// The key of a link line ends where its model name begins, whatever the node's name holds.
+TEST(Fields, ALinkLinesKeyEndsBeforeItsModelName) {
+  struct Caso {
+    std::string linha, chave;
+  };
+  const Caso casos[] = {{"X1>x1", "X1"},           {"X1 (x1)>x1", "X1 (x1)"},     {"X1 (a>b)>x1", "X1 (a>b)"},
+                        {"X1 (a)>b)>x1", "X1 (a)>b)"}, {"X1 ((a)>b)>x1", "X1 ((a)>b)"}, {"X1 (x1)>", "X1 (x1)"},
+                        {"X1 (x1)>x1>y", "X1 (x1)"},   {"X1>f(a)>b", "X1"},           {"X1 (a", "X1 (a"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.linha);
+    EXPECT_EQ(caso.linha.substr(0, FimChaveLigacao(caso.linha)), caso.chave);
+  }
+}

@@ -823,7 +823,8 @@ TEST_F(WorkbenchBox, ModelNamesOfANodeNamedWithAnArrowSurviveTheChecksASaveAndAn
     std::string nome, modelo;
     bool roda;  // the study passes the run's check
   };
-  const Caso casos[] = {{"a>b", "x1", true}, {"x>1>", "x1", true}, {"<x1>", "x1", true}, {"x1", "x1>y", false}};
+  const Caso casos[] = {{"a>b", "x1", true},  {"x>1>", "x1", true},  {"<x1>", "x1", true},
+                        {"a)>b", "x1", true}, {"(a)>b", "x1", true}, {"x1", "x1>y", false}};
   Abrir(projeto);
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome + " / " + caso.modelo);
