@@ -1,6 +1,7 @@
 #include "flowchart/FlowBoard/clFluxograma.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace FlowBoard {
 
@@ -82,6 +83,7 @@ void TFluxograma::LigarEventosWorkStation() {
   w.fOnPararEdicaoLonga = [this] {
     if (fEdicoesLongas == 0 || --fEdicoesLongas > 0) return;
     BarraLateral->JanelaPan->SetEditando(fMapaEditandoAntes);
+    if (std::exchange(fModificadoNaEdicaoLonga, false)) NotificarModificacao();
   };
   w.fOnTravarInterface = [this](bool v) { if (fOnTravarInterface) fOnTravarInterface(v); };
   w.fOnCanEditar = [this] { return fOnCanEditar ? fOnCanEditar() : true; };
@@ -159,6 +161,13 @@ void TFluxograma::Novo() {
 
 void TFluxograma::NotificarModificacao() {
   if (fEditando || Silencio > 0) return;
+  // Within a long edit the change is told once, when the outermost ends: the owner answers each
+  // notice by bringing the whole project's interface up to date, which per node made deleting
+  // 300 marked nodes in the workbench take 50 s.
+  if (fEdicoesLongas > 0) {
+    fModificadoNaEdicaoLonga = true;
+    return;
+  }
   if (fOnProblemaModificado) fOnProblemaModificado(ID);
   if (fPermitirDesfazer) RegistrarHistoricoAcao();
 }

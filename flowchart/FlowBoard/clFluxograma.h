@@ -116,12 +116,13 @@ class TFluxograma : public TControleBase {
   // state before the outermost began.
   int fEdicoesLongas = 0;
   bool fMapaEditandoAntes = false;
+  bool fModificadoNaEdicaoLonga = false;  // a change to notify when the long edits end
 
   void LigarEventosWorkStation();
   void Posicionar();
   void AplicarCores();
   // A model change: OnProblemaModificado and, with undo allowed, a snapshot; nothing while
-  // the tab is editing.
+  // the tab is editing, and once at the end of the diagram's long edits.
   void NotificarModificacao();
   void LimparHistoricos();
 };

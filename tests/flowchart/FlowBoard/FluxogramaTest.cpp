@@ -186,6 +186,29 @@ TEST_F(FluxogramaComTeclado, DeletingManyMarkedNodesDrawsTheMiniMapOnce) {
   mapa.fOnDesenharComplemento = pintar;
 }
 
+// A deletion of marked nodes is one change for the tab's owner: it is told once, at its end, and
+// undone in one step. Told for every node and link removed, the workbench brought the whole
+// project's interface up to date each time: 300 nodes took 50 s.
+TEST_F(FluxogramaComTeclado, DeletingManyMarkedNodesIsToldOnce) {
+  aba->Novo();
+  constexpr int kNos = 12;
+  for (int i = 0; i < kNos; ++i) Adicionar("Entrada", 100 + (i % 6) * 120, 100 + (i / 6) * 120);
+  for (int i = 0; i + 1 < kNos; ++i) Ligar(i, i + 1);
+  THistoricoAcao h = W().GetHistoricoAcao();
+  for (int i = 0; i < kNos; i += 2) h.Controles[i].Marcado = true;
+  W().SetHistoricoAcao(h);
+  const TVetorStr antes = aba->ExportarFluxograma();
+  int avisos = 0;
+  aba->fOnProblemaModificado = [&](const std::string&) { ++avisos; };
+  platform::SimulateKeyPress(platform::VK_DELETE);
+  ASSERT_EQ(W().ContaControles(), kNos / 2);
+  EXPECT_EQ(avisos, 1);
+  aba->DesfazerAcao();
+  EXPECT_EQ(W().ContaControles(), kNos);
+  EXPECT_EQ(Linhas(aba->ExportarFluxograma()), Linhas(antes));
+  aba->fOnProblemaModificado = nullptr;
+}
+
 // The gallery's picture of a tab: palette with icons, mini-map, diagram and the error table
 // with its second row picked.
 TEST_F(Fluxograma, GalleryTab) {
