@@ -40,7 +40,12 @@ void TDllOpt::ExecutarMotorProtegido(TOptBase* pMotor, const std::string& pAlgor
   try {
     ExecutarMotor(*pMotor, pDisciplina, pResume, pTransferirConfiguracao);
   } catch (const std::exception& erro) {
-    pMotor->AtualizarLog(pAlgoritmo + " interrompido: " + erro.what());
+    // A stop asked while the engine's designs are being evaluated ends that evaluation with the
+    // host's exception: the user's stop, not a fault of the engine, and told as such.
+    if (pMotor->fOnChecaPararExterno.Assigned() && pMotor->fOnChecaPararExterno())
+      pMotor->AtualizarLog(pAlgoritmo + " interrompido pelo usuário");
+    else
+      pMotor->AtualizarLog(pAlgoritmo + " interrompido: " + erro.what());
   }
 }
 

@@ -148,4 +148,32 @@ TEST_F(WorkbenchOtimizadores, AResumedSearchCountsItsEvaluationsAsTheUnbrokenRun
   }
 }
 
+// A stop while a generation's designs are being evaluated is told in the run's log as the
+// optimiser's stop, in the workbench's language: neither as the optimiser's failure ("O otimizador
+// falhou: ...") nor in the host's English words. An optimiser that ends on its own (the algorithm's
+// name given) and one whose end the process tells.
+TEST_F(WorkbenchOtimizadores, AStopInTheMiddleOfABatchIsLoggedAsAStop) {
+  const struct {
+    TOtimizadorBox otimizador;
+    const char* parada;  // the log line's beginning
+  } casos[] = {
+      {{"SeekHybrid", {}}, "Otimização interrompida pelo usuário"},
+      {{"SeekRankGen", {}}, "Algoritmo NSGA2 interrompido pelo usuário"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.otimizador.ferramenta);
+    ASSERT_NO_FATAL_FAILURE(AbrirBox(caso.otimizador, caso.otimizador.ferramenta + "-stopped.orv"));
+    ASSERT_TRUE(RodarParandoQuando([&] { return Projetos().size() >= 30; }));
+    ASSERT_TRUE(Area().Execucao().ParadaPeloUsuario());
+    const TVetorStr log = Desk().ProcessaComando(TMatrizStr{{"GetLogGlobal", kAbaDisciplina}});
+    bool parada = false;
+    for (const std::string& linha : log) {
+      EXPECT_EQ(linha.find("the run was stopped"), std::string::npos) << linha;
+      EXPECT_EQ(linha.find("falhou"), std::string::npos) << linha;
+      parada = parada || linha.find(caso.parada) != std::string::npos;
+    }
+    EXPECT_TRUE(parada);
+  }
+}
+
 }  // namespace
