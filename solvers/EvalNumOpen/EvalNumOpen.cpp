@@ -68,13 +68,20 @@ class TCustomDllSolver : public TDllSolver {
     if (AnaliseSolucao.Length() == 0) return;  // only Executar fills the batch
     TAnaliseSolucao& registro = AnaliseSolucao[0];
     // A script that ended Octave (exit, a crash) failed its own design; the next design gets a
-    // new Octave, so that the rest of the run is not failed with it.
+    // new Octave, so that the rest of the run is not failed with it. So does an Octave that ended
+    // during its start (killed, a crash); a missing program is not looked for again.
     if (Octave && Octave->Iniciado() && !Octave->Rodando()) {
       AtualizarLog("O Octave havia terminado: iniciando um novo Octave");
       IniciarOctave();
+    } else if (Octave && Octave->TerminouAoIniciar()) {
+      AtualizarLog("O Octave terminou ao iniciar: iniciando um novo Octave");
+      IniciarOctave();
     }
     if (!Octave || !Octave->Iniciado()) {
-      AtualizarLog("O Octave não foi iniciado: a análise não foi feita");
+      // The start's own line may have reached no one (a run's log begins after the solvers
+      // start), so the design's failure says why.
+      const std::string motivo = Octave ? Octave->FalhaInicio() : std::string();
+      AtualizarLog("O Octave não foi iniciado: a análise não foi feita" + (motivo.empty() ? std::string() : ": " + motivo));
       ConcluirAnalise(true);
       return;
     }

@@ -135,7 +135,9 @@ void TObjetoOctave::Iniciar(const std::string& pExecutavel, const std::string& p
                             const TVetorStr& pValorSimbolicoIn, const TVetorStr& pValorRealIn, bool pExibirLogDOS,
                             bool pLogarSucesso) {
   if (pLogarSucesso) AtualizarLog("Iniciando Octave ...");
+  fFalhaInicio.clear();
   if (!platform::FileExists(pExecutavel)) {
+    fFalhaInicio = kErroExecutavel;
     AtualizarLog(kErroExecutavel);
     return;
   }
@@ -166,11 +168,14 @@ void TObjetoOctave::Iniciar(const std::string& pExecutavel, const std::string& p
     if (!Aguardar(fIniciado)) throw std::runtime_error(kErroIniciar);
     if (pLogarSucesso) AtualizarLog("Octave iniciado com sucesso ...");
   } catch (const std::exception&) {
+    fFalhaInicio = kErroIniciar;
     AtualizarLog(kErroIniciar);
     if (Rodando()) Runner()->TerminarApp(true);
     AppOctave.reset();
   }
 }
+
+bool TObjetoOctave::TerminouAoIniciar() const { return !fIniciado && fFalhaInicio == kErroIniciar; }
 
 void TObjetoOctave::LinhaSaida(const std::string& pLinhaBruta) {
   const std::string linha = Trim(pLinhaBruta);

@@ -41,6 +41,11 @@ class TObjetoOctave : public TSolverBase {
   // The self-test: X = 3.444 goes in and must come back.
   bool Verificar();
   bool Iniciado() const { return fIniciado; }
+  // Why Iniciar left Octave without runner (the missing program, or an Octave that ended before
+  // it answered); empty after a start that answered.
+  const std::string& FalhaInicio() const { return fFalhaInicio; }
+  // Iniciar found the program but Octave ended before it answered: another start may answer.
+  bool TerminouAoIniciar() const;
   // Whether the Octave started by Iniciar still runs.
   bool Rodando() const;
   // The model check of the names and the script; needs no Octave.
@@ -65,6 +70,7 @@ class TObjetoOctave : public TSolverBase {
   std::string VariavelSolicitada;  // the output being asked for, for its messages
   bool EntradaColocada = false;
   bool fIniciado = false;
+  std::string fFalhaInicio;  // see FalhaInicio
   bool Analisado = false;
   bool EscutandoResultado = false;
   bool ValorLido = false;  // the answer's first line was a number; its marker has not come yet
