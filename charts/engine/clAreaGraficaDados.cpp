@@ -329,12 +329,18 @@ void TAreaGrafica::AjustarLimitesAutomaticos() {
 // An automatic end that no value reached (an axis without data while other axes have some)
 // takes its empty-chart value, 0 for a minimum and 1 for a maximum, so no axis ends at an
 // infinity. A range of one value is then opened upwards by 0.1 % of its size (0.1 from 0), so
-// a negative value keeps its maximum above its minimum.
+// a negative value keeps its maximum above its minimum. A value so small that 0.1 % of it adds
+// nothing (4.9E-324) is opened by 0.1 as 0 is, and one so large that its maximum would be infinite
+// (1.7E308) is opened downwards: either left the range empty or infinite, and the chart drew no
+// frame and no point.
 void TAreaGrafica::CorrigirLimitesDegenerados(TEixo& pEixo) {
   if (pEixo.vMin == kInfinito) pEixo.vMin = 0;
   if (pEixo.vMax == -kInfinito) pEixo.vMax = 1;
   const double maximo = GetEixoMaximo(pEixo);
-  if (GetEixoMinimo(pEixo) == maximo) SetEixoMaximo(maximo == 0 ? 0.1 : maximo + std::fabs(maximo) * 0.001, pEixo);
+  if (GetEixoMinimo(pEixo) != maximo) return;
+  const double aberto = maximo + std::fabs(maximo) * 0.001;
+  if (std::isinf(aberto)) (pEixo.ZoomAtivado ? pEixo.vMinZoom : pEixo.vMin) = maximo - std::fabs(maximo) * 0.001;
+  else SetEixoMaximo(aberto > maximo ? aberto : maximo + 0.1, pEixo);
 }
 
 const double* TAreaGrafica::ValorNoEixo(const TVetor& P, int nEixo) const {

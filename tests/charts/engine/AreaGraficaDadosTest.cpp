@@ -20,6 +20,7 @@ using testsupport::TGraficoTeste;
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kMax = std::numeric_limits<double>::max();
 
 TSerie SerieHistorica(const std::string& id, const TCubo& valores, int timeStep) {
   TSerie s = GerarSerie(id, id);
@@ -51,6 +52,9 @@ TEST_F(AreaGraficaTest, AutomaticRangesCoverDataAndLimitsAndOpenDegenerateOnes) 
       {"only a vertical limit at 5", {}, 5, 5, 5.005},
       {"all values 0", {0, 0}, sem, 0, 0.1},
       {"all values -5 keep the maximum above", {-5, -5}, sem, -5, -4.995},
+      {"a value too small to open by its size", {4.9e-324}, sem, 4.9e-324, 0.1},
+      {"a value too large to open upwards", {kMax, kMax}, sem, kMax - kMax * 0.001, kMax},
+      {"the most negative value", {-kMax}, sem, -kMax, -kMax + kMax * 0.001},
       {"data and a limit", {2, 3}, 7, 2, 7},
       {"infinite rows left out", {kInf, 4, -kInf, 6}, sem, 4, 6},
       {"a limit at an infinity left out", {2, 3}, kInf, 2, 3},
