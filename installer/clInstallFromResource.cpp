@@ -195,7 +195,9 @@ bool ExtrairZip(const std::string& pZip, const std::string& pPasta, std::string*
       int l;
       while ((l = archive_read_data_block(zip.get(), &bloco, &tamanho, &deslocamento)) ==
              ARCHIVE_OK) {
-        if (archive_write_data_block(disco.get(), bloco, tamanho, deslocamento) < ARCHIVE_WARN)
+        // A failed or short write (a full disk) is only a warning to the disk writer, which
+        // would go on and leave the file cut short: it fails the extraction here.
+        if (archive_write_data_block(disco.get(), bloco, tamanho, deslocamento) != ARCHIVE_OK)
           return Falhar(pErro, nome + ": " + erroDe(disco.get()));
       }
       if (l != ARCHIVE_EOF) return Falhar(pErro, nome + ": " + erroDe(zip.get()));

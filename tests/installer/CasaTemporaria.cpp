@@ -1,5 +1,11 @@
 #include "tests/installer/CasaTemporaria.h"
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -37,6 +43,42 @@ void CasaTemporaria::Definir(const char* pNome, const std::string& pValor) {
   const char* antigo = std::getenv(pNome);
   antigos_.push_back({pNome, {antigo != nullptr, antigo ? antigo : ""}});
   ::setenv(pNome, pValor.c_str(), 1);
+}
+
+namespace {
+
+bool Escrever(const char* pArquivo, const std::string& pTexto) {
+  const int fd = ::open(pArquivo, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::write(fd, pTexto.data(), pTexto.size()) == static_cast<ssize_t>(pTexto.size());
+  return ::close(fd) == 0 && ok;
+}
+
+// A mount namespace of this process's own: directly with the right to mount, else inside a user
+// namespace that maps this user to its root.
+bool NamespaceProprio() {
+  if (::unshare(CLONE_NEWNS) == 0) return true;
+  const std::string uid = std::to_string(::getuid()), gid = std::to_string(::getgid());
+  if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  return Escrever("/proc/self/setgroups", "deny") && Escrever("/proc/self/uid_map", "0 " + uid + " 1") &&
+         Escrever("/proc/self/gid_map", "0 " + gid + " 1");
+}
+
+}  // namespace
+
+int EmDiscoPequeno(const std::string& pPasta, const char* pTamanho, const std::function<int()>& pCorpo) {
+  const pid_t filho = ::fork();
+  if (filho < 0) return kSemDiscoPequeno;
+  if (filho == 0) {
+    // Mounts made here stay in the child's namespace: private before anything is mounted.
+    if (!NamespaceProprio() || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", pPasta.c_str(), "tmpfs", 0, (std::string("size=") + pTamanho).c_str()) != 0)
+      ::_exit(kSemDiscoPequeno);
+    ::_exit(pCorpo());
+  }
+  int estado = 0;
+  if (::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado)) return -1;
+  return WEXITSTATUS(estado);
 }
 
 }  // namespace testinstalador

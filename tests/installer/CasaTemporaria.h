@@ -4,6 +4,7 @@
 // inside one fresh folder for the life of the object, so nothing the installer does reaches
 // the real system, whoever runs the tests. Programs started meanwhile inherit it.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,5 +35,13 @@ class CasaTemporaria {
   std::string raiz_;
   std::vector<std::pair<std::string, std::pair<bool, std::string>>> antigos_;
 };
+
+// Runs pCorpo in a child process in which the folder pPasta (which must exist) is a file system
+// of its own of pTamanho ("256k"), in a private mount namespace, so writes there fail with
+// ENOSPC once it is full, as on a full disk, and nothing of it is seen outside the child.
+// The child's exit status (pCorpo's result), or kSemDiscoPequeno when this machine lets no
+// process mount one (the caller then skips).
+constexpr int kSemDiscoPequeno = 99;
+int EmDiscoPequeno(const std::string& pPasta, const char* pTamanho, const std::function<int()>& pCorpo);
 
 }  // namespace testinstalador

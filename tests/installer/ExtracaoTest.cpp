@@ -96,4 +96,19 @@ TEST_F(ExtracaoTest, ADamagedArchiveFails) {
   EXPECT_TRUE(Nomes(pasta).empty());
 }
 
+// A file the disk cannot take whole fails the extraction instead of leaving it cut short (the
+// disk writer sees the failed write as a warning and would go on).
+TEST_F(ExtracaoTest, AFullDiskFailsTheExtraction) {
+  const std::string grande(1 << 20, 'x');  // deflates to about a kilobyte
+  ASSERT_TRUE(Instalador::GravarZip(zip, {{"pequeno.txt", TEntradaZip::tzArquivo, 0644, "ok"},
+                                          {"lib/grande.so", TEntradaZip::tzArquivo, 0644, grande}}));
+  const int estado = testinstalador::EmDiscoPequeno(pasta, "256k", [&] {
+    std::string erro;
+    if (Instalador::ExtrairZip(zip, pasta, &erro)) return 0;
+    return erro.find("lib/grande.so") != std::string::npos ? 1 : 2;
+  });
+  if (estado == testinstalador::kSemDiscoPequeno) GTEST_SKIP() << "no small file system can be mounted here";
+  EXPECT_EQ(estado, 1) << "0: reported whole; 2: the reason does not name the file";
+}
+
 }  // namespace
