@@ -82,7 +82,8 @@ bool InstalarPrograma(const std::string& pPasta, const TOpcoesInstalacao& pOpcoe
   // What an earlier installation in the folder created stays its to remove; what this one
   // creates is added.
   std::vector<std::string> criadas = LerPastasCriadas(pasta);
-  for (const std::string& p : PastasQueSeraoCriadas(pasta, pOpcoes)) criadas.push_back(p);
+  const std::vector<std::string> novas = PastasQueSeraoCriadas(pasta, pOpcoes);
+  criadas.insert(criadas.end(), novas.begin(), novas.end());
 
   if (IsProgramaAtivo(programa) && !FecharProgramaAtivo(programa))
     return Erro(kMsgProgramaAtivo + programa);
@@ -94,7 +95,16 @@ bool InstalarPrograma(const std::string& pPasta, const TOpcoesInstalacao& pOpcoe
   }
 
   std::string motivo;
-  if (!InstalarDoRecurso(kRecursoPrograma, pasta, &motivo)) return Erro(kMsgErroInstalacao, motivo);
+  if (!InstalarDoRecurso(kRecursoPrograma, pasta, &motivo)) {
+    // What the failed step wrote goes (the folder was empty, new or an installation removed
+    // above), so no half installation is left to pass for one, to fill the disk or to refuse
+    // the next attempt; so do the folders this installation created, once empty.
+    if (!pOpcoes.PluginParcial) {
+      for (const platform::FolderEntry& e : platform::ListFolder(pasta)) platform::RemoveTree(pasta + e.name);
+      RemoverPastasVazias(novas);
+    }
+    return Erro(kMsgErroInstalacao, motivo);
+  }
   if (!GravarPastasCriadas(pasta, criadas)) return Erro(kMsgErroInstalacao, "cannot write " + pasta + kListaPastas);
 
   if (!pOpcoes.PluginParcial) {

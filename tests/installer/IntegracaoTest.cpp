@@ -4,12 +4,14 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -311,6 +313,74 @@ TEST_F(IntegracaoTest, UninstallingRemovesTheEmptyFoldersItCreatedAndNothingElse
     }
     EXPECT_FALSE(platform::PathExists(casa.AreaTrabalho())) << "the desktop folder made for the shortcut";
     EXPECT_TRUE(platform::DirectoryExists(casa.Casa()));
+  }
+}
+
+// The installer run in a child process that first applies pLimite to itself (what the installer
+// then inherits); its output is left in pSaida, since the child's memory is not the test's.
+int ExecutarEmFilho(const std::vector<std::string>& pArgumentos, const std::function<bool()>& pLimite,
+                    const std::string& pSaida) {
+  const pid_t filho = ::fork();
+  if (filho == 0) {
+    if (!pLimite()) ::_exit(testinstalador::kSemDiscoPequeno);
+    TResultado r = Executar(pArgumentos);
+    ::_exit(platform::WriteFileAtomic(pSaida, r.saida) ? r.codigo : 98);
+  }
+  int estado = 0;
+  if (filho < 0 || ::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado)) return -1;
+  return WEXITSTATUS(estado);
+}
+
+// A disk that cannot take the program (full, or the user's file size limit reached) fails the
+// installation with the installation's error, leaves nothing of it behind (no half installation
+// that passes for one or refuses the next attempt, no shortcut, nothing started), and a later
+// attempt with room installs.
+TEST_F(IntegracaoTest, ADiskWithoutRoomFailsTheInstallationAndLeavesNothingOfIt) {
+  struct Caso {
+    const char* nome;
+    bool discoPequeno;  // a small file system of its own, else a file size limit
+  };
+  constexpr int kDeixouAlgo = 97;
+  for (const Caso& c : {Caso{"full disk", true}, Caso{"file size limit", false}}) {
+    SCOPED_TRACE(c.nome);
+    testinstalador::CasaTemporaria casa(false);
+    const std::string disco = casa.Raiz() + "disco/";
+    ASSERT_TRUE(platform::ForceDirectories(disco));
+    const std::string F = disco + "Orvalis/v2023r1/";
+    const std::string saida = casa.Raiz() + "saida.txt";
+    int codigo;
+    if (c.discoPequeno) {
+      // Room for the installer's archive, not for the program unpacked from it. What the
+      // installer left is looked at inside, while the small file system exists.
+      codigo = testinstalador::EmDiscoPequeno(disco, "40m", [&] {
+        const int r = ExecutarEmFilho({ORV_INSTALADOR, F}, [] { return true; }, saida);
+        return platform::ListFolder(disco).empty() ? r : kDeixouAlgo;
+      });
+      if (codigo == testinstalador::kSemDiscoPequeno) {
+        std::printf("[ note ] %s: no small file system can be mounted here\n", c.nome);
+        continue;
+      }
+    } else {
+      codigo = ExecutarEmFilho({ORV_INSTALADOR, F}, [] {
+        const rlimit limite{4 << 20, 4 << 20};
+        return ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
+      }, saida);
+    }
+    std::string texto;
+    platform::ReadFile(saida, texto);
+    EXPECT_EQ(codigo, 1) << texto;
+    EXPECT_NE(texto.find(Instalador::kMsgErroInstalacao), std::string::npos) << texto;
+    EXPECT_NE(codigo, kDeixouAlgo) << "left behind in " << disco;
+    EXPECT_TRUE(platform::ListFolder(disco).empty()) << "left behind in " << disco;
+    EXPECT_FALSE(platform::PathExists(casa.Dados() + "applications/orvalis.desktop"));
+    EXPECT_FALSE(platform::PathExists(casa.AreaTrabalho() + "orvalis.desktop"));
+    EXPECT_TRUE(Filhos().empty()) << "nothing may be started after a failure";
+
+    if (!c.discoPequeno) {
+      TResultado r = Executar({ORV_INSTALADOR, F});
+      ASSERT_EQ(r.codigo, 0) << r.saida;
+      EsperarArquivosDoPrograma(F);
+    }
   }
 }
 
