@@ -33,15 +33,21 @@ bool AtalhoDaPasta(const std::string& pAtalho, const std::string& pPasta) {
   return texto.find("\nPath=" + pPasta + "\n") != std::string::npos;
 }
 
-void RemoverAtalhosDaPasta(const std::string& pPasta, bool pTodos) {
+// Deletes the entries of the scopes that point at the folder. Whether an entry of the program
+// is left, pointing at another installation.
+bool RemoverAtalhosDaPasta(const std::string& pPasta, bool pTodos) {
+  bool restam = false;
   for (bool todos : {false, true}) {
     if (todos && !pTodos) continue;
     for (TTipoAtalho tipo : {taMenu, taAreaTrabalho}) {
       std::string pastaAtalho = GetPastaAtalho(todos, tipo);
+      if (pastaAtalho.empty()) continue;
       std::string atalho = pastaAtalho + NomePrograma() + ".desktop";
-      if (!pastaAtalho.empty() && AtalhoDaPasta(atalho, pPasta)) platform::DeleteFile(atalho);
+      if (AtalhoDaPasta(atalho, pPasta)) platform::DeleteFile(atalho);
+      restam = restam || platform::FileExists(atalho);
     }
   }
+  return restam;
 }
 
 // The folders this installation will create: the installation's folder and those of what it
@@ -127,8 +133,10 @@ bool DesinstalarPrograma(const std::string& pPasta, bool pTodos) {
   if (IsProgramaAtivo(programa) && !FecharProgramaAtivo(programa))
     return Erro(kMsgProgramaAtivo + programa);
   const std::vector<std::string> criadas = LerPastasCriadas(pasta);
-  RemoverAtalhosDaPasta(pasta, pTodos);
-  RemoverTipoProjeto(pTodos);
+  // The file type and the icon are shared by every installation: they stay while an entry of
+  // the program points at another one, and a folder without an installation takes them only
+  // when nothing else is left to use them.
+  if (!RemoverAtalhosDaPasta(pasta, pTodos)) RemoverTipoProjeto(pTodos);
   if (estado == TEstadoPasta::Instalacao && !DesinstalarPasta(pasta, NomePrograma()))
     return Erro(kMsgErroInstalacao, "cannot delete " + pasta);
   AtualizarBancos(pTodos);

@@ -316,6 +316,34 @@ TEST_F(IntegracaoTest, UninstallingRemovesTheEmptyFoldersItCreatedAndNothingElse
   }
 }
 
+// Uninstalling a folder that holds no installation (empty, missing, already uninstalled) or an
+// installation the shortcuts no longer point at leaves the installation they point at whole:
+// its shortcuts, its file type and its icon.
+TEST_F(IntegracaoTest, UninstallingWhatTheShortcutsDoNotPointAtLeavesTheirInstallationWhole) {
+  testinstalador::CasaTemporaria casa(false);
+  const std::string F = casa.PastaUsuario();
+  const std::string outra = casa.Raiz() + "outra/Orvalis/";
+  ASSERT_EQ(Executar({ORV_INSTALADOR, outra}).codigo, 0);
+  ASSERT_EQ(Executar({ORV_INSTALADOR, F}).codigo, 0);  // the shortcuts now point at F
+  EncerrarFilhos();
+  ASSERT_TRUE(platform::ForceDirectories(casa.Raiz() + "vazia"));
+
+  const std::string menu = casa.Dados() + "applications/orvalis.desktop";
+  const std::string icone = casa.Dados() + "icons/hicolor/128x128/apps/orvalis.png";
+  for (const std::string& alvo : {casa.Raiz() + "vazia/", casa.Raiz() + "nenhuma/", outra, outra}) {
+    SCOPED_TRACE(alvo);
+    TResultado r = Executar({ORV_INSTALADOR, "--uninstall", alvo});
+    EXPECT_EQ(r.codigo, 0) << r.saida;
+    EsperarArquivosDoPrograma(F);
+    EsperarValida(menu);
+    EsperarValida(casa.AreaTrabalho() + "orvalis.desktop");
+    EXPECT_TRUE(TipoConhecido(casa.Dados()));
+    EXPECT_TRUE(platform::FileExists(icone));
+  }
+  EXPECT_TRUE(platform::DirectoryExists(casa.Raiz() + "vazia"));
+  EXPECT_FALSE(platform::PathExists(outra));
+}
+
 // The installer run in a child process that first applies pLimite to itself (what the installer
 // then inherits); its output is left in pSaida, since the child's memory is not the test's.
 int ExecutarEmFilho(const std::vector<std::string>& pArgumentos, const std::function<bool()>& pLimite,
