@@ -133,12 +133,14 @@ bool DesinstalarPrograma(const std::string& pPasta, bool pTodos) {
   if (IsProgramaAtivo(programa) && !FecharProgramaAtivo(programa))
     return Erro(kMsgProgramaAtivo + programa);
   const std::vector<std::string> criadas = LerPastasCriadas(pasta);
+  // The folder first: when it cannot go (a read-only disk), the installation stays whole with
+  // its shortcuts, file type and icon.
+  if (estado == TEstadoPasta::Instalacao && !DesinstalarPasta(pasta, NomePrograma()))
+    return Erro(kMsgErroInstalacao, "cannot delete " + pasta);
   // The file type and the icon are shared by every installation: they stay while an entry of
   // the program points at another one, and a folder without an installation takes them only
   // when nothing else is left to use them.
   if (!RemoverAtalhosDaPasta(pasta, pTodos)) RemoverTipoProjeto(pTodos);
-  if (estado == TEstadoPasta::Instalacao && !DesinstalarPasta(pasta, NomePrograma()))
-    return Erro(kMsgErroInstalacao, "cannot delete " + pasta);
   AtualizarBancos(pTodos);
   if (pTodos) AtualizarBancos(false);
   // The folders the installation created go too once they are empty; the caches' refresh above

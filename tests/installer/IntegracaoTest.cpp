@@ -2,6 +2,7 @@
 // from a temporary home (tests/installer/CasaTemporaria.h): nothing reaches the real system.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -410,6 +411,39 @@ TEST_F(IntegracaoTest, ADiskWithoutRoomFailsTheInstallationAndLeavesNothingOfIt)
       EsperarArquivosDoPrograma(F);
     }
   }
+}
+
+// An uninstallation that cannot delete the installation (its file system read-only) fails and
+// leaves the shortcuts, the file type and the icon to the installation that stays.
+TEST_F(IntegracaoTest, AnUninstallationThatCannotDeleteTheFolderLeavesItsShortcuts) {
+  testinstalador::CasaTemporaria casa(false);
+  const std::string disco = casa.Raiz() + "disco/";
+  ASSERT_TRUE(platform::ForceDirectories(disco));
+  const std::string F = disco + "Orvalis/";
+  const std::string saida = casa.Raiz() + "saida.txt";
+  // Bits of what went wrong, looked at inside the child, where the file system exists.
+  enum { kInstalou = 1, kApagou = 2, kSemAtalho = 4, kSemTipo = 8, kCodigo = 16 };
+  const int codigo = testinstalador::EmDiscoPequeno(disco, "200m", [&]() -> int {
+    if (Executar({ORV_INSTALADOR, F}).codigo != 0) return kInstalou;
+    EncerrarFilhos();
+    if (::mount(nullptr, disco.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+      return testinstalador::kSemDiscoPequeno;
+    TResultado r = Executar({ORV_INSTALADOR, "--uninstall", F});
+    platform::WriteFileAtomic(saida, r.saida);
+    int erros = r.codigo == 1 ? 0 : kCodigo;
+    if (!platform::FileExists(F + "orvalis")) erros |= kApagou;
+    if (!platform::FileExists(casa.Dados() + "applications/orvalis.desktop") ||
+        !platform::FileExists(casa.AreaTrabalho() + "orvalis.desktop"))
+      erros |= kSemAtalho;
+    if (!TipoConhecido(casa.Dados()) || !platform::FileExists(casa.Dados() + "icons/hicolor/128x128/apps/orvalis.png"))
+      erros |= kSemTipo;
+    return erros;
+  });
+  if (codigo == testinstalador::kSemDiscoPequeno) GTEST_SKIP() << "no small file system can be mounted here";
+  std::string texto;
+  platform::ReadFile(saida, texto);
+  EXPECT_EQ(codigo, 0) << "1 not installed, 2 deleted, 4 shortcuts gone, 8 file type or icon gone, 16 exit code\n" << texto;
+  EXPECT_NE(texto.find(Instalador::kMsgErroInstalacao), std::string::npos) << texto;
 }
 
 // Without a display the window cannot be shown: the installer says how to install silently and
