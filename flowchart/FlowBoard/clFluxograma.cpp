@@ -46,6 +46,10 @@ TFluxograma::TFluxograma(platform::TWinControl* pParente, int pLeft, int pTop, i
     ++Silencio;
     Mosaico->DllMosaico->setEditando(pValor);
     --Silencio;
+    // What the span changed (a script's nodes, links and settings) is one undo step: without it
+    // the step before the span stayed the newest, and undoing the next change went back past
+    // the whole span without a word. An unchanged diagram pushes nothing.
+    if (!pValor && fPermitirDesfazer && Silencio == 0) RegistrarHistoricoAcao();
   };
   fOnTravarConteudo = [this](bool pValor) { Mosaico->DllMosaico->setTravado(pValor); };
 

@@ -6,7 +6,8 @@
 //
 // The diagram is the only model: the mini-map and the snapshots are derived from it. The undo
 // stack's element 0 is the state now shown; each notified model change outside an editing span
-// pushes a snapshot unless it equals that element, and a push empties the redo stack.
+// pushes a snapshot unless it equals that element, and so does the end of an editing span; a
+// push empties the redo stack.
 
 #include <string>
 

@@ -57,6 +57,32 @@ TEST_F(Desfazer, NothingToUndoOrRedoChangesNothing) {
   EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
+// The changes of an editing span (a script's nodes and links) are one step: undoing the change
+// after it goes back to the span's end, not past the span, and redo brings both back. Before, the
+// step before the span stayed the newest, and one undo lost the whole span without a word.
+TEST_F(Desfazer, AnEditingSpanIsOneStepThatTheNextUndoKeeps) {
+  aba->Novo();
+  Adicionar("Entrada", 100, 100);
+  const TVetorStr antes = aba->ExportarFluxograma();
+  aba->SetEditando(true);
+  Adicionar("Calculo", 300, 100);
+  Adicionar("Meta", 500, 100);
+  Ligar(0, 1);
+  aba->SetEditando(false);
+  const TVetorStr span = aba->ExportarFluxograma();
+  Adicionar("Entrada", 100, 300);
+  const TVetorStr depois = aba->ExportarFluxograma();
+
+  aba->DesfazerAcao();
+  EXPECT_EQ(Linhas(aba->ExportarFluxograma()), Linhas(span));
+  aba->DesfazerAcao();
+  EXPECT_EQ(Linhas(aba->ExportarFluxograma()), Linhas(antes));
+  aba->RefazerAcao();
+  EXPECT_EQ(Linhas(aba->ExportarFluxograma()), Linhas(span));
+  aba->RefazerAcao();
+  EXPECT_EQ(Linhas(aba->ExportarFluxograma()), Linhas(depois));
+}
+
 TEST_F(Desfazer, NotificationsFollowTheEditingSpanTheSwitchAndTheLimit) {
   std::vector<std::string> avisos;
   aba->fOnProblemaModificado = [&](const std::string& id) { avisos.push_back(id); };
@@ -67,16 +93,18 @@ TEST_F(Desfazer, NotificationsFollowTheEditingSpanTheSwitchAndTheLimit) {
   aba->RegistrarHistoricoAcao();
   EXPECT_EQ(aba->GetNumberAcoesDesfazer(), 1);
 
+  // An editing span notifies nothing; its end pushes the one snapshot of what it changed.
   aba->SetEditando(true);
   Adicionar("Entrada", 100, 100);
+  EXPECT_EQ(aba->GetNumberAcoesDesfazer(), 1);
   aba->SetEditando(false);
   EXPECT_EQ(avisos.size(), 1u);
-  EXPECT_EQ(aba->GetNumberAcoesDesfazer(), 1);
+  EXPECT_EQ(aba->GetNumberAcoesDesfazer(), 2);
 
   aba->SetPermitirDesfazer(false);
   Adicionar("Entrada", 200, 100);
   EXPECT_EQ(avisos.size(), 2u);
-  EXPECT_EQ(aba->GetNumberAcoesDesfazer(), 1);
+  EXPECT_EQ(aba->GetNumberAcoesDesfazer(), 2);
 
   aba->SetPermitirDesfazer(true);
   aba->SetLimiteDesfazer(-3);  // below 0 acts as 0
