@@ -21,9 +21,11 @@ namespace {
 constexpr int kAlcance = 1000000;
 
 // Reads the lines of a text form one value at a time, naming the line (from 1) in every error.
+// The errors are in pIdioma (1 Portuguese, 2 French, 3 English): opening a damaged project shows
+// them to the user.
 class TLeitorTexto {
  public:
-  explicit TLeitorTexto(const TVetorStr& pTexto) : texto_(pTexto) {}
+  explicit TLeitorTexto(const TVetorStr& pTexto, int pIdioma = 3) : texto_(pTexto), idioma_(pIdioma) {}
 
   // The next line that is not a comment ("//" at its start).
   const std::string& Valor() {
@@ -34,7 +36,10 @@ class TLeitorTexto {
   // The next line as it stands: a name may begin with "//".
   const std::string& Linha() {
     if (cursor_ >= texto_.Length())
-      throw EConvertError("line " + std::to_string(cursor_ + 1) + ": the text ends before the diagram does");
+      throw EConvertError(Traduzir({"linha %1: o texto termina antes do diagrama",
+                                    "ligne %1 : le texte se termine avant le diagramme",
+                                    "line %1: the text ends before the diagram does"},
+                                   idioma_, {std::to_string(cursor_ + 1)}));
     return texto_[cursor_++];
   }
   int Inteiro() {
@@ -43,23 +48,34 @@ class TLeitorTexto {
     const char* fim = linha.data() + linha.size();
     auto [resto, erro] = std::from_chars(linha.data(), fim, valor);
     if (linha.empty() || erro != std::errc() || resto != fim)
-      throw EConvertError("line " + std::to_string(cursor_) + ": '" + linha + "' is not a valid integer value");
+      throw EConvertError(Traduzir({"linha %1: '%2' não é um valor inteiro válido",
+                                    "ligne %1 : '%2' n'est pas une valeur entière valide",
+                                    "line %1: '%2' is not a valid integer value"},
+                                   idioma_, {std::to_string(cursor_), linha}));
     return valor;
   }
-  // An integer of [pMinimo, pMaximo]; pOque names it in the error.
-  int InteiroEntre(int pMinimo, int pMaximo, const char* pOque) {
+  // An integer of [pMinimo, pMaximo]; pOque names it in the error ("%1" is the value).
+  int InteiroEntre(int pMinimo, int pMaximo, const TTextoIdiomas& pOque) {
     const int valor = Inteiro();
     if (valor < pMinimo || valor > pMaximo)
-      throw EConvertError("line " + std::to_string(cursor_) + ": " + pOque + " " + std::to_string(valor) +
-                          " is outside [" + std::to_string(pMinimo) + ", " + std::to_string(pMaximo) + "]");
+      throw EConvertError(Traduzir({"linha %1: %2 está fora de [%3, %4]", "ligne %1 : %2 est hors de [%3, %4]",
+                                    "line %1: %2 is outside [%3, %4]"},
+                                   idioma_,
+                                   {std::to_string(cursor_), Traduzir(pOque, idioma_, {std::to_string(valor)}),
+                                    std::to_string(pMinimo), std::to_string(pMaximo)}));
     return valor;
   }
   int LinhaAtual() const { return cursor_; }
 
  private:
   const TVetorStr& texto_;
+  int idioma_;
   int cursor_ = 0;
 };
+
+const TTextoIdiomas kPosicao{"a posição %1", "la position %1", "the position %1"};
+const TTextoIdiomas kLargura{"a largura %1", "la largeur %1", "the width %1"};
+const TTextoIdiomas kAltura{"a altura %1", "la hauteur %1", "the height %1"};
 
 // An integer read from element 0 of row nLinha of a verb.
 int InteiroDoComando(const TMatrizStr& pComando, int nLinha) {
@@ -121,7 +137,7 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   int lidas = 0;
   std::vector<std::pair<std::string, int>> ausentes;  // the tools not registered, with their nodes
   try {
-    TLeitorTexto leitor(pTexto);
+    TLeitorTexto leitor(pTexto, Idioma);
     int nControles = leitor.Inteiro();
     // The number each node of the text gets in the diagram; -1 for a node that was skipped.
     // Reserved for no more nodes than the lines left could hold (seven lines each): a damaged
@@ -132,13 +148,13 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
     int pulados = 0;
     for (int k = 0; k < nControles; ++k) {
       TControle c;
-      c.x = leitor.InteiroEntre(-kAlcance, kAlcance, "the position");
-      c.y = leitor.InteiroEntre(-kAlcance, kAlcance, "the position");
+      c.x = leitor.InteiroEntre(-kAlcance, kAlcance, kPosicao);
+      c.y = leitor.InteiroEntre(-kAlcance, kAlcance, kPosicao);
       const std::string& ferramenta = leitor.Valor();
       c.Ferramenta = ProcurarTipo(ferramenta, false);
       if (c.Ferramenta < 0) ContarAusente(ausentes, ferramenta);
-      c.Largura = leitor.InteiroEntre(0, kAlcance, "the width");
-      c.Altura = leitor.InteiroEntre(0, kAlcance, "the height");
+      c.Largura = leitor.InteiroEntre(0, kAlcance, kLargura);
+      c.Altura = leitor.InteiroEntre(0, kAlcance, kAltura);
       c.PosNome = leitor.Inteiro();
       c.Nome = leitor.Linha();
       if (c.Ferramenta < 0) {
@@ -157,8 +173,12 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
       for (int& ponta : pontas) {
         ponta = leitor.Inteiro();
         if (ponta < 0 || ponta >= nControles)
-          throw EConvertError("line " + std::to_string(leitor.LinhaAtual()) + ": a link to node " +
-                              std::to_string(ponta) + " of a text of " + std::to_string(nControles) + " nodes");
+          throw EConvertError(Traduzir({"linha %1: uma ligação ao nó %2 de um texto de %3 nós",
+                                        "ligne %1 : une liaison vers le nœud %2 d'un texte de %3 nœuds",
+                                        "line %1: a link to node %2 of a text of %3 nodes"},
+                                       Idioma,
+                                       {std::to_string(leitor.LinhaAtual()), std::to_string(ponta),
+                                        std::to_string(nControles)}));
       }
       int saida = leitor.Inteiro();
       int entrada = leitor.Inteiro();

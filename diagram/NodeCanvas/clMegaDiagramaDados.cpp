@@ -166,13 +166,17 @@ bool LinhaSemDados(const std::string& pLinha) {
   return pLinha.starts_with("//") || pLinha.find_first_not_of(" \t") == std::string::npos;
 }
 
-void ConferirFimDiagrama(const TVetorStr& pTexto, int pLidas) {
+void ConferirFimDiagrama(const TVetorStr& pTexto, int pLidas, int pIdioma) {
   int i = pLidas;
   while (i < pTexto.Length() && LinhaSemDados(pTexto[i])) ++i;
   if (i < pTexto.Length() && pTexto[i] != kMarcaPropriedades)
-    throw EConvertError("line " + std::to_string(i + 1) + ": '" + PrimeirosCaracteres(pTexto[i], 60) +
-                        "' follows the last link, where the properties should begin (the diagram's counts of "
-                        "nodes and links do not match its lines)");
+    throw EConvertError(Traduzir({"linha %1: '%2' segue a última ligação, onde as propriedades deveriam começar (as "
+                                  "contagens de nós e de ligações do diagrama não conferem com as suas linhas)",
+                                  "ligne %1 : '%2' suit la dernière liaison, là où les propriétés devraient commencer "
+                                  "(les nombres de nœuds et de liaisons du diagramme ne correspondent pas à ses lignes)",
+                                  "line %1: '%2' follows the last link, where the properties should begin (the "
+                                  "diagram's counts of nodes and links do not match its lines)"},
+                                 pIdioma, {std::to_string(i + 1), PrimeirosCaracteres(pTexto[i], 60)}));
 }
 
 }  // namespace
@@ -181,7 +185,7 @@ void TMegaDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   const int nPrimeiro = ControlesAdv.Item.Length();
   fLendoTexto = true;
   try {
-    ConferirFimDiagrama(pTexto, Diagrama->TextoToFluxo(pTexto));
+    ConferirFimDiagrama(pTexto, Diagrama->TextoToFluxo(pTexto), Idioma);
   } catch (...) {
     fLendoTexto = false;
     PreencherComPadroes(nPrimeiro);

@@ -1398,3 +1398,33 @@ TEST_F(WorkbenchBox, EachLanguageShowsTheHostsAndThePlatformsBoxesInThatLanguage
     }
   }
 }
+namespace {
+
+// A project whose flowchart cannot be read is refused with the reason in the workbench's
+// language, as a file that is not a whole project is.
+TEST_F(WorkbenchBox, AFlowchartThatCannotBeReadIsToldInTheInterfaceLanguage) {
+  const std::string box = Conteudo(projeto);
+  const struct {
+    const char* de;
+    const char* para;
+    const char* motivo;
+  } casos[] = {
+      {"<Fluxograma = Entrada>\n15\n620\n", "<Fluxograma = Entrada>\n15\n6x0\n", "linha 2: '6x0' não é um valor inteiro válido"},
+      {"<Fluxograma = Entrada>\n15\n620\n", "<Fluxograma = Entrada>\n15\n-9999999\n",
+       "linha 2: a posição -9999999 está fora de [-1000000, 1000000]"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.para);
+    std::string texto = box;
+    ASSERT_NE(texto.find(c.de), std::string::npos);
+    texto.replace(texto.find(c.de), std::string(c.de).size(), c.para);
+    const std::string arquivo = dir.Write("ilegivel.orv", texto);
+    testsupport::Alerts().Clear();
+    testsupport::Alerts().Expect(platform::mrOk);
+    Abrir(arquivo);
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    EXPECT_EQ(testsupport::Alerts().Shown()[0].text, std::string("Erro ao abrir o projeto\n\n") + c.motivo);
+  }
+}
+
+}  // namespace

@@ -57,21 +57,21 @@ TEST_F(DiagramaTexto, BadInputEndsWithAClearErrorOrAMendedResult) {
     int avisos;
   };
   const Caso casos[] = {
-      {"the text ends early", {"2", "120", "80", "Parametro", "45", "45", "1", "K", "300"}, "line 10: the text ends", 1,
+      {"the text ends early", {"2", "120", "80", "Parametro", "45", "45", "1", "K", "300"}, "linha 10: o texto termina", 1,
        {}, 0},
-      {"a line that is no integer", {"1", "x", "80", "Parametro", "45", "45", "1", "K", "0"}, "line 2: 'x'", 0, {}, 0},
+      {"a line that is no integer", {"1", "x", "80", "Parametro", "45", "45", "1", "K", "0"}, "linha 2: 'x'", 0, {}, 0},
       // Positions and sizes the drawing's int pixels could not reach from a node's box.
       {"a position of -2^31", {"1", "-2147483648", "80", "Parametro", "45", "45", "1", "K", "0"},
-       "line 2: the position -2147483648 is outside [-1000000, 1000000]", 0, {}, 0},
+       "linha 2: a posição -2147483648 está fora de [-1000000, 1000000]", 0, {}, 0},
       {"a position of 2^31 - 1", {"1", "1", "2147483647", "Parametro", "45", "45", "1", "K", "0"},
-       "line 3: the position 2147483647 is outside [-1000000, 1000000]", 0, {}, 0},
-      {"a negative width", {"1", "1", "1", "Parametro", "-45", "45", "1", "K", "0"}, "line 5: the width -45 is outside", 0, {}, 0},
+       "linha 3: a posição 2147483647 está fora de [-1000000, 1000000]", 0, {}, 0},
+      {"a negative width", {"1", "1", "1", "Parametro", "-45", "45", "1", "K", "0"}, "linha 5: a largura -45 está fora", 0, {}, 0},
       {"a height of 2^31 - 1", {"1", "1", "1", "Parametro", "45", "2147483647", "1", "K", "0"},
-       "line 6: the height 2147483647 is outside", 0, {}, 0},
+       "linha 6: a altura 2147483647 está fora", 0, {}, 0},
       {"a link to node 9 of 3",
        {"3", "1", "1", "Parametro", "45", "45", "1", "", "2", "2", "Solver", "60", "45", "1", "", "3", "3", "Solver",
         "60", "45", "1", "", "1", "0", "9", "2", "4"},
-       "line 25: a link to node 9",
+       "linha 25: uma ligação ao nó 9",
        3,
        {},
        0},
@@ -146,7 +146,7 @@ TEST_F(DiagramaTexto, ACountOfNodesNoTextCanHoldEndsAtTheTextsEnd) {
     erro = e.what();
   }
   ::setrlimit(RLIMIT_AS, &antes);
-  EXPECT_TRUE(erro.starts_with("line 9: the text ends before the diagram does")) << erro;
+  EXPECT_TRUE(erro.starts_with("linha 9: o texto termina antes do diagrama")) << erro;
   EXPECT_EQ(diagrama->ContaControles(), 1);
   EXPECT_FALSE(diagrama->Editando());
 }

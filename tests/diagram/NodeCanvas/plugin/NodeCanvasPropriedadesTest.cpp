@@ -268,9 +268,9 @@ TEST_F(NodeCanvasPropriedades, LinesBetweenTheLastLinkAndThePropertiesAreRefused
     std::vector<std::string> depois;  // lines put before the marker
     const char* erro;
   } casos[] = {
-      {"one link more than its count", "1", {}, "line 28: '1' follows the last link"},
-      {"links but a count of none", "0", {}, "line 24: '0' follows the last link"},
-      {"a line after the last link", "2", {"7"}, "line 32: '7' follows the last link"},
+      {"one link more than its count", "1", {}, "linha 28: '1' segue a última ligação"},
+      {"links but a count of none", "0", {}, "linha 24: '0' segue a última ligação"},
+      {"a line after the last link", "2", {"7"}, "linha 32: '7' segue a última ligação"},
       {"a comment after the last link is read as one", "2", {"// nota"}, nullptr},
       {"blank lines after the last link hold nothing", "2", {"", "  \t"}, nullptr},
   };
