@@ -355,6 +355,56 @@ TEST_F(WorkbenchBox, TheStopEndsEverySlotWithinASecond) {
   EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
 }
 
+namespace {
+
+// What this process holds, read from /proc: its threads, its open files, its analysis slots still
+// running, and its resident memory in kB.
+struct TRecursos {
+  int threads = 0, arquivos = 0, slots = 0;
+  long memoria = 0;
+};
+
+TRecursos Recursos() {
+  TRecursos r;
+  using Pasta = std::filesystem::directory_iterator;
+  r.threads = static_cast<int>(std::distance(Pasta("/proc/self/task"), Pasta()));
+  r.arquivos = static_cast<int>(std::distance(Pasta("/proc/self/fd"), Pasta()));
+  r.slots = static_cast<int>(SlotsVivos().size());
+  std::string status;
+  platform::ReadFile("/proc/self/status", status);
+  const std::size_t rss = status.find("VmRSS:");
+  if (rss != std::string::npos) r.memoria = std::stol(status.substr(rss + 6));
+  return r;
+}
+
+}  // namespace
+
+// Runs in four slots, each stopped while the slots evaluate, one after another in one session:
+// the window's process holds no more threads, open files or running slots after the last than
+// after the first, and its memory does not grow with them.
+TEST_F(WorkbenchBox, RunsStoppedInFourSlotsOneAfterAnotherLeaveNothingBehind) {
+  Abrir(projeto);
+  ASSERT_TRUE(Area().Estado().aberto);
+  Area().Execucao().SetNumSlots(4);
+  TRecursos primeiro;
+  for (int vez = 0; vez < 6; ++vez) {
+    SCOPED_TRACE(vez);
+    testsupport::Alerts().Clear();
+    if (vez > 0) testsupport::Alerts().Expect(platform::mrNo);  // the stopped run left the model modified
+    ASSERT_TRUE(RodarParandoQuando([&] { return Area().Estado().emProcessamento && Projetos().size() >= 20; }));
+    ASSERT_TRUE(Area().Execucao().ParadaPeloUsuario());
+    testsupport::ProcessEventsFor(20);
+    const TRecursos agora = Recursos();
+    // The first two runs settle what the window keeps for good (its monitors, its caches).
+    if (vez == 1) primeiro = agora;
+    if (vez <= 1) continue;
+    EXPECT_EQ(agora.threads, primeiro.threads);
+    EXPECT_EQ(agora.arquivos, primeiro.arquivos);
+    EXPECT_EQ(agora.slots, 0);
+    EXPECT_LT(agora.memoria - primeiro.memoria, 16 * 1024);
+  }
+}
+
 // A stop asked while the content prepares the run (the window locked, nothing evaluated yet) stops
 // that run; before, the run's start forgot it and the run went on to its end.
 TEST_F(WorkbenchBox, AStopAskedWhileTheRunIsPreparedStopsThatRun) {
