@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "framework/QuebrasLinha.h"
@@ -278,11 +279,13 @@ TExecucaoEstudo::TExecucaoEstudo(TSetupGlobal&& pEstudo, int pNumSlots) : estudo
   // The evaluator keeps the one discipline of the run; this reads it there.
   avaliador_ = std::make_unique<TAvaliadorEstudo>(std::move(disciplina));
   PrepararModelo(pNumSlots > 0 ? pNumSlots : NumeroSlots(Disciplina()));
+  construida_ = true;
 }
 
 void TExecucaoEstudo::PrepararModelo(int pNumSlots) {
   auto log = [this](const std::string& linha) {
     if (OnLog) OnLog(linha);
+    else if (!construida_) logInicio_.push_back(linha);
   };
   if (pNumSlots > 1) {
     auto slots = std::make_unique<TSlotsAnalise>(estudo_.ExportToVetorStr(), pNumSlots);
@@ -427,6 +430,8 @@ void TExecucaoEstudo::ExecutarInterpolacao() {
 }
 
 void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus, const TEstadoRandom& pSorteios) {
+  if (OnLog)
+    for (const std::string& linha : std::exchange(logInicio_, {})) OnLog(linha);
   CopiarOptStatus(ultimoStatus_, pUltimoStatus);
   sorteiosStatus_ = pSorteios;
   // The slots load their solvers before anything runs, so that one that cannot be loaded ends the

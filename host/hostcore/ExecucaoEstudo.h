@@ -97,6 +97,10 @@ class TExecucaoEstudo {
 
   TSetupGlobal estudo_;
   std::unique_ptr<TAvaliadorEstudo> avaliador_;
+  // What the solvers said while they started in this process, before the host could connect
+  // OnLog (it does so once the run is made): given to OnLog first when the run begins.
+  std::vector<std::string> logInicio_;
+  bool construida_ = false;
   TOptStatus ultimoStatus_;
   TEstadoRandom sorteiosStatus_{};
 };

@@ -665,3 +665,21 @@ TEST(AnalysisSlots, FailingCrashingAndHungDesignsGiveTheSameRecordWithAnyNumberO
   EXPECT_EQ(pids.size(), 3 * 16u);
   for (int pid : pids) EXPECT_FALSE(Vivo(pid)) << "program " << pid << " outlived its run";
 }
+
+// A solver's start that fails (the finite-element program is missing) reaches the run's log in one
+// slot as in two: in one slot the solvers start in this process when the run is made, before its
+// host connects the run's log, and the line was lost; each design then failed with "O Ansys não foi
+// iniciado", which does not say why.
+TEST(AnalysisSlots, ASolversStartReachesTheRunsLogWithOneSlotAsWithTwo) {
+  testsupport::ScratchFolder dir;
+  TSetupItem fe = Console(dir, "sem", "*SET,f,x\n*WRITE,f.txt,f\n", {"X1>x"}, {"Y1>f.txt"});
+  fe.SetPropriedadeValor("Executavel", TVetorStr{dir.Path() + "sem-programa"});
+  const TSetupGlobal estudo = Com(Exemplo("lowdisc.study"), {fe}, {{"PlanLowDisc", "NumeroPontos", "2"}});
+  for (const int slots : {1, 2}) {
+    std::vector<std::string> log;
+    Registro(estudo, slots, &log);
+    ASSERT_FALSE(log.empty()) << slots;
+    EXPECT_NE(testing::PrintToString(log).find("Erro ao procurar executável do Ansys"), std::string::npos)
+        << slots << " slots: " << testing::PrintToString(log);
+  }
+}
