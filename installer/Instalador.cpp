@@ -6,7 +6,8 @@
 //                                removes the installation (by default the one of the default
 //                                folder), its shortcuts, its file type and its icon
 // Exit code 0 on success, 1 when a step failed (reported on standard error), 2 when the window is
-// asked for and there is no display (the silent form is named instead).
+// asked for and there is no display, or an unknown option is given (the silent forms are named
+// instead).
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -32,6 +33,15 @@ std::string PastaAbsoluta(const std::string& pPasta) {
   return platform::IncludeTrailingSlash(caminho.lexically_normal().string());
 }
 
+// How the installer is started without its window, after the reason it says so.
+void Uso(const std::string& pMotivo) {
+  std::fprintf(stderr,
+               "Instalador: %s\n"
+               "To install without a window: Instalador FOLDER/ (for example %s)\n"
+               "To uninstall: Instalador --uninstall [FOLDER/]\n",
+               pMotivo.c_str(), Instalador::PastaInstalacaoPadrao(Instalador::IsAdministrador()).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +54,12 @@ int main(int argc, char** argv) {
     const bool todos = IsAdministrador();
     const std::string pasta = argc > 2 ? PastaAbsoluta(argv[2]) : PastaInstalacaoPadrao(todos);
     return DesinstalarPrograma(pasta, todos) ? 0 : 1;
+  }
+  // Any other option is no folder: "--help" or a misspelt "--uninstall" would otherwise install
+  // into a folder of that name. A folder whose name starts with "-" is given as "./-name/".
+  if (primeiro.size() > 1 && primeiro[0] == '-') {
+    Uso("unknown option " + primeiro);
+    return 2;
   }
   if (!primeiro.empty()) {
     // Silent: both shortcuts, for all users when run as administrator, then the program.
@@ -60,11 +76,7 @@ int main(int argc, char** argv) {
   }
   // The window needs a display: without one it would run unseen and wait for ever.
   if (!platform::HasDisplay()) {
-    std::fprintf(stderr,
-                 "Instalador: there is no display to show the installer's window on (DISPLAY is not set).\n"
-                 "To install without a window: Instalador FOLDER/ (for example %s)\n"
-                 "To uninstall: Instalador --uninstall [FOLDER/]\n",
-                 PastaInstalacaoPadrao(IsAdministrador()).c_str());
+    Uso("there is no display to show the installer's window on (DISPLAY is not set).");
     return 2;
   }
   platform::Application->Initialize();

@@ -446,6 +446,23 @@ TEST_F(IntegracaoTest, AnUninstallationThatCannotDeleteTheFolderLeavesItsShortcu
   EXPECT_NE(texto.find(Instalador::kMsgErroInstalacao), std::string::npos) << texto;
 }
 
+// An option the installer does not know (asking for help, a misspelt --uninstall) is no folder:
+// it says how it is used and ends with status 2, installing nothing.
+TEST_F(IntegracaoTest, AnUnknownOptionIsRefusedAndInstallsNothing) {
+  testinstalador::CasaTemporaria casa(false);
+  const std::string trabalho = casa.Raiz() + "trabalho/";
+  ASSERT_TRUE(platform::ForceDirectories(trabalho));
+  for (const char* opcao : {"--help", "-h", "--uninstal", "-uninstall"}) {
+    SCOPED_TRACE(opcao);
+    TResultado r = Executar({ORV_INSTALADOR, opcao}, trabalho);
+    EXPECT_EQ(r.codigo, 2) << r.saida;
+    EXPECT_NE(r.saida.find("Instalador --uninstall [FOLDER/]"), std::string::npos) << r.saida;
+    EXPECT_TRUE(platform::ListFolder(trabalho).empty());
+    EXPECT_FALSE(platform::PathExists(casa.Dados() + "applications/orvalis.desktop"));
+    EXPECT_TRUE(Filhos().empty());
+  }
+}
+
 // Without a display the window cannot be shown: the installer says how to install silently and
 // ends at once with a non-zero status, instead of running unseen for ever.
 TEST_F(IntegracaoTest, WithoutADisplayItSaysHowToInstallSilently) {
