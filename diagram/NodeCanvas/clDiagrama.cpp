@@ -105,15 +105,18 @@ void TDiagrama::LimparConteudo() {
   Repintar();
 }
 
+// During a check the marks are painted once, when it ends: a repaint per finding painted the
+// whole canvas's background each time (the diagram's own drawing is held while it checks), and a
+// check of 300 nodes with two findings each took seconds after every change.
 void TDiagrama::DesmarcarControlesErro() {
   for (TControle& c : Dados.Controles) c.Erro = false;
-  Repintar();
+  if (!verificandoErros_) Repintar();
 }
 
 void TDiagrama::MarcarControleErro(int nItem) {
   if (!ControleValido(nItem)) return;
   Dados.Controles[nItem].Erro = true;
-  Repintar();
+  if (!verificandoErros_) Repintar();
 }
 
 TVetorControle TDiagrama::GetControles() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Rounding.h"
+#include "framework/controls/ContagemPinturas.h"
 #include "platform/Bitmap.h"
 #include "tests/diagram/NodeCanvas/EdicaoTeste.h"
 
@@ -67,6 +68,22 @@ TEST_F(DiagramaDesenho, PortPointsLieTenPixelsOutsideTheRoundedHalfSide) {
   EXPECT_EQ(diagrama->GetNoY(0, 1), 200 - 22 - 10);
   EXPECT_EQ(diagrama->GetNoY(1, 3), 200 + 24 + 10);
   EXPECT_EQ(diagrama->GetNoX(1, 4), 300 - 24 - 10);
+}
+
+// A check marks its findings without painting: the diagram paints once, when the check ends. A
+// repaint per finding painted the whole canvas each time, and the workbench's check after every
+// change of a flowchart of 300 nodes took seconds.
+TEST_F(DiagramaDesenho, ACheckPaintsItsErrorMarksOnceWhenItEnds) {
+  for (int i = 0; i < 6; ++i) No("Bloco", 100 + 150 * (i % 3), 100 + 200 * (i / 3));
+  testsupport::ProcessEventsFor(10);
+  const long antes = PinturasDeControles();
+  diagrama->IniciarVerificacaoErro();
+  diagrama->DesmarcarControlesErro();
+  for (int i = 0; i < 6; ++i) diagrama->MarcarControleErro(i);
+  EXPECT_EQ(PinturasDeControles(), antes);
+  diagrama->FinalizarVerificacaoErro();
+  EXPECT_EQ(PinturasDeControles(), antes + 1);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(diagrama->Dados.Controles[i].Erro);
 }
 
 TEST_F(DiagramaDesenho, ARepaintDrawsLinksFramesPortsAndErrorMarks) {
