@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <vector>
 
@@ -93,7 +94,9 @@ std::string TAreaGraficaBasica::TextoNumero(double v, int nDigitos) {
 
 // In the exponent form the digits count from the value's first digit, not from the point: with
 // the decimals of the step (none for a step of 1E9) every label of an axis from 2.0E11 to 2.2E11
-// read "2E+11". There the label has the significant digits that reach the step's first digit.
+// read "2E+11". There the label has the significant digits that reach the step's first digit,
+// and one more when those leave it more than a twentieth of a step off (a tick of a step of
+// 1.7E11 reads 3.4E+11, not 3E+11).
 // A step below 1E-15 asks for more decimals than the 15 significant digits of the fixed form,
 // which pads them with zeros: every label of an axis from 1E-300 to 2E-300 was "0." and 302
 // zeros. Such a label takes the exponent form too, when its significant digits reach the step.
@@ -107,16 +110,22 @@ std::string TAreaGraficaBasica::GetTextoValorEixo(const TEixo& pEixo, int i) {
   if (!(passo > 0) || !std::isfinite(passo) || !std::isfinite(valor)) return TextoNumero(valor, casas);
   // A tick at zero, or at what rounding left of it.
   if (tamanho < passo * 1e-9) return casas > kDigitosDouble ? "0" : TextoNumero(valor, casas);
-  const int digitos = static_cast<int>(std::floor(std::log10(tamanho)) - std::floor(std::log10(passo))) + 1;
-  if (tamanho > kInicioExpoente) return TextoNumero(valor, std::clamp(digitos, 1, kDigitosDouble));
-  if (casas <= kDigitosDouble || digitos > kDigitosDouble) return TextoNumero(valor, casas);
-  char texto[64];
-  const auto fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::scientific,
-                                 std::max(digitos, 1) - 1).ptr;
-  std::string resultado(texto, fim);
-  for (char& c : resultado)
-    if (c == 'e') c = 'E';
-  return resultado;
+  const bool grande = tamanho > kInicioExpoente;
+  int digitos = static_cast<int>(std::floor(std::log10(tamanho)) - std::floor(std::log10(passo))) + 1;
+  if (!grande && (casas <= kDigitosDouble || digitos > kDigitosDouble)) return TextoNumero(valor, casas);
+  digitos = std::clamp(digitos, 1, kDigitosDouble);
+  auto expoente = [valor](int pDigitos) {
+    char texto[64];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::scientific, pDigitos - 1).ptr;
+    std::string resultado(texto, fim);
+    for (char& c : resultado)
+      if (c == 'e') c = 'E';
+    return resultado;
+  };
+  std::string texto = expoente(digitos);
+  if (digitos < kDigitosDouble && std::fabs(std::strtod(texto.c_str(), nullptr) - valor) > passo / 20)
+    texto = expoente(++digitos);
+  return grande ? TextoNumero(valor, digitos) : texto;
 }
 
 int TAreaGraficaBasica::GetLarguraValoresEixo(const TEixo& pEixo) { return MedirValoresEixo(pEixo, &TCanvas::TextWidth); }
