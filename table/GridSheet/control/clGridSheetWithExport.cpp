@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kAbertura = "<Record>";
 constexpr const char* kFechamento = "</Record>";
+constexpr const char* kTipoColuna = "tpGridSheet.TColuna";
 // The most decimals a column read from a record text shows: those of the smallest double
 // (4.9E-324); past them every digit is a padding zero. A damaged project's two thousand million
 // made every number cell a text of two gigabytes, and the window system crashed measuring it.
@@ -32,12 +33,12 @@ TVetorStr RegistrosColunas(const TArrayColuna& pColunas) {
     for (std::string& o : c.Opcoes) o = GuardarQuebras(o);
     for (std::string& o : c.PlotOpcoes) o = GuardarQuebras(o);
   }
-  return TMegaValue("tpGridSheet.TColuna").ExportarArray(copia);
+  return TMegaValue(kTipoColuna).ExportarArray(copia);
 }
 
 TArrayColuna LerColunas(const TVetorStr& pLinhas) {
   TArrayColuna colunas;
-  TMegaValue("tpGridSheet.TColuna").ImportarArray(colunas, pLinhas);
+  TMegaValue(kTipoColuna).ImportarArray(colunas, pLinhas);
   for (TColuna& c : colunas) {
     c.ID = RestaurarQuebras(c.ID);
     c.Texto = RestaurarQuebras(c.Texto);
@@ -54,7 +55,7 @@ TArrayColuna LerColunas(const TVetorStr& pLinhas) {
 }
 
 // The index of the line that closes the "<Record>" block opened on line pInicio; -1 when that
-// line opens no block or the block never closes.
+// line opens no block or the block never closes. For the sort block, which holds no text.
 int FimBloco(const TVetorStr& pLinhas, int pInicio) {
   if (pInicio >= pLinhas.Length() || Trim(pLinhas[pInicio]) != kAbertura) return -1;
   int nivel = 0;
@@ -62,6 +63,22 @@ int FimBloco(const TVetorStr& pLinhas, int pInicio) {
     const std::string linha = Trim(pLinhas[k]);
     if (linha == kAbertura) ++nivel;
     else if (linha == kFechamento && --nivel == 0) return k;
+  }
+  return -1;
+}
+
+// The index of the line that closes the column block opened on line pInicio; -1 when that line
+// opens no block or the block never closes. Each column record is walked field by field, as
+// LerColunas will read it: a title or a choice is the user's text and may read like a tag line
+// (a history's column title is a variable's description), which a count of tag lines took for
+// one, so that the whole table was refused.
+int FimBlocoColunas(const TVetorStr& pLinhas, int pInicio) {
+  if (pInicio >= pLinhas.Length() || Trim(pLinhas[pInicio]) != kAbertura) return -1;
+  TMegaValue leitor(kTipoColuna);
+  for (int k = pInicio; k + 1 < pLinhas.Length();) {
+    if (Trim(pLinhas[k + 1]) == kFechamento) return k + 1;
+    k = leitor.FechamentoRecord(kTipoColuna, pLinhas, k);
+    if (k < 0) return -1;
   }
   return -1;
 }
@@ -112,7 +129,7 @@ bool TGridSheetWithExport::ImportarDados(const TVetorStr& pValor) {
   // Both leading blocks must be whole before anything of the table changes. The item lines are
   // read in place: a table of 100,000 rows is over a million lines.
   const int fimOrdem = FimBloco(pValor, 0);
-  const int fimColunas = fimOrdem < 0 ? -1 : FimBloco(pValor, fimOrdem + 1);
+  const int fimColunas = fimOrdem < 0 ? -1 : FimBlocoColunas(pValor, fimOrdem + 1);
   if (fimOrdem < 3 || fimColunas < 0) return false;
   const TTabIndexador ordem{TextoToInt(pValor[1]), TextoToBool(pValor[2])};
   TVetorStr linhasColunas;

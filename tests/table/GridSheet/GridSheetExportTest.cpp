@@ -106,6 +106,33 @@ TEST_F(GridSheetExport, RecordTextCutShort) {
   EXPECT_EQ(tabela->TotalColunas(), 4);
 }
 
+// Titles and choices are the user's texts (a history's column title is a variable's description)
+// and may read like the record text's tag lines: the table reads back whole, its items with it.
+TEST_F(GridSheetExport, TitlesAndChoicesThatReadLikeTagsReadBackWhole) {
+  const struct {
+    const char* titulo;
+    const char* opcao;
+  } casos[] = {{"<Record>", "um"}, {"</Record>", "um"}, {"Nome", "<Record>"}, {"Nome", "</Record>"}, {"<Record>", "</Record>"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::string(caso.titulo) + " " + caso.opcao);
+    TabelaTeste::TearDown();
+    TabelaTeste::SetUp();
+    ColunasABC();
+    tabela->SetColunaTitulo("C", caso.titulo);
+    tabela->AdicionarColuna("D", "Escolha", alCentro, true, false, tpTab_Escolha, 0);
+    tabela->AtualizarColunaOpcoes("D", TVetorStr{caso.opcao, "dois"});
+    tabela->AdicionarItens(TMatrizStr{TVetorStr{"1.5", "True", "a", "dois"}, TVetorStr{"-2", "False", "b", caso.opcao}});
+    const TVetorStr antes = tabela->ExportarDados();
+
+    TabelaTeste::TearDown();
+    TabelaTeste::SetUp();
+    ASSERT_TRUE(tabela->ImportarDados(antes));
+    EXPECT_EQ(Vetor(tabela->ExportarDados()), Vetor(antes));
+    EXPECT_EQ(tabela->TotalItens(), 2);
+    EXPECT_EQ(tabela->GetColuna(3).Texto, caso.titulo);
+  }
+}
+
 // A damaged project's number of decimals (the largest int) is held to those of the smallest
 // double: every number cell of the column was otherwise shown as a text of two gigabytes. A
 // number of decimals a person can set by hand comes back as it was.
