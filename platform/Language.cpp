@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <map>
+
 #include "platform/Alerts.h"
 #include "platform/QtBridge.h"
 
@@ -18,6 +20,8 @@ int language = kLanguagePortuguese;
 QTranslator* translator = nullptr;
 bool loaded = false;
 bool installed = false;
+std::map<int, std::function<void()>> handlers;
+int lastHandle = 0;
 
 // Qt's translation file of its base module for the language.
 QString TranslationFile(int pLanguage) {
@@ -65,9 +69,20 @@ void SetInterfaceLanguage(int pLanguage) {
   Unload();
   language = chosen;
   bridge::InstallTranslations();
+  // A copy: a handler may remove itself or another.
+  const auto called = handlers;
+  for (const auto& [handle, handler] : called)
+    if (handlers.count(handle)) handler();
 }
 
 int InterfaceLanguage() { return language; }
+
+int AddLanguageChangeHandler(std::function<void()> pHandler) {
+  handlers.emplace(++lastHandle, std::move(pHandler));
+  return lastHandle;
+}
+
+void RemoveLanguageChangeHandler(int pHandle) { handlers.erase(pHandle); }
 
 std::string StandardButtonCaption(int result) {
   // Qt's own texts of the standard buttons (its platform theme's), as its translations hold them.

@@ -4,6 +4,7 @@
 // the language the workbench is set to, through the window system's own translations (Qt's, from
 // the Debian package qt6-translations-l10n); without those files they stay in English.
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -17,6 +18,11 @@ inline constexpr int kLanguageEnglish = 3;
 // drawn from then on are in it; a dialog already open keeps its texts.
 void SetInterfaceLanguage(int language);
 int InterfaceLanguage();
+
+// Calls pHandler after each change of the interface language, so that a window the workbench's
+// own parts do not reach (one of the host's) retitles itself. The number returned removes it.
+int AddLanguageChangeHandler(std::function<void()> pHandler);
+void RemoveLanguageChangeHandler(int pHandle);
 
 // The caption of a standard button (mrOk, mrCancel, mrYes, mrNo, mrAbort, mrRetry, mrIgnore) in
 // the interface language, with its "&" mnemonic where it has one ("&Sim", "Cancelar").

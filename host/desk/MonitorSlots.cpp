@@ -4,6 +4,7 @@
 #include "framework/TextoIdiomas.h"
 #include "monitors/contracts/intProgressMultiSolver.h"
 #include "platform/Forms.h"
+#include "platform/Language.h"
 
 namespace hostdesk {
 
@@ -17,8 +18,13 @@ std::string Numero(const TSolucaoItem& s) { return IntToTexto(s.ID); }
 
 TMonitorSlots::TMonitorSlots(int pNumSlots, int pIdioma)
     : janela_(std::make_unique<platform::TForm>(nullptr)), projetosPorSlot_(static_cast<std::size_t>(pNumSlots), 0) {
-  janela_->SetCaption(Traduzir({"Análises simultâneas (%1)", "Analyses simultanées (%1)", "Simultaneous analyses (%1)"},
-                                         pIdioma, {IntToTexto(pNumSlots)}));
+  auto legendar = [this, pNumSlots](int pIdiomaLegenda) {
+    janela_->SetCaption(Traduzir({"Análises simultâneas (%1)", "Analyses simultanées (%1)", "Simultaneous analyses (%1)"},
+                                 pIdiomaLegenda, {IntToTexto(pNumSlots)}));
+  };
+  legendar(pIdioma);
+  // The window stays after the run, while the language may change.
+  avisoIdioma_ = platform::AddLanguageChangeHandler([legendar] { legendar(platform::InterfaceLanguage()); });
   janela_->SetBounds(0, 0, kLargura, kAltura);
   janela_->SetFormStyle(platform::fsStayOnTop);
   monitor_ = std::make_unique<TProgressMultiSolverDll>(janela_.get(), 0, 0, janela_->ClientWidth(), janela_->ClientHeight());
@@ -30,6 +36,7 @@ TMonitorSlots::TMonitorSlots(int pNumSlots, int pIdioma)
 }
 
 TMonitorSlots::~TMonitorSlots() {
+  platform::RemoveLanguageChangeHandler(avisoIdioma_);
   monitor_.reset();
   janela_->Hide();
 }

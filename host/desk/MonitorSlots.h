@@ -19,7 +19,8 @@ namespace hostdesk {
 
 class TMonitorSlots {
  public:
-  // pNumSlots: the run's slots; pIdioma: the interface language (1 to 3) of the caption.
+  // pNumSlots: the run's slots; pIdioma: the interface language (1 to 3) of the caption, which
+  // then follows each change of the interface language.
   TMonitorSlots(int pNumSlots, int pIdioma);
   ~TMonitorSlots();
   TMonitorSlots(const TMonitorSlots&) = delete;
@@ -37,6 +38,7 @@ class TMonitorSlots {
   std::unique_ptr<platform::TForm> janela_;
   std::unique_ptr<TProgressMultiSolverDll> monitor_;
   std::vector<int> projetosPorSlot_;
+  int avisoIdioma_ = 0;  // the caption follows the interface language while the window exists
 };
 
 }  // namespace hostdesk

@@ -266,6 +266,14 @@ TEST_F(WorkbenchBox, TwoAnalysisSlotsGiveTheSameRunAndTheBatchMonitorShowsBoth) 
   EXPECT_EQ(monitor->NumProjetos(0) + monitor->NumProjetos(1), static_cast<int>(Projetos().size()));
   EXPECT_GT(monitor->NumProjetos(0), 0);
   EXPECT_GT(monitor->NumProjetos(1), 0);
+
+  // The window that stays after the run takes each language the workbench is set to.
+  const std::pair<int, const char*> legendas[] = {
+      {3, "Simultaneous analyses (2)"}, {2, "Analyses simultanées (2)"}, {1, "Análises simultâneas (2)"}};
+  for (const auto& [idioma, legenda] : legendas) {
+    ASSERT_NO_FATAL_FAILURE(TrocarIdioma(idioma));
+    EXPECT_EQ(monitor->Janela().Caption(), legenda);
+  }
 }
 
 // The batch monitor's window, shown beside the main one by a run in two slots, takes the keys as
