@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 extern char** environ;
@@ -167,6 +168,21 @@ int ReadLaunchReport(Launch& launch) {
 
 // Sends SIGKILL to every process of the session `session` (read from /proc), again until a look
 // finds none, so that one started while the first look ran is not missed.
+// The session of a process from /proc (-1 when it cannot be read, or it is a zombie).
+long SessionOf(const char* pid) {
+  std::ifstream stat(std::string("/proc/") + pid + "/stat");
+  std::string conteudo;
+  std::getline(stat, conteudo);
+  // After the name in parentheses: state, parent, group, session.
+  const std::size_t fecha = conteudo.rfind(')');
+  char estado = 0;
+  long pai = 0, grupo = 0, sessao = 0;
+  if (fecha == std::string::npos ||
+      std::sscanf(conteudo.c_str() + fecha + 1, " %c %ld %ld %ld", &estado, &pai, &grupo, &sessao) != 4 || estado == 'Z')
+    return -1;
+  return sessao;
+}
+
 void EndSession(pid_t session) {
   for (int vez = 0; vez < 5; ++vez) {
     bool achou = false;
@@ -175,24 +191,52 @@ void EndSession(pid_t session) {
     while (const dirent* entrada = ::readdir(pasta)) {
       char* fim = nullptr;
       const long pid = std::strtol(entrada->d_name, &fim, 10);
-      if (pid <= 0 || *fim != '\0' || pid == session) continue;
-      std::ifstream stat(std::string("/proc/") + entrada->d_name + "/stat");
-      std::string conteudo;
-      std::getline(stat, conteudo);
-      // After the name in parentheses: state, parent, group, session.
-      const std::size_t fecha = conteudo.rfind(')');
-      char estado = 0;
-      long pai = 0, grupo = 0, sessao = 0;
-      if (fecha == std::string::npos ||
-          std::sscanf(conteudo.c_str() + fecha + 1, " %c %ld %ld %ld", &estado, &pai, &grupo, &sessao) != 4)
-        continue;
-      if (sessao != session || estado == 'Z') continue;
+      if (pid <= 0 || *fim != '\0' || pid == session || SessionOf(entrada->d_name) != session) continue;
       ::kill(static_cast<pid_t>(pid), SIGKILL);
       achou = true;
     }
     ::closedir(pasta);
     if (!achou) return;
   }
+}
+
+// The files of the sockets on which the processes of the session listen. A socket's file outlives
+// the process that made it: a killed program cannot take its own away.
+std::vector<std::string> ListeningSocketFiles(pid_t session) {
+  std::set<std::string> inodes;
+  if (DIR* pasta = ::opendir("/proc")) {
+    while (const dirent* entrada = ::readdir(pasta)) {
+      char* fim = nullptr;
+      const long pid = std::strtol(entrada->d_name, &fim, 10);
+      if (pid <= 0 || *fim != '\0' || SessionOf(entrada->d_name) != session) continue;
+      const std::string fds = std::string("/proc/") + entrada->d_name + "/fd/";
+      if (DIR* descritores = ::opendir(fds.c_str())) {
+        while (const dirent* fd = ::readdir(descritores)) {
+          char alvo[64];
+          const ssize_t n = ::readlink((fds + fd->d_name).c_str(), alvo, sizeof alvo - 1);
+          if (n <= 8) continue;
+          const std::string texto(alvo, static_cast<std::size_t>(n));
+          if (texto.rfind("socket:[", 0) == 0) inodes.insert(texto.substr(8, texto.size() - 9));
+        }
+        ::closedir(descritores);
+      }
+    }
+    ::closedir(pasta);
+  }
+  std::vector<std::string> arquivos;
+  if (inodes.empty()) return arquivos;
+  // Num RefCount Protocol Flags Type St Inode Path; flag 0x10000 marks a listening socket.
+  std::ifstream tabela("/proc/net/unix");
+  std::string linha;
+  std::getline(tabela, linha);
+  while (std::getline(tabela, linha)) {
+    std::istringstream campos(linha);
+    std::string num, refs, protocolo, flags, tipo, estado, inode, caminho;
+    if (!(campos >> num >> refs >> protocolo >> flags >> tipo >> estado >> inode >> caminho)) continue;
+    if (caminho.empty() || caminho[0] != '/' || !inodes.count(inode)) continue;
+    if (std::strtoul(flags.c_str(), nullptr, 16) & 0x10000u) arquivos.push_back(caminho);
+  }
+  return arquivos;
 }
 
 }  // namespace
@@ -304,9 +348,16 @@ bool Process::WaitForEndOrInput(int timeoutMs, std::initializer_list<int> fds) {
 
 void Process::Terminate() {
   if (!IsRunning()) return;
+  // The socket files of what the session listens on are taken away with it (LibreOffice's pipes
+  // in /tmp), as the processes would have done had they ended by themselves.
+  const std::vector<std::string> sockets = endSessionWithProgram_ ? ListeningSocketFiles(pid_) : std::vector<std::string>();
   ::kill(-pid_, SIGKILL);
   ::kill(pid_, SIGKILL);
   Wait(5000);
+  for (const std::string& arquivo : sockets) {
+    struct stat st {};
+    if (::lstat(arquivo.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) ::unlink(arquivo.c_str());
+  }
 }
 
 int Process::ExitCode() {

@@ -74,7 +74,8 @@ class Process {
   // whichever comes first; true when either happened. The wait sleeps in the kernel on the
   // program's end, so a caller learns of it at once instead of at its next look.
   bool WaitForEndOrInput(int timeoutMs, std::initializer_list<int> fds = {});
-  // Ends the program and everything in its process group.
+  // Ends the program and everything in its process group (with endSessionWithProgram, in its
+  // session, whose listening sockets' files are removed too).
   void Terminate();
   // The exit code once ended (128 + signal number when a signal ended it); -1 while running.
   int ExitCode();

@@ -1,13 +1,20 @@
 // The workbook solver in two analysis slots: each slot's solver has its own office, whose profile
 // lies in the temporary folder. A slot ended before its solver could close its office (replaced
-// after a failed design, or killed by a stop) leaves no profile behind.
+// after a failed design, or killed by a stop) leaves no profile behind, nor its pipe sockets.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "host/hostcore/ExecucaoEstudo.h"
 #include "host/hostcore/VerificacaoEstudo.h"
+#include "platform/Paths.h"
 #include "tests/host/EstudoBox.h"
 #include "tests/host/ProgramaOrvalis.h"
 
@@ -38,6 +45,29 @@ TSetupGlobal EstudoPlanilha(const testsupport::ScratchFolder& dir, int pProjetos
   return hostcore::VerificarEstudo(estudo).estudo;
 }
 
+// The analysis slots (this program's worker children) running now, added to pSlots.
+void GuardarSlots(std::set<int>& pSlots) {
+  for (const platform::FolderEntry& e : platform::ListFolder("/proc")) {
+    if (!e.isFolder || e.name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string stat;
+    if (!platform::ReadFile("/proc/" + e.name + "/stat", stat)) continue;
+    const std::size_t fecha = stat.rfind(')');
+    char estado = 0;
+    int pai = 0;
+    if (fecha != std::string::npos && std::sscanf(stat.c_str() + fecha + 1, " %c %d", &estado, &pai) == 2 && pai == ::getpid())
+      pSlots.insert(std::stoi(e.name));
+  }
+}
+
+// The pipe sockets in /tmp of the offices that those programs started.
+std::vector<std::string> SocketsDosSlots(const std::set<int>& pSlots) {
+  std::vector<std::string> sockets;
+  for (const platform::FolderEntry& e : platform::ListFolder("/tmp", "OSL_PIPE_*"))
+    for (const int slot : pSlots)
+      if (e.name.find("_orvalis_" + std::to_string(slot) + "_") != std::string::npos) sockets.push_back(e.name);
+  return sockets;
+}
+
 // The office profiles below the folder, at any depth.
 std::vector<std::string> PerfisOffice(const std::string& pasta) {
   std::vector<std::string> perfis;
@@ -61,9 +91,13 @@ TEST(AnalysisSlotsWorkbook, ASlotEndedBeforeItsSolverClosedLeavesNoOfficeProfile
     const std::string tmpdir = antes ? antes : "";
     ::setenv("TMPDIR", temporaria.Path().c_str(), 1);
     int projetos = 0, falhas = 0;
+    std::set<int> slots;
     {
       hostcore::TExecucaoEstudo execucao(estudo, 2);
-      if (caso.parar) execucao.OnParar = [&] { return execucao.Avaliador().NumAvaliacoesUnicas() > 0; };
+      execucao.OnParar = [&] {
+        GuardarSlots(slots);
+        return caso.parar && execucao.Avaliador().NumAvaliacoesUnicas() > 0;
+      };
       execucao.Executar(false, TOptStatus());
       projetos = execucao.Avaliador().NumAvaliacoesUnicas();
       falhas = execucao.Avaliador().NumFalhas();
@@ -79,5 +113,8 @@ TEST(AnalysisSlotsWorkbook, ASlotEndedBeforeItsSolverClosedLeavesNoOfficeProfile
       EXPECT_LT(falhas, 6);
     }
     EXPECT_EQ(PerfisOffice(temporaria.Path()), std::vector<std::string>{});
+    // Nor the pipe sockets that their offices listened on in /tmp.
+    EXPECT_FALSE(slots.empty());
+    EXPECT_EQ(SocketsDosSlots(slots), std::vector<std::string>{});
   }
 }
