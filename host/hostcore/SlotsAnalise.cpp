@@ -209,9 +209,14 @@ void TSlotsAnalise::Avaliar(const std::vector<TSolucaoItem*>& pProjetos,
       if (slot.estado != TEstado::Pronto || slot.projeto >= 0 || proximo >= pProjetos.size()) continue;
       const TSolucaoItem& s = *pProjetos[proximo];
       const TSolucaoSolver& m = s.Modelo();
+      if (!EscreverQuadro(slot.fd, TMensagemSlot('D').Inteiro(s.ID).Vetor(s.X).Vetor(s.V).Vetor(s.W).Vetor(s.K).Vetor(m.Y).Vetor(m.M).Quadro())) {
+        // The slot ended while it waited for work (killed between two designs): the design never
+        // reached it and stays for the next free slot; the slot is replaced.
+        Perdido(k, pProjetos, pConcluido, restantes);
+        continue;
+      }
       slot.projeto = static_cast<long>(proximo++);
       if (OnIniciado) OnIniciado(k, s);
-      EscreverQuadro(slot.fd, TMensagemSlot('D').Inteiro(s.ID).Vetor(s.X).Vetor(s.V).Vetor(s.W).Vetor(s.K).Vetor(m.Y).Vetor(m.M).Quadro());
     }
     fds.clear();
     deQuem.clear();

@@ -6,7 +6,8 @@
 // share (the finite-element solver's process folder).
 //
 // A slot that ends during a design (its solver crashed it, or it was killed) fails that design
-// and is replaced; so is a slot whose solver failed a design. A slot's solvers are told its
+// and is replaced; so is a slot whose solver failed a design, and a slot that ended while it
+// waited for work, whose design goes to the next free slot. A slot's solvers are told its
 // number (`setSlotAnalise`), except in a replacement of slot 0 once slot 0 was ready: that one is
 // told the next number after the last slot's, since a solver takes number 0 as the first
 // instance, which opens a new process folder; the replacement joins the run's folder instead. The others go on. A stop asked through OnParar ends every slot at once and

@@ -683,3 +683,27 @@ TEST(AnalysisSlots, ASolversStartReachesTheRunsLogWithOneSlotAsWithTwo) {
         << slots << " slots: " << testing::PrintToString(log);
   }
 }
+
+// A slot that ended while it waited for work (killed between two batches) is replaced, and the
+// design that was handed to it, which never reached it, goes to a slot that evaluates it: it was
+// recorded failed, "analysis slot 2 ended by signal 9", though no solver had seen it.
+TEST(AnalysisSlots, ADesignHandedToASlotThatHadEndedIsEvaluatedElsewhere) {
+  const TSetupGlobal estudo = Com(Exemplo("lowdisc.study"), {}, {{"PlanLowDisc", "NumeroPontos", "8"}});
+  const std::vector<std::string> um = Registro(estudo, 1);
+  FixarSemente(5);
+  TExecucaoEstudo execucao(estudo, 2);
+  std::vector<std::string> linhas;
+  execucao.Avaliador().OnNovaAvaliacao = [&](const TSolucaoItem& s) { linhas.push_back(LinhaProjeto(s)); };
+  // The slots are ready when the batch comes: one of them is killed then, before it gets a design.
+  execucao.OnLoteSlots = [&](const TVetorSolucaoItem&) {
+    const std::vector<int> slots = Filhos(::getpid());
+    ASSERT_EQ(slots.size(), 2u);
+    ::kill(slots[1], SIGKILL);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Vivo(slots[1]) && std::chrono::steady_clock::now() < limite) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  };
+  execucao.Executar(false, TOptStatus());
+  linhas.push_back(std::to_string(execucao.Avaliador().NumAvaliacoesTotais()) + " evaluations");
+  EXPECT_EQ(execucao.Avaliador().NumFalhas(), 0) << execucao.Avaliador().PrimeiraFalha();
+  EXPECT_EQ(linhas, um);
+}
