@@ -57,8 +57,9 @@ std::string CatalogoElementos() {
       "How a study holds them: [studies.md](studies.md). Kinds: itReal a number, itInteiro and\n"
       "itNivel a whole number, itEscolha one of the choices, itTexto and itTextoEscolha any text,\n"
       "itEntradas and itSaidas input and output lines (`X1>x1`), itReadOnly kept by the program\n"
-      "(the flowchart writes it; by hand, only `NumeroAtributo` is set), the other kinds are\n"
-      "edited in the desktop program.\n\n"
+      "(the flowchart writes it; by hand, only an objective's or constraint's `NumeroAtributo`, an\n"
+      "attribute's `NumeroSolver` and a solver's `NumeroAcelerador` are set, as studies.md says),\n"
+      "the other kinds are edited in the desktop program.\n\n"
       "This file is written by `build/tools/gerar_exemplos build/dist examples docs` from the\n"
       "libraries themselves; a test fails when it is out of date.\n\n";
   for (const auto& [pasta, titulo] : kPastas) {
