@@ -27,6 +27,7 @@
 
 #include "framework/Exceptions.h"
 #include "host/hostcore/ProtocoloSlot.h"
+#include "optimisers/core/ParadaPedida.h"
 #include "optimisers/core/tpOtimizacao.h"
 
 namespace platform {
@@ -36,9 +37,9 @@ class Process;
 namespace hostcore {
 
 // A stop asked for while designs were under way in the slots: the batch was not completed.
-class EParadaAvaliacao : public Exception {
+class EParadaAvaliacao : public EParadaPedida {
  public:
-  using Exception::Exception;
+  using EParadaPedida::EParadaPedida;
 };
 
 class TSlotsAnalise {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/unitSistema.h"
+#include "optimisers/core/ParadaPedida.h"
 #include "optimisers/process/intProcessoRegistro.h"
 #include "platform/Alerts.h"
 #include "platform/Paths.h"
@@ -71,6 +72,8 @@ void TOptMonoD::Otimizar(bool pResume) {
       try {
         otimizador->Iniciar(Disciplina.Otimizador.GetItem(0));
         otimizador->Otimizar(Disciplina, pResume);
+      } catch (const EParadaPedida&) {
+        // The user's stop cut the designs under way short: a stop, not a failure.
       } catch (const std::exception& erro) {
         // An optimiser that fails ends this discipline's run, not the process or the host. A stop
         // asked while its designs were being evaluated ends them with the host's exception: that

@@ -1,6 +1,7 @@
 #include "optimisers/core/clDllOpt.h"
 
 #include "framework/clPropriedades.h"
+#include "optimisers/core/ParadaPedida.h"
 #include "optimisers/core/clOptEventosRegistro.h"
 
 TClass TDllOpt::ClassInfo() {
@@ -39,6 +40,9 @@ void TDllOpt::ExecutarMotorProtegido(TOptBase* pMotor, const std::string& pAlgor
   if (!pMotor) return;
   try {
     ExecutarMotor(*pMotor, pDisciplina, pResume, pTransferirConfiguracao);
+  } catch (const EParadaPedida&) {
+    // The user's stop cut the designs under way short: the run ends stopped, as a stop between
+    // iterations ends it, with nothing to report.
   } catch (const std::exception& erro) {
     // A stop asked while the engine's designs are being evaluated ends that evaluation with the
     // host's exception: the user's stop, not a fault of the engine, and told as such.

@@ -707,3 +707,23 @@ TEST(AnalysisSlots, ADesignHandedToASlotThatHadEndedIsEvaluatedElsewhere) {
   EXPECT_EQ(execucao.Avaliador().NumFalhas(), 0) << execucao.Avaliador().PrimeiraFalha();
   EXPECT_EQ(linhas, um);
 }
+
+// A stop asked while an optimiser's designs are evaluated (in the host's own process, in the
+// middle of a batch) ends the run as a stop, not as a failure of the optimiser: the log tells no
+// failure and nothing in English.
+TEST(AnalysisSlots, AStopWhileAnOptimisersDesignsAreEvaluatedIsNoFailure) {
+  for (const char* exemplo : {"box.study", "hybrid.study", "paretogen.study", "zdt1.study", "polytope.study", "corners.study"}) {
+    SCOPED_TRACE(exemplo);
+    FixarSemente(5);
+    TExecucaoEstudo execucao(Exemplo(exemplo), 1);
+    std::vector<std::string> log;
+    execucao.OnLog = [&](const std::string& linha) { log.push_back(linha); };
+    execucao.OnParar = [&] { return execucao.Avaliador().NumAvaliacoesTotais() >= 3; };
+    execucao.Executar(false, TOptStatus());
+    EXPECT_LT(execucao.Avaliador().NumAvaliacoesTotais(), 10);
+    for (const std::string& linha : log) {
+      EXPECT_EQ(linha.find("falhou"), std::string::npos) << linha;
+      EXPECT_EQ(linha.find("stopped"), std::string::npos) << linha;
+    }
+  }
+}
