@@ -8,7 +8,6 @@
 // Exit code 0 on success, 1 when a step failed (reported on standard error), 2 when the window is
 // asked for and there is no display, or an unknown option is given (the silent forms are named
 // instead).
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -48,7 +47,7 @@ int main(int argc, char** argv) {
   using namespace Instalador;
   // A write beyond the user's file size limit then fails like one on a full disk, and the
   // failure is told, instead of the signal ending the installer half way.
-  std::signal(SIGXFSZ, SIG_IGN);
+  platform::FailWritesPastFileSizeLimit();
   const std::string primeiro = argc > 1 ? argv[1] : "";
   if (primeiro == "--uninstall") {
     const bool todos = IsAdministrador();

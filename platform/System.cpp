@@ -1,5 +1,6 @@
 #include "platform/System.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,6 +22,13 @@ void Sleep(std::uint32_t milliseconds) {
 }
 
 int GetCurrentProcessId() { return static_cast<int>(::getpid()); }
+
+void FailWritesPastFileSizeLimit() {
+  struct sigaction limite {};
+  limite.sa_handler = [](int) {};
+  sigemptyset(&limite.sa_mask);
+  sigaction(SIGXFSZ, &limite, nullptr);
+}
 
 int GetProcessorCount() {
   unsigned n = std::thread::hardware_concurrency();

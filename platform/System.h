@@ -14,5 +14,11 @@ int GetProcessorCount();
 // (QT_QPA_PLATFORM, as the tests and the benchmarks do to draw off screen): whether a program
 // can open a window.
 bool HasDisplay();
+// Makes a write that grows a file past the process's file size limit (ulimit -f) fail with "File
+// too large", which every writer reports, instead of the limit's signal ending the program half
+// way. The signal is caught by a handler that does nothing rather than ignored: an ignored signal
+// stays ignored in the programs this one starts, which would then go on past the limit with their
+// own output cut off, where a caught one is set back to its default in them.
+void FailWritesPastFileSizeLimit();
 
 }  // namespace platform

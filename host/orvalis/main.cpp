@@ -1,8 +1,6 @@
 // orvalis: the workbench's host program. `orvalis [PROJECT]` opens the workbench;
 // `orvalis run STUDY` runs a study without a screen.
 #include <cerrno>
-#include <csignal>
-#include <signal.h>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -78,16 +76,9 @@ int ConcluirSaida(int pStatus) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A file that grows past the process's file size limit (ulimit -f) fails its write with "File too
-  // large", which every writer reports, instead of ending the program by a signal: orvalis run
-  // ended so without a word of its own, its record and history cut at the limit. The signal is
-  // caught by a handler that does nothing rather than ignored: an ignored signal stays ignored in
-  // the programs a run starts (batch programs, Octave), which would then go on past the limit with
-  // their own results cut off, where a caught one is set back to its default in them.
-  struct sigaction limite {};
-  limite.sa_handler = [](int) {};
-  sigemptyset(&limite.sa_mask);
-  sigaction(SIGXFSZ, &limite, nullptr);
+  // A write past the file size limit fails and is reported: orvalis run ended by the limit's
+  // signal without a word of its own, its record and history cut at the limit.
+  platform::FailWritesPastFileSizeLimit();
   // An analysis slot of a run: started by the host, never by a user.
   if (argc == 2 && std::string(argv[1]) == hostcore::kArgumentoSlot) return hostcore::ExecutarTrabalhadorSlot(0);
   return ConcluirSaida(Comando(argc, argv));
