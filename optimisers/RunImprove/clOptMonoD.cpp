@@ -74,6 +74,7 @@ void TOptMonoD::Otimizar(bool pResume) {
         otimizador->Otimizar(Disciplina, pResume);
       } catch (const EParadaPedida&) {
         // The user's stop cut the designs under way short: a stop, not a failure.
+        inAtualizarLog("Otimização interrompida pelo usuário");
       } catch (const std::exception& erro) {
         // An optimiser that fails ends this discipline's run, not the process or the host. A stop
         // asked while its designs were being evaluated ends them with the host's exception: that

@@ -41,8 +41,8 @@ void TDllOpt::ExecutarMotorProtegido(TOptBase* pMotor, const std::string& pAlgor
   try {
     ExecutarMotor(*pMotor, pDisciplina, pResume, pTransferirConfiguracao);
   } catch (const EParadaPedida&) {
-    // The user's stop cut the designs under way short: the run ends stopped, as a stop between
-    // iterations ends it, with nothing to report.
+    // The user's stop cut the designs under way short: the run ends stopped, and the log says so.
+    pMotor->AtualizarLog(pAlgoritmo + " interrompido pelo usuário");
   } catch (const std::exception& erro) {
     // A stop asked while the engine's designs are being evaluated ends that evaluation with the
     // host's exception: the user's stop, not a fault of the engine, and told as such.
