@@ -55,7 +55,7 @@ inline constexpr const char* kUso =
     "  --quiet    print only the result\n"
     "The study is checked before it runs; a faulty study ends with status 1 and one line per\n"
     "problem. Exit status: 0 done, 1 failed (faulty study, or no design could be evaluated),\n"
-    "2 wrong command line, 3 stopped by Ctrl-C (go on with --resume).\n"
+    "2 wrong command line, 3 stopped by Ctrl-C or SIGTERM (go on with --resume).\n"
     "The study format: docs/studies.md; the elements and their settings: docs/elements.md.\n";
 
 }  // namespace orvalis

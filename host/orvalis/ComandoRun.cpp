@@ -40,12 +40,23 @@ static_assert(std::atomic<int>::is_always_lock_free);
 // How the optimisers' log line giving the reason they stopped begins.
 constexpr const char* kCriterioParada = "Critério de parada";
 
-// What a run stopped by Ctrl-C before its first design says, whether the run or the watch ends it.
-constexpr const char* kParadoAntesDoPrimeiro = "orvalis: stopped by Ctrl-C before the first design; nothing was written\n";
+// The stop's cause as the messages name it: Ctrl-C, or the signal a batch system or a closed
+// terminal sends to end a program.
+std::string Parada() {
+  const int sinal = pararPedido.load();
+  return sinal == SIGTERM ? "SIGTERM" : sinal == SIGHUP ? "SIGHUP" : "Ctrl-C";
+}
 
-// The first Ctrl-C asks the run to stop cleanly; a second one ends the program at once, since the
-// handler is installed for one call (SA_RESETHAND) and does nothing but note the request.
-void AoInterromper(int) { pararPedido.store(1); }
+// What a run stopped before its first design says, whether the run or the watch ends it.
+std::string ParadoAntesDoPrimeiro() { return "orvalis: stopped by " + Parada() + " before the first design; nothing was written\n"; }
+
+// The first Ctrl-C (or SIGTERM, or SIGHUP) asks the run to stop cleanly, which ends what its
+// solvers started; a second one ends the program at once, since the handler is installed for one
+// call (SA_RESETHAND) and does nothing but note the request.
+void AoInterromper(int sinal) { pararPedido.store(sinal); }
+
+// The signals that stop a run cleanly.
+constexpr int kSinaisDeParada[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The one-line progress display of a terminal. It is asked after every design, but redrawn at
 // most ten times a second: a run of a million quick designs would otherwise spend more on
@@ -306,13 +317,13 @@ int ComandoRun(const TArgumentosRun& a) {
   interromper.sa_handler = AoInterromper;
   sigemptyset(&interromper.sa_mask);
   interromper.sa_flags = SA_RESTART | SA_RESETHAND;
-  ::sigaction(SIGINT, &interromper, nullptr);
+  for (const int sinal : kSinaisDeParada) ::sigaction(sinal, &interromper, nullptr);
   int saida = kConcluido;
   try {
-    const std::string retomar = "\norvalis: stopped by Ctrl-C in a phase that cannot stop cleanly; go on with: orvalis run " +
-                                TextoDeComando(a.estudo) + " --out " + TextoDeComando(a.saida) + " --resume\n";
+    const std::string retomar = " in a phase that cannot stop cleanly; go on with: orvalis run " + TextoDeComando(a.estudo) +
+                                " --out " + TextoDeComando(a.saida) + " --resume\n";
     TVigiaInterrupcao vigia(pararPedido, [&] {
-      return iniciado ? retomar : "\n" + std::string(kParadoAntesDoPrimeiro);
+      return "\n" + (iniciado ? "orvalis: stopped by " + Parada() + retomar : ParadoAntesDoPrimeiro());
     }, kInterrompido);
     // The run's draws start from its seed here, once the study is loaded and the record read, in
     // a new run and in a resume alike.
@@ -326,7 +337,7 @@ int ComandoRun(const TArgumentosRun& a) {
     resumo.motivoParada = std::string("the run failed: ") + erro.what();
     saida = kFalhou;
   }
-  ::signal(SIGINT, SIG_DFL);
+  for (const int sinal : kSinaisDeParada) ::signal(sinal, SIG_DFL);
   progresso.Limpar();
   if (!falhaGravacao.empty()) {
     std::fprintf(stderr, "orvalis: %s; the run stopped\n", falhaGravacao.c_str());
@@ -337,12 +348,12 @@ int ComandoRun(const TArgumentosRun& a) {
     // Stopped before its first design, the run wrote nothing, so there is nothing to resume: it
     // says what the watch says when it ends such a run.
     if (!iniciado)
-      std::fputs(kParadoAntesDoPrimeiro, stderr);
+      std::fputs(ParadoAntesDoPrimeiro().c_str(), stderr);
     else
       std::fprintf(stderr, "orvalis: the run was stopped; go on with: orvalis run %s --out %s --resume\n",
                    TextoDeComando(a.estudo).c_str(), TextoDeComando(a.saida).c_str());
     saida = kInterrompido;
-    resumo.motivoParada = "stopped by Ctrl-C; go on with --resume";
+    resumo.motivoParada = "stopped by " + Parada() + "; go on with --resume";
   }
   if (semMemoria) {
     std::fprintf(stderr, "orvalis: the run ran out of memory (the limit is %s MB, three quarters of this machine's): the study is too large\n",

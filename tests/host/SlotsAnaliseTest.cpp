@@ -366,7 +366,9 @@ bool Vivo(int pid) { return ::kill(pid, 0) == 0 && Ler("/proc/" + std::to_string
 }  // namespace
 
 // `orvalis run` with four slots, stopped in its second generation: Ctrl-C ends every slot within a
-// second, and the resumed run ends with the record of a run never stopped; kill -9 of the host
+// second, and the resumed run ends with the record of a run never stopped; so does SIGTERM, which
+// a batch system sends to end a job (its default ended the host alone, and what the slots'
+// programs had started in the background went on running); kill -9 of the host
 // takes its slots with it; a full disk stops the run with one message, and its resume ends alike.
 TEST(AnalysisSlots, OrvalisRunStopsAndResumesWithFourSlots) {
   using Relogio = std::chrono::steady_clock;
@@ -380,7 +382,7 @@ TEST(AnalysisSlots, OrvalisRunStopsAndResumesWithFourSlots) {
   ASSERT_GT(inteiro.size(), 30u);
   EXPECT_EQ(execucoes(), static_cast<int>(inteiro.size()));
 
-  for (int sinal : {SIGINT, SIGKILL}) {
+  for (int sinal : {SIGINT, SIGTERM, SIGKILL}) {
     SCOPED_TRACE(sinal);
     const std::string pasta = dir.Path() + "parado" + std::to_string(sinal) + "/";
     platform::Pipe saida;
@@ -400,7 +402,7 @@ TEST(AnalysisSlots, OrvalisRunStopsAndResumesWithFourSlots) {
     EXPECT_LT(Relogio::now() - antes, std::chrono::seconds(1)) << "a slot outlived the stop by a second";
     ASSERT_TRUE(processo->Wait(5000));
     EXPECT_LT(Relogio::now() - antes, std::chrono::milliseconds(1500));
-    EXPECT_EQ(processo->ExitCode(), sinal == SIGINT ? 3 : 128 + SIGKILL) << saida.ReadAvailable();
+    EXPECT_EQ(processo->ExitCode(), sinal == SIGKILL ? 128 + SIGKILL : 3) << saida.ReadAvailable();
     const std::size_t gravados = Projetos(pasta).size();
     EXPECT_GT(gravados, 12u);
     EXPECT_LT(gravados, inteiro.size());
