@@ -382,6 +382,13 @@ TEST(AnalysisSlots, OrvalisRunStopsAndResumesWithFourSlots) {
   ASSERT_GT(inteiro.size(), 30u);
   EXPECT_EQ(execucoes(), static_cast<int>(inteiro.size()));
 
+  // The sanitizers' run-time slows every process's end, so the promise of a second is held to
+  // in the normal build, and to three times it under them.
+#if defined(ORV_SANITIZE)
+  constexpr int kVezes = 3;
+#else
+  constexpr int kVezes = 1;
+#endif
   for (int sinal : {SIGINT, SIGTERM, SIGKILL}) {
     SCOPED_TRACE(sinal);
     const std::string pasta = dir.Path() + "parado" + std::to_string(sinal) + "/";
@@ -396,12 +403,12 @@ TEST(AnalysisSlots, OrvalisRunStopsAndResumesWithFourSlots) {
     EXPECT_EQ(slots.size(), 4u);
     const auto antes = Relogio::now();
     ::kill(processo->Pid(), sinal);
-    const auto fim = antes + std::chrono::seconds(2);
+    const auto fim = antes + kVezes * std::chrono::seconds(2);
     auto algumVivo = [&] { return std::any_of(slots.begin(), slots.end(), Vivo); };
     while (algumVivo() && Relogio::now() < fim) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_LT(Relogio::now() - antes, std::chrono::seconds(1)) << "a slot outlived the stop by a second";
+    EXPECT_LT(Relogio::now() - antes, kVezes * std::chrono::seconds(1)) << "a slot outlived the stop by a second";
     ASSERT_TRUE(processo->Wait(5000));
-    EXPECT_LT(Relogio::now() - antes, std::chrono::milliseconds(1500));
+    EXPECT_LT(Relogio::now() - antes, kVezes * std::chrono::milliseconds(1500));
     EXPECT_EQ(processo->ExitCode(), sinal == SIGKILL ? 128 + SIGKILL : 3) << saida.ReadAvailable();
     const std::size_t gravados = Projetos(pasta).size();
     EXPECT_GT(gravados, 12u);

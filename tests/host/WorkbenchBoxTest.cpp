@@ -409,7 +409,11 @@ TEST_F(WorkbenchBox, RunsStoppedInFourSlotsOneAfterAnotherLeaveNothingBehind) {
     EXPECT_EQ(agora.threads, primeiro.threads);
     EXPECT_EQ(agora.arquivos, primeiro.arquivos);
     EXPECT_EQ(agora.slots, 0);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer holds freed memory back for a while to catch its use, so the
+    // process's memory grows under it whatever the window keeps.
     EXPECT_LT(agora.memoria - primeiro.memoria, 16 * 1024);
+#endif
   }
 }
 
