@@ -76,11 +76,8 @@ void TOptMonoD::Otimizar(bool pResume) {
         // The user's stop cut the designs under way short: a stop, not a failure.
         inAtualizarLog("Otimização interrompida pelo usuário");
       } catch (const std::exception& erro) {
-        // An optimiser that fails ends this discipline's run, not the process or the host. A stop
-        // asked while its designs were being evaluated ends them with the host's exception: that
-        // is the user's stop, not the optimiser's failure.
-        if (ChecaPararOtimizacao()) inAtualizarLog("Otimização interrompida pelo usuário");
-        else inAtualizarLog(std::string("O otimizador falhou: ") + erro.what());
+        // An optimiser that fails ends this discipline's run, not the process or the host.
+        inAtualizarLog(std::string("O otimizador falhou: ") + erro.what());
       }
     }
     TVetorSolucaoItem otimo;

@@ -44,12 +44,7 @@ void TDllOpt::ExecutarMotorProtegido(TOptBase* pMotor, const std::string& pAlgor
     // The user's stop cut the designs under way short: the run ends stopped, and the log says so.
     pMotor->AtualizarLog(pAlgoritmo + " interrompido pelo usuário");
   } catch (const std::exception& erro) {
-    // A stop asked while the engine's designs are being evaluated ends that evaluation with the
-    // host's exception: the user's stop, not a fault of the engine, and told as such.
-    if (pMotor->fOnChecaPararExterno.Assigned() && pMotor->fOnChecaPararExterno())
-      pMotor->AtualizarLog(pAlgoritmo + " interrompido pelo usuário");
-    else
-      pMotor->AtualizarLog(pAlgoritmo + " interrompido: " + erro.what());
+    pMotor->AtualizarLog(pAlgoritmo + " interrompido: " + erro.what());
   }
 }
 
