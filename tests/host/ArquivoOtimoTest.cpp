@@ -134,17 +134,34 @@ TEST(HostOptimumArchive, KeepsTheNonDominatedDesignsOfEveryKindOfStream) {
   }
 }
 
+namespace {
+
+// A case of the archive: the objectives' senses, the designs considered in turn and the numbers
+// of the designs it keeps.
+struct TCasoOtimo {
+  const char* nome;
+  std::vector<const char*> sinais;
+  std::vector<TSolucaoItem> projetos;
+  std::vector<int> otimo;
+};
+
+void ConferirCasos(const std::vector<TCasoOtimo>& casos) {
+  for (const TCasoOtimo& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const TDisciplina d = Objetivos(caso.sinais);
+    TArquivoOtimo arquivo(d);
+    for (const TSolucaoItem& p : caso.projetos) arquivo.Considerar(p);
+    EXPECT_EQ(Ids(arquivo), caso.otimo);
+  }
+}
+
+}  // namespace
+
 // A design with the objective values of a member it beats takes that member's place: a feasible
 // design replaces infeasible members of its objective values, a less infeasible design a more
 // infeasible one; a design no better than a member of its objective values adds nothing.
 TEST(HostOptimumArchive, ADesignBeatingAMemberOfTheSameObjectiveValuesReplacesIt) {
-  struct TCaso {
-    const char* nome;
-    std::vector<const char*> sinais;
-    std::vector<TSolucaoItem> projetos;
-    std::vector<int> otimo;
-  };
-  const std::vector<TCaso> casos = {
+  const std::vector<TCasoOtimo> casos = {
       {"feasible after infeasible, one objective", {"Minimizar"}, {Projeto(1, {0}, false, 1), Projeto(2, {0})}, {2}},
       {"feasible after infeasible, two objectives",
        {"Minimizar", "Minimizar"},
@@ -155,25 +172,13 @@ TEST(HostOptimumArchive, ADesignBeatingAMemberOfTheSameObjectiveValuesReplacesIt
       {"as infeasible", {"Minimizar"}, {Projeto(1, {5}, false, 1), Projeto(2, {5}, false, 1)}, {1}},
       {"feasible twice", {"Minimizar"}, {Projeto(1, {5}), Projeto(2, {5})}, {1}},
   };
-  for (const TCaso& caso : casos) {
-    SCOPED_TRACE(caso.nome);
-    const TDisciplina d = Objetivos(caso.sinais);
-    TArquivoOtimo arquivo(d);
-    for (const TSolucaoItem& p : caso.projetos) arquivo.Considerar(p);
-    EXPECT_EQ(Ids(arquivo), caso.otimo);
-  }
+  ConferirCasos(casos);
 }
 
 // Designs are the same only when their objective values are: one better than a member by less
 // than 1e-8 replaces it, and objectives of the size of 1e-9 keep their whole front.
 TEST(HostOptimumArchive, DesignsCloseToAMemberAreComparedByTheirValues) {
-  struct TCaso {
-    const char* nome;
-    std::vector<const char*> sinais;
-    std::vector<TSolucaoItem> projetos;
-    std::vector<int> otimo;
-  };
-  const std::vector<TCaso> casos = {
+  const std::vector<TCasoOtimo> casos = {
       {"better by 1e-9 in one of two", {"Minimizar", "Minimizar"}, {Projeto(1, {1, 1}), Projeto(2, {1, 1 - 1e-9})}, {2}},
       {"worse by 1e-9 in one of two", {"Minimizar", "Maximizar"}, {Projeto(1, {1, 1}), Projeto(2, {1, 1 - 1e-9})}, {1}},
       {"a front of values near 1e-9",
@@ -187,13 +192,7 @@ TEST(HostOptimumArchive, DesignsCloseToAMemberAreComparedByTheirValues) {
       {"three objectives near 1e-9", {"Minimizar", "Minimizar", "Minimizar"},
        {Projeto(1, {1e-9, 1e-9, 1e-9}), Projeto(2, {2e-9, 0.5e-9, 1e-9}), Projeto(3, {1e-9, 1e-9, 2e-9})}, {1, 2}},
   };
-  for (const TCaso& caso : casos) {
-    SCOPED_TRACE(caso.nome);
-    const TDisciplina d = Objetivos(caso.sinais);
-    TArquivoOtimo arquivo(d);
-    for (const TSolucaoItem& p : caso.projetos) arquivo.Considerar(p);
-    EXPECT_EQ(Ids(arquivo), caso.otimo);
-  }
+  ConferirCasos(casos);
 }
 
 // A long run of two objectives keeps a long front: each new design is compared with a few members
