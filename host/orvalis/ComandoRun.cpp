@@ -71,7 +71,8 @@ class TProgresso {
     if (visivel_ && agora - mostrada_ < std::chrono::milliseconds(100)) return;
     mostrada_ = agora;
     double segundos = std::chrono::duration<double>(agora - inicio_).count();
-    std::string linha = std::to_string(avaliacoes) + " evaluations, " + std::to_string(distintos) + " distinct";
+    std::string linha = std::to_string(avaliacoes) + (avaliacoes == 1 ? " evaluation, " : " evaluations, ") +
+                        std::to_string(distintos) + " distinct";
     if (const std::string melhor = pMelhor(); !melhor.empty()) linha += ", best " + melhor;
     linha += ", " + FloatToTextoDigitos(segundos, 1) + " s";
     std::fprintf(stderr, "\r\033[K%s", linha.c_str());
@@ -130,7 +131,7 @@ bool TodosFalharam(const hostcore::TAvaliadorEstudo& avaliador, int recuperados)
 // "Response surface 'net' (64 designs): f RMS error 0.0012, largest 0.0034"; "(64 designs, 61
 // learnt)" when some designs had outputs that are no finite numbers.
 std::string TextoAjuste(const hostcore::TAjusteSuperficie& a) {
-  std::string texto = "Response surface '" + a.nome + "' (" + ComMilhares(static_cast<long long>(a.reais.size())) + " designs";
+  std::string texto = "Response surface '" + a.nome + "' (" + ComMilhares(static_cast<long long>(a.reais.size()), "design", "designs");
   if (a.aprendidos < a.reais.size()) texto += ", " + ComMilhares(static_cast<long long>(a.aprendidos)) + " learnt";
   texto += "):";
   for (std::size_t j = 0; j < a.saidas.size(); ++j)
@@ -250,8 +251,8 @@ int ComandoRun(const TArgumentosRun& a) {
   // again asks again for the designs recorded, each counted as it was.
   if (retomada.temStatus && retomada.avaliacoes > 0) avaliador.RetomarContagem(retomada.avaliacoes, retomada.projetosEstado);
   if (a.retomar && otimizacao && !retomada.temStatus && !retomada.estadoDescartado)
-    std::fprintf(stderr, "orvalis: the optimiser saved no state yet; it starts again, reusing the %d designs evaluated\n",
-                 retomada.projetos);
+    std::fprintf(stderr, "orvalis: the optimiser saved no state yet; it starts again, reusing the %s evaluated\n",
+                 ComMilhares(retomada.projetos, "design", "designs").c_str());
 
   // Every design, log line and state is written as soon as it comes, so a stopped run loses none.
   // A write that fails stops the run: going on would evaluate designs that cannot be kept.

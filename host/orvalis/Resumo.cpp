@@ -15,10 +15,19 @@ std::string ComMilhares(long long n) {
   return (n < 0 ? "-" : "") + texto;
 }
 
+std::string ComMilhares(long long n, const char* pUm, const char* pVarios) {
+  return ComMilhares(n) + " " + (n == 1 ? pUm : pVarios);
+}
+
 namespace {
 
 void ImprimirProjeto(std::FILE* f, const hostcore::TTabelaResultados& tabela, const TSolucaoItem& s) {
-  std::fprintf(f, "\nOptimum: design %d%s\n", s.ID, s.Modelo().Viavel ? "" : " (infeasible: no design met every constraint)");
+  // A failed design is the optimum only when no design was evaluated without an error; it is
+  // infeasible for that, not for its constraints (a study may have none).
+  const char* nota = s.Modelo().OcorreuErro ? " (failed: no design was evaluated without an error)"
+                     : s.Modelo().Viavel    ? ""
+                                            : " (infeasible: no design met every constraint)";
+  std::fprintf(f, "\nOptimum: design %d%s\n", s.ID, nota);
   for (const auto& [nome, valor] : tabela.Valores(s)) std::fprintf(f, "  %-28s %s\n", nome.c_str(), valor.c_str());
 }
 
@@ -87,10 +96,10 @@ void ImprimirResumo(std::FILE* f, const TDisciplina& d, const hostcore::TTabelaR
                           ? "Seed " + semente + " since the resume (the record keeps no seed of the run's start)"
                           : std::string("Seed unknown (the record keeps none)");
   linha += ", " + FloatToTextoDigitos(r.segundos, 3) + " s, ";
-  if (r.avaliacoes >= 0 && !r.avaliacoesDoEstado) linha += ComMilhares(r.avaliacoes) + " evaluations, ";
-  linha += ComMilhares(r.distintos) + " distinct designs";
+  if (r.avaliacoes >= 0 && !r.avaliacoesDoEstado) linha += ComMilhares(r.avaliacoes, "evaluation", "evaluations") + ", ";
+  linha += ComMilhares(r.distintos, "distinct design", "distinct designs");
   if (r.avaliacoes >= 0 && r.avaliacoesDoEstado)
-    linha += ", " + ComMilhares(r.avaliacoes) + " evaluations up to the optimiser's last saved state";
+    linha += ", " + ComMilhares(r.avaliacoes, "evaluation", "evaluations") + " up to the optimiser's last saved state";
   std::fprintf(f, "%s\n", linha.c_str());
   std::fprintf(f, "Results in %s\n", r.pasta.c_str());
 }

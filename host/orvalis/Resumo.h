@@ -40,5 +40,7 @@ void ImprimirResumo(std::FILE* pSaida, const TDisciplina& pDisciplina, const hos
 
 // 2184 as "2,184".
 std::string ComMilhares(long long n);
+// 1 as "1 design", 2184 as "2,184 designs": the count and the word that agrees with it.
+std::string ComMilhares(long long n, const char* pUm, const char* pVarios);
 
 }  // namespace orvalis

@@ -618,6 +618,40 @@ TEST(OrvalisCli, ARunWhoseDesignsAllFailEndsWithTheFirstReason) {
       << r.erro;
 }
 
+// The summary's words agree with its counts, and an optimum that failed is told as failed, not
+// as infeasible: a study without constraints has none to miss.
+TEST(OrvalisCli, TheSummarySaysWhatTheRunCounted) {
+  const struct {
+    const char* oque;
+    const char* exemplo;
+    int elemento;  // the element whose setting the case changes
+    const char* ajuste;
+    const char* valor;
+    std::vector<std::string> presentes, ausentes;
+  } casos[] = {
+      {"a plan of one design and a surface trained on it", "surface.study", 2, "NumeroPontos", "1",
+       {"Response surface 'net' (1 design):", ", 1 evaluation, 1 distinct design\n"},
+       {"1 designs", "1 evaluations"}},
+      {"every design failed, in a study without constraints", "lowdisc.study", 5, "Input", "x / 0 + y",
+       {"Optimum: design 1 (failed: no design was evaluated without an error)\n", ", 64 evaluations, 64 distinct designs\n"},
+       {"infeasible"}},
+      {"every design failed, in a study with constraints", "box.study", 5, "Input", "x2 - x1 / 0",
+       {"Optimum: design 1 (failed: no design was evaluated without an error)\n"},
+       {"infeasible"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.oque);
+    testsupport::ScratchFolder dir;
+    TSetupGlobal estudo = hostcore::LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/" + caso.exemplo);
+    Ajustar(estudo, caso.elemento, caso.ajuste, caso.valor);
+    const std::string arquivo = dir.Path() + "caso.study";
+    SalvarVetorStr(estudo.ExportToVetorStr(), arquivo, true);
+    Resultado r = Orvalis({"run", arquivo, "--seed", "1", "--quiet"});
+    for (const std::string& texto : caso.presentes) EXPECT_NE(r.saida.find(texto), std::string::npos) << texto << "\n" << r.saida;
+    for (const std::string& texto : caso.ausentes) EXPECT_EQ(r.saida.find(texto), std::string::npos) << texto << "\n" << r.saida;
+  }
+}
+
 // A run that ends before its first evaluation writes nothing: the previous run's results stay.
 TEST(OrvalisCli, ARunThatEvaluatesNothingLeavesThePreviousResults) {
   testsupport::ScratchFolder dir;
