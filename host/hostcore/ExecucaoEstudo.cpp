@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/QuebrasLinha.h"
+#include "framework/TextoIdiomas.h"
 #include "framework/clFileVetorStr.h"
 #include "framework/tpSetupLinhas.h"
 #include "host/hostcore/AjusteVariaveis.h"
@@ -403,9 +404,17 @@ void TExecucaoEstudo::ConferirPlanoRetomado(const TPontosPlano& pPontos) {
   if (achados == registrados) return;
   const auto estranho = std::find(doPlano.begin(), doPlano.end(), false) - doPlano.begin() + 1;
   const int item = IndicePlano(estudo_);
-  throw EEstudoInvalido("cannot resume: design " + std::to_string(estranho) + " of the stopped run is not one of the designs of the plan " +
-                        estudo_.Item[item].ID + " as it is now set; its settings changed since the stop. Resume with the settings the run "
-                        "began with, or run the study into another folder");
+  // The workbench shows it in its interface language; the command line gives English.
+  throw EEstudoInvalido(Traduzir(
+      {"não é possível retomar: o projeto %1 da execução interrompida não é um dos projetos do plano %2 como está configurado "
+       "agora; seus ajustes mudaram desde a interrupção. Retome com os ajustes com que a execução começou, ou execute o estudo "
+       "em outra pasta",
+       "impossible de reprendre : la conception %1 de l'exécution interrompue n'est pas une des conceptions du plan %2 tel "
+       "qu'il est réglé maintenant ; ses réglages ont changé depuis l'interruption. Reprenez avec les réglages du début de "
+       "l'exécution, ou exécutez l'étude dans un autre dossier",
+       "cannot resume: design %1 of the stopped run is not one of the designs of the plan %2 as it is now set; its settings "
+       "changed since the stop. Resume with the settings the run began with, or run the study into another folder"},
+      Idioma, {std::to_string(estranho), estudo_.Item[item].ID}));
 }
 
 void TExecucaoEstudo::ExecutarInterpolacao() {

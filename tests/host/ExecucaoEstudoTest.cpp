@@ -299,6 +299,47 @@ TEST(HostRun, AResumedAnalysisSendsOnlyThePlansDesignsNotEvaluatedYet) {
   }
 }
 
+// A refused resume is told in the language of the run: the workbench gives its interface
+// language, the command line English.
+TEST(HostRun, ARefusedResumeIsToldInTheLanguageOfTheRun) {
+  auto estudo = [](int pontos) {
+    TSetupGlobal e = LerEstudo(std::string(ORV_SOURCE_DIR) + "/examples/lowdisc.study");
+    e.Item[1].SetPropriedadeValor("NumeroPontos", TVetorStr{std::to_string(pontos)});
+    return e;
+  };
+  FixarSemente(1);
+  TExecucaoEstudo parada(estudo(64));
+  parada.Executar(false, TOptStatus());
+  std::vector<TSolucaoItem> registro = parada.Avaliador().Historico();
+  registro.resize(12);
+  const struct {
+    int idioma;
+    const char* texto;
+  } casos[] = {
+      {1, "não é possível retomar: o projeto 9 da execução interrompida não é um dos projetos do plano PlanLowDisc como está "
+          "configurado agora; seus ajustes mudaram desde a interrupção. Retome com os ajustes com que a execução começou, ou "
+          "execute o estudo em outra pasta"},
+      {2, "impossible de reprendre : la conception 9 de l'exécution interrompue n'est pas une des conceptions du plan "
+          "PlanLowDisc tel qu'il est réglé maintenant ; ses réglages ont changé depuis l'interruption. Reprenez avec les "
+          "réglages du début de l'exécution, ou exécutez l'étude dans un autre dossier"},
+      {3, "cannot resume: design 9 of the stopped run is not one of the designs of the plan PlanLowDisc as it is now set; its "
+          "settings changed since the stop. Resume with the settings the run began with, or run the study into another folder"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.idioma);
+    // Asked for fewer designs than the stopped run evaluated, the plan lacks the last ones.
+    TExecucaoEstudo retomada(estudo(8));
+    retomada.Idioma = caso.idioma;
+    for (const TSolucaoItem& s : registro) retomada.Avaliador().Lembrar(s);
+    try {
+      retomada.Executar(false, TOptStatus());
+      ADD_FAILURE() << "the resume went on";
+    } catch (const EEstudoInvalido& erro) {
+      EXPECT_EQ(std::string(erro.what()), caso.texto);
+    }
+  }
+}
+
 // A plan whose settings changed between a stop and the resume goes on only when every design the
 // stopped run evaluated is one of its designs (a plan of the same sequence asked for more), and
 // then ends as an unbroken run of the new settings; a plan of other designs is refused before it
