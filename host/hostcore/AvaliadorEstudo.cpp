@@ -238,6 +238,7 @@ void TAvaliadorEstudo::RetomarContagem(int pAvaliacoes, int pProjetos) {
   retomadaBase_ = pAvaliacoes;
   retomadaProjetos_ = pProjetos;
   retomadaRepetidas_ = 0;
+  retomadaUltimo_ = 0;
   naoPedidos_ = std::max(0, historico_.Tamanho() - pProjetos);
   pedidosAposEstado_.assign(static_cast<std::size_t>(naoPedidos_), 0);
 }
@@ -245,14 +246,27 @@ void TAvaliadorEstudo::RetomarContagem(int pAvaliacoes, int pProjetos) {
 void TAvaliadorEstudo::ContarRetomada(const TVetorSolucaoItem& pAvaliadas) {
   const auto doEstado = [this](const TSolucaoItem& s) { return s.ID >= 1 && s.ID <= retomadaProjetos_; };
   if (retomadaAberta_) {
-    // A batch of the state's designs only is the resumed optimiser asking again for what it asked
-    // before its state (a search started again): the state's count holds those evaluations. The
-    // first batch that asks for a later design ends that; its designs of the state are asked as
-    // the unbroken run asks them (a genetic optimiser's population beside its children) and count.
-    if (std::all_of(pAvaliadas.begin(), pAvaliadas.end(), doEstado)) {
+    // Batches of the state's designs only, asked in the order the run first asked them (each
+    // design one already asked again or the next of the record), are the resumed optimiser
+    // asking again for what it asked before its state (a search started again from its
+    // beginning): the state's count holds those evaluations. A design out of that order, or a
+    // later design, ends that. The batches of the state's designs are taken for asked again only
+    // when they went through all of them, as a search started again does before it goes past its
+    // state; otherwise they were asked as the unbroken run asked them after its state (a genetic
+    // optimiser's children that are designs of the state, its population beside its children)
+    // and count.
+    int ultimo = retomadaUltimo_;
+    bool emOrdem = true;
+    for (const TSolucaoItem& s : pAvaliadas) {
+      emOrdem = emOrdem && doEstado(s) && s.ID <= ultimo + 1;
+      if (emOrdem) ultimo = std::max(ultimo, s.ID);
+    }
+    if (emOrdem) {
       retomadaRepetidas_ += pAvaliadas.Length();
+      retomadaUltimo_ = ultimo;
       return;
     }
+    if (retomadaUltimo_ < retomadaProjetos_) retomadaRepetidas_ = 0;
     totais_ += std::max(0, retomadaBase_ - retomadaRepetidas_);
     retomadaAberta_ = false;
   }

@@ -79,12 +79,13 @@ class TAvaliadorEstudo {
   // A resume from the optimiser's state saved when the run had made pAvaliacoes evaluations and
   // recorded pProjetos designs, the run's designs since then recovered already: the run's count
   // goes on as if it had not stopped. It holds pAvaliacoes, less the evaluations of the batches
-  // made only of the state's designs that the resumed optimiser asks for before a batch with a
-  // later design (one that starts its search again asks again, in order, for what it asked
-  // before, and counts it again as it asks), and each design recorded after the state once until
-  // the resumed optimiser asks for it again. A batch with a later design is asked as the unbroken
-  // run asks it: its designs of the state count (a genetic optimiser's population beside its
-  // children).
+  // made only of the state's designs that the resumed optimiser asks for, in the order the run
+  // first asked them and through all of them, before any other batch (one that starts its search
+  // again asks again, in order, for what it asked before, and counts it again as it asks), and
+  // each design recorded after the state once until the resumed optimiser asks for it again.
+  // Other batches are asked as the unbroken run asks them: their designs of the state count (a
+  // genetic optimiser's population beside its children, or children that are designs of the
+  // state).
   void RetomarContagem(int pAvaliacoes, int pProjetos);
 
   int NumAvaliacoesTotais() const {
@@ -166,6 +167,7 @@ class TAvaliadorEstudo {
   // on), and how many were not.
   bool retomadaAberta_ = false;
   int retomadaBase_ = 0, retomadaProjetos_ = 0, retomadaRepetidas_ = 0;
+  int retomadaUltimo_ = 0;  // the highest record number among the designs asked again so far
   std::vector<char> pedidosAposEstado_;
   int naoPedidos_ = 0;
   // Takes the evaluated designs (numbered in the record) into the resume's count.

@@ -301,7 +301,10 @@ TEST(HostEvaluation, TheLastPointOfAGridIsOneDesignInEitherForm) {
 // the state's count already. A genetic optimiser's next generation asks for its population
 // beside its children in one batch, as the unbroken run does: those count (the resume counted
 // them as asked again, one population too few, and the optimiser ran a generation past its
-// limit on evaluations).
+// limit on evaluations). A genetic optimiser that asks for its children one a batch may find its
+// first children among the state's designs: those are asked by the unbroken run too and count
+// (the resume took them for designs asked again, and SeekParetoGen's resumed run of Schaffer's
+// problem counted 857 evaluations where the unbroken run counts 860).
 TEST(HostEvaluation, AResumeFromAStateCountsTheEvaluationsAsTheUnbrokenRun) {
   using Lotes = std::vector<std::vector<double>>;  // each batch: the x1 of its designs
   const struct {
@@ -312,6 +315,9 @@ TEST(HostEvaluation, AResumeFromAStateCountsTheEvaluationsAsTheUnbrokenRun) {
   } casos[] = {
       {"a search started again", {{1}, {2}, {1}, {3}, {1}}, 3, {{1}, {2}, {1}, {3}, {1}}},
       {"a genetic generation", {{1, 2}, {1, 2, 3, 4}, {1, 3, 5, 6}}, 1, {{1, 2, 3, 4}, {1, 3, 5, 6}}},
+      {"children one a batch, the first of the state", {{1}, {2}, {3}, {2}, {1}, {4}}, 3, {{2}, {1}, {4}}},
+      {"children one a batch, the first the state's first", {{1}, {2}, {3}, {1}, {3}, {4}}, 3, {{1}, {3}, {4}}},
+      {"children one a batch, the state's first ones in order", {{1}, {2}, {3}, {1}, {2}, {4}}, 3, {{1}, {2}, {4}}},
   };
   const TDisciplina d = Disciplina();
   const auto lote = [](const std::vector<double>& x1s) {

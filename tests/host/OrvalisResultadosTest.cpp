@@ -616,6 +616,58 @@ TEST(RunResults, AResumedGeneticOptimiserGoesOnWithTheDrawsOfTheUnbrokenRun) {
   }
 }
 
+// The summary's counts: "<N> evaluations, <M> distinct designs".
+std::string ContagensDoResumo(const std::string& texto) {
+  const std::size_t fim = texto.find(" distinct designs");
+  const std::size_t inicio = texto.rfind(" s, ", fim);
+  return fim == std::string::npos || inicio == std::string::npos ? "" : texto.substr(inicio + 4, fim - inicio - 4);
+}
+
+// SeekParetoGen asks for its children one at a time, and the first children of a resumed
+// generation may be designs evaluated before its state was saved: the unbroken run counted them,
+// and so does the resume. Stopped by a full disk at a few tenths of the unbroken run and resumed,
+// the run ends with the unbroken run's summary counts, record and status. Before, such children
+// were taken for designs asked again by an optimiser that starts its search again: Schaffer's run
+// of seed 4 stopped at eight tenths ended with "857 evaluations" where the unbroken run has 860.
+TEST(RunResults, AResumedParetoRunCountsItsEvaluationsAsTheUnbrokenRun) {
+  testsupport::ScratchFolder dir;
+  const std::string estudo = kExemplos + "paretogen.study", inteira = dir.Path() + "inteira/",
+                    parada = dir.Path() + "parada/";
+  const struct {
+    int semente;
+    std::vector<int> decimos;
+  } casos[] = {{4, {3, 8}}, {1, {6}}, {3, {6}}, {9, {5}}};
+  for (const auto& c : casos) {
+    const std::string semente = std::to_string(c.semente);
+    SCOPED_TRACE("seed " + semente);
+    fs::remove_all(inteira);
+    std::string texto;
+    ASSERT_EQ(Executar({"run", estudo, "--out", inteira, "--seed", semente}, texto), 0) << texto;
+    const std::string contagens = ContagensDoResumo(texto);
+    ASSERT_NE(contagens, "") << texto;
+    std::uintmax_t bytes = 0;
+    for (const char* arquivo : {"evaluations.txt", "history.csv", "optimum.csv", "status.txt", "log.txt"})
+      bytes += fs::file_size(inteira + arquivo);
+    for (int decimos : c.decimos) {
+      SCOPED_TRACE(std::to_string(decimos) + " tenths");
+      fs::remove_all(parada);
+      ::setenv("ORVALIS_TEST_DISK_BYTES", std::to_string(bytes * static_cast<unsigned>(decimos) / 10).c_str(), 1);
+      const int status = Executar({"run", estudo, "--out", parada, "--seed", semente, "--quiet"}, texto);
+      ::unsetenv("ORVALIS_TEST_DISK_BYTES");
+      ASSERT_EQ(status, 1) << texto;
+      ASSERT_TRUE(fs::exists(parada + "status.txt")) << "no state was saved before the disk filled up";
+      texto.clear();
+      ASSERT_EQ(Executar({"run", estudo, "--out", parada, "--resume"}, texto), 0) << texto;
+      EXPECT_EQ(ContagensDoResumo(texto), contagens) << texto;
+      EXPECT_TRUE(Ler(parada + "evaluations.txt") == Ler(inteira + "evaluations.txt"));
+      // status.txt: its first line holds the counts; the rest is the last population.
+      const std::string estado = Ler(parada + "status.txt"), esperado = Ler(inteira + "status.txt");
+      EXPECT_EQ(estado.substr(0, estado.find('\n')), esperado.substr(0, esperado.find('\n')));
+      EXPECT_TRUE(estado == esperado);
+    }
+  }
+}
+
 // A genetic optimiser's status written before it kept the counts of generations without progress
 // and the progress beside the generation holds the generation alone: it still resumes, counting
 // those from 0. Stopped before the run counted any, it ends with the unbroken run's files (the
