@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "framework/TextoIdiomas.h"
 #include "framework/clRegional.h"
 #include "optimisers/core/ValorNaGrade.h"
 
@@ -78,6 +79,14 @@ template <class TParte, class TDestino>
 }
 
 double ValorAtributo(const TVetor& y, int numero) { return numero >= 1 && numero <= y.Length() ? y[numero - 1] : kInfinito; }
+
+// The symbol of the design's first output that is not a number ("Y2", "M1"), or "".
+std::string SaidaSemNumero(const TSolucaoSolver& pModelo) {
+  for (const auto& [letra, valores] : {std::pair{'Y', &pModelo.Y}, std::pair{'M', &pModelo.M}})
+    for (int i = 0; i < valores->Length(); ++i)
+      if (std::isnan((*valores)[i])) return letra + std::to_string(i + 1);
+  return {};
+}
 
 }  // namespace
 
@@ -470,8 +479,17 @@ void TAvaliadorEstudo::Avaliar(TSolucaoItem& s, const std::vector<double>& chave
 }
 
 void TAvaliadorEstudo::Registrar(TSolucaoItem& s, bool pAvaliado, const std::string& pMotivo, std::size_t vaga, std::uint32_t pHash) {
-  if (!pAvaliado && falhas_++ == 0) primeiraFalha_ = pMotivo;
-  s.Modelo().OcorreuErro = !pAvaliado;
+  // An output that is not a number is no result, as every solver of the system takes it: kept, it
+  // would compare neither better nor worse than any value (so never be dominated), and the
+  // workbench's history, which reads number texts, would show it as 0.
+  const std::string semNumero = pAvaliado ? SaidaSemNumero(s.Modelo()) : std::string();
+  const bool avaliado = pAvaliado && semNumero.empty();
+  if (!avaliado && falhas_++ == 0)
+    primeiraFalha_ = avaliado == pAvaliado ? pMotivo
+                                           : Traduzir({"a saída %1 não é um número", "la sortie %1 n'est pas un nombre",
+                                                       "the output %1 is not a number"},
+                                                      Idioma, {semNumero});
+  s.Modelo().OcorreuErro = !avaliado;
   CalcularSaidas(s);
   // The record numbers designs in the order of their first evaluation, and the design handed
   // back carries that number: an optimiser names its points by it (the run log's iterations

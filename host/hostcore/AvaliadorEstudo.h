@@ -105,6 +105,9 @@ class TAvaliadorEstudo {
   std::function<bool()> OnParar;
 
   const TDisciplina& Disciplina() const { return disciplina_; }
+  // The language of the failures the evaluator finds itself (1 Portuguese, 2 French, 3 English):
+  // the run's.
+  int Idioma = 3;
   // How many distinct designs failed, and why the first one did ("<step>: <reason>").
   int NumFalhas() const { return falhas_; }
   const std::string& PrimeiraFalha() const { return primeiraFalha_; }

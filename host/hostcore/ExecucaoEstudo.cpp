@@ -443,6 +443,7 @@ void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus, co
     for (const std::string& linha : std::exchange(logInicio_, {})) OnLog(linha);
   CopiarOptStatus(ultimoStatus_, pUltimoStatus);
   sorteiosStatus_ = pSorteios;
+  avaliador_->Idioma = Idioma;
   // The slots load their solvers before anything runs, so that one that cannot be loaded ends the
   // run as it would in this process.
   if (avaliador_->Slots()) {

@@ -28,6 +28,21 @@ class TEtapaQueFalha : public TEtapaAvaliacao {
   bool Avaliar(const TSolucaoItem&, TVetor&) override { return false; }
 };
 
+// Box's three outputs, fixed.
+class TEtapaValores : public TEtapaAvaliacao {
+ public:
+  explicit TEtapaValores(TVetor pValores) : valores_(pValores) {}
+  std::string Nome() const override { return "valores"; }
+  TVetorStr SimbolosSaida() const override { return TVetorStr{"Y1", "Y2", "Y3"}; }
+  bool Avaliar(const TSolucaoItem&, TVetor& r) override {
+    CopiarVetor(r, valores_);
+    return true;
+  }
+
+ private:
+  TVetor valores_;
+};
+
 TDisciplina Disciplina() {
   TDisciplina d;
   d.AdicionarDisciplina(estudo_box::Modelo());
@@ -72,6 +87,42 @@ TEST(HostEvaluation, OutputsReachAttributesConstraintsAndObjectives) {
   EXPECT_NEAR(de_novo[0].Modelo().G[0], 1, 1e-12);
   EXPECT_EQ(avaliador.NumAvaliacoesTotais(), 3);
   EXPECT_EQ(avaliador.NumAvaliacoesUnicas(), 2);
+}
+
+// An output that is not a number fails the design, in the run's language; an infinite one is a
+// number (an Octave model's Inf) and is kept.
+TEST(HostEvaluation, AnOutputThatIsNotANumberFailsTheDesign) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    TVetor valores;
+    int idioma;
+    const char* falha;  // nullptr: the design is evaluated
+  } casos[] = {
+      {TVetor{1, nan, 2}, 1, "a saída Y2 não é um número"},
+      {TVetor{nan, 1, 2}, 2, "la sortie Y1 n'est pas un nombre"},
+      {TVetor{1, 1, -nan}, 3, "the output Y3 is not a number"},
+      {TVetor{inf, -1, 2}, 1, nullptr},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(FloatToTexto(caso.valores[0]) + " " + FloatToTexto(caso.valores[1]) + " " + FloatToTexto(caso.valores[2]));
+    TAvaliadorEstudo avaliador(Disciplina());
+    avaliador.Idioma = caso.idioma;
+    avaliador.AdicionarEtapa(std::make_unique<TEtapaValores>(caso.valores));
+    const TSolucaoItem r = avaliador.Analisar(TVetorSolucaoItem{Projeto(3, 1)})[0];
+    if (!caso.falha) {
+      EXPECT_FALSE(r.Modelo().OcorreuErro);
+      EXPECT_EQ(r.Modelo().G[0], inf);
+      EXPECT_EQ(avaliador.NumFalhas(), 0);
+      continue;
+    }
+    EXPECT_TRUE(r.Modelo().OcorreuErro);
+    EXPECT_FALSE(r.Modelo().Viavel);
+    EXPECT_EQ(r.Modelo().G[0], -inf);  // maximised: worst is -inf
+    for (double y : r.Modelo().Y) EXPECT_FALSE(std::isnan(y));
+    EXPECT_EQ(avaliador.NumFalhas(), 1);
+    EXPECT_EQ(avaliador.PrimeiraFalha(), caso.falha);
+    EXPECT_TRUE(avaliador.Historico()[0].Modelo().OcorreuErro);  // the record keeps it failed
+  }
 }
 
 TEST(HostEvaluation, AFailedAnalysisGivesTheWorstInfeasibleDesign) {
