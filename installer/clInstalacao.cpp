@@ -1,6 +1,12 @@
 #include "installer/clInstalacao.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "installer/clCloseActiveInstance.h"
@@ -67,6 +73,78 @@ std::vector<std::string> PastasQueSeraoCriadas(const std::string& pPasta, const 
   return pastas;
 }
 
+// A new empty folder beside the folder pReal (a real path ending in "/"), hidden and named after
+// it and pSufixo, with the mode a new folder gets; empty when none can be made.
+std::string PastaAoLado(const std::string& pReal, const std::string& pSufixo) {
+  const std::string semBarra = pReal.substr(0, pReal.size() - 1);
+  const std::string base = platform::ExtractFilePath(semBarra) + "." + platform::ExtractFileName(semBarra) + pSufixo;
+  for (int i = 0; i < 100; ++i) {
+    const std::string nome = i == 0 ? base : base + std::to_string(i);
+    if (::mkdir(nome.c_str(), 0777) == 0) return nome + "/";
+    if (errno != EEXIST) return "";
+  }
+  return "";
+}
+
+std::string SemBarra(const std::string& pPasta) { return pPasta.substr(0, pPasta.size() - 1); }
+
+// Puts the folder pNova in the place of the folder pReal (real paths ending in "/", side by side):
+// in one step where the file system can exchange them, so the path never lacks a whole
+// installation. The folder that now holds what pReal held (ending in "/"), or empty, with both
+// left in their places, when they cannot be swapped.
+std::string TrocarPastas(const std::string& pNova, const std::string& pReal) {
+  const std::string nova = SemBarra(pNova), real = SemBarra(pReal);
+  if (::renameat2(AT_FDCWD, nova.c_str(), AT_FDCWD, real.c_str(), RENAME_EXCHANGE) == 0) return pNova;
+  if (errno != EINVAL && errno != ENOSYS) return "";
+  // Without the exchange: the old folder moves aside (over an empty folder made for it), then the
+  // new one into its place, or the old one back.
+  const std::string lado = PastaAoLado(pReal, ".anterior");
+  if (lado.empty()) return "";
+  if (::rename(real.c_str(), SemBarra(lado).c_str()) != 0) {
+    const int erro = errno;
+    ::rmdir(SemBarra(lado).c_str());
+    errno = erro;
+    return "";
+  }
+  if (::rename(nova.c_str(), real.c_str()) != 0) {
+    const int erro = errno;
+    ::rename(SemBarra(lado).c_str(), real.c_str());
+    errno = erro;
+    return "";
+  }
+  return lado;
+}
+
+// Installs over the installation in pPasta without touching it until the new one is whole: the
+// program is unpacked into a folder beside it, which then takes its place, and the old one is
+// deleted. When the new one cannot be completed (a full disk), what was unpacked goes and the old
+// installation stays as it was; false with the reason.
+bool SubstituirInstalacao(const std::string& pPasta, std::string& pMotivo) {
+  const std::string real = CaminhoRealPasta(pPasta);
+  if (real.empty()) {
+    pMotivo = "cannot resolve " + pPasta;
+    return false;
+  }
+  const std::string nova = PastaAoLado(real, ".nova");
+  if (nova.empty()) {
+    pMotivo = "cannot create a folder beside " + real + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!InstalarDoRecurso(kRecursoPrograma, nova, &pMotivo)) {
+    platform::RemoveTree(SemBarra(nova));
+    return false;
+  }
+  const std::string anterior = TrocarPastas(nova, real);
+  if (anterior.empty()) {
+    pMotivo = "cannot put the new installation in the place of " + real + ": " + std::strerror(errno);
+    platform::RemoveTree(SemBarra(nova));
+    return false;
+  }
+  if (!platform::RemoveTree(SemBarra(anterior)))
+    std::fprintf(stderr, "Instalador: the earlier installation could not be deleted whole: %s\n", anterior.c_str());
+  return true;
+}
+
 }  // namespace
 
 std::string SpecificFolder() {
@@ -94,14 +172,20 @@ bool InstalarPrograma(const std::string& pPasta, const TOpcoesInstalacao& pOpcoe
   if (IsProgramaAtivo(programa) && !FecharProgramaAtivo(programa))
     return Erro(kMsgProgramaAtivo + programa);
 
-  if (!pOpcoes.PluginParcial && !DesinstalarPasta(pasta, NomePrograma())) {
+  // An earlier installation is replaced only by a whole new one: it stays usable until then.
+  const bool substituir =
+      !pOpcoes.PluginParcial && AvaliarPasta(pasta, NomePrograma()) == TEstadoPasta::Instalacao;
+  if (!pOpcoes.PluginParcial && !substituir && !DesinstalarPasta(pasta, NomePrograma())) {
     if (AvaliarPasta(pasta, NomePrograma()) == TEstadoPasta::Recusada)
       return Erro(kMsgPastaRecusada + pasta);
     return Erro(kMsgErroInstalacao, "cannot empty " + pasta);
   }
 
   std::string motivo;
-  if (!InstalarDoRecurso(kRecursoPrograma, pasta, &motivo)) {
+  if (substituir) {
+    if (!SubstituirInstalacao(pasta, motivo))
+      return Erro(std::string(kMsgErroInstalacao) + "\n\n" + kMsgInstalacaoMantida + motivo);
+  } else if (!InstalarDoRecurso(kRecursoPrograma, pasta, &motivo)) {
     // What the failed step wrote goes (the folder was empty, new or an installation removed
     // above), so no half installation is left to pass for one, to fill the disk or to refuse
     // the next attempt; so do the folders this installation created, once empty.

@@ -1,7 +1,9 @@
 #pragma once
 // The installation proper, shared by the window and the silent form: close the running copies
 // of the folder's program, empty the folder (only when it is an installation or empty), unpack
-// the program archive into it, create the shortcuts, the project file type and the icon. And
+// the program archive into it, create the shortcuts, the project file type and the icon. An
+// earlier installation is replaced by the new one only once that is unpacked whole beside it, so
+// a failed unpack (a full disk) leaves it as it was. And
 // its reverse, the uninstallation. A failed step is reported once and ends the run: nothing
 // that follows a failure claims success or starts the program.
 
@@ -18,6 +20,8 @@ inline constexpr const char* kMsgErroInstalacao =
     "Erro detectado durante o processo de instalação. É provável que você precise de privilégio "
     "de administrador para realizar essa tarefa.";
 inline constexpr const char* kMsgInstalacaoConcluida = "Instalação concluída!";
+// Follows the error message when a new installation over an earlier one could not be completed.
+inline constexpr const char* kMsgInstalacaoMantida = "A instalação anterior foi mantida como estava. Motivo: ";
 inline constexpr const char* kMsgProgramaAtivo =
     "O programa em execução nesta pasta não pôde ser fechado. Feche-o e tente novamente: ";
 inline constexpr const char* kMsgPastaRecusada =

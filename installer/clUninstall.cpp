@@ -9,15 +9,10 @@
 
 namespace Instalador {
 
-namespace {
-
-std::string CaminhoReal(const std::string& pCaminho) {
+std::string CaminhoRealPasta(const std::string& pPasta) {
   char real[PATH_MAX];
-  return ::realpath(pCaminho.c_str(), real) ? platform::IncludeTrailingSlash(real)
-                                            : std::string();
+  return ::realpath(pPasta.c_str(), real) ? platform::IncludeTrailingSlash(real) : std::string();
 }
-
-}  // namespace
 
 TEstadoPasta AvaliarPasta(const std::string& pPasta, const std::string& pPrograma) {
   const std::string pasta = platform::IncludeTrailingSlash(platform::SlashPath(pPasta));
@@ -27,11 +22,11 @@ TEstadoPasta AvaliarPasta(const std::string& pPasta, const std::string& pProgram
   if (!platform::PathExists(pasta.substr(0, pasta.size() - 1))) {
     return TEstadoPasta::Inexistente;
   }
-  const std::string real = CaminhoReal(pasta);
+  const std::string real = CaminhoRealPasta(pasta);
   if (real.empty() || !platform::DirectoryExists(real) || real == "/")
     return TEstadoPasta::Recusada;
   // The home folder and every folder above it.
-  const std::string casa = CaminhoReal(PastaPessoal());
+  const std::string casa = CaminhoRealPasta(PastaPessoal());
   if (!casa.empty() && casa.rfind(real, 0) == 0) return TEstadoPasta::Recusada;
   if (platform::ListFolder(real).empty()) return TEstadoPasta::Vazia;
   if (platform::FileExists(real + pPrograma) && platform::FileExists(real + kListaArquivos))
@@ -47,7 +42,7 @@ bool DesinstalarPasta(const std::string& pPasta, const std::string& pPrograma) {
     case TEstadoPasta::Instalacao: {
       // The tree goes through the real path, so a link to the folder removes the folder it
       // stands for, never what lies beside the link.
-      std::string real = CaminhoReal(platform::SlashPath(pPasta));
+      std::string real = CaminhoRealPasta(platform::SlashPath(pPasta));
       return !real.empty() && platform::RemoveTree(real.substr(0, real.size() - 1));
     }
     case TEstadoPasta::Recusada:

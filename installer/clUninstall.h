@@ -16,6 +16,8 @@ enum class TEstadoPasta {
   Recusada,     // anything else: left untouched
 };
 
+// The folder's real path (links resolved), ending in "/"; empty when it cannot be resolved.
+std::string CaminhoRealPasta(const std::string& pPasta);
 // What the folder is, for an installation whose program file is pPrograma.
 TEstadoPasta AvaliarPasta(const std::string& pPasta, const std::string& pPrograma);
 // Deletes the folder tree when it is an installation; true when the folder is gone or empty

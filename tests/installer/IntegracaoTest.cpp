@@ -5,7 +5,10 @@
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -360,22 +363,31 @@ int ExecutarEmFilho(const std::vector<std::string>& pArgumentos, const std::func
   return WEXITSTATUS(estado);
 }
 
+// The two ways a disk lacks room for the program: a small file system of its own that fills up,
+// or the user's file size limit.
+struct TFaltaDeEspaco {
+  const char* nome;
+  bool discoPequeno;  // a small file system of its own, else a file size limit
+};
+constexpr TFaltaDeEspaco kFaltasDeEspaco[] = {{"full disk", true}, {"file size limit", false}};
+
+// The folder of the temporary home that stands for the disk (made here; empty).
+std::string Disco(const testinstalador::CasaTemporaria& casa) {
+  const std::string disco = casa.Raiz() + "disco/";
+  EXPECT_TRUE(platform::ForceDirectories(disco));
+  return disco;
+}
+
 // A disk that cannot take the program (full, or the user's file size limit reached) fails the
 // installation with the installation's error, leaves nothing of it behind (no half installation
 // that passes for one or refuses the next attempt, no shortcut, nothing started), and a later
 // attempt with room installs.
 TEST_F(IntegracaoTest, ADiskWithoutRoomFailsTheInstallationAndLeavesNothingOfIt) {
-  struct Caso {
-    const char* nome;
-    bool discoPequeno;  // a small file system of its own, else a file size limit
-  };
   constexpr int kDeixouAlgo = 97;
-  for (const Caso& c : {Caso{"full disk", true}, Caso{"file size limit", false}}) {
+  for (const TFaltaDeEspaco& c : kFaltasDeEspaco) {
     SCOPED_TRACE(c.nome);
     testinstalador::CasaTemporaria casa(false);
-    const std::string disco = casa.Raiz() + "disco/";
-    ASSERT_TRUE(platform::ForceDirectories(disco));
-    const std::string F = disco + "Orvalis/v2023r1/";
+    const std::string disco = Disco(casa), F = disco + "Orvalis/v2023r1/";
     const std::string saida = casa.Raiz() + "saida.txt";
     int codigo;
     if (c.discoPequeno) {
@@ -410,6 +422,125 @@ TEST_F(IntegracaoTest, ADiskWithoutRoomFailsTheInstallationAndLeavesNothingOfIt)
       ASSERT_EQ(r.codigo, 0) << r.saida;
       EsperarArquivosDoPrograma(F);
     }
+  }
+}
+
+namespace {
+
+// What went wrong in a reinstallation, as bits.
+enum TFalhaReinstalacao {
+  kNaoInstalou = 1,         // the first installation failed
+  kCodigo = 2,              // the reinstallation without room did not end with status 1
+  kSemMotivo = 4,           // nor told that it kept the earlier installation, and why
+  kAnteriorMudou = 8,       // the earlier installation (with a file of the user's) changed
+  kSobras = 16,             // something beside the installation's folder
+  kSemAtalhos = 32,         // the earlier installation's desktop entries changed
+  kNovaIncompleta = 64,     // the reinstallation with room did not install the program
+  kRestouAnterior = 128,    // the file of the user's outlived a completed reinstallation
+};
+
+bool MesmaArvore(const std::vector<TEntradaZip>& a, const std::vector<TEntradaZip>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TEntradaZip& x, const TEntradaZip& y) {
+    return x.Nome == y.Nome && x.Tipo == y.Tipo && x.Modo == y.Modo && x.Conteudo == y.Conteudo;
+  });
+}
+
+// The folder holds the program folder less "Testes" and the installer's lists.
+bool ProgramaInstalado(const std::string& pPasta) {
+  std::vector<TEntradaZip> instalado;
+  for (TEntradaZip& e : Instalador::LerArvore(pPasta))
+    if (e.Nome != Instalador::kListaArquivos && e.Nome != Instalador::kListaPastas) instalado.push_back(std::move(e));
+  return platform::FileExists(pPasta + Instalador::kListaArquivos) &&
+         MesmaArvore(instalado, Instalador::LerArvore(PastaDist(), {"Testes"}));
+}
+
+// An earlier installation made by hand, smaller than this one: the program, the installer's list
+// and a library.
+bool InstalacaoPequena(const std::string& F) {
+  return platform::ForceDirectories(F + "lib") && platform::WriteFileAtomic(F + "orvalis", "#!/bin/sh\nexit 0\n") &&
+         ::chmod((F + "orvalis").c_str(), 0755) == 0 && platform::WriteFileAtomic(F + "lib/leia.txt", "lido\n") &&
+         platform::WriteFileAtomic(F + Instalador::kListaArquivos, "Instalador.lst\nlib/leia.txt\norvalis\n");
+}
+
+// Makes an earlier installation in F (the real one, or a small one by hand), puts a file of the
+// user's into it, installs again through pSemEspaco (a run without room, which gives its status
+// and output), then with room. F's parent holds nothing else.
+int Reinstalar(const testinstalador::CasaTemporaria& casa, const std::string& F, bool pAnteriorReal,
+               const std::function<int(std::string&)>& pSemEspaco) {
+  if (pAnteriorReal ? Executar({ORV_INSTALADOR, F}).codigo != 0 : !InstalacaoPequena(F)) return kNaoInstalou;
+  EncerrarFilhos();
+  if (!platform::WriteFileAtomic(F + "notas.txt", "do usuário")) return kNaoInstalou;
+  const std::vector<TEntradaZip> anterior = Instalador::LerArvore(F);
+  const std::string pai = platform::ExtractFilePath(F.substr(0, F.size() - 1));
+  auto sobras = [&] { return platform::ListFolder(pai).size() != 1; };
+  const std::vector<std::string> atalhos = {casa.Dados() + "applications/orvalis.desktop",
+                                            casa.AreaTrabalho() + "orvalis.desktop"};
+  std::string texto;
+  int falhas = pSemEspaco(texto) == 1 ? 0 : kCodigo;
+  if (texto.find(Instalador::kMsgErroInstalacao) == std::string::npos ||
+      texto.find(Instalador::kMsgInstalacaoMantida) == std::string::npos)
+    falhas |= kSemMotivo;
+  if (!MesmaArvore(Instalador::LerArvore(F), anterior)) falhas |= kAnteriorMudou;
+  if (sobras()) falhas |= kSobras;
+  for (const std::string& atalho : atalhos)
+    if (pAnteriorReal != platform::FileExists(atalho)) falhas |= kSemAtalhos;
+  if (Executar({ORV_INSTALADOR, F}).codigo != 0) return falhas | kNovaIncompleta;
+  EncerrarFilhos();
+  if (platform::PathExists(F + "notas.txt")) falhas |= kRestouAnterior;
+  if (!ProgramaInstalado(F)) falhas |= kNovaIncompleta;
+  if (sobras()) falhas |= kSobras;
+  return falhas;
+}
+
+}  // namespace
+
+// A reinstallation that cannot unpack the program (the disk full, or the user's file size limit
+// reached) leaves the earlier installation as it was, the files the user put there included, and
+// usable, and says so with the reason; nothing of the attempt is left beside it. A reinstallation
+// with room then replaces it whole. Before, the earlier installation was deleted before the new
+// one was unpacked, and the failure left the user with no program.
+TEST_F(IntegracaoTest, AReinstallationWithoutRoomKeepsTheEarlierInstallation) {
+  for (const TFaltaDeEspaco& c : kFaltasDeEspaco) {
+    SCOPED_TRACE(c.nome);
+    testinstalador::CasaTemporaria casa(false);
+    const std::string disco = Disco(casa), F = disco + "Orvalis/v2023r1/";
+    int falhas;
+    if (c.discoPequeno) {
+      // A smaller earlier installation, and room for the installer's archive beside it, not for
+      // the program unpacked from it.
+      const std::string enchimento = disco + "enchimento";
+      falhas = testinstalador::EmDiscoPequeno(disco, "200m", [&] {
+        return Reinstalar(casa, F, false, [&](std::string& pTexto) {
+          struct statvfs livre {};
+          if (::statvfs(disco.c_str(), &livre) != 0) return -1;
+          const off_t ocupar = static_cast<off_t>(livre.f_bavail * livre.f_frsize) - (40 << 20);
+          const int fd = ::open(enchimento.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+          if (fd < 0 || ocupar <= 0 || ::posix_fallocate(fd, 0, ocupar) != 0) return -1;
+          ::close(fd);
+          TResultado r = Executar({ORV_INSTALADOR, F});
+          pTexto = r.saida;
+          ::unlink(enchimento.c_str());  // the parent folder then holds the installation alone
+          return r.codigo;
+        });
+      });
+      if (falhas == testinstalador::kSemDiscoPequeno) {
+        std::printf("[ note ] %s: no small file system can be mounted here\n", c.nome);
+        continue;
+      }
+    } else {
+      const std::string saida = casa.Raiz() + "saida.txt";
+      falhas = Reinstalar(casa, F, true, [&](std::string& pTexto) {
+        const int codigo = ExecutarEmFilho({ORV_INSTALADOR, F}, [] {
+          const rlimit limite{4 << 20, 4 << 20};
+          return ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
+        }, saida);
+        platform::ReadFile(saida, pTexto);
+        ::unlink(saida.c_str());
+        return codigo;
+      });
+    }
+    EXPECT_EQ(falhas, 0) << "1 not installed, 2 exit code, 4 no reason told, 8 earlier installation changed, "
+                            "16 left beside it, 32 its shortcuts changed, 64 new one incomplete, 128 earlier file kept";
   }
 }
 
