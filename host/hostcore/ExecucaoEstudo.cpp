@@ -444,6 +444,7 @@ void TExecucaoEstudo::Executar(bool pResume, const TOptStatus& pUltimoStatus, co
   CopiarOptStatus(ultimoStatus_, pUltimoStatus);
   sorteiosStatus_ = pSorteios;
   avaliador_->Idioma = Idioma;
+  if (avaliador_->Slots()) avaliador_->Slots()->Idioma = Idioma;
   // The slots load their solvers before anything runs, so that one that cannot be loaded ends the
   // run as it would in this process.
   if (avaliador_->Slots()) {

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "framework/TextoIdiomas.h"
 #include "host/hostcore/PluginHost.h"
 #include "host/hostcore/ProtocoloSlot.h"
 #include "host/hostcore/TrabalhadorSlot.h"
@@ -61,9 +62,20 @@ void RemoverPastasDeHostsEncerrados() {
   }
 }
 
-std::string TextoFim(int codigo) {
-  if (codigo > 128) return "ended by signal " + std::to_string(codigo - 128);
-  return "ended with exit code " + std::to_string(codigo);
+// Why slot pSlot (from 1) ended: its exit code, or -1 when it stopped answering.
+std::string TextoFim(int pSlot, int codigo, int pIdioma) {
+  const std::string slot = std::to_string(pSlot);
+  if (codigo < 0)
+    return Traduzir({"a análise simultânea %1 parou de responder", "l'analyse simultanée %1 ne répond plus",
+                     "analysis slot %1 stopped answering"},
+                    pIdioma, {slot});
+  if (codigo > 128)
+    return Traduzir({"a análise simultânea %1 terminou com o sinal %2", "l'analyse simultanée %1 s'est terminée par le signal %2",
+                     "analysis slot %1 ended by signal %2"},
+                    pIdioma, {slot, std::to_string(codigo - 128)});
+  return Traduzir({"a análise simultânea %1 terminou com o código de saída %2",
+                   "l'analyse simultanée %1 s'est terminée avec le code de sortie %2", "analysis slot %1 ended with exit code %2"},
+                  pIdioma, {slot, std::to_string(codigo)});
 }
 
 }  // namespace
@@ -174,7 +186,7 @@ void TSlotsAnalise::Perdido(int k, const std::vector<TSolucaoItem*>& pProjetos,
     codigo = slot.processo->ExitCode();
   }
   Encerrar(k, true);
-  const std::string motivo = "analysis slot " + std::to_string(k + 1) + " " + (codigo < 0 ? std::string("stopped answering") : TextoFim(codigo));
+  const std::string motivo = TextoFim(k + 1, codigo, Idioma);
   if (projeto >= 0) {
     TSolucaoItem& s = *pProjetos[static_cast<std::size_t>(projeto)];
     if (OnConcluido) OnConcluido(k, s, false);
@@ -183,7 +195,9 @@ void TSlotsAnalise::Perdido(int k, const std::vector<TSolucaoItem*>& pProjetos,
   }
   if (!estavaPronto && ++falhasSeguidas_ >= kFalhasInicio) {
     EncerrarTodos();
-    throw EDllLoadError("an analysis slot cannot start: " + motivo);
+    throw EDllLoadError(Traduzir({"uma análise simultânea não pode iniciar: %1", "une analyse simultanée ne peut pas démarrer : %1",
+                                  "an analysis slot cannot start: %1"},
+                                 Idioma, {motivo}));
   }
 }
 

@@ -66,6 +66,8 @@ class TSlotsAnalise {
   void Avaliar(const std::vector<TSolucaoItem*>& pProjetos,
                const std::function<void(std::size_t, bool, const std::string&)>& pConcluido);
 
+  // The language of why a slot ended (1 Portuguese, 2 French, 3 English): the run's.
+  int Idioma = 3;
   // The solvers' log lines.
   std::function<void(const std::string&)> OnLog;
   // Asked about every 50 ms while designs are under way (the workbench handles its messages

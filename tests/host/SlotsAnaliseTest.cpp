@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <cmath>
 #include <thread>
@@ -220,6 +221,32 @@ TEST(AnalysisSlots, AFailingOrDyingSolverFailsItsDesignAlone) {
   for (int n : porFaixa) EXPECT_GT(n, 0);
   EXPECT_EQ(execucao.Avaliador().NumFalhas(), 24 - porFaixa[3]);
   EXPECT_NE(testing::PrintToString(log).find("projeto recusado"), std::string::npos);
+}
+
+// A slot that a model ends is told in the run's language: the workbench shows the first failure
+// of a run whose every design failed.
+TEST(AnalysisSlots, ASlotThatEndedIsToldInTheLanguageOfTheRun) {
+  testsupport::ScratchFolder dir;
+  const TSetupGlobal estudo = Com(Exemplo("lowdisc.study"), {Octave(dir, "kill(getppid(), 9);\nf = x + y;\n", {"X1>x", "X2>y"}, {"Y1>f"})},
+                                  {{"PlanLowDisc", "NumeroPontos", "2"}});
+  const struct {
+    int idioma;
+    const char *inicio, *fim;
+  } casos[] = {
+      {1, "a análise simultânea ", " terminou com o sinal 9"},
+      {2, "l'analyse simultanée ", " s'est terminée par le signal 9"},
+      {3, "analysis slot ", " ended by signal 9"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.idioma);
+    TExecucaoEstudo execucao(estudo, 2);
+    execucao.Idioma = caso.idioma;
+    execucao.Executar(false, TOptStatus());
+    EXPECT_EQ(execucao.Avaliador().NumFalhas(), 2);
+    const std::string falha = execucao.Avaliador().PrimeiraFalha();
+    EXPECT_EQ(falha.rfind(caso.inicio, 0), 0u) << falha;
+    EXPECT_TRUE(falha.size() > std::strlen(caso.fim) && falha.substr(falha.size() - std::strlen(caso.fim)) == caso.fim) << falha;
+  }
 }
 
 // A plan stopped while one design hangs in its slot: the designs recorded by then are the run's
