@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -205,10 +206,20 @@ std::int64_t FileSize(std::string_view path) {
   return static_cast<std::int64_t>(st.st_size);
 }
 
+std::string TemporaryPathBeside(std::string_view target, std::string_view suffix) {
+  std::string name = ExtractFileName(target);
+  const std::size_t room = NAME_MAX > suffix.size() + 1 ? NAME_MAX - suffix.size() - 1 : 0;
+  if (name.size() > room) {
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // inside a character
+    name.resize(cut);
+  }
+  return ExtractFilePath(target) + "." + name + std::string(suffix);
+}
+
 bool WriteFileAtomic(std::string_view path, std::string_view content, bool durable) {
   std::string target = NativePath(path);
-  std::string folder = ExtractFilePath(target);
-  std::string temp = folder + "." + ExtractFileName(target) + ".XXXXXX";
+  std::string temp = TemporaryPathBeside(target, ".XXXXXX");
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   // The reason of the first failure, given back in errno: what runs after it (the look-up of the

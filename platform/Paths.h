@@ -48,6 +48,10 @@ bool RemoveTree(std::string_view path);
 // The size in bytes, or -1 when the file cannot be read.
 std::int64_t FileSize(std::string_view path);
 
+// The path of a temporary file beside target: its folder, then "." + target's name + suffix.
+// The name is cut (at the start of a character) where the whole would be longer than a file name
+// may be, so a target of the longest allowed name still gets a temporary file beside it.
+std::string TemporaryPathBeside(std::string_view target, std::string_view suffix);
 // Writes the whole content to a temporary file beside the target, then renames it into place,
 // so a crash never leaves half a file. The new file keeps the replaced one's mode and owner
 // (GiveModeOfReplaced). Returns false (and leaves the target alone) on failure.

@@ -85,6 +85,30 @@ TEST(Paths, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   EXPECT_FALSE(WriteFileAtomic(dir.Path() + "no/such/folder/x", "y"));
 }
 
+// Any name the file system takes can be written: the temporary file beside the target carries
+// the name too, and at the longest names (255 bytes, 127 letters of an accented alphabet) it was
+// longer than the system allows, so such a file could not be saved at all ("File name too long").
+TEST(Paths, AtomicWriteTakesEveryNameTheFileSystemTakes) {
+  ScratchFolder dir;
+  std::string acentos;
+  for (int i = 0; i < 125; ++i) acentos += "\xC3\xA9";  // "é", two bytes
+  const std::string names[] = {std::string(255, 'a'), acentos + ".orv", std::string(247, 'b') + ".orv",
+                               "-leading dash.orv", "with 'quotes' and \"double\".orv", "  blanks  "};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const std::string file = dir.Path() + name;
+    for (const char* text : {"first", "second"}) {
+      errno = 0;
+      ASSERT_TRUE(WriteFileAtomic(file, text)) << std::strerror(errno);
+      std::string content;
+      ASSERT_TRUE(ReadFile(file, content));
+      EXPECT_EQ(content, text);
+    }
+    ASSERT_EQ(ListFolder(dir.Path()).size(), 1u);
+    ASSERT_TRUE(DeleteFile(file));
+  }
+}
+
 // A disk that fills up during the write: the write fails with the disk's own reason in errno (the
 // callers show it), a file that was there keeps its content, and no temporary file is left. A new
 // file used to be told "No such file or directory", the look-up of the mode of the file it would
