@@ -88,12 +88,16 @@ bool CopyAsNew(const std::string& from, const std::string& to) {
 // workbook in the user's folder.
 void StoreAs(const Session& session, Book& book, const std::string& path, const Variant& fileFormat) {
   SaveFormat format = FormatFor(path, fileFormat);
-  std::string folder = platform::ExtractFilePath(path);
-  std::string temporary = folder + "." + platform::ExtractFileName(path) + ".saving-" + std::to_string(::getpid());
+  const std::string process = std::to_string(::getpid());
+  std::string temporary = platform::TemporaryPathBeside(path, ".saving-" + process);
   const std::string officeFolder = session.OfficeTempFolder();
-  const std::string stored = officeFolder.empty() ? temporary
-                                                  : platform::IncludeTrailingSlash(officeFolder) + "saving-" +
-                                                        std::to_string(::getpid()) + "-" + platform::ExtractFileName(path);
+  // The stored file's name only needs to be the workbook's own in the office's folder; it is cut
+  // to a length that a file name may have, as the temporary one is.
+  const std::string stored =
+      officeFolder.empty() ? temporary
+                           : platform::TemporaryPathBeside(
+                                 platform::IncludeTrailingSlash(officeFolder) + platform::ExtractFileName(path),
+                                 ".saving-" + process);
   Sequence<css::beans::PropertyValue> props(*format.options ? 3 : 2);
   props.getArray()[0] = Property("FilterName", Any(rtl::OUString::createFromAscii(format.filter)));
   props.getArray()[1] = Property("Overwrite", Any(true));

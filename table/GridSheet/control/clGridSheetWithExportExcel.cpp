@@ -65,14 +65,13 @@ class TSessaoPlanilha {
 };
 
 // A name beside the target, with the same extension (the application picks the file format by
-// it), that no other run uses.
+// it), that no other run uses; the target's name in it is cut where a file name would be too long.
 std::string NomeTemporario(const std::string& pArquivo) {
-  const std::string pasta = platform::ExtractFilePath(pArquivo);
   const std::string nome = platform::ExtractFileName(pArquivo);
   const std::size_t ponto = nome.rfind('.');
-  const std::string base = ponto == std::string::npos ? nome : nome.substr(0, ponto);
+  const std::string base = ponto == std::string::npos ? pArquivo : pArquivo.substr(0, pArquivo.size() - nome.size() + ponto);
   const std::string extensao = ponto == std::string::npos ? std::string() : nome.substr(ponto);
-  return pasta + "." + base + ".parcial-" + std::to_string(platform::GetCurrentProcessId()) + extensao;
+  return platform::TemporaryPathBeside(base, ".parcial-" + std::to_string(platform::GetCurrentProcessId()) + extensao);
 }
 
 }  // namespace

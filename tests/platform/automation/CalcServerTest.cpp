@@ -409,6 +409,30 @@ TEST_F(CalcServer, ASaveWritesOnlyTheFinishedFileIntoTheTargetsFolder) {
   EXPECT_DOUBLE_EQ(excel.Get("WorkBooks", {1}).Get("Sheets", {1}).Get("Range", {"A1"}).Get("Value").ToDouble(), 5);
 }
 
+// A workbook saves under any name the file system takes, and reads back from it: the names of the
+// temporary files of a save (beside the target, and in the office's folder) carry the target's
+// name, and at the longest names they were longer than a file name may be, so the save failed.
+// Blanks, quotes, '#', '%' and a leading '-' are taken as they are.
+TEST_F(CalcServer, SaveAsTakesEveryNameTheFileSystemTakes) {
+  std::string acentos;
+  for (int i = 0; i < 122; ++i) acentos += "\xC3\xA9";  // "é", two bytes
+  const std::string names[] = {acentos + ".xlsx", std::string(245, 'a') + ".ods",
+                               "-menos com 'aspas' \"duplas\" #1 %20.xlsx"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const std::string file = scratch.Path() + name;
+    NewSheet().Get("Range", {"A1"}).Put("Value", 11);
+    std::string message;
+    ASSERT_EQ(CodeOf([&] { excel.Get("WorkBooks", {1}).Call("SaveAs", {file}); }, &message), 0) << message;
+    EXPECT_EQ(platform::ListFolder(scratch.Path()).size(), 1u);
+    excel.Get("WorkBooks").Call("Close");
+    excel.Get("WorkBooks").Call("Open", {file});
+    EXPECT_DOUBLE_EQ(excel.Get("WorkBooks", {1}).Get("Sheets", {1}).Get("Range", {"A1"}).Get("Value").ToDouble(), 11);
+    excel.Get("WorkBooks").Call("Close");
+    ASSERT_TRUE(platform::DeleteFile(file));
+  }
+}
+
 // A text written to a cell becomes a number only when it is one written in digits; the words of
 // the infinities and of not-a-number stay texts with either sign (the number text of the results
 // writes a failed design's objective as "+INF" or "-INF"), also once saved and reopened.

@@ -102,6 +102,19 @@ TEST_F(GridSheetPlanilha, AnExportOverAWorkbookKeepsItsPermissions) {
   EXPECT_EQ(platform::ListFolder(pasta).size(), 1u);  // no temporary file left
 }
 
+// A workbook of the longest name a file may have is exported like any other: the temporary
+// workbook beside it, named after it, was longer than a file name may be, and the export failed.
+TEST_F(GridSheetPlanilha, AnExportToAFileOfTheLongestNameSucceeds) {
+  Colunas();
+  tabela->AdicionarItens(TMatrizStr{TVetorStr{"1", "a", "True", "x"}});
+  std::string acentos;
+  for (int i = 0; i < 122; ++i) acentos += "\xC3\xA9";  // "é", two bytes
+  const std::string arquivo = pasta + acentos + ".xlsx";
+  EXPECT_TRUE(tabela->ExportarDadosExcel(arquivo, false)) << status.back();
+  EXPECT_GT(platform::FileSize(arquivo), 100);
+  EXPECT_EQ(platform::ListFolder(pasta).size(), 1u);  // no temporary file left
+}
+
 TEST_F(GridSheetPlanilha, FailuresAreReportedAndLeaveTheTableAndNoFile) {
   Colunas();
   tabela->AdicionarItens(TMatrizStr{TVetorStr{"1", "a", "True", "x"}});
