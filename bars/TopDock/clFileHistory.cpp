@@ -30,33 +30,39 @@ bool TFileHistory::AbrirLista(const std::string& pFolder, const std::string& pFi
   return AbrirLista(pPrograma);
 }
 
-// Lines are read one by one up to the limit, so a huge or binary file costs no more than its
-// first lines; a line ends at LF, and a CR before it belongs to the line end.
-bool TFileHistory::AbrirLista(const std::string& pPrograma) {
-  ReOpenProgram = pPrograma;
-  const std::string arquivo = ArquivoLista();
-  if (!FileExists(arquivo)) return true;
-  std::ifstream entrada(arquivo, std::ios::binary);
-  if (!entrada) {
-    fListaIlegivel = true;
-    return false;
-  }
+namespace {
+
+// Appends the file's lines to pLista until it holds pMaximo. Lines are read one by one, so a huge
+// or binary file costs no more than its first lines; a line ends at LF, and a CR before it
+// belongs to the line end. False when the file cannot be read.
+bool LerLista(const std::string& pArquivo, int pMaximo, TVetorStr& pLista) {
+  std::ifstream entrada(pArquivo, std::ios::binary);
+  if (!entrada) return false;
   std::string linha;
-  while (ReOpenFileNames.Length() < MaxReloadFiles) {
+  while (pLista.Length() < pMaximo) {
     linha.clear();
     char c;
     bool fim = true;
     while (entrada.get(c)) {
       fim = false;
       if (c == '\n') break;
-      if (linha.size() < kTamanhoMaximoLinha + 1) linha.push_back(c);
+      if (linha.size() < TFileHistory::kTamanhoMaximoLinha + 1) linha.push_back(c);
     }
     if (fim) break;
     if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    if (linha.size() > kTamanhoMaximoLinha) linha.resize(kTamanhoMaximoLinha);
-    ReOpenFileNames.Append(linha);
+    if (linha.size() > TFileHistory::kTamanhoMaximoLinha) linha.resize(TFileHistory::kTamanhoMaximoLinha);
+    pLista.Append(linha);
   }
-  if (entrada.bad()) fListaIlegivel = true;
+  return !entrada.bad();
+}
+
+}  // namespace
+
+bool TFileHistory::AbrirLista(const std::string& pPrograma) {
+  ReOpenProgram = pPrograma;
+  const std::string arquivo = ArquivoLista();
+  if (!FileExists(arquivo)) return true;
+  if (!LerLista(arquivo, MaxReloadFiles, ReOpenFileNames)) fListaIlegivel = true;
   return !fListaIlegivel;
 }
 
@@ -64,6 +70,14 @@ bool TFileHistory::Add2ReOpenFilesList(const std::string& pItem) {
   if (pItem.empty()) return true;
   const std::string chave = MaiusculasSimples(pItem);
   if (chave == MaiusculasSimples(DefaultFileName)) return true;
+
+  // The list as the file holds it now: another workbench open at the same time may have recorded
+  // paths since this one read it, and they stay. A file that cannot be read now is left alone.
+  if (!fListaIlegivel && FileExists(ArquivoLista())) {
+    TVetorStr doArquivo;
+    if (LerLista(ArquivoLista(), MaxReloadFiles, doArquivo)) ReOpenFileNames = doArquivo;
+    else fListaIlegivel = true;
+  }
 
   TVetorStr lista;
   lista.Append(pItem);

@@ -4,8 +4,8 @@
 // settings store): UTF-8, one path per line, every line ending in CR LF, at most MaxReloadFiles
 // lines, nothing else.
 //
-// Recording a path moves it (compared without letter case) to the front and rewrites the file
-// at once. The file is written to a temporary file beside it and renamed into place, so a
+// Recording a path reads the file again (another workbench may have recorded paths meanwhile),
+// moves the path (compared without letter case) to the front and rewrites the file at once. The file is written to a temporary file beside it and renamed into place, so a
 // program killed at any moment leaves the old list or the new one, never part of one. Failures
 // to read or write the file stay here: the list in memory keeps its new order and the calls
 // report them by their answer, never by an exception. A list file that exists but could not be

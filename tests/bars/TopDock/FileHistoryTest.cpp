@@ -147,6 +147,21 @@ TEST_F(FileHistoryTeste, AListBehindASymbolicLinkIsWrittenWhereTheLinkPoints) {
   EXPECT_EQ(Lista(Aberto()), (std::vector<std::string>{"/b", "/a"}));
 }
 
+// Two workbenches open at once share the list: each one's recorded paths stay in it when the
+// other records one. Each wrote the list it had read at its start with its own paths in front,
+// so the paths the other window had recorded since were lost.
+TEST_F(FileHistoryTeste, TwoWindowsKeepEachOthersPaths) {
+  TFileHistory primeira = Aberto(), segunda = Aberto();
+  EXPECT_TRUE(primeira.Add2ReOpenFilesList("/a"));
+  EXPECT_TRUE(segunda.Add2ReOpenFilesList("/b"));
+  EXPECT_TRUE(primeira.Add2ReOpenFilesList("/c"));
+  EXPECT_TRUE(segunda.Add2ReOpenFilesList("/a"));
+  const std::vector<std::string> esperada{"/a", "/c", "/b"};
+  EXPECT_EQ(Lista(Aberto()), esperada);
+  EXPECT_EQ(Lista(segunda), esperada);
+  EXPECT_EQ(Lista(primeira), (std::vector<std::string>{"/c", "/b", "/a"}));
+}
+
 TEST_F(FileHistoryTeste, AWriterKilledAtRandomMomentsAlwaysLeavesAWholeList) {
   // The writer is a forked copy of this process, which must have no other thread to copy.
   ASSERT_EQ(platform::ListFolder("/proc/self/task").size(), 1u);
