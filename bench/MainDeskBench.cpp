@@ -2,7 +2,9 @@
 // Box's study with 10,000 history rows and three charts written (ExportarProjeto) and read into a
 // fresh project (ImportarProjeto), aim under 1 s each; and the classic wizard's script for 50
 // variables, 10 constraints and 5 objectives run command by command (ProcessaComando, as a
-// script runs), aim under 2 s.
+// script runs), aim under 2 s; then the script of 100 and of 1,000 constraints and as many
+// objectives, in processor time per node of the flowchart it draws, and its growth (near 1 is
+// linear).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "bench/OffscreenApplication.h"
+#include "bench/RazaoTamanhos.h"
 #include "framework/clFileVetorStr.h"
 #include "maininterface/intInterface.h"
 #include "platform/Forms.h"
@@ -111,25 +114,51 @@ void TextoDoProjeto() {
               d.GetTotalItensHistorico(kAba));
 }
 
-void ScriptClassico() {
+struct TScript {
+  double segundos = 1e9;  // the best run's
+  double processador = 1e9;
+  int comandos = 0, nos = 0;
+};
+
+// The classic wizard's script of 50 variables and the given constraints and objectives, run
+// command by command in a fresh workbench pVezes times; the best run.
+TScript ScriptClassico(int pRestricoes, int pObjetivos, int pVezes) {
   TMatrizStr variaveis, restricoes, objetivos;
   for (int v = 0; v < 50; ++v) variaveis.Append(TVetorStr{"X" + std::to_string(v + 1), "0", "1", "0.01"});
-  for (int r = 0; r < 10; ++r) restricoes.Append(TVetorStr{"R" + std::to_string(r + 1), "EvalAlgebra", "Maior que", "0"});
-  for (int o = 0; o < 5; ++o) objetivos.Append(TVetorStr{"F" + std::to_string(o + 1), "EvalAlgebra", "Minimizar"});
+  for (int r = 0; r < pRestricoes; ++r)
+    restricoes.Append(TVetorStr{"R" + std::to_string(r + 1), "EvalAlgebra", "Maior que", "0"});
+  for (int o = 0; o < pObjetivos; ++o) objetivos.Append(TVetorStr{"F" + std::to_string(o + 1), "EvalAlgebra", "Minimizar"});
   const TCuboStr script = GerarScriptClassico({"Otimizacao", "SeekTheta", "PlanLowDisc"}, variaveis, restricoes, objetivos);
   TBancada bancada;
-  double melhor = 1e9;
-  int nos = 0;
-  for (int vez = 0; vez < 3; ++vez) {
+  TScript r;
+  r.comandos = script.Length();
+  for (int vez = 0; vez < pVezes; ++vez) {
     const auto inicio = Relogio::now();
+    const double processador = orvbench::ProcessadorAgora();
     for (const TMatrizStr& comando : script) bancada.D().ProcessaComando(comando);
     platform::Application->ProcessMessages();
-    melhor = std::min(melhor, Segundos(inicio));
-    nos = bancada.D().GetDadosControles().GetTotalItens();
+    r.segundos = std::min(r.segundos, Segundos(inicio));
+    r.processador = std::min(r.processador, orvbench::ProcessadorAgora() - processador);
+    r.nos = bancada.D().GetDadosControles().GetTotalItens();
   }
+  return r;
+}
+
+void ScriptsClassicos() {
+  const TScript pequeno = ScriptClassico(10, 5, 3);
   std::printf("classic wizard's script, 50 variables, 10 constraints, 5 objectives (%d commands, %d nodes): "
               "%.0f ms (best of 3)\n",
-              script.Length(), nos, melhor * 1000);
+              pequeno.comandos, pequeno.nos, pequeno.segundos * 1000);
+  double porNo[2] = {};
+  const int tamanhos[2] = {100, 1000};
+  for (int k = 0; k < 2; ++k) {
+    const TScript s = ScriptClassico(tamanhos[k], tamanhos[k], 2);
+    porNo[k] = s.processador / s.nos;
+    std::printf("classic wizard's script, 50 variables, %d constraints, %d objectives (%d commands, %d nodes): "
+                "%.2f s of processor, %.2f ms a node (best of 2)\n",
+                tamanhos[k], tamanhos[k], s.comandos, s.nos, s.processador, porNo[k] * 1000);
+  }
+  std::printf("growth of the time per node from 100 to 1,000 constraints and objectives: %.2fx\n", porNo[1] / porNo[0]);
 }
 
 }  // namespace
@@ -137,6 +166,6 @@ void ScriptClassico() {
 int main() {
   orvbench::StartOffscreenApplication();
   TextoDoProjeto();
-  ScriptClassico();
+  ScriptsClassicos();
   return 0;
 }

@@ -479,8 +479,14 @@ void TDiagrama::AdicionarLigacao(int pOrigem, int pDestino, int pNoSaida, int pN
   l.Destino = pDestino;
   l.NoSaida = pNoSaida;
   l.NoEntrada = pNoEntrada;
-  if (indice_) indice_->Adicionar(l);
+  const bool indexada = indice_ && indiceBloco_ == Dados.Ligacoes.begin() && indiceTamanho_ == Dados.Ligacoes.Length();
+  if (indexada) indice_->Adicionar(l);
   Dados.Ligacoes.Append(std::move(l));
+  if (indexada) {
+    ++ligacoesExaminadas_;
+    indiceBloco_ = Dados.Ligacoes.begin();
+    indiceTamanho_ = Dados.Ligacoes.Length();
+  }
   CalcularPontosLigacao(Dados.Ligacoes.High());
   if (Editando()) return;
   if (fOnLigacaoAdicionada.Assigned()) fOnLigacaoAdicionada(pOrigem, pDestino, pNoSaida, pNoEntrada);

@@ -178,6 +178,9 @@ class TDiagrama : public TControleBase {
   bool LigacaoPermitida(int pOrigem, int pDestino, int pNoSaida, int pNoEntrada) const;
   bool LigacaoPermitidaControles(int pOrigem, int pDestino, int pNoSaida, int pNoEntrada) const;
   bool LigacaoPermitidaTipos(int nTipoOrigem, int nTipoDestino, int pNoSaida, int pNoEntrada) const;
+  // How many links the link rules have read so far, walking the list or putting links into their
+  // index: lets a test hold a long series of added links to a cost linear in its length.
+  std::uint64_t LigacoesExaminadas() const { return ligacoesExaminadas_; }
 
   // Canvas size: grows the canvas to hold every node with a margin of 50 (not while Editando).
   void AjustarDimensoesMaximas();
@@ -326,9 +329,15 @@ class TDiagrama : public TControleBase {
   void Confinar(platform::TPoint pJanela1, platform::TPoint pJanela2);
 
   TSetup setup_;
-  // The links by ends and ports while a text is read or the ports that accept a new link are
-  // lit; null otherwise (any removal or replacement of links drops it).
-  std::unique_ptr<TIndiceLigacoes> indice_;
+  // The links by ends and ports, for the link rules' questions: built at the first question and
+  // kept while links are only added (AdicionarLigacao adds to it); any removal or replacement of
+  // links drops it. A list whose block or length is not the one the index was kept for (links
+  // changed some other way) is indexed again before a question.
+  mutable std::unique_ptr<TIndiceLigacoes> indice_;
+  mutable const TLigacao* indiceBloco_ = nullptr;
+  mutable int indiceTamanho_ = 0;
+  const TIndiceLigacoes& IndiceLigacoes() const;
+  mutable std::uint64_t ligacoesExaminadas_ = 0;  // see LigacoesExaminadas
   TVetorLigacao recusadas_;  // see LigacoesRecusadas
   void AvisarFerramentasAusentes(const std::vector<std::pair<std::string, int>>& pAusentes) const;
   std::unique_ptr<TBar> barOpcao_;

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "diagram/NodeCanvas/clDiagrama.h"
-#include "diagram/NodeCanvas/clIndiceLigacoes.h"
 #include "framework/controls/clBar.h"
 #include "platform/Canvas.h"
 #include "platform/ExtCtrls.h"
@@ -121,11 +120,9 @@ void TDiagrama::AoPressionar(TMouseButton Button, int X, int Y) {
   Repintar();
 }
 
-// The ports that would accept a link from the chosen out port; the links are looked up by their
-// ends and ports meanwhile, so the question costs the same for every port of every node.
+// The ports that would accept a link from the chosen out port; the rules look the links up by
+// their ends and ports, so the question costs the same for every port of every node.
 void TDiagrama::IluminarPortas() {
-  const bool indiceProprio = !indice_;
-  if (indiceProprio) indice_ = std::make_unique<TIndiceLigacoes>(Dados.Ligacoes);
   const int o = DadosTemp.CEntradaTemp, s = DadosTemp.NoSelecionadoOrigem;
   for (int k = 0; k < Dados.Controles.Length(); ++k) {
     TControle& c = Dados.Controles[k];
@@ -134,7 +131,6 @@ void TDiagrama::IluminarPortas() {
     c.NoInferiorIluminado = LigacaoPermitida(o, k, s, 3);
     c.NoEsquerdoIluminado = LigacaoPermitida(o, k, s, 4);
   }
-  if (indiceProprio) indice_.reset();
 }
 
 void TDiagrama::ApagarIluminacao() {

@@ -61,16 +61,20 @@ bool TDiagrama::LigacaoPermitidaControles(int pOrigem, int pDestino, int pNoSaid
   const TNo* entrada = NoDoTipo(Dados.Controles[pDestino].Ferramenta, pNoEntrada);
   bool saidaUnica = saida && !saida->Multiplo;
   bool entradaUnica = entrada && !entrada->Multiplo;
-  if (indice_)
-    return !indice_->Existe(pOrigem, pDestino, pNoSaida, pNoEntrada) &&
-           !(saidaUnica && indice_->SaiPor(pOrigem, pNoSaida)) && !(entradaUnica && indice_->EntraPor(pDestino, pNoEntrada));
-  for (const TLigacao& l : Dados.Ligacoes) {
-    bool saiPorta = l.Origem == pOrigem && l.NoSaida == pNoSaida;
-    bool entraPorta = l.Destino == pDestino && l.NoEntrada == pNoEntrada;
-    if (saiPorta && entraPorta) return false;
-    if ((saiPorta && saidaUnica) || (entraPorta && entradaUnica)) return false;
+  const TIndiceLigacoes& indice = IndiceLigacoes();
+  return !indice.Existe(pOrigem, pDestino, pNoSaida, pNoEntrada) && !(saidaUnica && indice.SaiPor(pOrigem, pNoSaida)) &&
+         !(entradaUnica && indice.EntraPor(pDestino, pNoEntrada));
+}
+
+const TIndiceLigacoes& TDiagrama::IndiceLigacoes() const {
+  const TVetorLigacao& ligacoes = Dados.Ligacoes;
+  if (!indice_ || indiceBloco_ != ligacoes.begin() || indiceTamanho_ != ligacoes.Length()) {
+    indice_ = std::make_unique<TIndiceLigacoes>(ligacoes);
+    ligacoesExaminadas_ += std::uint64_t(ligacoes.Length());
+    indiceBloco_ = ligacoes.begin();
+    indiceTamanho_ = ligacoes.Length();
   }
-  return true;
+  return *indice_;
 }
 
 bool TDiagrama::LigacaoPermitidaTipos(int nTipoOrigem, int nTipoDestino, int pNoSaida, int pNoEntrada) const {

@@ -167,7 +167,6 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
       InserirControle(c);
     }
     int nLigacoes = leitor.Inteiro();
-    indice_ = std::make_unique<TIndiceLigacoes>(Dados.Ligacoes);
     for (int k = 0; k < nLigacoes; ++k) {
       int pontas[2];
       for (int& ponta : pontas) {
@@ -188,7 +187,7 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
       const int antes = Dados.Ligacoes.Length();
       AdicionarLigacao(origem, destino, saida, entrada);
       // A second copy of a link kept loses nothing; any other link refused is lost to the diagram.
-      if (Dados.Ligacoes.Length() == antes && !indice_->Existe(origem, destino, saida, entrada)) {
+      if (Dados.Ligacoes.Length() == antes && !IndiceLigacoes().Existe(origem, destino, saida, entrada)) {
         TLigacao recusada;
         recusada.Origem = origem;
         recusada.Destino = destino;
@@ -203,7 +202,6 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
     SetEditando(false);
     throw;
   }
-  indice_.reset();
   SetEditando(false);
   AvisarFerramentasAusentes(ausentes);
   return lidas;

@@ -1,8 +1,8 @@
 #pragma once
 // The links of a diagram by their ends and ports, so that the link rules' questions (is this link
 // there already? does a link leave this port, or enter that one?) cost a look-up instead of a walk
-// over every link. The diagram keeps one only while it reads a text, where thousands of links
-// arrive in a row.
+// over every link. The diagram keeps one from the first question on while links are only added,
+// so a flowchart built one link at a time costs a look-up per link.
 
 #include <cstdint>
 #include <unordered_set>

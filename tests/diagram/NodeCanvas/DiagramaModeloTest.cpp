@@ -130,4 +130,37 @@ TEST_F(DiagramaModelo, LinksFollowThePortKindsOrientationRulesAndSinglePorts) {
   EXPECT_EQ(diagrama->Dados.Ligacoes.Length(), 3) << "a port that takes several links";
 }
 
+// A flowchart built one link at a time (a wizard's script of many constraints and objectives)
+// asks the rules about each new link; the rules read each link already there a fixed number of
+// times over the whole series, not once per question, so the series grows linearly.
+TEST_F(DiagramaModelo, LinksAddedOneByOneReadEachLinkAFixedNumberOfTimes) {
+  diagrama->ConfiguracaoGeral(true, true, false);  // single ports: each question asks about them
+  struct Caso {
+    int ligacoes;
+    bool removerNoMeio;  // a removal halfway drops what the rules kept of the links
+  };
+  for (const Caso& c : {Caso{200, false}, Caso{2000, false}, Caso{2000, true}}) {
+    SCOPED_TRACE(c.ligacoes);
+    diagrama->LimparConteudo();
+    for (int i = 0; i < c.ligacoes; ++i) {
+      Inserir(0, 100, 100 + i, 45, 45, 1, "");
+      Inserir(1, 200, 100 + i, 60, 45, 1, "");
+    }
+    const std::uint64_t antes = diagrama->LigacoesExaminadas();
+    for (int i = 0; i < c.ligacoes; ++i) {
+      diagrama->AdicionarLigacao(2 * i, 2 * i + 1, 2, 4);
+      diagrama->AdicionarLigacao(2 * i, 2 * i + 1, 2, 4);  // refused: the same link again
+      if (c.removerNoMeio && i == c.ligacoes / 2) diagrama->RemoverLigacao(0);
+    }
+    EXPECT_EQ(diagrama->Dados.Ligacoes.Length(), c.ligacoes - (c.removerNoMeio ? 1 : 0));
+    EXPECT_LE(diagrama->LigacoesExaminadas() - antes, std::uint64_t(4 * c.ligacoes));
+    // Every link there is still refused a second time, and a new one still taken.
+    for (int i = 0; i < c.ligacoes; i += c.ligacoes / 10) {
+      const int n = diagrama->Dados.Ligacoes.Length();
+      diagrama->AdicionarLigacao(2 * i, 2 * i + 1, 2, 4);
+      EXPECT_EQ(diagrama->Dados.Ligacoes.Length(), n + (c.removerNoMeio && i == 0 ? 1 : 0)) << i;
+    }
+  }
+}
+
 }  // namespace
