@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "MatrixFile.h"
 #include "OctaveCode.h"
@@ -188,7 +190,8 @@ class EngineObject : public automation::Dispatch {
         if (!v.IsNumeric()) Fail(codes::kTypeMismatch, "a matrix for Octave holds numbers only");
         values.push_back(v.ToDouble());
       }
-    if (!WriteMatrixValues(scratch_, values)) Fail(codes::kFail, "cannot write the scratch file " + scratch_);
+    if (!WriteMatrixValues(scratch_, values))
+      Fail(codes::kFail, "cannot write the scratch file " + scratch_ + ": " + std::strerror(errno));
     Run(CodeReadingVariable(name, scratch_, rows, cols));
   }
 

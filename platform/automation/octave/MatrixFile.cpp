@@ -1,15 +1,36 @@
 #include "MatrixFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 
 #include "OctaveCode.h"
 
 namespace octaveserver {
 
+// Every write is checked, up to the close: a stream kept a small matrix in its buffer until it
+// closed, after its state was looked at, so a file cut short by a full disk passed for written.
 bool WriteMatrixValues(const std::string& path, const std::vector<double>& values) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(values.size() * sizeof(double)));
-  return static_cast<bool>(file);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  int error = 0;
+  const char* data = reinterpret_cast<const char*>(values.data());
+  std::size_t left = values.size() * sizeof(double);
+  while (!error && left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+    } else {
+      data += n;
+      left -= static_cast<std::size_t>(n);
+    }
+  }
+  if (::close(fd) != 0 && !error) error = errno;
+  errno = error;
+  return error == 0;
 }
 
 bool ReadMatrixFile(const std::string& path, MatrixData& data) {

@@ -15,7 +15,8 @@ struct MatrixData {
   std::vector<double> values;  // column order; byte codes for a text
 };
 
-// Writes only the values (no header), for Octave to read with fread; false on failure.
+// Writes only the values (no header), for Octave to read with fread; false on failure, with the
+// reason in errno.
 bool WriteMatrixValues(const std::string& path, const std::vector<double>& values);
 // Reads what the Octave side wrote (header and values); false when the file is short or bad.
 bool ReadMatrixFile(const std::string& path, MatrixData& data);

@@ -2,6 +2,10 @@
 // MATLAB solver drives it. All tests share one engine (one Octave start), except those that end
 // or restart their own.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <chrono>
 #include <functional>
@@ -9,6 +13,7 @@
 
 #include "platform/automation/ComObj.h"
 #include "platform/automation/OleErrors.h"
+#include "platform/System.h"
 
 using namespace automation;
 
@@ -157,6 +162,30 @@ TEST_F(OctaveServer, MatricesCrossThroughTheScratchFile) {
   Variant complexo = Variant::Array(1, 2, 1, 3);
   complexo.Set(1, 1, Variant(1.0));
   EXPECT_EQ(CodeOf([&] { engine->Call("PutFullMatrix", {"z", "base", m, complexo}); }), codes::kTypeMismatch);
+}
+
+// A matrix whose scratch file cannot be written whole (a full disk; here the file size limit) is
+// refused with the reason, and the variable is not set. The file's last bytes were written when
+// the stream closed, after the check, so the failure came back as Octave's "reshape" error about
+// a file it had read short.
+TEST_F(OctaveServer, AMatrixWhoseScratchFileCannotBeWrittenIsRefusedWithTheReason) {
+  Variant m = Variant::Array(1, 4, 1, 4);
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 4; ++c) m.Set(r, c, Variant(r * 10.0 + c));
+  platform::FailWritesPastFileSizeLimit();
+  rlimit antes{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  rlimit limite = antes;
+  limite.rlim_cur = 40;  // five of the sixteen numbers
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  std::string message;
+  const std::int32_t code = CodeOf([&] { engine->Call("PutFullMatrix", {"grande", "base", m, Variant()}); }, &message);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &antes), 0);
+  EXPECT_EQ(code, codes::kFail) << message;
+  EXPECT_NE(message.find(std::strerror(EFBIG)), std::string::npos) << message;
+  EXPECT_EQ(engine->Call("Execute", {"disp(exist('grande'))"}).ToString(), "0\n");
+  engine->Call("PutFullMatrix", {"grande", "base", m, Variant()});
+  EXPECT_EQ(engine->Call("GetFullMatrix", {"grande", "base"}), m);
 }
 
 // The layer's own code runs in the user's workspace: variables of the user's code named like the
