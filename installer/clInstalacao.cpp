@@ -74,12 +74,12 @@ std::vector<std::string> PastasQueSeraoCriadas(const std::string& pPasta, const 
 }
 
 // A new empty folder beside the folder pReal (a real path ending in "/"), hidden and named after
-// it and pSufixo, with the mode a new folder gets; empty when none can be made.
+// it and pSufixo, with the mode a new folder gets; empty when none can be made. The folder's name
+// is cut in it where the whole would be longer than a name may be, as a temporary file's is.
 std::string PastaAoLado(const std::string& pReal, const std::string& pSufixo) {
   const std::string semBarra = pReal.substr(0, pReal.size() - 1);
-  const std::string base = platform::ExtractFilePath(semBarra) + "." + platform::ExtractFileName(semBarra) + pSufixo;
   for (int i = 0; i < 100; ++i) {
-    const std::string nome = i == 0 ? base : base + std::to_string(i);
+    const std::string nome = platform::TemporaryPathBeside(semBarra, i == 0 ? pSufixo : pSufixo + std::to_string(i));
     if (::mkdir(nome.c_str(), 0777) == 0) return nome + "/";
     if (errno != EEXIST) return "";
   }

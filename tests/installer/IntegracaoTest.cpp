@@ -544,6 +544,29 @@ TEST_F(IntegracaoTest, AReinstallationWithoutRoomKeepsTheEarlierInstallation) {
   }
 }
 
+// A reinstallation into a folder whose name is as long as a name may be (255 bytes, 127 letters
+// of an accented alphabet) replaces the earlier installation as into any other folder: the new
+// one is unpacked beside it, in a folder named after it that must fit too. Its name was the
+// folder's whole name with a suffix, too long for the file system, and such a reinstallation
+// failed where deleting the earlier installation first had let it go through.
+TEST_F(IntegracaoTest, AReinstallationIntoAFolderOfTheLongestNameReplacesTheEarlierOne) {
+  std::string acentos;
+  for (int i = 0; i < 127; ++i) acentos += "\xC3\xA9";  // "é", two bytes
+  for (const std::string& nome : {std::string(255, 'v'), acentos}) {
+    SCOPED_TRACE(nome);
+    testinstalador::CasaTemporaria casa(false);
+    const std::string disco = Disco(casa), F = disco + nome + "/";
+    ASSERT_TRUE(InstalacaoPequena(F));
+    ASSERT_TRUE(platform::WriteFileAtomic(F + "notas.txt", "do usuário"));
+    const TResultado r = Executar({ORV_INSTALADOR, F});
+    EncerrarFilhos();
+    ASSERT_EQ(r.codigo, 0) << r.saida;
+    EXPECT_TRUE(ProgramaInstalado(F));
+    EXPECT_FALSE(platform::PathExists(F + "notas.txt")) << "the earlier installation was kept";
+    EXPECT_EQ(platform::ListFolder(disco).size(), 1u) << "something was left beside the installation";
+  }
+}
+
 // An uninstallation that cannot delete the installation (its file system read-only) fails and
 // leaves the shortcuts, the file type and the icon to the installation that stays.
 TEST_F(IntegracaoTest, AnUninstallationThatCannotDeleteTheFolderLeavesItsShortcuts) {
