@@ -125,6 +125,11 @@ TExecucaoWorkbench::TExecucaoWorkbench(TintInterface& pDesk) : desk_(pDesk) {}
 
 TExecucaoWorkbench::~TExecucaoWorkbench() = default;
 
+void TExecucaoWorkbench::Parar() {
+  parar_ = true;
+  if (execucao_) execucao_->Parar();
+}
+
 void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar, const std::string& pPastaProjeto) {
   try {
     Rodar(pDados, pRetomar, pPastaProjeto);
@@ -242,13 +247,16 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   if (!retomar) sorteiosInicio_ = EstadoRandom();
   FixarSemente(0);
   RestaurarRandom(sorteiosInicio_);
+  execucao_ = &execucao;
   try {
     execucao.Executar(retomar && (analise || temStatus_), status_, sorteiosStatus_);
   } catch (...) {
+    execucao_ = nullptr;
     enviarPendentes();
     desk_.AtualizaProgresso(0, kCorProgresso, kRegiaoOcultar);
     throw;
   }
+  execucao_ = nullptr;
   enviarPendentes();
   paradaPeloUsuario_ = parar_;
   desk_.AtualizaProgresso(0, kCorProgresso, kRegiaoOcultar);

@@ -23,6 +23,10 @@
 
 class TintInterface;
 
+namespace hostcore {
+class TExecucaoEstudo;
+}
+
 namespace hostdesk {
 
 // The results tab of the study's (only) discipline.
@@ -42,7 +46,9 @@ class TExecucaoWorkbench {
   void Executar(const TSetupGlobal& pDados, bool pRetomar, const std::string& pPastaProjeto = {});
   // The lower bar's stop: the run ends after the evaluation under way. A stop asked between the
   // window's lock and the run's start (while the content prepares the run) stops that run at once.
-  void Parar() { parar_ = true; }
+  // A design under way in the window's own process whose solver waits on a program that does not
+  // answer is ended then, with the programs the run started.
+  void Parar();
   // A long process begins (the window is locked): a stop asked before it is forgotten.
   void DescartarParada() { parar_ = false; }
   // Whether the last run ended because the user stopped it.
@@ -73,6 +79,7 @@ class TExecucaoWorkbench {
   std::unique_ptr<TMonitorSlots> monitorSlots_;
   std::unique_ptr<TMonitorSlots> monitorAnterior_;  // the run's before, hidden
   bool parar_ = false;
+  hostcore::TExecucaoEstudo* execucao_ = nullptr;  // the run under way
   bool paradaPeloUsuario_ = false;
   std::vector<TSolucaoItem> projetos_;
   std::vector<std::string> estudo_;  // the settings text of the study the kept run ran

@@ -234,7 +234,12 @@ TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes)
         throw EParadaAvaliacao("the run was stopped while designs were being evaluated");
       }
       if (i + kAdiante < n) buscar(i + kAdiante);
-      Avaliar(preparadas[i], chavesAdiante_[i % kVoltas], hashes[i % kVoltas]);
+      try {
+        Avaliar(preparadas[i], chavesAdiante_[i % kVoltas], hashes[i % kVoltas]);
+      } catch (const EParadaAvaliacao&) {
+        if (OnLoteAvaliado) OnLoteAvaliado();
+        throw;
+      }
     }
   }
   if (retomadaAberta_ || naoPedidos_ > 0) ContarRetomada(preparadas);
@@ -474,8 +479,23 @@ void TAvaliadorEstudo::Avaliar(TSolucaoItem& s, const std::vector<double>& chave
   // number of slots.
   s.ID = historico_.Tamanho() + 1;
   std::string motivo;
-  const bool avaliado = cadeia_.Avaliar(s, motivo);
+  emProjeto_ = true;
+  bool avaliado = false;
+  try {
+    avaliado = cadeia_.Avaliar(s, motivo);
+  } catch (...) {
+    emProjeto_ = false;
+    throw;
+  }
+  emProjeto_ = false;
+  // The stop ended the programs this design was waiting on: its failure is the stop's, not the
+  // design's.
+  if (programas_ && programas_->Encerrados()) throw EParadaAvaliacao("the run was stopped while a design was being evaluated");
   Registrar(s, avaliado, motivo, vaga, hash);
+}
+
+void TAvaliadorEstudo::PararProjetoEmCurso() {
+  if (programas_ && emProjeto_) programas_->Encerrar();
 }
 
 void TAvaliadorEstudo::Registrar(TSolucaoItem& s, bool pAvaliado, const std::string& pMotivo, std::size_t vaga, std::uint32_t pHash) {

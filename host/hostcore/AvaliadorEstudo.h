@@ -7,12 +7,14 @@
 // evaluation: no model runs twice for the same design.
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "host/hostcore/CadeiaEtapas.h"
 #include "host/hostcore/HistoricoProjetos.h"
+#include "host/hostcore/ProgramasExecucao.h"
 #include "host/hostcore/SlotsAnalise.h"
 #include "plans/base/PontosPlano.h"
 
@@ -103,6 +105,14 @@ class TAvaliadorEstudo {
   // batch there (EParadaAvaliacao), as a stop stops the slots, so that a stop waits for the design
   // under way only, not for a batch of slow designs.
   std::function<bool()> OnParar;
+  // The programs that the evaluator's own steps start (noted before the steps are loaded).
+  void SetProgramas(std::unique_ptr<TProgramasExecucao> pProgramas) { programas_ = std::move(pProgramas); }
+  // A stop asked while a design is under way in this process (from inside the solver's wait,
+  // where the window's messages are handled, or from another thread): the programs the run
+  // started are ended, so that a design that waits on a program that hangs comes back at once.
+  // Such a design is not recorded: the batch stops there (EParadaAvaliacao), and a resume
+  // evaluates it again. Without a design under way, nothing is done here.
+  void PararProjetoEmCurso();
 
   const TDisciplina& Disciplina() const { return disciplina_; }
   // The language of the failures the evaluator finds itself (1 Portuguese, 2 French, 3 English):
@@ -147,6 +157,8 @@ class TAvaliadorEstudo {
   TDisciplina disciplina_;
   TCadeiaEtapas cadeia_;
   std::unique_ptr<TSlotsAnalise> slots_;
+  std::unique_ptr<TProgramasExecucao> programas_;
+  std::atomic<bool> emProjeto_{false};  // the evaluator's own steps are evaluating a design
   int numEtapasSlots_ = 0;
   TAjusteVariaveis ajuste_;
   TDisciplina::TGrades grades_;  // the variables' ranges and grids, read once

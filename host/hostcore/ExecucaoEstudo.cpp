@@ -306,6 +306,9 @@ void TExecucaoEstudo::PrepararModelo(int pNumSlots) {
     };
     avaliador_->SetSlots(std::move(slots), Disciplina().Aplicativo.GetTotalItens());
   } else {
+    // What the solvers start from here on (their servers as they load, their programs design by
+    // design) is the run's.
+    avaliador_->SetProgramas(std::make_unique<TProgramasExecucao>());
     CarregarSolvers(Disciplina(), avaliador_->Cadeia(), log);
     avaliador_->OnParar = [this] { return OnParar && OnParar(); };
   }

@@ -50,6 +50,10 @@ class TExecucaoEstudo {
   // "SolucaoOtimaAtual", the current optimum), at each of its iterations.
   std::function<void(const std::string& pID, const TVetorSolucaoItem& pSolucoes)> OnGrafico;
   std::function<bool()> OnParar;
+  // Told as a stop is asked, besides OnParar answering true from then on: a design under way in
+  // this process whose solver waits on a program is ended with the run's programs (see
+  // TAvaliadorEstudo::PararProjetoEmCurso). May be called from another thread.
+  void Parar() { avaliador_->PararProjetoEmCurso(); }
   // With analysis slots: a batch's new designs are about to be shared among the slots; a design
   // went to slot pSlot (from 0) / came back from it.
   std::function<void(const TVetorSolucaoItem&)> OnLoteSlots;

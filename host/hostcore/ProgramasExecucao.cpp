@@ -1,0 +1,66 @@
+#include "host/hostcore/ProgramasExecucao.h"
+
+#include <dirent.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace hostcore {
+
+namespace {
+
+struct TFilho {
+  long pid = 0, grupo = 0;
+};
+
+// This process's children that are alive or not yet reaped, with their process groups, from /proc.
+// A child stays this process's until it is reaped here, so its process id (and the group id of a
+// group it leads) cannot name another process while it is listed.
+std::vector<TFilho> Filhos() {
+  std::vector<TFilho> filhos;
+  const long eu = ::getpid();
+  DIR* pasta = ::opendir("/proc");
+  if (!pasta) return filhos;
+  while (const dirent* entrada = ::readdir(pasta)) {
+    char* fim = nullptr;
+    const long pid = std::strtol(entrada->d_name, &fim, 10);
+    if (pid <= 0 || *fim != '\0') continue;
+    std::ifstream stat(std::string("/proc/") + entrada->d_name + "/stat");
+    std::string conteudo;
+    std::getline(stat, conteudo);
+    // After the name in parentheses: state, parent, group.
+    const std::size_t fecha = conteudo.rfind(')');
+    char estado = 0;
+    long pai = 0, grupo = 0;
+    if (fecha == std::string::npos || std::sscanf(conteudo.c_str() + fecha + 1, " %c %ld %ld", &estado, &pai, &grupo) != 3) continue;
+    if (pai == eu) filhos.push_back({pid, grupo});
+  }
+  ::closedir(pasta);
+  return filhos;
+}
+
+}  // namespace
+
+TProgramasExecucao::TProgramasExecucao() {
+  for (const TFilho& f : Filhos()) anteriores_.insert(f.pid);
+}
+
+int TProgramasExecucao::Encerrar() {
+  int n = 0;
+  for (const TFilho& f : Filhos()) {
+    if (anteriores_.count(f.pid)) continue;
+    // The group first, while its leader still holds its id; then the child itself.
+    if (f.grupo == f.pid) ::kill(static_cast<pid_t>(-f.pid), SIGKILL);
+    ::kill(static_cast<pid_t>(f.pid), SIGKILL);
+    ++n;
+  }
+  if (n > 0) encerrados_ = true;
+  return n;
+}
+
+}  // namespace hostcore
