@@ -30,7 +30,7 @@ TPlotProgresso::TPlotProgresso(TWinControl* pParente, int pLeft, int pTop, int p
     for (auto& r : ProgressoSolver) r->Mostrar();
   };
   fOnTamanhoModificado = [this] { Reposicionar(); };
-  fOnDeslocadoVertical = [this](int) { Reposicionar(); };
+  fOnDeslocadoVertical = [this](int pDelta) { Deslocado(pDelta); };
   fOnEditando = [this](bool v) {
     for (auto& r : ProgressoSolver) r->SetEditando(v);
   };
@@ -64,13 +64,42 @@ int TPlotProgresso::IndexOf(const std::string& pID) const {
   return -1;
 }
 
+void TPlotProgresso::PosicionarLinha(int i) {
+  ++fPosicionadas;
+  ProgressoSolver[std::size_t(i)]->Posiciona(XUtil() + 10, YUtil() + kPasso * i - DeslocamentoVertical() + 10,
+                                             LarguraUtil() - 10, 20);
+}
+
 void TPlotProgresso::Reposicionar() {
-  const int x = XUtil(), y = YUtil(), w = LarguraUtil();
-  for (std::size_t i = 0; i < ProgressoSolver.size(); ++i)
-    ProgressoSolver[i]->Posiciona(x + 10, y + kPasso * int(i) - DeslocamentoVertical() + 10, w - 10, 20);
+  for (int i = 0; i < int(ProgressoSolver.size()); ++i) PosicionarLinha(i);
+  AjustarCapacidade();
+}
+
+void TPlotProgresso::AjustarCapacidade() {
+  const int y = YUtil();
   SetCapacidadeVertical(y + kPasso * int(ProgressoSolver.size()) + 20);
   SetSmallVerticalChange(2);
   SetLargeVerticalChange(kPasso);
+}
+
+// The rows a view at offset pDeslocamento shows, with a row to spare either side: [first, end).
+std::pair<int, int> TPlotProgresso::LinhasNaVista(int pDeslocamento) const {
+  const int total = int(ProgressoSolver.size());
+  const int primeira = std::clamp((pDeslocamento - 10) / kPasso - 1, 0, total);
+  const int fim = std::clamp((pDeslocamento + AlturaUtil()) / kPasso + 2, primeira, total);
+  return {primeira, fim};
+}
+
+// A scroll moves the rows that the view showed and those it shows now. A row outside both stays
+// where it was placed last, outside the view (a place outside the view stays outside it whatever
+// the offset), and is placed when a scroll brings it in: placing every row at each scroll made a
+// batch reported row by row cost the square of its rows.
+void TPlotProgresso::Deslocado(int pDelta) {
+  const auto [antes, fimAntes] = LinhasNaVista(DeslocamentoVertical() - pDelta);
+  const auto [agora, fimAgora] = LinhasNaVista(DeslocamentoVertical());
+  for (int i = agora; i < fimAgora; ++i) PosicionarLinha(i);
+  for (int i = antes; i < fimAntes; ++i)
+    if (i < agora || i >= fimAgora) PosicionarLinha(i);
 }
 
 void TPlotProgresso::Rolar(int pDelta) {
@@ -88,7 +117,9 @@ TPlotProgressoSolver& TPlotProgresso::AdicionarLinha(const std::string& pID) {
   r.SetCorBarraErro(fCorBarraErro);
   r.SetEditando(Editando());
   ProgressoSolver.push_back(std::move(linha));
-  Reposicionar();
+  // The rows before keep their places: only the new row is placed, and the list's height grows.
+  PosicionarLinha(int(ProgressoSolver.size()) - 1);
+  AjustarCapacidade();
   r.Mostrar();
   return r;
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/controls/clControleBase.h"
@@ -46,11 +47,18 @@ class TPlotProgresso : public TControleBase {
   // How many rows the frame timer has painted, in how many frames (for the tests and the bench).
   long PinturasPendentes() const { return fPinturas; }
   long Quadros() const { return fQuadros; }
+  // How many times a row has been placed (for the tests: a batch reported row by row places each
+  // row a fixed number of times).
+  long LinhasPosicionadas() const { return fPosicionadas; }
 
   std::vector<std::unique_ptr<TPlotProgressoSolver>> ProgressoSolver;  // in creation order
 
  private:
   void Reposicionar();
+  void PosicionarLinha(int i);
+  void AjustarCapacidade();
+  std::pair<int, int> LinhasNaVista(int pDeslocamento) const;
+  void Deslocado(int pDelta);
   TPlotProgressoSolver& AdicionarLinha(const std::string& pID);
   void TrazerParaVista(int i);
   void Rolar(int pDelta);
@@ -63,6 +71,7 @@ class TPlotProgresso : public TControleBase {
   std::vector<TPlotProgressoSolver*> fPendentes;
   long fPinturas = 0;
   long fQuadros = 0;
+  long fPosicionadas = 0;
 };
 
 }  // namespace BatchMonitor

@@ -153,6 +153,33 @@ TEST_F(BatchMonitorTeste, AReportedRowIsBroughtIntoView) {
   EXPECT_EQ(Linha(5).Superior(), 10);
 }
 
+// A large batch reported row by row, as analysis slots go through it: every report of a row
+// below the view scrolls by one row. A scroll moves the rows of the view it leaves and of the
+// one it comes to, not every row of the batch, so the rows placed per report stay within two
+// views' rows whatever the batch's size.
+TEST_F(BatchMonitorTeste, ALargeBatchReportedRowByRowPlacesEachRowAFixedNumberOfTimes) {
+  for (const int linhas : {100, 1000}) {
+    SCOPED_TRACE(linhas);
+    TVetorStr ids;
+    for (int i = 0; i < linhas; ++i) ids.Append(std::to_string(i));
+    const long antes = Lista().LinhasPosicionadas();
+    M().LoteAnalisesIniciado(ids);
+    for (int i = 0; i < linhas; ++i) M().setValor(std::to_string(i), "a", 0.5);
+    const long porVista = Lista().AlturaUtil() / 25 + 4;
+    EXPECT_LE(Lista().LinhasPosicionadas() - antes, (2 * porVista + 2) * linhas);
+    // The last row ends at the bottom edge; the rows in view stand 25 pixels apart.
+    const int h = Lista().AlturaUtil();
+    EXPECT_EQ(Lista().DeslocamentoVertical(), 25 * linhas - h + 10);
+    EXPECT_EQ(Linha(linhas - 1).Superior() + 25, h);
+    EXPECT_EQ(Linha(linhas - 2).Superior() + 50, h);
+    // Back to the first row: it comes in at the top, the next below it.
+    M().setValor("0", "a", 1);
+    EXPECT_EQ(Lista().DeslocamentoVertical(), 0);
+    EXPECT_EQ(Linha(0).Superior(), 10);
+    EXPECT_EQ(Linha(1).Superior(), 35);
+  }
+}
+
 TEST_F(BatchMonitorTeste, ABurstOfValuesPaintsOnceAFrameWithTheLastValue) {
   M().LoteAnalisesIniciado(TVetorStr{"1"});
   M().setValor("1", "a", 0);
