@@ -262,7 +262,14 @@ void GiveModeOfReplaced(int fd, std::string_view target) {
   }
   mode_t mask = ::umask(0);
   ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  mode_t mode = 0666 & ~mask;
+  // A link in the target's place is replaced by the file: the file is no more open to others
+  // than the file the link pointed at (a private project behind a link stays private).
+  struct stat pointed;
+  if (::lstat(std::string(target).c_str(), &old) == 0 && S_ISLNK(old.st_mode) &&
+      ::stat(std::string(target).c_str(), &pointed) == 0 && S_ISREG(pointed.st_mode))
+    mode &= pointed.st_mode & 0777;
+  ::fchmod(fd, mode);
 }
 
 bool ReplaceWithFinishedFile(std::string_view finished, std::string_view target) {

@@ -61,7 +61,8 @@ bool WriteFileAtomic(std::string_view path, std::string_view content, bool durab
 // Gives a new file, open as fd, that is about to be renamed over target the permissions of the
 // regular file it replaces (and its owner and group, as far as the process may set them), so a
 // private file stays private after a save; when target is missing, or is no regular file, the
-// usual mode of a new file (0666 less the umask).
+// usual mode of a new file (0666 less the umask), for a link no more open than the file it
+// points at.
 void GiveModeOfReplaced(int fd, std::string_view target);
 // Renames a finished file, written by someone else (another program, the office) beside target,
 // over target, giving it first the replaced file's permissions and owner (GiveModeOfReplaced).

@@ -194,6 +194,44 @@ TEST(Paths, AReplacementKeepsTheReplacedFilesModeAndOwner) {
   }
 }
 
+// A symbolic link in the target's place is replaced by the file (nothing is written through it),
+// and the file is no more open to others than the file the link pointed at: a project kept
+// private (0600) behind a link became readable by every user (0644) at its first save.
+TEST(Paths, AFileThatReplacesALinkIsNoMoreOpenThanWhatTheLinkPointedAt) {
+  ScratchFolder dir;
+  const struct {
+    mode_t pointed;  // 0: the link points at nothing
+    mode_t expected;
+  } cases[] = {{0600, 0600}, {0640, 0640}, {0644, 0644}, {0666, 0644}, {0, 0644}};
+  const mode_t mask = ::umask(022);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pointed);
+    for (bool finished : {false, true}) {
+      SCOPED_TRACE(finished ? "finished file" : "atomic write");
+      const std::string pointed = dir.Path() + "private.orv", link = dir.Path() + "link.orv";
+      DeleteFile(pointed);
+      DeleteFile(link);
+      if (c.pointed) {
+        ASSERT_TRUE(WriteFileAtomic(pointed, "before"));
+        ASSERT_EQ(::chmod(pointed.c_str(), c.pointed), 0);
+      }
+      ASSERT_EQ(::symlink("private.orv", link.c_str()), 0);
+      if (finished) {
+        const std::string pronto = dir.Path() + "finished";
+        { std::ofstream(pronto) << "after"; }
+        ASSERT_TRUE(ReplaceWithFinishedFile(pronto, link));
+      } else {
+        ASSERT_TRUE(WriteFileAtomic(link, "after"));
+      }
+      struct stat info;
+      ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+      EXPECT_TRUE(S_ISREG(info.st_mode));
+      EXPECT_EQ(info.st_mode & 07777, c.expected);
+    }
+  }
+  ::umask(mask);
+}
+
 // A folder opens as a stream too: reading one fails instead of answering an empty file (a caller
 // would write that emptiness over a real file) or throwing. A named pipe is no file either: its
 // open waited for a writer for ever (the settings store as a pipe held the workbench's start), and
