@@ -233,7 +233,8 @@ TEST_P(WorkbenchLinhaComando, BothRunTheSameDesignsAndReportTheSame) {
   const std::vector<double> contagens = workbenchteste::ContagensDoLog(Desk().ExportarProjeto());
   ASSERT_EQ(contagens.size(), 5u);
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(impresso, m, std::regex("([0-9,]+) evaluations, ([0-9,]+) distinct designs")))
+  // A count of one takes the singular ("1 evaluation, 1 distinct design").
+  ASSERT_TRUE(std::regex_search(impresso, m, std::regex("([0-9,]+) evaluations?, ([0-9,]+) distinct designs?")))
       << impresso;
   const auto numero = [](std::string t) {
     t.erase(std::remove(t.begin(), t.end(), ','), t.end());
