@@ -229,39 +229,6 @@ std::size_t ProximoLf(std::string_view texto, std::size_t de) {
   return texto.find('\n', de);
 }
 
-// The number of a history.csv row, counted in text from 1, and whether a row starts with it and
-// its comma: the digits compared as one word with the row's first eight bytes while they fit in
-// it (a resume checks a million rows; a row holds more than eight bytes).
-class TNumeroLinha {
- public:
-  TNumeroLinha() {
-    digitos_.assign(15, '\0');  // room for fifteen characters, every byte of it written once
-    digitos_.assign(1, '0');
-  }
-  void Proximo() {
-    SomarUm(digitos_);
-    const std::size_t n = digitos_.size();
-    if (n > 7) return;
-    // The string keeps its room of fifteen characters: eight bytes from its start are readable.
-    std::memcpy(&palavra_, digitos_.data(), 8);
-    mascara_ = (std::uint64_t{1} << (8 * n)) - 1;
-    palavra_ &= mascara_;
-  }
-  bool Inicia(std::string_view linha) const {
-    const std::size_t n = digitos_.size();
-    if (n <= 7 && linha.size() >= 8) {
-      std::uint64_t inicio;
-      std::memcpy(&inicio, linha.data(), 8);
-      return (inicio & mascara_) == palavra_ && linha[n] == ',';
-    }
-    return ComecaCom(linha, digitos_) && linha.size() > n && linha[n] == ',';
-  }
-
- private:
-  std::string digitos_ = "0";
-  std::uint64_t palavra_ = 0, mascara_ = 0;
-};
-
 std::uint64_t Tamanho(const std::string& caminho) {
   struct stat info;
   return ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
@@ -397,7 +364,7 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
   TPrefixoHistorico prefixo;
   if (!pasta_.Existe(kHistorico) || pProjetos == 0) return prefixo;
   const std::string cabecalho = tabela_.Cabecalho();
-  TNumeroLinha numero;  // of the row read last
+  TNumeroTexto numero(',', "0");  // of the row read last
   pasta_.LerEmBlocos(kHistorico, [&](std::string_view texto) {
     // Once the kept rows end, the rest of the file is not read: it is replaced anyway.
     std::size_t inicio = 0;

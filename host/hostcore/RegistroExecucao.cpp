@@ -230,9 +230,15 @@ class TCampos {
       valor = c;
       return true;
     }
+    if (DecimalAbaixoDeUm(valor)) return true;
     return NumeroLongo(valor);
   }
   bool Vetor(TVetor& v) {
+    // An empty vector read into an empty one, as most of a design's are: its "0" passed over.
+    if (p_[0] == '0' && p_[1] == ' ' && v.Length() == 0) {
+      p_ += 2;
+      return true;
+    }
     long long n = 0;
     // A length beyond what the rest of the line can hold is damage, not a reason to allocate.
     if (!Inteiro(n) || n < 0 || (n > 0 && n > fim_ - p_)) return false;
@@ -254,6 +260,27 @@ class TCampos {
     if (c >= 10 || p_[1] != ' ') return -1;
     p_ += 2;
     return static_cast<int>(c);
+  }
+  // The field at p_ when it is "0." and one to seven digits, most of the values of a plan on
+  // [0, 1]: its digits read as one word of eight bytes, here, without a call. The value is the
+  // digits' whole number over a power of ten, both doubles exactly, in one division: what
+  // DecimalCurto gives for the same text. Passed over with its blank; false for any other field.
+  [[gnu::always_inline]] bool DecimalAbaixoDeUm(double& valor) {
+    if (p_[0] != '0' || p_[1] != '.') return false;
+    std::uint64_t bloco;
+    std::memcpy(&bloco, p_ + 2, 8);
+    // The bytes that are no digit, their top bit set: a byte's xor with '0' is below 10 for a
+    // digit. A carry out of a byte that is no digit can only mark the bytes after it.
+    const std::uint64_t x = bloco ^ 0x3030303030303030ull;
+    const std::uint64_t outros = ((x + 0x7676767676767676ull) | x) & 0x8080808080808080ull;
+    if (outros == 0) return false;  // eight digits or more
+    const int k = std::countr_zero(outros) >> 3;  // the digits before the first other byte
+    if (k == 0 || p_[2 + k] != ' ') return false;
+    // The k digits made the last k of eight, '0's before them.
+    const std::uint64_t digitos = (bloco << (8 * (8 - k))) | (0x3030303030303030ull >> (8 * k));
+    valor = static_cast<double>(ValorOitoDigitos(digitos)) / kPotencias10[k];
+    p_ += 3 + k;
+    return true;
   }
   bool NumeroLongo(double& valor) {
     if (p_ >= fim_) return false;
@@ -327,9 +354,8 @@ bool LerCorpoProjeto(TCampos& campos, TSolucaoItem& s) {
 }
 
 // Whether a line's content starts as design pNumero's line does: "d", the number's text and a blank.
-bool ComecaComoProjeto(std::string_view conteudo, std::string_view pNumero) {
-  return conteudo.size() > pNumero.size() + 2 && conteudo[0] == 'd' && conteudo[1] == ' ' &&
-         ComecaCom(conteudo.substr(2), pNumero) && conteudo[pNumero.size() + 2] == ' ';
+bool ComecaComoProjeto(std::string_view conteudo, const TNumeroTexto& pNumero) {
+  return conteudo.size() > pNumero.Tamanho() + 2 && conteudo[0] == 'd' && conteudo[1] == ' ' && pNumero.Inicia(conteudo.substr(2));
 }
 
 // The count of a marker line ("s 12", "end 12").
@@ -675,7 +701,7 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
     // A line that starts as the next design's does ("d", its number and a blank) is read from its
     // vectors on; any other is read whole, and refused below when its number is not the next.
     const bool proximo = ComecaComoProjeto(conteudo, numeroProximo_);
-    TCampos campos(proximo ? conteudo.substr(numeroProximo_.size() + 3) : conteudo);
+    TCampos campos(proximo ? conteudo.substr(numeroProximo_.Tamanho() + 3) : conteudo);
     if (proximo) s.ID = leitura_.projetos + 1;
     if (!(proximo || LerInicioProjeto(campos, s)) || !LerCorpoProjeto(campos, s)) throw danificada("not a design");
     if (leitura_.concluido) throw danificada("a design after the end of the run");
@@ -687,7 +713,7 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
     }
     ++leitura_.projetos;
     leitura_.terminaEmEstado = false;
-    SomarUm(numeroProximo_);
+    numeroProximo_.Proximo();
     projeto_(std::move(s));
   } else if (conteudo.starts_with("seed")) {
     LerLinhaSemente(conteudo, numero, leitura_);

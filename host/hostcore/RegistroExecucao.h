@@ -16,6 +16,7 @@
 // goes on writing its lines that way, so that one record never mixes the two.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,70 @@ struct TLeituraRegistro {
   std::uint64_t tamanhoValido = 0;  // the bytes of the complete lines
 };
 
+// Adds one to a whole number written in decimal ("129" to "130", "99" to "100"): cheaper than
+// writing a number anew for each of a million lines, and compared where it stands in them.
+// Inline: it is called once a line, and the last digit alone changes nine times in ten.
+inline void SomarUm(std::string& pNumero) {
+  for (std::size_t i = pNumero.size(); i-- > 0;) {
+    if (pNumero[i] != '9') {
+      ++pNumero[i];
+      return;
+    }
+    pNumero[i] = '0';
+  }
+  pNumero.insert(pNumero.begin(), '1');
+}
+
+// Whether pTexto starts with pInicio, compared byte by byte where they stand: the texts compared
+// are a few bytes (a number counted in text, at the start of each line of the record or of
+// history.csv), and a call of the library's comparison took longer than the comparison itself.
+inline bool ComecaCom(std::string_view pTexto, std::string_view pInicio) {
+  if (pTexto.size() < pInicio.size()) return false;
+  for (std::size_t i = 0; i < pInicio.size(); ++i)
+    if (pTexto[i] != pInicio[i]) return false;
+  return true;
+}
+
+// A number counted in text from pPrimeiro on, and whether a text starts with it and pSeparador:
+// the number of each line of the record (before a blank) and of history.csv (before a comma),
+// which a resume checks for a million lines. The digits are compared as one word with the text's
+// first eight bytes while they fit in it (the text holds more than eight bytes).
+class TNumeroTexto {
+ public:
+  TNumeroTexto(char pSeparador, std::string_view pPrimeiro) : separador_(pSeparador) {
+    digitos_.assign(15, '\0');  // room for fifteen characters, every byte of it written once
+    digitos_.assign(pPrimeiro);
+    Palavra();
+  }
+  std::size_t Tamanho() const { return digitos_.size(); }
+  void Proximo() {
+    SomarUm(digitos_);
+    Palavra();
+  }
+  bool Inicia(std::string_view pTexto) const {
+    const std::size_t n = digitos_.size();
+    if (n <= 7 && pTexto.size() >= 8) {
+      std::uint64_t inicio;
+      std::memcpy(&inicio, pTexto.data(), 8);
+      return (inicio & mascara_) == palavra_ && pTexto[n] == separador_;
+    }
+    return ComecaCom(pTexto, digitos_) && pTexto.size() > n && pTexto[n] == separador_;
+  }
+
+ private:
+  void Palavra() {
+    const std::size_t n = digitos_.size();
+    if (n > 7) return;
+    // The string keeps its room of fifteen characters: eight bytes from its start are readable.
+    std::memcpy(&palavra_, digitos_.data(), 8);
+    mascara_ = (std::uint64_t{1} << (8 * n)) - 1;
+    palavra_ &= mascara_;
+  }
+  std::string digitos_;
+  std::uint64_t palavra_ = 0, mascara_ = 0;
+  char separador_;
+};
+
 // Reads a record in one pass, block by block, handing each design to pProjeto in order. Raises
 // ERegistroInvalido when the text is not a record, is another study's (when pImpressao is given)
 // or a complete line is damaged (with its line number).
@@ -82,7 +147,7 @@ class TLeitorRegistro {
   std::function<std::string(const TSolucaoItem&)> confere_;
   TLeituraRegistro leitura_;
   TSolucaoItem atual_;  // the design being read
-  std::string numeroProximo_ = "1";  // the next design's number, counted in text
+  TNumeroTexto numeroProximo_{' ', "1"};  // the next design's number
   int numero_ = 0;
 };
 
@@ -93,30 +158,6 @@ TLeituraRegistro LerRegistro(std::string_view pTexto, const std::function<void(T
 // and its reading; false when the text is not a whole number text.
 std::string NumeroExato(double pValor);
 bool LerNumeroExato(std::string_view pTexto, double& pValor);
-
-// Adds one to a whole number written in decimal ("129" to "130", "99" to "100"): cheaper than
-// writing a number anew for each of a million lines, and compared where it stands in them.
-// Inline: it is called once a line, and the last digit alone changes nine times in ten.
-inline void SomarUm(std::string& pNumero) {
-  for (std::size_t i = pNumero.size(); i-- > 0;) {
-    if (pNumero[i] != '9') {
-      ++pNumero[i];
-      return;
-    }
-    pNumero[i] = '0';
-  }
-  pNumero.insert(pNumero.begin(), '1');
-}
-
-// Whether pTexto starts with pInicio, compared byte by byte where they stand: the texts compared
-// are a few bytes (a number counted in text, at the start of each line of the record or of
-// history.csv), and a call of the library's comparison took longer than the comparison itself.
-inline bool ComecaCom(std::string_view pTexto, std::string_view pInicio) {
-  if (pTexto.size() < pInicio.size()) return false;
-  for (std::size_t i = 0; i < pInicio.size(); ++i)
-    if (pTexto[i] != pInicio[i]) return false;
-  return true;
-}
 
 // The checksum of a text for the record's and the status file's lines of format pVersao (FNV-1a,
 // 32 bits, for the first; CRC-32C from the second on); its text, " #" and eight hexadecimal

@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "host/hostcore/RegistroExecucao.h"
 #include "host/hostcore/SomaCrc32c.h"
@@ -138,6 +139,11 @@ TEST(RunRecord, ADesignLineIsReadOnlyWhenEveryFieldIsWhole) {
       {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 0004 0", true},         // flags with leading zeros
       {"d 0000000000000000000001 2 1 2 0 0 0 1 5 0 0 1 5 4 0", true},  // a long text of a small number
       {"d 99999999999999999999 2 1 2 0 0 0 1 5 0 0 1 5 4 0", false},   // a number beyond any count
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0.1234567", true},    // a fraction as the last field
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0.12345678", true},   // ... of eight digits
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0.1234567x", false},  // a fraction followed by other text
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0.5x", false},
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0.-1", false},        // a point followed by other text
   };
   for (const auto& caso : casos) {
     TLeituraRegistro leitura;
@@ -275,7 +281,9 @@ TEST(RunRecord, EveryNumberTextReadsAsTheLibraryReadsIt) {
                                 "0.00000000000000000001", "99999999999999999.9", "1e-05",              "2.5e+300",
                                 "-1.7976931348623157e308", "4.9406564584124654e-324", "inf",           "-inf",
                                 "0.9999999999999999",    "0.99999999999999995",  "123456.78901234567", "8.000000000000002",
-                                "9007199254740993.0",    "9007199254740995.00",  "4503599627370497.5", "1801439850948198.5"};
+                                "9007199254740993.0",    "9007199254740995.00",  "4503599627370497.5", "1801439850948198.5",
+                                "0.5",                   "0.0",                  "0.0000001",          "0.1234567",
+                                "0.9999999",             "0.12345678",           "0.00000001",         "0.9999999999999999"};
   const std::string cabecalho = LinhaCabecalhoRegistro("0123456789abcdef");
   for (const char* numero : textos) {
     double esperado = 0;
@@ -348,6 +356,39 @@ TEST(RunRecord, DesignsAreReadIntoOneItemWithoutACopyOfTheirOwn) {
     EXPECT_EQ(copias[i].Modelo().G[0], 10.0 * (i + 1));
     EXPECT_EQ(copias[i].Modelo().Y[0], 10.0 * (i + 1));
   }
+}
+
+TEST(RunRecord, EachDesignIsReadWithItsOwnLengthsWhateverTheDesignBeforeIt) {
+  // Designs whose relative variables V and attributes Y are empty, or not, in turn, read into one
+  // item: each comes with its own vectors, to a receiver that looks and to one that keeps copies.
+  const struct {
+    const char* conteudo;
+    int v, y;  // the lengths of V and Y
+  } casos[] = {
+      {"d 1 2 1 2 1 0.5 0 0 1 5 0 0 1 5 4 0", 1, 1},
+      {"d 2 2 1 2 0 0 0 1 5 0 0 1 5 4 0", 0, 1},
+      {"d 3 2 1 2 2 0.5 0.25 0 0 1 5 0 0 1 5 4 0", 2, 1},
+      {"d 4 2 1 2 0 0 0 0 0 0 1 5 4 0", 0, 0},
+      {"d 5 2 1 2 1 0.75 0 0 2 5 6 0 0 1 5 4 0", 1, 2},
+  };
+  std::string texto = LinhaCabecalhoRegistro("0123456789abcdef");
+  for (const auto& caso : casos) texto += LinhaComSoma(caso.conteudo);
+  std::vector<std::pair<int, int>> vistos;
+  std::vector<TSolucaoItem> copias;
+  LerRegistro(texto, [&](TSolucaoItem&& s) {
+    vistos.emplace_back(s.V.Length(), s.Modelo().Y.Length());
+    copias.push_back(s);
+  });
+  ASSERT_EQ(vistos.size(), std::size(casos));
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    EXPECT_EQ(vistos[i], std::make_pair(casos[i].v, casos[i].y)) << casos[i].conteudo;
+    EXPECT_EQ(copias[i].V.Length(), casos[i].v) << casos[i].conteudo;
+    EXPECT_EQ(copias[i].Modelo().Y.Length(), casos[i].y) << casos[i].conteudo;
+    EXPECT_EQ(copias[i].X.Length(), 2) << casos[i].conteudo;
+  }
+  EXPECT_EQ(copias[2].V[1], 0.25);
+  EXPECT_EQ(copias[4].V[0], 0.75);
+  EXPECT_EQ(copias[4].Modelo().Y[1], 6.0);
 }
 
 TEST(RunRecord, TheChecksumIsTheCrc32cOfTheLine) {
