@@ -45,6 +45,12 @@ std::uint32_t Espalhar(const std::vector<double>& chave) {
 // itself (where the grid adjustment puts a value past it), and both are the one design. A value
 // farther out stays as it is.
 inline double ValorDaChave(double pValor, const TDisciplina::TGradeVariavel& g) {
+  // A value within the range, as nearly every design's is, by the same rule with its tests of the
+  // range made once: the grid point held to the range.
+  if (pValor >= g.Minimo && pValor <= g.Maximo) {
+    const double valor = g.Minimo + RoundToEven((pValor - g.Minimo) / g.Resolucao) * g.Resolucao;
+    return valor < g.Minimo ? g.Minimo : valor > g.Maximo ? g.Maximo : valor;
+  }
   const double valor = ValorNaGrade(pValor, g.Minimo, g.Maximo, g.Resolucao);
   if (g.Minimo - pValor > g.Resolucao || pValor - g.Maximo > g.Resolucao) return valor;
   return std::clamp(valor, g.Minimo, std::max(g.Minimo, g.Maximo));

@@ -18,6 +18,11 @@ class TBlocosValores {
   bool empty() const { return tamanho_ == 0; }
   const T& operator[](std::size_t i) const { return blocos_[i >> kBitsBloco][i & kMascara]; }
   const T& back() const { return (*this)[tamanho_ - 1]; }
+  // The n values from position i when they lie in one block, as a design's values nearly always
+  // do (they are read through one pointer, not found block by block); nullptr otherwise.
+  const T* Seguidos(std::size_t i, std::size_t n) const {
+    return (i & kMascara) + n <= kTamanhoBloco ? &blocos_[i >> kBitsBloco][i & kMascara] : nullptr;
+  }
 
   void push_back(const T& valor) {
     if ((tamanho_ & kMascara) == 0 && (tamanho_ >> kBitsBloco) == blocos_.size())

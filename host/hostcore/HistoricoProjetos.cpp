@@ -98,6 +98,7 @@ int THistoricoProjetos::AcrescentarEntradas(int pNumX, int pNumV, const TVetor& 
   double* destino = pDestino.data() + inicioDestino;
   std::uint32_t layoutValido = ~0u;
   std::uint32_t antesDeK = 0;  // the values of X, V and W
+  std::vector<double> partido;  // a design's values that cross from one block into the next
   int i = 0;
   for (; i < Tamanho(); ++i) {
     const std::uint32_t l = layout_[static_cast<std::size_t>(i)];
@@ -109,11 +110,19 @@ int THistoricoProjetos::AcrescentarEntradas(int pNumX, int pNumV, const TVetor& 
       layoutValido = l;
       antesDeK = layout[0] + layout[1] + layout[2];
     }
+    // The design's values up to its parameters, where they stand (in one block nearly always).
     const std::uint64_t posicao = inicio_[static_cast<std::size_t>(i)];
+    const std::size_t n = antesDeK + static_cast<std::size_t>(pK.Length());
+    const double* valores = valores_.Seguidos(posicao, n);
+    if (!valores) {
+      partido.clear();
+      for (std::size_t v = 0; v < n; ++v) partido.push_back(valores_[posicao + v]);
+      valores = partido.data();
+    }
     int j = 0;
-    while (j < pK.Length() && valores_[posicao + antesDeK + static_cast<std::uint64_t>(j)] == pK[j]) ++j;
+    while (j < pK.Length() && valores[antesDeK + static_cast<std::size_t>(j)] == pK[j]) ++j;
     if (j < pK.Length()) break;
-    for (std::size_t v = 0; v < largura; ++v) *destino++ = valores_[posicao + v];
+    for (std::size_t v = 0; v < largura; ++v) *destino++ = valores[v];
   }
   pDestino.resize(inicioDestino + static_cast<std::size_t>(i) * largura);
   return i;

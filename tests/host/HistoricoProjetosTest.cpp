@@ -53,3 +53,33 @@ TEST(DesignHistory, DesignsOfLayoutsThatDifferInAnyOnePartAreRebuiltAsStored) {
     }
   }
 }
+
+TEST(DesignHistory, TheInputsOfTheDesignsAreGivenInOrderUpToTheFirstOfOtherParameters) {
+  // 5,000 designs of seven numbers each (X of 2, V, K, Y, G and the level), so that some cross
+  // from one block of values into the next; design 4,000 (index 3,999) has other parameters.
+  std::vector<TSolucaoItem> projetos;
+  THistoricoProjetos historico;
+  for (int i = 0; i < 5000; ++i) {
+    projetos.push_back(Projeto({2, 1, 0, 1, 1, 0, 0, 1}, 1000.0 * i));
+    projetos.back().K[0] = i == 3999 ? 8 : 7;
+    historico.Adicionar(projetos.back());
+  }
+  const struct {
+    int numX, numV;
+    double k;
+    int esperados;
+  } casos[] = {{2, 1, 7, 3999}, {2, 1, 8, 0}, {2, 0, 7, 0}, {1, 1, 7, 0}};
+  for (const auto& caso : casos) {
+    std::vector<double> entradas{-1};  // what was there before stays
+    const int n = historico.AcrescentarEntradas(caso.numX, caso.numV, TVetor{caso.k}, entradas);
+    ASSERT_EQ(n, caso.esperados) << caso.numX << " " << caso.numV << " " << caso.k;
+    ASSERT_EQ(entradas.size(), 1u + 3u * static_cast<std::size_t>(n));
+    EXPECT_EQ(entradas[0], -1);
+    for (int i = 0; i < n; ++i) {
+      const TSolucaoItem& s = projetos[static_cast<std::size_t>(i)];
+      ASSERT_EQ(entradas[1 + 3 * i], s.X[0]) << "design " << i;
+      ASSERT_EQ(entradas[2 + 3 * i], s.X[1]) << "design " << i;
+      ASSERT_EQ(entradas[3 + 3 * i], s.V[0]) << "design " << i;
+    }
+  }
+}
