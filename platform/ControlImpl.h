@@ -24,6 +24,9 @@ struct TControl::Impl {
 
   TControl* owner = nullptr;
   QWidget* widget = nullptr;  // deleted with the control
+  // The widgets this control was entered under in the table that finds a control from its widget
+  // (its own and inner ones), so that freeing it removes those entries without a walk of the table.
+  std::vector<const QObject*> tableKeys;
   TWinControl* parent = nullptr;
   std::vector<TControl*> children;  // windowed controls only, in z-order (last on top)
   // A control taken out of its parent keeps its hidden widget under the parent's widget until

@@ -1,4 +1,5 @@
 #include "platform/Controls.h"
+#include "platform/ControlTable.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -39,6 +40,8 @@ QHash<const QObject*, TControl*>& Registry() {
   static QHash<const QObject*, TControl*> registry;
   return registry;
 }
+
+std::uint64_t registryEntriesRead = 0;  // see ControlTableEntriesRead
 
 std::unordered_set<HWND>& LiveHandles() {
   static std::unordered_set<HWND> handles;
@@ -582,6 +585,7 @@ void AttachWidget(TControl& control, QWidget* widget, const WidgetOptions& optio
   impl.color = options.color;
   impl.parentColor = options.parentColor;
   Registry().insert(widget, &control);
+  impl.tableKeys.push_back(widget);
   widget->installEventFilter(&Router());
   widget->setMouseTracking(true);
   widget->setAttribute(Qt::WA_NoMousePropagation);
@@ -616,6 +620,7 @@ void AttachWidget(TControl& control, QWidget* widget, const WidgetOptions& optio
 
 void AttachInnerWidget(TControl& control, QWidget* inner) {
   Registry().insert(inner, &control);
+  control.GetImpl().tableKeys.push_back(inner);
   inner->installEventFilter(&Router());
   inner->setMouseTracking(true);
 }
@@ -671,8 +676,13 @@ TControl::~TControl() {
   if (controlDrag.source == this) controlDrag = ControlDrag{};
   if (controlDrag.target == this) controlDrag.target = nullptr;
   LiveHandles().erase(reinterpret_cast<HWND>(impl_.get()));
-  for (auto it = Registry().begin(); it != Registry().end();)
-    it = it.value() == this ? Registry().erase(it) : std::next(it);
+  // Only the entries made for this control name it (an entry made later for the same widget
+  // names the later control, and stays).
+  for (const QObject* key : impl.tableKeys) {
+    ++registryEntriesRead;
+    const auto it = Registry().constFind(key);
+    if (it != Registry().constEnd() && it.value() == this) Registry().erase(it);
+  }
   if (impl.parent) {
     auto& siblings = impl.parent->GetImpl().children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -1138,5 +1148,7 @@ void Frame3D(TCanvas& canvas, TRect& r, TColor topColor, TColor bottomColor, int
 namespace platform {
 
 int LiveWindowCount() { return int(QApplication::allWidgets().size()); }
+
+std::uint64_t ControlTableEntriesRead() { return registryEntriesRead; }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Clipboard.h"
+#include "platform/ControlTable.h"
 #include "platform/ComCtrls.h"
 #include "platform/Dialogs.h"
 #include "platform/ExtCtrls.h"
@@ -84,6 +85,28 @@ class Controls : public testsupport::GuiTest {
   }
   std::unique_ptr<TForm> form;
 };
+
+// Freeing a control reads only its own entries of the table that finds a control from its
+// widget, whatever the number of controls alive: a window of many controls (a batch monitor's
+// thousand rows of bars) is freed in time linear in their number.
+TEST_F(Controls, FreeingControlsReadsAFixedNumberOfTableEntriesEach) {
+  for (const int quantos : {100, 2000}) {
+    SCOPED_TRACE(quantos);
+    auto form = std::make_unique<TForm>(nullptr);
+    std::vector<TPanel*> paineis;
+    for (int i = 0; i < quantos; ++i) {
+      paineis.push_back(new TPanel(form.get()));
+      paineis.back()->SetParent(form.get());
+    }
+    auto edit = std::make_unique<TMemo>(form.get());  // a control with an inner widget too
+    edit->SetParent(form.get());
+    const std::uint64_t antes = ControlTableEntriesRead();
+    for (int i = 0; i < quantos / 2; ++i) delete paineis[std::size_t(i)];
+    edit.reset();
+    EXPECT_LE(ControlTableEntriesRead() - antes, std::uint64_t(4 * (quantos / 2 + 1)));
+    EXPECT_EQ(form->ControlCount(), quantos - quantos / 2);
+  }
+}
 
 TEST_F(Controls, AWindowTimerTicksByIdUntilKilled) {
   auto* panel = Add<FramePanel>(0, 0, 50, 50);
