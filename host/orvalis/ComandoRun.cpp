@@ -323,9 +323,12 @@ int ComandoRun(const TArgumentosRun& a) {
   try {
     const std::string retomar = " in a phase that cannot stop cleanly; go on with: orvalis run " + TextoDeComando(a.estudo) +
                                 " --out " + TextoDeComando(a.saida) + " --resume\n";
-    TVigiaInterrupcao vigia(pararPedido, [&] {
-      return "\n" + (iniciado ? "orvalis: stopped by " + Parada() + retomar : ParadoAntesDoPrimeiro());
-    }, kInterrompido);
+    // A design under way in this process whose solver waits on a program that does not answer
+    // looks at no request: the stop ends the run's programs, so the design comes back and the
+    // run stops cleanly, with what those programs started.
+    TVigiaInterrupcao vigia(
+        pararPedido, [&] { return "\n" + (iniciado ? "orvalis: stopped by " + Parada() + retomar : ParadoAntesDoPrimeiro()); },
+        kInterrompido, [&] { execucao->Parar(); });
     // The run's draws start from its seed here, once the study is loaded and the record read, in
     // a new run and in a resume alike.
     FixarSemente(semente);

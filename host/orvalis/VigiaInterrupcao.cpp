@@ -7,8 +7,8 @@
 namespace orvalis {
 
 TVigiaInterrupcao::TVigiaInterrupcao(const std::atomic<int>& pPedido, std::function<std::string()> pMensagem,
-                                     int pSaida)
-    : thread_([this, &pPedido, mensagem = std::move(pMensagem), pSaida] {
+                                     int pSaida, std::function<void()> pAoPedido)
+    : thread_([this, &pPedido, mensagem = std::move(pMensagem), pSaida, aoPedido = std::move(pAoPedido)] {
         using Relogio = std::chrono::steady_clock;
         Relogio::time_point pedido{};
         bool visto = false;
@@ -19,6 +19,7 @@ TVigiaInterrupcao::TVigiaInterrupcao(const std::atomic<int>& pPedido, std::funct
           if (!visto) {
             visto = true;
             pedido = Relogio::now();
+            if (aoPedido) aoPedido();
           } else if (Relogio::now() - pedido > std::chrono::milliseconds(500)) {
             // The run did not reach a point where it looks at the request: end the program here,
             // without running the rest of it: no destructors, no further writes.

@@ -17,8 +17,10 @@ namespace orvalis {
 class TVigiaInterrupcao {
  public:
   // pPedido: set by the Ctrl-C handler. pMensagem gives what is printed when the run is ended;
-  // it runs on the watch's thread.
-  TVigiaInterrupcao(const std::atomic<int>& pPedido, std::function<std::string()> pMensagem, int pSaida);
+  // it runs on the watch's thread. pAoPedido, when given, runs on the watch's thread as soon as
+  // the request is seen (it ends what a design under way waits on, so the run can stop cleanly).
+  TVigiaInterrupcao(const std::atomic<int>& pPedido, std::function<std::string()> pMensagem, int pSaida,
+                    std::function<void()> pAoPedido = {});
   // The run stopped by itself: the watch ends at once (woken, not left to its next look).
   ~TVigiaInterrupcao();
   TVigiaInterrupcao(const TVigiaInterrupcao&) = delete;

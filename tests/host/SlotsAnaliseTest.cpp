@@ -763,3 +763,75 @@ TEST(AnalysisSlots, AStopWhileAnOptimisersDesignsAreEvaluatedIsNoFailure) {
     }
   }
 }
+
+// `orvalis run` stopped by Ctrl-C or SIGTERM while a design waits on a program that hangs (it
+// started a helper first), with the design in the host's own process and in two slots: the run
+// stops cleanly within a second, the hung program and its helper are ended, and the resume ends
+// with the record of a run never stopped. In the host's own process nothing looked at the stop
+// while the design waited: the run was ended from outside as a phase that cannot stop cleanly,
+// and the helper went on running.
+TEST(AnalysisSlots, OrvalisRunStoppedWhileAProgramHangsStopsCleanlyAndResumes) {
+  testsupport::ScratchFolder dir;
+  // The program runs the stand-in batch program, except while the file "pendurar" exists: its
+  // eleventh run then starts a helper and hangs, each writing its process id.
+  const std::string execucoes = dir.Path() + "execucoes.txt", pendurar = dir.Path() + "pendurar";
+  const std::string pendurados = dir.Path() + "pendurados.txt";
+  const std::string programa = dir.Write(
+      "programa.sh", "#!/bin/sh\nn=$(cat '" + execucoes + "' 2>/dev/null | wc -l)\necho $$ >> '" + execucoes + "'\n" +
+                         "if [ -e '" + pendurar + "' ] && [ $n -ge 10 ]; then\n  sleep 600 &\n  echo $! >> '" + pendurados +
+                         "'\n  echo $$ >> '" + pendurados + "'\n  exec sleep 600\nfi\nexec '" ORV_FE_STANDIN "' \"$@\"\n");
+  ASSERT_EQ(::chmod(programa.c_str(), 0755), 0);
+  auto estudo = [&](const char* slots) {
+    TSetupItem item = Console(dir, "f1", "*SET,f,x*x\n*WRITE,f1.txt,f\n", {"X1>x"}, {"Y1>f1.txt"});
+    item.SetPropriedadeValor("Executavel", TVetorStr{programa});
+    const TSetupGlobal setup = Com(Exemplo("paretogen.study"), {item},
+                                   {{"SeekParetoGen", "Geracoes", "3"}, {"SeekParetoGen", "TamanhoPopulacao", "12"}, {"Otimizacao", "Paralelismo", slots}});
+    const std::string arquivo = dir.Path() + "estudo" + slots + ".study";
+    SalvarVetorStr(setup.ExportToVetorStr(), arquivo, true);
+    return arquivo;
+  };
+  std::string texto;
+  ASSERT_EQ(Executar({"run", estudo("1"), "--out", dir.Path() + "inteiro/", "--seed", "3", "--quiet"}, texto), 0) << texto;
+  const std::vector<std::string> inteiro = Projetos(dir.Path() + "inteiro/");
+  ASSERT_GT(inteiro.size(), 12u);
+
+#if defined(ORV_SANITIZE)
+  constexpr int kVezes = 3;
+#else
+  constexpr int kVezes = 1;
+#endif
+  const std::pair<int, const char*> casos[] = {{SIGINT, "1"}, {SIGTERM, "1"}, {SIGINT, "2"}};
+  for (const auto& [sinal, slots] : casos) {
+    SCOPED_TRACE(std::string(slots) + " slots, signal " + std::to_string(sinal));
+    const std::string pasta = dir.Path() + "parado" + slots + "-" + std::to_string(sinal) + "/";
+    ASSERT_TRUE(platform::WriteFileAtomic(execucoes, ""));
+    ASSERT_TRUE(platform::WriteFileAtomic(pendurados, ""));
+    ASSERT_TRUE(platform::WriteFileAtomic(pendurar, ""));
+    platform::Pipe saida;
+    auto processo = Iniciar({"run", estudo(slots), "--out", pasta, "--seed", "3", "--quiet"}, saida);
+    ASSERT_TRUE(processo);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Contar(Ler(pendurados), "\n") < 2 && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const auto antes = std::chrono::steady_clock::now();
+    ::kill(processo->Pid(), sinal);
+    ASSERT_TRUE(processo->Wait(10000));
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, kVezes * std::chrono::seconds(1));
+    const std::string impresso = saida.ReadAvailable();
+    EXPECT_EQ(processo->ExitCode(), 3) << impresso;
+    EXPECT_EQ(impresso.find("cannot stop cleanly"), std::string::npos) << impresso;
+    std::vector<int> pids;
+    for (const std::string& linha : CarregarVetorStr(pendurados, false)) pids.push_back(std::stoi(linha));
+    ASSERT_GE(pids.size(), 2u);  // in two slots, another design may hang beside the first
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::any_of(pids.begin(), pids.end(), Vivo) && std::chrono::steady_clock::now() < fim)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int pid : pids) EXPECT_FALSE(Vivo(pid)) << "process " << pid << " outlived the stop";
+    const std::size_t gravados = Projetos(pasta).size();
+    EXPECT_GE(gravados, 10u);
+    EXPECT_LT(gravados, inteiro.size());
+    ASSERT_TRUE(platform::DeleteFile(pendurar));
+    ASSERT_EQ(Executar({"run", estudo(slots), "--out", pasta, "--seed", "3", "--quiet", "--resume"}, texto), 0) << texto;
+    EXPECT_EQ(Projetos(pasta), inteiro);
+  }
+}

@@ -118,7 +118,7 @@ TEST_P(WorkbenchParada, AStopWhileAProgramHangsEndsTheRunWithinASecondAndTheResu
   // The ten designs before the hung one are recorded; the hung one is not.
   EXPECT_EQ(Registro(), std::vector<std::string>(inteiro.begin(), inteiro.begin() + 10));
   const std::vector<int> pids = Pids(pendurados);
-  ASSERT_EQ(pids.size(), 2u);
+  ASSERT_GE(pids.size(), 2u);  // in two slots, another design may hang beside the first
   for (int pid : pids) EXPECT_FALSE(Vivo(pid)) << "process " << pid << " outlived the stop";
 
   // The resume evaluates the hung design again and ends as the run never stopped.
