@@ -199,6 +199,14 @@ TSolucaoItem TAvaliadorEstudo::Preparar(const TSolucaoItem& pSolucao) const {
 }
 
 TVetorSolucaoItem TAvaliadorEstudo::Analisar(const TVetorSolucaoItem& pSolucoes) {
+  // A stop asked before the batch begins ends the run before any of its designs, as one asked
+  // between its designs does. An optimiser that hands over one design at a time (the Pareto
+  // genetic optimiser's children) would otherwise go on after the stop with the stop changing
+  // what it asks, and the record would keep designs that the run, resumed, never asks for.
+  if (pSolucoes.Length() > 0 && OnParar && OnParar()) {
+    if (OnLoteAvaliado) OnLoteAvaliado();
+    throw EParadaAvaliacao("the run was stopped while designs were being evaluated");
+  }
   // The prepared designs are this call's own: each is evaluated in place and handed back, so a
   // design is copied once, however many steps it goes through.
   TVetorSolucaoItem preparadas;
