@@ -751,7 +751,7 @@ TEST(OrvalisCli, CtrlCIsHonouredWithinASecondInEveryPhase) {
     ::kill(processo->Pid(), SIGINT);
     processo->Wait(10000);
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - pedido).count();
-    EXPECT_LT(segundos, 1.0);
+    EXPECT_LT(segundos, 1.0 * testsupport::kTimeSlack);
     EXPECT_EQ(processo->ExitCode(), 3);
     const std::string texto = saida.ReadAvailable();
     EXPECT_NE(texto.find("stopped by Ctrl-C before the first design; nothing was written"), std::string::npos) << texto;
@@ -788,7 +788,7 @@ TEST(OrvalisCli, CtrlCDuringTheTrainingStopsTheRunCleanlyAndAResumeTrainsTheSurf
   processo->Wait(60000);
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - pedido).count();
   texto += saida.ReadAvailable();
-  EXPECT_LT(segundos, 1.0);
+  EXPECT_LT(segundos, 1.0 * testsupport::kTimeSlack);
   EXPECT_EQ(processo->ExitCode(), 3) << texto;
   EXPECT_NE(texto.find("Superfície de resposta 'net': treinamento interrompido após "), std::string::npos) << texto;
   EXPECT_NE(texto.find("orvalis: the run was stopped; go on with: orvalis run"), std::string::npos) << texto;

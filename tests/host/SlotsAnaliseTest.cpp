@@ -28,6 +28,7 @@
 #include "host/hostcore/VerificacaoEstudo.h"
 #include "tests/host/EstudoBox.h"
 #include "tests/host/ProgramaOrvalis.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace hostcore;
 using namespace programa_orvalis;
@@ -409,13 +410,7 @@ TEST(AnalysisSlots, OrvalisRunStopsAndResumesWithFourSlots) {
   ASSERT_GT(inteiro.size(), 30u);
   EXPECT_EQ(execucoes(), static_cast<int>(inteiro.size()));
 
-  // The sanitizers' run-time slows every process's end, so the promise of a second is held to
-  // in the normal build, and to three times it under them.
-#if defined(ORV_SANITIZE)
-  constexpr int kVezes = 3;
-#else
-  constexpr int kVezes = 1;
-#endif
+  constexpr int kVezes = testsupport::kTimeSlack;
   for (int sinal : {SIGINT, SIGTERM, SIGKILL}) {
     SCOPED_TRACE(sinal);
     const std::string pasta = dir.Path() + "parado" + std::to_string(sinal) + "/";

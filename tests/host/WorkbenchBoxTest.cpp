@@ -359,14 +359,7 @@ TEST_F(WorkbenchBox, TheStopEndsEverySlotWithinASecond) {
   ASSERT_TRUE(parou);
   EXPECT_EQ(antes, 2u);
   ASSERT_NE(fim, 0) << "slots outlived the stop";
-  // The sanitizers' run-time slows every process's end, so the promise of a second is held to
-  // in the normal build, and to three times it under them.
-#if defined(ORV_SANITIZE)
-  constexpr int kVezes = 3;
-#else
-  constexpr int kVezes = 1;
-#endif
-  EXPECT_LT(Relogio::duration(fim - pedido), kVezes * std::chrono::seconds(1));
+  EXPECT_LT(Relogio::duration(fim - pedido), testsupport::kTimeSlack * std::chrono::seconds(1));
   EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
 }
 

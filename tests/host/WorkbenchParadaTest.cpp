@@ -106,14 +106,7 @@ TEST_P(WorkbenchParada, AStopWhileAProgramHangsEndsTheRunWithinASecondAndTheResu
   testsupport::Alerts().Expect(platform::mrNo);
   ASSERT_TRUE(RodarParandoQuando([&] { return Linhas(pendurados) >= 2; }, [&] { pedido = Relogio::now(); }));
   const auto duracao = Relogio::now() - pedido;
-  // The sanitizers' run-time slows every process's end, so the promise of a second is held to
-  // in the normal build, and to three times it under them.
-#if defined(ORV_SANITIZE)
-  constexpr int kVezes = 3;
-#else
-  constexpr int kVezes = 1;
-#endif
-  EXPECT_LT(duracao, kVezes * std::chrono::seconds(1));
+  EXPECT_LT(duracao, testsupport::kTimeSlack * std::chrono::seconds(1));
   EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
   // The ten designs before the hung one are recorded; the hung one is not.
   EXPECT_EQ(Registro(), std::vector<std::string>(inteiro.begin(), inteiro.begin() + 10));

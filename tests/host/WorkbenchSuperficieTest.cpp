@@ -164,7 +164,7 @@ TEST_F(WorkbenchSuperficie, AStopDuringTheTrainingEndsItAtOnce) {
   ASSERT_TRUE(RodarParandoQuando([&] { return NoLog("Superfície de resposta 'net': treinamento com 64 projetos"); },
                                  [&] { pedido = Relogio::now(); }));
   const double segundos = std::chrono::duration<double>(Relogio::now() - pedido).count();
-  EXPECT_LT(segundos, 1.0);
+  EXPECT_LT(segundos, 1.0 * testsupport::kTimeSlack);
   EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
   EXPECT_EQ(Projetos().size(), 64u);
   EXPECT_TRUE(NoLog("Superfície de resposta 'net': treinamento interrompido"));

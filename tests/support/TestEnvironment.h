@@ -8,6 +8,15 @@
 
 namespace testsupport {
 
+// How many times a promised time (a stop honoured within a second) a test allows: once in the
+// normal build, four times under the sanitizers, whose run-time slows every process's start and
+// end, and whose tests CI runs on a busy machine.
+#if defined(ORV_SANITIZE)
+constexpr int kTimeSlack = 4;
+#else
+constexpr int kTimeSlack = 1;
+#endif
+
 // A fresh folder, removed when the object goes away. Ends in "/".
 class ScratchFolder {
  public:

@@ -55,7 +55,7 @@ class ConfirmBox : public FormularioTeste {
     return {janela->getEsquerda(), janela->getSuperior(), janela->getLargura(), janela->getAltura()};
   }
   // Runs the modal loop; pAcao runs inside it once the window shows. A loop that nothing ends
-  // is ended with the answer 99 after five seconds.
+  // is ended with the answer 99 after a minute (a guard against a hung test only).
   int Modal(const std::function<void()>& pAcao) {
     TTimer acao(nullptr), guarda(nullptr);
     acao.SetInterval(20);
@@ -63,7 +63,7 @@ class ConfirmBox : public FormularioTeste {
       acao.SetEnabled(false);
       pAcao();
     };
-    guarda.SetInterval(5000);
+    guarda.SetInterval(60000);
     guarda.OnTimer = [&](platform::TObject*) { janela->ControleAtual()->SetModalResult(99); };
     const int resultado = janela->MostrarModal();
     acao.SetEnabled(false);

@@ -67,11 +67,12 @@ class Roteiro {
 };
 
 // Runs pControle's modal loop with the steps of a Roteiro run inside it. A loop still running
-// after five seconds ends with 99.
+// after a minute ends with 99: the guard only ends a hung test, and a loaded machine or the
+// sanitized build takes seconds to load a wizard.
 inline int Modal(TControleGeral& pControle, const std::vector<Passo>& pPassos) {
   const Roteiro roteiro(pPassos);
   platform::TTimer guarda(nullptr);
-  guarda.SetInterval(5000);
+  guarda.SetInterval(60000);
   guarda.OnTimer = [&](platform::TObject*) {
     guarda.SetEnabled(false);
     if (TControleBase* c = pControle.ControleAtual()) c->SetModalResult(99);
