@@ -310,8 +310,12 @@ void TExecucaoEstudo::PrepararModelo(int pNumSlots) {
     // design) is the run's.
     avaliador_->SetProgramas(std::make_unique<TProgramasExecucao>());
     CarregarSolvers(Disciplina(), avaliador_->Cadeia(), log);
-    avaliador_->OnParar = [this] { return OnParar && OnParar(); };
   }
+  // The evaluator asks the stop before each batch in slots as in this process: the slots look at
+  // it only every 50 ms while their designs are under way, so a design handed over alone (the
+  // Pareto genetic optimiser's children) is mostly back before they do, and the stop would
+  // reach the optimiser only through its own questions.
+  avaliador_->OnParar = [this] { return OnParar && OnParar(); };
   if (Disciplina().Variaveis.GetTotalItensTipo("VariavelRelativa") > 0)
     avaliador_->SetAjusteVariaveis(TAjusteVariaveisPlugin(Disciplina()));
 }

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "examples/Desenho.h"
@@ -69,7 +70,9 @@ class WorkbenchPareto : public workbenchteste::WorkbenchTeste {
 // children, was taken by the optimiser alone, which went on with the rest of the generation ranked
 // as if stopped: the record kept children the unbroken run never asks for, and the resume, which
 // starts the optimiser again when it saved no state, added the unbroken run's own to them (125
-// designs where the unbroken run has 111, and other best designs).
+// designs where the unbroken run has 111, and other best designs). In two analysis slots, which
+// look at the stop only every 50 ms, a child mostly came back before they did, and the same
+// happened.
 TEST_F(WorkbenchPareto, AStoppedAndResumedRunEvaluatesTheUnbrokenRunsDesigns) {
   testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
   Rodar(false);
@@ -77,8 +80,12 @@ TEST_F(WorkbenchPareto, AStoppedAndResumedRunEvaluatesTheUnbrokenRunsDesigns) {
   const std::set<int> otimos = Otimos();
   ASSERT_GT(inteira.size(), 48u);
   ASSERT_FALSE(otimos.empty());
-  for (const std::size_t parada : {1, 3, 7, 9}) {
-    SCOPED_TRACE(parada);
+  // Each case: the analysis slots, and the designs recorded when the stop is asked.
+  const std::vector<std::pair<int, std::size_t>> casos = {{1, 1},  {1, 3},  {1, 7},  {1, 9},  {1, 17}, {2, 1},
+                                                          {2, 3},  {2, 5},  {2, 7},  {2, 9},  {2, 12}, {2, 17}};
+  for (const auto& [slots, parada] : casos) {
+    SCOPED_TRACE(std::to_string(slots) + " slot(s), stop at " + std::to_string(parada));
+    Area().Execucao().SetNumSlots(slots);
     testsupport::Alerts().Clear();
     testsupport::Alerts().Expect(platform::mrNo);  // the finished run left the project modified
     ASSERT_TRUE(RodarParandoQuando([&] { return Area().Estado().emProcessamento && Projetos().size() >= parada; }));
