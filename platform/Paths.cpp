@@ -1,4 +1,5 @@
 #include "platform/Paths.h"
+#include "platform/WriteAll.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -225,19 +226,7 @@ bool WriteFileAtomic(std::string_view path, std::string_view content, bool durab
   // The reason of the first failure, given back in errno: what runs after it (the look-up of the
   // replaced file's mode, which is missing for a new file) sets errno too, and the callers show
   // errno to the user.
-  int error = 0;
-  const char* data = content.data();
-  std::size_t left = content.size();
-  while (!error && left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : ENOSPC;
-    } else {
-      data += n;
-      left -= static_cast<std::size_t>(n);
-    }
-  }
+  int error = WriteAll(fd, content.data(), content.size());
   if (!error && durable && ::fsync(fd) != 0) error = errno;
   // mkstemp creates the file 0600.
   GiveModeOfReplaced(fd, target);

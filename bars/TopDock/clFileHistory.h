@@ -5,7 +5,8 @@
 // lines, nothing else.
 //
 // Recording a path reads the file again (another workbench may have recorded paths meanwhile),
-// moves the path (compared without letter case) to the front and rewrites the file at once. The file is written to a temporary file beside it and renamed into place, so a
+// moves the path (compared without letter case) to the front and rewrites the file at once.
+// The file is written to a temporary file beside it and renamed into place, so a
 // program killed at any moment leaves the old list or the new one, never part of one. Failures
 // to read or write the file stay here: the list in memory keeps its new order and the calls
 // report them by their answer, never by an exception. A list file that exists but could not be

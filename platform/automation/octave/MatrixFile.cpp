@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "OctaveCode.h"
+#include "platform/WriteAll.h"
 
 namespace octaveserver {
 
@@ -15,19 +16,7 @@ namespace octaveserver {
 bool WriteMatrixValues(const std::string& path, const std::vector<double>& values) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  int error = 0;
-  const char* data = reinterpret_cast<const char*>(values.data());
-  std::size_t left = values.size() * sizeof(double);
-  while (!error && left > 0) {
-    const ssize_t n = ::write(fd, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : ENOSPC;
-    } else {
-      data += n;
-      left -= static_cast<std::size_t>(n);
-    }
-  }
+  int error = platform::WriteAll(fd, reinterpret_cast<const char*>(values.data()), values.size() * sizeof(double));
   if (::close(fd) != 0 && !error) error = errno;
   errno = error;
   return error == 0;
