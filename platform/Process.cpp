@@ -166,66 +166,88 @@ int ReadLaunchReport(Launch& launch) {
   return n == sizeof childErrno ? childErrno : 0;
 }
 
-// Sends SIGKILL to every process of the session `session` (read from /proc), again until a look
-// finds none, so that one started while the first look ran is not missed.
-// The session of a process from /proc (-1 when it cannot be read, or it is a zombie).
-long SessionOf(const char* pid) {
+// The state and session of a process from /proc; false when it cannot be read or has ended (a
+// zombie).
+bool ReadStat(const char* pid, char& state, long& session) {
   std::ifstream stat(std::string("/proc/") + pid + "/stat");
   std::string conteudo;
   std::getline(stat, conteudo);
   // After the name in parentheses: state, parent, group, session.
   const std::size_t fecha = conteudo.rfind(')');
-  char estado = 0;
-  long pai = 0, grupo = 0, sessao = 0;
-  if (fecha == std::string::npos ||
-      std::sscanf(conteudo.c_str() + fecha + 1, " %c %ld %ld %ld", &estado, &pai, &grupo, &sessao) != 4 || estado == 'Z')
-    return -1;
-  return sessao;
+  long pai = 0, grupo = 0;
+  return fecha != std::string::npos &&
+         std::sscanf(conteudo.c_str() + fecha + 1, " %c %ld %ld %ld", &state, &pai, &grupo, &session) == 4 &&
+         state != 'Z' && state != 'X';
 }
 
-void EndSession(pid_t session) {
-  for (int vez = 0; vez < 5; ++vez) {
-    bool achou = false;
-    DIR* pasta = ::opendir("/proc");
-    if (!pasta) return;
-    while (const dirent* entrada = ::readdir(pasta)) {
-      char* fim = nullptr;
-      const long pid = std::strtol(entrada->d_name, &fim, 10);
-      if (pid <= 0 || *fim != '\0' || pid == session || SessionOf(entrada->d_name) != session) continue;
-      ::kill(static_cast<pid_t>(pid), SIGKILL);
-      achou = true;
-    }
-    ::closedir(pasta);
-    if (!achou) return;
+// The processes of the session `session` that have not ended, the leader among them when it runs.
+std::vector<long> SessionProcesses(pid_t session) {
+  std::vector<long> pids;
+  DIR* pasta = ::opendir("/proc");
+  if (!pasta) return pids;
+  while (const dirent* entrada = ::readdir(pasta)) {
+    char* fim = nullptr;
+    const long pid = std::strtol(entrada->d_name, &fim, 10);
+    char estado = 0;
+    long sessao = 0;
+    if (pid > 0 && *fim == '\0' && ReadStat(entrada->d_name, estado, sessao) && sessao == session) pids.push_back(pid);
   }
+  ::closedir(pasta);
+  return pids;
 }
 
-// The files of the sockets on which the processes of the session listen. A socket's file outlives
-// the process that made it: a killed program cannot take its own away.
-std::vector<std::string> ListeningSocketFiles(pid_t session) {
-  std::set<std::string> inodes;
-  if (DIR* pasta = ::opendir("/proc")) {
-    while (const dirent* entrada = ::readdir(pasta)) {
-      char* fim = nullptr;
-      const long pid = std::strtol(entrada->d_name, &fim, 10);
-      if (pid <= 0 || *fim != '\0' || SessionOf(entrada->d_name) != session) continue;
-      const std::string fds = std::string("/proc/") + entrada->d_name + "/fd/";
-      if (DIR* descritores = ::opendir(fds.c_str())) {
-        while (const dirent* fd = ::readdir(descritores)) {
-          char alvo[64];
-          const ssize_t n = ::readlink((fds + fd->d_name).c_str(), alvo, sizeof alvo - 1);
-          if (n <= 8) continue;
-          const std::string texto(alvo, static_cast<std::size_t>(n));
-          if (texto.rfind("socket:[", 0) == 0) inodes.insert(texto.substr(8, texto.size() - 9));
-        }
-        ::closedir(descritores);
+// Stops (SIGSTOP) every process of the session, again until a look finds no other, and waits up
+// to a quarter of a second until each one has stopped. A stopped process makes no more sockets
+// and starts no more processes, so what is then read of the session is all there is: an office
+// that was still starting cannot bind its pipe between the listing of the sockets and the kill.
+// Returns whether the session had any process.
+bool FreezeSession(pid_t session) {
+  std::set<long> parados;
+  for (int vez = 0; vez < 5; ++vez) {
+    bool novo = false;
+    for (const long pid : SessionProcesses(session))
+      if (parados.insert(pid).second) {
+        ::kill(static_cast<pid_t>(pid), SIGSTOP);
+        novo = true;
       }
+    if (!novo) break;
+  }
+  const auto prazo = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+  for (const long pid : parados) {
+    const std::string nome = std::to_string(pid);
+    char estado = 0;
+    long sessao = 0;
+    // 'T' once stopped; a process that has ended or left the session is not waited for.
+    while (ReadStat(nome.c_str(), estado, sessao) && sessao == session && estado != 'T' && estado != 't' &&
+           std::chrono::steady_clock::now() < prazo)
+      ::usleep(500);
+  }
+  return !parados.empty();
+}
+
+// The files of the sockets that the processes of the session have bound, listening or not (not
+// their connections). A socket's file outlives the process that made it: a killed program cannot
+// take its own away.
+std::vector<std::string> SessionSocketFiles(pid_t session) {
+  std::set<std::string> inodes;
+  for (const long pid : SessionProcesses(session)) {
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd/";
+    if (DIR* descritores = ::opendir(fds.c_str())) {
+      while (const dirent* fd = ::readdir(descritores)) {
+        char alvo[64];
+        const ssize_t n = ::readlink((fds + fd->d_name).c_str(), alvo, sizeof alvo - 1);
+        if (n <= 8) continue;
+        const std::string texto(alvo, static_cast<std::size_t>(n));
+        if (texto.rfind("socket:[", 0) == 0) inodes.insert(texto.substr(8, texto.size() - 9));
+      }
+      ::closedir(descritores);
     }
-    ::closedir(pasta);
   }
   std::vector<std::string> arquivos;
   if (inodes.empty()) return arquivos;
-  // Num RefCount Protocol Flags Type St Inode Path; flag 0x10000 marks a listening socket.
+  // Num RefCount Protocol Flags Type St Inode Path; state 01 is a socket that is not a connection
+  // (bound, or listening with flag 0x10000). A connection accepted on a listener shows the
+  // listener's file too, and one made to another program's socket shows none.
   std::ifstream tabela("/proc/net/unix");
   std::string linha;
   std::getline(tabela, linha);
@@ -233,10 +255,33 @@ std::vector<std::string> ListeningSocketFiles(pid_t session) {
     std::istringstream campos(linha);
     std::string num, refs, protocolo, flags, tipo, estado, inode, caminho;
     if (!(campos >> num >> refs >> protocolo >> flags >> tipo >> estado >> inode >> caminho)) continue;
-    if (caminho.empty() || caminho[0] != '/' || !inodes.count(inode)) continue;
-    if (std::strtoul(flags.c_str(), nullptr, 16) & 0x10000u) arquivos.push_back(caminho);
+    if (!caminho.empty() && caminho[0] == '/' && estado == "01" && inodes.count(inode)) arquivos.push_back(caminho);
   }
   return arquivos;
+}
+
+// Kills every process of the session (SIGKILL) but its leader, which the caller ends and reaps,
+// and then removes the socket files they had made, as they would have done had they ended by
+// themselves (LibreOffice's pipes in /tmp). The processes are stopped first, so the sockets read
+// are all they have; the kill is repeated until a look finds none, as one forked before it
+// stopped can join the session while the first look runs.
+void EndSessionWithItsSockets(pid_t session) {
+  if (!FreezeSession(session)) return;
+  const std::vector<std::string> sockets = SessionSocketFiles(session);
+  ::kill(-session, SIGKILL);
+  for (int vez = 0; vez < 5; ++vez) {
+    bool achou = false;
+    for (const long pid : SessionProcesses(session)) {
+      if (pid == session) continue;
+      ::kill(static_cast<pid_t>(pid), SIGKILL);
+      achou = true;
+    }
+    if (!achou) break;
+  }
+  for (const std::string& arquivo : sockets) {
+    struct stat st {};
+    if (::lstat(arquivo.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) ::unlink(arquivo.c_str());
+  }
 }
 
 }  // namespace
@@ -303,8 +348,8 @@ bool Process::IsRunning() {
     // have been given to another process yet, so the signals reach only what the program left.
     siginfo_t info {};
     if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_) {
-      ::kill(-pid_, SIGKILL);
-      if (endSessionWithProgram_) EndSession(pid_);
+      if (endSessionWithProgram_) EndSessionWithItsSockets(pid_);
+      else ::kill(-pid_, SIGKILL);
     }
   }
   int status = 0;
@@ -348,16 +393,10 @@ bool Process::WaitForEndOrInput(int timeoutMs, std::initializer_list<int> fds) {
 
 void Process::Terminate() {
   if (!IsRunning()) return;
-  // The socket files of what the session listens on are taken away with it (LibreOffice's pipes
-  // in /tmp), as the processes would have done had they ended by themselves.
-  const std::vector<std::string> sockets = endSessionWithProgram_ ? ListeningSocketFiles(pid_) : std::vector<std::string>();
+  if (endSessionWithProgram_) EndSessionWithItsSockets(pid_);
   ::kill(-pid_, SIGKILL);
   ::kill(pid_, SIGKILL);
   Wait(5000);
-  for (const std::string& arquivo : sockets) {
-    struct stat st {};
-    if (::lstat(arquivo.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) ::unlink(arquivo.c_str());
-  }
 }
 
 int Process::ExitCode() {

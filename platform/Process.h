@@ -54,7 +54,8 @@ struct ProcessOptions {
   bool endGroupWithProgram = false;
   // Whether the program gets a session of its own (instead of only a process group), everything
   // in which is ended when the program ends: also the programs it started in groups of their own,
-  // which a program killed by a signal cannot end itself.
+  // which a program killed by a signal cannot end itself. The socket files that those processes
+  // had made are removed with them.
   bool endSessionWithProgram = false;
 };
 
@@ -75,7 +76,7 @@ class Process {
   // program's end, so a caller learns of it at once instead of at its next look.
   bool WaitForEndOrInput(int timeoutMs, std::initializer_list<int> fds = {});
   // Ends the program and everything in its process group (with endSessionWithProgram, in its
-  // session, whose listening sockets' files are removed too).
+  // session, whose socket files are removed too).
   void Terminate();
   // The exit code once ended (128 + signal number when a signal ended it); -1 while running.
   int ExitCode();

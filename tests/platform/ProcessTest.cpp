@@ -171,3 +171,39 @@ TEST(Process, DetachedProgramsRunInTheirOwnSession) {
   EXPECT_FALSE(StartDetached(options, &error));
   EXPECT_NE(error.find("not found"), std::string::npos);
 }
+
+// A program ended with its session takes along the socket files its processes had made, which a
+// killed process cannot remove itself: listening or only bound, whether the program is killed or
+// ends by itself and leaves the socket's process behind.
+TEST(Process, EndingASessionRemovesTheSocketFilesOfItsProcesses) {
+  const struct Case {
+    const char* name;
+    bool listens;
+    bool programEnds;  // the program ends by itself instead of being terminated
+  } cases[] = {{"listening, terminated", true, false},
+               {"bound only, terminated", false, false},
+               {"listening, left behind by a program that ended", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    char pattern[] = "/tmp/orv-sockets-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = pattern, socketFile = folder + "/s", ready = folder + "/ready";
+    const std::string server = std::string("import socket, sys, time\ns = socket.socket(socket.AF_UNIX)\ns.bind(sys.argv[1])\n") +
+                               (c.listens ? "s.listen()\n" : "") + "open(sys.argv[2], 'w').close()\ntime.sleep(60)\n";
+    ProcessOptions options;
+    options.argv = {"sh", "-c",
+                    c.programEnds ? "python3 -c \"$1\" \"$2\" \"$3\" & while [ ! -e \"$3\" ]; do sleep 0.01; done"
+                                  : "python3 -c \"$1\" \"$2\" \"$3\"",
+                    "sh", server, socketFile, ready};
+    options.endSessionWithProgram = true;
+    auto process = Process::Start(options);
+    ASSERT_TRUE(process);
+    for (int i = 0; i < 1000 && !std::filesystem::exists(ready); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(socketFile));
+    if (c.programEnds) EXPECT_TRUE(process->Wait(10000));
+    else process->Terminate();
+    EXPECT_FALSE(std::filesystem::exists(socketFile));
+    std::filesystem::remove_all(folder);
+  }
+}
