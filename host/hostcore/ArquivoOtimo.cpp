@@ -20,7 +20,9 @@ bool ObjetivosIguais(const TVetor& a, const TVetor& b) {
 
 }  // namespace
 
-bool TArquivoOtimo::DoisObjetivos() const {
+TArquivoOtimo::TArquivoOtimo(const TDisciplina& pDisciplina) : disciplina_(pDisciplina), doisObjetivos_(DoisObjetivosDoEstudo()) {}
+
+bool TArquivoOtimo::DoisObjetivosDoEstudo() const {
   if (disciplina_.Objetivo.Length() != 2) return false;
   for (int i = 0; i < 2; ++i)
     if (disciplina_.Objetivo[i].Sinal != 1 && disciplina_.Objetivo[i].Sinal != -1) return false;
@@ -35,7 +37,7 @@ bool TArquivoOtimo::PodeIrParaFrente(const TSolucaoItem& s) const {
 double TArquivoOtimo::Assinado(const TSolucaoItem& s, int i) const { return disciplina_.Objetivo[i].Sinal * s.Modelo().G[i]; }
 
 bool TArquivoOtimo::Considerar(const TSolucaoItem& candidato) {
-  const bool naFrente = DoisObjetivos() && PodeIrParaFrente(candidato);
+  const bool naFrente = doisObjetivos_ && PodeIrParaFrente(candidato);
   if (naFrente && foraDaFrente_ == 0) {
     if (!frenteMontada_) {
       frente_.clear();

@@ -17,7 +17,7 @@ namespace hostcore {
 
 class TArquivoOtimo {
  public:
-  explicit TArquivoOtimo(const TDisciplina& pDisciplina) : disciplina_(pDisciplina) {}
+  explicit TArquivoOtimo(const TDisciplina& pDisciplina);
   // Takes a design into account; true when the archive changed.
   bool Considerar(const TSolucaoItem& pSolucao);
   // The archive, in the order its designs were first seen.
@@ -35,7 +35,7 @@ class TArquivoOtimo {
     std::uint64_t ordem;   // the member's key in membros_
   };
 
-  bool DoisObjetivos() const;
+  bool DoisObjetivosDoEstudo() const;
   bool PodeIrParaFrente(const TSolucaoItem& s) const;
   double Assinado(const TSolucaoItem& s, int i) const;
   bool ConsiderarNaFrente(const TSolucaoItem& s);
@@ -43,6 +43,9 @@ class TArquivoOtimo {
   void Acrescentar(const TSolucaoItem& s, bool pNaFrente);
 
   const TDisciplina& disciplina_;
+  // Two objectives, each minimised or maximised: the ordered front's case, read once from the
+  // study, not for each design considered.
+  const bool doisObjetivos_;
   std::map<std::uint64_t, TMembro> membros_;  // by the order first seen
   std::uint64_t proximo_ = 0;
   int foraDaFrente_ = 0;  // members the front cannot hold
