@@ -19,11 +19,16 @@ std::string GetTagAbertura(std::string_view pTag) { return "<" + std::string(pTa
 
 std::string GetTagFechamento(std::string_view pTag) { return "</" + std::string(pTag) + ">"; }
 
-TVetorStr CriarBloco(std::string_view pTag, const TVetorStr& pLinhas) {
+TVetorStr CriarBloco(std::string_view pTag, TVetorStr pLinhas) {
+  const int n = pLinhas.Length();
+  // Read before anything else takes a handle: with one handle (this parameter) no one sees the
+  // lines moved away.
+  const bool proprias = pLinhas.RefCount() == 1;
   TVetorStr bloco;
-  bloco.Append(GetTagAbertura(pTag));
-  for (const std::string& linha : pLinhas) bloco.Append(linha);
-  bloco.Append(GetTagFechamento(pTag));
+  bloco.SetLength(n + 2);
+  bloco[0] = GetTagAbertura(pTag);
+  for (int i = 0; i < n; ++i) bloco[i + 1] = proprias ? std::move(pLinhas[i]) : pLinhas[i];
+  bloco[n + 1] = GetTagFechamento(pTag);
   return bloco;
 }
 

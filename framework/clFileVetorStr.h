@@ -12,7 +12,9 @@
 
 std::string GetTagAbertura(std::string_view pTag);
 std::string GetTagFechamento(std::string_view pTag);
-TVetorStr CriarBloco(std::string_view pTag, const TVetorStr& pLinhas);
+// The lines of a list that no other handle shares are moved into the block, not copied: a run's
+// log or history is over a million lines.
+TVetorStr CriarBloco(std::string_view pTag, TVetorStr pLinhas);
 bool ExisteBloco(std::string_view pTag, const TVetorStr& pLinhas);
 TVetorStr AdicionarBloco(std::string_view pTag, const TVetorStr& pLinhas, const TVetorStr& pConteudo);
 // The lines between the first opening line and the next closing line (to the end when there is

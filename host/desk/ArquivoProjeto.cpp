@@ -37,7 +37,11 @@ void ChecarPropriedadesProjeto(const std::string& pArquivo, const TSetupGlobal& 
 }
 
 void GravarArquivoProjeto(const std::string& pArquivo, const TVetorStr& pLinhas) {
+  // Sized once: the text of a large run's results is many megabytes.
+  std::size_t tamanho = 0;
+  for (const std::string& linha : pLinhas) tamanho += linha.size() + 1;
   std::string texto;
+  texto.reserve(tamanho);
   for (const std::string& linha : pLinhas) {
     texto += linha;
     texto += '\n';

@@ -7,11 +7,14 @@ namespace MainDesk {
 
 TVetorStr TInterfaceCentral::ExportarProblema() {
   TVetorStr texto = Fluxograma().ExportarFluxogramas();
-  if (InterfaceResultados) {
-    texto.AppendAll(InterfaceResultados->ExportarHistoricos());
-    texto.AppendAll(InterfaceResultados->ExportarGraficos());
-    texto.AppendAll(InterfaceResultados->ExportarLogs());
-  }
+  if (!InterfaceResultados) return texto;
+  // The blocks are gathered first and the list sized once; their lines are moved into it.
+  TVetorStr blocos[] = {InterfaceResultados->ExportarHistoricos(), InterfaceResultados->ExportarGraficos(),
+                        InterfaceResultados->ExportarLogs()};
+  int total = texto.Length();
+  for (const TVetorStr& b : blocos) total += b.Length();
+  texto.Reserve(total);
+  for (TVetorStr& b : blocos) texto.AppendAll(std::move(b));
   return texto;
 }
 

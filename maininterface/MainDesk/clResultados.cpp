@@ -10,6 +10,18 @@
 
 namespace MainDesk {
 
+namespace {
+
+// The station's lines as a list of the caller's own: a list the station made for the call (no
+// other handle to it) is already one; a shared one is copied. A run's history or log is over a
+// million lines, and the copy of a list made for the call doubled the save's work.
+TVetorStr CopiaPropria(TVetorStr pLinhas) {
+  if (pLinhas.RefCount() > 1) CopiarVetorStr(pLinhas, pLinhas);
+  return pLinhas;
+}
+
+}  // namespace
+
 TClass TResultados::ClassInfo() {
   using C = TResultados;
   static const TClassInfo info = rtti::Classe<C, TControleBase>("TResultados")
@@ -116,11 +128,7 @@ void TResultados::DoeDone(const std::string& pIDAba, const TVetorSolucaoItem& pS
 }
 
 // The station's blocks, copied so that the caller's text shares nothing with the station.
-TVetorStr TResultados::ExportarLogs() {
-  TVetorStr copia;
-  CopiarVetorStr(copia, Estacao().ExportarTaskJournal());
-  return copia;
-}
+TVetorStr TResultados::ExportarLogs() { return CopiaPropria(Estacao().ExportarTaskJournal()); }
 void TResultados::ImportarLog(const TVetorStr& pDados) { Estacao().ImportarTaskJournal(pDados); }
 
 void TResultados::AdicionarLog(const std::string& pIDAba, const std::string& pIDLog, const std::string& pTexto) {
@@ -156,11 +164,7 @@ int TResultados::GetTotalItensHistorico(const std::string& pIDAba) {
 bool TResultados::ExisteResultados(const std::string& pIDAba) {
   return ExisteAba(pIDAba) && Estacao().ExisteResultados(pIDAba);
 }
-TVetorStr TResultados::ExportarHistoricos() {
-  TVetorStr copia;
-  CopiarVetorStr(copia, Estacao().ExportarHistoricos());
-  return copia;
-}
+TVetorStr TResultados::ExportarHistoricos() { return CopiaPropria(Estacao().ExportarHistoricos()); }
 void TResultados::ImportarHistorico(const TVetorStr& pDados) { Estacao().ImportarHistorico(pDados); }
 
 void TResultados::Historico_SetAutoScrollItemInserido(const std::string& pIDAba, bool pValor) {

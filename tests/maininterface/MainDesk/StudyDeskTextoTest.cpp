@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "framework/unitStrings.h"
+#include "tests/maininterface/MainDesk/ContagemAlocacoes.h"
 #include "tests/maininterface/MainDesk/StudyDeskTeste.h"
 
 namespace studydesk {
@@ -103,6 +104,37 @@ TEST_F(StudyDeskTexto, ARunsTextComesBackTheSameThroughTheProjectFile) {
   EXPECT_EQ(ComoLinhas(desk->ExportarProjeto()), ComoLinhas(texto));
   EXPECT_EQ(desk->GetTotalItensHistorico("Disciplina0"), 2);
   EXPECT_EQ(AbaSelecionada(), "Fluxograma");
+}
+
+// The project text takes the run log's messages through the station, the run monitor and the
+// results area: a message's text is copied once on the way (it left the table as a new line),
+// not once more at each of them. A long run logs a line per design, and each copy of its log's
+// text was paid again on every save. Messages longer than a string's own room, so that each copy
+// is an allocation; the count of 400 more messages against 400 leaves the rest of the text out.
+TEST_F(StudyDeskTexto, TheRunLogsMessagesAreCopiedOnceIntoTheProjectText) {
+  Criar();
+  DesenharEstudo();
+  Rodar();
+  struct Exportacao {
+    long alocacoes;
+    int linhas;
+  };
+  auto exportar = [&] {
+    const long antes = AlocacoesFeitas();
+    const TVetorStr texto = desk->ExportarProjeto();
+    return Exportacao{AlocacoesFeitas() - antes, texto.Length()};
+  };
+  auto loggar = [&](int pMensagens) {
+    for (int i = 0; i < pMensagens; ++i)
+      desk->Loggar("Disciplina0", "the design number " + std::to_string(100000 + i) + " was evaluated");
+  };
+  const int n = 400;
+  loggar(n);
+  const Exportacao primeira = exportar();
+  loggar(n);
+  const Exportacao segunda = exportar();
+  ASSERT_GE(segunda.linhas - primeira.linhas, n);  // the messages reached the text
+  EXPECT_LE(segunda.alocacoes - primeira.alocacoes, n * 3 / 2);
 }
 
 // Texts without results: the model is marked modified; with disciplines the results are

@@ -1,0 +1,25 @@
+// The program's operator new and delete: malloc and free, as the standard library's, with a
+// count of the allocations. Delete is replaced with new so that a sanitizer sees each block freed
+// the way it was allocated.
+#include "tests/maininterface/MainDesk/ContagemAlocacoes.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> gAlocacoes{0};
+}
+
+long AlocacoesFeitas() { return gAlocacoes.load(std::memory_order_relaxed); }
+
+void* operator new(std::size_t n) {
+  gAlocacoes.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return ::operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
