@@ -20,34 +20,38 @@ TVetorInt Posicoes(int n) {
   return id;
 }
 
-void MontarResultado(TArrayItem& pResultado, const TArrayItem& pItens, const TVetorInt& id) {
+// Items of a list that no other handle shares are moved into the new order, not copied: a table
+// sorting its own items of a large run (the history re-sorted as it opens) copied each cell.
+void MontarResultado(TArrayItem& pResultado, TArrayItem& pItens, const TVetorInt& id) {
+  const bool proprios = pItens.RefCount() == 1;
   TArrayItem resultado;
   resultado.SetLength(pItens.Length());
-  for (int k = 0; k < pItens.Length(); ++k) resultado[k] = CopiarRegistroItem(pItens[id[k]]);
+  for (int k = 0; k < pItens.Length(); ++k)
+    resultado[k] = proprios ? std::move(pItens[id[k]]) : CopiarRegistroItem(pItens[id[k]]);
   pResultado = resultado;
 }
 
-void RankearPorNumeros(TArrayItem& pResultado, const TArrayItem& pItens, TVetor chaves, TrkOption opcao) {
+void RankearPorNumeros(TArrayItem& pResultado, TArrayItem& pItens, TVetor chaves, TrkOption opcao) {
   TVetorInt id = Posicoes(pItens.Length());
   TObjSortTim().Rankear(id, chaves, opcao);
   MontarResultado(pResultado, pItens, id);
 }
 
-void RankearPorID(TArrayItem& pResultado, const TArrayItem& pItens, TrkOption opcao) {
+void RankearPorID(TArrayItem& pResultado, TArrayItem& pItens, TrkOption opcao) {
   TVetor chaves;
   chaves.SetLength(pItens.Length());
   for (int k = 0; k < pItens.Length(); ++k) chaves[k] = pItens[k].ID;
   RankearPorNumeros(pResultado, pItens, chaves, opcao);
 }
 
-void RankearPorNumero(TArrayItem& pResultado, const TArrayItem& pItens, int nValor, TrkOption opcao) {
+void RankearPorNumero(TArrayItem& pResultado, TArrayItem& pItens, int nValor, TrkOption opcao) {
   TVetor chaves;
   chaves.SetLength(pItens.Length());
   for (int k = 0; k < pItens.Length(); ++k) chaves[k] = TextoToFloat(TextoDaCelula(pItens[k], nValor));
   RankearPorNumeros(pResultado, pItens, chaves, opcao);
 }
 
-void RankearPorTexto(TArrayItem& pResultado, const TArrayItem& pItens, int nValor, TrkOption opcao) {
+void RankearPorTexto(TArrayItem& pResultado, TArrayItem& pItens, int nValor, TrkOption opcao) {
   TVetorStr chaves;
   chaves.SetLength(pItens.Length());
   for (int k = 0; k < pItens.Length(); ++k)

@@ -1,11 +1,13 @@
 #pragma once
 // Ranking of table items by one column: the column's cells become a key vector (the item ID,
 // numbers, or upper-cased texts), TObjSortTim sorts it with the items' positions as
-// identifiers, and the items come back as deep copies in the new order.
+// identifiers, and the items come back in the new order: deep copies, or the items themselves
+// when the list given holds the only handle to its block (a table sorting its own items moves
+// them, as nothing else can see the old order).
 
 #include "table/types/tpGridSheet.h"
 
-// pResultado := deep copies of pItens ordered by the key of value index nValor (see
+// pResultado := the items of pItens (see above) ordered by the key of value index nValor (see
 // tpGridSheet.h) of a column of kind pTipo:
 // - tpTab_ID: the item's ID;
 // - tpTab_Numero, tpTab_Inteiro: TextoToFloat of the cell (text that is no number counts as 0);

@@ -77,7 +77,9 @@ void TGridSheet::ReconstruirSelecao() {
 void TGridSheet::Indexar() {
   if (ColunaValida(Indexador.Coluna)) {
     const int c = Indexador.Coluna;
-    RankearItens(Itens, Itens, IndiceValor(c), Colunas[c].Tipo, Indexador.Crescente);
+    // Handed over, not shared: with no other handle to them the items are moved into the new order.
+    TArrayItem itens = std::move(Itens);
+    RankearItens(Itens, std::move(itens), IndiceValor(c), Colunas[c].Tipo, Indexador.Crescente);
   }
   PosicionarItens(true);
   if (fItensSelecionados.Length() > 0) SetSelecionado(fItensSelecionados[0]);

@@ -185,6 +185,22 @@ TEST(RankearItens, ByIDWhateverTheCellsAndACopyOfEachItem) {
   EXPECT_EQ(itens[1].Valores[1].Valor, "a");
 }
 
+// A list whose block has no other handle (a table sorting its own items) gives its items over:
+// each cell block comes back as it was, not as a copy. Copied, the history of a large run was
+// copied cell by cell whenever it was sorted, as it is when a project opens. A list another handle
+// shares still comes back as copies (the test above).
+TEST(RankearItens, TheItemsOfAListNoOneSharesAreMovedNotCopied) {
+  TArrayItem itens = Itens({"c", "a", "b"});
+  std::vector<const TTabValor*> celulas;
+  for (const TItem& item : itens) celulas.push_back(&item.Valores[0]);
+  TArrayItem resultado;
+  RankearItens(resultado, std::move(itens), 1, tpTab_Texto, true);
+  ASSERT_EQ(Celulas(resultado, 1), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(&resultado[0].Valores[0], celulas[1]);
+  EXPECT_EQ(&resultado[1].Valores[0], celulas[2]);
+  EXPECT_EQ(&resultado[2].Valores[0], celulas[0]);
+}
+
 TEST(RankearItens, AMissingCellCountsAsEmpty) {
   TArrayItem itens = Itens({"b", "a"});
   TItem curto;
