@@ -112,6 +112,16 @@ TEST(Sections, TextFileTest) {
   // The same test on bytes already read.
   EXPECT_TRUE(IsTexto("a\tb\r\nc\x1A"));
   EXPECT_FALSE(IsTexto(std::string("a\0b", 3)));
+  // Every byte value at every place of a text longer than the blocks the test reads at once, so
+  // that a byte is tested inside a block, across its end and in the tail.
+  for (int c = 0; c < 256; ++c) {
+    const bool texto = c >= 32 || c == 9 || c == 10 || c == 13 || c == 26;
+    for (int lugar = 0; lugar < 40; ++lugar) {
+      std::string bytes(40, 'x');
+      bytes[lugar] = static_cast<char>(c);
+      EXPECT_EQ(IsTexto(bytes), texto) << "byte " << c << " at " << lugar;
+    }
+  }
 }
 
 TEST(Scales, Fields) {
