@@ -46,15 +46,23 @@ TVetorStr AdicionarBloco(std::string_view pTag, const TVetorStr& pLinhas, const 
   return resultado;
 }
 
-TVetorStr GetConteudoBloco(std::string_view pTag, const TVetorStr& pLinhas) {
-  std::string abertura = GetTagAbertura(pTag), fechamento = GetTagFechamento(pTag);
-  TVetorStr conteudo;
-  bool dentro = false;
-  for (const std::string& linha : pLinhas) {
-    if (linha == fechamento) break;
-    if (dentro) conteudo.Append(linha);
-    else if (linha == abertura) dentro = true;
+TVetorStr GetConteudoBloco(std::string_view pTag, TVetorStr pLinhas) {
+  const std::string abertura = GetTagAbertura(pTag), fechamento = GetTagFechamento(pTag);
+  int inicio = -1, fim = pLinhas.Length();
+  for (int i = 0; i < pLinhas.Length(); ++i) {
+    if (pLinhas[i] == fechamento) {
+      fim = i;
+      break;
+    }
+    if (inicio < 0 && pLinhas[i] == abertura) inicio = i + 1;
   }
+  TVetorStr conteudo;
+  if (inicio < 0 || inicio >= fim) return conteudo;
+  // Read before anything else takes a handle: with one handle (this parameter) no one sees the
+  // lines moved away.
+  const bool proprias = pLinhas.RefCount() == 1;
+  conteudo.SetLength(fim - inicio);
+  for (int i = inicio; i < fim; ++i) conteudo[i - inicio] = proprias ? std::move(pLinhas[i]) : pLinhas[i];
   return conteudo;
 }
 

@@ -18,8 +18,9 @@ TVetorStr CriarBloco(std::string_view pTag, TVetorStr pLinhas);
 bool ExisteBloco(std::string_view pTag, const TVetorStr& pLinhas);
 TVetorStr AdicionarBloco(std::string_view pTag, const TVetorStr& pLinhas, const TVetorStr& pConteudo);
 // The lines between the first opening line and the next closing line (to the end when there is
-// no closing line); empty when a closing line comes before the first opening line.
-TVetorStr GetConteudoBloco(std::string_view pTag, const TVetorStr& pLinhas);
+// no closing line); empty when a closing line comes before the first opening line. The lines of a
+// list no other handle shares are moved out of it, not copied.
+TVetorStr GetConteudoBloco(std::string_view pTag, TVetorStr pLinhas);
 
 // Writes every line followed by CR LF, replacing the file (through a temporary file renamed into
 // place). With pUTF8 the file starts with the UTF-8 byte-order mark; otherwise it is written in

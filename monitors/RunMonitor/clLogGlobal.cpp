@@ -108,16 +108,20 @@ TVetorStr TLogGlobal::ExportarConteudo() {
   return linhas;
 }
 
-void TLogGlobal::ImportarConteudo(const TVetorStr& pDados) {
-  const TVetorStr mensagens = GetConteudoBloco("Mensagens", pDados);
+void TLogGlobal::ImportarConteudo(TVetorStr pDados) {
+  // The pies' few lines are taken first, so that the messages (a line per design of a long run)
+  // can be moved out of a list given over rather than copied.
+  const bool graficos = ExisteBloco("Graficos", pDados);
+  const TVetorStr linhasGraficos = graficos ? GetConteudoBloco("Graficos", pDados) : TVetorStr();
+  const TVetorStr mensagens = GetConteudoBloco("Mensagens", std::move(pDados));
   // An empty table keeps its columns: a missing block reads as a log without messages.
   if (mensagens.Length() == 0)
     TabelaLogGlobal->RemoverItens();
   else
     TabelaLogGlobal->ImportarConteudo(mensagens);
-  if (ExisteBloco("Graficos", pDados)) {
+  if (graficos) {
     ExibirCamposGraficos();
-    LogGraficos->ImportarConteudo(GetConteudoBloco("Graficos", pDados));
+    LogGraficos->ImportarConteudo(linhasGraficos);
   }
 }
 

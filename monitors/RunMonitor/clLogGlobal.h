@@ -34,7 +34,7 @@ class TLogGlobal : public TControleBase {
   void RemoverCamposGraficos();
   // Blocks "Mensagens" (the table's record text) and "Graficos" (the pies' eight rows).
   TVetorStr ExportarConteudo();
-  void ImportarConteudo(const TVetorStr& pDados);
+  void ImportarConteudo(TVetorStr pDados);  // a list given over (no other handle) is taken apart
   TVetorStr ExportarLogGlobalAsTexto();
   void setDelayUpdateTela(int pValor);
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "framework/unitStrings.h"
-#include "tests/maininterface/MainDesk/ContagemAlocacoes.h"
+#include "tests/support/ContagemAlocacoes.h"
 #include "tests/maininterface/MainDesk/StudyDeskTeste.h"
 
 namespace studydesk {

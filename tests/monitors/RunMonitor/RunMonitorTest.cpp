@@ -16,6 +16,7 @@
 #include "platform/TempFolder.h"
 #include "tests/monitors/RunMonitor/RunMonitorFixture.h"
 #include "tests/support/AlertResponder.h"
+#include "tests/support/ContagemAlocacoes.h"
 #include "tests/support/DialogResponder.h"
 #include "tests/support/RecordingAutomationServer.h"
 #include "tests/support/TestEnvironment.h"
@@ -173,6 +174,31 @@ TEST_F(RunMonitorTeste, TheProcessLogReadsBackIntoAFreshStation) {
   EXPECT_EQ(g.viCores[0], 0xFF8000);
   EXPECT_NE(g.grAvaliacoes, nullptr);
   EXPECT_NE(g.grViabilidade, nullptr);
+}
+
+// A process log read back takes each message's text from the log's lines once, into the
+// message table, and not once more for each block around it ("LogGlobal", then "Mensagens"): a
+// long run logs a line per design, and the project it is saved in opens with the whole log.
+// Messages longer than a string's own room, so that each copy is an allocation; 400 more
+// messages against 400 leave the rest of the log out of the count.
+TEST_F(RunMonitorTeste, AProcessLogsMessagesAreCopiedOnceWhenItIsRead) {
+  auto alocacoesAoLer = [&](int pMensagens) {
+    auto origem = NovaEstacao();
+    for (int i = 0; i < pMensagens; ++i)
+      origem->DllProgressStation->AdicionarMensagemLog("the design number " + std::to_string(100000 + i) +
+                                                       " was evaluated");
+    const TVetorStr log = origem->DllProgressStation->ExportarTaskJournal();
+    auto destino = NovaEstacao();
+    const long antes = AlocacoesFeitas();
+    destino->DllProgressStation->ImportarTaskJournal(log);
+    const long alocacoes = AlocacoesFeitas() - antes;
+    EXPECT_EQ(Mensagens(Estacao(*destino)).getTotalItens(), pMensagens);
+    return alocacoes;
+  };
+  const int n = 400;
+  const long primeira = alocacoesAoLer(n);
+  const long segunda = alocacoesAoLer(2 * n);
+  EXPECT_LE(segunda - primeira, n * 5 / 2);  // two a message: its cells' list and its text
 }
 
 TEST_F(RunMonitorTeste, DamagedLogsReadWhatIsWholeAndNothingThrows) {

@@ -1,7 +1,7 @@
 // The program's operator new and delete: malloc and free, as the standard library's, with a
 // count of the allocations. Delete is replaced with new so that a sanitizer sees each block freed
 // the way it was allocated.
-#include "tests/maininterface/MainDesk/ContagemAlocacoes.h"
+#include "tests/support/ContagemAlocacoes.h"
 
 #include <atomic>
 #include <cstdlib>
