@@ -14,6 +14,10 @@ TEST(DateTime, DaysSinceTheOriginAndShortTexts) {
   EXPECT_NE(hora.find("05"), std::string::npos) << hora;
   EXPECT_EQ(hora.find("13"), std::string::npos) << hora;
   EXPECT_GT(platform::Now(), t - 365.0);
+  // A value a few microseconds before midnight rounds to the next day's midnight.
+  const platform::TDateTime quaseMeiaNoite = platform::EncodeDateTime(2026, 12, 13, 0, 0, 0) - 1e-10;
+  EXPECT_EQ(platform::DateToStr(quaseMeiaNoite), data);
+  EXPECT_EQ(platform::TimeToStr(quaseMeiaNoite), platform::TimeToStr(platform::EncodeDateTime(2026, 12, 13, 0, 0, 0)));
 }
 
 }  // namespace
