@@ -51,16 +51,18 @@ TProgramasExecucao::TProgramasExecucao() {
 }
 
 int TProgramasExecucao::Encerrar() {
-  int n = 0;
-  for (const TFilho& f : Filhos()) {
-    if (anteriores_.count(f.pid)) continue;
+  std::vector<TFilho> daExecucao;
+  for (const TFilho& f : Filhos())
+    if (!anteriores_.count(f.pid)) daExecucao.push_back(f);
+  // Noted before the first signal: the design that waits on one of these programs comes back as
+  // soon as it ends, on another thread, and must then find its failure to be the stop's.
+  if (!daExecucao.empty()) encerrados_ = true;
+  for (const TFilho& f : daExecucao) {
     // The group first, while its leader still holds its id; then the child itself.
     if (f.grupo == f.pid) ::kill(static_cast<pid_t>(-f.pid), SIGKILL);
     ::kill(static_cast<pid_t>(f.pid), SIGKILL);
-    ++n;
   }
-  if (n > 0) encerrados_ = true;
-  return n;
+  return static_cast<int>(daExecucao.size());
 }
 
 }  // namespace hostcore

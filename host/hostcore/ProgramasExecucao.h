@@ -22,7 +22,7 @@ class TProgramasExecucao {
   // Ends (SIGKILL) every child of this process started since, with its group when it leads one.
   // May be called from another thread. Returns how many children it ended.
   int Encerrar();
-  // Whether Encerrar ended any program.
+  // Whether Encerrar ended any program; true before the first of them can be seen to end.
   bool Encerrados() const { return encerrados_.load(); }
 
  private:
