@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/HistoricoBox.h"
 #include "bench/OffscreenApplication.h"
 #include "bench/RazaoTamanhos.h"
 #include "framework/clFileVetorStr.h"
@@ -63,14 +64,7 @@ class TBancada {
   void Historico() {
     TVetorSolucaoItem lote;
     for (int id = 1; id <= kLinhas; ++id) {
-      TSolucaoItem s;
-      s.ID = id;
-      s.X = TVetor{(id % 600) / 100.0, (id % 346) / 100.0};
-      s.Models[0].Y = TVetor{id * 1e-4, -id * 1e-4, id * 2e-4};
-      s.Models[0].R = TVetor{-id * 1e-4, id * 2e-4};
-      s.Models[0].G = TVetor{id * 1e-4};
-      s.Models[0].Viavel = id % 3 != 0;
-      lote.Append(s);
+      lote.Append(orvbench::ProjetoDeBox(id));
       if (lote.Length() == 100) {
         D().AdicionarItemHistorico(kAba, lote);
         lote = TVetorSolucaoItem();

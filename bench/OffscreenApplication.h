@@ -7,4 +7,8 @@ namespace orvbench {
 
 void StartOffscreenApplication();
 
+// Handles the application's events for ms milliseconds (at least one round), as a user's session
+// lets them run between two actions.
+void ProcessEvents(int ms);
+
 }  // namespace orvbench

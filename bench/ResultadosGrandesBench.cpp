@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/MedidaProcesso.h"
+#include "bench/HistoricoBox.h"
 #include "bench/OffscreenApplication.h"
 #include "bench/RazaoTamanhos.h"
 #include "host/desk/AreaTrabalho.h"
@@ -38,14 +39,6 @@
 namespace {
 
 const std::string kProjetoBox = std::string(ORV_SOURCE_DIR) + "/examples/box.orv";
-
-void Eventos(int ms) {
-  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  do {
-    platform::Application->ProcessMessages();
-    ::usleep(1000);
-  } while (std::chrono::steady_clock::now() < fim);
-}
 
 double LerStatusMB(const char* pCampo) {
   std::ifstream estado("/proc/self/status");
@@ -72,20 +65,13 @@ int Gerar(int pLinhas, const std::string& pArquivo) {
   const std::string aba = hostdesk::kAbaDisciplina;
   // Box's study run as the user runs it (F5), then its history and log grown.
   desk.ProcessaComando(TMatrizStr{{"ForcedExecutar"}});
-  while (workbench.Area().Estado().emProcessamento) Eventos(10);
-  Eventos(100);
+  while (workbench.Area().Estado().emProcessamento) orvbench::ProcessEvents(10);
+  orvbench::ProcessEvents(100);
   const int antes = desk.GetTotalItensHistorico(aba);
   {
     TVetorSolucaoItem lote;
     for (int id = antes + 1; id <= pLinhas; ++id) {
-      TSolucaoItem s;
-      s.ID = id;
-      s.X = TVetor{(id % 600) / 100.0, (id % 346) / 100.0};
-      s.Models[0].Y = TVetor{id * 1e-4, -id * 1e-4, id * 2e-4};
-      s.Models[0].R = TVetor{-id * 1e-4, id * 2e-4};
-      s.Models[0].G = TVetor{id * 1e-4};
-      s.Models[0].Viavel = id % 3 != 0;
-      lote.Append(s);
+      lote.Append(orvbench::ProjetoDeBox(id));
       desk.Loggar(aba, "Projeto " + std::to_string(id) + " avaliado");
       if (lote.Length() == 100 || id == pLinhas) {
         desk.AdicionarItemHistorico(aba, lote);
@@ -93,7 +79,7 @@ int Gerar(int pLinhas, const std::string& pArquivo) {
       }
     }
   }
-  Eventos(100);
+  orvbench::ProcessEvents(100);
   if (desk.GetTotalItensHistorico(aba) != pLinhas) {
     std::fprintf(stderr, "%d history rows made, not %d\n", desk.GetTotalItensHistorico(aba), pLinhas);
     return 2;
@@ -107,7 +93,7 @@ int Gerar(int pLinhas, const std::string& pArquivo) {
 int Salvar(const std::string& pArquivo, const std::string& pSaida) {
   orvbench::StartOffscreenApplication();
   hostdesk::TWorkbench workbench(hostdesk::TOpcoesWorkbench{"bench", pArquivo});
-  Eventos(100);
+  orvbench::ProcessEvents(100);
   const double base = ReiniciarPico();
   double melhor = 1e9;
   for (int vez = 0; vez < 3; ++vez) {
@@ -125,7 +111,7 @@ int Abrir(const std::string& pArquivo, const std::string& pSaida) {
   orvbench::StartOffscreenApplication();
   const double antes = orvbench::ProcessadorAgora();
   hostdesk::TWorkbench workbench(hostdesk::TOpcoesWorkbench{"bench", pArquivo});
-  Eventos(100);
+  orvbench::ProcessEvents(100);
   const double tempo = orvbench::ProcessadorAgora() - antes;
   const int linhas = workbench.Area().Desk().GetTotalItensHistorico(hostdesk::kAbaDisciplina);
   std::ofstream(pSaida) << tempo << " " << linhas << "\n";
@@ -160,7 +146,7 @@ int Log(int pLinhas, const std::string& pSaida) {
     TMonitor m;
     const double antes = orvbench::ProcessadorAgora();
     for (int i = 1; i <= pLinhas; ++i) m.S().AdicionarMensagemLog("Projeto " + std::to_string(i) + " avaliado");
-    Eventos(10);
+    orvbench::ProcessEvents(10);
     adicionar = orvbench::ProcessadorAgora() - antes;
     texto = m.S().ExportarTaskJournal();
   }
@@ -171,7 +157,7 @@ int Log(int pLinhas, const std::string& pSaida) {
   m.form->Repaint();
   platform::Application->ProcessMessages();
   const double abrir = orvbench::ProcessadorAgora() - antes;
-  Eventos(50);
+  orvbench::ProcessEvents(50);
   antes = orvbench::ProcessadorAgora();
   for (int notch = 0; notch < 10; ++notch) {
     platform::SimulateMouseWheel(*m.form, 300, 300, -120);

@@ -96,14 +96,6 @@ void ExecucaoBox() {
   platform::DeleteFile(projeto);
 }
 
-void Eventos(int ms) {
-  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  do {
-    platform::Application->ProcessMessages();
-    ::usleep(1000);
-  } while (std::chrono::steady_clock::now() < fim);
-}
-
 // The first child of the viewers' measure: Box's project with the hybrid optimiser over
 // pGeracoes generations, a chart of the optimiser's current points added (left out with
 // pComGrafico false), run in the workbench and saved with its results as pProjeto. pProjeto +
@@ -152,7 +144,7 @@ int GerarProjetoComResultados(int pGeracoes, const std::string& pProjeto, bool p
   // The chart with the run's points (one plotting a generation) shown in the run's own workbench.
   platform::TForm& janela = workbench.Janela().Form();
   janela.Show();
-  Eventos(200);
+  orvbench::ProcessEvents(200);
   for (const auto& [nome, x, y] : {std::tuple{"after the run: the results area", -1, -1},
                                    std::tuple{"after the run: the charts' page (points)", 160, 44},
                                    std::tuple{"after the run: the history's page", 277, 44},
@@ -160,7 +152,7 @@ int GerarProjetoComResultados(int pGeracoes, const std::string& pProjeto, bool p
     const double antes = orvbench::ProcessadorAgora();
     if (x < 0) desk.ProcessaComando(TMatrizStr{{"ShowAbaCentral", "Output"}});
     else platform::SimulateClick(janela, x, y);
-    Eventos(200);
+    orvbench::ProcessEvents(200);
     saida << nome << "\t" << orvbench::ProcessadorAgora() - antes << "\n";
   }
   return 0;
@@ -178,7 +170,7 @@ int VisoresNoWorkbench(const std::string& pProjeto, const std::string& pSaida, c
   auto passo = [&](const char* nome, const std::function<void()>& f, platform::TForm* janela) {
     const double antes = orvbench::ProcessadorAgora();
     f();
-    Eventos(200);
+    orvbench::ProcessEvents(200);
     const double segundos = orvbench::ProcessadorAgora() - antes;
     saida << nome << "\t" << segundos << "\n";
     saida.flush();
