@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 #include "host/hostcore/AvaliadorEstudo.h"
@@ -20,7 +21,10 @@ bool ObjetivosIguais(const TVetor& a, const TVetor& b) {
 
 }  // namespace
 
-TArquivoOtimo::TArquivoOtimo(const TDisciplina& pDisciplina) : disciplina_(pDisciplina), doisObjetivos_(DoisObjetivosDoEstudo()) {}
+TArquivoOtimo::TArquivoOtimo(const TDisciplina& pDisciplina)
+    : disciplina_(pDisciplina),
+      doisObjetivos_(DoisObjetivosDoEstudo()),
+      sinalUnico_(pDisciplina.Objetivo.Length() == 1 && std::abs(pDisciplina.Objetivo[0].Sinal) == 1 ? pDisciplina.Objetivo[0].Sinal : 0) {}
 
 bool TArquivoOtimo::DoisObjetivosDoEstudo() const {
   if (disciplina_.Objetivo.Length() != 2) return false;
@@ -36,7 +40,24 @@ bool TArquivoOtimo::PodeIrParaFrente(const TSolucaoItem& s) const {
 
 double TArquivoOtimo::Assinado(const TSolucaoItem& s, int i) const { return disciplina_.Objetivo[i].Sinal * s.Modelo().G[i]; }
 
+bool TArquivoOtimo::NaoMelhorQueOUnico(const TSolucaoItem& candidato) const {
+  // A feasible member beats every infeasible design; of two feasible designs of one objective the
+  // member, when its value is not worse, dominates the design or has its value (a NaN compares
+  // with nothing, and is left to the whole comparison).
+  const TSolucaoSolver& m = membros_.begin()->second.solucao.Modelo();
+  const TSolucaoSolver& c = candidato.Modelo();
+  if (!m.Viavel || m.G.Length() != 1) return false;
+  return !c.Viavel || (c.G.Length() == 1 && sinalUnico_ * m.G[0] <= sinalUnico_ * c.G[0]);
+}
+
 bool TArquivoOtimo::Considerar(const TSolucaoItem& candidato) {
+  // A run of one objective holds one member once a design is feasible, and nearly every design
+  // after it is no better: it is told so with one comparison (a resume takes a million recorded
+  // designs here before it evaluates any).
+  if (sinalUnico_ != 0 && membros_.size() == 1 && NaoMelhorQueOUnico(candidato)) {
+    ++comparacoes_;
+    return false;
+  }
   const bool naFrente = doisObjetivos_ && PodeIrParaFrente(candidato);
   if (naFrente && foraDaFrente_ == 0) {
     if (!frenteMontada_) {

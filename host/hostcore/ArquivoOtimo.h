@@ -36,6 +36,9 @@ class TArquivoOtimo {
   };
 
   bool DoisObjetivosDoEstudo() const;
+  // Whether one feasible member of a study of one objective decides a design by itself: the design
+  // is infeasible, or feasible and no better than the member (true; the archive is unchanged).
+  bool NaoMelhorQueOUnico(const TSolucaoItem& s) const;
   bool PodeIrParaFrente(const TSolucaoItem& s) const;
   double Assinado(const TSolucaoItem& s, int i) const;
   bool ConsiderarNaFrente(const TSolucaoItem& s);
@@ -46,6 +49,8 @@ class TArquivoOtimo {
   // Two objectives, each minimised or maximised: the ordered front's case, read once from the
   // study, not for each design considered.
   const bool doisObjetivos_;
+  // One objective, minimised (1) or maximised (-1); 0 otherwise.
+  const std::int32_t sinalUnico_;
   std::map<std::uint64_t, TMembro> membros_;  // by the order first seen
   std::uint64_t proximo_ = 0;
   int foraDaFrente_ = 0;  // members the front cannot hold

@@ -97,6 +97,7 @@ TEST(HostOptimumArchive, KeepsTheNonDominatedDesignsOfEveryKindOfStream) {
       {"designs within the equality tolerance", {"Minimizar", "Minimizar"}, 0, 0, 0, 0.3},
       {"three objectives", {"Minimizar", "Minimizar", "Maximizar"}, 8, 0.1, 0, 0.1},
       {"one objective", {"Maximizar"}, 30, 0.2, 0, 0.2},
+      {"one objective minimised, with infinities and NaN", {"Minimizar"}, 30, 0.2, 0.1, 0.2},
   };
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.nome);
