@@ -1,7 +1,11 @@
 #include "maininterface/ArquivoProjeto.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
+#include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "framework/Exceptions.h"
@@ -119,10 +123,13 @@ std::string ProblemaBlocos(const std::string& pTexto, std::size_t pInicio, int p
   return checagem.Problema(total);
 }
 
+long gLeituras = 0;
+
 // The file's text and where its first line begins (after a byte-order mark); throws EFOpenError
 // when the file cannot be read or holds control bytes.
 std::size_t LerTexto(const std::string& pArquivo, int pIdioma, std::string& pTexto) {
   const std::string nome = platform::NativePath(pArquivo);
+  ++gLeituras;
   if (!platform::FileExists(pArquivo) || !platform::ReadFile(pArquivo, pTexto))
     throw EFOpenError(Traduzir({"Não é possível abrir o arquivo \"%1\".", "Impossible d'ouvrir le fichier \"%1\".",
                                 "Cannot open file \"%1\"."},
@@ -144,6 +151,49 @@ void ChecarTexto(const std::string& pArquivo, int pIdioma, const std::string& pT
                                pIdioma, {platform::NativePath(pArquivo), problema}));
 }
 
+// What tells a file from the one that was read: a file replaced (another inode) or written
+// since (its size or one of its change times) is another.
+struct TIdentidade {
+  dev_t dispositivo;
+  ino_t inode;
+  off_t tamanho;
+  timespec modificacao, mudanca;
+  bool operator==(const TIdentidade& o) const {
+    return dispositivo == o.dispositivo && inode == o.inode && tamanho == o.tamanho &&
+           modificacao.tv_sec == o.modificacao.tv_sec && modificacao.tv_nsec == o.modificacao.tv_nsec &&
+           mudanca.tv_sec == o.mudanca.tv_sec && mudanca.tv_nsec == o.mudanca.tv_nsec;
+  }
+};
+
+std::optional<TIdentidade> Identidade(const std::string& pArquivo) {
+  struct stat s;
+  if (::stat(platform::NativePath(pArquivo).c_str(), &s) != 0) return std::nullopt;
+  return TIdentidade{s.st_dev, s.st_ino, s.st_size, s.st_mtim, s.st_ctim};
+}
+
+// The text of the file the last check passed, kept for the read that follows it.
+struct TTextoChecado {
+  std::string arquivo;
+  TIdentidade identidade;
+  std::string texto;
+  std::size_t inicio;
+};
+std::mutex gMutexChecado;
+std::optional<TTextoChecado> gChecado;
+
+// Takes the kept text when it is pArquivo's and the file is unchanged; drops it either way.
+bool TomarTextoChecado(const std::string& pArquivo, std::string& pTexto, std::size_t& pInicio) {
+  std::optional<TTextoChecado> checado;
+  {
+    std::lock_guard<std::mutex> trava(gMutexChecado);
+    checado.swap(gChecado);
+  }
+  if (!checado || checado->arquivo != pArquivo || Identidade(pArquivo) != checado->identidade) return false;
+  pTexto = std::move(checado->texto);
+  pInicio = checado->inicio;
+  return true;
+}
+
 }  // namespace
 
 // The text is split into lines as the open splits the file, so that a value holding a line end
@@ -156,16 +206,36 @@ std::string ProblemaTextoProjeto(const std::string& pTexto, int pIdioma) {
   return ProblemaBlocos(pTexto, InicioTexto(pTexto), pIdioma);
 }
 
+// The open reads and checks a file once: the desk checks it before it closes the open project,
+// and the host's read takes the text the check kept. The identity is taken on both sides of the
+// read, so a file written while it was read is not kept.
 void ChecarArquivoProjeto(const std::string& pArquivo, int pIdioma) {
+  EsquecerArquivoProjetoChecado();
+  const std::optional<TIdentidade> antes = Identidade(pArquivo);
   std::string texto;
   const std::size_t inicio = LerTexto(pArquivo, pIdioma, texto);
   ChecarTexto(pArquivo, pIdioma, texto, inicio);
+  const std::optional<TIdentidade> depois = Identidade(pArquivo);
+  if (!antes || antes != depois) return;
+  std::lock_guard<std::mutex> trava(gMutexChecado);
+  gChecado = TTextoChecado{pArquivo, *depois, std::move(texto), inicio};
 }
+
+void EsquecerArquivoProjetoChecado() {
+  std::optional<TTextoChecado> checado;
+  std::lock_guard<std::mutex> trava(gMutexChecado);
+  checado.swap(gChecado);
+}
+
+long LeiturasArquivoProjeto() { return gLeituras; }
 
 TVetorStr LerArquivoProjeto(const std::string& pArquivo, int pIdioma) {
   std::string texto;
-  const std::size_t inicio = LerTexto(pArquivo, pIdioma, texto);
-  ChecarTexto(pArquivo, pIdioma, texto, inicio);
+  std::size_t inicio = 0;
+  if (!TomarTextoChecado(pArquivo, texto, inicio)) {
+    inicio = LerTexto(pArquivo, pIdioma, texto);
+    ChecarTexto(pArquivo, pIdioma, texto, inicio);
+  }
   // The lines are counted first so that the list is sized once.
   const std::size_t quebras = std::size_t(std::count(texto.begin() + std::ptrdiff_t(inicio), texto.end(), '\n'));
   TVetorStr linhas;

@@ -115,6 +115,11 @@ void TStudyDesk::AbrirProjeto(const std::string& pArquivo) {
     RecusarAbertura(erro.what());
     return;
   }
+  // The host's read takes the text the check kept; whatever becomes of the open, nothing of it
+  // is kept after.
+  struct TEsquecer {
+    ~TEsquecer() { EsquecerArquivoProjetoChecado(); }
+  } esquecer;
   if (!FecharProjeto()) return;
   ComAnuncio([&] {
     try {

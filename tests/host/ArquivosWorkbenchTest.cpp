@@ -95,6 +95,43 @@ TEST(ArquivoProjeto, ATextThatIsNotAWholeProjectIsRefusedWithItsLineAndBlock) {
   EXPECT_GT(hostdesk::LerArquivoProjeto(dir.Write("inteiro.orv", box), kIngles).Length(), 2000);
 }
 
+// The desk checks a file before it closes the open project and the host reads it then: the read
+// takes the checked text without reading the file again, unless the file was replaced since
+// (then it is read and checked again, and refused as any read refuses it) or the text was
+// dropped.
+TEST(ArquivoProjeto, TheReadAfterACheckTakesTheCheckedTextWhileTheFileIsTheSame) {
+  testsupport::ScratchFolder dir;
+  const auto projeto = [](const std::string& pLinha) { return kAbre + "\n" + pLinha + "\n" + kFecha + "\n"; };
+  // meio: the line the read gives, or empty when the read refuses the file.
+  struct Caso { const char* nome; std::function<void()> entre; std::string meio; long leituras; };
+  const Caso casos[] = {
+      {"unchanged", [] {}, "a", 1},
+      {"dropped", [] { EsquecerArquivoProjetoChecado(); }, "a", 2},
+      {"replaced, same size", [&] { dir.Write("p.orv", projeto("b")); }, "b", 2},
+      {"replaced by a damaged file", [&] { dir.Write("p.orv", "bread\n"); }, "", 2},
+      {"another file read", [&] { hostdesk::LerArquivoProjeto(dir.Write("q.orv", projeto("a")), kIngles); }, "a", 3},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string arquivo = dir.Write("p.orv", projeto("a"));
+    const long leituras = LeiturasArquivoProjeto();
+    ChecarArquivoProjeto(arquivo, kIngles);
+    c.entre();
+    if (c.meio.empty())
+      EXPECT_THROW(hostdesk::LerArquivoProjeto(arquivo, kIngles), EFOpenError);
+    else
+      EXPECT_EQ(Linhas(hostdesk::LerArquivoProjeto(arquivo, kIngles)), (std::vector<std::string>{kAbre, c.meio, kFecha}));
+    EXPECT_EQ(LeiturasArquivoProjeto() - leituras, c.leituras);
+  }
+  // The text is taken once: a second read reads the file.
+  const std::string arquivo = dir.Write("p.orv", projeto("a"));
+  ChecarArquivoProjeto(arquivo, kIngles);
+  const long leituras = LeiturasArquivoProjeto();
+  hostdesk::LerArquivoProjeto(arquivo, kIngles);
+  hostdesk::LerArquivoProjeto(arquivo, kIngles);
+  EXPECT_EQ(LeiturasArquivoProjeto() - leituras, 1);
+}
+
 TEST(ArquivoProjeto, WritesUtf8LinesEndedByLfThatReadBackTheSame) {
   testsupport::ScratchFolder dir;
   const std::string arquivo = dir.Path() + "p.orv";

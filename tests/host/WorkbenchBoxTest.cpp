@@ -1164,7 +1164,10 @@ TEST_F(WorkbenchBox, AFileThatIsNotAWholeProjectLeavesTheWorkbenchAsItWas) {
   const std::size_t fim = box.rfind("</Fluxograma = Entrada>");
   ASSERT_NE(fim, std::string::npos);
   ASSERT_EQ(::chmod(projeto.c_str(), 0600), 0);
+  // The desk's check before the open and the host's read of the file read it once.
+  long leituras = LeiturasArquivoProjeto();
   Abrir(projeto);
+  EXPECT_EQ(LeiturasArquivoProjeto() - leituras, 1);
   Desk().ProcessaComando(TMatrizStr{{"ModeloModificado"}});
   ASSERT_EQ(Janela().Caption(), "Orvalis - box.orv *");
   const int nos = Desk().GetDadosControles().GetTotalItens();
@@ -1180,7 +1183,9 @@ TEST_F(WorkbenchBox, AFileThatIsNotAWholeProjectLeavesTheWorkbenchAsItWas) {
     ASSERT_EQ(::chmod(arquivo.c_str(), 0640), 0);
     testsupport::Alerts().Clear();
     testsupport::Alerts().Expect(platform::mrOk);
+    leituras = LeiturasArquivoProjeto();
     Abrir(arquivo);
+    EXPECT_EQ(LeiturasArquivoProjeto() - leituras, 1);
     ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
     const std::string& texto = testsupport::Alerts().Shown()[0].text;
     EXPECT_EQ(texto.rfind("Erro ao abrir o projeto\n\n", 0), 0u) << texto;
