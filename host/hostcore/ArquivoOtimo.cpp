@@ -40,24 +40,27 @@ bool TArquivoOtimo::PodeIrParaFrente(const TSolucaoItem& s) const {
 
 double TArquivoOtimo::Assinado(const TSolucaoItem& s, int i) const { return disciplina_.Objetivo[i].Sinal * s.Modelo().G[i]; }
 
-bool TArquivoOtimo::NaoMelhorQueOUnico(const TSolucaoItem& candidato) const {
-  // A feasible member beats every infeasible design; of two feasible designs of one objective the
-  // member, when its value is not worse, dominates the design or has its value (a NaN compares
-  // with nothing, and is left to the whole comparison).
+// NadaAcrescenta's work, inline in Considerar.
+[[gnu::always_inline]] inline bool TArquivoOtimo::Decidido(bool pViavel, const double* pObjetivos, int pNumObjetivos) {
+  // A run of one objective holds one member once a design is feasible, and nearly every design
+  // after it is no better. A feasible member beats every infeasible design; of two feasible
+  // designs of one objective the member, when its value is not worse, dominates the design or has
+  // its value (a NaN compares with nothing, and is left to the whole comparison).
+  if (sinalUnico_ == 0 || membros_.size() != 1) return false;
   const TSolucaoSolver& m = membros_.begin()->second.solucao.Modelo();
-  const TSolucaoSolver& c = candidato.Modelo();
   if (!m.Viavel || m.G.Length() != 1) return false;
-  return !c.Viavel || (c.G.Length() == 1 && sinalUnico_ * m.G[0] <= sinalUnico_ * c.G[0]);
+  if (pViavel && !(pNumObjetivos == 1 && sinalUnico_ * m.G[0] <= sinalUnico_ * pObjetivos[0])) return false;
+  ++comparacoes_;
+  return true;
+}
+
+bool TArquivoOtimo::NadaAcrescenta(bool pViavel, const double* pObjetivos, int pNumObjetivos) {
+  return Decidido(pViavel, pObjetivos, pNumObjetivos);
 }
 
 bool TArquivoOtimo::Considerar(const TSolucaoItem& candidato) {
-  // A run of one objective holds one member once a design is feasible, and nearly every design
-  // after it is no better: it is told so with one comparison (a resume takes a million recorded
-  // designs here before it evaluates any).
-  if (sinalUnico_ != 0 && membros_.size() == 1 && NaoMelhorQueOUnico(candidato)) {
-    ++comparacoes_;
-    return false;
-  }
+  const TSolucaoSolver& c = candidato.Modelo();
+  if (Decidido(c.Viavel, c.G.data(), c.G.Length())) return false;
   const bool naFrente = doisObjetivos_ && PodeIrParaFrente(candidato);
   if (naFrente && foraDaFrente_ == 0) {
     if (!frenteMontada_) {

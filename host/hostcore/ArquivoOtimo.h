@@ -20,6 +20,11 @@ class TArquivoOtimo {
   explicit TArquivoOtimo(const TDisciplina& pDisciplina);
   // Takes a design into account; true when the archive changed.
   bool Considerar(const TSolucaoItem& pSolucao);
+  // Whether a design of this feasibility and these objective values adds nothing, told with one
+  // comparison (a study of one objective, the archive of one feasible member); false when that
+  // does not decide it, and Considerar must be asked. A resume asks it of every recorded design
+  // before it builds one.
+  bool NadaAcrescenta(bool pViavel, const double* pObjetivos, int pNumObjetivos);
   // The archive, in the order its designs were first seen.
   std::vector<TSolucaoItem> Otimo() const;
   // The members compared with new designs so far: the archive's work, which a test can bound.
@@ -36,9 +41,7 @@ class TArquivoOtimo {
   };
 
   bool DoisObjetivosDoEstudo() const;
-  // Whether one feasible member of a study of one objective decides a design by itself: the design
-  // is infeasible, or feasible and no better than the member (true; the archive is unchanged).
-  bool NaoMelhorQueOUnico(const TSolucaoItem& s) const;
+  bool Decidido(bool pViavel, const double* pObjetivos, int pNumObjetivos);
   bool PodeIrParaFrente(const TSolucaoItem& s) const;
   double Assinado(const TSolucaoItem& s, int i) const;
   bool ConsiderarNaFrente(const TSolucaoItem& s);

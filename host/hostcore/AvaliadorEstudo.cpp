@@ -397,6 +397,17 @@ void TAvaliadorEstudo::Recuperar(const TSolucaoItem& pSolucao) {
   historico_.Adicionar(pSolucao);
 }
 
+void TAvaliadorEstudo::Recuperar(const std::array<std::uint32_t, 8>& n, const double* pValores, std::uint8_t pBandeiras,
+                                 double pNivel) {
+  // X, V and K where they lie among the values (W between V and K).
+  const auto x = static_cast<int>(n[0]), v = static_cast<int>(n[1]), k = static_cast<int>(n[3]);
+  const TParte partes[3] = {{pValores, x}, {pValores + x, v}, {pValores + x + v + n[2], k}};
+  std::uint64_t hash = kHashInicial;
+  ValoresDaChave(grades_, partes, [&hash](double valor) { hash = Misturar(hash, valor); });
+  hashesRecuperados_.push_back(static_cast<std::uint32_t>(hash >> 32));
+  historico_.Adicionar(n, pValores, pBandeiras, pNivel);
+}
+
 bool TAvaliadorEstudo::MesmasEntradasGuardadas(int a, int b) const {
   std::vector<double> entradasA, entradasB;
   for (const int parte : {0, 1, 3}) {  // X, V and K

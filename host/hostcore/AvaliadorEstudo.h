@@ -7,6 +7,7 @@
 // evaluation: no model runs twice for the same design.
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -52,6 +53,9 @@ class TAvaliadorEstudo {
   // its slots ahead instead of waiting on memory for each design (a resume may read a million).
   // Until then they are not found.
   void Recuperar(const TSolucaoItem& pSolucao);
+  // The same for a design given as a record's line holds it (see THistoricoProjetos::Adicionar):
+  // its identity is read from its values where they lie.
+  void Recuperar(const std::array<std::uint32_t, 8>& pTamanhos, const double* pValores, std::uint8_t pBandeiras, double pNivel);
   // Indexes the designs recovered since the last call. Returns the number (from 1) of the first
   // that repeats the inputs of a design before it exactly, or 0: the evaluator never records a
   // design twice, so such a record is damaged. A design whose inputs differ from an earlier one's

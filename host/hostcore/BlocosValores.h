@@ -24,7 +24,8 @@ class TBlocosValores {
     return (i & kMascara) + n <= kTamanhoBloco ? &blocos_[i >> kBitsBloco][i & kMascara] : nullptr;
   }
 
-  void push_back(const T& valor) {
+  // Inline wherever it is called: the history appends to four of these for every design.
+  [[gnu::always_inline]] void push_back(const T& valor) {
     if ((tamanho_ & kMascara) == 0 && (tamanho_ >> kBitsBloco) == blocos_.size())
       blocos_.push_back(std::make_unique_for_overwrite<T[]>(kTamanhoBloco));
     blocos_[tamanho_ >> kBitsBloco][tamanho_ & kMascara] = valor;

@@ -12,7 +12,7 @@ constexpr std::uint8_t kErro = 1, kDescartada = 2, kViavel = 4, kOtimo = 8;
 // Whether two layouts are the same, as four words of two lengths each: the arrays' own comparison
 // called the library's memory comparison for every design stored, which took longer than this,
 // and a comparison length by length took eight steps.
-bool MesmoLayout(const std::array<std::uint32_t, 8>& a, const std::array<std::uint32_t, 8>& b) {
+[[gnu::always_inline]] inline bool MesmoLayout(const std::array<std::uint32_t, 8>& a, const std::array<std::uint32_t, 8>& b) {
   std::uint64_t x[4], y[4];
   std::memcpy(x, a.data(), sizeof x);
   std::memcpy(y, b.data(), sizeof y);
@@ -21,24 +21,47 @@ bool MesmoLayout(const std::array<std::uint32_t, 8>& a, const std::array<std::ui
 
 }  // namespace
 
+// Inline in both ways of adding a design: designs of one study nearly always share one layout,
+// the last one, tried first.
+[[gnu::always_inline]] inline void THistoricoProjetos::UsarLayout(const TLayout& layout) {
+  if (layouts_.empty() || !MesmoLayout(layouts_[ultimoLayout_], layout)) NovoLayout(layout);
+}
+
+[[gnu::noinline]] void THistoricoProjetos::NovoLayout(const TLayout& layout) {
+  ultimoLayout_ = static_cast<std::uint32_t>(std::find(layouts_.begin(), layouts_.end(), layout) - layouts_.begin());
+  if (ultimoLayout_ == layouts_.size()) layouts_.push_back(layout);
+  // The parts that hold values in this layout, and the count of values with the infeasibility
+  // level: the copy below walks only those (a study's designs have most of their parts empty).
+  cheias_.n = 0;
+  cheias_.total = 1;
+  for (std::uint8_t p = 0; p < layout.size(); ++p) {
+    if (layout[p] > 0) cheias_.partes[cheias_.n++] = p;
+    cheias_.total += layout[p];
+  }
+}
+
+void THistoricoProjetos::Adicionar(const TLayout& pTamanhos, const double* pValores, std::uint8_t pBandeiras, double pNivel) {
+  UsarLayout(pTamanhos);
+  inicio_.push_back(valores_.size());
+  layout_.push_back(ultimoLayout_);
+  // The values lie as the history keeps them, the level after them.
+  const std::size_t n = cheias_.total - 1;
+  if (double* destino = valores_.Espaco(cheias_.total)) {
+    for (std::size_t k = 0; k < n; ++k) destino[k] = pValores[k];
+    destino[n] = pNivel;
+  } else {
+    valores_.Acrescentar(pValores, n);
+    valores_.push_back(pNivel);
+  }
+  bandeiras_.push_back(pBandeiras);
+}
+
 void THistoricoProjetos::Adicionar(const TSolucaoItem& s) {
   const TSolucaoSolver& m = s.Modelo();
   const TVetor* partes[] = {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G};
   auto n = [](const TVetor& v) { return static_cast<std::uint32_t>(v.Length()); };
   const TLayout layout{n(s.X), n(s.V), n(s.W), n(s.K), n(m.Y), n(m.M), n(m.R), n(m.G)};
-  // Designs of one study nearly always share one layout: the last one is tried first.
-  if (layouts_.empty() || !MesmoLayout(layouts_[ultimoLayout_], layout)) {
-    ultimoLayout_ = static_cast<std::uint32_t>(std::find(layouts_.begin(), layouts_.end(), layout) - layouts_.begin());
-    if (ultimoLayout_ == layouts_.size()) layouts_.push_back(layout);
-    // The parts that hold values in this layout, and the count of values with the infeasibility
-    // level: the copy below walks only those (a study's designs have most of their parts empty).
-    cheias_.n = 0;
-    cheias_.total = 1;
-    for (std::uint8_t p = 0; p < layout.size(); ++p) {
-      if (layout[p] > 0) cheias_.partes[cheias_.n++] = p;
-      cheias_.total += layout[p];
-    }
-  }
+  UsarLayout(layout);
   inicio_.push_back(valores_.size());
   layout_.push_back(ultimoLayout_);
   // A design's values go straight into the room at the end of the last block when it has it (a

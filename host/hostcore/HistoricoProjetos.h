@@ -18,6 +18,10 @@ class THistoricoProjetos {
  public:
   int Tamanho() const { return static_cast<int>(inicio_.size()); }
   void Adicionar(const TSolucaoItem& pSolucao);
+  // The same design given as the lengths of its vectors (X, V, W, K, Y, M, R, G), their values one
+  // after another, its flags (1 failed, 2 discarded, 4 feasible, 8 optimum) and its infeasibility
+  // level, as a record's line holds it: no design object is built for a recorded design.
+  void Adicionar(const std::array<std::uint32_t, 8>& pTamanhos, const double* pValores, std::uint8_t pBandeiras, double pNivel);
   // Design i (from 0), with ID i + 1.
   TSolucaoItem Projeto(int i) const;
   // Gives s the results of design i: its model and its final relative variables W.
@@ -34,6 +38,10 @@ class THistoricoProjetos {
 
  private:
   using TLayout = std::array<std::uint32_t, 8>;  // lengths of X, V, W, K, Y, M, R, G
+  // Makes pLayout the layout of the next design: the last one's, or one found among those known,
+  // or added (NovoLayout).
+  void UsarLayout(const TLayout& pLayout);
+  void NovoLayout(const TLayout& pLayout);
   // Where design i's numbers start when it has pNumX common and pNumV relative values and the
   // parameters pK; -1 otherwise.
   std::int64_t InicioEntradas(int i, int pNumX, int pNumV, const TVetor& pK) const;

@@ -249,6 +249,25 @@ class TCampos {
       if (!Numero(x[i])) return false;
     return true;
   }
+  // The same vector's values appended to pDestino from pUsados on (pDestino grows only when a line
+  // holds more values than any before it), its length in pN.
+  bool Valores(std::vector<double>& pDestino, std::size_t& pUsados, std::uint32_t& pN) {
+    if (p_[0] == '0' && p_[1] == ' ') {
+      p_ += 2;
+      pN = 0;
+      return true;
+    }
+    long long n = 0;
+    if (!Inteiro(n) || n < 0 || (n > 0 && n > fim_ - p_)) return false;
+    const auto tamanho = static_cast<std::size_t>(n);
+    if (pDestino.size() < pUsados + tamanho) pDestino.resize(pUsados + tamanho);
+    double* x = pDestino.data() + pUsados;
+    for (std::size_t i = 0; i < tamanho; ++i)
+      if (!Numero(x[i])) return false;
+    pUsados += tamanho;
+    pN = static_cast<std::uint32_t>(n);
+    return true;
+  }
   bool Fim() const { return p_ >= fim_; }
 
  private:
@@ -331,11 +350,11 @@ class TCampos {
 };
 
 // A design line's type and number, the fields before its vectors.
-bool LerInicioProjeto(TCampos& campos, TSolucaoItem& s) {
+bool LerInicioProjeto(TCampos& campos, std::int32_t& pId) {
   std::string_view tipo;
   long long id = 0;
   if (!campos.Proximo(tipo) || tipo != "d" || !campos.Inteiro(id) || id < 0 || id > INT32_MAX) return false;
-  s.ID = static_cast<std::int32_t>(id);
+  pId = static_cast<std::int32_t>(id);
   return true;
 }
 
@@ -571,6 +590,43 @@ TLeitorRegistro::TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, s
                                  std::function<std::string(const TSolucaoItem&)> pConfere)
     : projeto_(std::move(pProjeto)), impressaoEsperada_(std::move(pImpressao)), confere_(std::move(pConfere)) {}
 
+TLeitorRegistro::TLeitorRegistro(std::function<void(const TLinhaProjeto&)> pLinha, std::string pImpressao,
+                                 std::function<std::string(const TLinhaProjeto&)> pConfere)
+    : impressaoEsperada_(std::move(pImpressao)), linha_(std::move(pLinha)), confereLinha_(std::move(pConfere)) {}
+
+TSolucaoItem TLinhaProjeto::Projeto() const {
+  TSolucaoItem s;
+  s.ID = ID;
+  TSolucaoSolver& m = s.Modelo();
+  TVetor* partes[] = {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G};
+  const double* v = valores;
+  for (std::size_t p = 0; p < n.size(); ++p) {
+    partes[p]->SetLength(static_cast<int>(n[p]));
+    for (std::uint32_t j = 0; j < n[p]; ++j) (*partes[p])[static_cast<int>(j)] = *v++;
+  }
+  m.OcorreuErro = (bandeiras & kErro) != 0;
+  m.Descartada = (bandeiras & kDescartada) != 0;
+  m.Viavel = (bandeiras & kViavel) != 0;
+  m.Otimo = (bandeiras & kOtimo) != 0;
+  m.NivelInviabilidade = nivel;
+  return s;
+}
+
+bool TLeitorRegistro::LerLinha(std::string_view conteudo, bool pProximo) {
+  TLinhaProjeto& l = linhaAtual_;
+  TCampos campos(pProximo ? conteudo.substr(numeroProximo_.Tamanho() + 3) : conteudo);
+  if (pProximo) l.ID = leitura_.projetos + 1;
+  else if (!LerInicioProjeto(campos, l.ID)) return false;
+  std::size_t usados = 0;
+  for (std::uint32_t& n : l.n)
+    if (!campos.Valores(valoresLinha_, usados, n)) return false;
+  long long bandeiras = 0;
+  if (!campos.Inteiro(bandeiras) || bandeiras < 0 || bandeiras > 15 || !campos.Numero(l.nivel)) return false;
+  l.bandeiras = static_cast<unsigned>(bandeiras);
+  l.valores = valoresLinha_.data();
+  return campos.Fim();
+}
+
 std::size_t TLeitorRegistro::Linhas(std::string_view pTexto) {
   std::size_t inicio = 0;
   // The first line names the format: it is read alone, the lines after it by that format's way.
@@ -690,6 +746,19 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
     // A record of another study is refused before any of its designs is taken.
     if (!impressaoEsperada_.empty() && leitura_.impressao != impressaoEsperada_)
       throw ERegistroInvalido("it was written by a run of another study");
+  } else if (linha_ && conteudo.starts_with("d ")) {
+    // The same checks in the same order as a design object's below.
+    if (!LerLinha(conteudo, ComecaComoProjeto(conteudo, numeroProximo_))) throw danificada("not a design");
+    if (leitura_.concluido) throw danificada("a design after the end of the run");
+    if (linhaAtual_.ID != leitura_.projetos + 1) throw danificada("a design out of order");
+    if (confereLinha_) {
+      const std::string motivo = confereLinha_(linhaAtual_);
+      if (!motivo.empty()) throw ERegistroInvalido("line " + std::to_string(numero) + " does not fit the study (" + motivo + ")");
+    }
+    ++leitura_.projetos;
+    leitura_.terminaEmEstado = false;
+    numeroProximo_.Proximo();
+    linha_(linhaAtual_);
   } else if (conteudo.starts_with("d ")) {
     // One design is read into at a time: its vectors keep their blocks from line to line, so a
     // record of a million designs is read without allocating for each. A receiver that kept a
@@ -703,7 +772,7 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
     const bool proximo = ComecaComoProjeto(conteudo, numeroProximo_);
     TCampos campos(proximo ? conteudo.substr(numeroProximo_.Tamanho() + 3) : conteudo);
     if (proximo) s.ID = leitura_.projetos + 1;
-    if (!(proximo || LerInicioProjeto(campos, s)) || !LerCorpoProjeto(campos, s)) throw danificada("not a design");
+    if (!(proximo || LerInicioProjeto(campos, s.ID)) || !LerCorpoProjeto(campos, s)) throw danificada("not a design");
     if (leitura_.concluido) throw danificada("a design after the end of the run");
     // Designs are numbered in the order they were recorded: a gap is a lost line.
     if (s.ID != leitura_.projetos + 1) throw danificada("a design out of order");

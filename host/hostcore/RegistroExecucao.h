@@ -15,11 +15,13 @@
 // ("orvalis-record 1") has FNV-1a checksums instead: it is still read, and a run that began with it
 // goes on writing its lines that way, so that one record never mixes the two.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/Exceptions.h"
 #include "optimisers/core/tpOtimizacao.h"
@@ -120,6 +122,27 @@ class TNumeroTexto {
   char separador_;
 };
 
+// A design line's fields as read, without a design object: the lengths of its vectors X, V, W, K,
+// Y, M, R and G, their values one after another from valores, its flags (1 failed, 2 discarded, 4
+// feasible, 8 optimum) and its infeasibility level. A resume takes a million recorded designs
+// straight from these into the evaluator's history; valores holds until the next line is read.
+struct TLinhaProjeto {
+  std::int32_t ID = 0;
+  std::array<std::uint32_t, 8> n{};
+  const double* valores = nullptr;
+  unsigned bandeiras = 0;
+  double nivel = 0;
+  // Where part p (0 X ... 7 G) starts in valores.
+  const double* Parte(int p) const {
+    const double* v = valores;
+    for (int q = 0; q < p; ++q) v += n[static_cast<std::size_t>(q)];
+    return v;
+  }
+  bool Viavel() const { return (bandeiras & 4) != 0; }
+  // The design it is, as the reader of design objects gives it.
+  TSolucaoItem Projeto() const;
+};
+
 // Reads a record in one pass, block by block, handing each design to pProjeto in order. Raises
 // ERegistroInvalido when the text is not a record, is another study's (when pImpressao is given)
 // or a complete line is damaged (with its line number).
@@ -130,6 +153,10 @@ class TLeitorRegistro {
   // only that the line is as written, not that this study wrote it.
   explicit TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, std::string pImpressao = {},
                            std::function<std::string(const TSolucaoItem&)> pConfere = {});
+  // The same handing each design over as its line's fields (see TLinhaProjeto): the same designs,
+  // checks and refusals.
+  TLeitorRegistro(std::function<void(const TLinhaProjeto&)> pLinha, std::string pImpressao,
+                  std::function<std::string(const TLinhaProjeto&)> pConfere);
   // Reads the complete lines of pTexto; returns the bytes read (up to the last line end).
   std::size_t Linhas(std::string_view pTexto);
   // The end of the text: pResto, what follows the last line end, is an entry cut short.
@@ -142,11 +169,17 @@ class TLeitorRegistro {
   // The lines from pInicio on, by the way of each format; they return the bytes read.
   std::size_t LinhasFnv(std::string_view pTexto, std::size_t pInicio);
   std::size_t LinhasCrc(std::string_view pTexto, std::size_t pInicio);
+  // A design line read as its fields, for the readers of TLinhaProjeto; false when it is not one.
+  bool LerLinha(std::string_view conteudo, bool pProximo);
   std::function<void(TSolucaoItem&&)> projeto_;
   std::string impressaoEsperada_;
   std::function<std::string(const TSolucaoItem&)> confere_;
+  std::function<void(const TLinhaProjeto&)> linha_;
+  std::function<std::string(const TLinhaProjeto&)> confereLinha_;
   TLeituraRegistro leitura_;
   TSolucaoItem atual_;  // the design being read
+  TLinhaProjeto linhaAtual_;  // the same, read as its fields, and its values
+  std::vector<double> valoresLinha_;
   TNumeroTexto numeroProximo_{' ', "1"};  // the next design's number
   int numero_ = 0;
 };

@@ -306,13 +306,19 @@ TEST(HostEvaluation, ARecoveredDesignIsFoundByEveryFormOfItsInputs) {
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(::testing::Message() << caso.x1 << " " << caso.x2 << " asked as " << caso.outroX1 << " " << caso.outroX2);
-    TAvaliadorEstudo avaliador(d);
+    // Recovered as a design object, and as a record's line gives it (X, V, W, K, Y, M, R and G
+    // one after another).
+    TAvaliadorEstudo avaliador(d), avaliadorCampos(d);
     TSolucaoItem recuperado = Projeto(caso.x1, caso.x2);
     recuperado.K = TVetor{2.5};
     avaliador.Recuperar(recuperado);
-    ASSERT_EQ(avaliador.IndexarRecuperados(), 0);
+    const double valores[] = {caso.x1, caso.x2, 2.5};
+    avaliadorCampos.Recuperar({2, 0, 0, 1, 0, 0, 0, 0}, valores, 4, 0);
     const double entradas[] = {caso.outroX1, caso.outroX2};
-    EXPECT_EQ(avaliador.AvaliadoAntes(entradas, 2, 0), caso.achado);
+    for (TAvaliadorEstudo* a : {&avaliador, &avaliadorCampos}) {
+      ASSERT_EQ(a->IndexarRecuperados(), 0);
+      EXPECT_EQ(a->AvaliadoAntes(entradas, 2, 0), caso.achado);
+    }
   }
 }
 

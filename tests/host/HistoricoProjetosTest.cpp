@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 using namespace hostcore;
 
 namespace {
@@ -39,17 +43,33 @@ TEST(DesignHistory, DesignsOfLayoutsThatDifferInAnyOnePartAreRebuiltAsStored) {
         projetos.push_back(Projeto(comum, 1000.0 * static_cast<double>(projetos.size())));
         projetos.push_back(Projeto(outro, 1000.0 * static_cast<double>(projetos.size())));
       }
-    THistoricoProjetos historico;
-    for (const TSolucaoItem& s : projetos) historico.Adicionar(s);
-    ASSERT_EQ(historico.Tamanho(), static_cast<int>(projetos.size()));
-    for (std::size_t i = 0; i < projetos.size(); ++i) {
-      const TSolucaoItem lido = historico.Projeto(static_cast<int>(i));
-      const TSolucaoItem& s = projetos[i];
-      const TSolucaoSolver &m = s.Modelo(), &ml = lido.Modelo();
-      ASSERT_TRUE(IsVetorIgual(lido.X, s.X) && IsVetorIgual(lido.V, s.V) && IsVetorIgual(lido.W, s.W) && IsVetorIgual(lido.K, s.K) &&
-                  IsVetorIgual(ml.Y, m.Y) && IsVetorIgual(ml.M, m.M) && IsVetorIgual(ml.R, m.R) && IsVetorIgual(ml.G, m.G))
-          << "design " << i;
-      ASSERT_EQ(ml.NivelInviabilidade, m.NivelInviabilidade) << "design " << i;
+    // Stored as design objects, and as a record's line gives them: their lengths, their values one
+    // after another, their flags and level.
+    THistoricoProjetos historico, historicoCampos;
+    for (const TSolucaoItem& s : projetos) {
+      historico.Adicionar(s);
+      const TSolucaoSolver& m = s.Modelo();
+      std::array<std::uint32_t, 8> tamanhos{};
+      std::vector<double> valores;
+      std::size_t p = 0;
+      for (const TVetor* v : {&s.X, &s.V, &s.W, &s.K, &m.Y, &m.M, &m.R, &m.G}) {
+        tamanhos[p++] = static_cast<std::uint32_t>(v->Length());
+        for (double x : *v) valores.push_back(x);
+      }
+      historicoCampos.Adicionar(tamanhos, valores.data(), 4, m.NivelInviabilidade);
+    }
+    for (const THistoricoProjetos* h : {&historico, &historicoCampos}) {
+      ASSERT_EQ(h->Tamanho(), static_cast<int>(projetos.size()));
+      for (std::size_t i = 0; i < projetos.size(); ++i) {
+        const TSolucaoItem lido = h->Projeto(static_cast<int>(i));
+        const TSolucaoItem& s = projetos[i];
+        const TSolucaoSolver &m = s.Modelo(), &ml = lido.Modelo();
+        ASSERT_TRUE(IsVetorIgual(lido.X, s.X) && IsVetorIgual(lido.V, s.V) && IsVetorIgual(lido.W, s.W) && IsVetorIgual(lido.K, s.K) &&
+                    IsVetorIgual(ml.Y, m.Y) && IsVetorIgual(ml.M, m.M) && IsVetorIgual(ml.R, m.R) && IsVetorIgual(ml.G, m.G))
+            << "design " << i;
+        ASSERT_EQ(ml.NivelInviabilidade, m.NivelInviabilidade) << "design " << i;
+        ASSERT_TRUE(ml.Viavel && !ml.OcorreuErro && !ml.Descartada && !ml.Otimo) << "design " << i;
+      }
     }
   }
 }

@@ -391,6 +391,48 @@ TEST(RunRecord, EachDesignIsReadWithItsOwnLengthsWhateverTheDesignBeforeIt) {
   EXPECT_EQ(copias[4].Modelo().Y[1], 6.0);
 }
 
+// A record read as its lines' fields gives the designs, the refusals and their messages that a
+// record read as design objects gives, a line of more values than those before it included, and
+// a design the study's check refuses.
+TEST(RunRecord, ADesignReadAsItsFieldsIsTheDesignReadAsAnObject) {
+  const std::vector<std::vector<const char*>> registros = {
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0", "d 2 2 0.25 0.5 0 0 0 1 0.07999999999999999 0 0 1 0.07999999999999999 4 0"},
+      {"d 1 1 3 0 0 0 0 0 0 0 1 0.1", "d 2 2 1 2 1 0.5 1 0.75 2 3 4 2 5 6 1 7 1 8 2 9 10 15 2.5",
+       "d 3 3 1 2 3 2 4 5 0 1 6 3 7 8 9 0 0 1 1e300 3 inf"},
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0", "d 2 2 1 2 0 0 0 1 5 0 0 1 5 16 0"},  // unknown flags
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0", "d 3 2 1 2 0 0 0 1 5 0 0 1 5 4 0"},   // a design out of order
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0", "d 2 99 1 2 0 0 0 1 5 0 0 1 5 4 0"},  // a length beyond the line
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0", "d 2 2 1 2 0 0 0 1 5 0 0 1 5 4"},     // the level missing
+      {"d 1 2 1 2 0 0 0 1 5 0 0 1 5 4 0", "d 2 2 7 2 0 0 0 1 5 0 0 1 5 4 0"},   // refused by the check below
+  };
+  // The check refuses an X1 of 7, with the design's number, in either form.
+  const auto confere = [](int id, double x1) { return x1 == 7 ? "X1 of design " + std::to_string(id) : std::string(); };
+  for (const auto& linhas : registros) {
+    std::string texto = LinhaCabecalhoRegistro("0123456789abcdef");
+    for (const char* linha : linhas) texto += LinhaComSoma(linha);
+    SCOPED_TRACE(texto);
+    std::vector<std::string> objetos, campos;
+    std::string erroObjetos, erroCampos;
+    try {
+      TLeitorRegistro leitor([&](TSolucaoItem&& s) { objetos.push_back(LinhaProjeto(s)); }, "0123456789abcdef",
+                             [&](const TSolucaoItem& s) { return confere(s.ID, s.X.Length() > 0 ? s.X[0] : 0); });
+      leitor.Fim(texto.substr(leitor.Linhas(texto)));
+    } catch (const ERegistroInvalido& e) {
+      erroObjetos = e.what();
+    }
+    try {
+      TLeitorRegistro leitor([&](const TLinhaProjeto& l) { campos.push_back(LinhaProjeto(l.Projeto())); }, "0123456789abcdef",
+                             [&](const TLinhaProjeto& l) { return confere(l.ID, l.n[0] > 0 ? l.valores[0] : 0); });
+      leitor.Fim(texto.substr(leitor.Linhas(texto)));
+    } catch (const ERegistroInvalido& e) {
+      erroCampos = e.what();
+    }
+    EXPECT_EQ(campos, objetos);
+    EXPECT_EQ(erroCampos, erroObjetos);
+    EXPECT_EQ(objetos.size() + (erroObjetos.empty() ? 0 : 1), linhas.size()) << erroObjetos;
+  }
+}
+
 TEST(RunRecord, TheChecksumIsTheCrc32cOfTheLine) {
   // The standard check values of CRC-32C, by the processor's instruction and by the table alike.
   const struct {
