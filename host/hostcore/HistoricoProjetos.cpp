@@ -115,40 +115,50 @@ bool THistoricoProjetos::MesmasEntradas(int i, const double* pEntradas, int pNum
 int THistoricoProjetos::AcrescentarEntradas(int pNumX, int pNumV, const TVetor& pK, std::vector<double>& pDestino) const {
   // The designs are walked in order and their values written into room made once; the layout's
   // counts are checked once for each run of designs of one layout (a study's designs share one).
+  // A design's values follow the values of the design before it, so within such a run the next
+  // design's start is the last one's plus the layout's count of values, not read for each.
   const auto largura = static_cast<std::size_t>(pNumX + pNumV);
   const std::size_t inicioDestino = pDestino.size();
-  pDestino.resize(inicioDestino + static_cast<std::size_t>(Tamanho()) * largura);
+  const auto total = static_cast<std::size_t>(Tamanho());
+  pDestino.resize(inicioDestino + total * largura);
   double* destino = pDestino.data() + inicioDestino;
+  const auto numK = static_cast<std::size_t>(pK.Length());
+  const double* k = numK > 0 ? pK.data() : nullptr;
   std::uint32_t layoutValido = ~0u;
-  std::uint32_t antesDeK = 0;  // the values of X, V and W
+  std::size_t antesDeK = 0;  // the values of X, V and W
+  std::size_t n = 0;         // and with K
+  std::size_t passo = 0;     // every value of a design of the layout, its level included
+  std::uint64_t posicao = 0;
   std::vector<double> partido;  // a design's values that cross from one block into the next
-  int i = 0;
-  for (; i < Tamanho(); ++i) {
-    const std::uint32_t l = layout_[static_cast<std::size_t>(i)];
+  std::size_t i = 0;
+  for (; i < total; ++i, posicao += passo) {
+    const std::uint32_t l = layout_[i];
     if (l != layoutValido) {
       const TLayout& layout = layouts_[l];
-      if (layout[0] != static_cast<std::uint32_t>(pNumX) || layout[1] != static_cast<std::uint32_t>(pNumV) ||
-          layout[3] != static_cast<std::uint32_t>(pK.Length()))
+      if (layout[0] != static_cast<std::uint32_t>(pNumX) || layout[1] != static_cast<std::uint32_t>(pNumV) || layout[3] != numK)
         break;
       layoutValido = l;
-      antesDeK = layout[0] + layout[1] + layout[2];
+      antesDeK = std::size_t{layout[0]} + layout[1] + layout[2];
+      n = antesDeK + numK;
+      passo = 1;
+      for (const std::uint32_t tamanho : layout) passo += tamanho;
+      posicao = inicio_[i];
     }
     // The design's values up to its parameters, where they stand (in one block nearly always).
-    const std::uint64_t posicao = inicio_[static_cast<std::size_t>(i)];
-    const std::size_t n = antesDeK + static_cast<std::size_t>(pK.Length());
     const double* valores = valores_.Seguidos(posicao, n);
     if (!valores) {
       partido.clear();
       for (std::size_t v = 0; v < n; ++v) partido.push_back(valores_[posicao + v]);
       valores = partido.data();
     }
-    int j = 0;
-    while (j < pK.Length() && valores[antesDeK + static_cast<std::size_t>(j)] == pK[j]) ++j;
-    if (j < pK.Length()) break;
-    for (std::size_t v = 0; v < largura; ++v) *destino++ = valores[v];
+    std::size_t j = 0;
+    while (j < numK && valores[antesDeK + j] == k[j]) ++j;
+    if (j < numK) break;
+    for (std::size_t v = 0; v < largura; ++v) destino[v] = valores[v];
+    destino += largura;
   }
-  pDestino.resize(inicioDestino + static_cast<std::size_t>(i) * largura);
-  return i;
+  pDestino.resize(inicioDestino + i * largura);
+  return static_cast<int>(i);
 }
 
 void THistoricoProjetos::CopiarResultados(int i, TSolucaoItem& s) const {

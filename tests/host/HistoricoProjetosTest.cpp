@@ -102,4 +102,21 @@ TEST(DesignHistory, TheInputsOfTheDesignsAreGivenInOrderUpToTheFirstOfOtherParam
       ASSERT_EQ(entradas[3 + 3 * i], s.V[0]) << "design " << i;
     }
   }
+  // Designs of the same inputs and parameters whose other parts change length from one run of
+  // designs to the next (and whose values cross blocks) are given all, each its own inputs.
+  THistoricoProjetos alternados;
+  std::vector<TSolucaoItem> projetosAlternados;
+  for (int i = 0; i < 5000; ++i) {
+    projetosAlternados.push_back(Projeto({2, 1, i % 7 == 0 ? 3 : 0, 1, 1 + (i / 3) % 2, 0, 0, 1}, 1000.0 * i));
+    projetosAlternados.back().K[0] = 7;
+    alternados.Adicionar(projetosAlternados.back());
+  }
+  std::vector<double> entradas;
+  ASSERT_EQ(alternados.AcrescentarEntradas(2, 1, TVetor{7}, entradas), 5000);
+  for (int i = 0; i < 5000; ++i) {
+    const TSolucaoItem& s = projetosAlternados[static_cast<std::size_t>(i)];
+    ASSERT_EQ(entradas[3 * i], s.X[0]) << "design " << i;
+    ASSERT_EQ(entradas[1 + 3 * i], s.X[1]) << "design " << i;
+    ASSERT_EQ(entradas[2 + 3 * i], s.V[0]) << "design " << i;
+  }
 }
