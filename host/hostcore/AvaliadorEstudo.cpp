@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
 #include "framework/TextoIdiomas.h"
 #include "framework/clRegional.h"
 #include "optimisers/core/ValorNaGrade.h"
+#include "platform/ServerCalls.h"
 
 namespace hostcore {
 
@@ -507,6 +509,10 @@ void TAvaliadorEstudo::Avaliar(TSolucaoItem& s, const std::vector<double>& chave
   emProjeto_ = true;
   bool avaliado = false;
   try {
+    // Evaluated in this process with a stop that can reach it: a solver's server call (the
+    // office) waits handling the window's events, so that the stop can be asked while it hangs.
+    std::optional<platform::ServerCallsHandleEvents> eventos;
+    if (programas_) eventos.emplace();
     avaliado = cadeia_.Avaliar(s, motivo);
   } catch (...) {
     emProjeto_ = false;

@@ -4,11 +4,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/ServerCalls.h"
 
 namespace hostcore {
 
@@ -51,9 +54,13 @@ TProgramasExecucao::TProgramasExecucao() {
 }
 
 int TProgramasExecucao::Encerrar() {
+  // A child that was there before is the run's too while a call waits on it (the server kept
+  // from an earlier use).
+  const std::vector<int> aguardados = platform::AwaitedPrograms();
+  auto aguardado = [&](long pid) { return std::find(aguardados.begin(), aguardados.end(), pid) != aguardados.end(); };
   std::vector<TFilho> daExecucao;
   for (const TFilho& f : Filhos())
-    if (!anteriores_.count(f.pid)) daExecucao.push_back(f);
+    if (!anteriores_.count(f.pid) || aguardado(f.pid)) daExecucao.push_back(f);
   // Noted before the first signal: the design that waits on one of these programs comes back as
   // soon as it ends, on another thread, and must then find its failure to be the stop's.
   if (!daExecucao.empty()) encerrados_ = true;

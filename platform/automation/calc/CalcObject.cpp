@@ -1,5 +1,6 @@
 #include "CalcObject.h"
 
+#include "platform/ServerCalls.h"
 #include "platform/automation/OleErrors.h"
 
 namespace calcserver {
@@ -8,14 +9,20 @@ using automation::EOleException;
 namespace codes = automation::codes;
 
 Variant CalcObject::Invoke(std::string_view member, InvokeKind kind, const Arguments& args) {
-  session_->EnsureRunning();
-  try {
-    return Member(member, kind, args);
-  } catch (const css::lang::DisposedException& e) {
-    session_->Fail(e, member, true);
-  } catch (const css::uno::Exception& e) {
-    session_->Fail(e, member, false);
-  }
+  // The call waits on the office: a design under way in the window's process waits handling the
+  // window's events, and a stop can end the office it waits on (ServerCalls.h).
+  Variant result;
+  platform::CallServer(session_->ServerPid(), [&] {
+    session_->EnsureRunning();
+    try {
+      result = Member(member, kind, args);
+    } catch (const css::lang::DisposedException& e) {
+      session_->Fail(e, member, true);
+    } catch (const css::uno::Exception& e) {
+      session_->Fail(e, member, false);
+    }
+  });
+  return result;
 }
 
 void CalcObject::NoMember(std::string_view member, const char* className) const {

@@ -7,8 +7,10 @@
 // end stops it and removes its profile and pipe.
 //
 // Every call of the server runs on the thread that drives the program's automation (the main
-// thread: the office dies with the thread that started it, by its parent-death signal); the
-// mutex only guards the shared office itself (its start, replacement and end).
+// thread: the office dies with the thread that started it, by its parent-death signal), or, while
+// a design under way there waits handling the window's events, on the helper thread that runs
+// such calls one at a time (platform/ServerCalls.h); the office is always started on the driving
+// thread. The mutex only guards the shared office itself (its start, replacement and end).
 
 #include <memory>
 #include <string>
@@ -35,7 +37,8 @@ class Office {
   // Records that the connection broke although the process may still run: the office is given
   // up (stopped) and the next use starts another.
   void MarkLost();
-  int Pid() const { return process_ ? process_->Pid() : -1; }
+  // The office's process; -1 once it has stopped (its id may then name another process).
+  int Pid() const { return process_ && !stopped_ ? process_->Pid() : -1; }
   // The office's temporary folder, which goes with it (empty when it has no process).
   std::string TempFolder() const { return process_ ? process_->TempFolder() : std::string(); }
 

@@ -38,7 +38,8 @@ class Session {
 
   const Reference<css::frame::XDesktop2>& Desktop() const { return office_->Desktop(); }
   const Reference<css::uno::XComponentContext>& Context() const { return office_->Context(); }
-  int ServerPid() const { return office_->Pid(); }
+  // The office's process while this application runs on it; -1 once it has quit or lost it.
+  int ServerPid() const { return state_ == State::Running ? office_->Pid() : -1; }
   std::string OfficeTempFolder() const { return office_->TempFolder(); }
 
   // The open workbooks, in the order they were opened or added.
