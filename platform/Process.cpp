@@ -1,6 +1,5 @@
 #include "platform/Process.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,6 +21,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+
+#include "platform/ProcessTable.h"
 
 extern char** environ;
 
@@ -166,33 +167,11 @@ int ReadLaunchReport(Launch& launch) {
   return n == sizeof childErrno ? childErrno : 0;
 }
 
-// The state and session of a process from /proc; false when it cannot be read or has ended (a
-// zombie).
-bool ReadStat(const char* pid, char& state, long& session) {
-  std::ifstream stat(std::string("/proc/") + pid + "/stat");
-  std::string conteudo;
-  std::getline(stat, conteudo);
-  // After the name in parentheses: state, parent, group, session.
-  const std::size_t fecha = conteudo.rfind(')');
-  long pai = 0, grupo = 0;
-  return fecha != std::string::npos &&
-         std::sscanf(conteudo.c_str() + fecha + 1, " %c %ld %ld %ld", &state, &pai, &grupo, &session) == 4 &&
-         state != 'Z' && state != 'X';
-}
-
 // The processes of the session `session` that have not ended, the leader among them when it runs.
 std::vector<long> SessionProcesses(pid_t session) {
   std::vector<long> pids;
-  DIR* pasta = ::opendir("/proc");
-  if (!pasta) return pids;
-  while (const dirent* entrada = ::readdir(pasta)) {
-    char* fim = nullptr;
-    const long pid = std::strtol(entrada->d_name, &fim, 10);
-    char estado = 0;
-    long sessao = 0;
-    if (pid > 0 && *fim == '\0' && ReadStat(entrada->d_name, estado, sessao) && sessao == session) pids.push_back(pid);
-  }
-  ::closedir(pasta);
+  for (const ProcessEntry& p : ListProcesses())
+    if (p.session == session && p.state != 'Z' && p.state != 'X') pids.push_back(p.pid);
   return pids;
 }
 
@@ -214,50 +193,21 @@ bool FreezeSession(pid_t session) {
   }
   const auto prazo = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
   for (const long pid : parados) {
-    const std::string nome = std::to_string(pid);
-    char estado = 0;
-    long sessao = 0;
     // 'T' once stopped; a process that has ended or left the session is not waited for.
-    while (ReadStat(nome.c_str(), estado, sessao) && sessao == session && estado != 'T' && estado != 't' &&
-           std::chrono::steady_clock::now() < prazo)
+    ProcessEntry p;
+    while (ReadProcessEntry(pid, p) && p.session == session && p.state != 'Z' && p.state != 'X' && p.state != 'T' &&
+           p.state != 't' && std::chrono::steady_clock::now() < prazo)
       ::usleep(500);
   }
   return !parados.empty();
 }
 
 // The files of the sockets that the processes of the session have bound, listening or not (not
-// their connections). A socket's file outlives the process that made it: a killed program cannot
-// take its own away.
+// their connections).
 std::vector<std::string> SessionSocketFiles(pid_t session) {
   std::set<std::string> inodes;
-  for (const long pid : SessionProcesses(session)) {
-    const std::string fds = "/proc/" + std::to_string(pid) + "/fd/";
-    if (DIR* descritores = ::opendir(fds.c_str())) {
-      while (const dirent* fd = ::readdir(descritores)) {
-        char alvo[64];
-        const ssize_t n = ::readlink((fds + fd->d_name).c_str(), alvo, sizeof alvo - 1);
-        if (n <= 8) continue;
-        const std::string texto(alvo, static_cast<std::size_t>(n));
-        if (texto.rfind("socket:[", 0) == 0) inodes.insert(texto.substr(8, texto.size() - 9));
-      }
-      ::closedir(descritores);
-    }
-  }
-  std::vector<std::string> arquivos;
-  if (inodes.empty()) return arquivos;
-  // Num RefCount Protocol Flags Type St Inode Path; state 01 is a socket that is not a connection
-  // (bound, or listening with flag 0x10000). A connection accepted on a listener shows the
-  // listener's file too, and one made to another program's socket shows none.
-  std::ifstream tabela("/proc/net/unix");
-  std::string linha;
-  std::getline(tabela, linha);
-  while (std::getline(tabela, linha)) {
-    std::istringstream campos(linha);
-    std::string num, refs, protocolo, flags, tipo, estado, inode, caminho;
-    if (!(campos >> num >> refs >> protocolo >> flags >> tipo >> estado >> inode >> caminho)) continue;
-    if (!caminho.empty() && caminho[0] == '/' && estado == "01" && inodes.count(inode)) arquivos.push_back(caminho);
-  }
-  return arquivos;
+  for (const long pid : SessionProcesses(session)) inodes.merge(SocketInodesOf(pid));
+  return SocketFilesOf(inodes);
 }
 
 // Kills every process of the session (SIGKILL) but its leader, which the caller ends and reaps,
@@ -278,10 +228,7 @@ void EndSessionWithItsSockets(pid_t session) {
     }
     if (!achou) break;
   }
-  for (const std::string& arquivo : sockets) {
-    struct stat st {};
-    if (::lstat(arquivo.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) ::unlink(arquivo.c_str());
-  }
+  for (const std::string& arquivo : sockets) RemoveSocketFile(arquivo);
 }
 
 }  // namespace

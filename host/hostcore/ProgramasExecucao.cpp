@@ -1,16 +1,13 @@
 #include "host/hostcore/ProgramasExecucao.h"
 
-#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/ProcessTable.h"
 #include "platform/ServerCalls.h"
 
 namespace hostcore {
@@ -27,23 +24,8 @@ struct TFilho {
 std::vector<TFilho> Filhos() {
   std::vector<TFilho> filhos;
   const long eu = ::getpid();
-  DIR* pasta = ::opendir("/proc");
-  if (!pasta) return filhos;
-  while (const dirent* entrada = ::readdir(pasta)) {
-    char* fim = nullptr;
-    const long pid = std::strtol(entrada->d_name, &fim, 10);
-    if (pid <= 0 || *fim != '\0') continue;
-    std::ifstream stat(std::string("/proc/") + entrada->d_name + "/stat");
-    std::string conteudo;
-    std::getline(stat, conteudo);
-    // After the name in parentheses: state, parent, group.
-    const std::size_t fecha = conteudo.rfind(')');
-    char estado = 0;
-    long pai = 0, grupo = 0;
-    if (fecha == std::string::npos || std::sscanf(conteudo.c_str() + fecha + 1, " %c %ld %ld", &estado, &pai, &grupo) != 3) continue;
-    if (pai == eu) filhos.push_back({pid, grupo});
-  }
-  ::closedir(pasta);
+  for (const platform::ProcessEntry& p : platform::ListProcesses())
+    if (p.parent == eu) filhos.push_back({p.pid, p.group});
   return filhos;
 }
 

@@ -1,14 +1,11 @@
 #include "OfficeProcess.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <random>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -16,6 +13,7 @@
 #include "OfficeInstallation.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/ProcessTable.h"
 
 namespace calcserver {
 
@@ -24,48 +22,12 @@ namespace {
 // LibreOffice exits with this code when it wants to be started again (first start of a profile).
 constexpr int kRestartRequested = 81;
 
-// The local sockets that a process holds, by inode.
-std::set<std::string> SocketInodesOf(int pid) {
-  std::set<std::string> inodes;
-  std::string folder = "/proc/" + std::to_string(pid) + "/fd/";
-  for (const platform::FolderEntry& e : platform::ListFolder(folder)) {
-    char target[256];
-    ssize_t n = ::readlink((folder + e.name).c_str(), target, sizeof target - 1);
-    if (n <= 0) continue;
-    std::string link(target, static_cast<std::size_t>(n));
-    if (link.rfind("socket:[", 0) == 0) inodes.insert(link.substr(8, link.size() - 9));
-  }
-  return inodes;
-}
-
-// The paths of the bound local sockets among the given inodes (from /proc/net/unix).
-std::vector<std::string> SocketPaths(const std::set<std::string>& inodes) {
-  std::vector<std::string> paths;
-  std::ifstream table("/proc/net/unix");
-  std::string line;
-  std::getline(table, line);  // header
-  while (std::getline(table, line)) {
-    std::istringstream fields(line);
-    std::string num, refCount, protocol, flags, type, state, inode, path;
-    if (!(fields >> num >> refCount >> protocol >> flags >> type >> state >> inode >> path)) continue;
-    if (path.empty() || path[0] != '/' || !inodes.count(inode)) continue;
-    paths.push_back(path);
-  }
-  return paths;
-}
-
 bool ListensOn(int pid, const std::string& pipeName) {
   std::string suffix = "_" + pipeName;
-  for (const std::string& path : SocketPaths(SocketInodesOf(pid)))
+  for (const std::string& path : platform::SocketFilesOf(platform::SocketInodesOf(pid)))
     if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
       return true;
   return false;
-}
-
-// Removes a socket file, only when it is a socket of this user.
-void RemoveSocket(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) ::unlink(path.c_str());
 }
 
 }  // namespace
@@ -147,7 +109,7 @@ bool OfficeProcess::WaitUntilListening(int timeoutMs, std::string* reason) {
 void OfficeProcess::RememberSockets() {
   // Only the sockets named after LibreOffice's pipes; the process may hold others.
   std::string prefix = "OSL_PIPE_" + std::to_string(::getuid()) + "_";
-  for (const std::string& path : SocketPaths(SocketInodesOf(process_->Pid())))
+  for (const std::string& path : platform::SocketFilesOf(platform::SocketInodesOf(process_->Pid())))
     if (platform::ExtractFileName(path).rfind(prefix, 0) == 0) sockets_.push_back(path);
 }
 
@@ -158,7 +120,7 @@ void OfficeProcess::Stop(int graceMs) {
     if (graceMs > 0) process_->Wait(graceMs);
     process_->Terminate();  // the whole process group, if anything is left
   }
-  for (const std::string& path : sockets_) RemoveSocket(path);
+  for (const std::string& path : sockets_) platform::RemoveSocketFile(path);
   // A profile kept (a template) keeps nothing of the run's temporary files.
   platform::RemoveTree(keepProfile_ ? TempFolder() : profileFolder_);
 }
