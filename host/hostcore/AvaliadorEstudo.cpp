@@ -416,8 +416,9 @@ bool TAvaliadorEstudo::MesmasEntradasGuardadas(int a, int b) const {
     historico_.AcrescentarParte(a, parte, entradasA);
     historico_.AcrescentarParte(b, parte, entradasB);
   }
+  // Compared bit for bit; designs without inputs have no values to compare (and no storage).
   return entradasA.size() == entradasB.size() &&
-         std::memcmp(entradasA.data(), entradasB.data(), entradasA.size() * sizeof(double)) == 0;
+         (entradasA.empty() || std::memcmp(entradasA.data(), entradasB.data(), entradasA.size() * sizeof(double)) == 0);
 }
 
 int TAvaliadorEstudo::IndexarRecuperados(std::size_t pPrevistos) {

@@ -322,6 +322,24 @@ TEST(HostEvaluation, ARecoveredDesignIsFoundByEveryFormOfItsInputs) {
   }
 }
 
+// The same inputs recorded twice are a damaged record, told by the second design's position, also
+// for designs without inputs.
+TEST(HostEvaluation, TheSameInputsRecoveredTwiceAreTold) {
+  TDisciplina d;
+  d.AdicionarDisciplina(estudo_box::Modelo());
+  const struct {
+    std::uint32_t x;  // inputs per design
+    double valores[4];
+  } casos[] = {{2, {1.0, 2.0, 1.0, 2.0}}, {0, {}}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.x);
+    TAvaliadorEstudo avaliador(d);
+    avaliador.Recuperar({caso.x, 0, 0, 0, 0, 0, 0, 0}, caso.valores, 4, 0);
+    avaliador.Recuperar({caso.x, 0, 0, 0, 0, 0, 0, 0}, caso.valores + caso.x, 4, 0);
+    EXPECT_EQ(avaliador.IndexarRecuperados(), 2);
+  }
+}
+
 // The last point of a grid has two forms: the minimum plus its steps (a random design's value,
 // which can pass the maximum by a rounding error) and the maximum itself (where the grid
 // adjustment puts a value past it). Both are the one design, whichever was evaluated first.
