@@ -7,6 +7,7 @@
 #include "host/desk/ArquivoProjeto.h"
 #include "host/desk/ArquivoRecuperacao.h"
 #include "host/hostcore/ExecucaoEstudo.h"
+#include "host/hostcore/ProgramasExecucao.h"
 #include "framework/TextoIdiomas.h"
 #include "host/hostcore/VerificacaoEstudo.h"
 #include "maininterface/intInterface.h"
@@ -128,6 +129,9 @@ TExecucaoWorkbench::~TExecucaoWorkbench() = default;
 void TExecucaoWorkbench::Parar() {
   parar_ = true;
   if (execucao_) execucao_->Parar();
+  // A run still loading its solvers has no programs of its own yet: a server that one of them
+  // waits on (an office that stopped answering as its workbook opens) is ended.
+  else hostcore::TProgramasExecucao::EncerrarAguardados();
 }
 
 void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar, const std::string& pPastaProjeto) {

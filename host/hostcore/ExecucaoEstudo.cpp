@@ -15,6 +15,7 @@
 #include "host/hostcore/PlanoEstudo.h"
 #include "optimisers/process/intProcesso.h"
 #include "platform/Paths.h"
+#include "platform/ServerCalls.h"
 
 namespace hostcore {
 
@@ -309,6 +310,10 @@ void TExecucaoEstudo::PrepararModelo(int pNumSlots) {
     // What the solvers start from here on (their servers as they load, their programs design by
     // design) is the run's.
     avaliador_->SetProgramas(std::make_unique<TProgramasExecucao>());
+    // The solvers open what they use as they load (a workbook in the office): in the window's
+    // process those calls wait handling its events, as a design's do, so that the window keeps
+    // working and a stop can end a server that hangs there (TProgramasExecucao::EncerrarAguardados).
+    platform::ServerCallsHandleEvents eventos;
     CarregarSolvers(Disciplina(), avaliador_->Cadeia(), log);
   }
   // The evaluator asks the stop before each batch in slots as in this process: the slots look at

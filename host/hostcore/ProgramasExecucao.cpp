@@ -29,6 +29,18 @@ std::vector<TFilho> Filhos() {
   return filhos;
 }
 
+bool Aguardado(const std::vector<int>& pAguardados, long pPid) {
+  return std::find(pAguardados.begin(), pAguardados.end(), pPid) != pAguardados.end();
+}
+
+void Matar(const std::vector<TFilho>& pFilhos) {
+  for (const TFilho& f : pFilhos) {
+    // The group first, while its leader still holds its id; then the child itself.
+    if (f.grupo == f.pid) ::kill(static_cast<pid_t>(-f.pid), SIGKILL);
+    ::kill(static_cast<pid_t>(f.pid), SIGKILL);
+  }
+}
+
 }  // namespace
 
 TProgramasExecucao::TProgramasExecucao() {
@@ -39,19 +51,24 @@ int TProgramasExecucao::Encerrar() {
   // A child that was there before is the run's too while a call waits on it (the server kept
   // from an earlier use).
   const std::vector<int> aguardados = platform::AwaitedPrograms();
-  auto aguardado = [&](long pid) { return std::find(aguardados.begin(), aguardados.end(), pid) != aguardados.end(); };
   std::vector<TFilho> daExecucao;
   for (const TFilho& f : Filhos())
-    if (!anteriores_.count(f.pid) || aguardado(f.pid)) daExecucao.push_back(f);
+    if (!anteriores_.count(f.pid) || Aguardado(aguardados, f.pid)) daExecucao.push_back(f);
   // Noted before the first signal: the design that waits on one of these programs comes back as
   // soon as it ends, on another thread, and must then find its failure to be the stop's.
   if (!daExecucao.empty()) encerrados_ = true;
-  for (const TFilho& f : daExecucao) {
-    // The group first, while its leader still holds its id; then the child itself.
-    if (f.grupo == f.pid) ::kill(static_cast<pid_t>(-f.pid), SIGKILL);
-    ::kill(static_cast<pid_t>(f.pid), SIGKILL);
-  }
+  Matar(daExecucao);
   return static_cast<int>(daExecucao.size());
+}
+
+int TProgramasExecucao::EncerrarAguardados() {
+  const std::vector<int> aguardados = platform::AwaitedPrograms();
+  if (aguardados.empty()) return 0;
+  std::vector<TFilho> filhos;
+  for (const TFilho& f : Filhos())
+    if (Aguardado(aguardados, f.pid)) filhos.push_back(f);
+  Matar(filhos);
+  return static_cast<int>(filhos.size());
 }
 
 }  // namespace hostcore

@@ -24,6 +24,10 @@ class TProgramasExecucao {
   // waiting on, with its group when it leads one. May be called from another thread. Returns how
   // many children it ended.
   int Encerrar();
+  // Ends (SIGKILL) every child of this process that a server call is waiting on now, with its
+  // group when it leads one: a stop asked while a run is being set up (its solvers opening what
+  // they use, before the run has programs of its own). Returns how many children it ended.
+  static int EncerrarAguardados();
   // Whether Encerrar ended any program; true before the first of them can be seen to end.
   bool Encerrados() const { return encerrados_.load(); }
 

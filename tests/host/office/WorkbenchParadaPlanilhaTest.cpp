@@ -82,6 +82,17 @@ class Vigia {
 
 class WorkbenchParadaPlanilha : public workbenchteste::WorkbenchTeste {
  protected:
+  // The study drawn in a new project, its model workbook copied beside it.
+  void DesenharEstudo() {
+    const std::string modelo = dir.Path() + "modelo.ods";
+    ASSERT_TRUE(platform::CopyFile(std::string(ORV_SOURCE_DIR) + "/tests/solvers/EvalWorkbook/modelo.ods", modelo, false));
+    Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
+    Desk().ProcessaComando(TMatrizStr{{"NovoProjeto"}});
+    Desk().ProcessaComando(TMatrizStr{{"DesativarChecagemErro"}});
+    ASSERT_NO_THROW(::Desenhar(Estudo(modelo), [this](const TMatrizStr& c) { return Desk().ProcessaComando(c); },
+                               [this] { return Desk().GetDadosControles(); }));
+    Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  }
   std::vector<std::string> Registro() {
     std::vector<std::string> linhas;
     for (const TSolucaoItem& s : Projetos()) linhas.push_back(hostcore::LinhaProjeto(s));
@@ -93,14 +104,7 @@ class WorkbenchParadaPlanilha : public workbenchteste::WorkbenchTeste {
 }  // namespace
 
 TEST_F(WorkbenchParadaPlanilha, AStopWhileTheOfficeHangsEndsTheRunAndTheOfficeAndTheResumeGoesOn) {
-  const std::string modelo = dir.Path() + "modelo.ods";
-  ASSERT_TRUE(platform::CopyFile(std::string(ORV_SOURCE_DIR) + "/tests/solvers/EvalWorkbook/modelo.ods", modelo, false));
-  Desk().ProcessaComando(TMatrizStr{{"EditarModelo"}});
-  Desk().ProcessaComando(TMatrizStr{{"NovoProjeto"}});
-  Desk().ProcessaComando(TMatrizStr{{"DesativarChecagemErro"}});
-  ASSERT_NO_THROW(::Desenhar(Estudo(modelo), [this](const TMatrizStr& c) { return Desk().ProcessaComando(c); },
-                             [this] { return Desk().GetDadosControles(); }));
-  Desk().ProcessaComando(TMatrizStr{{"FinalizarModelo"}});
+  ASSERT_NO_FATAL_FAILURE(DesenharEstudo());
 
   // The run never stopped. Its office is kept for the next run.
   testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
@@ -151,6 +155,45 @@ TEST_F(WorkbenchParadaPlanilha, AStopWhileTheOfficeHangsEndsTheRunAndTheOfficeAn
   // stopped.
   testsupport::Alerts().Expect(platform::mrNo);
   Rodar(true);
+  EXPECT_FALSE(Area().Execucao().ParadaPeloUsuario());
+  EXPECT_EQ(Registro(), inteiro);
+}
+
+// The office kept from the last run hangs before the next run has loaded its solvers (the
+// workbook's open waits on it): the window keeps handling its events, the stop ends the run and
+// the office, and the next run starts a new office.
+TEST_F(WorkbenchParadaPlanilha, AStopWhileTheOfficeHangsAsTheRunLoadsItsSolversEndsTheRun) {
+  ASSERT_NO_FATAL_FAILURE(DesenharEstudo());
+  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  Rodar(false);
+  const std::vector<std::string> inteiro = Registro();
+  ASSERT_GT(inteiro.size(), 12u);
+  const std::vector<testsupport::OfficeSeen> offices = testsupport::OfficesOf(::getpid());
+  ASSERT_EQ(offices.size(), 1u);
+  const testsupport::OfficeSeen office = offices[0];
+
+  ::kill(office.pid, SIGSTOP);
+  auto vigia = std::make_unique<Vigia>(office.pid, testsupport::kTimeSlack * std::chrono::seconds(30));
+  const Relogio::time_point inicio = Relogio::now();
+  Relogio::time_point pedido{};
+  testsupport::Alerts().Expect(platform::mrNo);
+  const bool pediu = RodarParandoQuando([&] { return Relogio::now() - inicio > std::chrono::milliseconds(300); },
+                                        [&] { pedido = Relogio::now(); });
+  const auto duracao = Relogio::now() - pedido;
+  const bool disparou = vigia->Disparou();
+  vigia.reset();
+  ASSERT_FALSE(disparou) << "the run went on loading after the office hung until the office was killed";
+  ASSERT_TRUE(pediu);
+  EXPECT_LT(duracao, testsupport::kTimeSlack * std::chrono::seconds(2));
+  EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
+  EXPECT_TRUE(testsupport::ProcessEventsUntil([&] { return ::kill(office.pid, 0) != 0; }, 2000)) << "the office outlived the stop";
+  EXPECT_EQ(testsupport::OfficesOf(::getpid()).size(), 0u);
+  EXPECT_EQ(testsupport::PipeSocketsOf(::getpid()), 0);
+  EXPECT_FALSE(platform::DirectoryExists(office.profileFolder)) << office.profileFolder;
+
+  // A new run starts a new office and makes the designs of the first.
+  testsupport::Alerts().Expect(platform::mrNo);
+  Rodar(false);
   EXPECT_FALSE(Area().Execucao().ParadaPeloUsuario());
   EXPECT_EQ(Registro(), inteiro);
 }
