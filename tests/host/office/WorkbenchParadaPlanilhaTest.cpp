@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +19,7 @@
 #include "examples/Desenho.h"
 #include "host/hostcore/RegistroExecucao.h"
 #include "platform/Paths.h"
+#include "platform/ServerCalls.h"
 #include "tests/host/WorkbenchTeste.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/OfficeProcesses.h"
@@ -160,8 +162,8 @@ TEST_F(WorkbenchParadaPlanilha, AStopWhileTheOfficeHangsEndsTheRunAndTheOfficeAn
 }
 
 // The office kept from the last run hangs before the next run has loaded its solvers (the
-// workbook's open waits on it): the window keeps handling its events, the stop ends the run and
-// the office, and the next run starts a new office.
+// workbook's open waits on it): the window keeps handling its events, the stop asked while the
+// open waits ends the run and the office, and the next run starts a new office.
 TEST_F(WorkbenchParadaPlanilha, AStopWhileTheOfficeHangsAsTheRunLoadsItsSolversEndsTheRun) {
   ASSERT_NO_FATAL_FAILURE(DesenharEstudo());
   testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
@@ -172,13 +174,19 @@ TEST_F(WorkbenchParadaPlanilha, AStopWhileTheOfficeHangsAsTheRunLoadsItsSolversE
   ASSERT_EQ(offices.size(), 1u);
   const testsupport::OfficeSeen office = offices[0];
 
+  // The stop is asked once a call of the run's set-up waits on the stopped office (none can
+  // come back from it): a stop asked earlier, while the window still sets the run up, would find
+  // nothing to end yet.
   ::kill(office.pid, SIGSTOP);
   auto vigia = std::make_unique<Vigia>(office.pid, testsupport::kTimeSlack * std::chrono::seconds(30));
-  const Relogio::time_point inicio = Relogio::now();
   Relogio::time_point pedido{};
   testsupport::Alerts().Expect(platform::mrNo);
-  const bool pediu = RodarParandoQuando([&] { return Relogio::now() - inicio > std::chrono::milliseconds(300); },
-                                        [&] { pedido = Relogio::now(); });
+  const bool pediu = RodarParandoQuando(
+      [&] {
+        const std::vector<int> aguardados = platform::AwaitedPrograms();
+        return std::find(aguardados.begin(), aguardados.end(), office.pid) != aguardados.end();
+      },
+      [&] { pedido = Relogio::now(); });
   const auto duracao = Relogio::now() - pedido;
   const bool disparou = vigia->Disparou();
   vigia.reset();
