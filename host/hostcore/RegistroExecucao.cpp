@@ -728,6 +728,18 @@ ERegistroInvalido LinhaDanificada(int pNumero, const char* pMotivo) {
 void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) {
   const int numero = ++numero_;
   auto danificada = [numero](const char* motivo) { return LinhaDanificada(numero, motivo); };
+  // A design line read, as its fields or as a design object: its checks in this order, then it
+  // counts. pConferir gives the study's objection to it (empty: none).
+  auto aceitarProjeto = [&](long long pID, const auto& pConferir) {
+    if (leitura_.concluido) throw danificada("a design after the end of the run");
+    // Designs are numbered in the order they were recorded: a gap is a lost line.
+    if (pID != leitura_.projetos + 1) throw danificada("a design out of order");
+    if (const std::string motivo = pConferir(); !motivo.empty())
+      throw ERegistroInvalido("line " + std::to_string(numero) + " does not fit the study (" + motivo + ")");
+    ++leitura_.projetos;
+    leitura_.terminaEmEstado = false;
+    numeroProximo_.Proximo();
+  };
   // The checksum is the line's last ten characters as the run writes it; a line of another shape
   // is searched.
   const std::size_t n = linha.size();
@@ -747,17 +759,8 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
     if (!impressaoEsperada_.empty() && leitura_.impressao != impressaoEsperada_)
       throw ERegistroInvalido("it was written by a run of another study");
   } else if (linha_ && conteudo.starts_with("d ")) {
-    // The same checks in the same order as a design object's below.
     if (!LerLinha(conteudo, ComecaComoProjeto(conteudo, numeroProximo_))) throw danificada("not a design");
-    if (leitura_.concluido) throw danificada("a design after the end of the run");
-    if (linhaAtual_.ID != leitura_.projetos + 1) throw danificada("a design out of order");
-    if (confereLinha_) {
-      const std::string motivo = confereLinha_(linhaAtual_);
-      if (!motivo.empty()) throw ERegistroInvalido("line " + std::to_string(numero) + " does not fit the study (" + motivo + ")");
-    }
-    ++leitura_.projetos;
-    leitura_.terminaEmEstado = false;
-    numeroProximo_.Proximo();
+    aceitarProjeto(linhaAtual_.ID, [&] { return confereLinha_ ? confereLinha_(linhaAtual_) : std::string(); });
     linha_(linhaAtual_);
   } else if (conteudo.starts_with("d ")) {
     // One design is read into at a time: its vectors keep their blocks from line to line, so a
@@ -773,16 +776,7 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
     TCampos campos(proximo ? conteudo.substr(numeroProximo_.Tamanho() + 3) : conteudo);
     if (proximo) s.ID = leitura_.projetos + 1;
     if (!(proximo || LerInicioProjeto(campos, s.ID)) || !LerCorpoProjeto(campos, s)) throw danificada("not a design");
-    if (leitura_.concluido) throw danificada("a design after the end of the run");
-    // Designs are numbered in the order they were recorded: a gap is a lost line.
-    if (s.ID != leitura_.projetos + 1) throw danificada("a design out of order");
-    if (confere_) {
-      const std::string motivo = confere_(s);
-      if (!motivo.empty()) throw ERegistroInvalido("line " + std::to_string(numero) + " does not fit the study (" + motivo + ")");
-    }
-    ++leitura_.projetos;
-    leitura_.terminaEmEstado = false;
-    numeroProximo_.Proximo();
+    aceitarProjeto(s.ID, [&] { return confere_ ? confere_(s) : std::string(); });
     projeto_(std::move(s));
   } else if (conteudo.starts_with("seed")) {
     LerLinhaSemente(conteudo, numero, leitura_);
