@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <fstream>
 
 #include "OctaveCode.h"
@@ -22,17 +24,33 @@ bool WriteMatrixValues(const std::string& path, const std::vector<double>& value
   return error == 0;
 }
 
+// The header is checked before anything is sized by it: a kind of 0 or 1, both sizes whole numbers
+// in the int range, and exactly as many values as the file holds after the header. A damaged file
+// (a NaN or 1e100 for a size, a size of a billion rows in a file of 24 bytes) is refused, not cast
+// out of range or made into gigabytes of values. A text's values are byte codes, 0 to 255.
 bool ReadMatrixFile(const std::string& path, MatrixData& data) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return false;
+  const std::streamoff size = file.tellg();
+  file.seekg(0);
   double header[3];
-  if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return false;
-  if (header[1] < 0 || header[2] < 0 || header[1] * header[2] > 1e9) return false;
+  if (size < static_cast<std::streamoff>(sizeof header) || !file.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  const auto whole = [](double x, double most) { return x >= 0 && x <= most && x == static_cast<double>(static_cast<long long>(x)); };
+  if ((header[0] != 0 && header[0] != 1) || !whole(header[1], INT_MAX) || !whole(header[2], INT_MAX)) return false;
+  const auto rows = static_cast<std::uint64_t>(header[1]), cols = static_cast<std::uint64_t>(header[2]);
+  const std::uint64_t bytes = static_cast<std::uint64_t>(size) - sizeof header;
+  // Both sizes are at most INT_MAX: their product cannot overflow.
+  if (bytes % sizeof(double) != 0 || bytes / sizeof(double) != rows * cols) return false;
   data.isText = header[0] == 1;
-  data.rows = static_cast<int>(header[1]);
-  data.cols = static_cast<int>(header[2]);
-  data.values.resize(static_cast<std::size_t>(data.rows) * static_cast<std::size_t>(data.cols));
-  return static_cast<bool>(
-      file.read(reinterpret_cast<char*>(data.values.data()), static_cast<std::streamsize>(data.values.size() * sizeof(double))));
+  data.rows = static_cast<int>(rows);
+  data.cols = static_cast<int>(cols);
+  data.values.resize(static_cast<std::size_t>(rows * cols));
+  if (!file.read(reinterpret_cast<char*>(data.values.data()), static_cast<std::streamsize>(data.values.size() * sizeof(double))))
+    return false;
+  if (data.isText)
+    for (double code : data.values)
+      if (!whole(code, 255)) return false;
+  return true;
 }
 
 // Every call whose result would land in "ans" assigns it to a helper the wrapper clears. Every
