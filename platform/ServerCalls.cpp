@@ -4,6 +4,7 @@
 #include <QThread>
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -12,6 +13,8 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/Forms.h"
 
@@ -50,6 +53,17 @@ class Awaiting {
   int pid_;
 };
 
+// The ticks of the ServerCallsWaitHook objects alive, the newest last. Only the events thread
+// touches them.
+std::vector<const std::function<void()>*>& WaitHooks() {
+  static auto* hooks = new std::vector<const std::function<void()>*>();
+  return *hooks;
+}
+
+void RunWaitHook() {
+  if (!WaitHooks().empty()) (*WaitHooks().back())();
+}
+
 bool OnEventsThread() {
   const QCoreApplication* application = QCoreApplication::instance();
   return application && QThread::currentThread() == application->thread();
@@ -85,7 +99,11 @@ class Helper {
     const auto spinEnd = std::chrono::steady_clock::now() + kSpin;
     while (!job.done.load() && std::chrono::steady_clock::now() < spinEnd) std::this_thread::yield();
     std::unique_lock lock(mutex_);
-    while (!done_.wait_for(lock, std::chrono::milliseconds(10), [&] { return job.done.load(); })) {
+    while (!job.done.load()) {
+      lock.unlock();
+      RunWaitHook();
+      lock.lock();
+      if (done_.wait_for(lock, std::chrono::milliseconds(10), [&] { return job.done.load(); })) break;
       lock.unlock();
       Application->ProcessMessages();
       lock.lock();
@@ -143,6 +161,14 @@ class Helper {
 
 ServerCallsHandleEvents::ServerCallsHandleEvents() { ++handlingEvents; }
 ServerCallsHandleEvents::~ServerCallsHandleEvents() { --handlingEvents; }
+
+ServerCallsWaitHook::ServerCallsWaitHook(std::function<void()> tick) : tick_(std::move(tick)) {
+  WaitHooks().push_back(&tick_);
+}
+ServerCallsWaitHook::~ServerCallsWaitHook() {
+  std::vector<const std::function<void()>*>& hooks = WaitHooks();
+  hooks.erase(std::find(hooks.begin(), hooks.end(), &tick_));
+}
 
 void CallServer(int pid, const std::function<void()>& call) {
   Awaiting awaiting(pid);

@@ -20,6 +20,23 @@ class ServerCallsHandleEvents {
   ServerCallsHandleEvents& operator=(const ServerCallsHandleEvents&) = delete;
 };
 
+// While an object of this class lives, a call that waits handling the window's events (see
+// CallServer) runs `tick` once it is found still under way (the helper thread has had it a
+// moment) and again after each time it has handled those events: its owner can then end the
+// program the call waits on (a stop asked before the call began, or during an event the wait
+// handled), which makes the call come back. Made and destroyed on the thread that handles the
+// window's events; objects nest, the newest one's `tick` applies.
+class ServerCallsWaitHook {
+ public:
+  explicit ServerCallsWaitHook(std::function<void()> tick);
+  ~ServerCallsWaitHook();
+  ServerCallsWaitHook(const ServerCallsWaitHook&) = delete;
+  ServerCallsWaitHook& operator=(const ServerCallsWaitHook&) = delete;
+
+ private:
+  std::function<void()> tick_;
+};
+
 // Runs `call`, which waits on the program `pid` (the server's process; -1 for none), and returns
 // when it has ended, with its exception if it threw. The program counts as awaited meanwhile.
 // From the thread that handles the window's events, while a ServerCallsHandleEvents lives, the

@@ -1,6 +1,7 @@
 #include "host/desk/ExecucaoWorkbench.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "framework/Exceptions.h"
@@ -14,6 +15,7 @@
 #include "platform/Forms.h"
 #include "platform/Language.h"
 #include "platform/Paths.h"
+#include "platform/ServerCalls.h"
 
 namespace hostdesk {
 
@@ -152,7 +154,15 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   const int idioma = platform::InterfaceLanguage();
   hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(pDados, idioma);
   if (!verificacao.Valido()) throw hostcore::EEstudoInvalido(TextoProblemas(verificacao, idioma));
+  // A stop asked before the run exists (as the window was locked, or during an event handled while
+  // the solvers load) stays in force while they load: a call of theirs that waits after it (a
+  // workbook's open on an office that stopped answering) ends the server it waits on, as a stop
+  // asked during that wait does.
+  std::optional<platform::ServerCallsWaitHook> paradaNaCarga(std::in_place, [this] {
+    if (parar_) hostcore::TProgramasExecucao::EncerrarAguardados();
+  });
   hostcore::TExecucaoEstudo execucao(std::move(verificacao.estudo), numSlots_);
+  paradaNaCarga.reset();
   execucao.PastaArquivos = pPastaProjeto;
   execucao.Idioma = idioma;
   hostcore::TAvaliadorEstudo& avaliador = execucao.Avaliador();

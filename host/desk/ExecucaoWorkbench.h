@@ -47,7 +47,8 @@ class TExecucaoWorkbench {
   // The lower bar's stop: the run ends after the evaluation under way. A stop asked between the
   // window's lock and the run's start (while the content prepares the run) stops that run at once.
   // A design under way in the window's own process whose solver waits on a program that does not
-  // answer is ended then, with the programs the run started.
+  // answer is ended then, with the programs the run started; so is a server that the run's solvers
+  // wait on as they load, whether the stop came before or during that wait.
   void Parar();
   // A long process begins (the window is locked): a stop asked before it is forgotten.
   void DescartarParada() { parar_ = false; }

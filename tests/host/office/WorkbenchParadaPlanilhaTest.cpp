@@ -2,7 +2,8 @@
 // answers (stopped with SIGSTOP), with the design in the window's own process (one slot): the
 // window keeps handling its events while it waits, the stop ends the run within a bounded time,
 // told stopped by the user, the office is ended with its pipe socket and profile, and the resume
-// gives the record of a run never stopped.
+// gives the record of a run never stopped. The same while the run loads its solvers, for a stop
+// asked while the workbook's open waits and for one asked as the run starts, before it waits.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -100,6 +101,21 @@ class WorkbenchParadaPlanilha : public workbenchteste::WorkbenchTeste {
     for (const TSolucaoItem& s : Projetos()) linhas.push_back(hostcore::LinhaProjeto(s));
     return linhas;
   }
+  // After a run stopped as it loaded its solvers while pOffice hung: the run ended as stopped by
+  // the user, the office is ended with its pipe socket and profile, and a new run starts a new
+  // office and makes the designs pInteiro of the full run.
+  void ConferirParadaNaCarga(const testsupport::OfficeSeen& pOffice, const std::vector<std::string>& pInteiro) {
+    EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
+    EXPECT_TRUE(testsupport::ProcessEventsUntil([&] { return ::kill(pOffice.pid, 0) != 0; }, 2000)) << "the office outlived the stop";
+    EXPECT_EQ(testsupport::OfficesOf(::getpid()).size(), 0u);
+    EXPECT_EQ(testsupport::PipeSocketsOf(::getpid()), 0);
+    EXPECT_FALSE(platform::DirectoryExists(pOffice.profileFolder)) << pOffice.profileFolder;
+
+    testsupport::Alerts().Expect(platform::mrNo);
+    Rodar(false);
+    EXPECT_FALSE(Area().Execucao().ParadaPeloUsuario());
+    EXPECT_EQ(Registro(), pInteiro);
+  }
   testsupport::ScratchFolder dir;
 };
 
@@ -193,15 +209,49 @@ TEST_F(WorkbenchParadaPlanilha, AStopWhileTheOfficeHangsAsTheRunLoadsItsSolversE
   ASSERT_FALSE(disparou) << "the run went on loading after the office hung until the office was killed";
   ASSERT_TRUE(pediu);
   EXPECT_LT(duracao, testsupport::kTimeSlack * std::chrono::seconds(2));
-  EXPECT_TRUE(Area().Execucao().ParadaPeloUsuario());
-  EXPECT_TRUE(testsupport::ProcessEventsUntil([&] { return ::kill(office.pid, 0) != 0; }, 2000)) << "the office outlived the stop";
-  EXPECT_EQ(testsupport::OfficesOf(::getpid()).size(), 0u);
-  EXPECT_EQ(testsupport::PipeSocketsOf(::getpid()), 0);
-  EXPECT_FALSE(platform::DirectoryExists(office.profileFolder)) << office.profileFolder;
+  ASSERT_NO_FATAL_FAILURE(ConferirParadaNaCarga(office, inteiro));
+}
 
-  // A new run starts a new office and makes the designs of the first.
+// The user stops the run as it starts, before its set-up waits on anything, while the office kept
+// from the last run hangs: the stop stays in force as the solvers load, so the workbook's open
+// that then waits on the office ends it, the run ends as stopped by the user, and the next run
+// starts a new office.
+TEST_F(WorkbenchParadaPlanilha, AStopAskedAsTheRunStartsEndsTheOfficeThatHangsAsTheRunLoadsItsSolvers) {
+  ASSERT_NO_FATAL_FAILURE(DesenharEstudo());
+  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  Rodar(false);
+  const std::vector<std::string> inteiro = Registro();
+  ASSERT_GT(inteiro.size(), 12u);
+  const std::vector<testsupport::OfficeSeen> offices = testsupport::OfficesOf(::getpid());
+  ASSERT_EQ(offices.size(), 1u);
+  const testsupport::OfficeSeen office = offices[0];
+
+  // The lower bar's stop is pressed as the host's run begins (the content has shown the run's
+  // state), before the run loads its solvers.
+  ::kill(office.pid, SIGSTOP);
+  auto vigia = std::make_unique<Vigia>(office.pid, testsupport::kTimeSlack * std::chrono::seconds(30));
+  TintInterface& desk = Desk();
+  const TintInterface::EOnExecutar executar = desk.fOnExecutar;
+  Relogio::time_point pedido{};
+  bool semEspera = false;
+  desk.fOnExecutar = [&] {
+    semEspera = platform::AwaitedPrograms().empty();
+    pedido = Relogio::now();
+    testsupport::Alerts().Expect(platform::mrYes);  // "Deseja interromper o processo?"
+    desk.ProcessaComando(TMatrizStr{{"Interromper"}});
+    executar();
+  };
+  desk.Preparar();
   testsupport::Alerts().Expect(platform::mrNo);
   Rodar(false);
-  EXPECT_FALSE(Area().Execucao().ParadaPeloUsuario());
-  EXPECT_EQ(Registro(), inteiro);
+  desk.fOnExecutar = executar;
+  desk.Preparar();
+  const auto duracao = Relogio::now() - pedido;
+  const bool disparou = vigia->Disparou();
+  vigia.reset();
+  ASSERT_FALSE(disparou) << "the run went on loading after the office hung until the office was killed";
+  ASSERT_NE(pedido, Relogio::time_point{}) << "the host's run never began";
+  ASSERT_TRUE(semEspera) << "a call already waited when the stop was asked";
+  EXPECT_LT(duracao, testsupport::kTimeSlack * std::chrono::seconds(2));
+  ASSERT_NO_FATAL_FAILURE(ConferirParadaNaCarga(office, inteiro));
 }

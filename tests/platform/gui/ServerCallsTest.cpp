@@ -1,9 +1,11 @@
 // Server calls made from the thread that handles the window's events: while asked to, such a
 // call keeps the events handled until it ends and gives back its exception; a call made from
-// inside it runs in place; the call's program counts as awaited while it lasts.
+// inside it runs in place; the call's program counts as awaited while it lasts; a hook installed
+// runs while such a call waits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -69,4 +71,36 @@ TEST_F(ServerCallsTest, ACallsExceptionReachesTheCallerAndACallInsideItRunsInPla
                std::runtime_error);
   EXPECT_NE(outer, std::this_thread::get_id());
   EXPECT_EQ(inner, outer);
+}
+
+// The hook runs as a call that handles the events is found waiting, before any event is handled,
+// and again after each time the events are handled; a call it lets end comes back. Once the hook
+// is gone, a wait no longer runs it.
+TEST_F(ServerCallsTest, AWaitRunsTheHookAsItStartsWaitingAndAfterEachHandlingOfTheEvents) {
+  ServerCallsHandleEvents handling;
+  TTimer timer(nullptr);
+  timer.SetInterval(1);
+  int ticks = 0;
+  timer.OnTimer = [&](TObject*) { ++ticks; };
+  timer.SetEnabled(true);
+  std::atomic<bool> released{false};
+  std::vector<int> ticksAtHook;
+  {
+    ServerCallsWaitHook hook([&] {
+      ticksAtHook.push_back(ticks);
+      if (ticksAtHook.size() == 3u) released = true;
+    });
+    CallServer(4242, [&] {
+      while (!released.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+  }
+  EXPECT_EQ(ticksAtHook.size(), 3u);
+  ASSERT_FALSE(ticksAtHook.empty());
+  EXPECT_EQ(ticksAtHook[0], 0);
+  EXPECT_TRUE(std::is_sorted(ticksAtHook.begin(), ticksAtHook.end()));
+  EXPECT_GT(ticksAtHook.back(), ticksAtHook.front());
+
+  CallServer(4242, [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); });
+  timer.SetEnabled(false);
+  EXPECT_EQ(ticksAtHook.size(), 3u);
 }
