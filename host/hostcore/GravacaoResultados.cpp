@@ -221,8 +221,10 @@ std::string ForaDoEstudo(const TConferencia& c, const TSolucaoItem& s) {
   return cabe ? std::string() : PorQueNaoCabe(c, s);
 }
 
-// The same for a design read as its line's fields (X, V, W, K, Y, M, R and G one after another).
-std::string ForaDoEstudo(const TConferencia& c, const TLinhaProjeto& l) {
+// Whether a design read as its line's fields (X, V, W, K, Y, M, R and G one after another) fits:
+// the same tests, with no text made for a design that passes them (a resume asks it of a million
+// lines). PorQueNaoCabe says why one does not.
+bool CabeNoEstudo(const TConferencia& c, const TLinhaProjeto& l) {
   const std::array<std::uint32_t, 8>& n = l.n;
   bool cabe = ((n[0] ^ static_cast<std::uint32_t>(c.n[0])) | (n[1] ^ static_cast<std::uint32_t>(c.n[1])) |
                (n[3] ^ static_cast<std::uint32_t>(c.n[2])) | (n[4] ^ static_cast<std::uint32_t>(c.n[3])) |
@@ -232,7 +234,7 @@ std::string ForaDoEstudo(const TConferencia& c, const TLinhaProjeto& l) {
   for (std::size_t i = 0, k = c.grades.size(); cabe && i < k; ++i) cabe = x[i] >= menores[i] && x[i] <= maiores[i];
   const double* v = l.valores + n[0];
   for (std::uint32_t i = 0; cabe && i < n[1]; ++i) cabe = std::isfinite(v[i]);
-  return cabe ? std::string() : PorQueNaoCabe(c, l.Projeto());
+  return cabe;
 }
 
 // The first LF of texto from de on, or npos: sixteen bytes compared at once (history.csv's rows
@@ -263,19 +265,19 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
   // The record's designs and the saved state's are held to the same check of the study.
   const TConferencia conferencia = ConferenciaDoEstudo(disciplina_);
   try {
-    // Each design goes from its line's fields into the history and the optimum archive, without a
-    // design object: the archive gets one only when one comparison does not tell that the design
-    // adds nothing to it.
+    // Each design that fits the study goes from its line's fields into the history and the
+    // optimum archive, without a design object: the archive gets one only when one comparison does
+    // not tell that the design adds nothing to it.
     TLeitorRegistro leitor(
         [&](const TLinhaProjeto& l) {
+          if (!CabeNoEstudo(conferencia, l)) return false;
           pAvaliador.Recuperar(l.n, l.valores, static_cast<std::uint8_t>(l.bandeiras), l.nivel);
           if (!otimo_.NadaAcrescenta(l.Viavel(), l.Parte(7), static_cast<int>(l.n[7])))
             otimo_.Considerar(l.Projeto());
           ++projetos_;
+          return true;
         },
-        impressao_, [&conferencia](const TLinhaProjeto& l) {
-          return ForaDoEstudo(conferencia, l);
-        });
+        impressao_, [&conferencia](const TLinhaProjeto& l) { return PorQueNaoCabe(conferencia, l.Projeto()); });
     std::string resto = pasta_.LerEmBlocos(kRegistro, [&](std::string_view texto) { return leitor.Linhas(texto); });
     leitura = leitor.Fim(resto);
   } catch (const ERegistroInvalido& erro) {

@@ -590,9 +590,9 @@ TLeitorRegistro::TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, s
                                  std::function<std::string(const TSolucaoItem&)> pConfere)
     : projeto_(std::move(pProjeto)), impressaoEsperada_(std::move(pImpressao)), confere_(std::move(pConfere)) {}
 
-TLeitorRegistro::TLeitorRegistro(std::function<void(const TLinhaProjeto&)> pLinha, std::string pImpressao,
-                                 std::function<std::string(const TLinhaProjeto&)> pConfere)
-    : impressaoEsperada_(std::move(pImpressao)), linha_(std::move(pLinha)), confereLinha_(std::move(pConfere)) {}
+TLeitorRegistro::TLeitorRegistro(std::function<bool(const TLinhaProjeto&)> pLinha, std::string pImpressao,
+                                 std::function<std::string(const TLinhaProjeto&)> pPorQue)
+    : impressaoEsperada_(std::move(pImpressao)), linha_(std::move(pLinha)), porQueLinha_(std::move(pPorQue)) {}
 
 TSolucaoItem TLinhaProjeto::Projeto() const {
   TSolucaoItem s;
@@ -729,13 +729,12 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
   const int numero = ++numero_;
   auto danificada = [numero](const char* motivo) { return LinhaDanificada(numero, motivo); };
   // A design line read, as its fields or as a design object: its checks in this order, then it
-  // counts. pConferir gives the study's objection to it (empty: none).
-  auto aceitarProjeto = [&](long long pID, const auto& pConferir) {
+  // counts. pCabe answers whether it fits the study; pPorQue, asked only when it does not, why.
+  auto aceitarProjeto = [&](long long pID, const auto& pCabe, const auto& pPorQue) {
     if (leitura_.concluido) throw danificada("a design after the end of the run");
     // Designs are numbered in the order they were recorded: a gap is a lost line.
     if (pID != leitura_.projetos + 1) throw danificada("a design out of order");
-    if (const std::string motivo = pConferir(); !motivo.empty())
-      throw ERegistroInvalido("line " + std::to_string(numero) + " does not fit the study (" + motivo + ")");
+    if (!pCabe()) throw ERegistroInvalido("line " + std::to_string(numero) + " does not fit the study (" + pPorQue() + ")");
     ++leitura_.projetos;
     leitura_.terminaEmEstado = false;
     numeroProximo_.Proximo();
@@ -760,8 +759,10 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
       throw ERegistroInvalido("it was written by a run of another study");
   } else if (linha_ && conteudo.starts_with("d ")) {
     if (!LerLinha(conteudo, ComecaComoProjeto(conteudo, numeroProximo_))) throw danificada("not a design");
-    aceitarProjeto(linhaAtual_.ID, [&] { return confereLinha_ ? confereLinha_(linhaAtual_) : std::string(); });
-    linha_(linhaAtual_);
+    // The receiver takes the design as it checks it: one call for each line.
+    aceitarProjeto(
+        linhaAtual_.ID, [&] { return linha_(linhaAtual_); },
+        [&] { return porQueLinha_ ? porQueLinha_(linhaAtual_) : std::string("refused"); });
   } else if (conteudo.starts_with("d ")) {
     // One design is read into at a time: its vectors keep their blocks from line to line, so a
     // record of a million designs is read without allocating for each. A receiver that kept a
@@ -776,7 +777,9 @@ void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) 
     TCampos campos(proximo ? conteudo.substr(numeroProximo_.Tamanho() + 3) : conteudo);
     if (proximo) s.ID = leitura_.projetos + 1;
     if (!(proximo || LerInicioProjeto(campos, s.ID)) || !LerCorpoProjeto(campos, s)) throw danificada("not a design");
-    aceitarProjeto(s.ID, [&] { return confere_ ? confere_(s) : std::string(); });
+    std::string motivo;
+    aceitarProjeto(
+        s.ID, [&] { return !confere_ || (motivo = confere_(s)).empty(); }, [&] { return motivo; });
     projeto_(std::move(s));
   } else if (conteudo.starts_with("seed")) {
     LerLinhaSemente(conteudo, numero, leitura_);

@@ -154,9 +154,11 @@ class TLeitorRegistro {
   explicit TLeitorRegistro(std::function<void(TSolucaoItem&&)> pProjeto, std::string pImpressao = {},
                            std::function<std::string(const TSolucaoItem&)> pConfere = {});
   // The same handing each design over as its line's fields (see TLinhaProjeto): the same designs,
-  // checks and refusals.
-  TLeitorRegistro(std::function<void(const TLinhaProjeto&)> pLinha, std::string pImpressao,
-                  std::function<std::string(const TLinhaProjeto&)> pConfere);
+  // checks and refusals. pLinha takes the design and answers whether it fits the study, in one
+  // call for each line; a design that does not fit is refused with pPorQue's reason, which is
+  // asked only then.
+  TLeitorRegistro(std::function<bool(const TLinhaProjeto&)> pLinha, std::string pImpressao,
+                  std::function<std::string(const TLinhaProjeto&)> pPorQue);
   // Reads the complete lines of pTexto; returns the bytes read (up to the last line end).
   std::size_t Linhas(std::string_view pTexto);
   // The end of the text: pResto, what follows the last line end, is an entry cut short.
@@ -174,8 +176,8 @@ class TLeitorRegistro {
   std::function<void(TSolucaoItem&&)> projeto_;
   std::string impressaoEsperada_;
   std::function<std::string(const TSolucaoItem&)> confere_;
-  std::function<void(const TLinhaProjeto&)> linha_;
-  std::function<std::string(const TLinhaProjeto&)> confereLinha_;
+  std::function<bool(const TLinhaProjeto&)> linha_;
+  std::function<std::string(const TLinhaProjeto&)> porQueLinha_;
   TLeituraRegistro leitura_;
   TSolucaoItem atual_;  // the design being read
   TLinhaProjeto linhaAtual_;  // the same, read as its fields, and its values

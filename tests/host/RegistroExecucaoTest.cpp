@@ -421,8 +421,14 @@ TEST(RunRecord, ADesignReadAsItsFieldsIsTheDesignReadAsAnObject) {
       erroObjetos = e.what();
     }
     try {
-      TLeitorRegistro leitor([&](const TLinhaProjeto& l) { campos.push_back(LinhaProjeto(l.Projeto())); }, "0123456789abcdef",
-                             [&](const TLinhaProjeto& l) { return confere(l.ID, l.n[0] > 0 ? l.valores[0] : 0); });
+      const auto motivo = [&](const TLinhaProjeto& l) { return confere(l.ID, l.n[0] > 0 ? l.valores[0] : 0); };
+      TLeitorRegistro leitor(
+          [&](const TLinhaProjeto& l) {
+            if (!motivo(l).empty()) return false;
+            campos.push_back(LinhaProjeto(l.Projeto()));
+            return true;
+          },
+          "0123456789abcdef", motivo);
       leitor.Fim(texto.substr(leitor.Linhas(texto)));
     } catch (const ERegistroInvalido& e) {
       erroCampos = e.what();
