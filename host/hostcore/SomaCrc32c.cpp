@@ -25,28 +25,33 @@ constexpr std::array<std::uint32_t, 256> TabelaCrc() {
 constexpr std::array<std::uint32_t, 256> kTabela = TabelaCrc();
 
 #if defined(__x86_64__)
-// SSE4.2's crc32 instruction: eight bytes an instruction.
+// SSE4.2's crc32 instruction: eight bytes an instruction. A text of eight bytes or more is taken
+// as whole words, with no step of four, two or one byte at its end: its first word is the bytes
+// that do not fill a word, after as many zero bytes. Zero bytes leave a CRC of zero as it is, and
+// starting from the CRC's start value is the same as starting from zero with that value put onto
+// the text's first four bytes (the instruction puts the CRC so onto the next word): so the first
+// word is taken from zero with the start value on it. Record lines are of every length: the steps
+// at the end, one branch each on the length, cost more than the checksum's words.
 __attribute__((target("sse4.2"))) std::uint32_t Crc32cInstrucao(std::string_view texto) {
   const char* p = texto.data();
-  std::size_t n = texto.size();
-  std::uint64_t crc = 0xFFFFFFFFu;
-  // Four steps a turn, written out: a record line is about ten steps, and the loop's own count
-  // and test were a third of the work.
-  for (; n >= 32; n -= 32, p += 32) {
-    std::uint64_t blocos[4];
-    std::memcpy(blocos, p, 32);
-    crc = _mm_crc32_u64(crc, blocos[0]);
-    crc = _mm_crc32_u64(crc, blocos[1]);
-    crc = _mm_crc32_u64(crc, blocos[2]);
-    crc = _mm_crc32_u64(crc, blocos[3]);
+  const std::size_t n = texto.size();
+  if (n >= 8) {
+    const unsigned zeros = static_cast<unsigned>(-n & 7);  // before the text, in its first word
+    std::uint64_t palavra;
+    std::memcpy(&palavra, p, 8);
+    // The start value's four bytes on the text's first four, in the first word and, for those that
+    // the zeros push past it, in the second.
+    std::uint64_t crc = _mm_crc32_u64(0, (palavra ^ 0xFFFFFFFFu) << (8 * zeros));
+    std::uint64_t resto = 0xFFFFFFFFull >> (63 - 8 * zeros) >> 1;
+    for (const char* q = p + 8 - zeros; q != p + n; q += 8) {
+      std::memcpy(&palavra, q, 8);
+      crc = _mm_crc32_u64(crc, palavra ^ resto);
+      resto = 0;
+    }
+    return ~static_cast<std::uint32_t>(crc);
   }
-  for (; n >= 8; n -= 8, p += 8) {
-    std::uint64_t bloco;
-    std::memcpy(&bloco, p, 8);
-    crc = _mm_crc32_u64(crc, bloco);
-  }
-  auto c = static_cast<std::uint32_t>(crc);
-  // The last seven bytes at most: four, two and one.
+  std::uint32_t c = 0xFFFFFFFFu;
+  // Seven bytes at most: four, two and one.
   if (n & 4) {
     std::uint32_t bloco;
     std::memcpy(&bloco, p, 4);
