@@ -241,10 +241,13 @@ int TMegaValue::LerRecord(void* pRecord, std::string_view pClasse, const TVetorS
         break;
       case TTypeKind::tkEnumeration:
         if (cursor.Proxima(linha) && destino) {
-          // An unknown name stores the ordinal -1, except in a bool, which holds only false and
-          // true (its byte set to 255 is neither): the field keeps its value.
+          // An unknown name stores the ordinal -1 in an enumeration of one byte, whose fixed type
+          // holds it (as 255) and whose users take it for no value of theirs. A bool holds only
+          // false and true (its byte set to 255 is neither), and a wider enumeration (the
+          // platform's pen and brush styles) has no fixed type: it holds only the values of its
+          // names, and a -1 there was undefined the moment it was read. Those keep their value.
           const int ordinal = NomeEnumToOrdinal(t, linha);
-          if (ordinal >= 0 || t != rtti::TypeInfo<bool>()) rtti::GravarOrdinal(t, destino, ordinal);
+          if (ordinal >= 0 || (t->Tamanho == 1 && t != rtti::TypeInfo<bool>())) rtti::GravarOrdinal(t, destino, ordinal);
         }
         break;
       case TTypeKind::tkFloat:

@@ -7,6 +7,7 @@
 #include "framework/Exceptions.h"
 #include "framework/clPropriedades.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -334,6 +335,27 @@ TEST(tpGrafico, EveryRecordGoesThroughRecordTextAndBackUnchanged) {
   EXPECT_EQ(lido.Grid.Estilo, psDot);
   EXPECT_EQ(lido.Titulo.Texto, "Tempo");
   EXPECT_TRUE(lido.Adimensional);
+}
+
+// The platform's pen and brush styles have no fixed type: a -1 stored there (a damaged chart
+// format in a project, "psDot" followed by stray bytes) was undefined where the chart drew with
+// it. A name the style does not know leaves the field as it was; a known one is read.
+TEST(tpGrafico, APenStyleKeepsItsValueForANameItDoesNotKnow) {
+  struct Caso {
+    const char* nome;
+    platform::TPenStyle lido;
+  };
+  for (const Caso& c : {Caso{"psDot\xC3\xAF", platform::psDash}, Caso{"psdot", platform::psDash}, Caso{"", platform::psDash},
+                        Caso{"-1", platform::psDash}, Caso{"psDot", platform::psDot}}) {
+    TCaneta caneta;
+    caneta.Estilo = platform::psDash;
+    ImportarRecord(caneta, TVetorStr{"<Record>", "Estilo", c.nome, "Espessura", "pw9", "</Record>"}, -1);
+    int estilo = 0;
+    std::memcpy(&estilo, &caneta.Estilo, sizeof estilo);
+    EXPECT_EQ(estilo, static_cast<int>(c.lido)) << c.nome;
+    // A one-byte enumeration still stores -1 for a name it does not know.
+    EXPECT_EQ(static_cast<int>(caneta.Espessura), 255) << c.nome;
+  }
 }
 
 TEST(tpGrafico, EveryEnumerationIsKnownByItsQualifiedName) {
