@@ -12,6 +12,16 @@
 using namespace platform;
 
 namespace {
+// A marker's side in pixels as the legend lays it out and draws it: its scale's position, which a
+// damaged project can hold at any size (2^31, 1e300, not a number), kept between 0 and a size no
+// screen shows, so that an item's width and the places it is drawn at stay whole numbers of pixels.
+constexpr double kLadoMaximoMarca = 1000;
+double LadoMarca(const TMarca& pMarca) {
+  const double lado = GetEscalaValor(pMarca.Tamanho);
+  return lado > 0 ? std::min(lado, kLadoMaximoMarca) : 0;  // not a number fails the test too
+}
+int LadoMarcaInteiro(const TMarca& pMarca) { return static_cast<int>(Round(LadoMarca(pMarca))); }
+
 // Sectors, bars and limits show a square of their colour, 10 pixels wide.
 TMarca MarcaQuadrada(TColor pCor) {
   TMarca marca;
@@ -191,11 +201,11 @@ int TAreaLegendaBasica::IndiceItem(const std::string& pID) const {
 // Sizes and layout.
 
 int TAreaLegendaBasica::LarguraNatural(const TLegendaItens& pItem) const {
-  return GetEscalaValorInteiro(pItem.Marca.Tamanho) + LarguraTexto(pItem.Texto) + 4;
+  return LadoMarcaInteiro(pItem.Marca) + LarguraTexto(pItem.Texto) + 4;
 }
 
 int TAreaLegendaBasica::AlturaNatural(const TLegendaItens& pItem) const {
-  return std::max(GetEscalaValorInteiro(pItem.Marca.Tamanho), AlturaTexto(pItem.Texto));
+  return std::max(LadoMarcaInteiro(pItem.Marca), AlturaTexto(pItem.Texto));
 }
 
 void TAreaLegendaBasica::MedirItens() {
@@ -264,9 +274,11 @@ void TAreaLegendaBasica::DesenharItens() {
   TCanvas& tela = *Tela();
   for (int i = 0; i < fItens.Length(); ++i) {
     const TLegendaItens& item = fItens[i];
-    const double s = GetEscalaValor(item.Marca.Tamanho);
+    const double s = LadoMarca(item.Marca);
     const double h = AlturaItem(i);
-    DesenharMarca(tela, static_cast<int>(Round(item.X + s / 2)), static_cast<int>(Round(item.Y + h / 2)), item.Marca);
+    TMarca marca = item.Marca;
+    marca.Tamanho = SetEscalaValor(marca.Tamanho, s);
+    DesenharMarca(tela, static_cast<int>(Round(item.X + s / 2)), static_cast<int>(Round(item.Y + h / 2)), marca);
     tela.Brush.SetStyle(bsClear);
     tela.Font.SetColor(item.Ocultado ? clGray : clBlack);
     tela.TextOut(static_cast<int>(Round(item.X + s + 4)),

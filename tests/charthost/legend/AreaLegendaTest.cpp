@@ -77,6 +77,26 @@ TEST_F(AreaLegenda, ColumnsWrapAtTheMaximumHeight) {
   testsupport::SaveScreen(*form, "ChartHost", "legend-columns");
 }
 
+// A damaged project can hold a marker size of any value: the legend lays the marker out and draws
+// it at its size kept between 0 and 1000 pixels, and its width stays a sum of those.
+TEST_F(AreaLegenda, AMarkerSizeOfAnyValueIsLaidOutWithinAThousandPixels) {
+  const struct {
+    const char* tamanho;
+    int lado;
+  } casos[] = {{"2147483647;0;10;1", 1000}, {"1e300;0;10;1", 1000}, {"-5;0;10;1", 0}, {"999.5;0;10;1", 1000}, {"7;0;10;1", 7}};
+  legenda->SetMargem(0);
+  legenda->SetTamanhoItensPadronizado(false);
+  for (const auto& caso : casos) {
+    TSerie serie = Serie("S", "G", "text");
+    serie.Marca.Tamanho = caso.tamanho;
+    legenda->RemoverItens(itSerie);
+    legenda->AdicionarItemSerie(serie);
+    EXPECT_EQ(legenda->LarguraItem(0), caso.lado + legenda->LarguraTexto("text") + 4) << caso.tamanho;
+    EXPECT_EQ(legenda->Largura(), legenda->LarguraItem(0)) << caso.tamanho;
+    legenda->Janela()->Repaint();
+  }
+}
+
 TEST_F(AreaLegenda, RowsWrapOnlyAtANonNegativeMaximumWidth) {
   legenda->SetMargem(0);
   legenda->AdicionarItemSerie(Serie("A", "G", "a short one"));
