@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,7 @@ class TLinhasEstudo : public TFonteLinhas {
   // line cut by the end of a block): the lines are asked for in order, so line i is in the run
   // split last or in one after it.
   std::string_view Linha(int i) override {
+    ultima_ = i;
     const std::size_t k = static_cast<std::size_t>(i - primeira_);
     if (k < linhas_.size()) return linhas_[k];
     return LinhaAdiante(i);
@@ -143,6 +145,9 @@ class TLinhasEstudo : public TFonteLinhas {
   // The lines come without the blanks at either end, and the check refuses every other byte
   // below the blank: there is nothing more to remove.
   std::string_view LinhaAparada(int i) override { return TLinhasEstudo::Linha(i); }
+  // The number (from 1) of the line asked for last: the reader refuses a count line as soon as it
+  // has it, so a refusal is of this line.
+  int NumeroUltima() const { return ultima_ + 1; }
 
  private:
   // Line i, beyond the run split last: the runs up to its own are split. Kept out of Linha, which
@@ -206,6 +211,7 @@ class TLinhasEstudo : public TFonteLinhas {
   // number of the first.
   std::vector<std::string_view> linhas_;
   int primeira_ = 0;
+  int ultima_ = -1;  // the line asked for last
 };
 
 }  // namespace
@@ -221,15 +227,17 @@ TSetupGlobal LerEstudo(const std::string& pArquivo) {
   TSetupGlobal estudo;
   TExtensaoSetup extensao;
   int apos = -1;  // the first line with text after the last element announced; -1: none
+  std::optional<TLinhasEstudo> linhas;  // out of the try, so that a refusal can name its line
   try {
-    TLinhasEstudo linhas(pArquivo);
-    extensao = ImportarSetupDeLinhas(estudo, linhas);
-    for (int i = extensao.ultimaLinha + 1; i < linhas.Total() && apos < 0; ++i)
-      if (!linhas.Linha(i).empty()) apos = i;
+    linhas.emplace(pArquivo);
+    extensao = ImportarSetupDeLinhas(estudo, *linhas);
+    for (int i = extensao.ultimaLinha + 1; i < linhas->Total() && apos < 0; ++i)
+      if (!linhas->Linha(i).empty()) apos = i;
   } catch (const EFOpenError&) {
     throw EEstudoInvalido("cannot read the study file " + pArquivo);
   } catch (const EConvertError& erro) {
-    throw EEstudoInvalido("the study file " + pArquivo + " is not a study: " + erro.what());
+    const std::string linha = linhas && linhas->NumeroUltima() > 0 ? "line " + std::to_string(linhas->NumeroUltima()) + ": " : "";
+    throw EEstudoInvalido("the study file " + pArquivo + " is not a study: " + linha + erro.what());
   }
   if (estudo.GetTotalItens() == 0) throw EEstudoInvalido("the study file " + pArquivo + " holds no items");
   // The text ended inside the last element read: a file cut inside it, or a brace line missing or

@@ -345,8 +345,8 @@ TEST(OrvalisCli, ANumberSettingBeyondWhatADoubleHoldsIsRefusedAsOutOfRange) {
 }
 
 // The lines of a study file are read by their text: blanks around any line (the count line
-// too) are ignored, and a line holding a NUL, a control character or bytes that are not UTF-8 is
-// refused with its number before anything runs or is written.
+// too) are ignored, and a line holding a NUL, a control character or bytes that are not UTF-8, or a
+// count that is no whole number, is refused with its number before anything runs or is written.
 TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHoldThem) {
   std::string box;
   ASSERT_TRUE(platform::ReadFile(std::string(ORV_SOURCE_DIR) + "/examples/box.study", box));
@@ -355,6 +355,7 @@ TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHold
   ASSERT_NE(contagem, 0u);
   ASSERT_NE(objetivo, 0u);
   const int linhaObjetivo = std::count(box.begin(), box.begin() + static_cast<long>(objetivo), '\n') + 1;
+  const int linhaContagem = std::count(box.begin(), box.begin() + static_cast<long>(contagem), '\n') + 1;
   auto trocar = [&](std::size_t onde, std::size_t quanto, const std::string& por) {
     std::string texto = box;
     return texto.replace(onde, quanto, por);
@@ -374,6 +375,10 @@ TEST(OrvalisCli, StudyLinesAreTakenWithoutTheirBlanksAndRefusedWhenNoTextCanHold
   const Caso casos[] = {
       {"blanks around the count", trocar(contagem, 2, " \t13  "), 0, ""},
       {"blanks around a tool", trocar(objetivo, 8, "   Objetivo\t"), 0, ""},
+      {"a count that is no whole number", trocar(contagem, 2, "1x3"), 1,
+       "line " + std::to_string(linhaContagem) + ": '1x3' is not a valid integer value"},
+      {"a count that is no whole number after many comments", depoisDeComentarios(trocar(contagem, 2, "1x3")), 1,
+       "line " + std::to_string(linhaContagem + comentarios) + ": '1x3' is not a valid integer value"},
       {"a NUL in a tool", trocar(objetivo, 8, std::string("Obje\0tivo", 9)), 1,
        "line " + std::to_string(linhaObjetivo) + " holds a NUL byte"},
       {"a bell in a tool", trocar(objetivo, 8, "Obje\ativo"), 1,
