@@ -130,10 +130,10 @@ TExecucaoWorkbench::~TExecucaoWorkbench() = default;
 
 void TExecucaoWorkbench::Parar() {
   parar_ = true;
+  // A run still loading its solvers has no programs of its own yet: the hook that Rodar installs
+  // for the loading ends a server that one of them waits on, once the events this stop came in
+  // have been handled.
   if (execucao_) execucao_->Parar();
-  // A run still loading its solvers has no programs of its own yet: a server that one of them
-  // waits on (an office that stopped answering as its workbook opens) is ended.
-  else hostcore::TProgramasExecucao::EncerrarAguardados();
 }
 
 void TExecucaoWorkbench::Executar(const TSetupGlobal& pDados, bool pRetomar, const std::string& pPastaProjeto) {
@@ -155,9 +155,9 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   hostcore::TVerificacaoEstudo verificacao = hostcore::VerificarEstudo(pDados, idioma);
   if (!verificacao.Valido()) throw hostcore::EEstudoInvalido(TextoProblemas(verificacao, idioma));
   // A stop asked before the run exists (as the window was locked, or during an event handled while
-  // the solvers load) stays in force while they load: a call of theirs that waits after it (a
-  // workbook's open on an office that stopped answering) ends the server it waits on, as a stop
-  // asked during that wait does.
+  // the solvers load) stays in force while they load: a call of theirs that waits then (a
+  // workbook's open on an office that stopped answering), or already waited when the stop came,
+  // ends the server it waits on.
   std::optional<platform::ServerCallsWaitHook> paradaNaCarga(std::in_place, [this] {
     if (parar_) hostcore::TProgramasExecucao::EncerrarAguardados();
   });
