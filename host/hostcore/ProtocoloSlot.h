@@ -45,6 +45,8 @@ class TLeituraSlot {
   TVetor Vetor();
   TVetorStr Textos();
   bool Valido() const { return valido_; }
+  // Every read was valid and nothing is left: the payload was exactly what was read.
+  bool LidaInteira() const { return valido_ && resto_.empty(); }
 
  private:
   bool Tomar(std::size_t n, std::string_view& parte);

@@ -78,6 +78,13 @@ std::string TextoFim(int pSlot, int codigo, int pIdioma) {
                   pIdioma, {slot, std::to_string(codigo)});
 }
 
+// Why slot pSlot (from 1) was ended when it broke the protocol.
+std::string TextoDanificada(int pSlot, int pIdioma) {
+  return Traduzir({"a análise simultânea %1 enviou uma mensagem ilegível", "l'analyse simultanée %1 a envoyé un message illisible",
+                   "analysis slot %1 sent a message that cannot be read"},
+                  pIdioma, {std::to_string(pSlot)});
+}
+
 }  // namespace
 
 int NumeroSlots(const TDisciplina& pDisciplina) {
@@ -174,19 +181,20 @@ void TSlotsAnalise::EncerrarTodos() {
 
 void TSlotsAnalise::Perdido(int k, const std::vector<TSolucaoItem*>& pProjetos,
                             const std::function<void(std::size_t, bool, const std::string&)>& pConcluido,
-                            std::size_t& pRestantes) {
+                            std::size_t& pRestantes, bool pDanificada) {
   TSlot& slot = slots_[static_cast<std::size_t>(k)];
   const long projeto = slot.projeto;
   const bool estavaPronto = slot.estado == TEstado::Pronto;
   if (slot.fd >= 0) ::close(slot.fd);
   slot.fd = -1;
   int codigo = -1;
-  if (slot.processo) {
+  // A slot that broke the protocol is not waited for: it is ended at once, whatever it does.
+  if (slot.processo && !pDanificada) {
     slot.processo->Wait(1000);
     codigo = slot.processo->ExitCode();
   }
   Encerrar(k, true);
-  const std::string motivo = TextoFim(k + 1, codigo, Idioma);
+  const std::string motivo = pDanificada ? TextoDanificada(k + 1, Idioma) : TextoFim(k + 1, codigo, Idioma);
   if (projeto >= 0) {
     TSolucaoItem& s = *pProjetos[static_cast<std::size_t>(projeto)];
     if (OnConcluido) OnConcluido(k, s, false);
@@ -259,8 +267,12 @@ void TSlotsAnalise::Avaliar(const std::vector<TSolucaoItem*>& pProjetos,
         TLeituraSlot leitura(dados);
         if (tipo == 'L') {
           const std::string linha = leitura.Texto();
+          if (!leitura.LidaInteira()) {
+            perdido = true;
+            break;
+          }
           if (OnLog) OnLog(linha);
-        } else if (tipo == 'R' && slot.estado == TEstado::Iniciando) {
+        } else if (tipo == 'R' && slot.estado == TEstado::Iniciando && dados.empty()) {
           slot.estado = TEstado::Pronto;
           falhasSeguidas_ = 0;
           if (k == 0) primeiroPronto_ = true;
@@ -270,18 +282,26 @@ void TSlotsAnalise::Avaliar(const std::vector<TSolucaoItem*>& pProjetos,
                 EnviarInicio(j);
         } else if (tipo == 'F') {
           const std::string motivo = leitura.Texto();
-          EncerrarTodos();
-          throw EDllLoadError(motivo);
-        } else if (tipo == 'A' && slot.projeto >= 0) {
-          const bool avaliado = leitura.Inteiro() != 0;
-          const std::string motivo = leitura.Texto();
-          TVetor y = leitura.Vetor(), m = leitura.Vetor();
-          if (!leitura.Valido()) {
+          if (!leitura.LidaInteira()) {
             perdido = true;
             break;
           }
+          EncerrarTodos();
+          throw EDllLoadError(motivo);
+        } else if (tipo == 'A' && slot.projeto >= 0) {
+          const std::int32_t resultado = leitura.Inteiro();
+          const bool avaliado = resultado != 0;
+          const std::string motivo = leitura.Texto();
+          TVetor y = leitura.Vetor(), m = leitura.Vetor();
           const auto i = static_cast<std::size_t>(slot.projeto);
           TSolucaoSolver& modelo = pProjetos[i]->Modelo();
+          // The design's outputs go back as many as they were sent: any other count would be
+          // recorded as this design's, and a resume refuses a record whose designs do not fit.
+          if (!leitura.LidaInteira() || (resultado != 0 && resultado != 1) || y.Length() != modelo.Y.Length() ||
+              m.Length() != modelo.M.Length()) {
+            perdido = true;
+            break;
+          }
           modelo.Y = y;
           modelo.M = m;
           slot.projeto = -1;
@@ -298,7 +318,7 @@ void TSlotsAnalise::Avaliar(const std::vector<TSolucaoItem*>& pProjetos,
           perdido = true;  // a message out of place: the slot is not to be trusted
         }
       }
-      if (perdido) Perdido(k, pProjetos, pConcluido, restantes);
+      if (perdido) Perdido(k, pProjetos, pConcluido, restantes, true);
     }
     const auto agora = std::chrono::steady_clock::now();
     if (agora - ultimaConsulta >= std::chrono::milliseconds(50)) {

@@ -6,7 +6,9 @@
 // share (the finite-element solver's process folder).
 //
 // A slot that ends during a design (its solver crashed it, or it was killed) fails that design
-// and is replaced; so is a slot whose solver failed a design, and a slot that ended while it
+// and is replaced, and so does a slot that sends a message that cannot be read (one whose
+// payload is not exactly what its kind holds, or an answer whose outputs are not as many as the
+// design was sent with): nothing of it reaches the design or the record; so is a slot whose solver failed a design, and a slot that ended while it
 // waited for work, whose design goes to the next free slot. A slot's solvers are told its
 // number (`setSlotAnalise`), except in a replacement of slot 0 once slot 0 was ready: that one is
 // told the next number after the last slot's, since a solver takes number 0 as the first
@@ -94,9 +96,11 @@ class TSlotsAnalise {
   };
   void Iniciar(int k);
   void EnviarInicio(int k);
-  // The slot's process ended (or broke the protocol): the design under way fails.
+  // The slot's process ended, or it broke the protocol (pDanificada: a message that cannot be
+  // read, or one out of place): the design under way fails.
   void Perdido(int k, const std::vector<TSolucaoItem*>& pProjetos,
-               const std::function<void(std::size_t, bool, const std::string&)>& pConcluido, std::size_t& pRestantes);
+               const std::function<void(std::size_t, bool, const std::string&)>& pConcluido, std::size_t& pRestantes,
+               bool pDanificada = false);
   void Encerrar(int k, bool pMatar);
   void EncerrarTodos();
 
