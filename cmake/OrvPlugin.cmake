@@ -28,6 +28,11 @@ function(orv_add_plugin target)
   if(P_RESOURCES)
     orv_add_resources(${target} ${P_RESOURCES})
   endif()
+  # The program's own plug-ins (not the tests'), for the tests that need the whole program folder.
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/tests/" in_tests)
+  if(NOT in_tests EQUAL 0)
+    set_property(GLOBAL APPEND PROPERTY ORV_PROGRAM_PLUGINS ${target})
+  endif()
 endfunction()
 
 # orv_add_resource_library(<target> FILE <Folder\Name.dll> RESOURCES <folder>)
