@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -40,16 +41,24 @@ TMapeamento MapeamentoDe(const void* pEndereco) {
 
 }  // namespace
 
+// The heap is prepared as `orvalis run` prepares it, at the start of a process: in a process
+// whose heap has grown and shrunk (the other tests of this program, run before this one), the
+// reserve may be taken from free room inside the heap. The check therefore runs in a fresh run of
+// this program, started for it alone.
 TEST(HeapPaginasGrandes, ABlockOfMegabytesComesFromTheHeapThatAsksForLargePages) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer's allocator has no heap of the C library to prepare";
 #endif
-  hostcore::PrepararHeap(std::size_t{64} << 20);
-  void* bloco = std::malloc(std::size_t{8} << 20);  // a mapping of its own by the allocator's default
-  ASSERT_NE(bloco, nullptr);
-  std::memset(bloco, 1, std::size_t{8} << 20);
-  const TMapeamento m = MapeamentoDe(static_cast<char*>(bloco) + (std::size_t{4} << 20));
-  EXPECT_NE(m.cabecalho.find("[heap]"), std::string::npos) << m.cabecalho;
-  EXPECT_NE(m.flags.find(" hg"), std::string::npos) << m.flags;
-  std::free(bloco);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        hostcore::PrepararHeap(std::size_t{64} << 20);
+        void* bloco = std::malloc(std::size_t{8} << 20);  // a mapping of its own by the allocator's default
+        if (!bloco) std::_Exit(3);
+        std::memset(bloco, 1, std::size_t{8} << 20);
+        const TMapeamento m = MapeamentoDe(static_cast<char*>(bloco) + (std::size_t{4} << 20));
+        std::fprintf(stderr, "%s\n%s\n", m.cabecalho.c_str(), m.flags.c_str());
+        std::_Exit(m.cabecalho.find("[heap]") == std::string::npos ? 1 : m.flags.find(" hg") == std::string::npos ? 2 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
