@@ -46,7 +46,9 @@ TVetorStr AdicionarBloco(std::string_view pTag, const TVetorStr& pLinhas, const 
   return resultado;
 }
 
-TVetorStr GetConteudoBloco(std::string_view pTag, TVetorStr pLinhas) {
+TVetorStr GetConteudoBloco(std::string_view pTag, TVetorStr pLinhas) { return TomarConteudoBloco(pTag, pLinhas); }
+
+TVetorStr TomarConteudoBloco(std::string_view pTag, TVetorStr& pLinhas) {
   const std::string abertura = GetTagAbertura(pTag), fechamento = GetTagFechamento(pTag);
   int inicio = -1, fim = pLinhas.Length();
   for (int i = 0; i < pLinhas.Length(); ++i) {
@@ -58,8 +60,7 @@ TVetorStr GetConteudoBloco(std::string_view pTag, TVetorStr pLinhas) {
   }
   TVetorStr conteudo;
   if (inicio < 0 || inicio >= fim) return conteudo;
-  // Read before anything else takes a handle: with one handle (this parameter) no one sees the
-  // lines moved away.
+  // With one handle (the caller's) no one else sees the lines moved away.
   const bool proprias = pLinhas.RefCount() == 1;
   conteudo.SetLength(fim - inicio);
   for (int i = inicio; i < fim; ++i) conteudo[i - inicio] = proprias ? std::move(pLinhas[i]) : pLinhas[i];

@@ -21,6 +21,9 @@ TVetorStr AdicionarBloco(std::string_view pTag, const TVetorStr& pLinhas, const 
 // no closing line); empty when a closing line comes before the first opening line. The lines of a
 // list no other handle shares are moved out of it, not copied.
 TVetorStr GetConteudoBloco(std::string_view pTag, TVetorStr pLinhas);
+// The same from a list the caller keeps reading (for its other blocks): when pLinhas is that
+// list's only handle, the block's lines are moved out of it (left empty there), not copied.
+TVetorStr TomarConteudoBloco(std::string_view pTag, TVetorStr& pLinhas);
 
 // Writes every line followed by CR LF, replacing the file (through a temporary file renamed into
 // place). With pUTF8 the file starts with the UTF-8 byte-order mark; otherwise it is written in

@@ -364,6 +364,15 @@ TVetorStr RemoverTagExterna(const TVetorStr& pLinhas) {
   return linhas;
 }
 
+TVetorStr RemoverTagExterna(TVetorStr&& pLinhas) {
+  if (pLinhas.RefCount() != 1) return RemoverTagExterna(static_cast<const TVetorStr&>(pLinhas));
+  TVetorStr linhas = std::move(pLinhas);
+  if (linhas.Length() < 3) return {};
+  std::move(linhas.begin() + 1, linhas.end() - 1, linhas.begin());
+  linhas.SetLength(linhas.Length() - 2);
+  return linhas;
+}
+
 TVetorStr GetBlocoTag(const TVetorStr& pLinhas, std::string_view pTag) {
   std::string abertura = "<" + std::string(pTag) + ">", fechamento = "</" + std::string(pTag) + ">";
   TVetorStr bloco;

@@ -90,6 +90,9 @@ int ImportarRecord(R& pRecord, const TVetorStr& pTexto, int pnLinha) {
 TVetorStr EnvolverTag(const TVetorStr& pLinhas, std::string_view pTag);
 // pLinhas without its first and last line.
 TVetorStr RemoverTagExterna(const TVetorStr& pLinhas);
+// The same, in the block itself when this handle is its only one (a block handed over with
+// std::move): a run history's block of millions of lines is not copied to drop two of them.
+TVetorStr RemoverTagExterna(TVetorStr&& pLinhas);
 // The leading tag block of pLinhas: to the balancing closing tag when the first line opens the
 // tag, just the first line when it does not, every line when the closing tag never comes.
 TVetorStr GetBlocoTag(const TVetorStr& pLinhas, std::string_view pTag);

@@ -20,7 +20,7 @@ void TintInterface::SalvarProjeto(S) { Abstrata(*this, "SalvarProjeto"); }
 void TintInterface::ExecutarProjeto() { Abstrata(*this, "ExecutarProjeto"); }
 void TintInterface::ProjetoInterrompido() { Abstrata(*this, "ProjetoInterrompido"); }
 void TintInterface::ConstruirFluxograma() { Abstrata(*this, "ConstruirFluxograma"); }
-void TintInterface::ImportarProjeto(const TVetorStr&) { Abstrata(*this, "ImportarProjeto"); }
+void TintInterface::ImportarProjeto(TVetorStr) { Abstrata(*this, "ImportarProjeto"); }
 TVetorStr TintInterface::ExportarProjeto() { Abstrata(*this, "ExportarProjeto"); }
 TVetorStr TintInterface::ProcessaComando(const TMatrizStr&) { Abstrata(*this, "ProcessaComando"); }
 bool TintInterface::CanEncerrarPrograma() { Abstrata(*this, "CanEncerrarPrograma"); }

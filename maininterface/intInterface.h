@@ -97,7 +97,7 @@ class TintInterface : public TControleGeral {
   virtual void ExecutarProjeto();                                 // 21
   virtual void ProjetoInterrompido();                             // 22
   virtual void ConstruirFluxograma();                             // 23
-  virtual void ImportarProjeto(const TVetorStr& pDados);          // 24: the project text
+  virtual void ImportarProjeto(TVetorStr pDados);                 // 24: the project text, taken
   virtual TVetorStr ExportarProjeto();                            // 25
   virtual TVetorStr ProcessaComando(const TMatrizStr& pComando);  // 26: row 0 holds the verb
   virtual bool CanEncerrarPrograma();                             // 27

@@ -150,11 +150,11 @@ TProblema TAreaTrabalho::Problema() const {
 // The content catches what this raises and tells the user that the project could not be opened.
 void TAreaTrabalho::LerProjeto(const std::string& pArquivo) {
   if (encerrando_) throw std::logic_error("the workbench is closing");
-  const TVetorStr linhas = LerArquivoProjeto(pArquivo, platform::InterfaceLanguage());
+  TVetorStr linhas = LerArquivoProjeto(pArquivo, platform::InterfaceLanguage());
   const int refeitas = disciplinasRefeitas_;
   lendoProjeto_ = true;
   try {
-    Desk().ImportarProjeto(linhas);
+    Desk().ImportarProjeto(std::move(linhas));  // handed over: the history's lines are moved, not copied
   } catch (...) {
     lendoProjeto_ = false;
     throw;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "framework/tpMatrix.h"
 
@@ -24,7 +25,16 @@ enum TTipoBloco : std::uint8_t { tbNenhum = 0, tbFluxograma = 1, tbHistorico = 2
 // The kind of the line by its first characters alone.
 TTipoBloco TipoFimBloco(std::string_view pLinha);
 
-// Hands pRecebedor every block of kind pTipo of pTexto, in order.
-void DividirBlocos(const TVetorStr& pTexto, TTipoBloco pTipo, const std::function<void(const TVetorStr&)>& pRecebedor);
+// Hands pRecebedor every block of kind pTipo of pTexto, in order. A block copied out of the text
+// is handed over (moved), so the receiver may keep or change it without another copy.
+void DividirBlocos(const TVetorStr& pTexto, TTipoBloco pTipo, const std::function<void(TVetorStr)>& pRecebedor);
+
+// The history, chart and run-log blocks of pTexto, each kind in the text's order, as DividirBlocos
+// hands them over. A text handed over (no other handle) is taken apart: its lines are moved, not
+// copied, and it is left empty.
+struct TBlocosResultados {
+  std::vector<TVetorStr> historicos, graficos, logs;
+};
+TBlocosResultados CortarBlocosResultados(TVetorStr pTexto);
 
 }  // namespace MainDesk

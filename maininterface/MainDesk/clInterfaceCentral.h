@@ -92,6 +92,9 @@ class TInterfaceCentral : public TControleBase {
   TVetorStr ExportarProblema();
   // Hands every block of pTexto of the pass's kind to its owner (clBlocosProjeto.h).
   void ImportarProblema(const TVetorStr& pTexto, TReadItem pReadOpt);
+  // The rdHistoricos, rdGraficos and rdLog passes, in that order, in one: a text handed over is
+  // taken apart, its lines moved to the results rather than copied (CortarBlocosResultados).
+  void ImportarResultados(TVetorStr pTexto);
   bool IsAberto(const std::string& pID);
   // The flowchart changed: its external text files are offered to the desk, the editor keeps
   // only their tabs and "Texto", the model is checked and OnArquivoModificado raised.

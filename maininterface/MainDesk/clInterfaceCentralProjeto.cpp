@@ -25,7 +25,7 @@ void TInterfaceCentral::ImportarProblema(const TVetorStr& pTexto, TReadItem pRea
       return;
     case rdHistoricos:
       if (!InterfaceResultados) return;
-      DividirBlocos(pTexto, tbHistorico, [this](const TVetorStr& b) { InterfaceResultados->ImportarHistorico(b); });
+      DividirBlocos(pTexto, tbHistorico, [this](TVetorStr b) { InterfaceResultados->ImportarHistorico(std::move(b)); });
       return;
     case rdGraficos:
       if (!InterfaceResultados) return;
@@ -33,9 +33,17 @@ void TInterfaceCentral::ImportarProblema(const TVetorStr& pTexto, TReadItem pRea
       return;
     case rdLog:
       if (!InterfaceResultados) return;
-      DividirBlocos(pTexto, tbTaskJournal, [this](const TVetorStr& b) { InterfaceResultados->ImportarLog(b); });
+      DividirBlocos(pTexto, tbTaskJournal, [this](TVetorStr b) { InterfaceResultados->ImportarLog(std::move(b)); });
       return;
   }
+}
+
+void TInterfaceCentral::ImportarResultados(TVetorStr pTexto) {
+  if (!InterfaceResultados) return;
+  TBlocosResultados blocos = CortarBlocosResultados(std::move(pTexto));
+  for (TVetorStr& b : blocos.historicos) InterfaceResultados->ImportarHistorico(std::move(b));
+  for (const TVetorStr& b : blocos.graficos) InterfaceResultados->ImportarGrafico(b);
+  for (TVetorStr& b : blocos.logs) InterfaceResultados->ImportarLog(std::move(b));
 }
 
 }  // namespace MainDesk

@@ -129,7 +129,7 @@ void TResultados::DoeDone(const std::string& pIDAba, const TVetorSolucaoItem& pS
 
 // The station's blocks, copied so that the caller's text shares nothing with the station.
 TVetorStr TResultados::ExportarLogs() { return CopiaPropria(Estacao().ExportarTaskJournal()); }
-void TResultados::ImportarLog(const TVetorStr& pDados) { Estacao().ImportarTaskJournal(pDados); }
+void TResultados::ImportarLog(TVetorStr pDados) { Estacao().ImportarTaskJournal(std::move(pDados)); }
 
 void TResultados::AdicionarLog(const std::string& pIDAba, const std::string& pIDLog, const std::string& pTexto) {
   Estacao().AdicionarLog(pIDAba, pIDLog, pTexto);
@@ -165,7 +165,7 @@ bool TResultados::ExisteResultados(const std::string& pIDAba) {
   return ExisteAba(pIDAba) && Estacao().ExisteResultados(pIDAba);
 }
 TVetorStr TResultados::ExportarHistoricos() { return CopiaPropria(Estacao().ExportarHistoricos()); }
-void TResultados::ImportarHistorico(const TVetorStr& pDados) { Estacao().ImportarHistorico(pDados); }
+void TResultados::ImportarHistorico(TVetorStr pDados) { Estacao().ImportarHistorico(std::move(pDados)); }
 
 void TResultados::Historico_SetAutoScrollItemInserido(const std::string& pIDAba, bool pValor) {
   Estacao().SetAutoScrollItemInserido(pIDAba, pValor);

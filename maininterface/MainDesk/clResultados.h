@@ -83,7 +83,7 @@ class TResultados : public TControleBase {
   // The station's infeasibility levels, then the data group "AnaliseNova" of every chart.
   void DoeDone(const std::string& pIDAba, const TVetorSolucaoItem& pSolucao);
   TVetorStr ExportarLogs();
-  void ImportarLog(const TVetorStr& pDados);
+  void ImportarLog(TVetorStr pDados);  // taken, as the station takes it
   void AdicionarLog(const std::string& pIDAba, const std::string& pIDLog, const std::string& pTexto);
   void Log_AdicionarMensagem(const std::string& pIDAba, const TVetorInt& pCodigo, const std::string& pValor);
   void Log_AdicionarIteracao(const std::string& pIDAba, const TDadosIteracao& pDadosIteracao);
@@ -98,7 +98,7 @@ class TResultados : public TControleBase {
   int GetTotalItensHistorico(const std::string& pIDAba);
   bool ExisteResultados(const std::string& pIDAba);
   TVetorStr ExportarHistoricos();
-  void ImportarHistorico(const TVetorStr& pDados);
+  void ImportarHistorico(TVetorStr pDados);  // taken, as the station takes it
   void Historico_SetAutoScrollItemInserido(const std::string& pIDAba, bool pValor);
   void Historico_AdicionarColuna(const std::string& pIDAba, const std::string& pIDColuna, const std::string& pTexto,
                                  TAlinhamento pAlinhamento, bool pOcultavel, bool pFiltravel, TGridSheetTipo pTipo,

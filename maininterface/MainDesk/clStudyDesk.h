@@ -106,7 +106,7 @@ class TStudyDesk : public TControleBase {
 
   // The flowchart's tools and tab, and the project text.
   void ConstruirFluxograma();
-  void ImportarProjeto(const TVetorStr& pDados);
+  void ImportarProjeto(TVetorStr pDados);  // taken: handed over with std::move, its history is not copied
   TVetorStr ExportarProjeto();
 
   // Commands and command scripts (a command's row 0 holds the verb and its argument).

@@ -13,7 +13,7 @@ TVetorStr TStudyDesk::ExportarProjeto() {
   return InterfaceCentral->ExportarProblema();
 }
 
-void TStudyDesk::ImportarProjeto(const TVetorStr& pDados) {
+void TStudyDesk::ImportarProjeto(TVetorStr pDados) {
   InterfaceCentral->ImportarProblema(pDados, rdFluxogramas);
   ModeloModificado();
   AtualizarInterfaceProblema();
@@ -26,9 +26,9 @@ void TStudyDesk::ImportarProjeto(const TVetorStr& pDados) {
   const TSetupGlobal& graficos = p.D[0].Grafico;
   for (int j = 0; j < graficos.GetTotalItens(); ++j)
     InterfaceCentral->FormatarGrafico(kAbaPrimeira, IDGrafico(j), graficos.GetItem(j));
-  InterfaceCentral->ImportarProblema(pDados, rdHistoricos);
-  InterfaceCentral->ImportarProblema(pDados, rdGraficos);
-  InterfaceCentral->ImportarProblema(pDados, rdLog);
+  // The text is this call's own when the caller handed it over: the history and the run log, most
+  // of a large project's lines, are then moved to the results rather than copied.
+  InterfaceCentral->ImportarResultados(std::move(pDados));
   if (!InterfaceCentral->ExisteResultados(kAbaPrimeira)) DesabilitarResultados();
   LowerBand->DllLowerBand->SelecionarAbaCentral("Fluxograma");
 }

@@ -207,11 +207,13 @@ class TCustomDLLOutcomeBay : public TintOutcomeBay {
   TVetorStr ExportarHistoricos() override {
     return Exportar("Historico = ", [](TOutcomeBay& s) { return s.Outputs().ExportarHistorico(); });
   }
-  void ImportarTaskJournal(const TVetorStr& pDados) override {
-    Importar(pDados, "<TaskJournal = ", [](TOutcomeBay& s, const TVetorStr& d) { s.Outputs().ImportarTaskJournal(d); });
+  void ImportarTaskJournal(TVetorStr pDados) override {
+    Importar(std::move(pDados), "<TaskJournal = ",
+             [](TOutcomeBay& s, TVetorStr d) { s.Outputs().ImportarTaskJournal(std::move(d)); });
   }
-  void ImportarHistorico(const TVetorStr& pDados) override {
-    Importar(pDados, "<Historico = ", [](TOutcomeBay& s, const TVetorStr& d) { s.Outputs().ImportarHistorico(d); });
+  void ImportarHistorico(TVetorStr pDados) override {
+    Importar(std::move(pDados), "<Historico = ",
+             [](TOutcomeBay& s, const TVetorStr& d) { s.Outputs().ImportarHistorico(d); });
   }
   void AdicionarGrafico(const std::string& pIDAba, const std::string& pIDGrafico, const std::string& pTexto,
                         void* poControle) override {
@@ -293,13 +295,14 @@ class TCustomDLLOutcomeBay : public TintOutcomeBay {
     return r;
   }
 
-  // A block has its tag lines at least: a shorter one is ignored.
+  // A block has its tag lines at least: a shorter one is ignored. The tag lines are dropped in
+  // the block itself when the caller handed it over.
   template <class F>
-  void Importar(const TVetorStr& pDados, const std::string& pAbertura, F&& ler) {
+  void Importar(TVetorStr pDados, const std::string& pAbertura, F&& ler) {
     if (pDados.Length() < 2) return;
     std::string aba = detalhe::RemoverSemCaixa(pDados[0], pAbertura);
     aba.erase(std::remove(aba.begin(), aba.end(), '>'), aba.end());
-    NaAba(aba, [&](TOutcomeBay& s) { ler(s, RemoverTagExterna(pDados)); });
+    NaAba(aba, [&](TOutcomeBay& s) { ler(s, RemoverTagExterna(std::move(pDados))); });
   }
 
   void LiberarAbas() {

@@ -213,8 +213,8 @@ TVetorStr TOutputs::ExportarTaskJournal() {
 
 TVetorStr TOutputs::ExportarHistorico() { return BarraAbas ? Historico->DllGridSheet->ExportarDados() : TVetorStr{}; }
 
-void TOutputs::ImportarTaskJournal(const TVetorStr& pDados) {
-  if (BarraAbas) ProgressStation->DllProgressStation->ImportarTaskJournal(pDados);
+void TOutputs::ImportarTaskJournal(TVetorStr pDados) {
+  if (BarraAbas) ProgressStation->DllProgressStation->ImportarTaskJournal(std::move(pDados));
 }
 
 void TOutputs::ImportarHistorico(const TVetorStr& pDados) {

@@ -53,7 +53,7 @@ class TOutputs : public TControleBase {
   bool ExisteResultados();
   TVetorStr ExportarTaskJournal();
   TVetorStr ExportarHistorico();
-  void ImportarTaskJournal(const TVetorStr& pDados);
+  void ImportarTaskJournal(TVetorStr pDados);
   void ImportarHistorico(const TVetorStr& pDados);
   void SelecionarItem(const std::string& pIDAba, const std::string& pIDItem);
   void RePosicionarGraficos();

@@ -69,8 +69,8 @@ class TCustomDLLProgressStation : public TintProgressStation {
     Protegido([&] { r = ProgressStation->ExportarTaskJournal(); });
     return r;
   }
-  void ImportarTaskJournal(const TVetorStr& pDados) override {
-    Protegido([&] { ProgressStation->ImportarTaskJournal(pDados); });
+  void ImportarTaskJournal(TVetorStr pDados) override {
+    Protegido([&] { ProgressStation->ImportarTaskJournal(std::move(pDados)); });
   }
   void SelecionarItem(const std::string& pIDItem) override {
     Protegido([&] { ProgressStation->SelecionarItem(pIDItem); });

@@ -155,9 +155,11 @@ TVetorStr TProgressStation::ExportarTaskJournal() {
   return linhas;
 }
 
-void TProgressStation::ImportarTaskJournal(const TVetorStr& pDados) {
-  LogGlobal->ImportarConteudo(GetConteudoBloco("LogGlobal", pDados));
-  LogIteracao->ImportarConteudo(GetConteudoBloco("LogIteracao", pDados));
+// A log handed over has its blocks' lines moved out, not copied: a long run's log is a line per
+// design.
+void TProgressStation::ImportarTaskJournal(TVetorStr pDados) {
+  LogGlobal->ImportarConteudo(TomarConteudoBloco("LogGlobal", pDados));
+  LogIteracao->ImportarConteudo(TomarConteudoBloco("LogIteracao", pDados));
   BarraAbas->DllBarraAbas->AtivarAba(kAbaAlgoritmo, LogIteracao->TotalIteracoes() > 0);
 }
 

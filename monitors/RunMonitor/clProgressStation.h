@@ -49,7 +49,7 @@ class TProgressStation : public TControleBase {
   void AdicionarGraficoViabilidade(const TVetorStr& pIDs, const TVetorStr& pDescricao, const TVetor& pValores,
                                    const TVetorInt& pCores);
   TVetorStr ExportarTaskJournal();
-  void ImportarTaskJournal(const TVetorStr& pDados);
+  void ImportarTaskJournal(TVetorStr pDados);
   void SelecionarItem(const std::string& pIDItem);
   // The repaint throttle of the iteration log's tables and of the message table. A repaint that
   // the throttle skipped is made when the delay has passed, so the last lines always show.

@@ -60,8 +60,8 @@ int TintOutcomeBay::GetTotalItensHistorico(S) { Abstrata(*this, "GetTotalItensHi
 bool TintOutcomeBay::ExisteResultados(S) { Abstrata(*this, "ExisteResultados"); }
 TVetorStr TintOutcomeBay::ExportarTaskJournal() { Abstrata(*this, "ExportarTaskJournal"); }
 TVetorStr TintOutcomeBay::ExportarHistoricos() { Abstrata(*this, "ExportarHistoricos"); }
-void TintOutcomeBay::ImportarTaskJournal(const TVetorStr&) { Abstrata(*this, "ImportarTaskJournal"); }
-void TintOutcomeBay::ImportarHistorico(const TVetorStr&) { Abstrata(*this, "ImportarHistorico"); }
+void TintOutcomeBay::ImportarTaskJournal(TVetorStr) { Abstrata(*this, "ImportarTaskJournal"); }
+void TintOutcomeBay::ImportarHistorico(TVetorStr) { Abstrata(*this, "ImportarHistorico"); }
 void TintOutcomeBay::AdicionarGrafico(S, S, S, void*) { Abstrata(*this, "AdicionarGrafico"); }
 void TintOutcomeBay::AdicionarIconeGrafico(S, S, void*) { Abstrata(*this, "AdicionarIconeGrafico"); }
 void TintOutcomeBay::GraficoAtualizado(S, S) { Abstrata(*this, "GraficoAtualizado"); }

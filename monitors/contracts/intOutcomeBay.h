@@ -92,8 +92,9 @@ class TintOutcomeBay : public TControleBase {
   // Project blocks: per station, its content between "<Kind = tab ID>" and "</Kind = tab ID>".
   virtual TVetorStr ExportarTaskJournal();                    // 29: kind "TaskJournal"
   virtual TVetorStr ExportarHistoricos();                     // 30: kind "Historico"
-  virtual void ImportarTaskJournal(const TVetorStr& pDados);  // 31: one block
-  virtual void ImportarHistorico(const TVetorStr& pDados);    // 32: one block
+  // The block is taken: handed over with std::move, it is read without a copy of its lines.
+  virtual void ImportarTaskJournal(TVetorStr pDados);  // 31: one block
+  virtual void ImportarHistorico(TVetorStr pDados);    // 32: one block
   // poControle: the address of the variable that holds the caller's chart object (never freed here).
   virtual void AdicionarGrafico(const std::string& pIDAba, const std::string& pIDGrafico, const std::string& pTexto,
                                 void* poControle);  // 33

@@ -26,7 +26,7 @@ void TintProgressStation::AdicionarGraficoViabilidade(const TVetorStr&, const TV
   Abstrata(*this, "AdicionarGraficoViabilidade");
 }
 TVetorStr TintProgressStation::ExportarTaskJournal() { Abstrata(*this, "ExportarTaskJournal"); }
-void TintProgressStation::ImportarTaskJournal(const TVetorStr&) { Abstrata(*this, "ImportarTaskJournal"); }
+void TintProgressStation::ImportarTaskJournal(TVetorStr) { Abstrata(*this, "ImportarTaskJournal"); }
 void TintProgressStation::SelecionarItem(const std::string&) { Abstrata(*this, "SelecionarItem"); }
 void TintProgressStation::setDelayUpdateTela(int) { Abstrata(*this, "setDelayUpdateTela"); }
 

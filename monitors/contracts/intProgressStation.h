@@ -50,7 +50,7 @@ class TintProgressStation : public TControleGeral {
                                            const TVetorInt& pCores);          // 23
   // The process log: section "LogGlobal" (messages and pies), then "LogIteracao" (iterations).
   virtual TVetorStr ExportarTaskJournal();                                    // 24
-  virtual void ImportarTaskJournal(const TVetorStr& pDados);                  // 25
+  virtual void ImportarTaskJournal(TVetorStr pDados);                         // 25: taken
   virtual void SelecionarItem(const std::string& pIDItem);                    // 26: "Global" or "Algoritmo"
   // Repaint throttle in ms (0: at once) of the iteration log's tables and the message table.
   virtual void setDelayUpdateTela(int pValor);                                // 27

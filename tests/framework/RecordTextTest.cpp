@@ -339,6 +339,22 @@ TEST(TagBlocks, WrapCutAndWalk) {
   EXPECT_EQ(GetBlocoTag(TVetorStr{"<Record>", "a"}, "Record").Length(), 2);
 }
 
+// A list handed over loses its tag lines in its own block; a list another handle shares is left
+// whole, and the lines come in a block of their own.
+TEST(TagBlocks, TheOuterTagsOfAListHandedOverAreDroppedInPlace) {
+  TVetorStr proprio{"<T>", "a", "b", "</T>"};
+  const std::string* bloco = proprio.data();
+  const TVetorStr semTags = RemoverTagExterna(std::move(proprio));
+  EXPECT_EQ(Lines(semTags), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(semTags.data(), bloco);
+
+  const TVetorStr partilhado{"<T>", "a", "</T>"};
+  TVetorStr outro = partilhado;
+  EXPECT_EQ(Lines(RemoverTagExterna(std::move(outro))), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(Lines(partilhado), (std::vector<std::string>{"<T>", "a", "</T>"}));
+  EXPECT_TRUE(RemoverTagExterna(TVetorStr{"<T>", "</T>"}).Empty());
+}
+
 TEST(Enumerations, NamesAndOrdinals) {
   const rtti::TTypeInfo* cor = GetTipoPorNome("tpTeste.TCor");
   EXPECT_EQ(OrdinalToNomeEnum(cor, 3), "");

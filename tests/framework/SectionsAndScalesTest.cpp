@@ -9,6 +9,11 @@
 
 namespace {
 std::vector<std::string> Lines(const TVetorStr& v) { return std::vector<std::string>(v.begin(), v.end()); }
+TVetorStr Lista(const std::vector<std::string>& linhas) {
+  TVetorStr v;
+  for (const std::string& l : linhas) v.Append(l);
+  return v;
+}
 }  // namespace
 
 TEST(Sections, BuildFindAndRead) {
@@ -21,6 +26,22 @@ TEST(Sections, BuildFindAndRead) {
   EXPECT_FALSE(ExisteBloco("Mensagens", TVetorStr{"<Mensagens>"}));
   EXPECT_TRUE(GetConteudoBloco("LogGlobal", TVetorStr{"</LogGlobal>", "<LogGlobal> =", "x"}).Empty());
   EXPECT_EQ(Lines(GetConteudoBloco("T", TVetorStr{"<T> =", "x", "y"})), (std::vector<std::string>{"x", "y"}));
+}
+
+// From a list no other handle shares, a block's lines are moved out and the next block is still
+// found after them; a shared list gives copies and keeps its lines.
+TEST(Sections, TakingABlockMovesItsLinesOnlyOutOfAnUnsharedList) {
+  const std::vector<std::string> texto = {"<A> =", "uma linha longa demais para caber no texto", "</A>",
+                                          "<B> =", "b", "</B>"};
+  TVetorStr proprio = Lista(texto);
+  EXPECT_EQ(Lines(TomarConteudoBloco("A", proprio)), (std::vector<std::string>{texto[1]}));
+  EXPECT_EQ(proprio[1], "");
+  EXPECT_EQ(Lines(TomarConteudoBloco("B", proprio)), (std::vector<std::string>{"b"}));
+
+  TVetorStr partilhado = Lista(texto);
+  const TVetorStr outroHandle = partilhado;
+  EXPECT_EQ(Lines(TomarConteudoBloco("A", partilhado)), (std::vector<std::string>{texto[1]}));
+  EXPECT_EQ(Lines(outroHandle), texto);
 }
 
 TEST(Sections, TextFilesRoundTrip) {

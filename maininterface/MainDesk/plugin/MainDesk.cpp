@@ -57,8 +57,8 @@ class TCustomDLLInterface : public TintInterface {
   void ConstruirFluxograma() override {
     if (StudyDesk) StudyDesk->ConstruirFluxograma();
   }
-  void ImportarProjeto(const TVetorStr& pDados) override {
-    if (StudyDesk) StudyDesk->ImportarProjeto(pDados);
+  void ImportarProjeto(TVetorStr pDados) override {
+    if (StudyDesk) StudyDesk->ImportarProjeto(std::move(pDados));
   }
   TVetorStr ExportarProjeto() override { return StudyDesk ? StudyDesk->ExportarProjeto() : TVetorStr(); }
   TVetorStr ProcessaComando(const TMatrizStr& pComando) override {

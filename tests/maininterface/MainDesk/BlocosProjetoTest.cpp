@@ -103,6 +103,39 @@ TEST(BlocosProjeto, StrayAndUnclosedLinesAndBodiesThatLookLikeBlockEnds) {
   for (const auto& c : casos) EXPECT_EQ(Blocos(c.texto, c.tipo), c.blocos) << c.caso;
 }
 
+std::vector<Linhas> ComoLinhas(const std::vector<TVetorStr>& blocos) {
+  std::vector<Linhas> r;
+  for (const TVetorStr& b : blocos) r.emplace_back(b.begin(), b.end());
+  return r;
+}
+
+// The result blocks cut in one go are the blocks each pass hands over, whether the text is handed
+// over or shared; a text handed over gives its own list to its largest history block, and a
+// shared one keeps its lines.
+TEST(BlocosProjeto, TheResultBlocksCutInOneGoAreThoseOfEachPass) {
+  const Linhas duasDisciplinas = {
+      "<Fluxograma = Entrada>", "f", "</Fluxograma = Entrada>",
+      "solta", "<Historico = D0>", "h", "</Historico = D0>",
+      "<Historico = D1>", "h1", "h2", "h3", "</Historico = D1>",
+      "<TaskJournal = D0>", "t", "</TaskJournal = D0>",
+      "<Historico = D2>", "</Historico = D2>", "resto",
+  };
+  const Linhas semResultados = {"<Fluxograma = Entrada>", "f", "</Fluxograma = Entrada>"};
+  for (const Linhas* texto : {&kExportado, &duasDisciplinas, &semResultados}) {
+    for (const bool entregue : {true, false}) {
+      TVetorStr t = Texto(*texto);
+      const TVetorStr outro = entregue ? TVetorStr() : t;
+      const std::string* lista = t.data();
+      const TBlocosResultados b = CortarBlocosResultados(std::move(t));
+      EXPECT_EQ(ComoLinhas(b.historicos), Blocos(*texto, tbHistorico));
+      EXPECT_EQ(ComoLinhas(b.graficos), Blocos(*texto, tbGrafico));
+      EXPECT_EQ(ComoLinhas(b.logs), Blocos(*texto, tbTaskJournal));
+      if (!entregue) EXPECT_EQ(Linhas(outro.begin(), outro.end()), *texto);
+      if (texto == &duasDisciplinas) EXPECT_EQ(b.historicos[1].data() == lista, entregue);
+    }
+  }
+}
+
 TEST(GeraHint, BlocksOneToEightGetTheirNumberThenTwoToEightRepeat) {
   const std::vector<std::string> esperado = {"1", "2", "3", "4", "5", "6", "7", "8",
                                              "2", "3", "4", "5", "6", "7", "8", "2"};
