@@ -121,7 +121,7 @@ TBlocosResultados CortarBlocosResultados(TVetorStr pTexto) {
   }
   if (maior < faixas.size()) {
     const TFaixa& f = faixas[maior];
-    std::move(pTexto.begin() + f.inicio, pTexto.begin() + f.fim + 1, pTexto.begin());
+    if (f.inicio > 0) std::move(pTexto.begin() + f.inicio, pTexto.begin() + f.fim + 1, pTexto.begin());
     pTexto.SetLength(f.fim + 1 - f.inicio);
     blocos.historicos[posicaoMaior] = std::move(pTexto);
   }

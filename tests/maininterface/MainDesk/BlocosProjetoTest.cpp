@@ -121,7 +121,8 @@ TEST(BlocosProjeto, TheResultBlocksCutInOneGoAreThoseOfEachPass) {
       "<Historico = D2>", "</Historico = D2>", "resto",
   };
   const Linhas semResultados = {"<Fluxograma = Entrada>", "f", "</Fluxograma = Entrada>"};
-  for (const Linhas* texto : {&kExportado, &duasDisciplinas, &semResultados}) {
+  const Linhas soHistorico = {"<Historico = D0>", "h", "</Historico = D0>"};
+  for (const Linhas* texto : {&kExportado, &duasDisciplinas, &semResultados, &soHistorico}) {
     for (const bool entregue : {true, false}) {
       TVetorStr t = Texto(*texto);
       const TVetorStr outro = entregue ? TVetorStr() : t;
@@ -132,6 +133,7 @@ TEST(BlocosProjeto, TheResultBlocksCutInOneGoAreThoseOfEachPass) {
       EXPECT_EQ(ComoLinhas(b.logs), Blocos(*texto, tbTaskJournal));
       if (!entregue) EXPECT_EQ(Linhas(outro.begin(), outro.end()), *texto);
       if (texto == &duasDisciplinas) EXPECT_EQ(b.historicos[1].data() == lista, entregue);
+      if (texto == &soHistorico) EXPECT_EQ(b.historicos[0].data() == lista, entregue);
     }
   }
 }
