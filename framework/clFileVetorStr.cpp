@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -48,7 +49,14 @@ TVetorStr AdicionarBloco(std::string_view pTag, const TVetorStr& pLinhas, const 
 
 TVetorStr GetConteudoBloco(std::string_view pTag, TVetorStr pLinhas) { return TomarConteudoBloco(pTag, pLinhas); }
 
-TVetorStr TomarConteudoBloco(std::string_view pTag, TVetorStr& pLinhas) {
+namespace {
+
+// The lines [inicio, fim) of pTag's block as GetConteudoBloco reads it; inicio >= fim when it has none.
+struct TFaixaConteudo {
+  int inicio = 0, fim = 0;
+  bool Contem(int i) const { return i >= inicio && i < fim; }
+};
+TFaixaConteudo FaixaConteudo(std::string_view pTag, const TVetorStr& pLinhas) {
   const std::string abertura = GetTagAbertura(pTag), fechamento = GetTagFechamento(pTag);
   int inicio = -1, fim = pLinhas.Length();
   for (int i = 0; i < pLinhas.Length(); ++i) {
@@ -58,13 +66,37 @@ TVetorStr TomarConteudoBloco(std::string_view pTag, TVetorStr& pLinhas) {
     }
     if (inicio < 0 && pLinhas[i] == abertura) inicio = i + 1;
   }
-  TVetorStr conteudo;
-  if (inicio < 0 || inicio >= fim) return conteudo;
+  if (inicio < 0 || inicio >= fim) return {};
+  return {inicio, fim};
+}
+
+}  // namespace
+
+TVetorStr TomarConteudoBloco(std::string_view pTag, TVetorStr& pLinhas) {
+  return std::move(TomarConteudosBlocos({pTag}, pLinhas).front());
+}
+
+std::vector<TVetorStr> TomarConteudosBlocos(std::initializer_list<std::string_view> pTags, TVetorStr& pLinhas) {
+  // Every block is found before any line is moved: a line moved out is empty, and a block read
+  // after it would no longer find its tag lines or its own lines there.
+  std::vector<TFaixaConteudo> faixas;
+  for (std::string_view tag : pTags) faixas.push_back(FaixaConteudo(tag, pLinhas));
   // With one handle (the caller's) no one else sees the lines moved away.
   const bool proprias = pLinhas.RefCount() == 1;
-  conteudo.SetLength(fim - inicio);
-  for (int i = inicio; i < fim; ++i) conteudo[i - inicio] = proprias ? std::move(pLinhas[i]) : pLinhas[i];
-  return conteudo;
+  std::vector<TVetorStr> conteudos(faixas.size());
+  for (std::size_t k = 0; k < faixas.size(); ++k) {
+    const TFaixaConteudo f = faixas[k];
+    if (f.inicio >= f.fim) continue;
+    TVetorStr& conteudo = conteudos[k];
+    conteudo.SetLength(f.fim - f.inicio);
+    for (int i = f.inicio; i < f.fim; ++i) {
+      const bool partilhada = std::any_of(faixas.begin(), faixas.end(), [&](const TFaixaConteudo& outra) {
+        return &outra != &faixas[k] && outra.Contem(i);
+      });
+      conteudo[i - f.inicio] = proprias && !partilhada ? std::move(pLinhas[i]) : pLinhas[i];
+    }
+  }
+  return conteudos;
 }
 
 bool IsUtf8Valido(std::string_view texto) {

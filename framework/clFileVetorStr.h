@@ -5,8 +5,10 @@
 // Nothing is escaped: a content line equal to the opening or closing line breaks the section.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/tpMatrix.h"
 
@@ -22,8 +24,14 @@ TVetorStr AdicionarBloco(std::string_view pTag, const TVetorStr& pLinhas, const 
 // list no other handle shares are moved out of it, not copied.
 TVetorStr GetConteudoBloco(std::string_view pTag, TVetorStr pLinhas);
 // The same from a list the caller keeps reading (for its other blocks): when pLinhas is that
-// list's only handle, the block's lines are moved out of it (left empty there), not copied.
+// list's only handle, the block's lines are moved out of it (left empty there), not copied. A
+// block read after it no longer finds the lines it shared with this one (TomarConteudosBlocos).
 TVetorStr TomarConteudoBloco(std::string_view pTag, TVetorStr& pLinhas);
+// The contents of the blocks pTags, in that order, each the lines GetConteudoBloco reads from the
+// whole list. Two blocks may share lines (a block not closed runs to the end, over the blocks
+// after it; a block may hold another): when pLinhas is its list's only handle, the lines no other
+// of the blocks reads are moved out of it, and the shared ones are copied.
+std::vector<TVetorStr> TomarConteudosBlocos(std::initializer_list<std::string_view> pTags, TVetorStr& pLinhas);
 
 // Writes every line followed by CR LF, replacing the file (through a temporary file renamed into
 // place). With pUTF8 the file starts with the UTF-8 byte-order mark; otherwise it is written in

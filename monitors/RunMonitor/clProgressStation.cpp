@@ -156,10 +156,12 @@ TVetorStr TProgressStation::ExportarTaskJournal() {
 }
 
 // A log handed over has its blocks' lines moved out, not copied: a long run's log is a line per
-// design.
+// design. Both blocks are found before either is taken, so that each reads the lines it reads
+// in a log the caller keeps, where one runs over the other.
 void TProgressStation::ImportarTaskJournal(TVetorStr pDados) {
-  LogGlobal->ImportarConteudo(TomarConteudoBloco("LogGlobal", pDados));
-  LogIteracao->ImportarConteudo(TomarConteudoBloco("LogIteracao", pDados));
+  std::vector<TVetorStr> blocos = TomarConteudosBlocos({"LogGlobal", "LogIteracao"}, pDados);
+  LogGlobal->ImportarConteudo(std::move(blocos[0]));
+  LogIteracao->ImportarConteudo(std::move(blocos[1]));
   BarraAbas->DllBarraAbas->AtivarAba(kAbaAlgoritmo, LogIteracao->TotalIteracoes() > 0);
 }
 

@@ -44,6 +44,19 @@ TEST(Sections, TakingABlockMovesItsLinesOnlyOutOfAnUnsharedList) {
   EXPECT_EQ(Lines(outroHandle), texto);
 }
 
+// Blocks taken together are each what GetConteudoBloco reads, also where they share lines (one
+// not closed, or inside the other), and a list no other handle shares gives up the rest.
+TEST(Sections, BlocksTakenTogetherEachReadTheirSharedLines) {
+  const std::vector<std::string> texto = {"<A> =", "a", "<B> =", "uma linha longa demais para caber no texto", "</B>"};
+  TVetorStr proprio = Lista(texto);
+  const std::vector<TVetorStr> blocos = TomarConteudosBlocos({"A", "B", "C"}, proprio);
+  ASSERT_EQ(blocos.size(), 3u);
+  EXPECT_EQ(Lines(blocos[0]), Lines(GetConteudoBloco("A", Lista(texto))));
+  EXPECT_EQ(Lines(blocos[1]), (std::vector<std::string>{texto[3]}));
+  EXPECT_TRUE(blocos[2].Empty());
+  EXPECT_EQ(proprio[1], "");  // read by A alone: moved
+}
+
 TEST(Sections, TextFilesRoundTrip) {
   testsupport::ScratchFolder dir;
   std::string file = dir.Path() + "log.txt";

@@ -224,6 +224,45 @@ TEST_F(RunMonitorTeste, DamagedLogsReadWhatIsWholeAndNothingThrows) {
   EXPECT_EQ(Estacao(*terceira).LogGlobal->LogGraficos->viIDs.Length(), 0);
 }
 
+// A section that is not closed runs to the end of the log, over the section after it, and a
+// section may lie inside the other: each is still read from the whole log, as from a log the
+// caller keeps, when the log is handed over and its lines are moved out.
+TEST_F(RunMonitorTeste, SectionsThatOverlapAreEachReadWholeFromALogHandedOver) {
+  S().AdicionarMensagemLog("m");
+  S().AdicionarIteracao(Iteracao("Gen 1", {"p1"}, {"7"}));
+  S().AdicionarIteracao(Iteracao("Gen 2", {"p2"}, {"9"}));
+  const TVetorStr log = S().ExportarTaskJournal();
+  const TVetorStr global = GetConteudoBloco("LogGlobal", log), iteracoes = GetConteudoBloco("LogIteracao", log);
+  auto lista = [](std::initializer_list<TVetorStr> partes) {
+    TVetorStr l;
+    for (const TVetorStr& p : partes) l.AppendAll(p);
+    return l;
+  };
+  const TVetorStr abreGlobal{"<LogGlobal> ="}, fechaGlobal{"</LogGlobal>"};
+  const TVetorStr iteracaoInteira = CriarBloco("LogIteracao", iteracoes);
+  const struct {
+    const char* nome;
+    TVetorStr log;
+  } casos[] = {
+      {"global not closed, iterations after it", lista({abreGlobal, global, iteracaoInteira})},
+      {"iterations inside global", lista({abreGlobal, global, iteracaoInteira, fechaGlobal})},
+      {"iterations not closed, global after it",
+       lista({TVetorStr{"<LogIteracao> ="}, iteracoes, CriarBloco("LogGlobal", global)})},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    auto guardado = NovaEstacao();
+    guardado->DllProgressStation->ImportarTaskJournal(caso.log);
+    auto entregue = NovaEstacao();
+    entregue->DllProgressStation->ImportarTaskJournal(caso.log.Clone());
+    EXPECT_GE(Estacao(*guardado).LogIteracao->TotalIteracoes(), 2);
+    EXPECT_EQ(Linhas(entregue->DllProgressStation->ExportarTaskJournal()),
+              Linhas(guardado->DllProgressStation->ExportarTaskJournal()));
+    EXPECT_EQ(Estacao(*entregue).LogIteracao->TotalIteracoes(), Estacao(*guardado).LogIteracao->TotalIteracoes());
+    EXPECT_EQ(Linhas(Mensagens(Estacao(*entregue)).GetItens()), Linhas(Mensagens(Estacao(*guardado)).GetItens()));
+  }
+}
+
 TEST_F(RunMonitorTeste, AMissingPieLibraryIsReportedOnceAndThePageStaysUsable) {
   testsupport::Alerts().Expect();
   {
