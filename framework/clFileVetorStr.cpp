@@ -47,7 +47,6 @@ TVetorStr AdicionarBloco(std::string_view pTag, const TVetorStr& pLinhas, const 
   return resultado;
 }
 
-TVetorStr GetConteudoBloco(std::string_view pTag, TVetorStr pLinhas) { return TomarConteudoBloco(pTag, pLinhas); }
 
 namespace {
 
@@ -72,7 +71,7 @@ TFaixaConteudo FaixaConteudo(std::string_view pTag, const TVetorStr& pLinhas) {
 
 }  // namespace
 
-TVetorStr TomarConteudoBloco(std::string_view pTag, TVetorStr& pLinhas) {
+TVetorStr GetConteudoBloco(std::string_view pTag, TVetorStr pLinhas) {
   return std::move(TomarConteudosBlocos({pTag}, pLinhas).front());
 }
 

@@ -23,14 +23,10 @@ TVetorStr AdicionarBloco(std::string_view pTag, const TVetorStr& pLinhas, const 
 // no closing line); empty when a closing line comes before the first opening line. The lines of a
 // list no other handle shares are moved out of it, not copied.
 TVetorStr GetConteudoBloco(std::string_view pTag, TVetorStr pLinhas);
-// The same from a list the caller keeps reading (for its other blocks): when pLinhas is that
-// list's only handle, the block's lines are moved out of it (left empty there), not copied. A
-// block read after it no longer finds the lines it shared with this one (TomarConteudosBlocos).
-TVetorStr TomarConteudoBloco(std::string_view pTag, TVetorStr& pLinhas);
 // The contents of the blocks pTags, in that order, each the lines GetConteudoBloco reads from the
 // whole list. Two blocks may share lines (a block not closed runs to the end, over the blocks
 // after it; a block may hold another): when pLinhas is its list's only handle, the lines no other
-// of the blocks reads are moved out of it, and the shared ones are copied.
+// of the blocks reads are moved out of it (left empty there), and the shared ones are copied.
 std::vector<TVetorStr> TomarConteudosBlocos(std::initializer_list<std::string_view> pTags, TVetorStr& pLinhas);
 
 // Writes every line followed by CR LF, replacing the file (through a temporary file renamed into

@@ -31,6 +31,9 @@ TEST(Sections, BuildFindAndRead) {
 // From a list no other handle shares, a block's lines are moved out and the next block is still
 // found after them; a shared list gives copies and keeps its lines.
 TEST(Sections, TakingABlockMovesItsLinesOnlyOutOfAnUnsharedList) {
+  auto TomarConteudoBloco = [](std::string_view tag, TVetorStr& linhas) {
+    return std::move(TomarConteudosBlocos({tag}, linhas).front());
+  };
   const std::vector<std::string> texto = {"<A> =", "uma linha longa demais para caber no texto", "</A>",
                                           "<B> =", "b", "</B>"};
   TVetorStr proprio = Lista(texto);
