@@ -222,10 +222,28 @@ void TOutputs::ImportarHistorico(const TVetorStr& pDados) {
   TintGridSheet& t = *Historico->DllGridSheet;
   // The table paints only once its columns are checked: its rows' colours read one of them.
   t.setEditando(true);
-  t.ImportarDados(pDados);
+  const bool lido = t.ImportarDados(pDados);
   if (t.ExisteColuna(kColunaOtimo)) t.SetColunaVisivel(kColunaOtimo, true);
-  VerificarColunasLidas();
+  if (lido) VerificarColunasLidas();
   t.setEditando(false);
+  // A history whose sort or column block is cut short is refused: the tab keeps its columns and
+  // shows no design. Said here, since the project's next save writes that empty history over it.
+  if (!lido) {
+    t.RemoverItens();
+    AvisarHistoricoIlegivel();
+  }
+}
+
+void TOutputs::AvisarHistoricoIlegivel() {
+  const TTextoIdiomas texto = {
+      "O histórico do projeto não pôde ser lido: o arquivo está danificado. O histórico é mostrado vazio, e "
+      "salvar o projeto o grava vazio.",
+      "L'historique du projet n'a pas pu être lu : le fichier est endommagé. L'historique est affiché vide, et "
+      "enregistrer le projet l'écrit vide.",
+      "The history in the project could not be read: the file is damaged. The history is shown empty, and "
+      "saving the project writes it empty."};
+  Alertar(Traduzir(texto, Idioma),
+          Traduzir({"Histórico danificado", "Historique endommagé", "Damaged history"}, Idioma));
 }
 
 void TOutputs::VerificarColunasLidas() {

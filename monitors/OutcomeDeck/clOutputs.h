@@ -96,6 +96,7 @@ class TOutputs : public TControleBase {
   // (no row colour, level or mark is looked up there) instead of failing to find it for each
   // row, each design and each repaint.
   void VerificarColunasLidas();
+  void AvisarHistoricoIlegivel();
   bool ColunaAusente(const std::string& pIDColuna) const;
 
   std::unique_ptr<TMosaicoGrafico> fMosaicoGrafico;

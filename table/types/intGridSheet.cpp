@@ -65,7 +65,7 @@ void TintGridSheet::ImportarExcel() { Abstrata(*this, "ImportarExcel"); }
 void TintGridSheet::ImportarColunasExcel(const TMatrizStr&) { Abstrata(*this, "ImportarColunasExcel"); }
 void TintGridSheet::ImportarItemsExcel(const TMatrizStr&) { Abstrata(*this, "ImportarItemsExcel"); }
 void TintGridSheet::ImportarDadosExcel(const std::string&) { Abstrata(*this, "ImportarDadosExcel"); }
-void TintGridSheet::ImportarDados(const TVetorStr&) { Abstrata(*this, "ImportarDados"); }
+bool TintGridSheet::ImportarDados(const TVetorStr&) { Abstrata(*this, "ImportarDados"); }
 void TintGridSheet::ImportarColunas(const TVetorStr&) { Abstrata(*this, "ImportarColunas"); }
 void TintGridSheet::ImportarColunasExtras(const TVetorStr&) { Abstrata(*this, "ImportarColunasExtras"); }
 void TintGridSheet::AtualizarItens(const TMatrizStr&) { Abstrata(*this, "AtualizarItens"); }

@@ -102,7 +102,9 @@ class TCustomDLLGridSheet : public TintGridSheet {
   void ImportarDadosExcel(const std::string& pArquivo) override {
     Com([&](auto& t) { t.ImportarDadosExcel(pArquivo); });
   }
-  void ImportarDados(const TVetorStr& pValor) override { Com([&](auto& t) { t.ImportarDados(pValor); }); }
+  bool ImportarDados(const TVetorStr& pValor) override {
+    return Com([&](auto& t) { return t.ImportarDados(pValor); });
+  }
   void ImportarColunas(const TVetorStr& pValor) override { Com([&](auto& t) { t.ImportarColunas(pValor); }); }
   void ImportarColunasExtras(const TVetorStr& pValor) override {
     Com([&](auto& t) { t.ImportarColunasExtras(pValor); });

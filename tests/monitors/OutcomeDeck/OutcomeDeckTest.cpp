@@ -364,6 +364,51 @@ TEST_F(OutcomeDeckTeste, AHistoryReadWithoutAColumnItReadsByIDIsToldOnceAndTheRu
   D().SetaIdioma(1);
 }
 
+// A project whose history block the table refuses (its sort or column block cut short, or a
+// column field it cannot read): the tab shows no design, keeps its columns for the next run, and
+// the user is told that the history was not read, since saving writes that empty history.
+TEST_F(OutcomeDeckTeste, AHistoryTheTableRefusesIsToldAndShownEmpty) {
+  const struct {
+    const char* dano;
+    int alertas;  // a column field that cannot be read is also shown as the reader words it
+  } casos[] = {{"sort block not closed", 1}, {"column block not closed", 1}, {"decimals read \"2.5\"", 2}};
+  D().SetaIdioma(3);
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.dano);
+    Aba("A");
+    D().AdicionarItemHistorico("A", TVetorSolucaoItem{Solucao(1, 0.5, 9, true)});
+    TVetorStr bloco = D().ExportarHistoricos();
+    const int fimColunas = 1 + 4 + 1 + Historico("A").ExportarColunas().Length();
+    ASSERT_EQ(bloco[4], "</Record>");
+    ASSERT_EQ(bloco[fimColunas], "</Record>");
+    const std::string dano = caso.dano;
+    if (dano == "sort block not closed") bloco.Delete(4);
+    else if (dano == "column block not closed") bloco.Delete(fimColunas);
+    else {
+      int k = 0;
+      while (k + 1 < bloco.Length() && Trim(bloco[k]) != "Precisao") ++k;
+      ASSERT_LT(k + 1, bloco.Length());
+      bloco[k + 1] = "2.5";
+    }
+
+    testsupport::Alerts().Clear();
+    for (int a = 0; a < caso.alertas; ++a) testsupport::Alerts().Expect();
+    D().ImportarHistorico(bloco);
+    ASSERT_EQ(int(testsupport::Alerts().Shown().size()), caso.alertas);
+    const platform::AlertRequest aviso = testsupport::Alerts().Shown().back();
+    EXPECT_EQ(aviso.caption, "Damaged history");
+    EXPECT_NE(aviso.text.find("could not be read"), std::string::npos) << aviso.text;
+    EXPECT_EQ(D().GetTotalItensHistorico("A"), 0);
+
+    D().AdicionarItemHistorico("A", TVetorSolucaoItem{Solucao(2, 1.5, 4, true)});
+    EXPECT_EQ(D().GetTotalItensHistorico("A"), 1);
+    EXPECT_EQ(Historico("A").GetCellNumero(0, Historico("A").GetColunaIndex("X1")), 1.5);
+    D().RemoverAbas();
+  }
+  testsupport::Alerts().Clear();
+  D().SetaIdioma(1);
+}
+
 TEST_F(OutcomeDeckTeste, TheStandardEntriesTakeTheStationsTextsInEachLanguage) {
   Aba("A");
   TintMixBoxList& lista = *Estacao("A").OutcomeRoll().DllMixBoxList;
