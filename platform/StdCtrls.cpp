@@ -251,7 +251,13 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
   new ColagemDeUmaLinha(edit);
   AttachWidget(*this, edit, NativeOptions(clWindow));
   GetImpl().readText = [edit] { return S(edit->text()); };
-  GetImpl().writeText = [edit](const std::string& value) { edit->setText(Q(value)); };
+  // A text given to the edit puts the caret before its first character, as the system's edit
+  // does (the toolkit's puts it after the last): a text wider than the edit then shows its
+  // beginning, and a caller that wants the caret at the end moves it there.
+  GetImpl().writeText = [edit](const std::string& value) {
+    edit->setText(Q(value));
+    edit->setCursorPosition(0);
+  };
   QObject::connect(edit, &QLineEdit::textChanged, [this] {
     if (OnChange) OnChange(this);
   });

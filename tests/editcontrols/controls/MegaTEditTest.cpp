@@ -58,6 +58,23 @@ TEST_F(MegaTEditTest, ValorShowsItsFirstElementAndTypingMakesItTheText) {
   EXPECT_EQ(edit.Text(), "ax");
 }
 
+// A value wider than the edit shows its beginning, as any edit given a text does, until the user
+// moves the caret: its first letters stand at the left margin, not its last ones.
+TEST_F(MegaTEditTest, AValueWiderThanTheEditShowsItsBeginning) {
+  TMegaTEdit edit(nullptr), outro(nullptr);
+  Colocar(edit, 10, 10, 50, 23);
+  Colocar(outro, 10, 40, 120, 23);
+  outro.SetFocus();
+  edit.SetValor(TVetorStr{"Iteração completa"});
+  Application->ProcessMessages();
+  EXPECT_EQ(edit.SelStart(), 0);
+  auto face = PintarGravando(*edit.SetupControl);
+  auto textos = Chamadas(*face->Canvas(), "TextRect");
+  ASSERT_FALSE(textos.empty());
+  EXPECT_EQ(textos.back().args[4], edit.SetupControl->MargemEsquerda() + 2);
+  testsupport::SaveScreen(edit, "FieldKit", "edit-long");
+}
+
 TEST_F(MegaTEditTest, EditingAndClipboardKeysWorkAsInAnyLineEdit) {
   TMegaTEdit edit(nullptr);
   Colocar(edit, 10, 10, 160, 23);
