@@ -108,21 +108,21 @@ TVetorStr TLogGlobal::ExportarConteudo() {
   return linhas;
 }
 
-void TLogGlobal::ImportarConteudo(TVetorStr pDados) {
+bool TLogGlobal::ImportarConteudo(TVetorStr pDados) {
   // The pies' few lines are taken first, so that the messages (a line per design of a long run)
   // can be moved out of a list given over rather than copied.
   const bool graficos = ExisteBloco("Graficos", pDados);
   const TVetorStr linhasGraficos = graficos ? GetConteudoBloco("Graficos", pDados) : TVetorStr();
   const TVetorStr mensagens = GetConteudoBloco("Mensagens", std::move(pDados));
-  // An empty table keeps its columns: a missing block reads as a log without messages.
-  if (mensagens.Length() == 0)
-    TabelaLogGlobal->RemoverItens();
-  else
-    TabelaLogGlobal->ImportarConteudo(mensagens);
+  // An empty table keeps its columns: a missing block reads as a log without messages, and so
+  // does a block the table refuses (it would keep the rows it had).
+  const bool lidas = mensagens.Length() == 0 || TabelaLogGlobal->ImportarConteudo(mensagens);
+  if (!lidas || mensagens.Length() == 0) TabelaLogGlobal->RemoverItens();
   if (graficos) {
     ExibirCamposGraficos();
     LogGraficos->ImportarConteudo(linhasGraficos);
   }
+  return lidas;
 }
 
 TVetorStr TLogGlobal::ExportarLogGlobalAsTexto() { return TabelaLogGlobal->ExportarLogGlobalAsTexto(); }

@@ -34,7 +34,9 @@ class TLogGlobal : public TControleBase {
   void RemoverCamposGraficos();
   // Blocks "Mensagens" (the table's record text) and "Graficos" (the pies' eight rows).
   TVetorStr ExportarConteudo();
-  void ImportarConteudo(TVetorStr pDados);  // a list given over (no other handle) is taken apart
+  // A list given over (no other handle) is taken apart. False when the messages block was there
+  // but the table refused it: the table is then left without messages.
+  bool ImportarConteudo(TVetorStr pDados);
   TVetorStr ExportarLogGlobalAsTexto();
   void setDelayUpdateTela(int pValor);
 

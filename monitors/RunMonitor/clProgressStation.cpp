@@ -1,6 +1,7 @@
 #include "monitors/RunMonitor/clProgressStation.h"
 
 #include "framework/RttiRegistro.h"
+#include "framework/TextoIdiomas.h"
 #include "framework/clFileVetorStr.h"
 #include "framework/unitJanelas.h"
 #include "platform/Colors.h"
@@ -160,9 +161,23 @@ TVetorStr TProgressStation::ExportarTaskJournal() {
 // in a log the caller keeps, where one runs over the other.
 void TProgressStation::ImportarTaskJournal(TVetorStr pDados) {
   std::vector<TVetorStr> blocos = TomarConteudosBlocos({"LogGlobal", "LogIteracao"}, pDados);
-  LogGlobal->ImportarConteudo(std::move(blocos[0]));
+  const bool mensagensLidas = LogGlobal->ImportarConteudo(std::move(blocos[0]));
   LogIteracao->ImportarConteudo(std::move(blocos[1]));
   BarraAbas->DllBarraAbas->AtivarAba(kAbaAlgoritmo, LogIteracao->TotalIteracoes() > 0);
+  // Messages whose sort or column block is cut short are refused as a whole: said here, since the
+  // project's next save writes the log without them.
+  if (!mensagensLidas) AvisarMensagensIlegiveis();
+}
+
+void TProgressStation::AvisarMensagensIlegiveis() {
+  const TTextoIdiomas texto = {
+      "As mensagens do log do projeto não puderam ser lidas: o arquivo está danificado. O log é mostrado sem "
+      "mensagens, e salvar o projeto o grava sem elas.",
+      "Les messages du journal du projet n'ont pas pu être lus : le fichier est endommagé. Le journal est affiché "
+      "sans messages, et enregistrer le projet l'écrit sans eux.",
+      "The messages of the project's log could not be read: the file is damaged. The log is shown without "
+      "messages, and saving the project writes it without them."};
+  Alertar(Traduzir(texto, Idioma), Traduzir({"Log danificado", "Journal endommagé", "Damaged log"}, Idioma));
 }
 
 void TProgressStation::SelecionarItem(const std::string& pIDItem) { BarraAbas->DllBarraAbas->SelecionarAba(pIDItem); }

@@ -66,6 +66,7 @@ class TProgressStation : public TControleBase {
   // Arms the repaint that follows a throttled update.
   void AgendarRepintura();
   void Repintar();
+  void AvisarMensagensIlegiveis();
 
   std::unique_ptr<platform::TTimer> TimerRepintura;
   int fDelayUpdateTela = 0;

@@ -43,7 +43,7 @@ TTabelaLog::~TTabelaLog() {
 
 TVetorStr TTabelaLog::ExportarConteudo() { return Tabela().ExportarDados(); }
 
-void TTabelaLog::ImportarConteudo(const TVetorStr& pDados) { Tabela().ImportarDados(pDados); }
+bool TTabelaLog::ImportarConteudo(const TVetorStr& pDados) { return Tabela().ImportarDados(pDados); }
 
 // The table keeps a message that would read as a structure line with the saved log's invisible
 // mark; the text file gives every message as it was written.

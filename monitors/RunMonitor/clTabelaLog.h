@@ -19,7 +19,8 @@ class TTabelaLog : public TControleBase {
   std::unique_ptr<TGridSheetDll> tbGlobal;
 
   TVetorStr ExportarConteudo();  // the table's record text
-  void ImportarConteudo(const TVetorStr& pDados);
+  // False when the table refused the text (its sort or column block cut short) and kept its rows.
+  bool ImportarConteudo(const TVetorStr& pDados);
   TVetorStr ExportarLogGlobalAsTexto();  // columns separated by TAB, messages as written
   // A message with text (after trimming blanks and control characters) gets "(date) " and
   // "(time) " in the user's short formats; a blank one empty cells. The text is stored as given;

@@ -12,6 +12,7 @@
 #include "platform/automation/AutomationServer.h"
 #include "framework/clFileVetorStr.h"
 #include "framework/clRegional.h"
+#include "framework/unitStrings.h"
 #include "platform/System.h"
 #include "platform/TempFolder.h"
 #include "tests/monitors/RunMonitor/RunMonitorFixture.h"
@@ -222,6 +223,53 @@ TEST_F(RunMonitorTeste, DamagedLogsReadWhatIsWholeAndNothingThrows) {
   EXPECT_FALSE(AlgoritmoAtivo(*terceira));
   EXPECT_EQ(Linhas(Estacao(*terceira).LogGlobal->LogGraficos->avIDs), (std::vector<std::string>{"a"}));
   EXPECT_EQ(Estacao(*terceira).LogGlobal->LogGraficos->viIDs.Length(), 0);
+}
+
+// A log whose messages the table refuses (their sort or column block cut short, or a column field
+// it cannot read) loses every message at once: the user is told, since saving the project writes
+// the log without them. The iterations, whole, are still read.
+TEST_F(RunMonitorTeste, MessagesTheTableRefusesAreToldAndShownEmpty) {
+  S().AdicionarMensagemLog("m1");
+  S().AdicionarMensagemLog("m2");
+  S().AdicionarIteracao(Iteracao("Gen 1", {"p1"}, {"7"}));
+  const TVetorStr log = S().ExportarTaskJournal();
+  int inicio = 0;
+  while (inicio < log.Length() && log[inicio] != "<Mensagens> =") ++inicio;
+  int fimOrdem = inicio, fimColunas = inicio, precisao = inicio;
+  while (fimOrdem < log.Length() && log[fimOrdem] != "</Record>") ++fimOrdem;
+  fimColunas = fimOrdem + 1;
+  while (fimColunas + 1 < log.Length() && !(log[fimColunas] == "</Record>" && log[fimColunas + 1] == "</Record>")) ++fimColunas;
+  ++fimColunas;
+  while (precisao < log.Length() && Trim(log[precisao]) != "Precisao") ++precisao;
+  ASSERT_LT(fimColunas, log.Length());
+  ASSERT_LT(precisao + 1, fimColunas);
+  const struct {
+    const char* dano;
+    int alertas;  // a column field that cannot be read is also shown as the reader words it
+  } casos[] = {{"sort block not closed", 1}, {"column block not closed", 1}, {"decimals read \"2.5\"", 2}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.dano);
+    TVetorStr danificado;
+    CopiarVetorStr(danificado, log);
+    const std::string dano = caso.dano;
+    if (dano == "sort block not closed") danificado.Delete(fimOrdem);
+    else if (dano == "column block not closed") danificado.Delete(fimColunas);
+    else danificado[precisao + 1] = "2.5";
+
+    auto outra = NovaEstacao();
+    outra->DllProgressStation->SetaIdioma(3);
+    outra->DllProgressStation->AdicionarMensagemLog("of the log shown before");
+    testsupport::Alerts().Clear();
+    for (int a = 0; a < caso.alertas; ++a) testsupport::Alerts().Expect();
+    outra->DllProgressStation->ImportarTaskJournal(danificado);
+    ASSERT_EQ(int(testsupport::Alerts().Shown().size()), caso.alertas);
+    const platform::AlertRequest aviso = testsupport::Alerts().Shown().back();
+    EXPECT_EQ(aviso.caption, "Damaged log");
+    EXPECT_NE(aviso.text.find("could not be read"), std::string::npos) << aviso.text;
+    EXPECT_EQ(Mensagens(Estacao(*outra)).getTotalItens(), 0);
+    EXPECT_EQ(Estacao(*outra).LogIteracao->TotalIteracoes(), 1);
+  }
+  testsupport::Alerts().Clear();
 }
 
 // A section that is not closed runs to the end of the log, over the section after it, and a
