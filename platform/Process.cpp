@@ -293,8 +293,11 @@ bool Process::IsRunning() {
   if (endGroupWithProgram_ || endSessionWithProgram_) {
     // The group or session is ended while the ended program is still unreaped: its id cannot
     // have been given to another process yet, so the signals reach only what the program left.
+    // A program not seen ended here is not reaped in this call either: one that ended between
+    // this look and the reaping below was reaped with its group left running.
     siginfo_t info {};
-    if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_) {
+    if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0) {
+      if (info.si_pid != pid_) return true;
       if (endSessionWithProgram_) EndSessionWithItsSockets(pid_);
       else ::kill(-pid_, SIGKILL);
     }

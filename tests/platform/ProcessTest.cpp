@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -205,5 +207,55 @@ TEST(Process, EndingASessionRemovesTheSocketFilesOfItsProcesses) {
     else process->Terminate();
     EXPECT_FALSE(std::filesystem::exists(socketFile));
     std::filesystem::remove_all(folder);
+  }
+}
+
+namespace {
+
+// Whether a process still runs: a zombie (ended, not yet reaped by its new parent) does not.
+bool StillRuns(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string content;
+  if (!std::getline(stat, content)) return false;
+  const std::size_t close = content.rfind(')');
+  return close != std::string::npos && content.size() > close + 2 && content[close + 2] != 'Z';
+}
+
+}  // namespace
+
+// What a program left running in the background ends with it, however close the program's end
+// falls to a look at whether it runs: a program watched without pause ends between the look for
+// its end and the reaping of it about every other time, and the group must still be ended then.
+TEST(Process, WhatTheProgramLeftRunningEndsWithItWhenItsEndIsWatchedClosely) {
+  const struct {
+    const char* name;
+    bool session;
+  } cases[] = {{"group", false}, {"session", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int run = 0; run < 20; ++run) {
+      Pipe output;
+      ProcessOptions options;
+      options.argv = {"sh", "-c", "sleep 30 & echo $!"};
+      options.stdoutFd = output.WriteFd();
+      options.endGroupWithProgram = !c.session;
+      options.endSessionWithProgram = c.session;
+      auto process = Process::Start(options);
+      ASSERT_TRUE(process);
+      while (process->IsRunning()) {
+      }
+      std::string text;
+      for (int i = 0; i < 500 && text.find('\n') == std::string::npos; ++i) {
+        text += output.ReadAvailable();
+        if (text.find('\n') == std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      const pid_t left = static_cast<pid_t>(std::atol(text.c_str()));
+      ASSERT_GT(left, 0) << text;
+      bool ended = false;
+      for (int i = 0; i < 200 && !(ended = !StillRuns(left)); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (!ended) ::kill(left, SIGKILL);
+      ASSERT_TRUE(ended) << "run " << run << ": sleep " << left << " still runs";
+    }
   }
 }
