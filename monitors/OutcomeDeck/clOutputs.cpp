@@ -227,7 +227,8 @@ void TOutputs::ImportarHistorico(const TVetorStr& pDados) {
   if (lido) VerificarColunasLidas();
   t.setEditando(false);
   // A history whose sort or column block is cut short is refused: the tab keeps its columns and
-  // shows no design. Said here, since the project's next save writes that empty history over it.
+  // shows no design. Said here, since the project's next save writes what is shown: the empty
+  // history, and no results at all when the desk closes a first tab without designs.
   if (!lido) {
     t.RemoverItens();
     AvisarHistoricoIlegivel();
@@ -236,12 +237,15 @@ void TOutputs::ImportarHistorico(const TVetorStr& pDados) {
 
 void TOutputs::AvisarHistoricoIlegivel() {
   const TTextoIdiomas texto = {
-      "O histórico do projeto não pôde ser lido: o arquivo está danificado. O histórico é mostrado vazio, e "
-      "salvar o projeto o grava vazio.",
-      "L'historique du projet n'a pas pu être lu : le fichier est endommagé. L'historique est affiché vide, et "
-      "enregistrer le projet l'écrit vide.",
-      "The history in the project could not be read: the file is damaged. The history is shown empty, and "
-      "saving the project writes it empty."};
+      "O histórico do projeto não pôde ser lido: o arquivo está danificado. O projeto abre sem esse histórico, e "
+      "pode abrir sem os resultados que o acompanham (gráficos, log da execução); salvar o projeto grava só o que "
+      "é mostrado.",
+      "L'historique du projet n'a pas pu être lu : le fichier est endommagé. Le projet s'ouvre sans cet "
+      "historique, et peut s'ouvrir sans les résultats qui l'accompagnent (graphiques, journal d'exécution) ; "
+      "enregistrer le projet n'écrit que ce qui est affiché.",
+      "The history in the project could not be read: the file is damaged. The project opens without this "
+      "history, and may open without the results that go with it (charts, run log); saving the project writes "
+      "only what is shown."};
   Alertar(Traduzir(texto, Idioma),
           Traduzir({"Histórico danificado", "Historique endommagé", "Damaged history"}, Idioma));
 }
