@@ -131,6 +131,9 @@ bool TGridSheetWithExport::ImportarDados(const TVetorStr& pValor) {
   const int fimOrdem = FimBloco(pValor, 0);
   const int fimColunas = fimOrdem < 0 ? -1 : FimBlocoColunas(pValor, fimOrdem + 1);
   if (fimOrdem < 3 || fimColunas < 0) return false;
+  // The item block opens on the line after the column block. Another line there (a tag line
+  // written twice) would put every item two lines off, each value read into the wrong column.
+  if (fimColunas + 1 < pValor.Length() && Trim(pValor[fimColunas + 1]) != kAbertura) return false;
   const TTabIndexador ordem{TextoToInt(pValor[1]), TextoToBool(pValor[2])};
   TVetorStr linhasColunas;
   for (int k = fimOrdem + 2; k < fimColunas; ++k) linhasColunas.Append(pValor[k]);
@@ -140,8 +143,7 @@ bool TGridSheetWithExport::ImportarDados(const TVetorStr& pValor) {
   // row given to it later was shown nowhere.
   const TArrayColuna colunas = LerColunas(linhasColunas);
   // The item block without its tag lines; a block cut short keeps what it has.
-  int inicio = fimColunas + 1, fim = pValor.Length();
-  if (inicio < fim && Trim(pValor[inicio]) == kAbertura) ++inicio;
+  int inicio = std::min(fimColunas + 2, pValor.Length()), fim = pValor.Length();
   if (inicio < fim && Trim(pValor[fim - 1]) == kFechamento) --fim;
 
   ConfirmarEdicao();

@@ -104,6 +104,15 @@ TEST_F(GridSheetExport, RecordTextCutShort) {
   EXPECT_EQ(tabela->TotalColunas(), 4);
   EXPECT_FALSE(tabela->ImportarDados(TVetorStr{"<Record>", "0"}));
   EXPECT_EQ(tabela->TotalColunas(), 4);
+  // The column block's closing line written twice: every item would be read two lines off, each
+  // value in the wrong column. Refused, the table as it was.
+  const int fimColunas = 4 + 1 + tabela->ExportarColunas().Length();
+  ASSERT_EQ(inteiro[fimColunas], "</Record>");
+  TVetorStr dobrado = inteiro;
+  dobrado.Insert(fimColunas, "</Record>");
+  EXPECT_FALSE(tabela->ImportarDados(dobrado));
+  EXPECT_EQ(tabela->TotalItens(), 1);
+  EXPECT_EQ(tabela->GetCell(0, "C"), "a");
 }
 
 // Titles and choices are the user's texts (a history's column title is a variable's description)
