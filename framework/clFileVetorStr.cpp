@@ -47,7 +47,6 @@ TVetorStr AdicionarBloco(std::string_view pTag, const TVetorStr& pLinhas, const 
   return resultado;
 }
 
-
 namespace {
 
 // The lines [inicio, fim) of pTag's block as GetConteudoBloco reads it; inicio >= fim when it has none.

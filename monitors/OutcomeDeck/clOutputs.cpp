@@ -226,7 +226,7 @@ void TOutputs::ImportarHistorico(const TVetorStr& pDados) {
   if (t.ExisteColuna(kColunaOtimo)) t.SetColunaVisivel(kColunaOtimo, true);
   if (lido) VerificarColunasLidas();
   t.setEditando(false);
-  // A history whose sort or column block is cut short is refused: the tab keeps its columns and
+  // A history the table refuses as damaged is not read at all: the tab keeps its columns and
   // shows no design. Said here, since the project's next save writes what is shown: the empty
   // history, and no results at all when the desk closes a first tab without designs.
   if (!lido) {

@@ -164,7 +164,7 @@ void TProgressStation::ImportarTaskJournal(TVetorStr pDados) {
   const bool mensagensLidas = LogGlobal->ImportarConteudo(std::move(blocos[0]));
   LogIteracao->ImportarConteudo(std::move(blocos[1]));
   BarraAbas->DllBarraAbas->AtivarAba(kAbaAlgoritmo, LogIteracao->TotalIteracoes() > 0);
-  // Messages whose sort or column block is cut short are refused as a whole: said here, since the
+  // Messages the table refuses as damaged are lost as a whole: said here, since the
   // project's next save writes the log without them.
   if (!mensagensLidas) AvisarMensagensIlegiveis();
 }

@@ -19,7 +19,7 @@ class TTabelaLog : public TControleBase {
   std::unique_ptr<TGridSheetDll> tbGlobal;
 
   TVetorStr ExportarConteudo();  // the table's record text
-  // False when the table refused the text (its sort or column block cut short) and kept its rows.
+  // False when the table refused the text as damaged and kept its rows.
   bool ImportarConteudo(const TVetorStr& pDados);
   TVetorStr ExportarLogGlobalAsTexto();  // columns separated by TAB, messages as written
   // A message with text (after trimming blanks and control characters) gets "(date) " and

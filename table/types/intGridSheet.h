@@ -121,7 +121,7 @@ class TintGridSheet : public TControleGeral {
   virtual void ImportarColunasExcel(const TMatrizStr& pMatrizDados);                       // 27
   virtual void ImportarItemsExcel(const TMatrizStr& pMatrizDados);                         // 28
   virtual void ImportarDadosExcel(const std::string& pArquivo);                            // 29
-  // False when the text was refused (its sort or column block cut short) and the table kept.
+  // False when the text was refused as damaged (see clGridSheetWithExport.h): the table is kept.
   virtual bool ImportarDados(const TVetorStr& pValor);                                     // 30
   virtual void ImportarColunas(const TVetorStr& pValor);                                   // 31
   virtual void ImportarColunasExtras(const TVetorStr& pValor);                             // 32
