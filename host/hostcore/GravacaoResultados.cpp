@@ -327,7 +327,8 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
       // answers what it asks again from the record, drawing as before from the run's seed.
       if (projetosStatus > leitura.projetos) {
         retomada.avisos.push_back(pasta_.Caminho(kStatus) + " was saved after " + std::to_string(projetosStatus) +
-                                  " designs, but " + caminho + " holds " + std::to_string(leitura.projetos) +
+                                  (projetosStatus == 1 ? " design, but " : " designs, but ") + caminho + " holds " +
+                                  std::to_string(leitura.projetos) +
                                   ": the optimiser starts again, reusing the designs recorded");
         retomada.estadoDescartado = true;
       } else {
