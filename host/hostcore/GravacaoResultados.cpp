@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "framework/QuebrasLinha.h"
+#include "framework/Rtti.h"
+#include "framework/clPropriedades.h"
 #include "framework/clRegional.h"
 #include "host/hostcore/AvaliadorEstudo.h"
 #include "host/hostcore/ImpressaoEstudo.h"
@@ -61,10 +63,12 @@ std::string TextoStatus(const TOptStatus& status, const std::string& impressao, 
 // NaN in the words the state uses for them.
 bool NumeroDoStatus(std::string_view texto) { return IsNumero(texto) || texto == "+INF" || texto == "-INF" || texto == "NAN"; }
 
-// The record text reads a number field whose text is no number as 0: every number of the state's
-// designs (their vectors X, V, W, K, Y, M, R and G, and the infeasibility level) is checked
-// first, so that such a text refuses the state as a number field of another kind does.
-void ConferirNumerosStatus(const TVetorStr& linhas) {
+// The record text reads a number field whose text is no number as 0, and leaves a flag whose text
+// is neither of its names as it was (a design's "Viavel" lost its "True" and came back infeasible):
+// every number of the state's designs (their vectors X, V, W, K, Y, M, R and G, and the
+// infeasibility level) and every flag of their results is checked first, so that such a text
+// refuses the state as a number field of another kind does.
+void ConferirValoresStatus(const TVetorStr& linhas) {
   auto conferir = [](const std::string& texto) {
     if (!NumeroDoStatus(texto)) throw EConvertError("'" + texto + "' is not a valid number");
   };
@@ -72,6 +76,10 @@ void ConferirNumerosStatus(const TVetorStr& linhas) {
     const std::string& nome = linhas[i];
     if (nome == "NivelInviabilidade") {
       conferir(linhas[++i]);
+    } else if (nome == "OcorreuErro" || nome == "Descartada" || nome == "Viavel" || nome == "Otimo") {
+      const std::string& texto = linhas[++i];
+      if (NomeEnumToOrdinal(rtti::TypeInfo<bool>(), texto) < 0)
+        throw EConvertError("'" + texto + "' is not a valid flag (True or False)");
     } else if (nome.size() == 1 && std::string_view("XVWKYMRG").find(nome[0]) != std::string_view::npos &&
                linhas[i + 1] == "<EstruturaStr>") {
       for (i += 2; i < linhas.Length() && linhas[i] != "</EstruturaStr>"; ++i) conferir(linhas[i]);
@@ -152,7 +160,7 @@ TOptStatus LerStatus(const std::string& texto, const std::string& impressao, con
   // A value that is not of its field's kind (a number, a flag) is damage its checksum does not
   // show: a file changed by hand, its checksum worked out again.
   try {
-    ConferirNumerosStatus(linhas);
+    ConferirValoresStatus(linhas);
     return ImportarOptStatus(linhas);
   } catch (const EConvertError& erro) {
     throw ERegistroInvalido(caminho + " is damaged (" + erro.what() + ")");

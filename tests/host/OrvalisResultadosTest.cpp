@@ -424,6 +424,12 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
       {"a status design's level that is no number", [&](const std::string& p) {
          mudarStatus(p, "\nNivelInviabilidade\n", "\nNivelInviabilidade\nx");
        }, "box.study", "status.txt is damaged ('x"},
+      {"a status design's flag that is no flag", [&](const std::string& p) {
+         mudarStatus(p, "\nViavel\n", "\nViavel\nx");
+       }, "box.study", "status.txt is damaged ('x"},
+      {"a status design that lost a flag's line", [&](const std::string& p) {
+         mudarStatus(p, "\nDescartada\n" + linhaDepois(p, "Descartada") + "\n", "\nDescartada\n");
+       }, "box.study", "status.txt is damaged ('Viavel' is not a valid flag (True or False))"},
       {"a status design with a value more", [&](const std::string& p) {
          mudarStatus(p, "\nX\n<EstruturaStr>\n", "\nX\n<EstruturaStr>\n2\n");
        }, "box.study", "status.txt: a design does not fit the study (3 values for its 2 variables)"},
