@@ -179,6 +179,26 @@ void ConferirFimDiagrama(const TVetorStr& pTexto, int pLidas, int pIdioma) {
                                  pIdioma, {std::to_string(i + 1), PrimeirosCaracteres(pTexto[i], 60)}));
 }
 
+// The lines after the properties' marker as the settings reader asks for them. It keeps the line
+// asked for last: the reader refuses a count line that is no whole number as soon as it has it,
+// so a refusal is of that line.
+class TLinhasPropriedades : public TFonteLinhas {
+ public:
+  TLinhasPropriedades(const TVetorStr& pTexto, int pMarca) : texto_(pTexto), inicio_(pMarca + 1) {}
+  int Total() const override { return texto_.Length() - inicio_; }
+  std::string_view Linha(int i) override {
+    ultima_ = inicio_ + i;
+    return texto_[ultima_];
+  }
+  // The line of the text (from 0) asked for last; -1 before any.
+  int Ultima() const { return ultima_; }
+
+ private:
+  const TVetorStr& texto_;
+  int inicio_;
+  int ultima_ = -1;
+};
+
 }  // namespace
 
 void TMegaDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
@@ -247,7 +267,24 @@ void TMegaDiagrama::LerPropriedades(const TVetorStr& pTexto, int nPrimeiro) {
   const int novos = ControlesAdv.Item.Length() - nPrimeiro;
   TSetupGlobal lido;
   TExtensaoSetup extensao;
-  if (marca >= 0) extensao = ImportarSetupDeVetor(lido, pTexto, marca);
+  if (marca >= 0) {
+    TLinhasPropriedades linhas(pTexto, marca);
+    try {
+      extensao = ImportarSetupDeLinhas(lido, linhas);
+    } catch (const EConvertError&) {
+      // A count that is no whole number ends the read, as a line of the diagram that is none does:
+      // the nodes read keep their tools' templates, and the reason names the line in the diagram's
+      // language. The nodes were left without settings, so every later look at one of them warned
+      // that a setting was not found.
+      PreencherComPadroes(nPrimeiro);
+      const int i = linhas.Ultima();
+      const std::string lida = i < 0 ? std::string() : PrimeirosCaracteres(pTexto[i], 60);
+      throw EConvertError(Traduzir({"linha %1: '%2' não é um valor inteiro válido",
+                                    "ligne %1 : '%2' n'est pas une valeur entière valide",
+                                    "line %1: '%2' is not a valid integer value"},
+                                   Idioma, {std::to_string(i + 1), lida}));
+    }
+  }
   // The reader skips a node of a tool that is not registered; its item goes with it. The items
   // read are this function's own, so they are moved into the store rather than copied.
   TVetorSetupItem itens;

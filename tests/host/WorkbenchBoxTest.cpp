@@ -1479,6 +1479,8 @@ TEST_F(WorkbenchBox, AFlowchartThatCannotBeReadIsToldInTheInterfaceLanguage) {
       {"<Fluxograma = Entrada>\n15\n620\n", "<Fluxograma = Entrada>\n15\n6x0\n", "linha 2: '6x0' não é um valor inteiro válido"},
       {"<Fluxograma = Entrada>\n15\n620\n", "<Fluxograma = Entrada>\n15\n-9999999\n",
        "linha 2: a posição -9999999 está fora de [-1000000, 1000000]"},
+      {"<<Propriedades>>\n15\nDisciplina\n8\n", "<<Propriedades>>\n15\nDisciplina\n8x\n",
+       "linha 171: '8x' não é um valor inteiro válido"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.para);

@@ -174,6 +174,51 @@ TEST_F(NodeCanvasPropriedades, ATextWhoseValuesDoNotLineUpKeepsTheTemplatesAfter
   }
 }
 
+// A count line of the properties that is no whole number ends the read, as a line of the diagram
+// does: the reason names the line in the diagram's language, and the nodes read keep their tools'
+// templates. The reason was the settings reader's English text without a line, and the nodes were
+// left without settings, so every later look at one warned "Propriedade não encontrada".
+TEST_F(NodeCanvasPropriedades, ACountOfPropertiesThatIsNoNumberIsRefusedWithItsLineAndTheNodesKeepTheTemplates) {
+  Adicionar("Todos");
+  Adicionar("Grafico", 300, 100);
+  d->SetValorItem(0, "P3", "lido");
+  const TVetorStr texto = d->FluxoToTexto();
+  int marca = 0;
+  while (texto[marca] != "<<Propriedades>>") ++marca;
+  const struct {
+    int linha;  // from the marker: the count of items, then the first item's count of properties
+    const char* valor;
+    int idioma;
+    const char* erro;
+  } casos[] = {
+      {1, "2x", 1, "não é um valor inteiro válido"},
+      {3, "Descrição", 1, "não é um valor inteiro válido"},
+      {3, "", 2, "n'est pas une valeur entière valide"},
+      {3, "1.5", 3, "is not a valid integer value"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.linha) + " " + c.valor);
+    TVetorStr damaged = texto.Clone();
+    damaged[marca + c.linha] = c.valor;
+    d->SetaIdioma(c.idioma);
+    d->LimparConteudo();
+    testsupport::Alerts().Clear();
+    try {
+      d->TextoToFluxo(damaged);
+      ADD_FAILURE() << "no error";
+    } catch (const EConvertError& e) {
+      const std::string esperado = (c.idioma == 2 ? "ligne " : c.idioma == 1 ? "linha " : "line ") +
+                                   std::to_string(marca + c.linha + 1) + (c.idioma == 2 ? " : '" : ": '") +
+                                   c.valor + "' " + c.erro;
+      EXPECT_EQ(std::string(e.what()), esperado);
+    }
+    ASSERT_EQ(d->ContaControles(), 2);
+    EXPECT_EQ(d->GetValorItem(0, "P3"), "padrao3");
+    EXPECT_EQ(d->GetValorItem(1, "Serie"), "S");
+    EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+  }
+}
+
 // A brace line left over in a project's property section is read as the ID of a property, whose
 // default then takes every line to the end of the text; a missing one leaves the last block open
 // to the end. The node kept what was read (its "Serie" moved into that property) without a word,
