@@ -42,7 +42,10 @@ TTipoBloco TipoFimBloco(std::string_view pLinha) {
 namespace {
 
 // The scan every pass makes: pEntregar(tipo, inicio, fim) for each block, of any kind, its
-// lines inicio to fim.
+// lines inicio to fim. A block begins at its opening line: the lines before it (the blank lines a
+// project may have between its blocks) are no part of it, since every reader takes a block's first
+// line for its opening line and finds there what the block is for: with a blank line kept before
+// it, a flowchart, history, chart or run log would go to no tab at all.
 template <class F>
 void Percorrer(const TVetorStr& pTexto, F&& pEntregar) {
   int inicio = 0;          // the first line of the block being read
@@ -53,6 +56,7 @@ void Percorrer(const TVetorStr& pTexto, F&& pEntregar) {
       if (linha != fechamento) continue;
     } else if (std::string_view tag = TagAbertura(linha); !tag.empty()) {
       fechamento = "</" + std::string(tag) + ">";
+      inicio = i;
       continue;
     }
     const TTipoBloco tipo = TipoFimBloco(linha);

@@ -1075,6 +1075,37 @@ TEST_F(WorkbenchBox, AProjectWhoseHistoryLostAColumnsIDOpensWithOneWarningAndIts
   EXPECT_EQ(static_cast<int>(Projetos().size()), projetos);
 }
 
+// A project file may have blank lines before and between its blocks, as a hand edit leaves them:
+// it opens with its flowchart, history and run log. The blank lines went with the next block, whose
+// reader took the first for its opening line: a blank line before the flowchart opened an empty
+// study, and one before the history or the run log dropped them behind a programming error box.
+TEST_F(WorkbenchBox, BlankLinesBetweenAProjectsBlocksOpenEveryBlock) {
+  Abrir(projeto);
+  Rodar(false);
+  const int projetos = static_cast<int>(Projetos().size());
+  ASSERT_GT(projetos, 100);
+  const int itens = Desk().GetDadosControles().GetTotalItens();
+  const std::vector<double> contagens = workbenchteste::ContagensDoLog(Desk().ExportarProjeto());
+  ASSERT_FALSE(contagens.empty());
+  std::string texto = "\n \t\n" + Conteudo(projeto);
+  for (const char* bloco : {"\n<Historico = ", "\n<TaskJournal = "}) {
+    const std::size_t pos = texto.find(bloco);
+    ASSERT_NE(pos, std::string::npos) << bloco;
+    texto.insert(pos, "\n");
+  }
+  const std::string espacado = dir.Write("espacado.orv", texto);
+
+  testsupport::Alerts().Clear();
+  testsupport::Alerts().Expect(platform::mrNo);  // the finished run's project is not saved first
+  Abrir(espacado);
+  ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+  EXPECT_EQ(testsupport::Alerts().Shown()[0].text, "Você gostaria de salvar o projeto antes?");
+  EXPECT_EQ(Area().Estado().arquivo, espacado);
+  EXPECT_EQ(Desk().GetDadosControles().GetTotalItens(), itens);
+  EXPECT_EQ(Desk().GetTotalItensHistorico(kAbaDisciplina), projetos);
+  EXPECT_EQ(workbenchteste::ContagensDoLog(Desk().ExportarProjeto()), contagens);
+}
+
 // A project file whose flowchart holds a link its tools cannot have (the plan's out port edited to
 // 9, as a hand edit or a disk fault leaves it): the project opens without that link, and one box
 // names it, since the next save loses it, in the language the workbench was switched to. Before,

@@ -77,9 +77,17 @@ TEST(BlocosProjeto, StrayAndUnclosedLinesAndBodiesThatLookLikeBlockEnds) {
     std::vector<Linhas> blocos;
   } casos[] = {
       {"empty text", {}, tbFluxograma, {}},
-      {"lines before a block travel with it",
+      // Every reader takes a block's first line for its opening line: a blank line before the
+      // flowchart, or between two blocks (a project may have them), made the block go to no tab.
+      {"lines before a block's opening line are no part of it",
        {"solta", "<Grafico = G0>", "g", "</Grafico = G0>"}, tbGrafico,
-       {{"solta", "<Grafico = G0>", "g", "</Grafico = G0>"}}},
+       {{"<Grafico = G0>", "g", "</Grafico = G0>"}}},
+      {"a blank line before the flowchart", {"", "<Fluxograma = Entrada>", "f", "</Fluxograma = Entrada>"},
+       tbFluxograma, {{"<Fluxograma = Entrada>", "f", "</Fluxograma = Entrada>"}}},
+      {"blank lines between blocks",
+       {"<Fluxograma = Entrada>", "f", "</Fluxograma = Entrada>", "", " \t", "<Historico = D0>", "h",
+        "</Historico = D0>"},
+       tbHistorico, {{"<Historico = D0>", "h", "</Historico = D0>"}}},
       {"lines after the last block end are dropped",
        {"<Grafico = G0>", "g", "</Grafico = G0>", "resto", "<Grafico = G1>", "sem fim"}, tbGrafico,
        {{"<Grafico = G0>", "g", "</Grafico = G0>"}}},
