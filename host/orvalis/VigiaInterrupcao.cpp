@@ -6,6 +6,20 @@
 
 namespace orvalis {
 
+namespace {
+
+// How long a run that was asked to stop has to stop by itself before the watch ends it. A clean
+// stop (the design's programs ended, the record written) takes about a tenth of a second; the
+// sanitized build runs every step several times slower, and on a busy machine its clean stop
+// took longer than half a second, so the watch ended runs that were stopping cleanly.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr auto kPrazoParada = std::chrono::milliseconds(1500);
+#else
+constexpr auto kPrazoParada = std::chrono::milliseconds(500);
+#endif
+
+}  // namespace
+
 TVigiaInterrupcao::TVigiaInterrupcao(const std::atomic<int>& pPedido, std::function<std::string()> pMensagem,
                                      int pSaida, std::function<void()> pAoPedido)
     : thread_([this, &pPedido, mensagem = std::move(pMensagem), pSaida, aoPedido = std::move(pAoPedido)] {
@@ -20,7 +34,7 @@ TVigiaInterrupcao::TVigiaInterrupcao(const std::atomic<int>& pPedido, std::funct
             visto = true;
             pedido = Relogio::now();
             if (aoPedido) aoPedido();
-          } else if (Relogio::now() - pedido > std::chrono::milliseconds(500)) {
+          } else if (Relogio::now() - pedido > kPrazoParada) {
             // The run did not reach a point where it looks at the request: end the program here,
             // without running the rest of it: no destructors, no further writes.
             const std::string texto = mensagem();

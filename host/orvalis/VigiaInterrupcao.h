@@ -2,8 +2,9 @@
 // Ctrl-C is honoured within a second in every phase of a run. The first Ctrl-C asks the run to
 // stop; the optimisers and the evaluation look at that request between designs. A phase that
 // does not look (a plan or the start points being made, one long evaluation) is ended by this
-// watch 0.5 s later: it prints why and ends the program with the stopped status. What was
-// written stays resumable, as after a kill: the run record drops an entry cut short.
+// watch 0.5 s later (1.5 s in the sanitized build, which runs slower): it prints why and ends
+// the program with the stopped status. What was written stays resumable, as after a kill: the
+// run record drops an entry cut short.
 
 #include <atomic>
 #include <condition_variable>
