@@ -26,6 +26,17 @@ class NodeCanvasPropriedades : public NodeCanvasTeste {
   }
   // The whole store as text, to compare states.
   std::vector<std::string> Store() { return Linhas(d->GetDadosControles().ExportToVetorStr()); }
+  // A node of each tool, the first with its P3 set to "lido"; the diagram's text, and in pMarca
+  // the line of its properties' marker.
+  TVetorStr DoisNos(int& pMarca) {
+    Adicionar("Todos");
+    Adicionar("Grafico", 300, 100);
+    d->SetValorItem(0, "P3", "lido");
+    TVetorStr texto = d->FluxoToTexto();
+    pMarca = 0;
+    while (texto[pMarca] != "<<Propriedades>>") ++pMarca;
+    return texto;
+  }
 };
 
 TEST_F(NodeCanvasPropriedades, AnEmptyDiagramWritesTheMarkerAndAnEmptyStore) {
@@ -128,12 +139,8 @@ TEST_F(NodeCanvasPropriedades, BadAddressesAndMissingRowsChangeNothing) {
 
 // The warning speaks the diagram's language.
 TEST_F(NodeCanvasPropriedades, ATextWhoseValuesDoNotLineUpKeepsTheTemplatesAfterOneWarning) {
-  Adicionar("Todos");
-  Adicionar("Grafico", 300, 100);
-  d->SetValorItem(0, "P3", "lido");
-  const TVetorStr texto = d->FluxoToTexto();
   int marca = 0;
-  while (texto[marca] != "<<Propriedades>>") ++marca;
+  const TVetorStr texto = DoisNos(marca);
   auto ate = [&](int n) {
     TVetorStr r;
     for (int i = 0; i < n; ++i) AdicionarStrToVetorStr(r, texto[i]);
@@ -179,12 +186,8 @@ TEST_F(NodeCanvasPropriedades, ATextWhoseValuesDoNotLineUpKeepsTheTemplatesAfter
 // templates. The reason was the settings reader's English text without a line, and the nodes were
 // left without settings, so every later look at one warned "Propriedade não encontrada".
 TEST_F(NodeCanvasPropriedades, ACountOfPropertiesThatIsNoNumberIsRefusedWithItsLineAndTheNodesKeepTheTemplates) {
-  Adicionar("Todos");
-  Adicionar("Grafico", 300, 100);
-  d->SetValorItem(0, "P3", "lido");
-  const TVetorStr texto = d->FluxoToTexto();
   int marca = 0;
-  while (texto[marca] != "<<Propriedades>>") ++marca;
+  const TVetorStr texto = DoisNos(marca);
   const struct {
     int linha;  // from the marker: the count of items, then the first item's count of properties
     const char* valor;
