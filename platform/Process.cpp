@@ -167,24 +167,24 @@ int ReadLaunchReport(Launch& launch) {
   return n == sizeof childErrno ? childErrno : 0;
 }
 
-// The processes of the session `session` that have not ended, the leader among them when it runs.
-std::vector<long> SessionProcesses(pid_t session) {
+// The processes of the sessions that have not ended, their leaders among them when they run.
+std::vector<long> SessionProcesses(const std::set<long>& sessions) {
   std::vector<long> pids;
   for (const ProcessEntry& p : ListProcesses())
-    if (p.session == session && p.state != 'Z' && p.state != 'X') pids.push_back(p.pid);
+    if (sessions.count(p.session) && p.state != 'Z' && p.state != 'X') pids.push_back(p.pid);
   return pids;
 }
 
-// Stops (SIGSTOP) every process of the session, again until a look finds no other, and waits up
+// Stops (SIGSTOP) every process of the sessions, again until a look finds no other, and waits up
 // to a quarter of a second until each one has stopped. A stopped process makes no more sockets
-// and starts no more processes, so what is then read of the session is all there is: an office
+// and starts no more processes, so what is then read of the sessions is all there is: an office
 // that was still starting cannot bind its pipe between the listing of the sockets and the kill.
-// Returns whether the session had any process.
-bool FreezeSession(pid_t session) {
+// Returns whether the sessions had any process.
+bool FreezeSessions(const std::set<long>& sessions) {
   std::set<long> parados;
   for (int vez = 0; vez < 5; ++vez) {
     bool novo = false;
-    for (const long pid : SessionProcesses(session))
+    for (const long pid : SessionProcesses(sessions))
       if (parados.insert(pid).second) {
         ::kill(static_cast<pid_t>(pid), SIGSTOP);
         novo = true;
@@ -193,36 +193,37 @@ bool FreezeSession(pid_t session) {
   }
   const auto prazo = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
   for (const long pid : parados) {
-    // 'T' once stopped; a process that has ended or left the session is not waited for.
+    // 'T' once stopped; a process that has ended or left its session is not waited for.
     ProcessEntry p;
-    while (ReadProcessEntry(pid, p) && p.session == session && p.state != 'Z' && p.state != 'X' && p.state != 'T' &&
+    while (ReadProcessEntry(pid, p) && sessions.count(p.session) && p.state != 'Z' && p.state != 'X' && p.state != 'T' &&
            p.state != 't' && std::chrono::steady_clock::now() < prazo)
       ::usleep(500);
   }
   return !parados.empty();
 }
 
-// The files of the sockets that the processes of the session have bound, listening or not (not
+// The files of the sockets that the processes of the sessions have bound, listening or not (not
 // their connections).
-std::vector<std::string> SessionSocketFiles(pid_t session) {
+std::vector<std::string> SessionSocketFiles(const std::set<long>& sessions) {
   std::set<std::string> inodes;
-  for (const long pid : SessionProcesses(session)) inodes.merge(SocketInodesOf(pid));
+  for (const long pid : SessionProcesses(sessions)) inodes.merge(SocketInodesOf(pid));
   return SocketFilesOf(inodes);
 }
 
-// Kills every process of the session (SIGKILL) but its leader, which the caller ends and reaps,
-// and then removes the socket files they had made, as they would have done had they ended by
-// themselves (LibreOffice's pipes in /tmp). The processes are stopped first, so the sockets read
-// are all they have; the kill is repeated until a look finds none, as one forked before it
-// stopped can join the session while the first look runs.
-void EndSessionWithItsSockets(pid_t session) {
-  if (!FreezeSession(session)) return;
-  const std::vector<std::string> sockets = SessionSocketFiles(session);
-  ::kill(-session, SIGKILL);
+// Kills every process of the sessions (SIGKILL) but their leaders, which the caller ends and
+// reaps, and then removes the socket files they had made, as they would have done had they ended
+// by themselves (LibreOffice's pipes in /tmp). The processes are stopped first, so the sockets
+// read are all they have; the kill is repeated until a look finds none, as one forked before it
+// stopped can join a session while the first look runs. Several sessions are ended together, each
+// look reading the process table once for all of them.
+void EndSessionsWithTheirSockets(const std::set<long>& sessions) {
+  if (!FreezeSessions(sessions)) return;
+  const std::vector<std::string> sockets = SessionSocketFiles(sessions);
+  for (const long session : sessions) ::kill(static_cast<pid_t>(-session), SIGKILL);
   for (int vez = 0; vez < 5; ++vez) {
     bool achou = false;
-    for (const long pid : SessionProcesses(session)) {
-      if (pid == session) continue;
+    for (const long pid : SessionProcesses(sessions)) {
+      if (sessions.count(pid)) continue;
       ::kill(static_cast<pid_t>(pid), SIGKILL);
       achou = true;
     }
@@ -298,7 +299,7 @@ bool Process::IsRunning() {
     siginfo_t info {};
     if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0) {
       if (info.si_pid != pid_) return true;
-      if (endSessionWithProgram_) EndSessionWithItsSockets(pid_);
+      if (endSessionWithProgram_) EndSessionsWithTheirSockets({pid_});
       else ::kill(-pid_, SIGKILL);
     }
   }
@@ -341,12 +342,23 @@ bool Process::WaitForEndOrInput(int timeoutMs, std::initializer_list<int> fds) {
   return true;
 }
 
-void Process::Terminate() {
-  if (!IsRunning()) return;
-  if (endSessionWithProgram_) EndSessionWithItsSockets(pid_);
-  ::kill(-pid_, SIGKILL);
-  ::kill(pid_, SIGKILL);
-  Wait(5000);
+void Process::Terminate() { TerminateAll({this}); }
+
+void Process::TerminateAll(const std::vector<Process*>& processes) {
+  std::vector<Process*> running;
+  std::set<long> sessions;
+  for (Process* p : processes)
+    if (p && p->IsRunning()) {
+      running.push_back(p);
+      if (p->endSessionWithProgram_) sessions.insert(p->pid_);
+    }
+  if (!sessions.empty()) EndSessionsWithTheirSockets(sessions);
+  for (Process* p : running) {
+    ::kill(-p->pid_, SIGKILL);
+    ::kill(p->pid_, SIGKILL);
+  }
+  // They end at the same time; each wait after the first finds its program ended or nearly so.
+  for (Process* p : running) p->Wait(5000);
 }
 
 int Process::ExitCode() {

@@ -78,6 +78,9 @@ class Process {
   // Ends the program and everything in its process group (with endSessionWithProgram, in its
   // session, whose socket files are removed too).
   void Terminate();
+  // Ends several programs as Terminate ends one, all at once: ending n of them takes about as
+  // long as ending one. Null entries and programs that have ended are passed over.
+  static void TerminateAll(const std::vector<Process*>& processes);
   // The exit code once ended (128 + signal number when a signal ended it); -1 while running.
   int ExitCode();
   // Processor time used (user + system) in seconds, while running and after the end.

@@ -1,26 +1,34 @@
 #include "platform/ProcessTable.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 namespace platform {
 
 bool ReadProcessEntry(long pid, ProcessEntry& entry) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string content;
-  std::getline(stat, content);
+  // Read with one call into a buffer: a stop reads every process's entry several times, and the
+  // fields wanted are in the line's first hundred bytes (the name is at most 15 characters).
+  char path[40], content[512];
+  std::snprintf(path, sizeof path, "/proc/%ld/stat", pid);
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const ssize_t n = ::read(fd, content, sizeof content - 1);
+  ::close(fd);
+  if (n <= 0) return false;
+  content[n] = '\0';
   // After the name in parentheses (which may hold anything, parentheses too): state, parent,
   // group, session.
-  const std::size_t close = content.rfind(')');
+  const char* close = std::strrchr(content, ')');
   entry.pid = pid;
-  return close != std::string::npos && std::sscanf(content.c_str() + close + 1, " %c %ld %ld %ld", &entry.state,
-                                                   &entry.parent, &entry.group, &entry.session) == 4;
+  return close && std::sscanf(close + 1, " %c %ld %ld %ld", &entry.state, &entry.parent, &entry.group, &entry.session) == 4;
 }
 
 std::vector<ProcessEntry> ListProcesses() {

@@ -170,12 +170,16 @@ void TSlotsAnalise::Encerrar(int k, bool pMatar) {
   slot.projeto = -1;
 }
 
-void TSlotsAnalise::EncerrarTodos() {
-  // Every socket is closed first, so the slots finish their solvers at the same time.
+void TSlotsAnalise::EncerrarTodos(bool pMatar) {
+  // Every socket is closed first, so the slots finish their solvers at the same time; slots to be
+  // killed are killed together, so that a stop takes as long with many slots as with one.
+  std::vector<platform::Process*> processos;
   for (TSlot& slot : slots_) {
     if (slot.fd >= 0) ::close(slot.fd);
     slot.fd = -1;
+    if (pMatar) processos.push_back(slot.processo.get());
   }
+  platform::Process::TerminateAll(processos);
   for (int k = 0; k < NumSlots(); ++k) Encerrar(k, false);
 }
 
@@ -324,7 +328,7 @@ void TSlotsAnalise::Avaliar(const std::vector<TSolucaoItem*>& pProjetos,
     if (agora - ultimaConsulta >= std::chrono::milliseconds(50)) {
       ultimaConsulta = agora;
       if (OnParar && OnParar()) {
-        for (int k = 0; k < NumSlots(); ++k) Encerrar(k, true);
+        EncerrarTodos(true);
         throw EParadaAvaliacao("the run was stopped while designs were being evaluated");
       }
     }

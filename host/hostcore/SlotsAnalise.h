@@ -102,7 +102,7 @@ class TSlotsAnalise {
                const std::function<void(std::size_t, bool, const std::string&)>& pConcluido, std::size_t& pRestantes,
                bool pDanificada = false);
   void Encerrar(int k, bool pMatar);
-  void EncerrarTodos();
+  void EncerrarTodos(bool pMatar = false);
 
   TVetorStr estudo_;
   std::vector<TSlot> slots_;

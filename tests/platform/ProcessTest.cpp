@@ -259,3 +259,48 @@ TEST(Process, WhatTheProgramLeftRunningEndsWithItWhenItsEndIsWatchedClosely) {
     }
   }
 }
+
+// Several programs ended together each go with their whole session: what they started in a group
+// of its own, which ending only their groups would leave running, and the socket files it made.
+TEST(Process, TerminatingSeveralProgramsEndsEachWithItsSession) {
+  char pattern[] = "/tmp/orv-sockets-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string folder = pattern;
+  const std::string server =
+      "import os, socket, sys, time\ns = socket.socket(socket.AF_UNIX)\ns.bind(sys.argv[1])\ns.listen()\n"
+      "with open(sys.argv[2] + '.part', 'w') as f: f.write(str(os.getpid()))\nos.rename(sys.argv[2] + '.part', sys.argv[2])\n"
+      "time.sleep(60)\n";
+  std::vector<std::unique_ptr<Process>> programs;
+  for (int i = 0; i < 2; ++i) {
+    ProcessOptions options;
+    // With job control on, the shell starts the server in a process group of its own.
+    options.argv = {"sh", "-c", "set -m; python3 -c \"$1\" \"$2\" \"$3\" & sleep 60", "sh", server,
+                    folder + "/s" + std::to_string(i), folder + "/pid" + std::to_string(i)};
+    options.endSessionWithProgram = true;
+    programs.push_back(Process::Start(options));
+    ASSERT_TRUE(programs.back());
+  }
+  std::vector<pid_t> servers;
+  for (int i = 0; i < 2; ++i) {
+    const std::string pidFile = folder + "/pid" + std::to_string(i);
+    for (int n = 0; n < 1000 && !std::filesystem::exists(pidFile); ++n)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(pidFile);
+    long pid = 0;
+    ASSERT_TRUE(in >> pid);
+    servers.push_back(static_cast<pid_t>(pid));
+  }
+  Process::TerminateAll({programs[0].get(), nullptr, programs[1].get()});
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(programs[static_cast<std::size_t>(i)]->IsRunning());
+    EXPECT_EQ(programs[static_cast<std::size_t>(i)]->ExitCode(), 128 + 9);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/s" + std::to_string(i)));
+    bool ended = false;
+    for (int n = 0; n < 200 && !(ended = !StillRuns(servers[static_cast<std::size_t>(i)])); ++n)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!ended) ::kill(servers[static_cast<std::size_t>(i)], SIGKILL);
+    EXPECT_TRUE(ended) << "the server " << servers[static_cast<std::size_t>(i)] << " outlived its session";
+  }
+  std::filesystem::remove_all(folder);
+}
