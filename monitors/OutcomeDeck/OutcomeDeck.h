@@ -208,11 +208,11 @@ class TCustomDLLOutcomeBay : public TintOutcomeBay {
     return Exportar("Historico = ", [](TOutcomeBay& s) { return s.Outputs().ExportarHistorico(); });
   }
   void ImportarTaskJournal(TVetorStr pDados) override {
-    Importar(std::move(pDados), "<TaskJournal = ",
+    Importar(std::move(pDados), "<TaskJournal = ", false,
              [](TOutcomeBay& s, TVetorStr d) { s.Outputs().ImportarTaskJournal(std::move(d)); });
   }
   void ImportarHistorico(TVetorStr pDados) override {
-    Importar(std::move(pDados), "<Historico = ",
+    Importar(std::move(pDados), "<Historico = ", true,
              [](TOutcomeBay& s, const TVetorStr& d) { s.Outputs().ImportarHistorico(d); });
   }
   void AdicionarGrafico(const std::string& pIDAba, const std::string& pIDGrafico, const std::string& pTexto,
@@ -296,14 +296,21 @@ class TCustomDLLOutcomeBay : public TintOutcomeBay {
   }
 
   // A block has its tag lines at least: a shorter one is ignored. The tag lines are dropped in
-  // the block itself when the caller handed it over.
+  // the block itself when the caller handed it over. A block comes from a project file, so one
+  // that names a tab the project does not have is damage in that file, told as such (the tab
+  // bar's warning is for a caller that names a wrong tab).
   template <class F>
-  void Importar(TVetorStr pDados, const std::string& pAbertura, F&& ler) {
+  void Importar(TVetorStr pDados, const std::string& pAbertura, bool pHistorico, F&& ler) {
     if (pDados.Length() < 2) return;
     std::string aba = detalhe::RemoverSemCaixa(pDados[0], pAbertura);
     aba.erase(std::remove(aba.begin(), aba.end(), '>'), aba.end());
+    if (BarraAbas && !BarraAbas->DllBarraAbas->ExisteAba(aba)) {
+      AvisarAbaAusente(aba, pHistorico);
+      return;
+    }
     NaAba(aba, [&](TOutcomeBay& s) { ler(s, RemoverTagExterna(std::move(pDados))); });
   }
+  void AvisarAbaAusente(const std::string& pAba, bool pHistorico);
 
   void LiberarAbas() {
     if (BarraAbas) BarraAbas->DllBarraAbas->LimparAbas();

@@ -409,6 +409,48 @@ TEST_F(OutcomeDeckTeste, AHistoryTheTableRefusesIsToldAndShownEmpty) {
   D().SetaIdioma(1);
 }
 
+// A project whose history or run log block names a tab the project does not have (its name
+// changed by a hand edit or a disk fault): the block is not read, and the user is told in the
+// interface language that the file is damaged and opens without it, as for a history the table
+// refuses. The tab bar's "Erro de Programação: B" box was shown instead, as for a caller's mistake.
+TEST_F(OutcomeDeckTeste, AResultsBlockForATabTheProjectDoesNotHaveIsToldAsDamage) {
+  const struct {
+    const char* bloco;
+    int idioma;
+    const char* titulo;
+    const char* texto;
+  } casos[] = {{"Historico", 1, "Histórico danificado", "histórico de \"B\""},
+               {"Historico", 3, "Damaged history", "history of \"B\""},
+               {"TaskJournal", 2, "Journal endommagé", "journal de \"B\""},
+               {"TaskJournal", 1, "Log danificado", "log de \"B\""}};
+  auto Linhas = [](const TVetorStr& t) { return std::vector<std::string>(t.begin(), t.end()); };
+  Aba("A");
+  D().AdicionarItemHistorico("A", TVetorSolucaoItem{Solucao(1, 0.5, 9, true)});
+  const TVetorStr historico = D().ExportarHistoricos();
+  const TVetorStr log = D().ExportarTaskJournal();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::string(caso.bloco) + " " + std::to_string(caso.idioma));
+    const std::string tipo = caso.bloco;
+    TVetorStr bloco = (tipo == "Historico" ? historico : log).Clone();
+    bloco[0] = "<" + tipo + " = B>";
+    bloco[bloco.High()] = "</" + tipo + " = B>";
+    D().SetaIdioma(caso.idioma);
+    testsupport::Alerts().Clear();
+    testsupport::Alerts().Expect();
+    if (tipo == "Historico") D().ImportarHistorico(bloco);
+    else D().ImportarTaskJournal(bloco);
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    const platform::AlertRequest aviso = testsupport::Alerts().Shown()[0];
+    EXPECT_EQ(aviso.caption, caso.titulo);
+    EXPECT_NE(aviso.text.find(caso.texto), std::string::npos) << aviso.text;
+    EXPECT_EQ(D().GetTotalItensHistorico("A"), 1);
+    EXPECT_EQ(Linhas(D().ExportarHistoricos()), Linhas(historico));
+    EXPECT_EQ(Linhas(D().ExportarTaskJournal()), Linhas(log));
+  }
+  testsupport::Alerts().Clear();
+  D().SetaIdioma(1);
+}
+
 TEST_F(OutcomeDeckTeste, TheStandardEntriesTakeTheStationsTextsInEachLanguage) {
   Aba("A");
   TintMixBoxList& lista = *Estacao("A").OutcomeRoll().DllMixBoxList;
