@@ -144,7 +144,12 @@ bool TGridSheetWithExport::ImportarDados(const TVetorStr& pValor) {
   const TArrayColuna colunas = LerColunas(linhasColunas);
   // The item block without its tag lines; a block cut short keeps what it has.
   int inicio = std::min(fimColunas + 2, pValor.Length()), fim = pValor.Length();
-  if (inicio < fim && Trim(pValor[fim - 1]) == kFechamento) --fim;
+  const bool fechado = inicio < fim && Trim(pValor[fim - 1]) == kFechamento;
+  if (fechado) --fim;
+  // A closed block holds whole items only: one that lost or gained a line would have every item
+  // after that line read one line off, its values under the wrong columns, without a word.
+  const int nColunas = colunas.Length() > 0 && colunas[0].Tipo == tpTab_ID ? colunas.Length() - 1 : colunas.Length();
+  if (fechado && colunas.Length() > 0 && (fim - inicio) % (3 + nColunas) != 0) return false;
 
   ConfirmarEdicao();
   const bool atualizava = UpdateTela();

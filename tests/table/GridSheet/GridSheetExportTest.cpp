@@ -115,6 +115,36 @@ TEST_F(GridSheetExport, RecordTextCutShort) {
   EXPECT_EQ(tabela->GetCell(0, "C"), "a");
 }
 
+// A closed item block whose lines are no whole number of items lost or gained a line (a damaged
+// project): every item after that line would be read one line off, its values under the wrong
+// columns and the next item's ID among them, without a word. Refused, the table as it was.
+TEST_F(GridSheetExport, AClosedItemBlockOfNoWholeNumberOfItemsIsRefused) {
+  ColunasABC();
+  tabela->AdicionarItens(
+      TMatrizStr{TVetorStr{"1", "True", "a"}, TVetorStr{"2", "False", "b"}, TVetorStr{"3", "True", "c"}});
+  const TVetorStr inteiro = tabela->ExportarDados();
+  const int itens = inteiro.Length() - 1 - 3 * 6;  // the item block's first line: three items of six lines
+  ASSERT_EQ(inteiro[itens - 1], "<Record>");
+  ASSERT_EQ(inteiro[itens + 5], "a");  // the first item's value of "C"
+  const struct {
+    const char* dano;
+    int linha;      // from the item block's first line
+    bool inserida;  // a line inserted there, else the line there deleted
+  } casos[] = {{"the first item's value of A deleted", 3, false},
+               {"the last item's last value deleted", 17, false},
+               {"the second item's ID deleted", 6, false},
+               {"a line inserted in the second item", 8, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.dano);
+    TVetorStr danificado = inteiro.Clone();
+    if (c.inserida) danificado.Insert(itens + c.linha, "9");
+    else danificado.Delete(itens + c.linha);
+    EXPECT_FALSE(tabela->ImportarDados(danificado));
+    ASSERT_EQ(tabela->TotalItens(), 3);
+    EXPECT_EQ(Vetor(tabela->ExportarDados()), Vetor(inteiro));
+  }
+}
+
 // Titles and choices are the user's texts (a history's column title is a variable's description)
 // and may read like the record text's tag lines: the table reads back whole, its items with it.
 TEST_F(GridSheetExport, TitlesAndChoicesThatReadLikeTagsReadBackWhole) {
