@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/Exceptions.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
 #include "framework/clRegional.h"
@@ -138,10 +139,16 @@ bool TGridSheetWithExport::ImportarDados(const TVetorStr& pValor) {
   TVetorStr linhasColunas;
   for (int k = fimOrdem + 2; k < fimColunas; ++k) linhasColunas.Append(pValor[k]);
   // The columns are read before the table changes: a field the reader refuses (a damaged
-  // project's "2.5" as a number of decimals) throws here and leaves the table as it was. Read
-  // after the table was emptied, it left the table without a column and not painting, so every
-  // row given to it later was shown nowhere.
-  const TArrayColuna colunas = LerColunas(linhasColunas);
+  // project's "2.5" as a number of decimals) refuses the text and leaves the table as it was.
+  // Read after the table was emptied, it left the table without a column and not painting, so
+  // every row given to it later was shown nowhere. The refusal is the answer, as for a text cut
+  // short: the client tells its user in its own words, where the reader's English text was shown.
+  TArrayColuna colunas;
+  try {
+    colunas = LerColunas(linhasColunas);
+  } catch (const EConvertError&) {
+    return false;
+  }
   // The item block without its tag lines; a block cut short keeps what it has.
   int inicio = std::min(fimColunas + 2, pValor.Length()), fim = pValor.Length();
   const bool fechado = inicio < fim && Trim(pValor[fim - 1]) == kFechamento;

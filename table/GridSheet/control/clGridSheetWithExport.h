@@ -5,9 +5,9 @@
 //   column records and the items (ID, Ativo, Oculto, then exactly one line per value column, a
 //   missing cell written ""). A line break inside a text is written as U+2028 and read back as
 //   LF, so every text stays one line. ImportarDados refuses text whose first two blocks are not
-//   whole, whose item block does not open right after them, or whose closed item block is no
-//   whole number of items (the table stays as it was, false); an item block cut short gives its
-//   whole items.
+//   whole, whose column records hold a field that cannot be read, whose item block does not open
+//   right after them, or whose closed item block is no whole number of items (the table stays as
+//   it was, false); an item block cut short gives its whole items.
 // - Column records alone, for clients that keep a column layout.
 // - A plain text export: one line per item, n - 1 separators on every line.
 // - Workbook export and import through the spreadsheet wrapper, with status texts and progress.

@@ -368,10 +368,11 @@ TEST_F(OutcomeDeckTeste, AHistoryReadWithoutAColumnItReadsByIDIsToldOnceAndTheRu
 // column field it cannot read): the tab shows no design, keeps its columns for the next run, and
 // the user is told that the history was not read, since saving writes that empty history.
 TEST_F(OutcomeDeckTeste, AHistoryTheTableRefusesIsToldAndShownEmpty) {
+  // A column field that cannot be read is told by the same one box: the reader's own English text
+  // ("'2.5' is not a valid integer value") was shown first, in a box of its own.
   const struct {
     const char* dano;
-    int alertas;  // a column field that cannot be read is also shown as the reader words it
-  } casos[] = {{"sort block not closed", 1}, {"column block not closed", 1}, {"decimals read \"2.5\"", 2}};
+  } casos[] = {{"sort block not closed"}, {"column block not closed"}, {"decimals read \"2.5\""}};
   D().SetaIdioma(3);
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.dano);
@@ -392,10 +393,10 @@ TEST_F(OutcomeDeckTeste, AHistoryTheTableRefusesIsToldAndShownEmpty) {
     }
 
     testsupport::Alerts().Clear();
-    for (int a = 0; a < caso.alertas; ++a) testsupport::Alerts().Expect();
+    testsupport::Alerts().Expect();
     D().ImportarHistorico(bloco);
-    ASSERT_EQ(int(testsupport::Alerts().Shown().size()), caso.alertas);
-    const platform::AlertRequest aviso = testsupport::Alerts().Shown().back();
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    const platform::AlertRequest aviso = testsupport::Alerts().Shown()[0];
     EXPECT_EQ(aviso.caption, "Damaged history");
     EXPECT_NE(aviso.text.find("could not be read"), std::string::npos) << aviso.text;
     EXPECT_EQ(D().GetTotalItensHistorico("A"), 0);

@@ -243,10 +243,11 @@ TEST_F(RunMonitorTeste, MessagesTheTableRefusesAreToldAndShownEmpty) {
   while (precisao < log.Length() && Trim(log[precisao]) != "Precisao") ++precisao;
   ASSERT_LT(fimColunas, log.Length());
   ASSERT_LT(precisao + 1, fimColunas);
+  // A column field that cannot be read is told by the same one box: the reader's own English text
+  // ("'2.5' is not a valid integer value") was shown first, in a box of its own.
   const struct {
     const char* dano;
-    int alertas;  // a column field that cannot be read is also shown as the reader words it
-  } casos[] = {{"sort block not closed", 1}, {"column block not closed", 1}, {"decimals read \"2.5\"", 2}};
+  } casos[] = {{"sort block not closed"}, {"column block not closed"}, {"decimals read \"2.5\""}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.dano);
     TVetorStr danificado;
@@ -260,10 +261,10 @@ TEST_F(RunMonitorTeste, MessagesTheTableRefusesAreToldAndShownEmpty) {
     outra->DllProgressStation->SetaIdioma(3);
     outra->DllProgressStation->AdicionarMensagemLog("of the log shown before");
     testsupport::Alerts().Clear();
-    for (int a = 0; a < caso.alertas; ++a) testsupport::Alerts().Expect();
+    testsupport::Alerts().Expect();
     outra->DllProgressStation->ImportarTaskJournal(danificado);
-    ASSERT_EQ(int(testsupport::Alerts().Shown().size()), caso.alertas);
-    const platform::AlertRequest aviso = testsupport::Alerts().Shown().back();
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    const platform::AlertRequest aviso = testsupport::Alerts().Shown()[0];
     EXPECT_EQ(aviso.caption, "Damaged log");
     EXPECT_NE(aviso.text.find("could not be read"), std::string::npos) << aviso.text;
     EXPECT_EQ(Mensagens(Estacao(*outra)).getTotalItens(), 0);

@@ -198,10 +198,11 @@ TEST_F(GridSheetExport, ANumberOfDecimalsFromARecordTextIsHeldToThoseOfADouble) 
   }
 }
 
-// A column field that is no number (a hand-edited project's "2.5" decimals) is refused with the
-// reader's error before the table changes: the table keeps its columns, rows and painting. It was
-// emptied first, so it was left without a column and not painting, and every row given to it
-// afterwards (the next run's history) was shown nowhere.
+// A column field that is no number (a hand-edited project's "2.5" decimals) is refused before the
+// table changes, as a text cut short is (false): the table keeps its columns, rows and painting.
+// It was emptied first, so it was left without a column and not painting, and every row given to
+// it afterwards (the next run's history) was shown nowhere. The reader's error went on to the
+// client, whose user saw its English text in a box of its own.
 TEST_F(GridSheetExport, AColumnFieldThatIsNoNumberLeavesTheTableAsItWas) {
   ColunasABC();
   tabela->AdicionarItens(TMatrizStr{TVetorStr{"1.5", "True", "a"}, TVetorStr{"-2", "False", "b"}});
@@ -214,7 +215,7 @@ TEST_F(GridSheetExport, AColumnFieldThatIsNoNumberLeavesTheTableAsItWas) {
       if (danificado[k] == campo) linha = k + 1;
     ASSERT_GT(linha, 0) << campo;
     danificado[linha] = lido;
-    EXPECT_THROW(tabela->ImportarDados(danificado), EConvertError) << campo;
+    EXPECT_FALSE(tabela->ImportarDados(danificado)) << campo;
     EXPECT_EQ(Vetor(tabela->ExportarDados()), Vetor(inteiro)) << campo;
     EXPECT_TRUE(tabela->UpdateTela()) << campo;
   }
