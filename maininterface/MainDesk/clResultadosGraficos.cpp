@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "charts/engine/clAreaGraficaRegistros.h"
+#include "framework/Exceptions.h"
 #include "framework/RttiRegistro.h"
+#include "framework/TextoIdiomas.h"
 #include "framework/clPropriedades.h"
 #include "framework/unitStrings.h"
 #include "maininterface/MainDesk/clResultados.h"
@@ -22,6 +24,25 @@ constexpr const char* kTagGrafico = "Grafico = ";
 template <class T>
 TVetorStr TextoRegistros(const TArray<T>& pArray) {
   return TMegaValue(rtti::TypeInfo<T>()->NomeQualificado).ExportarArray(pArray);
+}
+
+// The reason a chart's settings are refused, in the language pIdioma: the chart by its label (its
+// ID when it has none) and the value the record reader refused, which its text gives first, in
+// quotes ("'1x6' is not a valid integer value"); without one, the settings alone.
+std::string MotivoPropriedadesIlegiveis(const TSetupItem& pSetup, const std::string& pIDGrafico,
+                                        const std::string& pErro, int pIdioma) {
+  std::string nome = pSetup.ExistePropriedade("Descricao") ? pSetup.GetPropriedadeValorItem("Descricao", 0) : "";
+  if (nome.empty()) nome = pIDGrafico;
+  const std::size_t fim = pErro.starts_with('\'') ? pErro.find("' ", 1) : std::string::npos;
+  if (fim == std::string::npos)
+    return Traduzir({"as propriedades do gráfico \"%1\" estão danificadas e não puderam ser lidas",
+                     "les propriétés du graphique \"%1\" sont endommagées et n'ont pas pu être lues",
+                     "the settings of the chart \"%1\" are damaged and could not be read"},
+                    pIdioma, {nome});
+  return Traduzir({"as propriedades do gráfico \"%1\" estão danificadas: o valor '%2' não pôde ser lido",
+                   "les propriétés du graphique \"%1\" sont endommagées : la valeur '%2' n'a pas pu être lue",
+                   "the settings of the chart \"%1\" are damaged: the value '%2' could not be read"},
+                  pIdioma, {nome, pErro.substr(1, fim - 1)});
 }
 }  // namespace
 
@@ -42,6 +63,10 @@ void TResultados::AdicionarGrafico(const std::string& pIDAba, const std::string&
   } catch (const EDllLoadError&) {
     // The loader has shown its message; a chart that cannot be loaded is left out.
     return;
+  } catch (const EConvertError& erro) {
+    // The chart reads its settings as it starts: one it cannot read (a damaged project) refuses the
+    // open as before, its reason in the interface language, naming the chart and the value.
+    throw EConvertError(MotivoPropriedadesIlegiveis(pSetup, pIDGrafico, erro.what(), Idioma));
   }
   TDllGrafico& grafico = *carregador->DllGrafico;
   LigarEventosGrafico(grafico);

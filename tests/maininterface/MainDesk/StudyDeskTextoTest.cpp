@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "framework/Exceptions.h"
 #include "framework/unitStrings.h"
 #include "tests/support/ContagemAlocacoes.h"
 #include "tests/maininterface/MainDesk/StudyDeskTeste.h"
@@ -171,6 +172,44 @@ TEST_F(StudyDeskTexto, ATextWithoutResultsLeavesTheResultsDisabled) {
       EXPECT_EQ(AbaSelecionada(), "Fluxograma");
     }
   }
+}
+
+// A chart setting the chart cannot read (a colour "1x6" in its formatting, as a hand edit or a
+// disk fault leaves it) refuses the project as before, its reason in the interface language naming
+// the chart and the value. The reason was the record reader's English text alone.
+TEST_F(StudyDeskTexto, AChartSettingThatCannotBeReadIsRefusedInTheInterfaceLanguage) {
+  Criar();
+  DesenharEstudo();
+  const TVetorStr texto = desk->ExportarProjeto();
+  TSetupItem grafico = host.problema.D[0].Grafico.GetItem(0);
+  TVetorStr formatacao = grafico.GetPropriedadeValor("Formatacao");
+  int cor = 0;
+  while (cor + 1 < formatacao.Length() && formatacao[cor] != "CorBorda") ++cor;
+  ASSERT_LT(cor + 1, formatacao.Length());
+  formatacao[cor + 1] = "1x6";
+  grafico.SetPropriedadeValor("Formatacao", formatacao);
+  host.problema.D[0].Grafico.SubstituirItem(0, grafico);
+  const std::string nome = grafico.GetPropriedadeValorItem("Descricao", 0);
+  ASSERT_FALSE(nome.empty());
+  const struct {
+    int idioma;
+    std::string motivo;
+  } casos[] = {
+      {1, "as propriedades do gráfico \"" + nome + "\" estão danificadas: o valor '1x6' não pôde ser lido"},
+      {2, "les propriétés du graphique \"" + nome + "\" sont endommagées : la valeur '1x6' n'a pas pu être lue"},
+      {3, "the settings of the chart \"" + nome + "\" are damaged: the value '1x6' could not be read"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    desk->SetaIdioma(c.idioma);
+    try {
+      desk->ImportarProjeto(texto);
+      ADD_FAILURE() << "no error";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), c.motivo);
+    }
+  }
+  desk->SetaIdioma(1);
 }
 
 }  // namespace
