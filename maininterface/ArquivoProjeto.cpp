@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -53,7 +54,19 @@ class TChecagemBlocos {
       fechamento_ = "</" + aberto_ + ">";
       abertura_ = i;
       fluxograma_ = fluxograma_ || tag.starts_with(kTipos[0]);
-      return true;
+      // A project has one flowchart block of a tab and one history block of a discipline: the
+      // reader of one that comes again replaces what the first gave, so the project would open
+      // without the first, and the next save would drop it. (Chart blocks are named by their
+      // number in a discipline, so two disciplines' charts share a tag.)
+      const bool unico = tag.starts_with(kTipos[0]) || tag.starts_with(kTipos[1]);
+      const auto [primeiro, novo] = unico ? blocos_.emplace(aberto_, i) : std::pair{blocos_.end(), true};
+      if (!novo)
+        problema_ = NaLinha(i, idioma_,
+                            Traduzir({"o bloco \"<%1>\" se repete: o primeiro começa na linha %2",
+                                      "le bloc \"<%1>\" se répète : le premier commence à la ligne %2",
+                                      "the block \"<%1>\" comes twice: the first begins at line %2"},
+                                     idioma_, {aberto_, std::to_string(primeiro->second + 1)}));
+      return problema_.empty();
     }
     if (!Tag(linha, true).empty())
       problema_ = NaLinha(i, idioma_,
@@ -92,6 +105,7 @@ class TChecagemBlocos {
   std::string fechamento_;  // its closing line
   int abertura_ = -1;
   bool fluxograma_ = false;
+  std::map<std::string, int> blocos_;  // the tag of each flowchart and history block, with its first line
   std::string problema_;
 };
 

@@ -54,12 +54,14 @@ TEST(ArquivoProjeto, ReadsLfOrCrLfLinesWithOrWithoutAByteOrderMark) {
 }
 
 // A text that is not a whole project (any text file, a project cut short, a block whose end is
-// missing or misspelt) is refused with the line and the block that are wrong.
+// missing or misspelt, a block that comes twice) is refused with the line and the block that are
+// wrong.
 TEST(ArquivoProjeto, ATextThatIsNotAWholeProjectIsRefusedWithItsLineAndBlock) {
   std::string box;
   ASSERT_TRUE(platform::ReadFile(std::string(ORV_SOURCE_DIR) + "/examples/box.orv", box));
   const std::size_t fim = box.rfind(kFecha);
   ASSERT_NE(fim, std::string::npos);
+  const std::string historico = "<Historico = Disciplina0>\nx\n</Historico = Disciplina0>\n";
   struct Caso { const char* nome; std::string conteudo; std::string motivo; };
   const Caso casos[] = {
       {"a shopping list", "bread\nmilk\n", "line 1: \"bread\" stands outside every block of a project"},
@@ -69,6 +71,11 @@ TEST(ArquivoProjeto, ATextThatIsNotAWholeProjectIsRefusedWithItsLineAndBlock) {
       {"the end misspelt", box.substr(0, fim) + "</Fluxograma = Entrda>\n", "line 1: the block \"<Fluxograma = Entrada>\" has no end"},
       {"an end of no block", "</Historico = 1>\n" + box, "line 1: \"</Historico = 1>\" closes no block that is open"},
       {"text after the project", box + "notes\n", "\"notes\" stands outside every block"},
+      // A block read twice replaces what the first gave, so the project opened without it.
+      {"the flowchart twice", box + box,
+       "line 2434: the block \"<Fluxograma = Entrada>\" comes twice: the first begins at line 1"},
+      {"a history twice", box + historico + "\n" + historico,
+       "line 2438: the block \"<Historico = Disciplina0>\" comes twice: the first begins at line 2434"},
   };
   testsupport::ScratchFolder dir;
   // The desk's check before an open refuses as the read does.
@@ -87,6 +94,9 @@ TEST(ArquivoProjeto, ATextThatIsNotAWholeProjectIsRefusedWithItsLineAndBlock) {
         EXPECT_NE(std::string(erro.what()).find("is not a whole project"), std::string::npos) << erro.what();
       }
     }
+  // Two disciplines' charts share a tag (a chart is named by its number in its discipline): read.
+  const std::string grafico = "<Grafico = G0>\ng\n</Grafico = G0>\n";
+  EXPECT_NO_THROW(ChecarArquivoProjeto(dir.Write("graficos.orv", box + grafico + grafico), kIngles));
   // Box's project cut at 180 points: each cut is refused; the whole one reads.
   for (int corte = 0; corte < 180; ++corte) {
     const std::string arquivo = dir.Write("cortado.orv", box.substr(0, fim * static_cast<std::size_t>(corte) / 180));
