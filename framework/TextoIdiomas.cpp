@@ -19,3 +19,10 @@ std::string Traduzir(const TTextoIdiomas& pTexto, int pIdioma, std::initializer_
   }
   return texto;
 }
+
+std::string MotivoValorIlegivel(const TTextoIdiomas& pComValor, const TTextoIdiomas& pSemValor,
+                                const std::string& pNome, const std::string& pErro, int pIdioma) {
+  const std::size_t fim = pErro.starts_with('\'') ? pErro.find("' ", 1) : std::string::npos;
+  if (fim == std::string::npos) return Traduzir(pSemValor, pIdioma, {pNome});
+  return Traduzir(pComValor, pIdioma, {pNome, pErro.substr(1, fim - 1)});
+}

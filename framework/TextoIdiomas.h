@@ -16,3 +16,9 @@ struct TTextoIdiomas {
 // The message in language pIdioma (1 Portuguese, 2 French, any other English), "%n" replaced by
 // value n of pValores (a "%" followed by anything else is kept).
 std::string Traduzir(const TTextoIdiomas& pTexto, int pIdioma, std::initializer_list<std::string> pValores = {});
+
+// The reason a block of settings is refused when the record reader could not read a value in it:
+// pComValor with %1 pNome and %2 the value the reader's text pErro gives first, in quotes ("'1x6'
+// is not a valid integer value"); pSemValor with %1 pNome when that text gives none.
+std::string MotivoValorIlegivel(const TTextoIdiomas& pComValor, const TTextoIdiomas& pSemValor,
+                                const std::string& pNome, const std::string& pErro, int pIdioma);

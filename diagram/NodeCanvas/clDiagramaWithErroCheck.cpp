@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/Exceptions.h"
 #include "framework/RttiRegistro.h"
+#include "framework/TextoIdiomas.h"
 #include "framework/clRegional.h"
 #include "framework/unitStrings.h"
 
@@ -108,7 +110,20 @@ TVetorStr TDiagramaWithErroCheck::VerificarItemEspecial(int nItem, const TSetupG
 
 TVetorStr TDiagramaWithErroCheck::VerificarPropriedadeEspecial(int nItem, int nPropriedade,
                                                                const TSetupGlobal& pDados) const {
-  return TiposAdvWithDll->VerificarPropriedadeEspecial(GetID(nItem), nItem, nPropriedade, pDados);
+  try {
+    return TiposAdvWithDll->VerificarPropriedadeEspecial(GetID(nItem), nItem, nPropriedade, pDados);
+  } catch (const EConvertError& erro) {
+    // The tool reads the setting's records to check it: one it cannot read (a damaged project)
+    // refuses the open as before, its reason in the diagram's language, naming the node and the value.
+    throw EConvertError(MotivoValorIlegivel(
+        {"as propriedades de \"%1\" estão danificadas: o valor '%2' não pôde ser lido",
+         "les propriétés de « %1 » sont endommagées : la valeur '%2' n'a pas pu être lue",
+         "the properties of \"%1\" are damaged: the value '%2' could not be read"},
+        {"as propriedades de \"%1\" estão danificadas e não puderam ser lidas",
+         "les propriétés de « %1 » sont endommagées et n'ont pas pu être lues",
+         "the properties of \"%1\" are damaged and could not be read"},
+        NomeDoNo(nItem), erro.what(), Idioma));
+  }
 }
 
 TVetorStr TDiagramaWithErroCheck::AutoCorrigirParametro(int nItem, int nPropriedade, const TSetupGlobal& pDados) {

@@ -201,6 +201,8 @@ class TMegaDiagrama : public TControleBase {
   bool ItemValido(int nItem) const { return nItem >= 0 && nItem < ControlesAdv.Item.Length(); }
   // Value line 0 of a node's property without the settings model's warning (for painting).
   std::string ValorSilencioso(int nItem, const std::string& pIDPropriedade) const;
+  // A node's label as messages name it: its "Descricao", its tool ID when it has none.
+  std::string NomeDoNo(int nItem) const;
 
  private:
   void LigarEventosDiagrama();
@@ -213,7 +215,6 @@ class TMegaDiagrama : public TControleBase {
   // The nodes that the last text added take the text's values when they line up (see
   // TextoToFluxo), their tools' templates otherwise.
   void LerPropriedades(const TVetorStr& pTexto, int nPrimeiro);
-  std::string NomeDoNo(int nItem) const;
   void AvisarLigacoesRecusadas() const;
   void AvisarPropriedadesIncompletas(int nItem) const;
   void PreencherComPadroes(int nPrimeiro);

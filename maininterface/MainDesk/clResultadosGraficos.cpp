@@ -27,22 +27,19 @@ TVetorStr TextoRegistros(const TArray<T>& pArray) {
 }
 
 // The reason a chart's settings are refused, in the language pIdioma: the chart by its label (its
-// ID when it has none) and the value the record reader refused, which its text gives first, in
-// quotes ("'1x6' is not a valid integer value"); without one, the settings alone.
+// ID when it has none) and the value the record reader refused.
 std::string MotivoPropriedadesIlegiveis(const TSetupItem& pSetup, const std::string& pIDGrafico,
                                         const std::string& pErro, int pIdioma) {
   std::string nome = pSetup.ExistePropriedade("Descricao") ? pSetup.GetPropriedadeValorItem("Descricao", 0) : "";
   if (nome.empty()) nome = pIDGrafico;
-  const std::size_t fim = pErro.starts_with('\'') ? pErro.find("' ", 1) : std::string::npos;
-  if (fim == std::string::npos)
-    return Traduzir({"as propriedades do gráfico \"%1\" estão danificadas e não puderam ser lidas",
-                     "les propriétés du graphique \"%1\" sont endommagées et n'ont pas pu être lues",
-                     "the settings of the chart \"%1\" are damaged and could not be read"},
-                    pIdioma, {nome});
-  return Traduzir({"as propriedades do gráfico \"%1\" estão danificadas: o valor '%2' não pôde ser lido",
-                   "les propriétés du graphique \"%1\" sont endommagées : la valeur '%2' n'a pas pu être lue",
-                   "the settings of the chart \"%1\" are damaged: the value '%2' could not be read"},
-                  pIdioma, {nome, pErro.substr(1, fim - 1)});
+  return MotivoValorIlegivel(
+      {"as propriedades do gráfico \"%1\" estão danificadas: o valor '%2' não pôde ser lido",
+       "les propriétés du graphique \"%1\" sont endommagées : la valeur '%2' n'a pas pu être lue",
+       "the settings of the chart \"%1\" are damaged: the value '%2' could not be read"},
+      {"as propriedades do gráfico \"%1\" estão danificadas e não puderam ser lidas",
+       "les propriétés du graphique \"%1\" sont endommagées et n'ont pas pu être lues",
+       "the settings of the chart \"%1\" are damaged and could not be read"},
+      nome, pErro, pIdioma);
 }
 }  // namespace
 

@@ -172,4 +172,30 @@ TEST_F(WorkbenchSuperficie, AStopDuringTheTrainingEndsItAtOnce) {
   Foto("surface-stopped");
 }
 
+// A chart node's series whose value cannot be read (a colour that is no number, empty, or too
+// large for its field, as a hand edit or a disk fault leaves it) refuses the project, the reason in
+// the interface language naming the node and the value. The flowchart's check reads the series as
+// the project opens, and its reason was the record reader's English text alone.
+TEST_F(WorkbenchSuperficie, AChartNodesSeriesThatCannotBeReadIsRefusedInTheInterfaceLanguage) {
+  std::string surface;
+  ASSERT_TRUE(platform::ReadFile(projeto, surface));
+  // The fill colour of the marks of the chart node's series, its last setting in the flowchart.
+  const std::string de = "\nCorFundo\n8421504\n";
+  const std::size_t cor = surface.rfind(de, surface.find("</Fluxograma = Entrada>"));
+  ASSERT_GT(cor, surface.rfind("\nSeries\n", cor));
+  for (const char* valor : {"1x6", "", "99999999999"}) {
+    SCOPED_TRACE(valor);
+    std::string texto = surface;
+    texto.replace(cor, de.size(), std::string("\nCorFundo\n") + valor + "\n");
+    const std::string arquivo = dir.Write("ilegivel.orv", texto);
+    testsupport::Alerts().Clear();
+    testsupport::Alerts().Expect(platform::mrOk);
+    Abrir(arquivo);
+    ASSERT_EQ(testsupport::Alerts().Shown().size(), 1u);
+    EXPECT_EQ(testsupport::Alerts().Shown()[0].text,
+              std::string("Erro ao abrir o projeto\n\nas propriedades de \"Gráfico 2D\" estão danificadas: o valor '") +
+                  valor + "' não pôde ser lido");
+  }
+}
+
 }  // namespace
