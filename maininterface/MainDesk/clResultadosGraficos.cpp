@@ -69,7 +69,12 @@ void TResultados::AdicionarGrafico(const std::string& pIDAba, const std::string&
   LigarEventosGrafico(grafico);
   grafico.ID = pIDGrafico;
   grafico.SetaIdioma(Idioma);
-  grafico.PrepararGrafico();
+  try {
+    grafico.PrepararGrafico();
+  } catch (const EConvertError& erro) {
+    // Laying the chart out reads its fonts: one it cannot read is refused the same way.
+    throw EConvertError(MotivoPropriedadesIlegiveis(pSetup, pIDGrafico, erro.what(), Idioma));
+  }
   grafico.setCorBorda(0x808080);
   Grafico.push_back(TGraficoCarregado{std::move(carregador), std::make_unique<TSetupData>()});
   RegistrarGrafico(pIDAba, Grafico.back(), pSetup);

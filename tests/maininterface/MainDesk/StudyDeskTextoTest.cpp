@@ -174,40 +174,57 @@ TEST_F(StudyDeskTexto, ATextWithoutResultsLeavesTheResultsDisabled) {
   }
 }
 
-// A chart setting the chart cannot read (a colour "1x6" in its formatting, as a hand edit or a
-// disk fault leaves it) refuses the project as before, its reason in the interface language naming
-// the chart and the value. The reason was the record reader's English text alone.
+// A chart setting the chart cannot read (a colour "1x6" in its formatting, or a font without its
+// size, which the chart reads as it lays its title out; as a hand edit or a disk fault leaves
+// them) refuses the project as before, its reason in the interface language naming the chart and
+// the value. The reason was the record reader's English text alone.
 TEST_F(StudyDeskTexto, AChartSettingThatCannotBeReadIsRefusedInTheInterfaceLanguage) {
   Criar();
   DesenharEstudo();
   const TVetorStr texto = desk->ExportarProjeto();
-  TSetupItem grafico = host.problema.D[0].Grafico.GetItem(0);
-  TVetorStr formatacao = grafico.GetPropriedadeValor("Formatacao");
-  int cor = 0;
-  while (cor + 1 < formatacao.Length() && formatacao[cor] != "CorBorda") ++cor;
-  ASSERT_LT(cor + 1, formatacao.Length());
-  formatacao[cor + 1] = "1x6";
-  grafico.SetPropriedadeValor("Formatacao", formatacao);
-  host.problema.D[0].Grafico.SubstituirItem(0, grafico);
-  const std::string nome = grafico.GetPropriedadeValorItem("Descricao", 0);
+  const TSetupItem intacto = host.problema.D[0].Grafico.GetItem(0);
+  const std::string nome = intacto.GetPropriedadeValorItem("Descricao", 0);
   ASSERT_FALSE(nome.empty());
   const struct {
-    int idioma;
-    std::string motivo;
-  } casos[] = {
-      {1, "as propriedades do gráfico \"" + nome + "\" estão danificadas: o valor '1x6' não pôde ser lido"},
-      {2, "les propriétés du graphique \"" + nome + "\" sont endommagées : la valeur '1x6' n'a pas pu être lue"},
-      {3, "the settings of the chart \"" + nome + "\" are damaged: the value '1x6' could not be read"},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.idioma);
-    desk->SetaIdioma(c.idioma);
-    try {
-      desk->ImportarProjeto(texto);
-      ADD_FAILURE() << "no error";
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(std::string(e.what()), c.motivo);
+    const char* campo;
+    const char* para;
+    const char* valor;  // as the reason names it
+  } danos[] = {{"CorBorda", "1x6", "1x6"}, {"Fonte", "Arial;;0;", ""}};
+  for (const auto& d : danos) {
+    SCOPED_TRACE(d.campo);
+    TSetupItem grafico = intacto;
+    TVetorStr formatacao = grafico.GetPropriedadeValor("Formatacao");
+    int campo = 0;
+    while (campo + 1 < formatacao.Length() && formatacao[campo] != d.campo) ++campo;
+    ASSERT_LT(campo + 1, formatacao.Length());
+    const std::string antes = formatacao[campo + 1];
+    auto gravar = [&](const std::string& pValor) {
+      formatacao[campo + 1] = pValor;
+      grafico.SetPropriedadeValor("Formatacao", formatacao);
+      host.problema.D[0].Grafico.SubstituirItem(0, grafico);
+    };
+    gravar(d.para);
+    const std::string valor = d.valor;
+    const struct {
+      int idioma;
+      std::string motivo;
+    } casos[] = {
+        {1, "as propriedades do gráfico \"" + nome + "\" estão danificadas: o valor '" + valor + "' não pôde ser lido"},
+        {2, "les propriétés du graphique \"" + nome + "\" sont endommagées : la valeur '" + valor +
+                "' n'a pas pu être lue"},
+        {3, "the settings of the chart \"" + nome + "\" are damaged: the value '" + valor + "' could not be read"},
+    };
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.idioma);
+      desk->SetaIdioma(c.idioma);
+      try {
+        desk->ImportarProjeto(texto);
+        ADD_FAILURE() << "no error";
+      } catch (const EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), c.motivo);
+      }
     }
+    gravar(antes);  // the next case damages the chart's settings alone
   }
   desk->SetaIdioma(1);
 }
