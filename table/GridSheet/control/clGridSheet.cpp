@@ -131,6 +131,10 @@ void TGridSheet::AtivadoMudado(bool) {
 
 bool TGridSheet::ColunaID() const { return Colunas.Length() > 0 && Colunas[0].Tipo == tpTab_ID; }
 
+int TGridSheet::ColunasValor(const TArrayColuna& pColunas) {
+  return pColunas.Length() > 0 && pColunas[0].Tipo == tpTab_ID ? pColunas.Length() - 1 : pColunas.Length();
+}
+
 void TGridSheet::SetColunaID(bool v) {
   if (v == ColunaID()) return;
   if (v) {

@@ -450,8 +450,9 @@ class TGridSheet : public TControleBase {
   int IndiceColuna(const std::string& pIDColuna) const;
   // The same, showing the programming-error box for a missing ID.
   int IndiceColunaOuAlerta(const std::string& pIDColuna) const;
-  // The number of value columns.
-  int TotalColunasValor() const { return ColunaID() ? Colunas.Length() - 1 : Colunas.Length(); }
+  // The number of value columns: of the table, of the columns pColunas (all but a leading ID column).
+  int TotalColunasValor() const { return ColunasValor(Colunas); }
+  static int ColunasValor(const TArrayColuna& pColunas);
   // The stored text of a cell; "" for the ID column's and for a missing cell.
   const std::string& TextoArmazenado(int nItem, int nColuna) const;
   // The cell of an existing item's value column, padding the item's cells up to it.

@@ -155,8 +155,7 @@ bool TGridSheetWithExport::ImportarDados(const TVetorStr& pValor) {
   if (fechado) --fim;
   // A closed block holds whole items only: one that lost or gained a line would have every item
   // after that line read one line off, its values under the wrong columns, without a word.
-  const int nColunas = colunas.Length() > 0 && colunas[0].Tipo == tpTab_ID ? colunas.Length() - 1 : colunas.Length();
-  if (fechado && colunas.Length() > 0 && (fim - inicio) % (3 + nColunas) != 0) return false;
+  if (fechado && colunas.Length() > 0 && (fim - inicio) % (3 + ColunasValor(colunas)) != 0) return false;
 
   ConfirmarEdicao();
   const bool atualizava = UpdateTela();
