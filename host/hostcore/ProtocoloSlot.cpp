@@ -1,5 +1,6 @@
 #include "host/hostcore/ProtocoloSlot.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -123,12 +124,19 @@ bool TQuadrosSlot::Proximo(char& pTipo, std::string& pDados) {
   return true;
 }
 
-bool EscreverQuadro(int pFd, const std::string& pQuadro) {
+bool EscreverQuadro(int pFd, const std::string& pQuadro, const std::function<void()>& pEsperando) {
   std::size_t escrito = 0;
+  // MSG_NOSIGNAL: a peer that has gone is a failed write, not a SIGPIPE that ends this process.
+  // With someone to tell of the wait, a full socket is waited on here, in steps, not in send.
+  const int bandeiras = MSG_NOSIGNAL | (pEsperando ? MSG_DONTWAIT : 0);
   while (escrito < pQuadro.size()) {
-    // MSG_NOSIGNAL: a peer that has gone is a failed write, not a SIGPIPE that ends this process.
-    const ssize_t n = ::send(pFd, pQuadro.data() + escrito, pQuadro.size() - escrito, MSG_NOSIGNAL);
+    const ssize_t n = ::send(pFd, pQuadro.data() + escrito, pQuadro.size() - escrito, bandeiras);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && pEsperando && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd espera{pFd, POLLOUT, 0};
+      if (::poll(&espera, 1, 50) == 0) pEsperando();
+      continue;
+    }
     if (n <= 0) return false;
     escrito += static_cast<std::size_t>(n);
   }

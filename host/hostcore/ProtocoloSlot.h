@@ -12,6 +12,7 @@
 // The host closing its end ends the slot (its solvers finished first).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -66,8 +67,10 @@ class TQuadrosSlot {
 };
 
 // Blocking helpers for one end of the socket: the whole frame is written (false when the other
-// end is gone) / the next frame is read (false at the end of the stream or on an error).
-bool EscreverQuadro(int pFd, const std::string& pQuadro);
+// end is gone) / the next frame is read (false at the end of the stream or on an error). While the
+// other end takes none of the frame, pEsperando (when given) is called about every 50 ms; it may
+// throw to give the write up (the host's stop, when a slot stalls before it reads its start).
+bool EscreverQuadro(int pFd, const std::string& pQuadro, const std::function<void()>& pEsperando = {});
 bool LerQuadro(int pFd, TQuadrosSlot& pQuadros, char& pTipo, std::string& pDados);
 
 }  // namespace hostcore

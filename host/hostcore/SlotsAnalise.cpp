@@ -150,8 +150,10 @@ void TSlotsAnalise::Iniciar(int k) {
 void TSlotsAnalise::EnviarInicio(int k) {
   TSlot& slot = slots_[static_cast<std::size_t>(k)];
   slot.iniciarEnviado = true;
-  // A write that fails is a slot that has ended: its end of the socket reads so.
-  EscreverQuadro(slot.fd, TMensagemSlot('I').Inteiro(slot.instancia).Texto(platform::ProgramFolder()).Textos(estudo_).Quadro());
+  // A write that fails is a slot that has ended: its end of the socket reads so. The study can be
+  // far larger than the socket holds: a slot that stalls before reading it does not hold a stop.
+  EscreverQuadro(slot.fd, TMensagemSlot('I').Inteiro(slot.instancia).Texto(platform::ProgramFolder()).Textos(estudo_).Quadro(),
+                 [this] { PararSePedido(); });
 }
 
 void TSlotsAnalise::Encerrar(int k, bool pMatar) {
@@ -235,7 +237,8 @@ void TSlotsAnalise::Avaliar(const std::vector<TSolucaoItem*>& pProjetos,
       if (slot.estado != TEstado::Pronto || slot.projeto >= 0 || proximo >= pProjetos.size()) continue;
       const TSolucaoItem& s = *pProjetos[proximo];
       const TSolucaoSolver& m = s.Modelo();
-      if (!EscreverQuadro(slot.fd, TMensagemSlot('D').Inteiro(s.ID).Vetor(s.X).Vetor(s.V).Vetor(s.W).Vetor(s.K).Vetor(m.Y).Vetor(m.M).Quadro())) {
+      if (!EscreverQuadro(slot.fd, TMensagemSlot('D').Inteiro(s.ID).Vetor(s.X).Vetor(s.V).Vetor(s.W).Vetor(s.K).Vetor(m.Y).Vetor(m.M).Quadro(),
+                          [this] { PararSePedido(); })) {
         // The slot ended while it waited for work (killed between two designs): the design never
         // reached it and stays for the next free slot; the slot is replaced.
         Perdido(k, pProjetos, pConcluido, restantes);
@@ -327,11 +330,15 @@ void TSlotsAnalise::Avaliar(const std::vector<TSolucaoItem*>& pProjetos,
     const auto agora = std::chrono::steady_clock::now();
     if (agora - ultimaConsulta >= std::chrono::milliseconds(50)) {
       ultimaConsulta = agora;
-      if (OnParar && OnParar()) {
-        EncerrarTodos(true);
-        throw EParadaAvaliacao("the run was stopped while designs were being evaluated");
-      }
+      PararSePedido();
     }
+  }
+}
+
+void TSlotsAnalise::PararSePedido() {
+  if (OnParar && OnParar()) {
+    EncerrarTodos(true);
+    throw EParadaAvaliacao("the run was stopped while designs were being evaluated");
   }
 }
 

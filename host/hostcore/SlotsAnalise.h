@@ -72,8 +72,8 @@ class TSlotsAnalise {
   int Idioma = 3;
   // The solvers' log lines.
   std::function<void(const std::string&)> OnLog;
-  // Asked about every 50 ms while designs are under way (the workbench handles its messages
-  // there); true stops.
+  // Asked about every 50 ms while designs are under way or a slot takes nothing of what it is
+  // sent (the workbench handles its messages there); true stops.
   std::function<bool()> OnParar;
   // A batch's new designs are about to go to the slots (their numbers in the record given).
   std::function<void(const std::vector<TSolucaoItem*>&)> OnLote;
@@ -96,6 +96,8 @@ class TSlotsAnalise {
   };
   void Iniciar(int k);
   void EnviarInicio(int k);
+  // When OnParar asks for a stop: every slot ended, and EParadaAvaliacao raised.
+  void PararSePedido();
   // The slot's process ended, or it broke the protocol (pDanificada: a message that cannot be
   // read, or one out of place): the design under way fails.
   void Perdido(int k, const std::vector<TSolucaoItem*>& pProjetos,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -148,4 +149,18 @@ TEST(AnalysisSlotMessages, AnUnreadableFirstMessageIsASlotThatCannotStart) {
       EXPECT_STREQ(erro.what(), "an analysis slot cannot start: analysis slot 1 sent a message that cannot be read");
     }
   }
+}
+
+// A slot that does not read (stalled as it starts) while the host sends it a study larger than the
+// socket holds: a stop asked meanwhile is taken at once, the slot ended, rather than once the slot
+// reads or ends (here after five seconds; a slot stalled for good held the run for good).
+TEST(AnalysisSlotMessages, AStopIsTakenWhileASlotDoesNotReadItsStart) {
+  SlotsSubstitutos substitutos("#!/bin/sh\nexec sleep 5\n");
+  TVetorStr estudo;
+  for (int i = 0; i < 4000; ++i) estudo.Append(std::string(1000, 'x'));  // 4 MB, far beyond a socket's buffer
+  TSlotsAnalise slots(estudo, 1);
+  const auto inicio = std::chrono::steady_clock::now();
+  slots.OnParar = [&] { return std::chrono::steady_clock::now() - inicio > std::chrono::milliseconds(200); };
+  EXPECT_THROW(slots.Preparar(), EParadaAvaliacao);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
 }
