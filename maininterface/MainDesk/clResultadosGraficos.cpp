@@ -8,11 +8,13 @@
 #include "framework/RttiRegistro.h"
 #include "framework/TextoIdiomas.h"
 #include "framework/clPropriedades.h"
+#include "framework/tpGrafico.h"
 #include "framework/unitStrings.h"
 #include "maininterface/MainDesk/clResultados.h"
 #include "maininterface/basedll/inBaseDLL.h"
 #include "monitors/chartloader/inGrafico.h"
 #include "platform/Bitmap.h"
+#include "platform/GraphicsObjects.h"
 #include "platform/Library.h"
 
 namespace MainDesk {
@@ -40,6 +42,20 @@ std::string MotivoPropriedadesIlegiveis(const TSetupItem& pSetup, const std::str
        "les propriétés du graphique \"%1\" sont endommagées et n'ont pas pu être lues",
        "the settings of the chart \"%1\" are damaged and could not be read"},
       nome, pErro, pIdioma);
+}
+
+// Reads the title and value fonts of the chart's axes as its settings give them, as the chart
+// reads them when it paints; one it cannot read raises the record reader's EConvertError. The
+// chart reads them only as it paints, where an error cannot refuse the project: the paint's guard
+// shows the reader's text in a box of its own, once a paint, and the project stays open.
+void LerFontesDosEixos(const TSetupItem& pSetup) {
+  TVetorEixo eixos;
+  LerRegistros(pSetup, "Eixos", eixos);
+  platform::TFont fonte;
+  for (const TEixo& eixo : eixos) {
+    AplicarTextoFonte(eixo.Titulo.Fonte, fonte);
+    AplicarTextoFonte(eixo.Valores.Fonte, fonte);
+  }
 }
 }  // namespace
 
@@ -71,8 +87,10 @@ void TResultados::AdicionarGrafico(const std::string& pIDAba, const std::string&
   grafico.SetaIdioma(Idioma);
   try {
     grafico.PrepararGrafico();
+    LerFontesDosEixos(pSetup);
   } catch (const EConvertError& erro) {
-    // Laying the chart out reads its fonts: one it cannot read is refused the same way.
+    // Laying the chart out reads its fonts, and its axes' fonts are read here before it paints:
+    // one it cannot read is refused the same way.
     throw EConvertError(MotivoPropriedadesIlegiveis(pSetup, pIDGrafico, erro.what(), Idioma));
   }
   grafico.setCorBorda(0x808080);

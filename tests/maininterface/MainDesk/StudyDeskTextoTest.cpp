@@ -177,7 +177,10 @@ TEST_F(StudyDeskTexto, ATextWithoutResultsLeavesTheResultsDisabled) {
 // A chart setting the chart cannot read (a colour "1x6" in its formatting, or a font without its
 // size, which the chart reads as it lays its title out; as a hand edit or a disk fault leaves
 // them) refuses the project as before, its reason in the interface language naming the chart and
-// the value. The reason was the record reader's English text alone.
+// the value. The reason was the record reader's English text alone. An axis title record that
+// lost its closing line is read with the axis fields after it out of place, its values' font
+// empty: the chart read that font only as it painted, where the paint showed the reader's English
+// text in a box of its own, once a paint, and the project opened.
 TEST_F(StudyDeskTexto, AChartSettingThatCannotBeReadIsRefusedInTheInterfaceLanguage) {
   Criar();
   DesenharEstudo();
@@ -186,24 +189,33 @@ TEST_F(StudyDeskTexto, AChartSettingThatCannotBeReadIsRefusedInTheInterfaceLangu
   const std::string nome = intacto.GetPropriedadeValorItem("Descricao", 0);
   ASSERT_FALSE(nome.empty());
   const struct {
-    const char* campo;
-    const char* para;
+    const char* propriedade;
+    const char* depois;  // the line is looked for after this one; nullptr: from the start
+    const char* linha;
+    const char* para;   // the value on the line after it; nullptr: the line itself is deleted
     const char* valor;  // as the reason names it
-  } danos[] = {{"CorBorda", "1x6", "1x6"}, {"Fonte", "Arial;;0;", ""}};
+  } danos[] = {{"Formatacao", nullptr, "CorBorda", "1x6", "1x6"},
+               {"Formatacao", nullptr, "Fonte", "Arial;;0;", ""},
+               {"Eixos", "Titulo", "</Record>", nullptr, ""}};
   for (const auto& d : danos) {
-    SCOPED_TRACE(d.campo);
+    SCOPED_TRACE(std::string(d.propriedade) + " " + d.linha);
     TSetupItem grafico = intacto;
-    TVetorStr formatacao = grafico.GetPropriedadeValor("Formatacao");
-    int campo = 0;
-    while (campo + 1 < formatacao.Length() && formatacao[campo] != d.campo) ++campo;
-    ASSERT_LT(campo + 1, formatacao.Length());
-    const std::string antes = formatacao[campo + 1];
-    auto gravar = [&](const std::string& pValor) {
-      formatacao[campo + 1] = pValor;
-      grafico.SetPropriedadeValor("Formatacao", formatacao);
+    const TVetorStr antes = grafico.GetPropriedadeValor(d.propriedade);
+    int linha = 0;
+    if (d.depois != nullptr)
+      while (linha < antes.Length() && antes[linha] != d.depois) ++linha;
+    while (linha < antes.Length() && antes[linha] != d.linha) ++linha;
+    ASSERT_LT(linha + 1, antes.Length());
+    TVetorStr danificado;
+    for (int i = 0; i < antes.Length(); ++i) {
+      if (d.para == nullptr && i == linha) continue;
+      danificado.Append(d.para != nullptr && i == linha + 1 ? std::string(d.para) : antes[i]);
+    }
+    auto gravar = [&](const TVetorStr& pValor) {
+      grafico.SetPropriedadeValor(d.propriedade, pValor);
       host.problema.D[0].Grafico.SubstituirItem(0, grafico);
     };
-    gravar(d.para);
+    gravar(danificado);
     const std::string valor = d.valor;
     const struct {
       int idioma;
