@@ -18,25 +18,29 @@ struct Times {
   double real = 0, cpu = 0;
 };
 
-// The console report, keeping the times per iteration of every plain run.
+// The console report, keeping the times per iteration of every plain run, and the medians of the
+// repetitions as reported (with --benchmark_report_aggregates_only the plain runs are not).
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       falhou_ = falhou_ || run.error_occurred;
-      if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      if (run.error_occurred || run.iterations == 0) continue;
       const double n = static_cast<double>(run.iterations);
-      times_.emplace_back(run.run_name.function_name, Times{run.real_accumulated_time / n, run.cpu_accumulated_time / n});
+      const Times t{run.real_accumulated_time / n, run.cpu_accumulated_time / n};
+      if (run.run_type == Run::RT_Iteration) times_.emplace_back(run.run_name.function_name, t);
+      else if (run.aggregate_name == "median") medians_.emplace_back(run.run_name.function_name, t);
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  const std::vector<std::pair<std::string, Times>>& Recorded() const { return times_; }
+  // The plain runs' times, or the reported medians when no plain run was reported.
+  const std::vector<std::pair<std::string, Times>>& Recorded() const { return times_.empty() ? medians_ : times_; }
   // A run ended with an error: the work it names did not happen as it should.
   bool Falhou() const { return falhou_; }
 
  private:
   bool falhou_ = false;
-  std::vector<std::pair<std::string, Times>> times_;
+  std::vector<std::pair<std::string, Times>> times_, medians_;
 };
 
 // glibc moves its mmap and trim thresholds as blocks are freed, so by default whether a block

@@ -4,8 +4,8 @@
 // a table gives, per task, each subject's time divided by the peer's (1.00 = as fast), the
 // wall-clock ratio and, in brackets, the ratio of processor times. With
 // --benchmark_repetitions it divides the medians of the repetitions (add
-// --benchmark_enable_random_interleaving on a loaded machine; not with aggregates only, which
-// report no single runs).
+// --benchmark_enable_random_interleaving on a loaded machine); with aggregates only it divides
+// the reported medians.
 //
 // Both return 1 when a benchmark ended with an error (State::SkipWithError): a benchmark that
 // checks its work happened fails the program when it did not.
