@@ -146,9 +146,12 @@ class Classe {
   TClassInfo info_;
 };
 
-// Sets, events and object references describe themselves.
+// Sets, events, arrays and object references describe themselves, each library with its own
+// description (hidden), made and destroyed by that library's own code. Shared between libraries,
+// the one description would be made by whichever library asked first and destroyed when that
+// library was unloaded, while the libraries that stay went on reading it.
 template <class E>
-const TTypeInfo* TypeInfoOf(Tag<TConjunto<E>>) {
+[[gnu::visibility("hidden")]] const TTypeInfo* TypeInfoOf(Tag<TConjunto<E>>) {
   static const TTypeInfo tipo = [] {
     const TTypeInfo* elemento = TypeInfo<E>();
     TTypeInfo t = detalhe::Base<TConjunto<E>>("set of " + elemento->NomeQualificado, TTypeKind::tkSet);
@@ -160,7 +163,7 @@ const TTypeInfo* TypeInfoOf(Tag<TConjunto<E>>) {
 }
 
 template <class Assinatura>
-const TTypeInfo* TypeInfoOf(Tag<TEvento<Assinatura>>) {
+[[gnu::visibility("hidden")]] const TTypeInfo* TypeInfoOf(Tag<TEvento<Assinatura>>) {
   // Events of one signature are of one kind in every library: the name carries the signature.
   static const TTypeInfo tipo =
       detalhe::Base<TEvento<Assinatura>>(std::string("event ") + typeid(Assinatura).name(), TTypeKind::tkMethod);
@@ -169,14 +172,14 @@ const TTypeInfo* TypeInfoOf(Tag<TEvento<Assinatura>>) {
 
 // Arrays of other elements than the value containers' are known only as arrays.
 template <class E>
-const TTypeInfo* TypeInfoOf(Tag<TArray<E>>) {
+[[gnu::visibility("hidden")]] const TTypeInfo* TypeInfoOf(Tag<TArray<E>>) {
   static const TTypeInfo tipo =
       detalhe::Base<TArray<E>>(std::string("array of ") + typeid(E).name(), TTypeKind::tkDynArray);
   return &tipo;
 }
 
 template <class C>
-const TTypeInfo* TypeInfoOf(Tag<C*>) {
+[[gnu::visibility("hidden")]] const TTypeInfo* TypeInfoOf(Tag<C*>) {
   static const TTypeInfo tipo = detalhe::Base<C*>("object", TTypeKind::tkClass);
   return &tipo;
 }

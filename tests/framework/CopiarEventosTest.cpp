@@ -1,6 +1,7 @@
 // Copying events between objects: which properties go, that a copy repeated between the same
 // classes takes the handlers the source holds at that moment, that a class description made
-// again at the address of an old one is read afresh, and copies from several threads at once.
+// again at the address of an old one is read afresh, copies from several threads at once, and
+// that an unloaded library takes no other library's description of an event type with it.
 #include <gtest/gtest.h>
 
 #include <new>
@@ -11,6 +12,8 @@
 #include "framework/Evento.h"
 #include "framework/RttiRegistro.h"
 #include "framework/clPropriedades.h"
+#include "platform/Library.h"
+#include "tests/framework/bibliotecas/TipoEvento.h"
 
 namespace CopiaEventos {
 
@@ -213,6 +216,28 @@ TEST(CopiarEventos, ThreadsCopyBetweenTheSameClassesAtOnce) {
     });
   for (std::thread& thread : threads) thread.join();
   for (int t = 0; t < kThreads; ++t) EXPECT_EQ(resultados[static_cast<std::size_t>(t)], 100 + t);
+}
+
+// A library of the program's shared ones, loaded with a plug-in, asks for an event type's
+// description before any other library does; it is then unloaded. A library that stays reads its
+// own description of that type afterwards. Shared between the two, the description was made by
+// the unloaded library's code and destroyed as it was unloaded, and the sanitized build reported
+// the read that followed (as the workbench's chart copied its events after a run's solver
+// libraries were unloaded).
+TEST(CopiarEventos, AnUnloadedLibraryTakesNoOtherLibrarysEventDescriptionWithIt) {
+  platform::LibraryHandle biblioteca = platform::LoadLibrary("Testes/TipoEventoDescarregado.so");
+  ASSERT_NE(biblioteca, nullptr);
+  auto descrever = reinterpret_cast<const rtti::TTypeInfo* (*)()>(platform::GetProcAddress(biblioteca, "TipoEventoDescarregado"));
+  ASSERT_NE(descrever, nullptr);
+  const rtti::TTypeInfo* daDescarregada = descrever();
+  const std::string nome = daDescarregada->NomeQualificado;
+  EXPECT_EQ(nome.rfind("event ", 0), 0u) << nome;
+  platform::FreeLibrary(biblioteca);
+
+  const rtti::TTypeInfo* daQueFica = TipoEventoQueFica();
+  EXPECT_NE(daQueFica, daDescarregada) << "the library that stays reads the unloaded library's description";
+  EXPECT_EQ(daQueFica->NomeQualificado, nome);
+  EXPECT_EQ(daQueFica->Kind, rtti::TTypeKind::tkMethod);
 }
 
 }  // namespace CopiaEventos
