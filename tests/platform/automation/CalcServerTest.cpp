@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -635,6 +636,10 @@ TEST(CalcServerProgramEnd, EndsTheOfficeAndLeavesNothingBehind) {
 // given the probe's oversized environment) reports why and removes the profile again.
 // The fixture's server has prepared the profile template, so the probe only copies it.
 TEST_F(CalcServer, AStartThatFailsAfterMakingTheProfileRemovesIt) {
+  // A program killed earlier may have left a profile under a process number the probe now has
+  // again, so only what the probe adds counts.
+  std::set<std::string> before;
+  for (const platform::FolderEntry& e : platform::ListFolder(platform::PrivateTempFolder())) before.insert(e.name);
   const ProbeRun run = RunProbe({"no-launch"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::istringstream lines(run.output);
@@ -646,7 +651,7 @@ TEST_F(CalcServer, AStartThatFailsAfterMakingTheProfileRemovesIt) {
   EXPECT_NE(message.find("Argument list too long"), std::string::npos) << message;
   const std::string profilePrefix = "office-" + std::to_string(programPid) + "-";
   for (const platform::FolderEntry& e : platform::ListFolder(platform::PrivateTempFolder()))
-    EXPECT_NE(e.name.rfind(profilePrefix, 0), 0u) << "left behind: " << e.name;
+    EXPECT_TRUE(before.count(e.name) || e.name.rfind(profilePrefix, 0) != 0) << "left behind: " << e.name;
 }
 
 TEST_F(CalcServerLifetime, AKilledServerIsReportedAndTheNextApplicationGetsANewOne) {
