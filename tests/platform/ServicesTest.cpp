@@ -32,6 +32,7 @@ TEST(TempFolder, IsPrivateAndOurs) {
 TEST(TempFolder, ALinkPlantedUnderTheNameIsNotFollowed) {
   std::string saved = ::getenv("TMPDIR") ? ::getenv("TMPDIR") : "";
   std::string base = PrivateTempFolder() + "fake-tmp-" + std::to_string(::getpid());
+  RemoveTree(base);  // a killed run may have left one under the process id this run has again
   ForceDirectories(base + "/elsewhere");
   std::string planted = base + "/Orvalis-" + std::to_string(::getuid());
   ASSERT_EQ(::symlink((base + "/elsewhere").c_str(), planted.c_str()), 0);

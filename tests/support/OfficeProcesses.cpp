@@ -2,9 +2,27 @@
 
 #include <unistd.h>
 
+#include <set>
+
 #include "platform/Paths.h"
 
 namespace testsupport {
+
+namespace {
+
+bool IsOrvalisPipe(const std::string& pName) { return pName.rfind("OSL_PIPE_", 0) == 0 && pName.find("_orvalis_") != std::string::npos; }
+
+// The program's pipe sockets that were in /tmp before this test program started: a program
+// killed earlier leaves its office's socket behind, named after a process id that this test
+// program or one it starts may have again, and such a socket is none of theirs.
+const std::set<std::string> kPipesLeftBefore = [] {
+  std::set<std::string> names;
+  for (const platform::FolderEntry& e : platform::ListFolder("/tmp"))
+    if (IsOrvalisPipe(e.name)) names.insert(e.name);
+  return names;
+}();
+
+}  // namespace
 
 std::vector<OfficeSeen> OfficesOf(int programPid) {
   std::vector<OfficeSeen> offices;
@@ -33,7 +51,7 @@ int PipeSocketsOf(int programPid) {
   int n = 0;
   const std::string mark = "_orvalis_" + std::to_string(programPid) + "_";
   for (const platform::FolderEntry& e : platform::ListFolder("/tmp"))
-    if (e.name.rfind("OSL_PIPE_", 0) == 0 && e.name.find(mark) != std::string::npos) ++n;
+    if (IsOrvalisPipe(e.name) && e.name.find(mark) != std::string::npos && !kPipesLeftBefore.count(e.name)) ++n;
   return n;
 }
 

@@ -15,7 +15,8 @@ struct OfficeSeen {
 
 // The LibreOffice processes that the program with this process id started.
 std::vector<OfficeSeen> OfficesOf(int programPid);
-// The pipe sockets of those processes still present.
+// The pipe sockets of those processes still present, leaving out those already in /tmp when
+// this test program started.
 int PipeSocketsOf(int programPid);
 
 }  // namespace testsupport
