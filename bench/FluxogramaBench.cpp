@@ -3,12 +3,13 @@
 // undo snapshot taken and compared with the newest entry (and pushed, since every change differs),
 // and the mini-map rebuilt from the diagram. It runs after every change the user makes; it aims at
 // under 16 ms, one frame. A node added by the diagram's command is timed with the tab's own
-// response to it (the mini-map follows, the change is notified and recorded for undo). Also the
-// model check of the 500-node flowchart with a script of every section
-// (one existence rule, one link rule, the property checks, one feasibility group and the levels),
-// which runs when a long edit ends and on every verification; it aims at under 100 ms.
+// response to it (the mini-map follows, the change is notified and recorded for undo).
 // On 500 and 5,000 nodes, with the ratio of the smallest processor times ("razao", near 10 when
-// the time grows with the nodes): every other node deleted by the Delete key (the diagram, its
+// the time grows with the nodes): the model check with a script of every section (one existence
+// rule, one link rule, the property checks, one feasibility group and the levels), which runs when
+// a long edit ends and on every verification, aimed at under 100 ms (4.5 ms and 133 ms, a ratio
+// of 30, while each node of a group or type and each node's links were found by a walk of every
+// node or link; now about 2.2 ms and 9.6 ms); every other node deleted by the Delete key (the diagram, its
 // settings, the mini-map, the model check; 0.34 s and 19 s, a ratio of 56, while the mini-map
 // drew itself after every node and link removed; now about 0.08 s and 0.9 s), and one undo with
 // its redo.
@@ -176,11 +177,16 @@ void BM_DesfazerRefazer(benchmark::State& state) {
 BENCHMARK(BM_DesfazerRefazer)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_ChecagemModelo(benchmark::State& state) {
-  Aba& a = GetAba(500);
-  for (auto _ : state) a.aba->VerificarFluxograma();
+  const int nos = int(state.range(0));
+  Aba& a = GetAba(nos);
+  for (auto _ : state) {
+    const double inicio = orvbench::ProcessadorAgora();
+    a.aba->VerificarFluxograma();
+    orvbench::AnotarRazao(state, "ChecagemModelo", nos, orvbench::ProcessadorAgora() - inicio);
+  }
   state.counters["achados"] = double(a.aba->GetWorkStation()->ExportarErrosModelo().Length());
 }
 
-BENCHMARK(BM_ChecagemModelo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChecagemModelo)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "diagram/NodeCanvas/clDiagrama.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "diagram/NodeCanvas/clIndiceLigacoes.h"
 #include "framework/controls/clBar.h"
@@ -78,10 +79,14 @@ void TDiagrama::SetaIdioma(int nIdioma) {
   barOpcao_->SetaIdioma(nIdioma);
 }
 
-void TDiagrama::IniciarVerificacaoErro() { verificandoErros_ = true; }
+void TDiagrama::IniciarVerificacaoErro() {
+  consultas_.reset();
+  verificandoErros_ = true;
+}
 
 void TDiagrama::FinalizarVerificacaoErro() {
   verificandoErros_ = false;
+  consultas_.reset();
   Repintar();
 }
 
@@ -100,6 +105,7 @@ void TDiagrama::FinalizarEdicaoLonga() {
 void TDiagrama::LimparConteudo() {
   AbandonarGesto();
   indice_.reset();
+  consultas_.reset();
   LimparVetorLigacao(Dados.Ligacoes);
   LimparVetorControle(Dados.Controles);
   Repintar();
@@ -135,6 +141,7 @@ void TDiagrama::SetHistoricoAcao(const THistoricoAcao& pHistoricoAcao) {
   // The gesture in progress names nodes of the content that goes.
   AbandonarGesto(false);
   indice_.reset();
+  consultas_.reset();
   CopiarVetorControle(Dados.Controles, pHistoricoAcao.Controles);
   CopiarVetorLigacao(Dados.Ligacoes, pHistoricoAcao.Ligacoes);
   Repintar();
@@ -168,6 +175,7 @@ void TDiagrama::AdicionarFerramenta(const std::string& pIDAgrupamento, const std
     novo.Icone = antigo.Icone;
     Dados.Tipos[n] = novo;
   }
+  consultas_.reset();  // the type's group may change
   TTipo& tipo = Dados.Tipos[n];
   tipo.ID = pID;
   tipo.Agrupamento = pIDAgrupamento;
@@ -310,20 +318,110 @@ int TDiagrama::ContaLigacoesSaindo(int nItem) const {
                            [nItem](const TLigacao& l) { return l.Origem == nItem; }));
 }
 
-int TDiagrama::GetNumItemTipo(const std::string& pID, int nItem) const {
-  int n = ProcurarTipo(pID, true);
-  if (n < 0) return -1;
+struct TDiagrama::TConsultas {
+  // The lists these were made from.
+  const TControle* controles = nullptr;
+  int totalControles = 0;
+  const TLigacao* ligacoes = nullptr;
+  int totalLigacoes = 0;
+  const TTipo* tipos = nullptr;
+  int totalTipos = 0;
+  // The node numbers of each type and of each group, in node order, listed when first asked for.
+  std::unordered_map<int, std::vector<int>> porTipo;
+  std::unordered_map<std::string, std::vector<int>> porGrupo;
+  // The positions of the links leaving and entering each node, in link order; empty until asked.
+  std::vector<std::vector<int>> saindo, entrando;
+  bool ligacoesListadas = false;
+};
+
+// The look-ups kept during a model check; nullptr outside one.
+TDiagrama::TConsultas* TDiagrama::Consultas() const {
+  if (!verificandoErros_) return nullptr;
+  const TConsultas* c = consultas_.get();
+  if (!c || c->controles != Dados.Controles.begin() || c->totalControles != Dados.Controles.Length() ||
+      c->ligacoes != Dados.Ligacoes.begin() || c->totalLigacoes != Dados.Ligacoes.Length() ||
+      c->tipos != Dados.Tipos.begin() || c->totalTipos != Dados.Tipos.Length()) {
+    consultas_ = std::make_unique<TConsultas>();
+    consultas_->controles = Dados.Controles.begin();
+    consultas_->totalControles = Dados.Controles.Length();
+    consultas_->ligacoes = Dados.Ligacoes.begin();
+    consultas_->totalLigacoes = Dados.Ligacoes.Length();
+    consultas_->tipos = Dados.Tipos.begin();
+    consultas_->totalTipos = Dados.Tipos.Length();
+  }
+  return consultas_.get();
+}
+
+void TDiagrama::DescartarConsultas() { consultas_.reset(); }
+
+// The positions of the links entering (pEntrando) or leaving node n, in link order, during a
+// model check; nullptr outside one or for a number outside the nodes.
+const std::vector<int>* TDiagrama::LigacoesDoControle(int n, bool pEntrando) const {
+  TConsultas* c = Consultas();
+  if (!c || !ControleValido(n)) return nullptr;
+  if (!c->ligacoesListadas) {
+    c->saindo.resize(std::size_t(Dados.Controles.Length()));
+    c->entrando.resize(std::size_t(Dados.Controles.Length()));
+    for (int k = 0; k < Dados.Ligacoes.Length(); ++k) {
+      ++itensExaminadosConsultas_;
+      const TLigacao& l = Dados.Ligacoes[k];
+      if (ControleValido(l.Origem)) c->saindo[std::size_t(l.Origem)].push_back(k);
+      if (ControleValido(l.Destino)) c->entrando[std::size_t(l.Destino)].push_back(k);
+    }
+    c->ligacoesListadas = true;
+  }
+  return &(pEntrando ? c->entrando : c->saindo)[std::size_t(n)];
+}
+
+namespace {
+
+// The node number of the nItem-th (from 1) node that pDoConjunto accepts, walking every node, or
+// -1; during a model check the accepted nodes are listed once in pLista and read from it.
+template <class DoConjunto>
+int Enesimo(const TVetorControle& pControles, std::vector<int>* pLista, bool pListar, int nItem,
+            std::uint64_t& pExaminados, DoConjunto pDoConjunto) {
+  if (pLista) {
+    if (pListar)
+      for (int i = 0; i < pControles.Length(); ++i) {
+        ++pExaminados;
+        if (pDoConjunto(i)) pLista->push_back(i);
+      }
+    return nItem >= 1 && nItem <= int(pLista->size()) ? (*pLista)[std::size_t(nItem - 1)] : -1;
+  }
   int contagem = 0;
-  for (int i = 0; i < Dados.Controles.Length(); ++i)
-    if (Dados.Controles[i].Ferramenta == n && ++contagem == nItem) return i;
+  for (int i = 0; i < pControles.Length(); ++i) {
+    ++pExaminados;
+    if (pDoConjunto(i) && ++contagem == nItem) return i;
+  }
   return -1;
 }
 
+}  // namespace
+
+int TDiagrama::GetNumItemTipo(const std::string& pID, int nItem) const {
+  int n = ProcurarTipo(pID, true);
+  if (n < 0) return -1;
+  std::vector<int>* lista = nullptr;
+  bool listar = false;
+  if (TConsultas* c = Consultas()) {
+    auto [it, novo] = c->porTipo.try_emplace(n);
+    lista = &it->second;
+    listar = novo;
+  }
+  return Enesimo(Dados.Controles, lista, listar, nItem, itensExaminadosConsultas_,
+                 [&](int i) { return Dados.Controles[i].Ferramenta == n; });
+}
+
 int TDiagrama::GetNumItemGrupo(const std::string& pID, int nItem) const {
-  int contagem = 0;
-  for (int i = 0; i < Dados.Controles.Length(); ++i)
-    if (ControleDoGrupo(i, pID) && ++contagem == nItem) return i;
-  return -1;
+  std::vector<int>* lista = nullptr;
+  bool listar = false;
+  if (TConsultas* c = Consultas()) {
+    auto [it, novo] = c->porGrupo.try_emplace(pID);
+    lista = &it->second;
+    listar = novo;
+  }
+  return Enesimo(Dados.Controles, lista, listar, nItem, itensExaminadosConsultas_,
+                 [&](int i) { return ControleDoGrupo(i, pID); });
 }
 
 int TDiagrama::GetIndexControle(int nControle) const {
@@ -343,11 +441,23 @@ bool TDiagrama::ProcurarLigacaoExistente(int ControleOrigem, int ControleDestino
 
 namespace {
 
-// The first link, in link order, that pLiga accepts; what pFim gives of it, or -1.
+// The first link, in link order, that pLiga accepts; what pFim gives of it, or -1. pLiga accepts
+// only links of one node's end: pPosicoes, when given, lists the positions of that node's links
+// at that end, in link order, and only those are read.
 template <class Liga, class Fim>
-int PrimeiraLigacao(const TVetorLigacao& pLigacoes, Liga pLiga, Fim pFim) {
-  for (const TLigacao& l : pLigacoes)
+int PrimeiraLigacao(const TVetorLigacao& pLigacoes, const std::vector<int>* pPosicoes, std::uint64_t& pExaminadas,
+                    Liga pLiga, Fim pFim) {
+  if (pPosicoes) {
+    for (int k : *pPosicoes) {
+      ++pExaminadas;
+      if (pLiga(pLigacoes[k])) return pFim(pLigacoes[k]);
+    }
+    return -1;
+  }
+  for (const TLigacao& l : pLigacoes) {
+    ++pExaminadas;
     if (pLiga(l)) return pFim(l);
+  }
   return -1;
 }
 
@@ -357,7 +467,7 @@ int TDiagrama::ProcurarLigacaoOrigemTipo(int ControleVerificado, const std::stri
   int n = ProcurarTipo(TipoOrigem, true);
   if (n < 0) return -1;
   return PrimeiraLigacao(
-      Dados.Ligacoes,
+      Dados.Ligacoes, LigacoesDoControle(ControleVerificado, true), itensExaminadosConsultas_,
       [&](const TLigacao& l) {
         return l.Destino == ControleVerificado && ControleValido(l.Origem) && Dados.Controles[l.Origem].Ferramenta == n;
       },
@@ -368,7 +478,7 @@ int TDiagrama::ProcurarLigacaoDestinoTipo(int ControleVerificado, const std::str
   int n = ProcurarTipo(TipoDestino, true);
   if (n < 0) return -1;
   return PrimeiraLigacao(
-      Dados.Ligacoes,
+      Dados.Ligacoes, LigacoesDoControle(ControleVerificado, false), itensExaminadosConsultas_,
       [&](const TLigacao& l) {
         return l.Origem == ControleVerificado && ControleValido(l.Destino) &&
                Dados.Controles[l.Destino].Ferramenta == n;
@@ -383,14 +493,14 @@ bool TDiagrama::ControleDoGrupo(int n, const std::string& pGrupo) const {
 
 int TDiagrama::ProcurarLigacaoOrigemGrupo(int ControleVerificado, const std::string& GrupoOrigem) const {
   return PrimeiraLigacao(
-      Dados.Ligacoes,
+      Dados.Ligacoes, LigacoesDoControle(ControleVerificado, true), itensExaminadosConsultas_,
       [&](const TLigacao& l) { return l.Destino == ControleVerificado && ControleDoGrupo(l.Origem, GrupoOrigem); },
       [](const TLigacao& l) { return l.Origem; });
 }
 
 int TDiagrama::ProcurarLigacaoDestinoGrupo(int ControleVerificado, const std::string& GrupoDestino) const {
   return PrimeiraLigacao(
-      Dados.Ligacoes,
+      Dados.Ligacoes, LigacoesDoControle(ControleVerificado, false), itensExaminadosConsultas_,
       [&](const TLigacao& l) { return l.Origem == ControleVerificado && ControleDoGrupo(l.Destino, GrupoDestino); },
       [](const TLigacao& l) { return l.Destino; });
 }
@@ -450,6 +560,7 @@ void TDiagrama::AdicionarControleAtivo(int pX, int pY) {
   c.Altura = tipo.AlturaPadrao;
   c.Nome = tipo.NomePadrao;
   c.PosNome = tipo.PosNomePadrao;
+  consultas_.reset();
   Dados.Controles.Append(std::move(c));
   if (fOnControleAdicionado.Assigned()) fOnControleAdicionado(tipo.ID, pX, pY);
   AjustarDimensoesMaximas();
@@ -462,6 +573,7 @@ void TDiagrama::AdicionarControle(const std::string& pID, int pX, int pY) {
 }
 
 void TDiagrama::InserirControle(const TControle& pControle) {
+  consultas_.reset();
   AdicionarElementoVetorControle(Dados.Controles, pControle);
   if (fOnControleAdicionado.Assigned()) {
     int tipo = pControle.Ferramenta;
@@ -481,6 +593,7 @@ void TDiagrama::AdicionarLigacao(int pOrigem, int pDestino, int pNoSaida, int pN
   l.NoEntrada = pNoEntrada;
   const bool indexada = indice_ && indiceBloco_ == Dados.Ligacoes.begin() && indiceTamanho_ == Dados.Ligacoes.Length();
   if (indexada) indice_->Adicionar(l);
+  consultas_.reset();
   Dados.Ligacoes.Append(std::move(l));
   if (indexada) {
     ++ligacoesExaminadas_;
@@ -500,6 +613,7 @@ void TDiagrama::InserirLigacao(const TLigacao& pLigacao) {
 void TDiagrama::RemoverLigacao(int n) {
   if (n < 0 || n >= Dados.Ligacoes.Length()) return;
   indice_.reset();
+  consultas_.reset();
   RemoverElementoVetorLigacao(Dados.Ligacoes, n);
   if (Editando()) return;
   if (fOnLigacaoRemovida.Assigned()) fOnLigacaoRemovida(n);
@@ -509,6 +623,7 @@ void TDiagrama::RemoverLigacao(int n) {
 void TDiagrama::RemoverControle(int n) {
   if (!ControleValido(n)) return;
   indice_.reset();
+  consultas_.reset();
   for (int i = Dados.Ligacoes.High(); i >= 0; --i)
     if (Dados.Ligacoes[i].Origem == n || Dados.Ligacoes[i].Destino == n) RemoverLigacao(i);
   for (TLigacao& l : Dados.Ligacoes) {
@@ -522,6 +637,7 @@ void TDiagrama::RemoverControle(int n) {
 
 void TDiagrama::RedirecionarLigacoes(int nDe, int nPara) {
   indice_.reset();
+  consultas_.reset();
   for (TLigacao& l : Dados.Ligacoes) {
     if (l.Origem == nDe) l.Origem = nPara;
     if (l.Destino == nDe) l.Destino = nPara;

@@ -181,6 +181,10 @@ class TDiagrama : public TControleBase {
   // How many links the link rules have read so far, walking the list or putting links into their
   // index: lets a test hold a long series of added links to a cost linear in its length.
   std::uint64_t LigacoesExaminadas() const { return ligacoesExaminadas_; }
+  // How many nodes and links the look-ups of the k-th node of a type or group, and of a node's
+  // first link to or from a type or group, have walked so far: lets a test hold a model check to
+  // a cost linear in the flowchart.
+  std::uint64_t ItensExaminadosConsultas() const { return itensExaminadosConsultas_; }
 
   // Canvas size: grows the canvas to hold every node with a margin of 50 (not while Editando).
   void AjustarDimensoesMaximas();
@@ -338,6 +342,19 @@ class TDiagrama : public TControleBase {
   mutable int indiceTamanho_ = 0;
   const TIndiceLigacoes& IndiceLigacoes() const;
   mutable std::uint64_t ligacoesExaminadas_ = 0;  // see LigacoesExaminadas
+  // During a model check (IniciarVerificacaoErro to FinalizarVerificacaoErro) the check asks for
+  // every node of a type or group in turn, and for each one its first link to or from another
+  // type or group; answered by a walk of every node or link each, a check cost the square of the
+  // flowchart. The node numbers of each type and group, and the links leaving and entering each
+  // node, are then listed at the first question and kept to the check's end. Any change of the
+  // nodes, links or types drops them, and lists whose block or length are not the ones they were
+  // made from are listed again; outside a check every question walks the lists as before.
+  struct TConsultas;
+  mutable std::unique_ptr<TConsultas> consultas_;
+  TConsultas* Consultas() const;
+  void DescartarConsultas();
+  const std::vector<int>* LigacoesDoControle(int n, bool pEntrando) const;
+  mutable std::uint64_t itensExaminadosConsultas_ = 0;  // see ItensExaminadosConsultas
   TVetorLigacao recusadas_;  // see LigacoesRecusadas
   void AvisarFerramentasAusentes(const std::vector<std::pair<std::string, int>>& pAusentes) const;
   std::unique_ptr<TBar> barOpcao_;

@@ -133,6 +133,7 @@ TVetorStr TDiagrama::FluxoToTexto() const {
 
 int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   recusadas_ = {};
+  DescartarConsultas();
   SetEditando(true);
   int lidas = 0;
   std::vector<std::pair<std::string, int>> ausentes;  // the tools not registered, with their nodes
@@ -199,6 +200,7 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
     lidas = leitor.LinhaAtual();
   } catch (...) {
     indice_.reset();
+    DescartarConsultas();
     SetEditando(false);
     throw;
   }

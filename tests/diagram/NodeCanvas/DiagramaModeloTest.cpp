@@ -163,4 +163,52 @@ TEST_F(DiagramaModelo, LinksAddedOneByOneReadEachLinkAFixedNumberOfTimes) {
   }
 }
 
+// A model check asks for every node of a type or group in turn, and for each one its first link
+// from or to another type or group. During a check the diagram reads each node and link a fixed
+// number of times over the whole series, not once per question, and answers as outside a check;
+// a change in the middle of a check is seen by the next question.
+TEST_F(DiagramaModelo, AModelCheckReadsEachNodeAndLinkAFixedNumberOfTimes) {
+  diagrama->ConfiguracaoGeral(true, true, true);  // every port takes several links
+  // The answers for the k-th solver and the k-th node of the "Entrada" group: the node numbers and
+  // their first links from "Entrada" and to "Solver".
+  const auto respostas = [this](int pares) {
+    std::vector<int> r;
+    for (int k = 1; k <= pares + 1; ++k) {
+      const int solver = diagrama->GetNumItemTipo("Solver", k);
+      const int entrada = diagrama->GetNumItemGrupo("Entrada", k);
+      r.insert(r.end(), {solver, diagrama->ProcurarLigacaoOrigemGrupo(solver, "Entrada"), entrada,
+                         diagrama->ProcurarLigacaoDestinoTipo(entrada, "Solver"),
+                         diagrama->ProcurarLigacaoOrigemTipo(solver, "Parametro"),
+                         diagrama->ProcurarLigacaoDestinoGrupo(entrada, "Disciplina")});
+    }
+    return r;
+  };
+  for (int pares : {200, 2000}) {
+    SCOPED_TRACE(pares);
+    diagrama->LimparConteudo();
+    // Each parameter feeds the solver after the next parameter, so no answer is its neighbour.
+    for (int i = 0; i < pares; ++i) {
+      Inserir(0, 100, 100 + i, 45, 45, 1, "");
+      Inserir(1, 200, 100 + i, 60, 45, 1, "");
+    }
+    for (int i = 0; i < pares; ++i) diagrama->AdicionarLigacao(2 * i, (2 * i + 3) % (2 * pares), 2, 4);
+    const std::vector<int> fora = respostas(pares);
+    diagrama->IniciarVerificacaoErro();
+    const std::uint64_t antes = diagrama->ItensExaminadosConsultas();
+    EXPECT_EQ(respostas(pares), fora);
+    // A few readings of each node and link (the questions past the last node walk the links).
+    EXPECT_LE(diagrama->ItensExaminadosConsultas() - antes, std::uint64_t(5 * (2 * pares + pares)));
+    // Changes in the middle of the check: the first link goes, a parameter and its link come.
+    diagrama->RemoverLigacao(0);
+    EXPECT_EQ(diagrama->ProcurarLigacaoOrigemGrupo(3, "Entrada"), -1);
+    Inserir(0, 300, 100, 45, 45, 1, "");
+    diagrama->AdicionarLigacao(2 * pares, 3, 2, 4);
+    EXPECT_EQ(diagrama->GetNumItemGrupo("Entrada", pares + 1), 2 * pares);
+    EXPECT_EQ(diagrama->ProcurarLigacaoOrigemGrupo(3, "Entrada"), 2 * pares);
+    const std::vector<int> mudada = respostas(pares);
+    diagrama->FinalizarVerificacaoErro();
+    EXPECT_EQ(respostas(pares), mudada);
+  }
+}
+
 }  // namespace
