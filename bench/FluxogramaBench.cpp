@@ -9,7 +9,9 @@
 // rule, one link rule, the property checks, one feasibility group and the levels), which runs when
 // a long edit ends and on every verification, aimed at under 100 ms (4.5 ms and 133 ms, a ratio
 // of 30, while each node of a group or type and each node's links were found by a walk of every
-// node or link; now about 2.2 ms and 9.6 ms); every other node deleted by the Delete key (the diagram, its
+// node or link; now about 2.2 ms and 9.6 ms), and the same check of a flowchart without links,
+// which lists one finding per node in the error table (about 6 ms and 45 ms); every other node
+// deleted by the Delete key (the diagram, its
 // settings, the mini-map, the model check; 0.34 s and 19 s, a ratio of 56, while the mini-map
 // drew itself after every node and link removed; now about 0.08 s and 0.9 s), and one undo with
 // its redo.
@@ -39,7 +41,7 @@ struct Aba {
   std::unique_ptr<TForm> form;
   std::unique_ptr<FlowBoard::TFluxogramaWithErroCheck> aba;
 
-  explicit Aba(int pNos) {
+  explicit Aba(int pNos, bool pLigados = true) {
     // The application's keyboard monitor, as the desktop program has it: the diagram's Delete
     // key goes through it.
     static THookTeclado* monitor = [] {
@@ -73,7 +75,7 @@ struct Aba {
     auto ligar = [&](int de, int para, const char* porta1, const char* porta2) {
       w.ProcessaComando(TMatrizStr{{"AdicionarLigacao"}, {std::to_string(de)}, {std::to_string(para)}, {porta1}, {porta2}});
     };
-    for (int i = 0; i < pNos; ++i) {
+    for (int i = 0; pLigados && i < pNos; ++i) {
       ligar(i, (i + 1) % pNos, "2", "4");
       ligar(i, (i + kPorLinha) % pNos, "3", "1");
     }
@@ -188,5 +190,22 @@ void BM_ChecagemModelo(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ChecagemModelo)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The model check of a flowchart whose nodes have no links: each node's missing link is a
+// finding, a row of the error table and an error mark on the node.
+void BM_ChecagemAchados(benchmark::State& state) {
+  const int nos = int(state.range(0));
+  static std::map<int, std::unique_ptr<Aba>> abas;
+  auto& a = abas[nos];
+  if (!a) a = std::make_unique<Aba>(nos, false);
+  for (auto _ : state) {
+    const double inicio = orvbench::ProcessadorAgora();
+    a->aba->VerificarFluxograma();
+    orvbench::AnotarRazao(state, "ChecagemAchados", nos, orvbench::ProcessadorAgora() - inicio);
+  }
+  state.counters["achados"] = double(a->aba->GetWorkStation()->ExportarErrosModelo().Length());
+}
+
+BENCHMARK(BM_ChecagemAchados)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
