@@ -2,7 +2,9 @@
 // come from the real Variaveis, CoreElements and EvalFormula libraries: AtualizarEntradas (levels,
 // every solver's input and output lines, numbering) and GetHistoricoAcao (the undo snapshot),
 // both run at every model change and check; each aims at under 16 ms. And a variable feeding 500
-// and 5,000 solvers renamed, with the ratio of the processor times.
+// and 5,000 solvers renamed, and AtualizarEntradas of 500 and 5,000 variables feeding one solver
+// (3.4 ms and 340 ms, a ratio of 100, while each of the solver's lines was looked for among all
+// its old lines; now about 0.3 ms and 5 ms), with the ratio of the processor times.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -151,6 +153,45 @@ void BM_RenomearVariavel(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RenomearVariavel)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// n variables feeding one formula solver that writes one attribute: what every model change runs
+// (AtualizarEntradas, which writes the solver's n input lines, each keeping the user's text of
+// the old line with its key), at 500 and 5,000 variables; "razao" as above.
+struct Funil : DiagramaDeEstudo {
+  explicit Funil(int pVariaveis) {
+    NodeCanvas::TDiagrama& g = d->GetDiagrama();
+    g.IniciarEdicaoLonga();
+    g.AdicionarControle("EvalAlgebra", 100, 100);
+    g.AdicionarControle("AtributoPassagem", 200, 100);
+    g.AdicionarLigacao(0, 1, 2, 4);
+    for (int i = 0; i < pVariaveis; ++i) {
+      g.AdicionarControle("VariavelComum", 300 + (i % 25) * 120, 100 + (i / 25) * 90);
+      g.AdicionarLigacao(2 + i, 0, 2, 4);
+    }
+    g.FinalizarEdicaoLonga();
+    d->AtualizarEntradas();
+  }
+};
+
+void BM_AtualizarEntradasFunil(benchmark::State& state) {
+  static std::map<int, double> menores;
+  const int n = int(state.range(0));
+  Funil f(n);
+  for (auto _ : state) {
+    timespec a{}, b{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+    f.d->AtualizarEntradas();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+    const double s = double(b.tv_sec - a.tv_sec) + (b.tv_nsec - a.tv_nsec) * 1e-9;
+    double& menor = menores[n];
+    if (menor == 0 || s < menor) menor = s;
+  }
+  if (f.d->GetItem(0).GetPropriedadeValor("Entrada").Length() != n) state.SkipWithError("the solver does not list every variable");
+  state.counters["ms_processador"] = menores[n] * 1e3;
+  if (menores.count(n / 10)) state.counters["razao"] = menores[n] / menores[n / 10];
+}
+
+BENCHMARK(BM_AtualizarEntradasFunil)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtualizarEntradas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetHistoricoAcao)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
 #include "diagram/NodeCanvas/clDiagramaWithErroCheck.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/Exceptions.h"
@@ -28,21 +30,21 @@ constexpr TLetra kLetras[] = {{"VariavelComum", "X"},
                               {"AtributoPassagem", "Y"},
                               {"AtributoMonitorado", "M"}};
 
-// Whether two keys are the same once their captions (the linked node's name, between the first
-// "(" and the last ")") are trimmed as the settings text trims a value line. A project keeps the
-// name on a line of its own, which the open trims, and the solver's lines with the name inside
-// their keys, which it keeps as they are: a name with a blank at either end came back without it,
-// and its lines no longer matched. Compared in place: a large study compares many keys.
-bool MesmaChaveSemBrancosNoNome(std::string_view a, std::string_view b) {
-  const auto partes = [](std::string_view chave, std::string_view& inicio, std::string_view& nome) {
-    const std::size_t abre = chave.find('(');
-    if (abre == std::string_view::npos || chave.size() < abre + 2 || chave.back() != ')') return false;
-    inicio = chave.substr(0, abre);
-    nome = TrimVista(chave.substr(abre + 1, chave.size() - abre - 2));
-    return true;
-  };
-  std::string_view inicioA, nomeA, inicioB, nomeB;
-  return partes(a, inicioA, nomeA) && partes(b, inicioB, nomeB) && inicioA == inicioB && nomeA == nomeB;
+// Keys that are the same once their captions (the linked node's name, between the first "(" and
+// the last ")") are trimmed as the settings text trims a value line. A project keeps the name on a
+// line of its own, which the open trims, and the solver's lines with the name inside their keys,
+// which it keeps as they are: a name with a blank at either end came back without it, and its
+// lines no longer matched. This gives a key "start (name)" with its name trimmed, into
+// pSemBrancos, and false for a text of no such form (no '(', or no ')' at the end); two keys of
+// that form are the same but for those blanks when these texts are equal, since the start holds
+// no '('.
+bool ChaveSemBrancosNoNome(std::string_view chave, std::string& pSemBrancos) {
+  const std::size_t abre = chave.find('(');
+  if (abre == std::string_view::npos || chave.size() < abre + 2 || chave.back() != ')') return false;
+  pSemBrancos.assign(chave.substr(0, abre + 1));
+  pSemBrancos.append(TrimVista(chave.substr(abre + 1, chave.size() - abre - 2)));
+  pSemBrancos.push_back(')');
+  return true;
 }
 
 }  // namespace
@@ -213,6 +215,16 @@ void TDiagramaWithErroCheck::AtualizarLigacoesSolver(const TMapa& pMapa, const s
   const TPropriedade* propriedade = item.ProcurarTipo(tipo);
   if (!propriedade) return;
   const TVetorStr antigas = propriedade->Valor;
+  // The old lines by key, read once: the first line of each key, and the first of each key whose
+  // name is trimmed (ChaveSemBrancosNoNome). Each link's search walked every old line, so a
+  // solver fed by n variables cost n squared at every change of the flowchart.
+  std::unordered_map<std::string, int> porChave, porChaveSemBrancos;
+  for (int i = 0; i < antigas.Length(); ++i) {
+    ++linhasLidas_;
+    std::string chaveAntiga = Trim(std::string_view(antigas[i]).substr(0, FimChaveLigacao(antigas[i])));
+    if (std::string semBrancos; ChaveSemBrancosNoNome(chaveAntiga, semBrancos)) porChaveSemBrancos.try_emplace(std::move(semBrancos), i);
+    porChave.try_emplace(std::move(chaveAntiga), i);
+  }
   TVetorStr novas;
   for (int k : pEntradas ? pMapa.Entradas(nSolver) : pMapa.Saidas(nSolver)) {
     const TLigacao& l = pMapa.Ligacao(k);
@@ -226,13 +238,11 @@ void TDiagramaWithErroCheck::AtualizarLigacoesSolver(const TMapa& pMapa, const s
     // blanks at the ends of the node's name (a project saved with them and opened again) keeps it
     // too, when no line has the key itself.
     const std::string* texto = nullptr;
-    for (const std::string& antiga : antigas) {
-      const std::string chaveAntiga = Trim(std::string_view(antiga).substr(0, FimChaveLigacao(antiga)));
-      if (chaveAntiga == chave) {
-        texto = &antiga;
-        break;
-      }
-      if (!texto && MesmaChaveSemBrancosNoNome(chaveAntiga, chave)) texto = &antiga;
+    if (const auto igual = porChave.find(chave); igual != porChave.end()) {
+      texto = &antigas[igual->second];
+    } else if (std::string semBrancos; ChaveSemBrancosNoNome(chave, semBrancos)) {
+      if (const auto parecida = porChaveSemBrancos.find(semBrancos); parecida != porChaveSemBrancos.end())
+        texto = &antigas[parecida->second];
     }
     // The text is the whole of what follows the key: a model name may hold '>'.
     if (const std::size_t fim = texto ? FimChaveLigacao(*texto) : std::string::npos; fim != std::string::npos)

@@ -10,6 +10,7 @@
 //   - the numbers of the linked variable, attribute, solver and accelerator of each node.
 // It changes only the property store: no repaint, no event.
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -30,8 +31,12 @@ class TDiagramaWithErroCheck : public TMegaDiagrama {
   // True without a library.
   bool IgnorarChecagemParametro(int nItem, int nPropriedade, const TSetupGlobal& pDados) const;
   void AtualizarEntradas();
+  // How many of the solvers' lines AtualizarEntradas has read so far (each line's key taken from
+  // it): lets a test hold a solver of many links to a cost linear in its lines.
+  std::uint64_t LinhasLidas() const { return linhasLidas_; }
 
  private:
+  std::uint64_t linhasLidas_ = 0;
   class TMapa;
   // Node n's registered type; null for no node or a node of no registered type.
   const TTipo* TipoDoNo(int n) const;
