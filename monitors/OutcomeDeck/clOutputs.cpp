@@ -1,5 +1,7 @@
 #include "monitors/OutcomeDeck/clOutputs.h"
 
+#include <unordered_map>
+
 #include "bars/contracts/intBarraAbas.h"
 #include "framework/RttiRegistro.h"
 #include "framework/TextoIdiomas.h"
@@ -433,7 +435,10 @@ void TOutputs::AdicionarItemHistorico(const TMatrizStr& pItem) {
 }
 
 // The row of solution k is found by its "ID" cell, so a gap in the IDs or an ID without a row
-// never marks another design's row.
+// never marks another design's row. The rows are read by ID once (the first row of each ID, as a
+// search from the top finds it): a search of the column per design made the optimum of a long
+// two-objective run, thousands of designs, cost thousands of readings of a history of 100,000
+// rows when the run ended.
 void TOutputs::AtualizarItemHistorico(const TVetorInt& pSolucoesAtuais, const TVetorInt& pSolucoesIniciais) {
   if (!BarraAbas || ColunaAusente(kColunaOtimo) || ColunaAusente(kColunaID)) return;
   TintGridSheet& t = *Historico->DllGridSheet;
@@ -442,11 +447,13 @@ void TOutputs::AtualizarItemHistorico(const TVetorInt& pSolucoesAtuais, const TV
   if (c < 0 || colunaID < 0) return;
   t.setEditando(true);
   t.Indexar(colunaID, true);
+  const TVetorInt idsLinhas = t.GetItensColunaInteiro(kColunaID);
+  celulasIDLidas_ += std::uint64_t(idsLinhas.Length());
+  std::unordered_map<int, int> linhaDoID;
+  for (int n = 0; n < idsLinhas.Length(); ++n) linhaDoID.try_emplace(idsLinhas[n], n);
   auto marcar = [&](const TVetorInt& ids, const char* valor) {
-    for (int i = 0; i < ids.Length(); ++i) {
-      const int n = t.GetFirstItemIndexInColunaInteiro(kColunaID, ids[i]);
-      if (n >= 0) t.SetCell(n, c, std::string(valor));
-    }
+    for (int i = 0; i < ids.Length(); ++i)
+      if (const auto linha = linhaDoID.find(ids[i]); linha != linhaDoID.end()) t.SetCell(linha->second, c, std::string(valor));
   };
   marcar(pSolucoesIniciais, "False");
   marcar(pSolucoesAtuais, "True");

@@ -4,6 +4,7 @@
 // table with a row per evaluated design, coloured by feasibility, and its export bar). It owns
 // every object it embeds; the charts stay the caller's.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ class TOutputs : public TControleBase {
   void AdicionarItemHistorico(const TMatrizStr& pItem);
   void AtualizarItemHistorico(const TVetorInt& pSolucoesAtuais, const TVetorInt& pSolucoesIniciais);
   int GetTotalItensHistorico();
+  // How many "ID" cells AtualizarItemHistorico has read so far: lets a test hold the marking of
+  // a large optimum to one reading of the history.
+  std::uint64_t CelulasIDLidas() const { return celulasIDLidas_; }
 
   // The embedded objects, for the station and the tests (null after RemoverAbas).
   TMosaicoGrafico* MosaicoGrafico() { return fMosaicoGrafico.get(); }
@@ -88,6 +92,7 @@ class TOutputs : public TControleBase {
   TBarraAbasDll* Abas() { return BarraAbas.get(); }
 
  private:
+  std::uint64_t celulasIDLidas_ = 0;
   void ArranjoSelecionado(const std::string& pIDItem);
   void FerramentaHistorico(const std::string& pIDItem);
   // The history's columns that this area reads by ID ("ID", "Viável", "Ótimo",

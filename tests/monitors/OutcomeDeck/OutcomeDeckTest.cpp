@@ -226,6 +226,35 @@ TEST_F(OutcomeDeckTeste, HistoryRowsTakeInfeasibilityLevelsAndOptimumMarksByThei
   EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
+// The optimum of a long run (thousands of designs of a two-objective front) is marked at the
+// run's end by the rows' IDs, the history read by ID once, not once per design.
+TEST_F(OutcomeDeckTeste, ALargeOptimumIsMarkedWithOneReadingOfTheHistory) {
+  Aba("A");
+  constexpr int kLinhas = 3000;
+  TVetorSolucaoItem lote;
+  for (int id = kLinhas; id >= 1; --id) lote.Append(Solucao(id, id * 0.5, id, id % 4 != 0));
+  D().AdicionarItemHistorico("A", lote);
+  TVetorInt atuais, iniciais;
+  for (int id = 1; id <= kLinhas + 10; id += 2) atuais.Append(id);  // the last five have no row
+  for (int id = 1; id <= kLinhas; id += 3) iniciais.Append(id);
+  const std::uint64_t antes = Estacao("A").Outputs().CelulasIDLidas();
+  D().AtualizarItemHistorico("A", atuais, iniciais);
+  EXPECT_EQ(Estacao("A").Outputs().CelulasIDLidas() - antes, std::uint64_t(kLinhas));
+  TintGridSheet& h = Historico("A");
+  ASSERT_EQ(h.getTotalItens(), kLinhas);
+  int verdadeiros = 0, falsos = 0;
+  for (int n = 0; n < kLinhas; ++n) {
+    const int id = std::stoi(h.GetCell(n, "ID"));
+    ASSERT_EQ(id, n + 1) << "sorted by ID";
+    const std::string esperado = id % 2 == 1 ? "True" : id % 3 == 1 ? "False" : h.GetCell(n, "Ótimo");
+    EXPECT_EQ(h.GetCell(n, "Ótimo"), esperado) << id;
+    verdadeiros += esperado == "True";
+    falsos += esperado == "False" && id % 3 == 1;
+  }
+  EXPECT_EQ(verdadeiros, kLinhas / 2);
+  EXPECT_EQ(falsos, kLinhas / 6);
+}
+
 TEST_F(OutcomeDeckTeste, CodedMessagesFillTheirPlaceholdersFromTheProgramsStringTable) {
   Aba("A");
   D().AdicionarMensagem("A", TVetorInt{5, 7}, "a // b // c //");
