@@ -48,18 +48,21 @@ std::vector<std::string> LogDoTeste(platform::TForm& form, const std::string& ex
   return {linhas.begin(), linhas.end()};
 }
 
-// The folders of this process's checks in the program's temporary folder.
-std::vector<std::string> PastasDeVerificacao() {
+// The folders of this process's checks in the program's temporary folder, but for those named in
+// pAntes: a program killed earlier may have left folders under the process id this test program
+// has again, and the test takes those before its checks.
+std::vector<std::string> PastasDeVerificacao(const std::vector<std::string>& pAntes = {}) {
   std::vector<std::string> pastas;
   const std::string mascara = "AnsysTest-" + std::to_string(platform::GetCurrentProcessId()) + "-*";
   for (const platform::FolderEntry& e : platform::ListFolder(GetPastaTemporariaPrograma(""), mascara))
-    pastas.push_back(e.name);
+    if (std::find(pAntes.begin(), pAntes.end(), e.name) == pAntes.end()) pastas.push_back(e.name);
   return pastas;
 }
 
 }  // namespace
 
 TEST_F(JanelaAnsys, TheCheckFailsUnlessTheProgramFindsTheBeamsStress) {
+  const std::vector<std::string> antes = PastasDeVerificacao();
   std::vector<std::string> log = LogDoTeste(*form, ORV_FE_STANDIN, "test-window-log");
   // The result is looked for in the check's own folder.
   const std::string ausente = "Arquivo de resultado não encontrado: " + GetPastaTemporariaPrograma("") + "AnsysTest-";
@@ -71,7 +74,7 @@ TEST_F(JanelaAnsys, TheCheckFailsUnlessTheProgramFindsTheBeamsStress) {
                                            "Ansys iniciado com sucesso ...", "Análise efetuada com sucesso ...",
                                            "Erro ao obter resultado da análise", "(result missing)",
                                            "Erro no valor obtido da análise", "Erro na verificação da configuração ..."}));
-  EXPECT_EQ(PastasDeVerificacao(), std::vector<std::string>{});  // the check's folder is removed
+  EXPECT_EQ(PastasDeVerificacao(antes), std::vector<std::string>{});  // the check's folder is removed
 
   EXPECT_EQ(LogDoTeste(*form, "/nao/existe/mapdl"),
             (std::vector<std::string>{"Iniciando teste com solver Ansys ...", "Iniciando Ansys ...",
@@ -84,6 +87,7 @@ TEST_F(JanelaAnsys, TheCheckFailsUnlessTheProgramFindsTheBeamsStress) {
 // first still finds the beam's stress its program wrote; with one folder for every check, the
 // second removed it at its end.
 TEST_F(JanelaAnsys, ACheckMadeWhileAnotherRunsLeavesTheOthersFolderAlone) {
+  const std::vector<std::string> antes = PastasDeVerificacao();
   testsupport::ScratchFolder sinais;
   // The first check's program writes the beam's stress, says it has started and waits until the
   // second check has ended.
@@ -114,5 +118,5 @@ TEST_F(JanelaAnsys, ACheckMadeWhileAnotherRunsLeavesTheOthersFolderAlone) {
       << testing::PrintToString(primeiro);
   EXPECT_EQ(std::find(primeiro.begin(), primeiro.end(), "Erro no valor obtido da análise"), primeiro.end())
       << testing::PrintToString(primeiro);
-  EXPECT_EQ(PastasDeVerificacao(), std::vector<std::string>{});
+  EXPECT_EQ(PastasDeVerificacao(antes), std::vector<std::string>{});
 }
