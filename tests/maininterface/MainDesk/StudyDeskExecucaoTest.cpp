@@ -4,6 +4,9 @@
 // the bars to rest.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -59,9 +62,14 @@ class StudyDeskExecucao : public StudyDeskTeste {
 TEST_F(StudyDeskExecucao, TheAreasChangeStateInTheOrderOfARun) {
   Criar();
   ProjetoSalvo();
-  const std::string recuperacao = GetPastaTemporariaPrograma("") + "recuperacao-teste.orv";
+  // A name of its own: the program's temporary folder is shared by every test program running at
+  // the same time, and a copy of this test running beside it removed a file of a fixed name.
+  std::string recuperacao = GetPastaTemporariaPrograma("") + "recuperacao-teste-XXXXXX";
+  const int descritor = ::mkstemp(recuperacao.data());
+  ASSERT_GE(descritor, 0);
+  ::close(descritor);
   ASSERT_TRUE(platform::WriteFileAtomic(recuperacao, "recuperado\n"));
-  desk->setRecoverySaveFilename("recuperacao-teste.orv");
+  desk->setRecoverySaveFilename(platform::ExtractFileName(recuperacao));
   const std::string original = PrimeiroDe(arquivo);
   ASSERT_NE(original, "");
   host.pararPeloUsuario = true;
