@@ -13,6 +13,7 @@
 #include "splash/update/unitVersion.h"
 #include "tests/host/ProgramaOrvalis.h"
 #include "tests/splash/support/ServidorLocal.h"
+#include "tests/splash/support/TmpdirProprio.h"
 #include "tests/support/TestEnvironment.h"
 
 // Bare and with a project; the project file is left as it was.
@@ -42,8 +43,11 @@ TEST(OrvalisWorkbench, AProjectThatCannotBeOpenedIsSaidAndEndsWithStatus1) {
 }
 
 // "-NoUpdate", wherever it stands, keeps the start-up card from asking the update server; without
-// it the same start asks once.
+// it the same start asks once. The program's temporary folder is the test's own: a copy of the
+// program checking for an update beside it holds the update lock there, and the start then asks
+// nothing.
 TEST(OrvalisWorkbench, NoUpdateKeepsTheStartFromAskingTheUpdateServer) {
+  const testsupport::TmpdirProprio temporaria;
   testsupport::ServidorLocal servidor;
   ASSERT_TRUE(platform::WriteRegistryValue(platform::RegistryRoot::CurrentUser, kChaveUpdate, kValorServidor,
                                            servidor.Base() + "/"));
