@@ -3,7 +3,8 @@
 // argument sets another number), bare and with OutcomeDeck off screen fed as the main interface
 // feeds it (the history rows of every evaluated batch, the log lines as coded messages, the
 // iterations; throttled to one repaint in 2,000 ms by ProcessoIniciado); then the cost of
-// appending one history row at 100 and at 100,000 rows, and ExportarHistoricos of 100,000 rows.
+// appending one history row at 100 and at 100,000 rows, ExportarHistoricos of 100,000 rows, the
+// end of a plan of that size (DoeDone) and an iteration of 1,000 points shown over that history.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -144,6 +145,33 @@ double CustoDeUmaLinha(TDeck& pDeck, int pLinhas) {
   return custo;
 }
 
+// The end of a plan: every row of the history given the infeasibility level of its design
+// (DoeDone with the whole plan, as the workbench calls it when a plan's run ends).
+void FimDePlano(TDeck& pDeck) {
+  const int linhas = pDeck.D().GetTotalItensHistorico("D");
+  TVetorSolucaoItem plano;
+  plano.SetLength(linhas);
+  for (int i = 0; i < linhas; ++i) plano[i] = Projeto(i + 1);
+  auto inicio = Relogio::now();
+  pDeck.D().DoeDone("D", plano);
+  std::printf("DoeDone of a plan of %d designs over as many rows: %.0f ms\n", linhas, Segundos(inicio) * 1000);
+}
+
+// An optimiser's iteration of 1,000 points shown by the run monitor, each point's row found in
+// the history by its ID through the result station.
+void IteracaoDeMilPontos(TDeck& pDeck) {
+  const int linhas = pDeck.D().GetTotalItensHistorico("D");
+  TDadosIteracao dados;
+  dados.Informacoes = TMatrizStr{TVetorStr{"Geração 1"}};
+  for (int k = 0; k < 1000; ++k) {
+    dados.PontosLabel.Append("p" + IntToTexto(k));
+    dados.PontosID.Append(IntToTexto(1 + (k * 99991) % linhas));  // spread over the whole history
+  }
+  auto inicio = Relogio::now();
+  pDeck.D().AdicionarIteracao("D", dados);
+  std::printf("an iteration of 1,000 points shown over %d history rows: %.1f ms\n", linhas, Segundos(inicio) * 1000);
+}
+
 void Linhas() {
   TDeck pequeno, grande;
   const double a100 = CustoDeUmaLinha(pequeno, 100);
@@ -159,6 +187,8 @@ void Linhas() {
     grande.D().ProcessaComando(TMatrizStr{TVetorStr{"GetResultados", "D"}});
     std::printf("(the table's own record text of those rows, call %d: %.0f ms)\n", vez + 1, Segundos(tabela) * 1000);
   }
+  FimDePlano(grande);
+  IteracaoDeMilPontos(grande);
 }
 
 }  // namespace

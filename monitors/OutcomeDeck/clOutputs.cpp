@@ -128,10 +128,18 @@ TOutputs::TOutputs(platform::TWinControl* pParente, int pLeft, int pTop, int pLa
 
   ProgressStation = std::make_unique<TProgressStationDll>(Janela(), pLeft, pTop, pLargura, pAltura);
   TintProgressStation& monitor = *ProgressStation->DllProgressStation;
+  // The monitor looks its points up by "ID", one per point of each iteration: those come from the
+  // map of the history's rows by ID, other columns from the table's search.
   monitor.fOnGetFirstItemInColuna = [this](const std::string& pIDColuna, const std::string& pValor) {
     if (ColunaAusente(pIDColuna)) return TVetorStr{};
     TintGridSheet& t = *Historico->DllGridSheet;
-    const int n = t.GetFirstItemIndexInColuna(pIDColuna, pValor);
+    int n = -1;
+    if (pIDColuna == kColunaID) {
+      const int c = t.GetColunaIndex(kColunaID);
+      n = c < 0 ? -1 : fLinhasPorID.Linha(t, c, pValor);
+    } else {
+      n = t.GetFirstItemIndexInColuna(pIDColuna, pValor);
+    }
     return n >= 0 ? t.GetItem(n) : TVetorStr{};
   };
   monitor.fOnGetColunas = [this] { return Historico->DllGridSheet->ExportarColunas(); };
@@ -225,6 +233,7 @@ void TOutputs::ImportarHistorico(const TVetorStr& pDados) {
   // The table paints only once its columns are checked: its rows' colours read one of them.
   t.setEditando(true);
   const bool lido = t.ImportarDados(pDados);
+  fLinhasPorID.Esquecer();
   if (t.ExisteColuna(kColunaOtimo)) t.SetColunaVisivel(kColunaOtimo, true);
   if (lido) VerificarColunasLidas();
   t.setEditando(false);
@@ -307,20 +316,22 @@ void TOutputs::AdicionarGrafico(const std::string& pIDGrafico, void* poControle)
   if (fMosaicoGrafico->NumeroItens() > 4) ConfigurarArranjo(Arranjo6x);
 }
 
+// Each row takes the level of the first design whose ID is the row's item ID, or -1. The designs
+// are read by ID once: a search of the plan per row made the end of a plan of N designs cost N^2
+// readings (a plan of 100,000 designs, billions).
 void TOutputs::DoeDone(const TVetorSolucaoItem& pSolucao) {
   if (!BarraAbas || ColunaAusente(kColunaNivel)) return;
   TintGridSheet& t = *Historico->DllGridSheet;
+  std::unordered_map<int, double> nivelDoID;
+  nivelDoID.reserve(std::size_t(pSolucao.Length()));
+  for (const TSolucaoItem& s : pSolucao)
+    nivelDoID.try_emplace(s.ID, s.Models.Length() > 0 ? s.Models[0].NivelInviabilidade : -1.0);
+  solucoesLidas_ += std::uint64_t(pSolucao.Length());
   t.setEditando(true);
   const int total = t.getTotalItens();
   for (int n = 0; n < total; ++n) {
-    const int chave = t.GetItemID(n);
-    double valor = -1.0;
-    for (int i = 0; i < pSolucao.Length(); ++i) {
-      if (pSolucao[i].ID != chave) continue;
-      valor = pSolucao[i].Models[0].NivelInviabilidade;
-      break;
-    }
-    t.SetCell(n, kColunaNivel, valor);
+    const auto nivel = nivelDoID.find(t.GetItemID(n));
+    t.SetCell(n, kColunaNivel, nivel == nivelDoID.end() ? -1.0 : nivel->second);
   }
   t.setEditando(false);
 }
@@ -338,6 +349,7 @@ void TOutputs::RemoverAbas() {
   BarraAbas->DllBarraAbas->LimparAbas();
   ProgressStation.reset();
   Historico.reset();
+  fLinhasPorID.Esquecer();
   SetupMosaico.reset();
   SetupHistorico.reset();
   fMosaicoControle = nullptr;
@@ -447,6 +459,7 @@ void TOutputs::AtualizarItemHistorico(const TVetorInt& pSolucoesAtuais, const TV
   if (c < 0 || colunaID < 0) return;
   t.setEditando(true);
   t.Indexar(colunaID, true);
+  fLinhasPorID.Esquecer();
   const TVetorInt idsLinhas = t.GetItensColunaInteiro(kColunaID);
   celulasIDLidas_ += std::uint64_t(idsLinhas.Length());
   std::unordered_map<int, int> linhaDoID;

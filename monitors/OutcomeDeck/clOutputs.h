@@ -12,6 +12,7 @@
 #include "framework/Evento.h"
 #include "framework/controls/clControleBase.h"
 #include "framework/tpMatrix.h"
+#include "monitors/OutcomeDeck/clLinhasPorID.h"
 #include "monitors/core/tpTaskJournal.h"
 #include "optimisers/core/tpOtimizacao.h"
 #include "panels/contracts/tpMosaico.h"
@@ -83,6 +84,10 @@ class TOutputs : public TControleBase {
   // How many "ID" cells AtualizarItemHistorico has read so far: lets a test hold the marking of
   // a large optimum to one reading of the history.
   std::uint64_t CelulasIDLidas() const { return celulasIDLidas_; }
+  // How many "ID" cells the run monitor's look-ups of its points have read, and how many designs
+  // DoeDone has read: tests hold both to one reading.
+  std::uint64_t CelulasIDLidasPeloMonitor() const { return fLinhasPorID.CelulasLidas(); }
+  std::uint64_t SolucoesLidas() const { return solucoesLidas_; }
 
   // The embedded objects, for the station and the tests (null after RemoverAbas).
   TMosaicoGrafico* MosaicoGrafico() { return fMosaicoGrafico.get(); }
@@ -93,6 +98,8 @@ class TOutputs : public TControleBase {
 
  private:
   std::uint64_t celulasIDLidas_ = 0;
+  std::uint64_t solucoesLidas_ = 0;
+  TLinhasPorID fLinhasPorID;
   void ArranjoSelecionado(const std::string& pIDItem);
   void FerramentaHistorico(const std::string& pIDItem);
   // The history's columns that this area reads by ID ("ID", "Viável", "Ótimo",

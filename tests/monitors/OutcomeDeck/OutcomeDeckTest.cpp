@@ -255,6 +255,82 @@ TEST_F(OutcomeDeckTeste, ALargeOptimumIsMarkedWithOneReadingOfTheHistory) {
   EXPECT_EQ(falsos, kLinhas / 6);
 }
 
+// The end of a large plan gives each row the infeasibility level of the first design whose ID
+// is the row's item ID (-1 without one), the plan read once, not once per row.
+TEST_F(OutcomeDeckTeste, ALargePlansLevelsAreGivenWithOneReadingOfThePlan) {
+  Aba("A");
+  constexpr int kLinhas = 3000;
+  TVetorSolucaoItem lote, plano;
+  for (int id = 1; id <= kLinhas; ++id) lote.Append(Solucao(id, id * 0.5, id, true));
+  D().AdicionarItemHistorico("A", lote);
+  // The plan in another order, without the last ten designs, with a second design of ID 1 that
+  // must not win over the first, and designs that have no row.
+  for (int id = kLinhas - 10; id >= 1; --id) plano.Append(Solucao(id, 0, 0, false, id + 0.25));
+  plano.Append(Solucao(1, 0, 0, false, 99));
+  for (int id = kLinhas + 1; id <= kLinhas + 5; ++id) plano.Append(Solucao(id, 0, 0, false, 7));
+  const std::uint64_t antes = Estacao("A").Outputs().SolucoesLidas();
+  D().DoeDone("A", plano);
+  EXPECT_EQ(Estacao("A").Outputs().SolucoesLidas() - antes, std::uint64_t(plano.Length()));
+  TintGridSheet& h = Historico("A");
+  const int c = h.GetColunaIndex("NivelInviabilidade");
+  for (int n = 0; n < kLinhas; ++n) {
+    const int id = h.GetItemID(n);
+    ASSERT_NEAR(h.GetCellNumero(n, c), id > kLinhas - 10 ? -1.0 : id + 0.25, 1e-9) << id;
+  }
+}
+
+// The run monitor finds each iteration's points in the history by ID from one reading of it: rows
+// appended later are read as they come, and a new sort order or a history read from a project
+// makes it read the history again, so every point still finds the first row of its ID.
+TEST_F(OutcomeDeckTeste, TheMonitorFindsItsPointsInALargeHistoryWithOneReadingOfIt) {
+  Aba("A");
+  constexpr int kLinhas = 3000;
+  TVetorSolucaoItem lote;
+  for (int id = kLinhas; id >= 1; --id) lote.Append(Solucao(id, id * 0.5, id, true));
+  D().AdicionarItemHistorico("A", lote);
+  OutcomeDeck::TOutputs& saidas = Estacao("A").Outputs();
+  auto lidas = [&] { return saidas.CelulasIDLidasPeloMonitor(); };
+  // The monitor's answer for a point, beside the row the table's own search finds.
+  auto confere = [&](int pID) {
+    TintGridSheet& h = Historico("A");
+    const std::string id = std::to_string(pID);
+    const int linha = h.GetFirstItemIndexInColuna("ID", id);
+    const TVetorStr achada = Estacao("A").Outputs().Monitor()->fOnGetFirstItemInColuna("ID", id);
+    const TVetorStr esperada = linha < 0 ? TVetorStr{} : h.GetItem(linha);
+    EXPECT_EQ(std::vector<std::string>(achada.begin(), achada.end()),
+              std::vector<std::string>(esperada.begin(), esperada.end()))
+        << pID;
+    return achada.Length() > 1 ? achada[1] : std::string();
+  };
+
+  std::uint64_t antes = lidas();
+  for (int id = 0; id <= 1000; ++id) confere(id);
+  EXPECT_LE(lidas() - antes, std::uint64_t(kLinhas + 1000));
+
+  // Appended rows, one of them a second row of ID 5: only the new rows are read, and ID 5 keeps
+  // its first row.
+  const std::string x5 = confere(5);
+  antes = lidas();
+  D().AdicionarItemHistorico("A", TVetorSolucaoItem{Solucao(kLinhas + 1, 1, 1, true), Solucao(5, 77, 1, true)});
+  EXPECT_FALSE(confere(kLinhas + 1).empty());
+  EXPECT_EQ(confere(5), x5);
+  EXPECT_LE(lidas() - antes, std::uint64_t(2 + 2));
+
+  // The user sorts the history by a column: the rows move, and the points follow them.
+  Historico("A").Indexar(Historico("A").GetColunaIndex("X1"), false);
+  for (const int id : {1, 5, kLinhas, kLinhas + 1, kLinhas + 2}) confere(id);
+
+  // A history read from a project into a tab whose monitor has already looked points up.
+  const TVetorStr salvo = D().ExportarHistoricos();
+  D().RemoverAbas();
+  Aba("A");
+  confere(1);
+  D().ImportarHistorico(salvo);
+  ASSERT_EQ(D().GetTotalItensHistorico("A"), kLinhas + 2);
+  for (const int id : {1, 5, kLinhas + 1}) EXPECT_FALSE(confere(id).empty());
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
 TEST_F(OutcomeDeckTeste, CodedMessagesFillTheirPlaceholdersFromTheProgramsStringTable) {
   Aba("A");
   D().AdicionarMensagem("A", TVetorInt{5, 7}, "a // b // c //");
