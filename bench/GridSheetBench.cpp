@@ -104,9 +104,11 @@ void NotchNoPlugin(benchmark::State& state) {
 // variable, constraint and objective added through the contract one at a time, every other one
 // made secondary by its ID, on a table out of sight (the workbench builds its results area hidden,
 // so nothing is painted per column). Processor time at 1,000 and 10,000 columns, with the ratio
-// ("razao", near 10 when the time grows with the columns): about 8.5 ms and 0.7 to 0.9 s, a ratio
-// of 80 to 100, since each column added or made secondary lays out every column again (and a column is
-// found by its ID by a walk of the columns).
+// ("razao", near 10 when the time grows with the columns): 3.7 to 5.9 ms and 38 to 62 ms, a ratio
+// of 10.5 to 11 (a machine loaded 13 to 14 on 8 cores).
+// A change of one column places only that column and those after it, and a column is found by its
+// ID in a map; when every column was laid out again for each one added or made secondary, and
+// found by a walk of the columns, it took about 8.5 ms and 0.7 to 0.9 s, a ratio of 80 to 100.
 void ColunasDeEstudo(benchmark::State& state) {
   const int colunas = int(state.range(0));
   TForm form(nullptr);

@@ -141,6 +141,7 @@ void TGridSheet::SetColunaID(bool v) {
     InserirColunaID();
   } else {
     Colunas.Delete(0);
+    ColunasTrocadas();
     Indexador.Coluna = -1;
   }
   PosicionarColunas();
@@ -155,6 +156,7 @@ void TGridSheet::InserirColunaID() {
     TColuna id = Colunas.Last();
     Colunas.Delete(Colunas.High());
     Colunas.Insert(0, id);
+    ColunasTrocadas();
     if (Indexador.Coluna >= 0) ++Indexador.Coluna;
   }
   Colunas[0].Editavel = false;

@@ -282,7 +282,14 @@ class TGridSheet : public TControleBase {
   int GetColunaCopiado() const { return ColunaCopiado; }
 
   // ---- Layout (see clGridSheetLayout.cpp).
+  // Places every column: the shown ones side by side from the left edge of the client area, each
+  // as wide as its width mode says, the last one stretched to the right edge when
+  // AutoAjustarUltimaColuna is on; a hidden column at -5. Then the horizontal range and the item bar.
   void PosicionarColunas();
+  // How many columns the layouts have placed and the look-ups by ID have examined so far: lets a
+  // test hold the set-up of a large study's columns, added and flagged one at a time, to a few
+  // visits per column.
+  std::uint64_t ColunasVisitadas() const { return fColunasVisitadas; }
   void PosicionarItens(bool pReset);
   // Rectangles in the control's client coordinates: a cell, an item across the client width, a
   // column over the client height, and the body (the client area below the title rows).
@@ -444,6 +451,17 @@ class TGridSheet : public TControleBase {
   bool fEditandoCampo = false;
   TVetorStr fItemDefault;
 
+  // The same layout as PosicionarColunas, placing again only column nColuna and those after it
+  // (and those after any column whose width changed unplaced, see fColunasEmDia): the columns
+  // before it keep their place, the one shown last before it loses the stretch it may have had.
+  // What a change of one column costs: a study's columns added one at a time, each made secondary
+  // or hidden just after, are laid out in linear time in total.
+  void PosicionarColunasDesde(int nColuna);
+  // The array of columns changed otherwise than by one column appended at its end (replaced,
+  // emptied, a column removed or moved): the index by ID is built again and the next layout places
+  // every column.
+  void ColunasTrocadas();
+
   // The value index of column c (c - 1 with an ID column); -1 for the ID column itself.
   int IndiceValor(int c) const { return ColunaID() ? c - 1 : c; }
   // The index of the column with that ID, -1 when none (no box).
@@ -500,6 +518,8 @@ class TGridSheet : public TControleBase {
   void FinalizarItensAdicionados();
   void AjustarCapacidadeVertical();
   void AjustarCapacidadeHorizontal();
+  // The horizontal range and its steps for shown columns pLarguraColunas wide in all.
+  void DefinirCapacidadeHorizontal(int pLarguraColunas);
   void AtualizarItensNaTela();
   // The first item not hidden, from index n on, before index nFim; -1 when none.
   int ProximoNaoOculto(int n, int nFim) const;
@@ -655,4 +675,16 @@ class TGridSheet : public TControleBase {
   bool fAvancosLidos = false;
   // Widths of cell texts measured in that font; emptied when the font changes or it grows large.
   std::unordered_map<std::string, int> fLargurasMedidas;
+  // The index of the first column with each ID (IDs may repeat: the first one answers, as a walk
+  // from the left would), kept in step with Colunas.
+  std::unordered_map<std::string, int> fIndicePorID;
+  // The columns before this index are placed where a full layout would place them now; a width
+  // that grows unplaced (a measurement without a layout) lowers it to its column.
+  int fColunasEmDia = 0;
+  // The left edge of the client area when the columns were last placed: a new one moves them all.
+  int fXUtilPosicionado = 0;
+  // For each column, the last shown column before it (-1 when none), as last placed: a layout that
+  // starts at a column finds where it begins without walking back over hidden columns.
+  std::vector<int> fExibidaAntes;
+  mutable std::uint64_t fColunasVisitadas = 0;  // see ColunasVisitadas
 };

@@ -4,9 +4,15 @@
 using namespace tpGridSheet;
 
 int TGridSheet::IndiceColuna(const std::string& pIDColuna) const {
-  for (int c = 0; c < Colunas.Length(); ++c)
-    if (Colunas[c].ID == pIDColuna) return c;
-  return -1;
+  ++fColunasVisitadas;
+  const auto achada = fIndicePorID.find(pIDColuna);
+  return achada == fIndicePorID.end() ? -1 : achada->second;
+}
+
+void TGridSheet::ColunasTrocadas() {
+  fIndicePorID.clear();
+  for (int c = 0; c < Colunas.Length(); ++c) fIndicePorID.try_emplace(Colunas[c].ID, c);
+  fColunasEmDia = 0;
 }
 
 int TGridSheet::IndiceColunaOuAlerta(const std::string& pIDColuna) const {
@@ -34,18 +40,21 @@ void TGridSheet::AdicionarColuna(const std::string& pIDColuna, const std::string
   coluna.TipoLargura = cltAutoGeral;
   coluna.CorFundo = CorFundo();
   Colunas.Append(coluna);
+  fIndicePorID.try_emplace(pIDColuna, Colunas.High());
   MedirTitulo(Colunas.High());
-  PosicionarColunas();
+  PosicionarColunasDesde(Colunas.High());
 }
 
 void TGridSheet::AdicionarColunas(const TArrayColuna& pColunas) {
   AdicionarArrayColunaToArray(Colunas, pColunas);
+  ColunasTrocadas();
   MedirTodasColunas();
   PosicionarColunas();
 }
 
 void TGridSheet::SubstituirColunas(const TArrayColuna& pColunas) {
   Colunas = CopiarArrayColuna(pColunas);
+  ColunasTrocadas();
   if (!ColunaValida(Indexador.Coluna)) Indexador.Coluna = ColunaID() ? 0 : -1;
   MedirTodasColunas();
   PosicionarColunas();
@@ -55,26 +64,27 @@ void TGridSheet::SetColunaEditavel(const std::string& pIDColuna, bool pValor) {
   if (TColuna* c = ColunaOuAlerta(pIDColuna)) c->Editavel = pValor;
 }
 
+// A change of one column's width or of whether it shows moves only that column and those after it.
 void TGridSheet::SetColunaVisivel(const std::string& pIDColuna, bool pValor) {
-  if (TColuna* c = ColunaOuAlerta(pIDColuna)) {
-    c->Ocultada = !pValor;
-    PosicionarColunas();
-  }
+  const int c = IndiceColunaOuAlerta(pIDColuna);
+  if (c < 0) return;
+  Colunas[c].Ocultada = !pValor;
+  PosicionarColunasDesde(c);
 }
 
 void TGridSheet::SetColunaLargura(const std::string& pIDColuna, int pLargura) {
-  if (TColuna* c = ColunaOuAlerta(pIDColuna)) {
-    c->LarguraImposta = pLargura;
-    c->TipoLargura = cltValor;
-    PosicionarColunas();
-  }
+  const int c = IndiceColunaOuAlerta(pIDColuna);
+  if (c < 0) return;
+  Colunas[c].LarguraImposta = pLargura;
+  Colunas[c].TipoLargura = cltValor;
+  PosicionarColunasDesde(c);
 }
 
 void TGridSheet::SetColunaSecundaria(const std::string& pIDColuna, bool pValor) {
-  if (TColuna* c = ColunaOuAlerta(pIDColuna)) {
-    c->Secundaria = pValor;
-    PosicionarColunas();
-  }
+  const int c = IndiceColunaOuAlerta(pIDColuna);
+  if (c < 0) return;
+  Colunas[c].Secundaria = pValor;
+  PosicionarColunasDesde(c);
 }
 
 void TGridSheet::SetColunaTipo(const std::string& pIDColuna, TGridSheetTipo pTipo) {
@@ -83,7 +93,7 @@ void TGridSheet::SetColunaTipo(const std::string& pIDColuna, TGridSheetTipo pTip
   Colunas[c].Tipo = pTipo;
   Colunas[c].LarguraItens = 0;
   MedirColuna(c);
-  PosicionarColunas();
+  PosicionarColunasDesde(c);
 }
 
 void TGridSheet::SetColunaAlinhamento(const std::string& pIDColuna, TAlinhamento pAlinhamento) {
@@ -94,10 +104,10 @@ void TGridSheet::SetColunaAlinhamento(const std::string& pIDColuna, TAlinhamento
 }
 
 void TGridSheet::SetColunaTipoLargura(const std::string& pIDColuna, TcolTipoLargura pTipoLargura) {
-  if (TColuna* c = ColunaOuAlerta(pIDColuna)) {
-    c->TipoLargura = pTipoLargura;
-    PosicionarColunas();
-  }
+  const int c = IndiceColunaOuAlerta(pIDColuna);
+  if (c < 0) return;
+  Colunas[c].TipoLargura = pTipoLargura;
+  PosicionarColunasDesde(c);
 }
 
 void TGridSheet::SetColunaFiltravel(const std::string& pIDColuna, bool pValor) {
@@ -110,7 +120,7 @@ void TGridSheet::SetColunaTitulo(const std::string& pIDColuna, const std::string
   Colunas[c].Texto = pTexto;
   Colunas[c].LarguraTitulo = 0;
   MedirTitulo(c);
-  PosicionarColunas();
+  PosicionarColunasDesde(c);
 }
 
 void TGridSheet::SetColunaCorFundo(const std::string& pIDColuna, TColor pCor) {
@@ -126,14 +136,14 @@ void TGridSheet::AdicionarColunaOpcoes(const std::string& pIDColuna, const TVeto
   TVetorStr copia;
   CopiarVetorStr(copia, pOpcoes);
   Colunas[c].Opcoes.AppendAll(copia);
-  if (Colunas[c].Tipo == tpTab_Escolha && MedirCelula(c, -1)) PosicionarColunas();
+  if (Colunas[c].Tipo == tpTab_Escolha && MedirCelula(c, -1)) PosicionarColunasDesde(c);
 }
 
 void TGridSheet::AtualizarColunaOpcoes(const std::string& pIDColuna, const TVetorStr& pOpcoes) {
   const int c = IndiceColunaOuAlerta(pIDColuna);
   if (c < 0) return;
   CopiarVetorStr(Colunas[c].Opcoes, pOpcoes);
-  if (Colunas[c].Tipo == tpTab_Escolha && MedirCelula(c, -1)) PosicionarColunas();
+  if (Colunas[c].Tipo == tpTab_Escolha && MedirCelula(c, -1)) PosicionarColunasDesde(c);
 }
 
 void TGridSheet::AdicionarColunaPlotOpcoes(const std::string& pIDColuna, const TVetorStr& pOpcoes) {
@@ -144,7 +154,7 @@ void TGridSheet::AdicionarColunaPlotOpcoes(const std::string& pIDColuna, const T
   Colunas[c].PlotOpcoes.AppendAll(copia);
   const int antes = Colunas[c].LarguraTitulo;
   MedirTitulo(c);
-  if (Colunas[c].LarguraTitulo > antes && Colunas[c].TipoLargura != cltValor) PosicionarColunas();
+  if (Colunas[c].LarguraTitulo > antes && Colunas[c].TipoLargura != cltValor) PosicionarColunasDesde(c);
 }
 
 void TGridSheet::AtualizarColunaPlotOpcoes(const std::string& pIDColuna, const TVetorStr& pOpcoes) {
@@ -153,7 +163,7 @@ void TGridSheet::AtualizarColunaPlotOpcoes(const std::string& pIDColuna, const T
   CopiarVetorStr(Colunas[c].PlotOpcoes, pOpcoes);
   const int antes = Colunas[c].LarguraTitulo;
   MedirTitulo(c);
-  if (Colunas[c].LarguraTitulo > antes && Colunas[c].TipoLargura != cltValor) PosicionarColunas();
+  if (Colunas[c].LarguraTitulo > antes && Colunas[c].TipoLargura != cltValor) PosicionarColunasDesde(c);
 }
 
 TVetorStr TGridSheet::GetColunaOpcoes(const std::string& pIDColuna) {
@@ -202,6 +212,7 @@ int TGridSheet::GetColunaWidth(int n) const { return ColunaValida(n) ? Colunas[n
 void TGridSheet::RemoverColunas() {
   const bool tinhaID = ColunaID();
   Colunas = TArrayColuna();
+  ColunasTrocadas();
   ColunasRequerMedicao = TVetorInt();
   CelulasRequerMedicao.clear();
   ItensRequerMedicao = -1;
@@ -223,6 +234,7 @@ void TGridSheet::RemoverColuna(int n) {
     for (TItem& item : Itens)
       if (v < item.Valores.Length()) item.Valores.Delete(v);
   Colunas.Delete(n);
+  ColunasTrocadas();
   if (Indexador.Coluna == n) Indexador.Coluna = -1;
   else if (Indexador.Coluna > n) --Indexador.Coluna;
   PosicionarColunas();

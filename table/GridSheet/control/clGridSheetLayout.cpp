@@ -46,7 +46,9 @@ void TGridSheet::MedirTitulo(int nColuna) {
   int largura = fExibirLinhaZero ? LarguraTexto(c.Texto) + kFolgaTitulo : 0;
   if (fExibirLinhaUm)
     for (const std::string& opcao : c.PlotOpcoes) largura = std::max(largura, LarguraTexto(opcao) + kFolgaTitulo);
-  c.LarguraTitulo = std::max(c.LarguraTitulo, largura + kFolgaCelula);
+  if (largura + kFolgaCelula <= c.LarguraTitulo) return;
+  c.LarguraTitulo = largura + kFolgaCelula;
+  if (c.TipoLargura != cltValor) fColunasEmDia = std::min(fColunasEmDia, nColuna);
 }
 
 // The text a cell shows, as measured: numbers with the column's decimals.
@@ -163,7 +165,9 @@ bool TGridSheet::MedirCelula(int nColuna, int nItem) {
   }
   if (largura <= c.LarguraItens) return false;
   c.LarguraItens = largura;
-  return c.TipoLargura == cltAutoGeral;
+  if (c.TipoLargura != cltAutoGeral) return false;
+  fColunasEmDia = std::min(fColunasEmDia, nColuna);
+  return true;
 }
 
 void TGridSheet::MedirColuna(int nColuna) {
@@ -217,10 +221,24 @@ int TGridSheet::AlturaItem(int nItem) const {
   return altura;
 }
 
-void TGridSheet::PosicionarColunas() {
+void TGridSheet::PosicionarColunas() { PosicionarColunasDesde(0); }
+
+void TGridSheet::PosicionarColunasDesde(int nColuna) {
   ConfirmarEdicao();
-  int ultimaExibida = -1;
-  for (int c = 0; c < Colunas.Length(); ++c) {
+  const int total = Colunas.Length();
+  int inicio = std::clamp(std::min(nColuna, fColunasEmDia), 0, total);
+  if (XUtil() != fXUtilPosicionado) inicio = 0;
+  fExibidaAntes.resize(static_cast<std::size_t>(total));
+  // The last shown column before the first one placed keeps its place but not a stretch: a full
+  // layout stretches only the last shown column of all, which is found below.
+  int ultimaExibida = inicio == 0 ? -1 : ColunaExibida(inicio - 1) ? inicio - 1 : fExibidaAntes[inicio - 1];
+  if (ultimaExibida >= 0) {
+    TColuna& u = Colunas[ultimaExibida];
+    u.Xf = u.Xi + std::clamp(LarguraColuna(ultimaExibida), 0, kAlcanceColunas - u.Xi);
+  }
+  for (int c = inicio; c < total; ++c) {
+    ++fColunasVisitadas;
+    fExibidaAntes[c] = ultimaExibida;
     TColuna& coluna = Colunas[c];
     coluna.Xi = coluna.Xf = -5;
     if (!ColunaExibida(c)) continue;
@@ -230,7 +248,11 @@ void TGridSheet::PosicionarColunas() {
   }
   if (ultimaExibida >= 0 && fAutoAjustarUltimaColuna && Colunas[ultimaExibida].Xf < XUtil() + LarguraUtil())
     Colunas[ultimaExibida].Xf = XUtil() + LarguraUtil();
-  AjustarCapacidadeHorizontal();
+  fColunasEmDia = total;
+  fXUtilPosicionado = XUtil();
+  // The shown columns lie edge to edge from XUtil on, so their widths add up to where the last
+  // one ends.
+  DefinirCapacidadeHorizontal(ultimaExibida < 0 ? 0 : Colunas[ultimaExibida].Xf - XUtil());
   // The item bar is centred in title row 0, whose height depends on the columns (none, no row):
   // a table laid out before its columns arrived would otherwise keep the bar above its top edge.
   PosicionarBarraItens();
@@ -287,9 +309,16 @@ void TGridSheet::AjustarCapacidadeVertical() {
 void TGridSheet::AjustarCapacidadeHorizontal() {
   if (Editando()) return;
   int soma = 0;
-  for (int c = 0; c < Colunas.Length(); ++c)
+  for (int c = 0; c < Colunas.Length(); ++c) {
+    ++fColunasVisitadas;
     if (ColunaExibida(c)) soma += Colunas[c].Xf - Colunas[c].Xi;
-  SetCapacidadeHorizontal(XUtil() + soma);
+  }
+  DefinirCapacidadeHorizontal(soma);
+}
+
+void TGridSheet::DefinirCapacidadeHorizontal(int pLarguraColunas) {
+  if (Editando()) return;
+  SetCapacidadeHorizontal(XUtil() + pLarguraColunas);
   SetSmallHorizontalChange(CapacidadeHorizontal() / 100);
   SetLargeHorizontalChange(CapacidadeHorizontal() / 10);
 }
