@@ -25,7 +25,11 @@ using Relogio = std::chrono::steady_clock;
 
 // How often the window's messages are handled during a run (every few hundredths of a second,
 // and at least every few designs, so that a stop takes effect within a few designs however fast
-// they come). The recovery copy's pace is TRitmoRecuperacao's.
+// they come). The new designs reach the history at the first of those moments that comes a few
+// hundredths of a second after the last batch: each batch repaints the results area, and a
+// batch every few designs of a fast solver repainted it hundreds of times a second (a plan of
+// 100,000 formula designs spent 14.5 s of a 21.5 s run handling the messages, most of it
+// painting). The recovery copy's pace is TRitmoRecuperacao's.
 constexpr auto kIntervaloAtendimento = std::chrono::milliseconds(40);
 constexpr int kProjetosPorAtendimento = 16;
 // The lower bar's progress: region 2 is its first value, region 1 with 0 hides the bar.
@@ -181,13 +185,16 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
   for (const TSolucaoItem& s : projetos_) avaliador.Lembrar(s);
   const std::size_t guardados = projetos_.size();  // the kept run's designs, not this run's
 
-  // New designs go to the history in batches, each time the window's messages are handled.
+  // New designs go to the history in batches, at most one a kIntervaloAtendimento between the
+  // iterations (an iteration, the run's end and a failure send what waits at once).
   TVetorSolucaoItem pendentes;
   auto enviarPendentes = [&] {
     if (pendentes.Length() == 0) return;
     desk_.AdicionarItemHistorico(kAbaDisciplina, pendentes);
     pendentes = TVetorSolucaoItem();
+    ++lotesHistorico_;
   };
+  Relogio::time_point ultimoLote{};  // when the last batch was sent by the pace below
   int desdeAtendimento = 0;  // designs evaluated since the messages were last handled
   bool falhaRegistrada = false;  // a failed write of the recovery copy is in the log already
   auto atender = [&](bool agora) {
@@ -195,8 +202,12 @@ void TExecucaoWorkbench::Rodar(const TSetupGlobal& pDados, bool pRetomar, const 
     if (!agora && desdeAtendimento < kProjetosPorAtendimento && instante - ultimoAtendimento_ < kIntervaloAtendimento)
       return;
     desdeAtendimento = 0;
-    enviarPendentes();
+    if (pendentes.Length() > 0 && (agora || instante - ultimoLote >= kIntervaloAtendimento)) {
+      enviarPendentes();
+      ultimoLote = instante;
+    }
     ultimoAtendimento_ = instante;
+    if (AoAtenderMensagens) AoAtenderMensagens();
     platform::Application->ProcessMessages();
   };
   avaliador.OnNovaAvaliacao = [&](const TSolucaoItem& s) {

@@ -11,6 +11,7 @@
 // no design twice and goes on from where the optimiser was.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,12 @@ class TExecucaoWorkbench {
   const TMonitorSlots* MonitorSlots() const { return monitorSlots_.get(); }
   // Every design evaluated by the runs kept, in order.
   const std::vector<TSolucaoItem>& Projetos() const { return projetos_; }
+  // The batches of new designs sent to the history by the runs so far.
+  long LotesHistorico() const { return lotesHistorico_; }
+  // Called each time a run is about to handle the window's messages between designs: where a
+  // user's click would reach the run, whatever the solver's speed (a test's stop lands there
+  // even in a plan that ends within a millisecond).
+  std::function<void()> AoAtenderMensagens;
 
  private:
   void Rodar(const TSetupGlobal& pDados, bool pRetomar, const std::string& pPastaProjeto);
@@ -95,6 +102,7 @@ class TExecucaoWorkbench {
   TEstadoRandom sorteiosInicio_{};
   TVetorInt otimo_;  // the IDs of the designs marked best in the history
   std::chrono::steady_clock::time_point ultimoAtendimento_{};
+  long lotesHistorico_ = 0;
   TRitmoRecuperacao ritmoRecuperacao_;
 };
 

@@ -1,6 +1,10 @@
 // The plans that make their designs themselves, or take them typed into the plan, each alone in
 // the workbench (tests/host/WorkbenchPlano.h); the workbook plan has its own program
 // (tests/host/office), which needs the spreadsheet application.
+#include <chrono>
+#include <map>
+#include <vector>
+
 #include "tests/host/WorkbenchPlano.h"
 
 namespace workbenchplano {
@@ -61,6 +65,44 @@ TEST_F(WorkbenchPlanoRetomado, AStoppedAndResumedPlanCountsItsEvaluationsAsTheUn
   Rodar(false);
   EXPECT_EQ(static_cast<double>(Projetos().size()), distintos);
   EXPECT_EQ(workbenchteste::ContagensDoLog(Desk().ExportarProjeto()), retomado);
+}
+
+}  // namespace
+}  // namespace workbenchplano
+
+namespace workbenchplano {
+namespace {
+
+class WorkbenchPlanoRapido : public WorkbenchPlano {};
+
+// A fast plan's designs reach the history in batches paced by time, not by count: each batch
+// repaints the results area, and a batch every 16 designs made a plan of 10,000 formula designs
+// send 625 batches and repaint as often (0.9 s for a run whose evaluations take 15 ms). The
+// history still holds every design with its values.
+TEST_F(WorkbenchPlanoRapido, SendsItsDesignsToTheHistoryAtMostOnceEveryFewHundredthsOfASecond) {
+  ASSERT_NO_THROW(Desenhar(EstudoDoPlano("PlanLowDisc", {{"NumeroPontos", "10000"}})));
+  testsupport::Alerts().Expect(platform::mrNo);  // "Continuar sem salvar"
+  const long antes = Area().Execucao().LotesHistorico();
+  const auto inicio = std::chrono::steady_clock::now();
+  Rodar(false);
+  const auto duracao = std::chrono::steady_clock::now() - inicio;
+  const long lotes = Area().Execucao().LotesHistorico() - antes;
+  ASSERT_GT(Projetos().size(), 5000u);  // distinct designs of the 101 x 101 grid
+  // One batch in 40 ms at most, and the one the run's end sends.
+  EXPECT_GE(lotes, 1);
+  EXPECT_LE(lotes, duracao / std::chrono::milliseconds(40) + 2)
+      << Projetos().size() << " designs in " << std::chrono::duration<double>(duracao).count() << " s";
+
+  const std::map<int, std::vector<double>> historico = historicoteste::VariaveisPorID(
+      Desk().ProcessaComando(TMatrizStr{{"GetResultados", hostdesk::kAbaDisciplina}}), {"x", "y"});
+  ASSERT_EQ(historico.size(), Projetos().size());
+  for (const TSolucaoItem& s : Projetos()) {
+    const auto linha = historico.find(s.ID);
+    ASSERT_NE(linha, historico.end()) << s.ID;
+    ASSERT_EQ(linha->second.size(), 2u) << s.ID;
+    EXPECT_NEAR(linha->second[0], s.X[0], 1e-9) << s.ID;
+    EXPECT_NEAR(linha->second[1], s.X[1], 1e-9) << s.ID;
+  }
 }
 
 }  // namespace

@@ -101,21 +101,26 @@ class WorkbenchTeste : public testsupport::GuiTest {
   }
 
   // F5, and the lower bar's stop (its question answered "Sim") asked on the first tick of the
-  // timer at which pQuando holds; pAntes runs just before the stop. Whether the stop was asked.
+  // timer, or the first handling of the window's messages by the run, at which pQuando holds;
+  // pAntes runs just before the stop. Whether the stop was asked.
   bool RodarParandoQuando(const std::function<bool()>& pQuando, const std::function<void()>& pAntes = {}) {
     platform::TTimer parada(nullptr);
     parada.SetInterval(1);
     bool pediu = false;
-    parada.OnTimer = [&](platform::TObject*) {
+    auto talvezParar = [&] {
       if (pediu || !pQuando()) return;
       pediu = true;
       if (pAntes) pAntes();
       testsupport::Alerts().Expect(platform::mrYes);  // "Deseja interromper o processo?"
       Desk().ProcessaComando(TMatrizStr{{"Interromper"}});
     };
+    parada.OnTimer = [&](platform::TObject*) { talvezParar(); };
+    // A fast plan ends within a millisecond, before the timer's first tick.
+    Area().Execucao().AoAtenderMensagens = talvezParar;
     parada.SetEnabled(true);
     Rodar(false);
     parada.SetEnabled(false);
+    Area().Execucao().AoAtenderMensagens = nullptr;
     return pediu;
   }
 
