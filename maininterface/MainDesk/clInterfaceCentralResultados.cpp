@@ -100,8 +100,12 @@ void TInterfaceCentral::DesabilitarResultados() {
 
 void TInterfaceCentral::ProcessoIniciado(bool pIsResume, const TProblema& pProblema) {
   // A resume normally finds the results of the run it continues; without them it builds them
-  // as a fresh run does, so the run has somewhere to write.
-  if (!pIsResume || !InterfaceResultados) HabilitarResultados(pProblema);
+  // as a fresh run does, so the run has somewhere to write. The results area can outlive its
+  // tabs: a changed or reopened model empties it, and the host may offer the resume again after
+  // that.
+  bool temAbas = InterfaceResultados != nullptr;
+  for (int i = 0; temAbas && i < pProblema.D.Length(); ++i) temAbas = InterfaceResultados->ExisteAba(AbaDisciplina(i));
+  if (!pIsResume || !temAbas) HabilitarResultados(pProblema);
   InterfaceResultados->Historico_SetAutoScrollItemInserido(kAbaPrimeira, true);
   InterfaceResultados->Historico_SetColunaVisivel(kAbaPrimeira, kColunaOtimo, false);
   InterfaceResultados->ProcessoIniciado(IsProblemaSemSolverReservado(pProblema));

@@ -122,6 +122,8 @@ class TResultados : public TControleBase {
   TintOutcomeBay& Estacao() const { return *OutcomeBay->DllOutcomeBay; }
   int TotalGraficos() const { return static_cast<int>(Grafico.size()); }
   TDllGrafico* GetGrafico(int nIndice) const;
+  // Whether PrepararOtimizacao made the station's tab pIDAba (since the last LimparConteudo).
+  bool ExisteAba(const std::string& pIDAba) const;
 
  private:
   // A loaded chart and the records its options in the station point to (the station keeps
@@ -130,8 +132,6 @@ class TResultados : public TControleBase {
     std::unique_ptr<inGrafico::TGrafico> Carregador;
     std::unique_ptr<TSetupData> Opcoes;
   };
-  // Whether PrepararOtimizacao made the station's tab pIDAba (since the last LimparConteudo).
-  bool ExisteAba(const std::string& pIDAba) const;
   // The first chart whose ID is exactly pIDGrafico, or null.
   TDllGrafico* ProcurarGrafico(const std::string& pIDGrafico) const;
   void LigarEventosGrafico(TDllGrafico& pGrafico);

@@ -376,16 +376,32 @@ TEST_F(InterfaceCentralTeste, AChartsSettingsChangedInTheStationAreReportedAndAp
   EXPECT_EQ(relatados.size(), 4u);
 }
 
+// A resume whose results are gone (never made, or emptied since the stopped run, as a changed
+// model empties them before the host offers the resume again) builds them as a fresh run does:
+// its designs went to a tab the results no longer had, each batch an internal-error box.
 TEST_F(InterfaceCentralTeste, AResumeWithoutResultsBuildsThemAndAnEndWithoutThemDoesNothing) {
-  C().ProcessoFinalizado(true);
-  EXPECT_EQ(C().InterfaceResultados, nullptr);
-  C().ProcessoIniciado(true, Problema(DisciplinaComGraficos({Registrador()})));
-  ASSERT_NE(C().InterfaceResultados, nullptr);
-  EXPECT_EQ(C().GetTotalItensHistorico("Disciplina0"), 0);
-  EXPECT_EQ(R().TotalGraficos(), 1);
-  C().AdicionarItemHistorico("Disciplina0", Solucoes(1, 4));
-  EXPECT_EQ(C().GetTotalItensHistorico("Disciplina0"), 4);
-  EXPECT_TRUE(C().ExisteResultados("Disciplina0"));
+  for (const bool esvaziados : {false, true}) {
+    SCOPED_TRACE(esvaziados ? "results emptied" : "no results");
+    if (esvaziados) {
+      C().ProcessoIniciado(false, Problema(DisciplinaComGraficos({Registrador()})));
+      C().AdicionarItemHistorico("Disciplina0", Solucoes(1, 2));
+      C().ProcessoFinalizado(true);
+      C().CriarInterfaceProblema();
+      ASSERT_NE(C().InterfaceResultados, nullptr);
+    } else {
+      C().ProcessoFinalizado(true);
+      EXPECT_EQ(C().InterfaceResultados, nullptr);
+    }
+    C().ProcessoIniciado(true, Problema(DisciplinaComGraficos({Registrador()})));
+    ASSERT_NE(C().InterfaceResultados, nullptr);
+    EXPECT_EQ(C().GetTotalItensHistorico("Disciplina0"), 0);
+    EXPECT_EQ(R().TotalGraficos(), 1);
+    C().AdicionarItemHistorico("Disciplina0", Solucoes(1, 4));
+    EXPECT_EQ(C().GetTotalItensHistorico("Disciplina0"), 4);
+    EXPECT_TRUE(C().ExisteResultados("Disciplina0"));
+    C().ProcessoFinalizado(false);
+  }
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
 TEST_F(InterfaceCentralTeste, AChartItemOutsideTheProgramFolderOrMissingIsReportedAndSkipped) {
