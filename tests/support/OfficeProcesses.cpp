@@ -47,12 +47,15 @@ std::vector<OfficeSeen> OfficesOf(int programPid) {
   return offices;
 }
 
-int PipeSocketsOf(int programPid) {
-  int n = 0;
+std::vector<std::string> PipeSocketNamesOf(int programPid) {
+  std::vector<std::string> names;
   const std::string mark = "_orvalis_" + std::to_string(programPid) + "_";
   for (const platform::FolderEntry& e : platform::ListFolder("/tmp"))
-    if (IsOrvalisPipe(e.name) && e.name.find(mark) != std::string::npos && !kPipesLeftBefore.count(e.name)) ++n;
-  return n;
+    if (IsOrvalisPipe(e.name) && e.name.find(mark) != std::string::npos && !kPipesLeftBefore.count(e.name))
+      names.push_back(e.name);
+  return names;
 }
+
+int PipeSocketsOf(int programPid) { return int(PipeSocketNamesOf(programPid).size()); }
 
 }  // namespace testsupport

@@ -15,8 +15,9 @@ struct OfficeSeen {
 
 // The LibreOffice processes that the program with this process id started.
 std::vector<OfficeSeen> OfficesOf(int programPid);
-// The pipe sockets of those processes still present, leaving out those already in /tmp when
-// this test program started.
+// The pipe sockets of those processes still present (their names, and how many), leaving out
+// those already in /tmp when this test program started.
+std::vector<std::string> PipeSocketNamesOf(int programPid);
 int PipeSocketsOf(int programPid);
 
 }  // namespace testsupport

@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "tests/host/EstudoBox.h"
 #include "tests/host/ProgramaOrvalis.h"
+#include "tests/support/OfficeProcesses.h"
 
 using namespace programa_orvalis;
 
@@ -59,22 +60,12 @@ void GuardarSlots(std::set<int>& pSlots) {
   }
 }
 
-// The office pipe sockets in /tmp.
-std::set<std::string> SocketsEmTmp() {
-  std::set<std::string> sockets;
-  for (const platform::FolderEntry& e : platform::ListFolder("/tmp", "OSL_PIPE_*")) sockets.insert(e.name);
-  return sockets;
-}
-
-// The pipe sockets in /tmp of the offices that those programs started, but for those in pAntes: a
-// program killed earlier leaves its office's socket behind, named after a process id that one of
-// these programs may have again.
-std::vector<std::string> SocketsDosSlots(const std::set<int>& pSlots, const std::set<std::string>& pAntes) {
+// The pipe sockets in /tmp of the offices that those programs started (a socket a killed program
+// left under a process id that one of them has again is not theirs).
+std::vector<std::string> SocketsDosSlots(const std::set<int>& pSlots) {
   std::vector<std::string> sockets;
-  for (const std::string& nome : SocketsEmTmp())
-    for (const int slot : pSlots)
-      if (!pAntes.count(nome) && nome.find("_orvalis_" + std::to_string(slot) + "_") != std::string::npos)
-        sockets.push_back(nome);
+  for (const int slot : pSlots)
+    for (std::string& nome : testsupport::PipeSocketNamesOf(slot)) sockets.push_back(std::move(nome));
   return sockets;
 }
 
@@ -102,7 +93,6 @@ TEST(AnalysisSlotsWorkbook, ASlotEndedBeforeItsSolverClosedLeavesNoOfficeProfile
     ::setenv("TMPDIR", temporaria.Path().c_str(), 1);
     int projetos = 0, falhas = 0;
     std::set<int> slots;
-    const std::set<std::string> socketsAntes = SocketsEmTmp();
     {
       hostcore::TExecucaoEstudo execucao(estudo, 2);
       execucao.OnParar = [&] {
@@ -126,6 +116,6 @@ TEST(AnalysisSlotsWorkbook, ASlotEndedBeforeItsSolverClosedLeavesNoOfficeProfile
     EXPECT_EQ(PerfisOffice(temporaria.Path()), std::vector<std::string>{});
     // Nor the pipe sockets that their offices listened on in /tmp.
     EXPECT_FALSE(slots.empty());
-    EXPECT_EQ(SocketsDosSlots(slots, socketsAntes), std::vector<std::string>{});
+    EXPECT_EQ(SocketsDosSlots(slots), std::vector<std::string>{});
   }
 }
