@@ -156,12 +156,18 @@ TEST_F(WorkbenchRandomUser, DrivesTheMainWindowWithBoxsProject) {
 }
 
 // During runs: the user starts Box's study (F5) whenever none is under way, and acts on the run
-// monitors, the lower bar's stop and the results while it runs.
+// monitors, the lower bar's stop and the results while it runs. Between two presses of F5 the
+// user makes a few events of its own: F5 starts nothing in some states (a text box has the focus,
+// a new project's model has errors), and a user who pressed only F5 there would do nothing else
+// for the rest of the run.
 TEST_F(WorkbenchRandomUser, DrivesTheWorkbenchDuringRuns) {
   testsupport::RandomUser usuario("runs", testsupport::RandomUserSettings::FromEnvironment(3000, 40));
   Preparar(usuario);
-  usuario.WhenNoModalWindow([this] {
+  int semExecucao = 0;
+  usuario.WhenNoModalWindow([&] {
     if (Rodando()) return false;
+    if (semExecucao > 0) return --semExecucao, false;
+    semExecucao = 5;
     platform::SimulateKeyPress(platform::VK_F5);
     return true;
   });
