@@ -38,6 +38,10 @@ class WorkbenchRandomUser : public testsupport::GuiTest {
     std::string texto;
     platform::ReadFile(std::string(ORV_SOURCE_DIR) + "/examples/box.orv", texto);
     projeto = dir.Write("box.orv", texto);
+    // Box's project cut short in its middle: the open refuses it.
+    cortado = dir.Write("cortado.orv", texto.substr(0, texto.size() / 2));
+    platform::ReadFile(std::string(ORV_SOURCE_DIR) + "/examples/surface.orv", texto);
+    superficie = dir.Write("surface.orv", texto);
     workbench = std::make_unique<hostdesk::TWorkbench>(hostdesk::TOpcoesWorkbench{"teste", ""});
     ASSERT_TRUE(workbench->Iniciado());
     // The user's session is the test: the menu's "Sair" asks about the changes as always, but the
@@ -59,7 +63,8 @@ class WorkbenchRandomUser : public testsupport::GuiTest {
   bool Rodando() { return workbench->Area().Estado().emProcessamento || workbench->Janela().Travada(); }
 
   // The menu's shortcuts (quitting left out: the user's session is the test), the content's
-  // commands, Box's project for the open dialog, and a run stopped when the user winds down.
+  // commands, Box's project, the response-surface project and a project cut short for the open
+  // dialog, and a run stopped when the user winds down.
   void Preparar(testsupport::RandomUser& usuario) {
     for (const std::uint16_t tecla : {std::uint16_t('N'), std::uint16_t('Z'), std::uint16_t('Y'), std::uint16_t('O'),
                                       std::uint16_t('S'), std::uint16_t(platform::VK_F5)})
@@ -85,7 +90,7 @@ class WorkbenchRandomUser : public testsupport::GuiTest {
     for (const std::string verbo : {"Executar", "Interromper", "Resume", "EditarModelo", "FinalizarModelo",
                                     "SalvarProjeto", "AbrirAsProjeto"})
       usuario.AddCommand(verbo, comando(TMatrizStr{{verbo}}, verbo == "Interromper"));
-    usuario.AddFile(projeto);
+    for (const std::string& arquivo : {projeto, superficie, cortado}) usuario.AddFile(arquivo);
     usuario.ModalPanel([this] { return PainelModal(); });
     usuario.OnWindDown([this] {
       if (workbench->Area().Estado().emProcessamento) Desk().ProcessaComando(TMatrizStr{{"Interromper"}});
@@ -141,6 +146,8 @@ class WorkbenchRandomUser : public testsupport::GuiTest {
 
   testsupport::ScratchFolder dir;
   std::string projeto;
+  std::string superficie;
+  std::string cortado;
   platform::TButton* cancelarTentado = nullptr;
   std::uint64_t desde = 0;
   bool painelVisto = false;
