@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "framework/QuebrasLinha.h"
 #include "framework/Rtti.h"
@@ -34,6 +35,12 @@ constexpr auto kEsperaRegistro = std::chrono::milliseconds(20);
 // The status file's first line starts with its format, which is the format of the record of the
 // run that wrote it (the same kind of checksum).
 std::string AssinaturaStatus(int versao) { return "orvalis-status " + std::to_string(versao) + " "; }
+
+// The most evaluations a status may count. The resumed run goes on counting from it in an int (the
+// optimisers' stop rules compare that count), so a count near the int's end (the first line's
+// counts have no checksum: a hand edit) would overflow a few designs later. The optimisers keep
+// their own saved counts below the same bound.
+constexpr int kMaximoAvaliacoesStatus = std::numeric_limits<int>::max() / 2;
 
 // The random generator's state as the status writes it: its four words as 16 hexadecimal digits
 // each, one text of 64.
@@ -113,20 +120,23 @@ std::string_view LerCabecalhoStatus(const std::string& texto, const std::string&
   pProjetos = -1;
   pAvaliacoes = -1;
   pSorteios = TEstadoRandom{};
-  // A count, whole text of pContagem, into pValor.
-  const auto ler = [&](std::string_view pContagem, int& pValor, const char* pDoQue) {
+  // A count, whole text of pContagem, into pValor; a count above pMaximo is none the run wrote.
+  const auto ler = [&](std::string_view pContagem, int& pValor, const char* pDoQue, int pMaximo) {
     auto [fim, erro] = std::from_chars(pContagem.data(), pContagem.data() + pContagem.size(), pValor);
     if (pContagem.empty() || erro != std::errc() || fim != pContagem.data() + pContagem.size() || pValor < 0)
       throw ERegistroInvalido(caminho + " is damaged (its count of " + pDoQue + " is no count)");
+    if (pValor > pMaximo)
+      throw ERegistroInvalido(caminho + " is damaged (its count of " + pDoQue + ", " + std::string(pContagem) +
+                              ", is more than a run counts)");
   };
   if (espaco != std::string_view::npos) {
     const std::string_view contagens = marcas.substr(espaco + 1);
     const std::size_t segundo = contagens.find(' ');
-    ler(contagens.substr(0, segundo), pProjetos, "designs");
+    ler(contagens.substr(0, segundo), pProjetos, "designs", std::numeric_limits<int>::max());
     if (segundo != std::string_view::npos) {
       const std::string_view resto = contagens.substr(segundo + 1);
       const std::size_t terceiro = resto.find(' ');
-      ler(resto.substr(0, terceiro), pAvaliacoes, "evaluations");
+      ler(resto.substr(0, terceiro), pAvaliacoes, "evaluations", kMaximoAvaliacoesStatus);
       if (terceiro != std::string_view::npos) {
         const std::string_view sorteios = resto.substr(terceiro + 1);
         bool valido = sorteios.size() == kDigitosSorteios;

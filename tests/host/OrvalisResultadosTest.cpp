@@ -406,6 +406,13 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
          s.insert(s.rfind(' ', s.find(" #") - 1), "x");
          platform::WriteFileAtomic(p + "status.txt", s);
        }, "box.study", "status.txt is damaged (its count of evaluations is no count)"},
+      {"a status whose count of evaluations is past what a run counts", [](const std::string& p) {
+         // The resumed run would go on counting from it and overflow.
+         std::string s = Ler(p + "status.txt");
+         const std::size_t fim = s.rfind(' ', s.find(" #") - 1), inicio = s.rfind(' ', fim - 1) + 1;
+         s.replace(inicio, fim - inicio, "2147483647");
+         platform::WriteFileAtomic(p + "status.txt", s);
+       }, "box.study", "status.txt is damaged (its count of evaluations, 2147483647, is more than a run counts)"},
       {"a status whose random draws are a digit longer", [](const std::string& p) {
          std::string s = Ler(p + "status.txt");
          s.insert(s.find(" #"), "0");
