@@ -217,6 +217,7 @@ bool TStudyDesk::ChecaPararByUser() {
 }
 
 bool TStudyDesk::CanEditar() {
+  if (fEmExecucao) return false;
   return fOnCanEditar ? fOnCanEditar() : true;
 }
 

@@ -182,7 +182,7 @@ class TStudyDesk : public TControleBase {
   TProblema GetProblema();
   std::string GetProblemaFilename();
   bool ChecaPararByUser();
-  // OnCanEditar; True when unassigned.
+  // False from a run's start to its end (fEmExecucao); else OnCanEditar, True when unassigned.
   bool CanEditar();
   void ModeloModificado();
   void AtualizarInterfaceProblema();
@@ -225,6 +225,8 @@ class TStudyDesk : public TControleBase {
   // by the project's close or replacement.
   bool PodeRetomar() const { return fRetomadaOferecida; }
   bool fRetomadaOferecida = false;
+  // A run of this desk is between its start and its end (Rodar).
+  bool fEmExecucao = false;
 };
 
 }  // namespace MainDesk

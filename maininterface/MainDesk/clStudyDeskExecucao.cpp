@@ -1,6 +1,8 @@
 // TStudyDesk: run and resume. A run is announce, the areas in their running state, the host's
 // OnExecutar (or OnResume), in which the whole study runs, then the model marked modified, the
 // areas back at rest, the recovery copy when allowed, and release.
+#include <utility>
+
 #include "bars/contracts/intLowerBand.h"
 #include "bars/contracts/intUpperBand.h"
 #include "framework/unitJanelas.h"
@@ -52,7 +54,16 @@ void TStudyDesk::ForcedResumeProjeto() {
 // areas are back at rest and the bracket is released: neither the lock, nor a running progress
 // bar, nor the upper bar's running menu outlives the run. The steps after a finished run (model
 // modified, "Otimização concluída", the recovery copy) are left out, since nothing was finished.
+// From the run's start to its end the model is not the user's to edit: the messages handled as
+// the run starts (after the results area is built for it) and as it ends (before the areas return
+// to rest) would let a flowchart edit empty the results area that the run writes to, while the
+// host, whose own run has not begun or has returned, answers that editing is allowed.
 void TStudyDesk::Rodar(bool pResume, const TEvento<void()>& pEvento) {
+  struct TEmExecucao {
+    bool& emExecucao;
+    const bool antes;
+    ~TEmExecucao() { emExecucao = antes; }
+  } emExecucao{fEmExecucao, std::exchange(fEmExecucao, true)};
   RotinaPreExecucao(pResume);
   try {
     if (pEvento) pEvento();

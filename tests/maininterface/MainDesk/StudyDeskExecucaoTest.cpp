@@ -14,6 +14,8 @@
 
 #include "framework/clUseResource.h"
 #include "platform/Paths.h"
+#include "platform/Timers.h"
+#include "tests/maininterface/support/CentralTeste.h"
 #include "tests/maininterface/MainDesk/StudyDeskTeste.h"
 
 namespace studydesk {
@@ -254,6 +256,61 @@ TEST_F(StudyDeskExecucao, AFailingRunReleasesTheHostAndReturnsTheBarsToRest) {
     EXPECT_TRUE(ItemExecutarAtivo("Executar"));
     EXPECT_FALSE(Modificado());
     EXPECT_NE(TextoStatus(), "Otimização concluída");
+  }
+}
+
+// From the run's start to its end the model cannot be edited, though the host answers that it can
+// while its own run has not begun or has returned: a flowchart edit handled in the messages the
+// desk lets through as the run starts (after the results area is built for it) or as it ends
+// (before the areas return to rest) emptied the results area, so the run's designs, or the end's
+// settings of the history, went to a tab that no longer existed: an internal-error box naming it.
+TEST_F(StudyDeskExecucao, TheModelCannotBeEditedFromTheRunsStartToItsEnd) {
+  Criar();
+  ProjetoSalvo();
+  // As the desktop program's host answers: editable unless its own run is under way.
+  desk->fOnCanEditar = [this] { return !host.problema.EmProcessamento; };
+  MainDesk::TInterfaceCentral& central = *desk->InterfaceCentral;
+  // What the flowchart does on a user's edit: it asks first, and a change empties the results.
+  int edicoes = 0;
+  auto editar = [&] {
+    if (!central.fOnCanEditar()) return;
+    ++edicoes;
+    central.ProblemaModificado();
+  };
+  platform::TTimer relogio(nullptr);
+  relogio.SetEnabled(false);
+  relogio.SetInterval(1);
+  relogio.OnTimer = [&](platform::TObject*) {
+    relogio.SetEnabled(false);
+    editar();
+  };
+  struct Caso {
+    const char* nome;
+    bool noInicio;  // else as the run ends
+  };
+  for (const Caso caso : {Caso{"as the run starts", true}, Caso{"as the run ends", false}}) {
+    SCOPED_TRACE(caso.nome);
+    edicoes = 0;
+    testsupport::Alerts().Clear();
+    // The start's messages are handled after the announce; the end's before the host is asked
+    // whether the user stopped the run.
+    host.aoEvento = [&](const std::string& e) {
+      if (caso.noInicio && e == "iniciar") relogio.SetEnabled(true);
+      if (!caso.noInicio && e == "checa") editar();
+    };
+    host.aoExecutar = [&] {
+      host.problema.EmProcessamento = true;
+      desk->AdicionarItemHistorico(MainDesk::kAbaPrimeira, maindeskteste::Solucoes(1, 3));
+      host.problema.EmProcessamento = false;
+    };
+    desk->ForcedExecutarProjeto();
+    host.aoEvento = nullptr;
+    host.aoExecutar = nullptr;
+    EXPECT_EQ(edicoes, 0);
+    EXPECT_EQ(Avisos(), Linhas{});
+    EXPECT_EQ(desk->GetTotalItensHistorico(MainDesk::kAbaPrimeira), 3);
+    // At rest again, the model is the user's to edit.
+    EXPECT_TRUE(central.fOnCanEditar());
   }
 }
 
