@@ -155,6 +155,9 @@ void TMegaDiagrama::AoAdicionarControle(const std::string& pIDFerramenta, int pX
 
 void TMegaDiagrama::AoRemoverControle(int nControle) {
   ControlesAdv.RemoverItem(nControle);
+  // An open node editor follows its node to its new number, and keeps nothing once it is gone.
+  if (EditandoItem && nItemEditado == nControle) nItemEditado = -1;
+  else if (EditandoItem && nItemEditado > nControle) --nItemEditado;
   if (fOnItemRemovido.Assigned()) fOnItemRemovido(nControle);
 }
 

@@ -65,6 +65,8 @@ class TMegaDiagrama : public TControleBase {
   EOnExecutarScript fOnExecutarScript;
 
   // The index of the node being edited (the last node double-clicked); kept after the edit.
+  // While the editor is open it follows a removal before it, and is -1 once its node is removed
+  // or the store replaced (an undo or a redo), so that the editor's close keeps nothing.
   int nItemEditado = -1;
   // True while the node editor or a pick list is open (the base's Editando is the no-paint state).
   bool EditandoItem = false;

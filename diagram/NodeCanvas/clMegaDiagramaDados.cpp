@@ -344,6 +344,11 @@ THistoricoAcao TMegaDiagrama::GetHistoricoAcao() const {
 }
 
 void TMegaDiagrama::SetHistoricoAcao(const THistoricoAcao& pHistoricoAcao) {
+  // The store is replaced (an undo or a redo): a node editor open now edits a node the store no
+  // longer holds, and its close must keep nothing. Kept, it wrote the old node's settings over
+  // whichever node the replaced store has under that number, a node of another tool then
+  // carrying settings that are not its own (every later look for one of its own warned).
+  if (EditandoItem) nItemEditado = -1;
   CopiarSetupGlobal(ControlesAdv, pHistoricoAcao.ControlesAdv);
   Diagrama->SetHistoricoAcao(pHistoricoAcao);
 }

@@ -92,6 +92,44 @@ TEST_F(MegaDiagramaEdicaoNo, CancelRestoresTheOpeningValuesAlsoAfterAPickListCha
   EXPECT_EQ(std::count(log.begin(), log.end(), "ItemEditado"), 0);
 }
 
+// The nodes change under an open editor (an undo or a redo given by its shortcut, a node removed):
+// its close, OK or Cancel, writes the settings it holds only over the node it was opened on. An
+// undo put the editor's settings over the node that the restored store had under the editor's
+// number, a node of another tool then carrying settings not its own.
+TEST_F(MegaDiagramaEdicaoNo, TheEditorsCloseKeepsItsSettingsOnlyForItsOwnNode) {
+  const THistoricoAcao cinco = d->GetHistoricoAcao();
+  struct Caso {
+    const char* nome;
+    bool ok;
+    bool desfazer;  // else the first node is removed
+  };
+  for (const Caso caso : {Caso{"undo, cancel", false, true}, Caso{"undo, OK", true, true},
+                          Caso{"a node removed before it, cancel", false, false}}) {
+    SCOPED_TRACE(caso.nome);
+    d->SetHistoricoAcao(cinco);
+    // The first node removed: the solver is node 3, where the curve stands in the five nodes.
+    d->GetDiagrama().RemoverControle(0);
+    ASSERT_EQ(d->GetID(3), "EvalAlgebra");
+    ClicarDuasVezes(kSolverX, kSolverY);
+    ASSERT_TRUE(JanelaEditor().getVisivel());
+    ASSERT_EQ(d->nItemEditado, 3);
+    if (caso.desfazer) {
+      d->SetHistoricoAcao(cinco);
+    } else {
+      d->GetDiagrama().RemoverControle(0);
+      ASSERT_EQ(d->GetID(2), "EvalAlgebra");
+    }
+    const std::vector<std::string> antes = Linhas(d->GetDadosControles().ExportToVetorStr());
+    if (caso.ok) JanelaEditor().ConfirmarOpcao();
+    else JanelaEditor().CancelarOpcao();
+    EXPECT_FALSE(d->EditandoItem);
+    EXPECT_EQ(Linhas(d->GetDadosControles().ExportToVetorStr()), antes);
+    for (int n = 0; n < d->ContaControles(); ++n)
+      EXPECT_EQ(d->GetID(n), d->GetDiagrama().Dados.Tipos[d->GetDiagrama().Dados.Controles[n].Ferramenta].ID) << n;
+  }
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
 TEST_F(MegaDiagramaEdicaoNo, NoEditorOpensOnEmptySpaceOrWhenTheClientRefuses) {
   ClicarDuasVezes(900, 600);
   EXPECT_FALSE(JanelaEditor().getVisivel());
