@@ -348,9 +348,13 @@ TVetorStr TMegaValue::ExportarTipoVetor(const TValue& pValor, std::string_view p
 
 // Tag blocks.
 
-TVetorStr EnvolverTag(const TVetorStr& pLinhas, std::string_view pTag) {
-  TVetorStr linhas{"<" + std::string(pTag) + ">"};
-  for (const std::string& l : pLinhas) linhas.Append(l);
+// Sized once; the lines are moved when the caller handed its list over (a chart's content in a
+// large project has millions of lines), copied when the list is shared.
+TVetorStr EnvolverTag(TVetorStr pLinhas, std::string_view pTag) {
+  TVetorStr linhas;
+  linhas.Reserve(pLinhas.Length() + 2);
+  linhas.Append("<" + std::string(pTag) + ">");
+  linhas.AppendAll(std::move(pLinhas));
   linhas.Append("</" + std::string(pTag) + ">");
   return linhas;
 }

@@ -87,7 +87,7 @@ int ImportarRecord(R& pRecord, const TVetorStr& pTexto, int pnLinha) {
 }
 
 // Tag blocks: "<tag>", the lines, "</tag>".
-TVetorStr EnvolverTag(const TVetorStr& pLinhas, std::string_view pTag);
+TVetorStr EnvolverTag(TVetorStr pLinhas, std::string_view pTag);
 // pLinhas without its first and last line.
 TVetorStr RemoverTagExterna(const TVetorStr& pLinhas);
 // The same, in the block itself when this handle is its only one (a block handed over with

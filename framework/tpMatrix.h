@@ -184,6 +184,10 @@ std::uint64_t HashVetor(const TVetor& v);
 // of v; nothing is escaped.
 void MatrizToVetorStr(TVetorStr& v, TMatriz pMatriz);
 void CuboToVetorStr(TVetorStr& v, TCubo pCubo);
+// The lines of CuboToVetorStr's text of a cube, and that text appended to v's lines (for a
+// caller that writes several texts into one list sized once).
+int LinhasDoCubo(const TCubo& pCubo);
+void AcrescentarCubo(TVetorStr& v, const TCubo& pCubo);
 void VetorStrToMatriz(TMatriz& m, TVetorStr pLinhas);
 void VetorStrToCubo(TCubo& c, TVetorStr pLinhas);
 void MatrizStrToVetorStr(TVetorStr& v, TMatrizStr pMatriz);

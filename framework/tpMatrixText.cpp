@@ -38,13 +38,30 @@ TVetorStr MatrixLines(const Matrix& matrix) {
 }
 
 template <class Cube>
-TVetorStr CubeLines(const Cube& cube) {
-  TVetorStr lines;
+int CubeLineCount(const Cube& cube) {
+  int count = 0;
+  for (const auto& matrix : cube) {
+    count += 2;
+    for (const auto& row : matrix) count += 2 + row.Length();
+  }
+  return count;
+}
+
+template <class Cube>
+void AppendCube(TVetorStr& lines, const Cube& cube) {
   for (const auto& matrix : cube) {
     lines.Append(kAbreMatriz);
     AppendMatrix(lines, matrix);
     lines.Append(kFechaMatriz);
   }
+}
+
+// A large chart's cube has millions of lines: its text is sized once rather than grown.
+template <class Cube>
+TVetorStr CubeLines(const Cube& cube) {
+  TVetorStr lines;
+  lines.Reserve(CubeLineCount(cube));
+  AppendCube(lines, cube);
   return lines;
 }
 
@@ -90,6 +107,8 @@ int ReadCube(TCuboStr& cube, const TVetorStr& lines, int start) {
 
 void MatrizToVetorStr(TVetorStr& v, TMatriz pMatriz) { v = MatrixLines(pMatriz); }
 void CuboToVetorStr(TVetorStr& v, TCubo pCubo) { v = CubeLines(pCubo); }
+int LinhasDoCubo(const TCubo& pCubo) { return CubeLineCount(pCubo); }
+void AcrescentarCubo(TVetorStr& v, const TCubo& pCubo) { AppendCube(v, pCubo); }
 void MatrizStrToVetorStr(TVetorStr& v, TMatrizStr pMatriz) { v = MatrixLines(pMatriz); }
 void CuboStrToVetorStr(TVetorStr& v, TCuboStr pCubo) { v = CubeLines(pCubo); }
 

@@ -338,7 +338,7 @@ class TAreaGrafica : public TAreaGraficaBasica {
   void ModificarSeries(const std::string& pChave, bool pPorGrupo, const std::function<void(TSerie&)>& pModificar);
 
   // Content text, one block each.
-  TVetorStr ExportarSeries() const;
+  void AcrescentarSeries(TVetorStr& pLinhas) const;
   TVetorStr ExportarPartes() const;
   TVetorStr ExportarBarras() const;
   TVetorStr ExportarLimites() const;

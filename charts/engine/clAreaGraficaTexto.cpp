@@ -70,21 +70,27 @@ void AplicarRecords(TArray<T>& pItens, const TVetorStr& pLinhas, int pInicio, in
 
 TVetorStr TAreaGrafica::ExportarConteudo() const {
   TVetorStr linhas;
-  AdicionarBloco(linhas, kTagSeries, ExportarSeries());
+  AcrescentarSeries(linhas);
   AdicionarBloco(linhas, kTagPartes, ExportarPartes());
   AdicionarBloco(linhas, kTagBarras, ExportarBarras());
   AdicionarBloco(linhas, kTagLimites, ExportarLimites());
   return linhas;
 }
 
-TVetorStr TAreaGrafica::ExportarSeries() const {
-  TVetorStr linhas;
+// A chart of a large plan holds millions of value lines (some twenty a design): they are written
+// once, straight into the content text sized for them, rather than built in a list of their own
+// and moved on from list to list.
+void TAreaGrafica::AcrescentarSeries(TVetorStr& pLinhas) const {
+  int total = pLinhas.Length() + 2;
+  for (const TSerie& serie : Serie) total += 2 + LinhasDoCubo(serie.Valores);
+  pLinhas.Reserve(total);
+  pLinhas.Append("<" + std::string(kTagSeries) + ">");
   for (const TSerie& serie : Serie) {
-    TVetorStr cubo;
-    CuboToVetorStr(cubo, serie.Valores);
-    AdicionarRecord(linhas, std::move(cubo));
+    pLinhas.Append("<Record>");
+    AcrescentarCubo(pLinhas, serie.Valores);
+    pLinhas.Append(kFechaRecord);
   }
-  return linhas;
+  pLinhas.Append("</" + std::string(kTagSeries) + ">");
 }
 
 TVetorStr TAreaGrafica::ExportarPartes() const {

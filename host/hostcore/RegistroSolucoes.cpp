@@ -86,7 +86,7 @@ TVetorStr ExportarSolucao(const TSolucaoItem& pSolucao) {
   TMegaValue modelos("tpOtimizacao.TSolucaoSolver");
   modelos.NumerosExatos = true;
   Acrescentar(linhas, EnvolverTag(modelos.ExportarArray(pSolucao.Models), kModelos));
-  return EnvolverTag(linhas, kSolucao);
+  return EnvolverTag(std::move(linhas), kSolucao);
 }
 
 TVetorSolucaoItem ImportarSolucoes(const TVetorStr& pLinhas) {
