@@ -190,6 +190,8 @@ int LinhasDoCubo(const TCubo& pCubo);
 void AcrescentarCubo(TVetorStr& v, const TCubo& pCubo);
 void VetorStrToMatriz(TMatriz& m, TVetorStr pLinhas);
 void VetorStrToCubo(TCubo& c, TVetorStr pLinhas);
+// The cube of lines pInicio to pFim - 1 of a text, read as VetorStrToCubo reads a whole text.
+void LinhasToCubo(TCubo& c, const TVetorStr& pLinhas, int pInicio, int pFim);
 void MatrizStrToVetorStr(TVetorStr& v, TMatrizStr pMatriz);
 void CuboStrToVetorStr(TVetorStr& v, TCuboStr pCubo);
 void VetorStrToMatrizStr(TMatrizStr& m, TVetorStr pLinhas);

@@ -127,20 +127,41 @@ void VetorStrToMatriz(TMatriz& m, TVetorStr pLinhas) {
 
 // As VetorStrToMatriz one level up: "{{" starts a new current matrix and "}}" appends a deep
 // copy of it to the cube.
-void VetorStrToCubo(TCubo& c, TVetorStr pLinhas) {
+void VetorStrToCubo(TCubo& c, TVetorStr pLinhas) { LinhasToCubo(c, pLinhas, 0, pLinhas.Length()); }
+
+// After "}}" the current matrix is the cube's last one, moved there: it is copied back only when
+// the text goes on to add rows to it or appends it again, which a written cube never does, so a
+// chart's matrix of a hundred thousand rows is not copied whole as it is read.
+void LinhasToCubo(TCubo& c, const TVetorStr& pLinhas, int pInicio, int pFim) {
   TCubo cube;
   TMatriz matrix;
   TVetor row;
-  for (const std::string& line : pLinhas) {
+  bool matrixInCube = false;
+  const auto lastMatrixCopy = [&cube] {
+    TMatriz copy;
+    CopiarMatriz(copy, cube[cube.Length() - 1]);
+    return copy;
+  };
+  for (int i = std::max(pInicio, 0); i < std::min(pFim, pLinhas.Length()); ++i) {
+    const std::string& line = pLinhas[i];
     if (line == kAbreMatriz) {
       matrix = {};
+      matrixInCube = false;
     } else if (line == kFechaMatriz) {
-      TMatriz copy;
-      CopiarMatriz(copy, matrix);
-      cube.Append(std::move(copy));
+      if (matrixInCube) {
+        cube.Append(lastMatrixCopy());
+      } else {
+        cube.Append(std::move(matrix));
+        matrix = {};
+        matrixInCube = true;
+      }
     } else if (line == kAbreLinha) {
       row = {};
     } else if (line == kFechaLinha) {
+      if (matrixInCube) {
+        matrix = lastMatrixCopy();
+        matrixInCube = false;
+      }
       matrix.Append(row.Clone());
     } else {
       row.Append(TextoToFloat(line));

@@ -46,22 +46,16 @@ bool FechaRecord(const std::string& pLinha) {
   return pLinha.find(kFechaRecord) != std::string::npos && Trim(pLinha) == kFechaRecord;
 }
 
-TVetorStr Trecho(const TVetorStr& pLinhas, int pInicio, int pFim) {
-  TVetorStr trecho;
-  trecho.SetLength(std::max(0, pFim - pInicio));
-  for (int i = pInicio; i < pFim; ++i) trecho[i - pInicio] = pLinhas[i];
-  return trecho;
-}
-
 // Applies the value lines of each whole record of the block (lines pInicio to pFim - 1) to the
 // item of the same number, for the items and records that both exist. A record is its lines up
-// to a "</Record>" line, less its first and its last line.
+// to a "</Record>" line, less its first and its last line; pAplicar gets the item and the
+// record's value lines as a range of pLinhas (first, one past the last), read where they lie.
 template <class T, class F>
 void AplicarRecords(TArray<T>& pItens, const TVetorStr& pLinhas, int pInicio, int pFim, F pAplicar) {
   int item = 0, inicioRecord = pInicio;
   for (int i = pInicio; i < pFim && item < pItens.Length(); ++i) {
     if (!FechaRecord(pLinhas[i])) continue;
-    pAplicar(pItens[item++], Trecho(pLinhas, inicioRecord + 1, i));
+    pAplicar(pItens[item++], inicioRecord + 1, std::max(inicioRecord + 1, i));
     inicioRecord = i + 1;
   }
 }
@@ -145,26 +139,26 @@ void TAreaGrafica::ImportarConteudo(const TVetorStr& pDados) {
 
 void TAreaGrafica::ImportarSeries(const TVetorStr& pLinhas, int pInicio, int pFim) {
   AplicarRecords(Serie, pLinhas, pInicio, pFim,
-                 [](TSerie& serie, const TVetorStr& valores) { VetorStrToCubo(serie.Valores, valores); });
+                 [&pLinhas](TSerie& serie, int inicio, int fim) { LinhasToCubo(serie.Valores, pLinhas, inicio, fim); });
   AtualizarDados();
 }
 
 void TAreaGrafica::ImportarPartes(const TVetorStr& pLinhas, int pInicio, int pFim) {
-  AplicarRecords(Parte, pLinhas, pInicio, pFim, [](TParte& parte, const TVetorStr& valores) {
-    if (!valores.Empty()) parte.Valor = TextoToFloat(valores[0]);
+  AplicarRecords(Parte, pLinhas, pInicio, pFim, [&pLinhas](TParte& parte, int inicio, int fim) {
+    if (fim > inicio) parte.Valor = TextoToFloat(pLinhas[inicio]);
   });
 }
 
 void TAreaGrafica::ImportarBarras(const TVetorStr& pLinhas, int pInicio, int pFim) {
-  AplicarRecords(Barra, pLinhas, pInicio, pFim, [](TBarra& barra, const TVetorStr& valores) {
+  AplicarRecords(Barra, pLinhas, pInicio, pFim, [&pLinhas](TBarra& barra, int inicio, int fim) {
     TVetor lidos;
-    for (const std::string& v : valores) lidos.Append(TextoToFloat(v));
+    for (int i = inicio; i < fim; ++i) lidos.Append(TextoToFloat(pLinhas[i]));
     barra.Valores = lidos;
   });
 }
 
 void TAreaGrafica::ImportarLimites(const TVetorStr& pLinhas, int pInicio, int pFim) {
-  AplicarRecords(Limite, pLinhas, pInicio, pFim, [](TLimite& limite, const TVetorStr& valores) {
-    if (!valores.Empty()) limite.Valor = TextoToFloat(valores[0]);
+  AplicarRecords(Limite, pLinhas, pInicio, pFim, [&pLinhas](TLimite& limite, int inicio, int fim) {
+    if (fim > inicio) limite.Valor = TextoToFloat(pLinhas[inicio]);
   });
 }

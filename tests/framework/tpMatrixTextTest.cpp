@@ -91,6 +91,26 @@ TEST(tpMatrixText, NumericCubeRoundTrip) {
   EXPECT_EQ(FromMatriz(back[2]), FromMatriz(cube[2]));
 }
 
+TEST(tpMatrixText, NumericCubeReaderKeepsTheCurrentMatrix) {
+  // "}}" appends the current matrix, which stays current: a second "}}" appends it again, and a
+  // row after it extends it for the next "}}" without changing what was appended before.
+  TCubo c;
+  VetorStrToCubo(c, ToVetorStr({"{{", "{", "1", "}", "}}", "}}", "{", "2", "}", "}}"}));
+  ASSERT_EQ(c.Length(), 3);
+  EXPECT_EQ(FromMatriz(c[0]), (std::vector<std::vector<double>>{{1}}));
+  EXPECT_EQ(FromMatriz(c[1]), (std::vector<std::vector<double>>{{1}}));
+  EXPECT_EQ(FromMatriz(c[2]), (std::vector<std::vector<double>>{{1}, {2}}));
+  EXPECT_FALSE(c[0].SameBlock(c[1]));
+  EXPECT_FALSE(c[0][0].SameBlock(c[1][0]));
+  EXPECT_FALSE(c[0][0].SameBlock(c[2][0]));
+
+  // A range of a text reads as that part alone would.
+  const TVetorStr lines = ToVetorStr({"{{", "{", "9", "}", "}}", "{{", "{", "3", "4", "}", "}}", "{{"});
+  LinhasToCubo(c, lines, 5, 11);
+  ASSERT_EQ(c.Length(), 1);
+  EXPECT_EQ(FromMatriz(c[0]), (std::vector<std::vector<double>>{{3, 4}}));
+}
+
 TEST(tpMatrixText, StringMatrixAndCubeRoundTrip) {
   const StrMatrix matrices[] = {
       {},
