@@ -397,6 +397,9 @@ class TControleBase : public TClasseBase {
   std::uint64_t UltimoUpdateTela = 0;  // tick count (ms) of the last completed paint
   bool fUpdateTela = true;
   int fDelayUpdateTela = 0;  // ms
+  // While the handlers of an edit's end run, the paints they ask for are owed (see SetEditando).
+  bool fFechandoEdicao = false;
+  bool fPinturaPedidaAoFecharEdicao = false;
   bool fShowHint = false;
   THookTeclado* fHookTeclado = nullptr;  // the process's keyboard monitor once found; not owned
   bool fHookTecladoIniciado = false;

@@ -29,11 +29,13 @@ void TControleBase::AtualizarTela() {
 
 // Out of sight, the picture is owed instead: it is painted once, when it is next used (the
 // control comes on screen, its picture is read, copied or drawn on), not at every size a layout
-// passes through while the window is being built. A transparent control paints at once: its
+// passes through while the window is being built. So it is while the end of an edit is being
+// handled: the end paints once (SetEditando). A transparent control paints at once: its
 // picture is what lies under it at this moment.
 void TControleBase::Desenhar() {
   if (fEditando || Encerrando || Largura() <= 0 || Altura() <= 0) return;
-  if (!Showing() && !fTransparente) {
+  if ((!Showing() || fFechandoEdicao) && !fTransparente) {
+    if (fFechandoEdicao) fPinturaPedidaAoFecharEdicao = true;
     imgMoldura->Picture()->Bitmap()->DeferPaint([this] { Pintar(); });
     return;
   }

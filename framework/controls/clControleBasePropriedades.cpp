@@ -83,10 +83,47 @@ void TControleBase::SetFocused(bool pValor) {
   AtualizarTela();
 }
 
+// Ending an edit lets the handlers settle what the edit held back (sizes, capacities, scroll
+// bars), and each of their steps asks for a paint. Meanwhile the picture is owed instead, as out
+// of sight (read or shown in between, it is painted then), and the end paints it once, in its
+// final state: a table that ends an edit paints once, not once per step of its layout.
 void TControleBase::SetEditando(bool pValor) {
   if (pValor == fEditando) return;
   fEditando = pValor;
-  if (!Encerrando) Disparar(fOnEditando, pValor);
+  if (pValor) {
+    if (!Encerrando) Disparar(fOnEditando, pValor);
+    AtualizarTela();
+    return;
+  }
+  struct Fechando {
+    TControleBase& c;
+    const bool fechando, pedida;
+    explicit Fechando(TControleBase& controle)
+        : c(controle), fechando(controle.fFechandoEdicao), pedida(controle.fPinturaPedidaAoFecharEdicao) {
+      c.fFechandoEdicao = true;
+      c.fPinturaPedidaAoFecharEdicao = false;
+    }
+    ~Fechando() {
+      c.fFechandoEdicao = fechando;
+      // Inside the end of an outer edit, what was asked here is owed to the outer end as well.
+      c.fPinturaPedidaAoFecharEdicao = fechando && (pedida || c.fPinturaPedidaAoFecharEdicao);
+    }
+  };
+  bool pedida = false;
+  {
+    Fechando fechando(*this);
+    if (!Encerrando) Disparar(fOnEditando, pValor);
+    pedida = fPinturaPedidaAoFecharEdicao;
+  }
+  if (Encerrando) return;
+  TBitmap& figura = *imgMoldura->Picture()->Bitmap();
+  // A paint asked for and still owed is made now, as the handler would have made it; the
+  // refresh below would only repeat it.
+  if (pedida && figura.PaintDeferred() && !fFechandoEdicao) {
+    figura.DeferPaint(nullptr);
+    Desenhar();
+    return;
+  }
   AtualizarTela();
 }
 

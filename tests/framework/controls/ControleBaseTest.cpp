@@ -195,6 +195,47 @@ TEST_F(ControleBase, OutOfSightAControlPaintsOnceWhenShownOrRead) {
   }
 }
 
+// Ending an edit, the handler lays the control out step by step (as a table settles its size and
+// scroll bars); the control on screen paints once, at its last size, unless its picture is read
+// in between, which paints it then.
+TEST_F(ControleBase, EndingAnEditPaintsOnceAfterTheLayoutItTriggers) {
+  struct Caso {
+    const char* nome;
+    bool lerNoMeio;
+    int pinturas;
+  };
+  for (const Caso& caso : {Caso{"laid out only", false, 1}, Caso{"read in between", true, 2}}) {
+    SCOPED_TRACE(caso.nome);
+    TControleBase c(form.get(), 10, 10, 40, 30);
+    int pinturas = 0;
+    c.fOnDesenharComplemento = [&] {
+      ++pinturas;
+      c.Tela()->Brush.SetColor(clRed);
+      c.Tela()->FillRect(Rect(c.Largura() - 10, 5, c.Largura() - 5, 10));
+    };
+    c.Mostrar();
+    c.SetEditando(true);
+    int lidas = 0;
+    c.fOnEditando = [&](bool editando) {
+      if (editando) return;
+      c.Posiciona(10, 10, 60, 30);
+      if (caso.lerNoMeio) {
+        EXPECT_EQ(testsupport::PixelAt(testsupport::Snapshot(*c.Janela()), 52, 7), clRed);
+        lidas = pinturas;
+      }
+      for (int largura : {80, 100, 120}) c.Posiciona(10, 10, largura, 30);
+    };
+    pinturas = 0;
+    c.SetEditando(false);
+    EXPECT_EQ(pinturas, caso.pinturas);
+    if (caso.lerNoMeio) {
+      EXPECT_EQ(lidas, 1);
+    }
+    EXPECT_EQ(testsupport::PixelAt(testsupport::Snapshot(*c.Janela()), 112, 7), clRed);
+    EXPECT_EQ(pinturas, caso.pinturas);
+  }
+}
+
 // A move alone keeps the picture, which the window carries along; a transparent background
 // shows what lies under the control, so it is painted again at the new place.
 TEST_F(ControleBase, AMoveAlonePaintsOnlyATransparentControl) {
