@@ -342,8 +342,12 @@ void RandomUser::Act(std::size_t depth) {
 int RandomUser::Show(const AlertRequest& request) {
   ++alerts_;
   // The program's own report that it asked itself for something it does not have (a tab, a menu
-  // item, a field by a name no one made): an internal fault, whatever the user did.
-  if (request.caption == "Erro de Programação" && !internalError_++)
+  // item, a field by a name no one made), or the settings store's warning that a setting was
+  // asked for by a name it does not hold (the user never types a setting's name; code that
+  // writes one tool's settings over another's shows only this way): an internal fault, whatever
+  // the user did.
+  if ((request.caption == "Erro de Programação" || request.caption == "Propriedade não encontrada") &&
+      !internalError_++)
     ADD_FAILURE() << "the program reported an internal error after " << events_ << " events (seed " << settings_.seed
                   << "): " << request.text;
   int answer = mrOk;

@@ -4,7 +4,8 @@
 // modal dialog when one is open, inside its loop), answers every message box and file dialog
 // at random, and after its events closes what it opened. The test fails on a crash (the
 // program ends), a sanitizer report (in the sanitized build), an exception that escapes an
-// event handler or the program's internal-error box ("Erro de Programação").
+// event handler, the program's internal-error box ("Erro de Programação") or the settings store's
+// warning that a setting was asked for by a name it does not hold ("Propriedade não encontrada").
 //
 // The seed is printed first; ORV_MONKEY_SEED replays a run, ORV_MONKEY_EVENTS and
 // ORV_MONKEY_SECONDS change its length (the run stops at whichever comes first), and
@@ -113,7 +114,7 @@ class RandomUser : public platform::AlertService, public platform::DialogService
   int events_ = 0;
   int alerts_ = 0;
   int fileDialogs_ = 0;
-  int internalError_ = 0;  // the program's internal-error boxes: the first fails the run
+  int internalError_ = 0;  // the program's internal-error and setting-not-found boxes: the first fails the run
   bool stopped_ = false;
   bool trace_ = false;
   platform::AlertService* previousAlerts_ = nullptr;
