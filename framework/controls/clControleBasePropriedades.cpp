@@ -95,35 +95,45 @@ void TControleBase::SetEditando(bool pValor) {
     AtualizarTela();
     return;
   }
+  // The guard gives back, even when a handler throws, whether a paint was asked for meanwhile.
   struct Fechando {
     TControleBase& c;
+    bool& pedidaAqui;
     const bool fechando, pedida;
-    explicit Fechando(TControleBase& controle)
-        : c(controle), fechando(controle.fFechandoEdicao), pedida(controle.fPinturaPedidaAoFecharEdicao) {
+    Fechando(TControleBase& controle, bool& resultado)
+        : c(controle), pedidaAqui(resultado), fechando(controle.fFechandoEdicao),
+          pedida(controle.fPinturaPedidaAoFecharEdicao) {
       c.fFechandoEdicao = true;
       c.fPinturaPedidaAoFecharEdicao = false;
     }
     ~Fechando() {
+      pedidaAqui = c.fPinturaPedidaAoFecharEdicao;
       c.fFechandoEdicao = fechando;
       // Inside the end of an outer edit, what was asked here is owed to the outer end as well.
       c.fPinturaPedidaAoFecharEdicao = fechando && (pedida || c.fPinturaPedidaAoFecharEdicao);
     }
   };
-  bool pedida = false;
-  {
-    Fechando fechando(*this);
-    if (!Encerrando) Disparar(fOnEditando, pValor);
-    pedida = fPinturaPedidaAoFecharEdicao;
-  }
-  if (Encerrando) return;
-  TBitmap& figura = *imgMoldura->Picture()->Bitmap();
-  // A paint asked for and still owed is made now, as the handler would have made it; the
-  // refresh below would only repeat it.
-  if (pedida && figura.PaintDeferred() && !fFechandoEdicao) {
+  // A paint asked for and still owed is made now, as the handler would have made it.
+  const auto pagar = [this](bool pedida) {
+    TBitmap& figura = *imgMoldura->Picture()->Bitmap();
+    if (Encerrando || !pedida || !figura.PaintDeferred() || fFechandoEdicao) return false;
     figura.DeferPaint(nullptr);
     Desenhar();
-    return;
+    return true;
+  };
+  bool pedida = false;
+  try {
+    Fechando fechando(*this, pedida);
+    if (!Encerrando) Disparar(fOnEditando, pValor);
+  } catch (...) {
+    // A handler that throws leaves the end half-run: what it asked for is painted as it stands,
+    // not left owed to a window that nothing will make paint again.
+    pagar(pedida);
+    throw;
   }
+  if (Encerrando) return;
+  // The refresh would only repeat the paint just made.
+  if (pagar(pedida)) return;
   AtualizarTela();
 }
 

@@ -236,6 +236,48 @@ TEST_F(ControleBase, EndingAnEditPaintsOnceAfterTheLayoutItTriggers) {
   }
 }
 
+// A handler of an edit's end that asks for a paint and then throws leaves the control painted as
+// it stands: nothing else would make the window paint it again, so a paint left owed would keep
+// the picture from before the edit on screen. Nested in the end of an outer edit, what the inner
+// end asked for goes to the outer end, which paints once.
+TEST_F(ControleBase, AnEditsEndThatThrowsStillPaintsWhatItsHandlerAskedFor) {
+  for (const bool aninhado : {false, true}) {
+    SCOPED_TRACE(aninhado ? "inside an outer end" : "alone");
+    TControleBase c(form.get(), 10, 10, 40, 30);
+    TColor cor = clRed;
+    int pinturas = 0;
+    c.fOnDesenharComplemento = [&] {
+      ++pinturas;
+      c.Tela()->Brush.SetColor(cor);
+      c.Tela()->FillRect(Rect(5, 5, 10, 10));
+    };
+    c.Mostrar();
+    c.SetEditando(true);
+    bool interno = false;
+    c.fOnEditando = [&](bool editando) {
+      if (editando) return;
+      if (aninhado && !interno) {
+        interno = true;
+        c.SetEditando(true);
+        EXPECT_THROW(c.SetEditando(false), EConvertError);
+        return;
+      }
+      cor = clBlue;
+      c.Refresh();
+      throw EConvertError("the end of the edit failed");
+    };
+    Application->ProcessMessages();
+    pinturas = 0;
+    if (aninhado) c.SetEditando(false);
+    else EXPECT_THROW(c.SetEditando(false), EConvertError);
+    EXPECT_FALSE(c.Editando());
+    Application->ProcessMessages();
+    EXPECT_EQ(pinturas, 1);
+    EXPECT_EQ(testsupport::PixelAt(testsupport::Snapshot(*c.Janela()), 7, 7), clBlue);
+    EXPECT_EQ(pinturas, 1);
+  }
+}
+
 // A move alone keeps the picture, which the window carries along; a transparent background
 // shows what lies under the control, so it is painted again at the new place.
 TEST_F(ControleBase, AMoveAlonePaintsOnlyATransparentControl) {
