@@ -1527,4 +1527,62 @@ TEST_F(WorkbenchBox, AFlowchartThatCannotBeReadIsToldInTheInterfaceLanguage) {
   }
 }
 
+// While a node's editor is open, undo and redo leave the flowchart alone, by their keys and by the
+// "Editar" drop-down: the editor, opened by a double click while the drop-down showed, locks the
+// menu but leaves the drop-down on screen, and its "Desfazer" undid the flowchart under the editor,
+// whose edit was then lost. Once the editor is closed, the keys undo as before.
+TEST_F(WorkbenchBox, UndoAndRedoLeaveTheFlowchartAloneWhileANodesEditorIsOpen) {
+  Abrir(projeto);
+  // The window gets the size the place of x1 was read at (the drawing's place follows the width).
+  Janela().SetBounds(0, 0, 800, 800);
+  testsupport::ProcessEventsFor(50);
+  // Two edits, the second undone: both an undo and a redo are on offer.
+  EditarDescricao(TVetorStr{"primeira"});
+  EditarDescricao(TVetorStr{"segunda"});
+  platform::SimulateKeyPress('Z', platform::ssCtrl);
+  testsupport::ProcessEventsFor(50);
+  const std::vector<std::string> antes = Linhas(Desk().ExportarProjeto());
+  ASSERT_NE(std::find(antes.begin(), antes.end(), "primeira"), antes.end());
+
+  const std::vector<std::string>& titulos = kIdiomas[0].titulosMenu;
+  const int x = InicioTitulo(titulos, 1) + 10 + menuteste::LarguraTexto(titulos[1]) / 2;
+  const int linha = 8 + menuteste::AlturaTexto();
+  auto editar = [&] {
+    auto* lista = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(Janela(), "paEdit"));
+    return lista && lista->Visible() ? lista : nullptr;
+  };
+  for (const int item : {0, 1}) {  // "Desfazer", "Refazer"
+    SCOPED_TRACE(item);
+    // The menu's hide timer asks where the pointer is: it stays on the title.
+    platform::Mouse->SetCursorPos(Janela().ClientToScreen({x, 15}));
+    platform::SimulateMouseMove(Janela(), x, 15);
+    platform::SimulateClick(Janela(), x, 15);
+    ASSERT_TRUE(testsupport::ProcessEventsUntil([&] { return editar() != nullptr; }, 2000));
+    // A double click on x1 opens its editor; the drop-down still shows until the menu's next
+    // hide tick (on a loaded machine that tick may come first, and only the keys are tried).
+    platform::SimulateDoubleClick(Janela(), 182, 234);
+    platform::TWinControl* lista = editar();
+    ASSERT_NE(BotaoVisivel(Janela(), "Cancelar"), nullptr);
+    platform::SimulateKeyPress('Z', platform::ssCtrl);
+    platform::SimulateKeyPress('Y', platform::ssCtrl);
+    if (lista && lista->Visible()) {
+      platform::SimulateMouseMove(*lista, lista->Width() / 2, 2 + item * linha + linha / 2);
+      platform::SimulateClick(*lista, lista->Width() / 2, 2 + item * linha + linha / 2);
+    }
+    testsupport::ProcessEventsFor(50);
+    EXPECT_EQ(Linhas(Desk().ExportarProjeto()), antes);
+    EXPECT_EQ(editar(), nullptr);
+    platform::TButton* cancelar = BotaoVisivel(Janela(), "Cancelar");
+    ASSERT_NE(cancelar, nullptr);
+    platform::SimulateClick(*cancelar, cancelar->Width() / 2, cancelar->Height() / 2);
+    testsupport::ProcessEventsFor(50);
+    ASSERT_EQ(BotaoVisivel(Janela(), "Cancelar"), nullptr);
+  }
+  platform::SimulateKeyPress('Z', platform::ssCtrl);
+  testsupport::ProcessEventsFor(50);
+  const std::vector<std::string> desfeito = Linhas(Desk().ExportarProjeto());
+  EXPECT_EQ(std::find(desfeito.begin(), desfeito.end(), "primeira"), desfeito.end());
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
 }  // namespace

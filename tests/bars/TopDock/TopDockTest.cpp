@@ -142,6 +142,32 @@ TEST_F(TopDockTeste, ShortcutsRaiseTheirCommandOnlyWhileItsItemIsActive) {
   EXPECT_TRUE(Log().empty());
 }
 
+// Locking the bar leaves a drop-down that was open then on screen: a command chosen there while
+// the bar is locked or disabled does nothing and closes the drop-down, as its shortcut does nothing.
+TEST_F(TopDockTeste, ADropDownLeftOpenWhenTheBarIsLockedPassesOnNoCommand) {
+  const int linha = 8 + menuteste::AlturaTexto();
+  struct Caso {
+    const char* nome;
+    void (*trancar)(TintUpperBand&, bool);
+  };
+  for (const Caso caso : {Caso{"locked", [](TintUpperBand& b, bool v) { b.setTravado(v); }},
+                          Caso{"disabled", [](TintUpperBand& b, bool v) { b.setAtivado(!v); }}}) {
+    SCOPED_TRACE(caso.nome);
+    for (const bool trancada : {true, false}) {
+      TWinControl* problema = Abrir(0, "Problema");
+      ASSERT_TRUE(problema && problema->Visible());
+      caso.trancar(Barra(), trancada);
+      ASSERT_TRUE(problema->Visible());
+      SimulateMouseMove(*problema, 40, 2 + linha / 2);
+      SimulateClick(*problema, 40, 2 + linha / 2);
+      Application->ProcessMessages();
+      EXPECT_FALSE(problema->Visible());
+      EXPECT_EQ(Log(), trancada ? std::vector<std::string>{} : std::vector<std::string>{"Problema Novo"});
+      caso.trancar(Barra(), false);
+    }
+  }
+}
+
 TEST_F(TopDockTeste, EachProjectHasExactlyOneResponseSurfaceBoxPerDiscipline) {
   Barra().CriarInterfaceProblema(Problema(3));
   Barra().CriarInterfaceProblema(Problema(3));

@@ -92,7 +92,7 @@ TEST_F(MegaDiagramaEdicaoNo, CancelRestoresTheOpeningValuesAlsoAfterAPickListCha
   EXPECT_EQ(std::count(log.begin(), log.end(), "ItemEditado"), 0);
 }
 
-// The nodes change under an open editor (an undo or a redo given by its shortcut, a node removed):
+// The nodes change under an open editor (an undo or a redo, a node removed):
 // its close, OK or Cancel, writes the settings it holds only over the node it was opened on. An
 // undo put the editor's settings over the node that the restored store had under the editor's
 // number, a node of another tool then carrying settings not its own.
