@@ -49,6 +49,22 @@ class ControleBase : public FormularioTeste {
     c.fOnRefresh = nome("Refresh");
     c.fOnDesenharComplemento = nome("pinta");
   }
+
+  // Counts the control's paints in `pinturas` from now; each paint fills the mark `marca` gives
+  // for the control's width with `cor`, so that a picture read shows which paint it holds.
+  void ContarPinturas(TControleBase& c, TRect (*marca)(int largura)) {
+    pinturas = 0;
+    c.fOnDesenharComplemento = [this, &c, marca] {
+      ++pinturas;
+      c.Tela()->Brush.SetColor(cor);
+      c.Tela()->FillRect(marca(c.Largura()));
+    };
+  }
+  // A mark near the right border: a picture read shows the width it was painted at.
+  static TRect NaBordaDireita(int largura) { return Rect(largura - 10, 5, largura - 5, 10); }
+
+  int pinturas = 0;
+  TColor cor = clRed;
 };
 
 TEST_F(ControleBase, ANewControlIsHiddenWhiteWithBlackBordersAndMarginsOfOne) {
@@ -179,12 +195,7 @@ TEST_F(ControleBase, OutOfSightAControlPaintsOnceWhenShownOrRead) {
     painel.SetBounds(0, 0, 300, 200);
     painel.SetVisible(false);
     TControleBase c(&painel, 10, 10, 40, 30);
-    int pinturas = 0;
-    c.fOnDesenharComplemento = [&] {
-      ++pinturas;
-      c.Tela()->Brush.SetColor(clRed);
-      c.Tela()->FillRect(Rect(c.Largura() - 10, 5, c.Largura() - 5, 10));
-    };
+    ContarPinturas(c, NaBordaDireita);
     c.Mostrar();
     for (int largura : {60, 80, 100, 120}) c.Posiciona(10, 10, largura, 30);
     EXPECT_EQ(pinturas, 0);
@@ -207,12 +218,7 @@ TEST_F(ControleBase, EndingAnEditPaintsOnceAfterTheLayoutItTriggers) {
   for (const Caso& caso : {Caso{"laid out only", false, 1}, Caso{"read in between", true, 2}}) {
     SCOPED_TRACE(caso.nome);
     TControleBase c(form.get(), 10, 10, 40, 30);
-    int pinturas = 0;
-    c.fOnDesenharComplemento = [&] {
-      ++pinturas;
-      c.Tela()->Brush.SetColor(clRed);
-      c.Tela()->FillRect(Rect(c.Largura() - 10, 5, c.Largura() - 5, 10));
-    };
+    ContarPinturas(c, NaBordaDireita);
     c.Mostrar();
     c.SetEditando(true);
     int lidas = 0;
@@ -244,13 +250,8 @@ TEST_F(ControleBase, AnEditsEndThatThrowsStillPaintsWhatItsHandlerAskedFor) {
   for (const bool aninhado : {false, true}) {
     SCOPED_TRACE(aninhado ? "inside an outer end" : "alone");
     TControleBase c(form.get(), 10, 10, 40, 30);
-    TColor cor = clRed;
-    int pinturas = 0;
-    c.fOnDesenharComplemento = [&] {
-      ++pinturas;
-      c.Tela()->Brush.SetColor(cor);
-      c.Tela()->FillRect(Rect(5, 5, 10, 10));
-    };
+    cor = clRed;
+    ContarPinturas(c, [](int) { return Rect(5, 5, 10, 10); });
     c.Mostrar();
     c.SetEditando(true);
     bool interno = false;
@@ -285,12 +286,7 @@ TEST_F(ControleBase, AMoveAlonePaintsOnlyATransparentControl) {
     SCOPED_TRACE(transparente);
     TControleBase c(form.get(), 10, 10, 40, 30);
     c.SetTransparente(transparente);
-    int pinturas = 0;
-    c.fOnDesenharComplemento = [&] {
-      ++pinturas;
-      c.Tela()->Brush.SetColor(clRed);
-      c.Tela()->FillRect(Rect(5, 5, 35, 25));
-    };
+    ContarPinturas(c, [](int) { return Rect(5, 5, 35, 25); });
     c.Mostrar();
     pinturas = 0;
     c.Posiciona(50, 40, -1, -1);
@@ -374,7 +370,6 @@ TEST_F(ControleBase, LoweringTheCapacityPullsTheOffsetBackAndPercentagesScale) {
 
 TEST_F(ControleBase, RepaintsAreThrottledByTheDelayAndSuspendedWithoutUpdates) {
   TControleBase c(form.get(), 0, 0, 50, 50);
-  int pinturas = 0;
   c.fOnDesenharComplemento = [&] { ++pinturas; };
   c.ReDesenhar();
   EXPECT_EQ(pinturas, 0);  // hidden: throttled paints wait
