@@ -78,7 +78,12 @@ void TMegaMenu::EditarControle(bool pValor) {
   for (TMenuInterno& m : MenuInterno) m.Menu->SetEditando(pValor);
 }
 
-void TMegaMenu::Desativar() { MenuBarra->Desativar(); }
+// Turning the bar off (a lock, a run, the switch) also closes the drop-down and fly-out that
+// were open then: left on screen until the hide timer, they showed commands that do nothing.
+void TMegaMenu::Desativar() {
+  MenuBarra->Desativar();
+  OcultarListas();
+}
 
 void TMegaMenu::Ativar() {
   if (!fDesativado) MenuBarra->Ativar();
@@ -87,7 +92,7 @@ void TMegaMenu::Ativar() {
 void TMegaMenu::setDesativado(bool pValor) {
   if (pValor == fDesativado) return;
   fDesativado = pValor;
-  if (pValor) MenuBarra->Desativar();
+  if (pValor) Desativar();
   else MenuBarra->Ativar();
 }
 

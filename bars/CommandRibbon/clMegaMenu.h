@@ -116,6 +116,8 @@ class TMegaMenu : public TControleBase {
   std::vector<TMenuFlutuante> MenuFlutuante;
 
  private:
+  // Hides every drop-down and fly-out.
+  void OcultarListas();
   // Look-ups that report a missing ID as a programming error; null when missing.
   TSubMenu* LocalizarSubMenu(S pID);
   TMenuBox* LocalizarPainel(S pID);  // a box drop-down; a list drop-down gives null silently

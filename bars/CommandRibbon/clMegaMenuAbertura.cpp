@@ -71,10 +71,14 @@ void TMegaMenu::OcultarFlutuantes() {
   for (TMenuFlutuante& f : MenuFlutuante) f.Menu->Ocultar();
 }
 
-void TMegaMenu::DeSelecionar() {
-  if (MouseEmFlutuanteVisivel()) return;
+void TMegaMenu::OcultarListas() {
   for (TSubMenu& s : SubMenu) Controle(s)->Ocultar();
   OcultarFlutuantes();
+}
+
+void TMegaMenu::DeSelecionar() {
+  if (MouseEmFlutuanteVisivel()) return;
+  OcultarListas();
   MenuBarra->DeSelecionar();
   if (!Encerrando) Application->ProcessMessages();
 }

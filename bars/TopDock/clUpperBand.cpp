@@ -116,11 +116,11 @@ void TUpperBand::PreencherArquivosRecentes() {
     menu.AdicionarItemMenuFlutuante(kFlutuanteRecentes, nomes[i], nomes[i], !nomes[i].empty() && FileExists(nomes[i]));
 }
 
-// A disabled or locked bar passes on no command, as it takes no shortcut. Locking turns the bar
-// off but leaves a drop-down that was open then on screen, and it still takes clicks: the flowchart's
-// node editor, opened by a double click while the "Edit" drop-down showed, locks the bar, and a
-// click on that drop-down's "Desfazer" undid the flowchart under the open editor, whose edit was
-// then lost. The click closes the drop-down.
+// A disabled or locked bar passes on no command, as it takes no shortcut. A drop-down open when the
+// bar is disabled stays on screen until the menu's hide timer, and a click may still reach one
+// that a lock closed: the flowchart's node editor, opened by a double click while the "Edit"
+// drop-down showed, locks the bar, and a click on that drop-down's "Desfazer" undid the flowchart
+// under the open editor, whose edit was then lost. The click closes the drop-down.
 void TUpperBand::AtivarOpcao(const std::string& pID, const std::string& pIDItem) {
   Menu().DeSelecionar();
   if (!Ativado() || Travado()) return;

@@ -1529,8 +1529,9 @@ TEST_F(WorkbenchBox, AFlowchartThatCannotBeReadIsToldInTheInterfaceLanguage) {
 
 // While a node's editor is open, undo and redo leave the flowchart alone, by their keys and by the
 // "Editar" drop-down: the editor, opened by a double click while the drop-down showed, locks the
-// menu but leaves the drop-down on screen, and its "Desfazer" undid the flowchart under the editor,
-// whose edit was then lost. Once the editor is closed, the keys undo as before.
+// menu, which closes the drop-down (it stayed on screen until the menu's hide tick, and its
+// "Desfazer" undid the flowchart under the editor, whose edit was then lost); a click that still
+// reaches it passes nothing. Once the editor is closed, the keys undo as before.
 TEST_F(WorkbenchBox, UndoAndRedoLeaveTheFlowchartAloneWhileANodesEditorIsOpen) {
   Abrir(projeto);
   // The window gets the size the place of x1 was read at (the drawing's place follows the width).
@@ -1558,17 +1559,15 @@ TEST_F(WorkbenchBox, UndoAndRedoLeaveTheFlowchartAloneWhileANodesEditorIsOpen) {
     platform::SimulateMouseMove(Janela(), x, 15);
     platform::SimulateClick(Janela(), x, 15);
     ASSERT_TRUE(testsupport::ProcessEventsUntil([&] { return editar() != nullptr; }, 2000));
-    // A double click on x1 opens its editor; the drop-down still shows until the menu's next
-    // hide tick (on a loaded machine that tick may come first, and only the keys are tried).
-    platform::SimulateDoubleClick(Janela(), 182, 234);
     platform::TWinControl* lista = editar();
+    // A double click on x1 opens its editor, whose lock closes the drop-down at once.
+    platform::SimulateDoubleClick(Janela(), 182, 234);
     ASSERT_NE(BotaoVisivel(Janela(), "Cancelar"), nullptr);
+    EXPECT_EQ(editar(), nullptr);
     platform::SimulateKeyPress('Z', platform::ssCtrl);
     platform::SimulateKeyPress('Y', platform::ssCtrl);
-    if (lista && lista->Visible()) {
-      platform::SimulateMouseMove(*lista, lista->Width() / 2, 2 + item * linha + linha / 2);
-      platform::SimulateClick(*lista, lista->Width() / 2, 2 + item * linha + linha / 2);
-    }
+    platform::SimulateMouseMove(*lista, lista->Width() / 2, 2 + item * linha + linha / 2);
+    platform::SimulateClick(*lista, lista->Width() / 2, 2 + item * linha + linha / 2);
     testsupport::ProcessEventsFor(50);
     EXPECT_EQ(Linhas(Desk().ExportarProjeto()), antes);
     EXPECT_EQ(editar(), nullptr);

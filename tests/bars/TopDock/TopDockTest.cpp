@@ -142,22 +142,24 @@ TEST_F(TopDockTeste, ShortcutsRaiseTheirCommandOnlyWhileItsItemIsActive) {
   EXPECT_TRUE(Log().empty());
 }
 
-// Locking the bar leaves a drop-down that was open then on screen: a command chosen there while
-// the bar is locked or disabled does nothing and closes the drop-down, as its shortcut does nothing.
+// A command chosen in a drop-down while the bar is locked or disabled does nothing and closes the
+// drop-down, as its shortcut does nothing. Disabling the bar leaves a drop-down that was open then
+// on screen; locking closes it, and a click that still reaches it passes nothing either.
 TEST_F(TopDockTeste, ADropDownLeftOpenWhenTheBarIsLockedPassesOnNoCommand) {
   const int linha = 8 + menuteste::AlturaTexto();
   struct Caso {
     const char* nome;
     void (*trancar)(TintUpperBand&, bool);
+    bool fecha;  // the drop-down closes when the bar turns off
   };
-  for (const Caso caso : {Caso{"locked", [](TintUpperBand& b, bool v) { b.setTravado(v); }},
-                          Caso{"disabled", [](TintUpperBand& b, bool v) { b.setAtivado(!v); }}}) {
+  for (const Caso caso : {Caso{"locked", [](TintUpperBand& b, bool v) { b.setTravado(v); }, true},
+                          Caso{"disabled", [](TintUpperBand& b, bool v) { b.setAtivado(!v); }, false}}) {
     SCOPED_TRACE(caso.nome);
     for (const bool trancada : {true, false}) {
       TWinControl* problema = Abrir(0, "Problema");
       ASSERT_TRUE(problema && problema->Visible());
       caso.trancar(Barra(), trancada);
-      ASSERT_TRUE(problema->Visible());
+      ASSERT_EQ(problema->Visible(), !(trancada && caso.fecha));
       SimulateMouseMove(*problema, 40, 2 + linha / 2);
       SimulateClick(*problema, 40, 2 + linha / 2);
       Application->ProcessMessages();
@@ -165,6 +167,47 @@ TEST_F(TopDockTeste, ADropDownLeftOpenWhenTheBarIsLockedPassesOnNoCommand) {
       EXPECT_EQ(Log(), trancada ? std::vector<std::string>{} : std::vector<std::string>{"Problema Novo"});
       caso.trancar(Barra(), false);
     }
+  }
+}
+
+// Turning the bar off closes at once the drop-down and the fly-out open then: a lock (a node's
+// editor opened by a double click while the drop-down showed), a run's start, the switch. They
+// showed commands that did nothing until the menu's hide timer. Turned on again, the menu opens
+// and passes its commands as before.
+TEST_F(TopDockTeste, TurningTheBarOffClosesTheDropDownAndFlyOutOpenThen) {
+  testsupport::ScratchFolder pasta;
+  const std::string existente = pasta.Path() + "/estudo.orv";
+  std::ofstream(existente) << "x";
+  Barra().AdicionarArquivoNaListaRecentes(existente);
+  const int linha = 8 + menuteste::AlturaTexto();
+  struct Caso {
+    const char* nome;
+    void (*desligar)(TintUpperBand&);
+    void (*religar)(TintUpperBand&);
+  };
+  for (const Caso caso : {Caso{"locked", [](TintUpperBand& b) { b.setTravado(true); },
+                               [](TintUpperBand& b) { b.setTravado(false); }},
+                          Caso{"run", [](TintUpperBand& b) { b.PrepararOtimizacao(false); },
+                               [](TintUpperBand& b) { b.FinalizarOtimizacao(false); }},
+                          Caso{"switched off", [](TintUpperBand& b) { b.setDesativado(true); },
+                               [](TintUpperBand& b) { b.setDesativado(false); }}}) {
+    SCOPED_TRACE(caso.nome);
+    TWinControl* problema = Abrir(0, "Problema");
+    ASSERT_TRUE(problema && problema->Visible());
+    SimulateMouseMove(*problema, 40, 2 + linha + linha / 2);  // "Abrir": its fly-out of recent files
+    Application->ProcessMessages();
+    auto* voo = dynamic_cast<TWinControl*>(Procurar(*form, "paArquivoRecente"));
+    ASSERT_TRUE(voo && voo->Visible());
+    caso.desligar(Barra());
+    EXPECT_FALSE(problema->Visible());
+    EXPECT_FALSE(voo->Visible());
+    caso.religar(Barra());
+    problema = Abrir(0, "Problema");
+    ASSERT_TRUE(problema && problema->Visible());
+    SimulateMouseMove(*problema, 40, 2 + linha / 2);
+    SimulateClick(*problema, 40, 2 + linha / 2);
+    Application->ProcessMessages();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"Problema Novo"}));
   }
 }
 
