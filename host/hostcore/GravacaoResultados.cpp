@@ -203,6 +203,23 @@ TConferencia ConferenciaDoEstudo(const TDisciplina& d) {
   return c;
 }
 
+// The most bytes a line of this study's record, history.csv or status.txt holds, its line end not
+// counted: a longer line is damage (a disk or copy fault can leave gigabytes without a line end),
+// which a reader does not hold whole. The longest lines a run writes are the record's design
+// lines ("d", the number, the counts and values of X, V, W, K, Y, M, R and G, the flags, the
+// level and the checksum: at most 25 bytes a value, a blank and the shortest text of a double,
+// W as long as V) and history.csv's rows and header (a field of each column, at most 64 bytes,
+// or the columns' names); a line of status.txt holds one name or value, or the fingerprint and
+// counts of its first line. The bound is twice the longest of them and at least 1 MiB, far from
+// any line a run writes.
+std::size_t MaiorLinhaDoEstudo(const TConferencia& c, const TTabelaResultados& tabela, std::size_t pImpressao) {
+  std::size_t valores = static_cast<std::size_t>(c.n[1]);  // W
+  for (int n : c.n) valores += static_cast<std::size_t>(n);
+  const std::size_t registro = 256 + pImpressao + 25 * valores;
+  const std::size_t historico = tabela.Cabecalho().size() + 64 * tabela.Colunas().size();
+  return std::max(std::size_t{1} << 20, 2 * std::max(registro, historico));
+}
+
 // Why a recorded design cannot be one of this study's: a count of values that is not the count
 // of the study's elements of that kind, or a variable's value that is no number or lies far off
 // its range. Empty when it fits.
@@ -271,7 +288,9 @@ std::uint64_t Tamanho(const std::string& caminho) {
 }  // namespace
 
 TGravacaoResultados::TGravacaoResultados(const std::string& pPasta, const TDisciplina& pDisciplina)
-    : pasta_(pPasta, {kRegistro, kStatus, kHistorico, kOtimo, kLog}), disciplina_(pDisciplina), tabela_(pDisciplina), tabelaOtimo_(tabela_.ComLimites()), impressao_(ImpressaoEstudo(pDisciplina)), otimo_(pDisciplina) {}
+    : pasta_(pPasta, {kRegistro, kStatus, kHistorico, kOtimo, kLog}), disciplina_(pDisciplina), tabela_(pDisciplina), tabelaOtimo_(tabela_.ComLimites()), impressao_(ImpressaoEstudo(pDisciplina)),
+      maiorLinha_(MaiorLinhaDoEstudo(ConferenciaDoEstudo(pDisciplina), tabela_, impressao_.size())),
+      otimo_(pDisciplina) {}
 
 bool TGravacaoResultados::TemRegistro() const { return pasta_.Existe(kRegistro) || pasta_.Existe(kStatus); }
 
@@ -296,7 +315,15 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
           return true;
         },
         impressao_, [&conferencia](const TLinhaProjeto& l) { return PorQueNaoCabe(conferencia, l.Projeto()); });
-    std::string resto = pasta_.LerEmBlocos(kRegistro, [&](std::string_view texto) { return leitor.Linhas(texto); });
+    std::string resto;
+    try {
+      resto = pasta_.LerEmBlocos(kRegistro, [&](std::string_view texto) { return leitor.Linhas(texto); }, maiorLinha_);
+    } catch (const ELinhaLonga& longa) {
+      // A line longer than any of this study's: a damaged line when the record goes on after
+      // it, otherwise the last entry cut short, left out as any other.
+      if (longa.Terminada()) leitor.LinhaLonga();
+      resto = longa.Inicio();
+    }
     leitura = leitor.Fim(resto);
   } catch (const ERegistroInvalido& erro) {
     throw ERegistroInvalido(caminho + ": " + erro.what());
@@ -318,7 +345,7 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
     try {
       int projetosStatus = -1, avaliacoes = -1;
       TEstadoRandom sorteios{};
-      LerCabecalhoStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus), projetosStatus, avaliacoes, sorteios);
+      LerCabecalhoStatus(TextoDoStatus(), impressao_, pasta_.Caminho(kStatus), projetosStatus, avaliacoes, sorteios);
       if (projetosStatus >= 0 && projetosStatus <= leitura.projetos && avaliacoes >= 0) {
         retomada.avaliacoes = avaliacoes;
         retomada.projetosEstado = projetosStatus;
@@ -329,7 +356,7 @@ TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvali
   } else if (pPrecisaEstado && !retomada.concluido) {
     if (pasta_.Existe(kStatus)) {
       int projetosStatus = -1;
-      retomada.status = LerStatus(pasta_.Ler(kStatus), impressao_, pasta_.Caminho(kStatus), projetosStatus,
+      retomada.status = LerStatus(TextoDoStatus(), impressao_, pasta_.Caminho(kStatus), projetosStatus,
                                   retomada.avaliacoes, retomada.sorteios);
       // The optimiser builds its next designs from the state's as they stand, and compares their
       // values with each other's: every design it keeps there is one it evaluated, so one that
@@ -404,7 +431,7 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
   if (!pasta_.Existe(kHistorico) || pProjetos == 0) return prefixo;
   const std::string cabecalho = tabela_.Cabecalho();
   TNumeroTexto numero(',', "0");  // of the row read last
-  pasta_.LerEmBlocos(kHistorico, [&](std::string_view texto) {
+  const auto consumir = [&](std::string_view texto) {
     // Once the kept rows end, the rest of the file is not read: it is replaced anyway.
     std::size_t inicio = 0;
     for (std::size_t quebra; (quebra = ProximoLf(texto, inicio)) != std::string_view::npos; inicio = quebra + 1) {
@@ -420,8 +447,21 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
       if (prefixo.linhas == pProjetos) return TPastaResultados::kParar;
     }
     return inicio;
-  });
+  };
+  try {
+    pasta_.LerEmBlocos(kHistorico, consumir, maiorLinha_);
+  } catch (const ELinhaLonga&) {
+    // A row longer than any of this study's is damage: the rows kept end before it.
+  }
   return prefixo;
+}
+
+std::string TGravacaoResultados::TextoDoStatus() const {
+  try {
+    return pasta_.Ler(kStatus, maiorLinha_);
+  } catch (const ELinhaLonga&) {
+    throw ERegistroInvalido(pasta_.Caminho(kStatus) + " is damaged (a line longer than any line of this study's run)");
+  }
 }
 
 void TGravacaoResultados::Projeto(const TSolucaoItem& s) {

@@ -100,12 +100,17 @@ class TGravacaoResultados {
   // the header is not this table's).
   TPrefixoHistorico PrefixoHistorico(int pProjetos) const;
   void GravarHistorico();
+  // status.txt's whole text; a line longer than maiorLinha_ refuses it as damaged.
+  std::string TextoDoStatus() const;
 
   TPastaResultados pasta_;
   const TDisciplina& disciplina_;
   TTabelaResultados tabela_;
   TTabelaResultados tabelaOtimo_;  // with each constraint's limit and whether it is met
   std::string impressao_;
+  // The most bytes a line of the record, history.csv or status.txt holds for this study: a
+  // longer one is damage, and its reader holds no more of it.
+  std::size_t maiorLinha_;
   TArquivoOtimo otimo_;
   TArquivoAnexo registro_, historico_, log_;
   std::uint64_t tamanhoRegistro_ = 0, tamanhoLog_ = 0;

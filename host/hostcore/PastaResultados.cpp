@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <cstring>
@@ -144,8 +145,13 @@ bool TPastaResultados::Existe(std::string_view nome) const {
   return ::lstat(Caminho(nome).c_str(), &info) == 0;
 }
 
-std::string TPastaResultados::LerEmBlocos(std::string_view nome,
-                                          const std::function<std::size_t(std::string_view)>& pConsumir) const {
+ELinhaLonga::ELinhaLonga(const std::string& pCaminho, std::string pInicio, bool pTerminada)
+    : EPastaResultados(pCaminho + " is damaged (a line longer than any its run writes)"),
+      inicio_(std::move(pInicio)),
+      terminada_(pTerminada) {}
+
+std::string TPastaResultados::LerEmBlocos(std::string_view nome, const std::function<std::size_t(std::string_view)>& pConsumir,
+                                          std::size_t pMaiorLinha) const {
   std::string caminho = Caminho(nome);
   // Without waiting: a pipe put in the file's place is refused instead of holding the run.
   int fd = ::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
@@ -194,17 +200,45 @@ std::string TPastaResultados::LerEmBlocos(std::string_view nome,
     }
     std::memmove(bloco.get(), bloco.get() + consumidos, guardados - consumidos);
     guardados -= consumidos;
+    if (guardados > pMaiorLinha) {
+      // A line longer than any the file's writer writes: damage, of any length (a disk or copy
+      // fault can leave gigabytes without a line end). Its first bytes are kept; the rest of the
+      // file is read through the buffer, 128 KB at a time, only to find whether the line ends
+      // (reads of 2 MB of a file's hole took some twenty times longer than reads of 128 KB).
+      std::string inicio(bloco.get(), std::min(guardados, ELinhaLonga::kBytesInicio));
+      bool terminada = std::memchr(bloco.get(), '\n', guardados) != nullptr;
+      const std::size_t passo = std::min(tamanho, std::size_t{1} << 17);
+      while (!terminada) {
+        n = ::read(fd, bloco.get(), passo);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+          int erro = errno;
+          ::close(fd);
+          Falhar("read", caminho, erro);
+        }
+        if (n == 0) break;
+        terminada = std::memchr(bloco.get(), '\n', static_cast<std::size_t>(n)) != nullptr;
+      }
+      ::close(fd);
+      throw ELinhaLonga(caminho, std::move(inicio), terminada);
+    }
   }
   ::close(fd);
   return std::string(bloco.get(), guardados);
 }
 
-std::string TPastaResultados::Ler(std::string_view nome) const {
+std::string TPastaResultados::Ler(std::string_view nome, std::size_t pMaiorLinha) const {
   std::string conteudo;
-  conteudo += LerEmBlocos(nome, [&](std::string_view texto) {
-    conteudo.append(texto);
-    return texto.size();
-  });
+  conteudo += LerEmBlocos(
+      nome,
+      [&](std::string_view texto) {
+        // Without a bound, every block is taken whole; with one, up to its last line end, so that
+        // only a line not yet ended is held back.
+        const std::size_t fim = pMaiorLinha == kSemLimite ? texto.size() : texto.rfind('\n') + 1;
+        conteudo.append(texto.substr(0, fim));
+        return fim;
+      },
+      pMaiorLinha);
   return conteudo;
 }
 

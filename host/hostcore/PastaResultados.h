@@ -19,6 +19,22 @@ class EPastaResultados : public Exception {
   using Exception::Exception;
 };
 
+// A line of a results file longer than the bound its reader gave: no run writes such a line, so
+// it is damage (a disk or copy fault). The reader held no more of it than the bound; the file was
+// read on only to find whether the line ends.
+class ELinhaLonga : public EPastaResultados {
+ public:
+  static constexpr std::size_t kBytesInicio = 256;
+  ELinhaLonga(const std::string& pCaminho, std::string pInicio, bool pTerminada);
+  const std::string& Inicio() const { return inicio_; }
+  // A line end follows it (the file goes on after it); otherwise it runs to the end of the file.
+  bool Terminada() const { return terminada_; }
+
+ private:
+  std::string inicio_;  // its first bytes (at most kBytesInicio)
+  bool terminada_;
+};
+
 // A file of the folder opened for appending. Each Escrever reaches the operating system before it
 // returns, so a killed program keeps everything written so far.
 class TArquivoAnexo {
@@ -55,14 +71,20 @@ class TPastaResultados {
   std::string Caminho(std::string_view nome) const { return pasta_ + std::string(nome); }
   // True when the folder holds an entry of that name (a symbolic link counts).
   bool Existe(std::string_view nome) const;
+  // The most bytes a reader holds of one line: none (the line is held whole, however long).
+  static constexpr std::size_t kSemLimite = static_cast<std::size_t>(-1);
   // The whole content of a file of the folder; raises EPastaResultados when it cannot be read or
-  // is a symbolic link.
-  std::string Ler(std::string_view nome) const;
+  // is a symbolic link, and ELinhaLonga at a line longer than pMaiorLinha bytes.
+  std::string Ler(std::string_view nome, std::size_t pMaiorLinha = kSemLimite) const;
   // Reads a file of the folder in blocks: pConsumir gets the text not consumed yet and answers
   // how much of it it consumed, or kParar when it needs no more of the file (the rest is not
   // read). Returns what is left at the end (nothing after kParar). Refuses a link as Ler does.
+  // Once the text not consumed is longer than pMaiorLinha bytes (a line longer than that, for a
+  // reader that consumes whole lines), reading stops with ELinhaLonga: what was consumed before
+  // it stands, and no more than about twice pMaiorLinha bytes are held.
   static constexpr std::size_t kParar = static_cast<std::size_t>(-1);
-  std::string LerEmBlocos(std::string_view nome, const std::function<std::size_t(std::string_view)>& pConsumir) const;
+  std::string LerEmBlocos(std::string_view nome, const std::function<std::size_t(std::string_view)>& pConsumir,
+                          std::size_t pMaiorLinha = kSemLimite) const;
   // Replaces a file whole: a new file written beside it and renamed into place, so a reader sees
   // the old content or the new, never half of it; it keeps the replaced file's mode and owner.
   void Substituir(std::string_view nome, std::string_view conteudo);

@@ -725,6 +725,11 @@ ERegistroInvalido LinhaDanificada(int pNumero, const char* pMotivo) {
 
 }  // namespace
 
+void TLeitorRegistro::LinhaLonga() const {
+  if (numero_ == 0) throw ERegistroInvalido("it is not a run record of this program");
+  throw LinhaDanificada(numero_ + 1, "longer than any line of this study's run");
+}
+
 void TLeitorRegistro::Linha(std::string_view linha, const std::uint32_t* pSoma) {
   const int numero = ++numero_;
   auto danificada = [numero](const char* motivo) { return LinhaDanificada(numero, motivo); };

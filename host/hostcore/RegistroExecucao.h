@@ -163,6 +163,10 @@ class TLeitorRegistro {
   std::size_t Linhas(std::string_view pTexto);
   // The end of the text: pResto, what follows the last line end, is an entry cut short.
   TLeituraRegistro Fim(std::string_view pResto);
+  // The next line is longer than any line the study's run writes, and a line end follows it: it
+  // is refused as a damaged line (ERegistroInvalido with its line number). One without a line end
+  // is the entry cut short that Fim takes (its first bytes are enough).
+  [[noreturn]] void LinhaLonga() const;
 
  private:
   // pSoma, when given, is the checksum of the line's content up to its last ten characters,

@@ -1110,3 +1110,67 @@ TEST(RunResults, AResumeKeepsTheModeOfTheFilesItReplaces) {
     EXPECT_EQ(info.st_mode & 07777, modo) << nome;
   }
 }
+
+// A results file damaged by a disk or copy fault may end in gigabytes without a line end (here a
+// hole of 1 GiB, which takes no room on the disk). The resume reads it in the memory of an
+// undamaged one (the peak of the test's programs, the undamaged run and resume's at first, grows
+// by far less than the hole's size) and takes it
+// as any damaged end: the record's last entry cut short is left out and the run goes on, as does
+// history.csv's last row (the rest is rebuilt from the record); a record that goes on after such
+// a line is refused at it, and so is a saved state with one, the files left as they were.
+TEST(RunResults, AnEndOfAnyLengthWithoutALineEndIsReadInBoundedMemory) {
+  testsupport::ScratchFolder dir;
+  const std::string parada = dir.Path() + "parada/", inteira = dir.Path() + "inteira/";
+  RunDeBoxInterrompido(parada);
+  // The undamaged folder resumed: what a damaged one ends with once its damage is cut off.
+  fs::copy(parada, inteira);
+  std::string texto;
+  ASSERT_EQ(Executar({"run", kExemplos + "box.study", "--out", inteira, "--seed", "4", "--quiet", "--resume"}, texto), 0) << texto;
+  rusage antes{};
+  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &antes), 0);
+  const std::string pasta = dir.Path() + "danificada/";
+  const int linhasRegistro = Contar(Ler(parada + "evaluations.txt"), "\n");
+  const std::string historico = Ler(parada + "history.csv");
+  std::size_t dezLinhas = 0;
+  for (int i = 0; i <= 10; ++i) dezLinhas = historico.find('\n', dezLinhas) + 1;
+  const struct {
+    const char* nome;
+    const char* arquivo;
+    std::uintmax_t mantidos;  // the file's bytes before the hole
+    const char* depois;       // after it
+    std::string mensagem;     // what the resume says
+    bool recusada;
+  } casos[] = {
+      {"the record's last entry", "evaluations.txt", fs::file_size(parada + "evaluations.txt"), "",
+       "warning: the last entry of " + pasta + "evaluations.txt was cut short when the run stopped; it is left out", false},
+      {"a record line followed by more", "evaluations.txt", fs::file_size(parada + "evaluations.txt"), "\nend 0\n",
+       "cannot resume: " + pasta + "evaluations.txt: line " + std::to_string(linhasRegistro + 1) +
+           " is damaged (longer than any line of this study's run)",
+       true},
+      {"history.csv's last row", "history.csv", dezLinhas, "", "", false},
+      {"the saved state", "status.txt", fs::file_size(parada + "status.txt"), "",
+       "cannot resume: " + pasta + "status.txt is damaged (a line longer than any line of this study's run)", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(pasta);
+    fs::copy(parada, pasta);
+    const std::string arquivo = pasta + c.arquivo;
+    fs::resize_file(arquivo, c.mantidos + (std::uintmax_t{1} << 30));
+    std::ofstream(arquivo, std::ios::binary | std::ios::app) << c.depois;
+    const std::uintmax_t danificado = fs::file_size(arquivo);
+    texto.clear();
+    const int status = Executar({"run", kExemplos + "box.study", "--out", pasta, "--seed", "4", "--quiet", "--resume"}, texto);
+    EXPECT_NE(texto.find(c.mensagem), std::string::npos) << texto;
+    if (c.recusada) {
+      EXPECT_EQ(status, 1) << texto;
+      EXPECT_EQ(fs::file_size(arquivo), danificado);
+    } else {
+      EXPECT_EQ(status, 0) << texto;
+      for (const char* nome : {"evaluations.txt", "history.csv", "optimum.csv"}) EXPECT_EQ(Ler(pasta + nome), Ler(inteira + nome)) << nome;
+    }
+  }
+  rusage uso{};
+  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &uso), 0);
+  EXPECT_LT(uso.ru_maxrss - antes.ru_maxrss, 256 * 1024) << "KB the peak grew by, from " << antes.ru_maxrss << " KB";
+}
