@@ -20,6 +20,7 @@
 #include "platform/InputSimulation.h"
 #include "tests/framework/controls/FormularioTeste.h"
 #include "tests/support/AlertResponder.h"
+#include "tests/support/RandomUser.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -610,6 +611,54 @@ TEST_F(OutcomeDeckTeste, AMissingEmbeddedLibraryIsReportedOnceAndTheOtherTabsSta
   testsupport::Alerts().Clear();
   D().AdicionarItemHistorico("A", TVetorSolucaoItem{Solucao(1, 0.5, 9, true)});
   EXPECT_EQ(D().GetTotalItensHistorico("A"), 1);
+}
+
+// A random user over a results tab: a series chart and a pie with their option tools (formatting,
+// axes, series), history rows and messages, driven with seeded clicks (the result list, its
+// option tools, the style bar, the pages, the charts), drags, keys and typed text. The option
+// editors open beside the list, under it or in their floating window, which the user reaches as
+// a window of its own. The run starts in the floating style; a while after the user has chosen
+// another style on the style bar, the floating one is chosen there again. The seed printed first
+// replays a run (ORV_MONKEY_SEED, tests/support/RandomUser.h).
+TEST_F(OutcomeDeckTeste, ARandomUserDrivesTheResultsAndTheirFloatingOptionWindow) {
+  Aba("A");
+  // The records the option tools edit live beside the charts, as in the main interface.
+  TFormatacao formatacao = GerarFormatacao();
+  TEixo eixos[] = {GerarEixoPadrao(0), GerarEixoPadrao(1)};
+  TSerie serie = GerarSeriePadrao(0);
+  D().AdicionarGrafico("A", "g1", "Convergência", NovoGrafico("Convergência"));
+  D().AdicionarGrafico("A", "g2", "Avaliações", NovaPizza("Avaliações"));
+  for (const char* grafico : {"g1", "g2"}) {
+    D().AddOpcaoGrafico("A", grafico, "Geral", "Formatacao", "Formatação", stFormatacao, &formatacao);
+    D().AddOpcaoGrafico("A", grafico, "Geral", "Eixo1", "Eixo 1", stEixo, &eixos[0]);
+    D().AddOpcaoGrafico("A", grafico, "Geral", "Eixo2", "Eixo 2", stEixo, &eixos[1]);
+  }
+  D().AddOpcaoGrafico("A", "g1", "Geral", "S1", "Série 1", stSerie, &serie);
+  for (int id = 1; id <= 20; ++id)
+    D().AdicionarItemHistorico("A", TVetorSolucaoItem{Solucao(id, id * 0.5, 9 - id, id % 3 != 0)});
+  D().AdicionarMensagem("A", TVetorInt{5}, "a // b //");
+  OutcomeDeck::TOutcomeBay& s = Estacao("A");
+  s.BarraControle().SelecionarFerramenta("optFlutuante");
+
+  testsupport::RandomUser usuario("results", testsupport::RandomUserSettings::FromEnvironment(3000, 40));
+  int id = 20;
+  usuario.AddCommand("AdicionarItemHistorico", [&] {
+    ++id;
+    D().AdicionarItemHistorico("A", TVetorSolucaoItem{Solucao(id, id * 0.5, 9 - id, id % 2 == 0)});
+  });
+  usuario.AddCommand("AdicionarMensagem", [&] { D().AdicionarMensagem("A", TVetorInt{5, 7}, "c // d //"); });
+  usuario.AddCommand("GraficoAtualizado", [&] { D().GraficoAtualizado("A", id % 2 ? "g1" : "g2"); });
+  usuario.AddCommand("OcultarJanelaEdicao", [&] { D().OcultarJanelaEdicao(); });
+  int espera = 0;
+  usuario.WhenNoModalWindow([&] {
+    if (s.JanelaPropriedade().Showing() || s.Setup() == optFlutuante) return false;
+    if (espera > 0) return --espera, false;
+    espera = 50;
+    s.BarraControle().SelecionarFerramenta("optFlutuante");
+    return true;
+  });
+  usuario.Run(*form);
+  EXPECT_GT(usuario.EventsDone(), 0);
 }
 
 }  // namespace
