@@ -42,10 +42,12 @@ TLowerBand::TLowerBand(TWinControl* pParente, int pLeft, int pTop, int pLargura,
   fOnAtivado = [this](bool v) {
     if (BarraStatus) BarraStatus->SetAtivado(v);
   };
+  // Locking closes the language menu at once: its choices do nothing while the bar is locked.
   fOnTravarConteudo = [this](bool v) {
     if (!BarraStatus) return;
     BarraStatus->SetTravado(v);
     BarraStatus->SetAtivado(!v);
+    if (v && menuIdioma && menuIdioma->Visivel()) menuIdioma->Ocultar();
   };
   fOnTeclaMonitoradaPressionada = [this](int pVK_Key, bool pCtrl) { TeclaMonitorada(pVK_Key, pCtrl); };
   Janela()->fOnTimer = [this] { TimerTexto(); };
@@ -146,7 +148,12 @@ void TLowerBand::SetaIdioma(int nIdioma) {
 // The change is announced as a long process, and the release comes also when a step fails (the
 // main interface's language change reaches every area and the host): a host that locks itself at
 // the announce never stays locked.
+// A disabled or locked bar changes nothing, as its keys do nothing. The menu stays on screen until
+// its hide timer when the bar is disabled, and a click may still reach it: the flowchart's node
+// editor, opened by a double click while the menu showed, locks the bar, and a choice then switched
+// the whole workbench's language under the editor. The menu has closed itself on the click.
 void TLowerBand::EscolherIdioma(const std::string& pIDItem) {
+  if (!Ativado() || Travado()) return;
   if (fOnIniciarProcessoLongo) fOnIniciarProcessoLongo();
   try {
     BarraStatus->DeSelecionar();

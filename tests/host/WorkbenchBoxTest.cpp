@@ -1585,3 +1585,48 @@ TEST_F(WorkbenchBox, UndoAndRedoLeaveTheFlowchartAloneWhileANodesEditorIsOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lower bar's language menu, opened before a double click on x1 opens that node's editor: the
+// editor's lock closes it at once, and a click that still reaches it leaves the language alone
+// (it switched the whole workbench under the editor, which kept its own texts).
+TEST_F(WorkbenchBox, TheLanguageMenuLeftOpenChangesNothingWhileANodesEditorIsOpen) {
+  Abrir(projeto);
+  // The window gets the size the place of x1 was read at (the drawing's place follows the width).
+  Janela().SetBounds(0, 0, 800, 800);
+  testsupport::ProcessEventsFor(50);
+  const std::vector<std::string> antes = Linhas(Desk().ExportarProjeto());
+  auto idiomas = [&] {
+    auto* lista = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(Janela(), "paTrocarIdioma"));
+    return lista && lista->Visible() ? lista : nullptr;
+  };
+  platform::SimulateClick(Janela(), 10, Janela().ClientHeight() - 11);
+  testsupport::ProcessEventsFor(50);
+  platform::TWinControl* lista = idiomas();
+  ASSERT_NE(lista, nullptr);
+  // The diagram finds the node under the pointer, and the menu's hide timer asks where the pointer
+  // is: on x1 for the double click, then back on the menu's "EUA".
+  const int y = lista->Height() * 5 / 6;
+  platform::Mouse->SetCursorPos(Janela().ClientToScreen({182, 234}));
+  platform::SimulateDoubleClick(Janela(), 182, 234);
+  ASSERT_NE(BotaoVisivel(Janela(), "Cancelar"), nullptr);
+  EXPECT_EQ(idiomas(), nullptr);
+  platform::Mouse->SetCursorPos(lista->ClientToScreen({40, y}));
+  platform::SimulateMouseMove(*lista, 40, y);
+  platform::SimulateClick(*lista, 40, y);
+  testsupport::ProcessEventsFor(50);
+  EXPECT_EQ(platform::InterfaceLanguage(), 1);
+  EXPECT_EQ(idiomas(), nullptr);
+  platform::TButton* cancelar = BotaoVisivel(Janela(), "Cancelar");
+  ASSERT_NE(cancelar, nullptr);
+  platform::SimulateClick(*cancelar, cancelar->Width() / 2, cancelar->Height() / 2);
+  testsupport::ProcessEventsFor(50);
+  ASSERT_EQ(BotaoVisivel(Janela(), "Cancelar"), nullptr);
+  EXPECT_EQ(Linhas(Desk().ExportarProjeto()), antes);
+  // Released, the bar changes the language again.
+  ASSERT_NO_FATAL_FAILURE(TrocarIdioma(3));
+  EXPECT_TRUE(testsupport::Alerts().Shown().empty());
+}
+
+}  // namespace

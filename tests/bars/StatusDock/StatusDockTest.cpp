@@ -176,6 +176,45 @@ TEST_F(StatusDockTeste, ChoosingALanguageInTheMenu) {
   EXPECT_FALSE(menu->Visible());
 }
 
+// A language chosen in the menu while the bar is locked or disabled changes nothing, as the bar's
+// keys do nothing then. Locking the bar (a node's editor opened by a double click while the menu
+// showed) closes the menu at once; disabling it leaves the menu to its hide timer. A click that
+// still reaches it only closes it. Unlocked or enabled again, the menu changes the language.
+TEST_F(StatusDockTeste, TheLanguageMenuLeftOpenWhenTheBarIsLockedChangesNothing) {
+  Criar();
+  Barra().CriarInterfaceProblema();
+  struct Caso {
+    const char* nome;
+    void (*trancar)(TintLowerBand&, bool);
+    bool fecha;  // the menu closes when the bar turns off
+  };
+  for (const Caso caso : {Caso{"locked", [](TintLowerBand& b, bool v) { b.setTravado(v); }, true},
+                          Caso{"disabled", [](TintLowerBand& b, bool v) { b.setAtivado(!v); }, false}}) {
+    SCOPED_TRACE(caso.nome);
+    Log();
+    ClicarCampo("Idioma");
+    TWinControl* menu = Janela("paTrocarIdioma");
+    ASSERT_TRUE(menu && menu->Visible());
+    const std::string nome = Campo("Idioma").Hint;
+    caso.trancar(Barra(), true);
+    EXPECT_EQ(menu->Visible(), !caso.fecha);
+    const TMenuTaskItem& franca = Banda().menuIdioma->Itens[1];
+    SimulateMouseMove(*menu, 40, (franca.Yi + franca.Yf) / 2);
+    Clicar(*menu, 40, (franca.Yi + franca.Yf) / 2);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(Campo("Idioma").Hint, nome);
+    EXPECT_FALSE(menu->Visible());
+
+    caso.trancar(Barra(), false);
+    ClicarCampo("Idioma");
+    ASSERT_TRUE(menu->Visible());
+    SimulateMouseMove(*menu, 40, (franca.Yi + franca.Yf) / 2);
+    Clicar(*menu, 40, (franca.Yi + franca.Yf) / 2);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"iniciar", "idioma 2", "parar"}));
+    EXPECT_EQ(Campo("Idioma").Hint, "French (France)");
+  }
+}
+
 TEST_F(StatusDockTeste, ARunBlocksTheFieldsAndEndsWithResumeOnlyAfterAUserStop) {
   Criar();
   Barra().CriarInterfaceProblema();
