@@ -791,7 +791,9 @@ TEST(AnalysisSlots, OrvalisRunStoppedWhileAProgramHangsStopsCleanlyAndResumes) {
   ASSERT_GT(inteiro.size(), 12u);
 
 #if defined(ORV_SANITIZE)
-  constexpr int kVezes = 3;
+  // A sanitized program's exit includes its leak check, which a loaded machine draws out (3.7 s
+  // seen at a load of 18); a run that cannot stop cleanly is told apart by its message below.
+  constexpr int kVezes = 5;
 #else
   constexpr int kVezes = 1;
 #endif
