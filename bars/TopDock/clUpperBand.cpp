@@ -33,7 +33,7 @@ TUpperBand::TUpperBand(TWinControl* pParente, int pLeft, int pTop, int pLargura,
   fOnTravarConteudo = [this](bool pValor) {
     if (!MenuSuperior) return;
     if (pValor) Menu().Desativar();
-    else Menu().Ativar();
+    else ReativarMenu();
   };
   fOnTeclaMonitoradaPressionada = [this](int pVK_Key, bool pCtrl) { TeclaMonitorada(pVK_Key, pCtrl); };
   // Showing the bar brings its window forward; the menu must stay above it.

@@ -77,7 +77,11 @@ class TUpperBand : public TControleBase {
   void ModificarItem(const std::string& pID, const std::string& pIDBox, const std::string& pIDItem);
   void TeclaMonitorada(int pVK_Key, bool pCtrl);
 
+  // Turns the menu on again once neither a run nor a lock keeps it off.
+  void ReativarMenu();
+
   bool fDesativado = false;
+  bool fEmOtimizacao = false;  // a run keeps the menu off from its start to its end
   int ProfundidadeUpdate = 0;  // open batches
 };
 

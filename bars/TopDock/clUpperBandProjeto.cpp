@@ -80,13 +80,23 @@ void TUpperBand::DestruirInterfaceProblema() {
 }
 
 void TUpperBand::PrepararOtimizacao(bool) {
+  fEmOtimizacao = true;
   Menu().Desativar();
   Menu().ModificarItemSubMenuStatus("Executar", "", "Resume", false);
 }
 
 void TUpperBand::FinalizarOtimizacao(bool pUserStop) {
-  if (!Menu().getDesativado()) Menu().Ativar();
+  fEmOtimizacao = false;
+  ReativarMenu();
   Menu().ModificarItemSubMenuStatus("Executar", "", "Resume", pUserStop);
+}
+
+// A run and a lock each keep the menu off, and either may end first: a results filter opened and
+// closed during a run releases the lock while the run goes on, and turning the menu on then let
+// its commands reach the desk during the run (the bar refuses commands only while it is locked or
+// disabled). The menu's own switch keeps it off too (TMegaMenu::Ativar).
+void TUpperBand::ReativarMenu() {
+  if (!fEmOtimizacao && !Travado()) Menu().Ativar();
 }
 
 // A list file that cannot be written leaves the list in memory, and the fly-out, up to date.

@@ -211,6 +211,38 @@ TEST_F(TopDockTeste, TurningTheBarOffClosesTheDropDownAndFlyOutOpenThen) {
   }
 }
 
+// A run and a lock each keep the menu off: a lock released during a run (a results filter opened
+// and closed) leaves it off until the run ends, and a run that ends under a lock leaves it off
+// until the lock is released. Only then does a drop-down open and pass its command.
+TEST_F(TopDockTeste, TheMenuStaysOffUntilBothTheRunAndTheLockAreOver) {
+  struct Caso {
+    const char* nome;
+    void (*primeiro)(TintUpperBand&);  // ends the first of the two
+    void (*segundo)(TintUpperBand&);   // ends the other
+  };
+  for (const Caso caso : {Caso{"lock released during the run", [](TintUpperBand& b) { b.setTravado(false); },
+                               [](TintUpperBand& b) { b.FinalizarOtimizacao(false); }},
+                          Caso{"run ended under the lock", [](TintUpperBand& b) { b.FinalizarOtimizacao(false); },
+                               [](TintUpperBand& b) { b.setTravado(false); }}}) {
+    SCOPED_TRACE(caso.nome);
+    Barra().PrepararOtimizacao(false);
+    Barra().setTravado(true);
+    caso.primeiro(Barra());
+    TWinControl* problema = Abrir(0, "Problema");
+    EXPECT_FALSE(problema && problema->Visible());
+    caso.segundo(Barra());
+    SimulateMouseMove(BarraMenu(), 600, 15);  // off the title, as a user's pointer comes back to it
+    problema = Abrir(0, "Problema");
+    ASSERT_TRUE(problema && problema->Visible());
+    const int linha = 8 + menuteste::AlturaTexto();
+    SimulateMouseMove(*problema, 40, 2 + linha / 2);
+    SimulateClick(*problema, 40, 2 + linha / 2);
+    Application->ProcessMessages();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"Problema Novo"}));
+    Log().clear();
+  }
+}
+
 TEST_F(TopDockTeste, EachProjectHasExactlyOneResponseSurfaceBoxPerDiscipline) {
   Barra().CriarInterfaceProblema(Problema(3));
   Barra().CriarInterfaceProblema(Problema(3));
