@@ -55,6 +55,19 @@ int EscreverTudo(int fd, std::string_view texto) {
   return cheio ? ENOSPC : 0;
 }
 
+// One read into destino, retried when a signal cuts it short; the bytes read, 0 at the file's
+// end. A failure closes fd and throws.
+std::size_t LerOuFalhar(int fd, char* destino, std::size_t n, const std::string& caminho) {
+  for (;;) {
+    const ssize_t lidos = ::read(fd, destino, n);
+    if (lidos >= 0) return static_cast<std::size_t>(lidos);
+    if (errno == EINTR) continue;
+    const int erro = errno;
+    ::close(fd);
+    Falhar("read", caminho, erro);
+  }
+}
+
 }  // namespace
 
 bool ReservarBytesDisco(std::size_t& pBytes) {
@@ -178,15 +191,9 @@ std::string TPastaResultados::LerEmBlocos(std::string_view nome, const std::func
       bloco = std::move(maior);
       tamanho *= 2;
     }
-    ssize_t n = ::read(fd, bloco.get() + guardados, tamanho - guardados);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int erro = errno;
-      ::close(fd);
-      Falhar("read", caminho, erro);
-    }
+    const std::size_t n = LerOuFalhar(fd, bloco.get() + guardados, tamanho - guardados, caminho);
     if (n == 0) break;
-    guardados += static_cast<std::size_t>(n);
+    guardados += n;
     std::size_t consumidos;
     try {
       consumidos = pConsumir(std::string_view(bloco.get(), guardados));
@@ -208,17 +215,8 @@ std::string TPastaResultados::LerEmBlocos(std::string_view nome, const std::func
       std::string inicio(bloco.get(), std::min(guardados, ELinhaLonga::kBytesInicio));
       bool terminada = std::memchr(bloco.get(), '\n', guardados) != nullptr;
       const std::size_t passo = std::min(tamanho, std::size_t{1} << 17);
-      while (!terminada) {
-        n = ::read(fd, bloco.get(), passo);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-          int erro = errno;
-          ::close(fd);
-          Falhar("read", caminho, erro);
-        }
-        if (n == 0) break;
-        terminada = std::memchr(bloco.get(), '\n', static_cast<std::size_t>(n)) != nullptr;
-      }
+      for (std::size_t lidos; !terminada && (lidos = LerOuFalhar(fd, bloco.get(), passo, caminho)) > 0;)
+        terminada = std::memchr(bloco.get(), '\n', lidos) != nullptr;
       ::close(fd);
       throw ELinhaLonga(caminho, std::move(inicio), terminada);
     }
