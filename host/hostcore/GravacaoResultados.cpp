@@ -18,6 +18,7 @@
 #include "host/hostcore/RegistroExecucao.h"
 #include "host/hostcore/RegistroSolucoes.h"
 #include "host/hostcore/TabelaSuperficie.h"
+#include "platform/Paths.h"
 
 namespace hostcore {
 
@@ -292,7 +293,12 @@ TGravacaoResultados::TGravacaoResultados(const std::string& pPasta, const TDisci
       maiorLinha_(MaiorLinhaDoEstudo(ConferenciaDoEstudo(pDisciplina), tabela_, impressao_.size())),
       otimo_(pDisciplina) {}
 
-bool TGravacaoResultados::TemRegistro() const { return pasta_.Existe(kRegistro) || pasta_.Existe(kStatus); }
+bool TGravacaoResultados::TemRegistro(const std::string& pPasta) {
+  const std::string pasta = platform::IncludeTrailingSlash(pPasta);
+  struct stat info;
+  // A link counts: the folder's own check refuses it with its reason.
+  return ::lstat((pasta + kRegistro).c_str(), &info) == 0 || ::lstat((pasta + kStatus).c_str(), &info) == 0;
+}
 
 TRetomada TGravacaoResultados::Ler(bool pPrecisaEstado, TAvaliadorEstudo& pAvaliador) {
   TRetomada retomada;

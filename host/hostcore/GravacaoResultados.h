@@ -55,8 +55,9 @@ class TGravacaoResultados {
   TGravacaoResultados(const std::string& pPasta, const TDisciplina& pDisciplina);
 
   const std::string& Pasta() const { return pasta_.Pasta(); }
-  // True when the folder holds something to resume.
-  bool TemRegistro() const;
+  // True when the folder pPasta holds something to resume. Asked before the folder is taken, so
+  // that a resume with nothing to go on with neither makes the folder nor leaves its lock there.
+  static bool TemRegistro(const std::string& pPasta);
   // Reads the record and the status of an earlier run of this study, handing each recorded design
   // to the evaluator pAvaliador (its Recuperar; they are indexed after). pPrecisaEstado: an
   // optimisation, whose optimiser state must be there once it was saved. Raises ERegistroInvalido

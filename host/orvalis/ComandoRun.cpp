@@ -169,6 +169,10 @@ int ComandoRun(const TArgumentosRun& a) {
     std::fprintf(stderr, "orvalis: the study has no solver that this program can run\n");
     return kFalhou;
   }
+  if (a.retomar && !hostcore::TGravacaoResultados::TemRegistro(a.saida)) {
+    std::fprintf(stderr, "orvalis: nothing to resume in %s\n", platform::IncludeTrailingSlash(a.saida).c_str());
+    return kFalhou;
+  }
   std::unique_ptr<hostcore::TGravacaoResultados> gravacao;
   try {
     gravacao = std::make_unique<hostcore::TGravacaoResultados>(a.saida, execucao->Disciplina());
@@ -197,10 +201,6 @@ int ComandoRun(const TArgumentosRun& a) {
   hostcore::TRetomada retomada;
   try {
     if (a.retomar) {
-      if (!gravacao->TemRegistro()) {
-        std::fprintf(stderr, "orvalis: nothing to resume in %s\n", pasta.c_str());
-        return kFalhou;
-      }
       retomada = gravacao->Ler(otimizacao, avaliador);
       // A resume draws what the run it goes on with drew: a random plan made again with another
       // seed would be another plan, and an optimiser started again before its first saved state

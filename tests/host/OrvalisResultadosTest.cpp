@@ -922,6 +922,45 @@ TEST(RunResults, ResumingAFinishedRunEvaluatesNothing) {
   }
 }
 
+// A resume into a folder that holds no run (a mistyped --out, a folder of the user's own) says
+// there is nothing to resume and leaves the place as it was: no folder made, no lock file left.
+TEST(RunResults, AResumeWithNothingToGoOnWithMakesAndChangesNothing) {
+  testsupport::ScratchFolder dir;
+  struct Caso {
+    const char* nome;
+    std::function<void(const std::string& pasta)> preparar;
+  };
+  const Caso casos[] = {
+      {"a missing folder", [](const std::string&) {}},
+      {"an empty folder", [](const std::string& p) { fs::create_directories(p); }},
+      {"a folder of the user's own", [](const std::string& p) {
+         fs::create_directories(p);
+         ASSERT_TRUE(platform::WriteFileAtomic(p + "notes.txt", "mine\n"));
+       }},
+  };
+  // Every entry's name, the hidden ones too.
+  auto nomes = [](const std::string& pasta) {
+    std::set<std::string> n;
+    for (const fs::directory_entry& e : fs::directory_iterator(pasta)) n.insert(e.path().filename());
+    return n;
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string pasta = dir.Path() + "caso/";
+    fs::remove_all(pasta);
+    c.preparar(pasta);
+    const bool existia = fs::exists(pasta);
+    const std::set<std::string> antes = existia ? nomes(pasta) : std::set<std::string>{};
+    std::string texto;
+    EXPECT_EQ(Executar({"run", kExemplos + "lowdisc.study", "--out", pasta, "--quiet", "--resume"}, texto), 1) << texto;
+    EXPECT_NE(texto.find("nothing to resume in " + pasta + "\n"), std::string::npos) << texto;
+    ASSERT_EQ(fs::exists(pasta), existia);
+    if (existia) {
+      EXPECT_EQ(nomes(pasta), antes);
+    }
+  }
+}
+
 // A record written before runs kept their seed (no seed line) names no seed to repeat the run
 // with: a finished one says the seed is unknown, a stopped one resumed gives the seed of what
 // came after the resume only. The summary offered a seed drawn by the resume as the run's.
