@@ -127,6 +127,10 @@ void RandomUser::AddShortcut(std::uint16_t key, TShiftState shift) { shortcuts_.
 
 void RandomUser::AddFile(std::string path) { files_.push_back(std::move(path)); }
 
+void RandomUser::AddSideWindow(std::function<TForm*()> window, int percent) {
+  sideWindows_.push_back({std::move(window), percent});
+}
+
 void RandomUser::OnWindDown(std::function<void()> action) { windDown_.push_back(std::move(action)); }
 
 void RandomUser::Run(TForm& form) {
@@ -233,6 +237,55 @@ TForm* RandomUser::InputForm() {
   return Alive(root_) ? root_ : nullptr;
 }
 
+// A side window is out of reach under a modal window or a popup menu.
+TForm* RandomUser::TurnToSideWindow() {
+  if (Application->ModalLevel() > 0 || PopupMenuShowing()) return nullptr;
+  for (const SideWindow& side : sideWindows_)
+    if (TForm* form = side.window(); form && form->Showing() && Chance(side.percent)) return form;
+  return nullptr;
+}
+
+// What a window's frame, its title bar and its button on the task bar do. Nothing else of a
+// minimised window can be reached: it is restored first.
+void RandomUser::HandleWindow(TForm& form) {
+  const std::string which = ClassName(form) + " \"" + form.Caption() + "\"";
+  if (form.WindowState() == wsMinimized) {
+    Trace("restore " + which);
+    form.SetWindowState(wsNormal);
+    return;
+  }
+  switch (Below(6)) {
+    case 0: {
+      const int width = 40 + Below(900), height = 40 + Below(700);
+      Trace("resize " + which + " to " + std::to_string(width) + " x " + std::to_string(height));
+      form.SetBounds(form.Left(), form.Top(), width, height);
+      break;
+    }
+    case 1: {
+      const int left = Below(600), top = Below(400);
+      Trace("move " + which + " to " + std::to_string(left) + "," + std::to_string(top));
+      form.SetBounds(left, top, form.Width(), form.Height());
+      break;
+    }
+    case 2:
+      Trace("minimise " + which);
+      form.SetWindowState(wsMinimized);
+      break;
+    case 3:
+      Trace((form.WindowState() == wsMaximized ? "restore " : "maximise ") + which);
+      form.SetWindowState(form.WindowState() == wsMaximized ? wsNormal : wsMaximized);
+      break;
+    case 4:
+      Trace("bring to the front " + which);
+      form.BringToFront();
+      break;
+    default:
+      Trace("close " + which);
+      form.Close();
+      break;
+  }
+}
+
 int RandomUser::Below(int n) {
   return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(random_));
 }
@@ -252,7 +305,12 @@ void RandomUser::Act(std::size_t depth) {
     Trace("no modal window: the test's action");
     return;
   }
-  TForm* form = InputForm();
+  TForm* form = TurnToSideWindow();
+  if (form && (form->WindowState() == wsMinimized || Chance(15))) {
+    HandleWindow(*form);
+    return;
+  }
+  if (!form) form = InputForm();
   if (!form) return;
   // Inside a modal panel of the form the user acts on the panel, now and then around it.
   TWinControl* area = form;

@@ -60,6 +60,12 @@ class RandomUser : public platform::AlertService, public platform::DialogService
   // window rather than a form of its own), nullptr when none shows: while it shows, the user
   // acts inside it, now and then on the form around it.
   void ModalPanel(std::function<platform::TWinControl*()> panel) { modalPanel_ = std::move(panel); }
+  // A window beside the form that the user turns to in `percent` of the events while it shows
+  // and no modal window is open (a window that a run opens beside the main one): those events
+  // go to it, and some of them handle the window as its frame and title bar do (moved, resized,
+  // minimised and restored, maximised, brought to the front, closed). `window` gives the window
+  // as it is now, nullptr while there is none.
+  void AddSideWindow(std::function<platform::TForm*()> window, int percent);
   // Run again and again while the user winds down, until no modal window is left: ends what the
   // user may have started that holds a loop open (a study run).
   void OnWindDown(std::function<void()> action);
@@ -83,6 +89,10 @@ class RandomUser : public platform::AlertService, public platform::DialogService
     std::string name;
     std::function<void()> action;
   };
+  struct SideWindow {
+    std::function<platform::TForm*()> window;
+    int percent;
+  };
   struct Shortcut {
     std::uint16_t key;
     platform::TShiftState shift;
@@ -93,6 +103,9 @@ class RandomUser : public platform::AlertService, public platform::DialogService
   void WindDown();
   void Act(std::size_t depth);
   platform::TForm* InputForm();
+  // The side window the user turns to for this event, nullptr for none.
+  platform::TForm* TurnToSideWindow();
+  void HandleWindow(platform::TForm& form);
   bool Alive(platform::TForm* form) const;
   int Below(int n);
   bool Chance(int percent) { return Below(100) < percent; }
@@ -105,6 +118,7 @@ class RandomUser : public platform::AlertService, public platform::DialogService
   std::vector<Level> levels_;
   std::vector<Command> commands_;
   std::vector<Shortcut> shortcuts_;
+  std::vector<SideWindow> sideWindows_;
   std::vector<std::string> files_;
   std::vector<std::function<void()>> windDown_;
   std::function<bool()> idle_;
