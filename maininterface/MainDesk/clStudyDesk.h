@@ -109,7 +109,9 @@ class TStudyDesk : public TControleBase {
   void ImportarProjeto(TVetorStr pDados);  // taken: handed over with std::move, its history is not copied
   TVetorStr ExportarProjeto();
 
-  // Commands and command scripts (a command's row 0 holds the verb and its argument).
+  // Commands and command scripts (a command's row 0 holds the verb and its argument). During a run
+  // only the stop, the central view's switch and the commands that read pass; any other answers
+  // ["Cancel"].
   TVetorStr ProcessaComando(const TMatrizStr& pComando);
   TVetorStr ExecutarScript(const TCuboStr& pScript);
   TVetorStr ProcessarScript(const TCuboStr& pScript);

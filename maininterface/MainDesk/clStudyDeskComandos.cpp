@@ -2,6 +2,7 @@
 // verb and, for the verbs that take one, its argument; the desk runs its own project verbs and
 // hands every other verb to the central area (the results area or the flowchart). A result
 // holding the element "Cancel" means the user cancelled, and a script runs no command after it.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -51,6 +52,18 @@ TVetorStr TStudyDesk::ProcessaComando(const TMatrizStr& pComando) {
   const std::string& verbo = linha[0];
   if ((verbo == "AbrirProjeto" || verbo == "ShowAbaCentral") && linha.Length() < 2) return TVetorStr();
   const std::string argumento = linha.Length() > 1 ? linha[1] : std::string();
+
+  // From a run's start to its end a command does only what the bars let the user do then: stop
+  // the run, switch the central view, and read. Any other would start a second run inside the
+  // first, close the project under it, or change the model it runs (a model edit's end empties
+  // the results area the run writes to): it is refused, and a script stops there.
+  if (fEmExecucao) {
+    static const std::array<std::string_view, 8> kDuranteExecucao{
+        "Interromper", "ShowAbaCentral", "DesativarMenuPrincipal", "GetFileHistoryList",
+        "GetResultados", "GetLogGlobal", "GetErrosModelo", "IsModeloVazio"};
+    if (std::find(kDuranteExecucao.begin(), kDuranteExecucao.end(), verbo) == kDuranteExecucao.end())
+      return TVetorStr{kCancel};
+  }
 
   SetTravado(false);
   for (const Verbo& v : kVerbos)
