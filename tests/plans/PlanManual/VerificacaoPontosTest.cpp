@@ -19,6 +19,9 @@ struct CasoValor {
   std::string texto;
   std::vector<std::string> mensagens;
 };
+// The cases are printed by their text and name: without these the test library prints a case's
+// bytes, the unused room of its strings among them.
+void PrintTo(const CasoValor& c, std::ostream* os) { *os << '"' << c.texto << '"'; }
 
 class VerificarTextoCasos : public testing::TestWithParam<CasoValor> {};
 
@@ -54,6 +57,7 @@ struct CasoPontos {
   int numPontos;
   std::vector<std::string> mensagens;
 };
+void PrintTo(const CasoPontos& c, std::ostream* os) { *os << c.nome; }
 
 class VerificarPontosCasos : public testing::TestWithParam<CasoPontos> {};
 
