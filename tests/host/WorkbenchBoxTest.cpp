@@ -99,11 +99,11 @@ class WorkbenchBox : public workbenchteste::WorkbenchTeste {
   }
   // The lower bar's flag, then the language's row in its menu (Brasil, Franca, EUA).
   void TrocarIdioma(int pIdioma) {
-    platform::SimulateClick(Janela(), 10, Janela().ClientHeight() - 11);
+    ClicarBandeira();
     testsupport::ProcessEventsFor(50);
-    auto* menu = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(Janela(), "paTrocarIdioma"));
-    ASSERT_TRUE(menu && menu->Visible());
-    const int y = menu->Height() * (2 * pIdioma - 1) / 6;
+    platform::TWinControl* menu = MenuIdiomas();
+    ASSERT_TRUE(menu);
+    const int y = LinhaIdioma(*menu, pIdioma);
     platform::SimulateMouseMove(*menu, 40, y);
     platform::SimulateClick(*menu, 40, y);
     testsupport::ProcessEventsFor(50);
@@ -1584,10 +1584,6 @@ TEST_F(WorkbenchBox, UndoAndRedoLeaveTheFlowchartAloneWhileANodesEditorIsOpen) {
   EXPECT_TRUE(testsupport::Alerts().Shown().empty());
 }
 
-}  // namespace
-
-namespace {
-
 // The lower bar's language menu, opened before a double click on x1 opens that node's editor: the
 // editor's lock closes it at once, and a click that still reaches it leaves the language alone
 // (it switched the whole workbench under the editor, which kept its own texts).
@@ -1597,27 +1593,23 @@ TEST_F(WorkbenchBox, TheLanguageMenuLeftOpenChangesNothingWhileANodesEditorIsOpe
   Janela().SetBounds(0, 0, 800, 800);
   testsupport::ProcessEventsFor(50);
   const std::vector<std::string> antes = Linhas(Desk().ExportarProjeto());
-  auto idiomas = [&] {
-    auto* lista = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(Janela(), "paTrocarIdioma"));
-    return lista && lista->Visible() ? lista : nullptr;
-  };
-  platform::SimulateClick(Janela(), 10, Janela().ClientHeight() - 11);
+  ClicarBandeira();
   testsupport::ProcessEventsFor(50);
-  platform::TWinControl* lista = idiomas();
+  platform::TWinControl* lista = MenuIdiomas();
   ASSERT_NE(lista, nullptr);
   // The diagram finds the node under the pointer, and the menu's hide timer asks where the pointer
   // is: on x1 for the double click, then back on the menu's "EUA".
-  const int y = lista->Height() * 5 / 6;
+  const int y = LinhaIdioma(*lista, 3);
   platform::Mouse->SetCursorPos(Janela().ClientToScreen({182, 234}));
   platform::SimulateDoubleClick(Janela(), 182, 234);
   ASSERT_NE(BotaoVisivel(Janela(), "Cancelar"), nullptr);
-  EXPECT_EQ(idiomas(), nullptr);
+  EXPECT_EQ(MenuIdiomas(), nullptr);
   platform::Mouse->SetCursorPos(lista->ClientToScreen({40, y}));
   platform::SimulateMouseMove(*lista, 40, y);
   platform::SimulateClick(*lista, 40, y);
   testsupport::ProcessEventsFor(50);
   EXPECT_EQ(platform::InterfaceLanguage(), 1);
-  EXPECT_EQ(idiomas(), nullptr);
+  EXPECT_EQ(MenuIdiomas(), nullptr);
   platform::TButton* cancelar = BotaoVisivel(Janela(), "Cancelar");
   ASSERT_NE(cancelar, nullptr);
   platform::SimulateClick(*cancelar, cancelar->Width() / 2, cancelar->Height() / 2);

@@ -14,7 +14,6 @@
 #include "host/hostcore/RegistroExecucao.h"
 #include "platform/Language.h"
 #include "platform/Paths.h"
-#include "tests/bars/support/MenuTeste.h"
 #include "tests/host/WorkbenchTeste.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/TestEnvironment.h"
@@ -51,11 +50,11 @@ class WorkbenchDuranteExecucao : public workbenchteste::WorkbenchTeste, public t
   }
   // The lower bar's flag, then, should its menu show, the row of English in it.
   void Idioma() {
-    platform::SimulateClick(Janela(), 10, Janela().ClientHeight() - 11);
-    auto* menu = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(Janela(), "paTrocarIdioma"));
-    if (!menu || !menu->Visible()) return;
-    platform::SimulateMouseMove(*menu, 40, menu->Height() * 5 / 6);
-    platform::SimulateClick(*menu, 40, menu->Height() * 5 / 6);
+    ClicarBandeira();
+    platform::TWinControl* menu = MenuIdiomas();
+    if (!menu) return;
+    platform::SimulateMouseMove(*menu, 40, LinhaIdioma(*menu, 3));
+    platform::SimulateClick(*menu, 40, LinhaIdioma(*menu, 3));
   }
 
   std::string projeto, outro;

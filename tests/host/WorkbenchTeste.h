@@ -25,6 +25,7 @@
 #include "platform/InputSimulation.h"
 #include "platform/Keys.h"
 #include "platform/Timers.h"
+#include "tests/bars/support/MenuTeste.h"
 #include "tests/support/AlertResponder.h"
 #include "tests/support/DialogResponder.h"
 #include "tests/support/GuiTestSupport.h"
@@ -84,6 +85,14 @@ class WorkbenchTeste : public testsupport::GuiTest {
     testsupport::ProcessEventsFor(100);
     testsupport::SaveScreen(Janela(), "Orvalis", pEstado);
   }
+  // The lower bar's language menu: a click on its flag opens it; the menu while it shows, nullptr
+  // otherwise; the middle of a language's row in it (1 Brasil, 2 Franca, 3 EUA).
+  void ClicarBandeira() { platform::SimulateClick(Janela(), 10, Janela().ClientHeight() - 11); }
+  platform::TWinControl* MenuIdiomas() {
+    auto* menu = dynamic_cast<platform::TWinControl*>(menuteste::Procurar(Janela(), "paTrocarIdioma"));
+    return menu && menu->Visible() ? menu : nullptr;
+  }
+  static int LinhaIdioma(const platform::TWinControl& pMenu, int pIdioma) { return pMenu.Height() * (2 * pIdioma - 1) / 6; }
   // Ctrl+O with the open dialog choosing the file.
   void Abrir(const std::string& pArquivo) {
     testsupport::Dialogs().ExpectFile(pArquivo);
