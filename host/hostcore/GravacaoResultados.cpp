@@ -281,6 +281,34 @@ std::size_t ProximoLf(std::string_view texto, std::size_t de) {
   return texto.find('\n', de);
 }
 
+// Whether a row of history.csv that a resume keeps has the shape the run writes it in: pVirgulas
+// commas (a field for each column; the run's fields are numbers, limits and True or False, never
+// quoted), plain text only (the blank to '~') and whether the design is feasible last. A row whose
+// end the disk lost (zeros where its text was) or that a cut joined to the next keeps its number
+// at its start but not this shape; it and the rows after it are rebuilt from the record. Sixteen
+// bytes are looked at together: a resume checks a million rows.
+bool FormaDeLinhaHistorico(std::string_view linha, std::size_t pVirgulas) {
+  if (!linha.ends_with(",True") && !linha.ends_with(",False")) return false;
+  std::size_t virgulas = 0, i = 0;
+  unsigned fora = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= linha.size(); i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(linha.data() + i));
+    const auto marcas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(','))));
+    virgulas += static_cast<std::size_t>(std::popcount(marcas));
+    // Compared as signed, the bytes from 0x80 are below the blank too.
+    fora |= static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(127)))));
+  }
+#endif
+  for (; i < linha.size(); ++i) {
+    const auto c = static_cast<unsigned char>(linha[i]);
+    virgulas += c == ',';
+    fora |= c < ' ' || c >= 127;
+  }
+  return fora == 0 && virgulas == pVirgulas;
+}
+
 std::uint64_t Tamanho(const std::string& caminho) {
   struct stat info;
   return ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
@@ -431,11 +459,13 @@ void TGravacaoResultados::Iniciar(bool pRetomar, const THistoricoProjetos& pRecu
 
 TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int pProjetos) const {
   // Whole lines only: the table's header, then the rows of designs 1, 2, ... in order, at most
-  // pProjetos of them. A row is taken for its design's by its number: the rows come from the
-  // record, which the resume has checked; a file of another kind fails at its header or a number.
+  // pProjetos of them. A row is taken for its design's by its number and its shape: the rows come
+  // from the record, which the resume has checked; a file of another kind fails at its header or a
+  // number, and a damaged row at its shape.
   TPrefixoHistorico prefixo;
   if (!pasta_.Existe(kHistorico) || pProjetos == 0) return prefixo;
   const std::string cabecalho = tabela_.Cabecalho();
+  const std::size_t virgulas = tabela_.Colunas().size() - 1;
   TNumeroTexto numero(',', "0");  // of the row read last
   const auto consumir = [&](std::string_view texto) {
     // Once the kept rows end, the rest of the file is not read: it is replaced anyway.
@@ -446,7 +476,7 @@ TGravacaoResultados::TPrefixoHistorico TGravacaoResultados::PrefixoHistorico(int
         if (linha != cabecalho) return TPastaResultados::kParar;
       } else {
         numero.Proximo();
-        if (!numero.Inicia(linha)) return TPastaResultados::kParar;
+        if (!numero.Inicia(linha) || !FormaDeLinhaHistorico(linha, virgulas)) return TPastaResultados::kParar;
         ++prefixo.linhas;
       }
       prefixo.bytes += quebra + 1 - inicio;

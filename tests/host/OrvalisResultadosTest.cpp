@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -165,6 +166,13 @@ TEST(RunResults, AResumeEndsWithTheHistoryOfAnUnbrokenRun) {
     for (int i = 0; i <= n; ++i) fim = historico.find('\n', fim) + 1;
     return fim;
   };
+  // Rows that keep their number but lost the rest: design 500's text after "500," turned to zeros
+  // (a block the disk lost), and design 600's row cut 10 bytes in, joined to the next row or ended.
+  std::string zerada = historico.substr(0, fimDaLinha(1000));
+  std::fill(zerada.begin() + static_cast<std::ptrdiff_t>(fimDaLinha(499) + 4),
+            zerada.begin() + static_cast<std::ptrdiff_t>(fimDaLinha(500) - 1), '\0');
+  const std::string cortada = historico.substr(0, fimDaLinha(599) + 10),
+                    seguintes = historico.substr(fimDaLinha(600), fimDaLinha(1000) - fimDaLinha(600));
   const struct {
     const char* nome;
     std::string historico;  // history.csv of the stopped run; "-": none
@@ -175,6 +183,9 @@ TEST(RunResults, AResumeEndsWithTheHistoryOfAnUnbrokenRun) {
       {"a row out of order", historico.substr(0, fimDaLinha(299)) + historico.substr(fimDaLinha(300))},
       {"another table", "my,own,table\n1,2,3\n"},
       {"no file", "-"},
+      {"a row turned to zeros after its number", zerada},
+      {"a row cut short and joined to the next", cortada + seguintes},
+      {"a row cut short and ended", cortada + "\n" + seguintes},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
