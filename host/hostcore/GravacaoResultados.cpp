@@ -222,8 +222,9 @@ std::size_t MaiorLinhaDoEstudo(const TConferencia& c, const TTabelaResultados& t
 }
 
 // Why a recorded design cannot be one of this study's: a count of values that is not the count
-// of the study's elements of that kind, or a variable's value that is no number or lies far off
-// its range. Empty when it fits.
+// of the study's elements of that kind (the final relative variables W are none, for a design no
+// solver adjusted, or one for each relative variable), or a variable's value that is no number or
+// lies far off its range. Empty when it fits.
 [[gnu::noinline]] std::string PorQueNaoCabe(const TConferencia& c, const TSolucaoItem& s) {
   const TSolucaoSolver& m = s.Modelo();
   const TVetor* valores[] = {&s.X, &s.V, &s.K, &m.Y, &m.M, &m.R, &m.G};
@@ -232,6 +233,8 @@ std::size_t MaiorLinhaDoEstudo(const TConferencia& c, const TTabelaResultados& t
   for (int p = 0; p < 7; ++p)
     if (valores[p]->Length() != c.n[p])
       return std::to_string(valores[p]->Length()) + " values for its " + std::to_string(c.n[p]) + " " + oque[p];
+  if (!s.W.Empty() && s.W.Length() != c.n[1])
+    return std::to_string(s.W.Length()) + " final values for its " + std::to_string(c.n[1]) + " relative variables";
   const double* x = s.X.data();
   for (std::size_t i = 0; i < c.grades.size(); ++i)
     if (!(x[i] >= c.menores[i] && x[i] <= c.maiores[i])) {
@@ -249,7 +252,8 @@ std::size_t MaiorLinhaDoEstudo(const TConferencia& c, const TTabelaResultados& t
 std::string ForaDoEstudo(const TConferencia& c, const TSolucaoItem& s) {
   const TSolucaoSolver& m = s.Modelo();
   bool cabe = ((s.X.Length() ^ c.n[0]) | (s.V.Length() ^ c.n[1]) | (s.K.Length() ^ c.n[2]) | (m.Y.Length() ^ c.n[3]) |
-               (m.M.Length() ^ c.n[4]) | (m.R.Length() ^ c.n[5]) | (m.G.Length() ^ c.n[6])) == 0;
+               (m.M.Length() ^ c.n[4]) | (m.R.Length() ^ c.n[5]) | (m.G.Length() ^ c.n[6])) == 0 &&
+              (s.W.Empty() || s.W.Length() == c.n[1]);
   const double *x = s.X.data(), *menores = c.menores.data(), *maiores = c.maiores.data();
   for (std::size_t i = 0, n = c.grades.size(); cabe && i < n; ++i) cabe = x[i] >= menores[i] && x[i] <= maiores[i];
   const double* v = s.V.data();
@@ -265,7 +269,8 @@ bool CabeNoEstudo(const TConferencia& c, const TLinhaProjeto& l) {
   bool cabe = ((n[0] ^ static_cast<std::uint32_t>(c.n[0])) | (n[1] ^ static_cast<std::uint32_t>(c.n[1])) |
                (n[3] ^ static_cast<std::uint32_t>(c.n[2])) | (n[4] ^ static_cast<std::uint32_t>(c.n[3])) |
                (n[5] ^ static_cast<std::uint32_t>(c.n[4])) | (n[6] ^ static_cast<std::uint32_t>(c.n[5])) |
-               (n[7] ^ static_cast<std::uint32_t>(c.n[6]))) == 0;
+               (n[7] ^ static_cast<std::uint32_t>(c.n[6]))) == 0 &&
+              (n[2] == 0 || n[2] == n[1]);
   const double *x = l.valores, *menores = c.menores.data(), *maiores = c.maiores.data();
   for (std::size_t i = 0, k = c.grades.size(); cabe && i < k; ++i) cabe = x[i] >= menores[i] && x[i] <= maiores[i];
   const double* v = l.valores + n[0];

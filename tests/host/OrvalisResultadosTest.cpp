@@ -454,6 +454,9 @@ TEST(RunResults, ARecordOrStatusThatIsNotTheStudysOwnIsRefusedAndLeftAsItIs) {
       {"a status design with objectives more", [&](const std::string& p) {
          mudarStatus(p, "\nG\n<EstruturaStr>\n", "\nG\n<EstruturaStr>\n1\n2\n");
        }, "box.study", "status.txt: a design does not fit the study (3 values for its 1 objectives)"},
+      {"a status design with final values without relative variables", [&](const std::string& p) {
+         mudarStatus(p, "\nW\n<EstruturaStr>\n", "\nW\n<EstruturaStr>\n2\n");
+       }, "box.study", "status.txt: a design does not fit the study (1 final values for its 0 relative variables)"},
       {"a status design far off its range", [&](const std::string& p) {
          const std::string x1 = linhaDepois(p, "<EstruturaStr>");  // the first design's X1
          mudarStatus(p, "\n<EstruturaStr>\n" + x1 + "\n", "\n<EstruturaStr>\n1e308\n");
@@ -1086,6 +1089,7 @@ TEST(RunResults, RefusedFoldersRecordsAndFilesAreLeftAsTheyWere) {
       {"inf for x1", projeto([inf](TSolucaoItem& s) { s.X[0] = inf; }), true},
       {"1e6 for x1", projeto([](TSolucaoItem& s) { s.X[0] = 1e6; }), true},
       {"a parameter too many", projeto([](TSolucaoItem& s) { s.K = Valores({1}); }), true},
+      {"final values without relative variables", projeto([](TSolucaoItem& s) { s.W = Valores({1, 2}); }), true},
       {"the record a pipe", fifo("evaluations.txt"), true},
       {"the status a pipe", fifo("status.txt"), true},
       {"the history a pipe", fifo("history.csv"), false},
@@ -1099,6 +1103,7 @@ TEST(RunResults, RefusedFoldersRecordsAndFilesAreLeftAsTheyWere) {
                            "X1 = inf lies far outside its range",
                            "X1 = 1e+06 lies far outside its range",
                            "1 values for its 0 parameters)",
+                           "2 final values for its 0 relative variables)",
                            "evaluations.txt is not a regular file",
                            "status.txt is not a regular file",
                            "history.csv is not a regular file"};
