@@ -4,7 +4,9 @@
 // The reader knows a block by its closing line alone, so blocks come in any order; a block
 // without its closing line is not read. Within a block each "</Record>" line ends a record,
 // applied to the next item; records beyond the last item are ignored, items beyond the last
-// record keep their data, and a record left open at the end of its block is not applied.
+// record keep their data, and a record left open at the end of its block is not applied. A series
+// record that would read into more values than it has lines is not applied either (see
+// ExcedeLinhas).
 #include "charts/engine/clAreaGrafica.h"
 
 #include <algorithm>
@@ -40,6 +42,38 @@ void AdicionarBloco(TVetorStr& pDestino, const char* pTag, TVetorStr pRecords) {
   pDestino.Append("<" + std::string(pTag) + ">");
   Mover(pDestino, std::move(pRecords));
   pDestino.Append("</" + std::string(pTag) + ">");
+}
+
+// Whether the series text of lines pInicio to pFim - 1 would read (LinhasToCubo) into more values
+// than it has lines. A text a chart writes never does: each value has a line of its own and each
+// row and matrix is closed once. A damaged one can: the reader keeps the current row (or matrix)
+// after its closing line, so a row closed again and again without being opened is appended again
+// each time, grown by the value lines since, and a few hundred kilobytes of such text would read
+// into gigabytes of values (the square of its lines). Counts the values the reader's cube and
+// current matrix hold as it goes, and stops as soon as they outnumber the lines.
+bool ExcedeLinhas(const TVetorStr& pLinhas, int pInicio, int pFim) {
+  const long long limite = pFim - pInicio;
+  long long linha = 0, matriz = 0, cubo = 0;
+  bool matrizNoCubo = false;  // the current matrix is the cube's last, not a copy of its own
+  for (int i = pInicio; i < pFim; ++i) {
+    const std::string& texto = pLinhas[i];
+    if (texto == "{{") {
+      matriz = 0;
+      matrizNoCubo = false;
+    } else if (texto == "}}") {
+      cubo += matriz;
+      matrizNoCubo = true;
+    } else if (texto == "{") {
+      linha = 0;
+    } else if (texto == "}") {
+      matriz += linha;
+      matrizNoCubo = false;
+    } else {
+      ++linha;
+    }
+    if (cubo + (matrizNoCubo ? 0 : matriz) > limite) return true;
+  }
+  return false;
 }
 
 bool FechaRecord(const std::string& pLinha) {
@@ -139,7 +173,9 @@ void TAreaGrafica::ImportarConteudo(const TVetorStr& pDados) {
 
 void TAreaGrafica::ImportarSeries(const TVetorStr& pLinhas, int pInicio, int pFim) {
   AplicarRecords(Serie, pLinhas, pInicio, pFim,
-                 [&pLinhas](TSerie& serie, int inicio, int fim) { LinhasToCubo(serie.Valores, pLinhas, inicio, fim); });
+                 [&pLinhas](TSerie& serie, int inicio, int fim) {
+                   if (!ExcedeLinhas(pLinhas, inicio, fim)) LinhasToCubo(serie.Valores, pLinhas, inicio, fim);
+                 });
   AtualizarDados();
 }
 

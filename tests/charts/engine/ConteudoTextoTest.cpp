@@ -21,6 +21,17 @@ TVetorStr Texto(const std::vector<std::string>& linhas) {
   return v;
 }
 
+// A series block of one record: pInicio, pGrupo pVezes times, then pFim.
+std::vector<std::string> SerieRepetida(const std::vector<std::string>& pInicio, const std::vector<std::string>& pGrupo,
+                                       int pVezes, const std::vector<std::string>& pFim) {
+  std::vector<std::string> linhas{"<Series = >", "<Record>"};
+  linhas.insert(linhas.end(), pInicio.begin(), pInicio.end());
+  for (int i = 0; i < pVezes; ++i) linhas.insert(linhas.end(), pGrupo.begin(), pGrupo.end());
+  linhas.insert(linhas.end(), pFim.begin(), pFim.end());
+  linhas.insert(linhas.end(), {"</Record>", "</Series = >"});
+  return linhas;
+}
+
 }  // namespace
 
 class ConteudoTexto : public AreaGraficaTest {
@@ -124,6 +135,14 @@ TEST_F(ConteudoTexto, DamagedTextsChangeOnlyTheItemsOfTheRecordsRead) {
       {"closing lines with trailing characters and blanks around a record's end",
        {"<Limites = >", "<Record>", "4", "  </Record> ", "</Limites = >xyz"}, {1, 3}, 7, {5, 6}, {4, 8}},
       {"nothing but noise", {"}}", "{", "</Record>", "<Record>"}, {1, 3}, 7, {5, 6}, {8, 8}},
+      // Text that would read into more values than it has lines (which grow with the square of
+      // its lines) leaves the series as it was: a row closed again and again without being opened
+      // (1 + 2 + ... + 6 values from 15 lines), and a matrix so closed (1 + 2 + ... + 10 rows of
+      // one value from 41 lines).
+      {"a row closed again and again without being opened", SerieRepetida({"{{", "{"}, {"9", "}"}, 6, {"}}"}),
+       {1, 3}, 7, {5, 6}, {8, 8}},
+      {"a matrix closed again and again without being opened", SerieRepetida({"{{"}, {"{", "9", "}", "}}"}, 10, {}),
+       {1, 3}, 7, {5, 6}, {8, 8}},
   };
   for (const Caso& caso : casos) {
     area->ResetarDados();
