@@ -32,6 +32,33 @@ inline unsigned LfsEntreDezesseis(const char* p) {
 #endif
 }
 
+// Among the sixteen bytes from p, all readable, one bit a byte from the lowest: those equal to
+// pCaractere, and those outside plain text (below the blank, or from DEL on). How a field
+// separator is counted and a row's text checked in one pass.
+struct TMarcasDezesseis {
+  unsigned iguais;
+  unsigned fora;
+};
+
+inline TMarcasDezesseis MarcarDezesseis(const char* p, char pCaractere) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto iguais = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(pCaractere))));
+  // Compared as signed, the bytes from 0x80 are below the blank too.
+  const auto fora = static_cast<unsigned>(_mm_movemask_epi8(
+      _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(127)))));
+  return {iguais, fora};
+#else
+  unsigned iguais = 0, fora = 0;
+  for (int i = 0; i < 16; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    iguais |= static_cast<unsigned>(p[i] == pCaractere) << i;
+    fora |= static_cast<unsigned>(c < ' ' || c >= 127) << i;
+  }
+  return {iguais, fora};
+#endif
+}
+
 // The sixteen bytes from p, all readable. pDepois is the byte after them, which says whether a CR
 // in the last place ends a line: '\0' where the text ends there.
 inline TDezesseisBytes LerDezesseisBytes(const char* p, char pDepois) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -291,25 +292,38 @@ std::size_t ProximoLf(std::string_view texto, std::size_t de) {
 // quoted), plain text only (the blank to '~') and whether the design is feasible last. A row whose
 // end the disk lost (zeros where its text was) or that a cut joined to the next keeps its number
 // at its start but not this shape; it and the rows after it are rebuilt from the record. Sixteen
-// bytes are looked at together: a resume checks a million rows.
+// bytes are looked at together, the row's last ones in a block that ends with it (a resume checks
+// a million rows of a few dozen bytes each).
+// The bits set in each byte value: a count without the library's call (the build targets
+// processors that may lack the instruction), two lookups for sixteen bytes' marks.
+constexpr std::array<std::uint8_t, 256> kBitsPorByte = [] {
+  std::array<std::uint8_t, 256> bits{};
+  for (unsigned b = 0; b < 256; ++b) bits[b] = static_cast<std::uint8_t>(std::popcount(b));
+  return bits;
+}();
+
 bool FormaDeLinhaHistorico(std::string_view linha, std::size_t pVirgulas) {
   if (!linha.ends_with(",True") && !linha.ends_with(",False")) return false;
+  const char* p = linha.data();
+  const std::size_t n = linha.size();
   std::size_t virgulas = 0, i = 0;
   unsigned fora = 0;
-#if defined(__SSE2__)
-  for (; i + 16 <= linha.size(); i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(linha.data() + i));
-    const auto marcas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(','))));
-    virgulas += static_cast<std::size_t>(std::popcount(marcas));
-    // Compared as signed, the bytes from 0x80 are below the blank too.
-    fora |= static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(127)))));
-  }
-#endif
-  for (; i < linha.size(); ++i) {
-    const auto c = static_cast<unsigned char>(linha[i]);
-    virgulas += c == ',';
-    fora |= c < ' ' || c >= 127;
+  // validos: the block's bytes that belong to the row and were not looked at before.
+  const auto somar = [&](const char* bloco, unsigned validos) {
+    const TMarcasDezesseis marcas = MarcarDezesseis(bloco, ',');
+    const unsigned iguais = marcas.iguais & validos;
+    virgulas += kBitsPorByte[iguais & 0xFFu] + kBitsPorByte[iguais >> 8];
+    fora |= marcas.fora & validos;
+  };
+  for (; i + 16 <= n; i += 16) somar(p + i, 0xFFFFu);
+  if (i < n) {
+    if (n >= 16) {
+      somar(p + n - 16, (0xFFFFu << (16 - (n - i))) & 0xFFFFu);
+    } else {
+      char bloco[16] = {};
+      std::memcpy(bloco, p, n);
+      somar(bloco, (1u << n) - 1);
+    }
   }
   return fora == 0 && virgulas == pVirgulas;
 }
