@@ -287,13 +287,6 @@ std::size_t ProximoLf(std::string_view texto, std::size_t de) {
   return texto.find('\n', de);
 }
 
-// Whether a row of history.csv that a resume keeps has the shape the run writes it in: pVirgulas
-// commas (a field for each column; the run's fields are numbers, limits and True or False, never
-// quoted), plain text only (the blank to '~') and whether the design is feasible last. A row whose
-// end the disk lost (zeros where its text was) or that a cut joined to the next keeps its number
-// at its start but not this shape; it and the rows after it are rebuilt from the record. Sixteen
-// bytes are looked at together, the row's last ones in a block that ends with it (a resume checks
-// a million rows of a few dozen bytes each).
 // The bits set in each byte value: a count without the library's call (the build targets
 // processors that may lack the instruction), two lookups for sixteen bytes' marks.
 constexpr std::array<std::uint8_t, 256> kBitsPorByte = [] {
@@ -302,6 +295,13 @@ constexpr std::array<std::uint8_t, 256> kBitsPorByte = [] {
   return bits;
 }();
 
+// Whether a row of history.csv that a resume keeps has the shape the run writes it in: pVirgulas
+// commas (a field for each column; the run's fields are numbers, limits and True or False, never
+// quoted), plain text only (the blank to '~') and whether the design is feasible last. A row whose
+// end the disk lost (zeros where its text was) or that a cut joined to the next keeps its number
+// at its start but not this shape; it and the rows after it are rebuilt from the record. Sixteen
+// bytes are looked at together, the row's last ones in a block that ends with it (a resume checks
+// a million rows of a few dozen bytes each).
 bool FormaDeLinhaHistorico(std::string_view linha, std::size_t pVirgulas) {
   if (!linha.ends_with(",True") && !linha.ends_with(",False")) return false;
   const char* p = linha.data();
