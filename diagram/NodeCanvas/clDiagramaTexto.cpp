@@ -140,6 +140,13 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   try {
     TLeitorTexto leitor(pTexto, Idioma);
     int nControles = leitor.Inteiro();
+    // A negative count is damage: refused on its own line, not on a link line after it (or read
+    // as an empty diagram when no link followed).
+    if (nControles < 0)
+      throw EConvertError(Traduzir({"linha %1: %2 não é um número de nós válido",
+                                    "ligne %1 : %2 n'est pas un nombre de nœuds valide",
+                                    "line %1: %2 is not a valid number of nodes"},
+                                   Idioma, {std::to_string(leitor.LinhaAtual()), std::to_string(nControles)}));
     // The number each node of the text gets in the diagram; -1 for a node that was skipped.
     // Reserved for no more nodes than the lines left could hold (seven lines each): a damaged
     // count of two thousand million reserved 8 GB before the first node was read, and a machine

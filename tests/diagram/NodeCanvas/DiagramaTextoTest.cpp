@@ -68,6 +68,12 @@ TEST_F(DiagramaTexto, BadInputEndsWithAClearErrorOrAMendedResult) {
       {"a negative width", {"1", "1", "1", "Parametro", "-45", "45", "1", "K", "0"}, "linha 5: a largura -45 está fora", 0, {}, 0},
       {"a height of 2^31 - 1", {"1", "1", "1", "Parametro", "45", "2147483647", "1", "K", "0"},
        "linha 6: a altura 2147483647 está fora", 0, {}, 0},
+      // A negative count read no node and went on to the link lines, which named the count in an
+      // error on a later line, or read as an empty diagram when no link followed.
+      {"a negative count of nodes", {"-1", "1", "0", "0", "2", "4"}, "linha 1: -1 não é um número de nós válido", 0, {},
+       0},
+      {"a negative count of nodes and no link", {"// nodes", "-3", "0"}, "linha 2: -3 não é um número de nós válido", 0,
+       {}, 0},
       {"a link to node 9 of 3",
        {"3", "1", "1", "Parametro", "45", "45", "1", "", "2", "2", "Solver", "60", "45", "1", "", "3", "3", "Solver",
         "60", "45", "1", "", "1", "0", "9", "2", "4"},
