@@ -129,15 +129,14 @@ class TNumeroTexto {
 struct TLinhaProjeto {
   std::int32_t ID = 0;
   std::array<std::uint32_t, 8> n{};
+  // Where each part starts in valores, counted as the line is read (not summed again for each
+  // part asked of each line).
+  std::array<std::uint32_t, 8> inicio{};
   const double* valores = nullptr;
   unsigned bandeiras = 0;
   double nivel = 0;
   // Where part p (0 X ... 7 G) starts in valores.
-  const double* Parte(int p) const {
-    const double* v = valores;
-    for (int q = 0; q < p; ++q) v += n[static_cast<std::size_t>(q)];
-    return v;
-  }
+  const double* Parte(int p) const { return valores + inicio[static_cast<std::size_t>(p)]; }
   bool Viavel() const { return (bandeiras & 4) != 0; }
   // The design it is, as the reader of design objects gives it.
   TSolucaoItem Projeto() const;

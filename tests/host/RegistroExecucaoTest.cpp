@@ -425,7 +425,12 @@ TEST(RunRecord, ADesignReadAsItsFieldsIsTheDesignReadAsAnObject) {
       TLeitorRegistro leitor(
           [&](const TLinhaProjeto& l) {
             if (!motivo(l).empty()) return false;
-            campos.push_back(LinhaProjeto(l.Projeto()));
+            const TSolucaoItem s = l.Projeto();
+            // Each part is found where the design's vector of that part lies among the values.
+            const TVetor* partes[] = {&s.X, &s.V, &s.W, &s.K, &s.Modelo().Y, &s.Modelo().M, &s.Modelo().R, &s.Modelo().G};
+            for (int p = 0; p < 8; ++p)
+              for (int j = 0; j < partes[p]->Length(); ++j) EXPECT_EQ(l.Parte(p)[j], (*partes[p])[j]) << "part " << p;
+            campos.push_back(LinhaProjeto(s));
             return true;
           },
           "0123456789abcdef", motivo);
