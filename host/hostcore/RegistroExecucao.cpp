@@ -79,11 +79,24 @@ std::uint64_t ValorOitoDigitos(std::uint64_t bloco) {
          32;
 }
 
-// Whether the eight bytes of a block are all decimal digits.
-bool OitoDigitos(std::uint64_t bloco) {
-  return ((bloco & 0xF0F0F0F0F0F0F0F0ull) | (((bloco + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) ==
-         0x3333333333333333ull;
+// How many of the eight bytes of a block, from its first (lowest) on, are decimal digits before
+// one that is not: a byte's xor with '0' is below 10 for a digit, and the bytes that are no digit
+// get their top bit set (a carry out of a byte that is no digit can only mark the bytes after it).
+int DigitosNoInicio(std::uint64_t bloco) {
+  const std::uint64_t x = bloco ^ 0x3030303030303030ull;
+  const std::uint64_t outros = ((x + 0x7676767676767676ull) | x) & 0x8080808080808080ull;
+  return outros == 0 ? 8 : std::countr_zero(outros) >> 3;
 }
+
+// The value of the first k digits (1 to 7) of a block: they are made the last k of eight, with
+// '0's before them.
+std::uint64_t ValorPrimeirosDigitos(std::uint64_t bloco, int k) {
+  return ValorOitoDigitos((bloco << (8 * (8 - k))) | (0x3030303030303030ull >> (8 * k)));
+}
+
+// The powers of ten up to the 8th as whole numbers: a value read k digits at a time is shifted by
+// them.
+constexpr std::uint64_t kPotencias10Inteiras[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 // m * 2^expoente rounded to the nearest double (ties to even): m has its top bit set, and pResto
 // says whether anything nonzero lies below its last bit. Without a branch: whether a number rounds
@@ -179,8 +192,22 @@ const char* DecimalCurto(const char* p, double& valor) {
   int digitos = static_cast<int>(p - inicio), decimais = 0;
   if (*p == '.') {
     const char* const fracao = ++p;
-    for (std::uint64_t bloco; std::memcpy(&bloco, p, 8), OitoDigitos(bloco); p += 8) w = w * 100000000ull + ValorOitoDigitos(bloco);
-    for (unsigned c; (c = static_cast<unsigned char>(*p) - '0') < 10; ++p) w = w * 10 + c;
+    // Eight digits at a time, and the last fewer than eight in one step too.
+    for (;;) {
+      std::uint64_t bloco;
+      std::memcpy(&bloco, p, 8);
+      const int k = DigitosNoInicio(bloco);
+      if (k == 8) {
+        w = w * 100000000ull + ValorOitoDigitos(bloco);
+        p += 8;
+        continue;
+      }
+      if (k > 0) {
+        w = w * kPotencias10Inteiras[k] + ValorPrimeirosDigitos(bloco, k);
+        p += k;
+      }
+      break;
+    }
     decimais = static_cast<int>(p - fracao);
     digitos += decimais;
   }
@@ -288,16 +315,9 @@ class TCampos {
     if (p_[0] != '0' || p_[1] != '.') return false;
     std::uint64_t bloco;
     std::memcpy(&bloco, p_ + 2, 8);
-    // The bytes that are no digit, their top bit set: a byte's xor with '0' is below 10 for a
-    // digit. A carry out of a byte that is no digit can only mark the bytes after it.
-    const std::uint64_t x = bloco ^ 0x3030303030303030ull;
-    const std::uint64_t outros = ((x + 0x7676767676767676ull) | x) & 0x8080808080808080ull;
-    if (outros == 0) return false;  // eight digits or more
-    const int k = std::countr_zero(outros) >> 3;  // the digits before the first other byte
-    if (k == 0 || p_[2 + k] != ' ') return false;
-    // The k digits made the last k of eight, '0's before them.
-    const std::uint64_t digitos = (bloco << (8 * (8 - k))) | (0x3030303030303030ull >> (8 * k));
-    valor = static_cast<double>(ValorOitoDigitos(digitos)) / kPotencias10[k];
+    const int k = DigitosNoInicio(bloco);
+    if (k == 0 || k == 8 || p_[2 + k] != ' ') return false;  // none, or eight digits or more
+    valor = static_cast<double>(ValorPrimeirosDigitos(bloco, k)) / kPotencias10[k];
     p_ += 3 + k;
     return true;
   }
