@@ -46,12 +46,19 @@ double TArquivoOtimo::Assinado(const TSolucaoItem& s, int i) const { return disc
   // after it is no better. A feasible member beats every infeasible design; of two feasible
   // designs of one objective the member, when its value is not worse, dominates the design or has
   // its value (a NaN compares with nothing, and is left to the whole comparison).
-  if (sinalUnico_ == 0 || membros_.size() != 1) return false;
-  const TSolucaoSolver& m = membros_.begin()->second.solucao.Modelo();
-  if (!m.Viavel || m.G.Length() != 1) return false;
-  if (pViavel && !(pNumObjetivos == 1 && sinalUnico_ * m.G[0] <= sinalUnico_ * pObjetivos[0])) return false;
+  if (!unicoViavel_) return false;
+  if (pViavel && !(pNumObjetivos == 1 && sinalUnico_ * unicoObjetivo_ <= sinalUnico_ * pObjetivos[0])) return false;
   ++comparacoes_;
   return true;
+}
+
+void TArquivoOtimo::NotarUnico() {
+  unicoViavel_ = false;
+  if (sinalUnico_ == 0 || membros_.size() != 1) return;
+  const TSolucaoSolver& m = membros_.begin()->second.solucao.Modelo();
+  if (!m.Viavel || m.G.Length() != 1) return;
+  unicoViavel_ = true;
+  unicoObjetivo_ = m.G[0];
 }
 
 bool TArquivoOtimo::NadaAcrescenta(bool pViavel, const double* pObjetivos, int pNumObjetivos) {
@@ -62,6 +69,7 @@ bool TArquivoOtimo::Considerar(const TSolucaoItem& candidato) {
   const TSolucaoSolver& c = candidato.Modelo();
   if (Decidido(c.Viavel, c.G.data(), c.G.Length())) return false;
   const bool naFrente = doisObjetivos_ && PodeIrParaFrente(candidato);
+  bool mudou;
   if (naFrente && foraDaFrente_ == 0) {
     if (!frenteMontada_) {
       frente_.clear();
@@ -69,9 +77,13 @@ bool TArquivoOtimo::Considerar(const TSolucaoItem& candidato) {
         frente_.emplace(Assinado(membro.solucao, 0), TPontoFrente{Assinado(membro.solucao, 1), ordem});
       frenteMontada_ = true;
     }
-    return ConsiderarNaFrente(candidato);
+    mudou = ConsiderarNaFrente(candidato);
+  } else {
+    mudou = ConsiderarTodos(candidato, naFrente);
   }
-  return ConsiderarTodos(candidato, naFrente);
+  // The members change only when the candidate is taken.
+  if (mudou) NotarUnico();
+  return mudou;
 }
 
 bool TArquivoOtimo::ConsiderarNaFrente(const TSolucaoItem& candidato) {

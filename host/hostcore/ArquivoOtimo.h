@@ -41,6 +41,9 @@ class TArquivoOtimo {
   };
 
   bool DoisObjetivosDoEstudo() const;
+  // Notes whether the archive is the one that Decidido settles (one objective, one feasible member
+  // of one value), after each change.
+  void NotarUnico();
   bool Decidido(bool pViavel, const double* pObjetivos, int pNumObjetivos);
   bool PodeIrParaFrente(const TSolucaoItem& s) const;
   double Assinado(const TSolucaoItem& s, int i) const;
@@ -61,6 +64,11 @@ class TArquivoOtimo {
   std::map<double, TPontoFrente> frente_;
   bool frenteMontada_ = false;
   std::uint64_t comparacoes_ = 0;
+  // The archive holds one feasible member of one objective, of value unicoObjetivo_, in a study of
+  // one objective: noted when the archive changes, not looked up in the member for each design
+  // asked (a resume asks for every recorded design).
+  bool unicoViavel_ = false;
+  double unicoObjetivo_ = 0;
 };
 
 }  // namespace hostcore

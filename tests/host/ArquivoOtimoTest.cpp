@@ -129,7 +129,11 @@ TEST(HostOptimumArchive, KeepsTheNonDominatedDesignsOfEveryKindOfStream) {
     TArquivoOtimo arquivo(d);
     TArquivoDeReferencia referencia(d);
     for (const TSolucaoItem& p : projetos) {
-      EXPECT_EQ(arquivo.Considerar(p), referencia.Considerar(p)) << "design " << p.ID;
+      // A design the archive's one comparison says adds nothing is one the definition does not take.
+      const bool nada = arquivo.NadaAcrescenta(p.Modelo().Viavel, p.Modelo().G.data(), p.Modelo().G.Length());
+      const bool mudou = referencia.Considerar(p);
+      EXPECT_FALSE(nada && mudou) << "design " << p.ID;
+      EXPECT_EQ(arquivo.Considerar(p), mudou) << "design " << p.ID;
       ASSERT_EQ(Ids(arquivo), referencia.Ids()) << "after design " << p.ID;
     }
   }
