@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "framework/Rounding.h"
@@ -15,7 +16,8 @@ namespace PlanLowDisc {
 
 namespace {
 
-// The grid indexes of the points found so far, one row of nVariaveis integers per point, and the
+// The grid rows of the points found so far (TGrade::Linha: the point's number on the grid, or its
+// levels on a grid too large to number), one row of nVariaveis integers per point, and the
 // candidate being tested in the row after them (the rows beyond are room sized ahead); and the set
 // of rows taken, an open-addressing table that compares and hashes the rows' contents. A slot
 // holds a row's number plus 1 (0 is free) in its low bitsLinha bits and, above them, the top bits
@@ -23,8 +25,8 @@ namespace {
 // plan are far apart in memory. A plan of a million points holds its set in 8 MB with no
 // allocation per point.
 struct TIndices {
-  // The rows' room, not filled before a row is written into it (a plan of a million points of two
-  // variables asks for 16 MB at once), and the values it holds.
+  // The rows' room, not filled before a row is written into it (a plan of a million points asks
+  // for 8 MB at once when its grid is numbered), and the values it holds.
   std::unique_ptr<std::int64_t[]> valores;
   std::size_t capacidade = 0;
   int nVariaveis = 0;
@@ -135,12 +137,27 @@ struct TGrade {
   // below 2^40 is never rounded across a whole number by the division).
   bool inteiros = true;
 
+  // A grid of fewer than 2^63 points numbers them, the levels read as the digits of a number whose
+  // digit i counts fatores[i] (the product of the levels of the variables before i): the set of
+  // points taken then hashes, compares and holds one integer per point instead of one per
+  // variable. Larger grids (many variables, or very fine ones) leave fatores empty.
+  std::vector<std::int64_t> fatores;
+  int largura = 0;  // the integers of a grid row: 1 on a numbered grid, one per variable otherwise
+
   explicit TGrade(const TDoeBase& plano) : n(plano.NumVariaveis()) {
+    std::int64_t pontos = 1;
+    bool numerada = true;
     for (int i = 0; i < n; ++i) {
       variaveis.push_back({NumeroNiveisGrade(plano.Xmin[i], plano.Xmax[i], plano.Xres[i]), plano.Xmin[i], plano.Xres[i],
                            std::max(plano.Xmin[i], plano.Xmax[i])});
-      inteiros = inteiros && variaveis.back().niveis <= (std::int64_t{1} << 39);
+      const std::int64_t niveis = variaveis.back().niveis;
+      inteiros = inteiros && niveis <= (std::int64_t{1} << 39);
+      fatores.push_back(pontos);
+      numerada = numerada && pontos <= std::numeric_limits<std::int64_t>::max() / niveis;
+      if (numerada) pontos *= niveis;
     }
+    if (!numerada) fatores.clear();
+    largura = numerada ? 1 : n;
   }
 
   // The level of sequence value x on a grid of k levels, in whole numbers (see inteiros).
@@ -149,9 +166,21 @@ struct TGrade {
     const auto k = static_cast<std::uint64_t>(niveis);
     return static_cast<std::int64_t>(std::min(u * k / 10000u, k - 1));
   }
-  // The grid row of sequence point x: on each variable the level of its value held to four
+  // The grid row of the point of levels idx, as the set of points taken holds it: its number on
+  // a numbered grid, else its levels (largura integers).
+  [[gnu::always_inline]] void Linha(const std::int64_t* idx, std::int64_t* linha) const {
+    if (fatores.empty()) {
+      std::copy_n(idx, n, linha);
+      return;
+    }
+    const std::int64_t* f = fatores.data();
+    std::int64_t numero = 0;
+    for (int i = 0; i < n; ++i) numero += idx[i] * f[i];
+    linha[0] = numero;
+  }
+  // The levels of sequence point x: on each variable the level of its value held to four
   // decimal places.
-  [[gnu::always_inline]] void Linha(const std::uint32_t* x, std::int64_t* idx) const {
+  [[gnu::always_inline]] void Niveis(const std::uint32_t* x, std::int64_t* idx) const {
     const TVariavel* v = variaveis.data();
     const int tamanho = n;
     if (inteiros) {
@@ -168,10 +197,25 @@ struct TGrade {
   [[gnu::always_inline]] static double Valor(const TVariavel& v, std::int64_t nivel) {
     return std::clamp(v.minimo + static_cast<double>(nivel) * v.passo, v.minimo, v.teto);
   }
-  // The design of grid row idx.
+  // The design of the point of levels idx.
   [[gnu::always_inline]] void Valores(const std::int64_t* idx, double* valores) const {
     const TVariavel* v = variaveis.data();
     for (int i = 0; i < n; ++i) valores[i] = Valor(v[i], idx[i]);
+  }
+  // Appends the design of the point of levels idx to the plan's designs: its values straight to
+  // their end when the designs hold exactly the variables' values, as a study's designs do;
+  // otherwise shaped by the container (AcrescentarProjeto) from pProjeto, room for n values.
+  [[gnu::always_inline]] void Acrescentar(const std::int64_t* idx, TDoeBase& pPlano, double* pProjeto) const {
+    if (pPlano.Projetos.Largura() != static_cast<std::size_t>(n)) {
+      Valores(idx, pProjeto);
+      pPlano.AcrescentarProjeto(pProjeto, n);
+      return;
+    }
+    const TVariavel* v = variaveis.data();
+    const int tamanho = n;
+    std::vector<double>& valores = pPlano.Projetos.Valores;
+    for (int i = 0; i < tamanho; ++i) valores.push_back(Valor(v[i], idx[i]));
+    ++pPlano.Projetos.Quantidade;
   }
   // Whether grid row idx is the design of values `valores`.
   [[gnu::always_inline]] bool Igual(const std::int64_t* idx, const double* valores) const {
@@ -181,11 +225,11 @@ struct TGrade {
       if (Valor(v[i], idx[i]) != valores[i]) return false;
     return true;
   }
-  // Linha and then Igual, in one pass over the variables where the levels are whole numbers: a
+  // Niveis and then Igual, in one pass over the variables where the levels are whole numbers: a
   // resumed plan compares each of its first points so with a recorded design.
-  [[gnu::always_inline]] bool LinhaIgual(const std::uint32_t* x, std::int64_t* idx, const double* valores) const {
+  [[gnu::always_inline]] bool NiveisIguais(const std::uint32_t* x, std::int64_t* idx, const double* valores) const {
     if (!inteiros) {
-      Linha(x, idx);
+      Niveis(x, idx);
       return Igual(idx, valores);
     }
     const TVariavel* v = variaveis.data();
@@ -215,10 +259,13 @@ struct TComparacao {
 // is free without a search of the set. Only a candidate of other values is searched for, to
 // know whether it is passed over or is the plan's next point, which the record does not hold
 // there. The rows found are put into the set in one pass, their slots fetched ahead; a row found
-// twice there means that the record held a design twice after all.
-TComparacao Comparar(TSequenciaSobol& sequencia, const TGrade& grade, TIndices& indices, const double* pFeitos, int pQuantos) {
+// twice there means that the record held a design twice after all. The levels of the last
+// candidate drawn are left in niveis (n values): those of the plan's next point when outro.
+TComparacao Comparar(TSequenciaSobol& sequencia, const TGrade& grade, TIndices& indices, const double* pFeitos, int pQuantos,
+                     std::int64_t* niveis) {
   const int n = grade.n;
-  indices.Reservar(static_cast<std::size_t>(pQuantos + 1) * n, static_cast<std::size_t>(indices.nLinhas) * n);
+  const auto largura = static_cast<std::size_t>(grade.largura);
+  indices.Reservar(static_cast<std::size_t>(pQuantos + 1) * largura, static_cast<std::size_t>(indices.nLinhas) * largura);
   TComparacao c;
   while (c.iguais < pQuantos) {
     const std::uint32_t* x = sequencia.Proximo();
@@ -226,14 +273,16 @@ TComparacao Comparar(TSequenciaSobol& sequencia, const TGrade& grade, TIndices& 
       c.acabou = true;
       break;
     }
-    std::int64_t* idx = indices.Linha(c.iguais);
-    if (grade.LinhaIgual(x, idx, pFeitos + static_cast<std::size_t>(c.iguais) * n)) {
+    const bool igual = grade.NiveisIguais(x, niveis, pFeitos + static_cast<std::size_t>(c.iguais) * n);
+    std::int64_t* linha = indices.Linha(c.iguais);
+    grade.Linha(niveis, linha);
+    if (igual) {
       ++c.iguais;
       c.ultimoNovo = sequencia.Contador();
       continue;
     }
     if (!indices.InserirAte(c.iguais)) break;
-    c.hashOutro = indices.Hash(idx);
+    c.hashOutro = indices.Hash(linha);
     if (indices.Vaga(c.iguais, c.hashOutro) < 0) continue;  // a grid point taken: passed over
     c.outro = true;
     break;
@@ -272,7 +321,8 @@ void TPlanLowDisc::GerarSobol() {
   const TGrade grade(*this);
   TSequenciaSobol sequencia(JoeKuoTable);
   TIndices indices;
-  indices.nVariaveis = n;
+  indices.nVariaveis = grade.largura;
+  const auto largura = static_cast<std::size_t>(grade.largura);
   // A candidate's row is at most the last of NumPontos: a slot holds its number in as many bits.
   indices.bitsLinha = std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(NumPontos))));
   // The points are sized once for as many as the plan can hold: those asked for, or the grid's
@@ -284,7 +334,7 @@ void TPlanLowDisc::GerarSobol() {
     pontosGrade = pontosGrade > previstos / k ? previstos : pontosGrade * k;
   }
   previstos = std::min(previstos, pontosGrade);
-  indices.Reservar((previstos + 1) * static_cast<std::size_t>(n), 0);
+  indices.Reservar((previstos + 1) * largura, 0);
   // The set of rows sized for them too (at most half full), so that it is not rebuilt as it fills.
   indices.tabela.assign(std::max<std::size_t>(1024, std::bit_ceil(2 * previstos + 2)), 0);
   // The designs a stopped run evaluated are compared, not kept: room for the others, made once the
@@ -294,11 +344,12 @@ void TPlanLowDisc::GerarSobol() {
   if (!comparar) Projetos.Valores.reserve(reserva);
   // The candidate's row: the rows are sized ahead, doubled when a plan finds more points.
   auto linhaLivre = [&](int j) {
-    if (indices.capacidade < static_cast<std::size_t>(j + 1) * n)
-      indices.Reservar(std::max(static_cast<std::size_t>(j + 1) * n, 2 * indices.capacidade), static_cast<std::size_t>(j) * n);
+    if (indices.capacidade < static_cast<std::size_t>(j + 1) * largura)
+      indices.Reservar(std::max(static_cast<std::size_t>(j + 1) * largura, 2 * indices.capacidade), static_cast<std::size_t>(j) * largura);
     return indices.Linha(j);
   };
-  std::vector<double> linha(static_cast<std::size_t>(n));
+  std::vector<double> projeto(static_cast<std::size_t>(n));  // a design, when the container shapes it
+  std::vector<std::int64_t> niveis(static_cast<std::size_t>(n));  // a candidate's levels
   int j = 0;  // the points found, the candidate's row among the indexes
   std::uint64_t ultimoNovo = 0;
 
@@ -307,7 +358,7 @@ void TPlanLowDisc::GerarSobol() {
   // comparison of each design made).
   if (comparar) {
     const int quantos = static_cast<int>(std::min<std::size_t>(Feitos.Quantidade, static_cast<std::size_t>(NumPontos)));
-    const TComparacao c = Comparar(sequencia, grade, indices, Feitos.Valores.data(), quantos);
+    const TComparacao c = Comparar(sequencia, grade, indices, Feitos.Valores.data(), quantos, niveis.data());
     Feitos = TPontosPlano();
     Projetos.Valores.reserve(reserva);
     if (c.repetido) {
@@ -320,50 +371,49 @@ void TPlanLowDisc::GerarSobol() {
     if (c.acabou) return;
     if (c.outro) {
       indices.Inserir(j, c.hashOutro);
-      grade.Valores(indices.Linha(j), linha.data());
-      AcrescentarProjeto(linha.data(), n);
+      grade.Acrescentar(niveis.data(), *this, projeto.data());
       ++j;
       ultimoNovo = sequencia.Contador();
     }
   }
 
 
-  // The candidates are drawn a few ahead of their test, each with its grid row, its hash and its
-  // number in the sequence, and the table's slot for it is asked of memory when it is drawn: the
-  // slots of a large plan's table are far apart, and the test would otherwise wait for each.
-  constexpr int kAdiante = 16;
-  std::vector<std::int64_t> adiante(static_cast<std::size_t>(kAdiante) * n);
-  std::uint64_t hashes[kAdiante], contadores[kAdiante];
-  int sorteados = 0, testados = 0;
-  auto sortear = [&] {
-    const std::uint32_t* x = sequencia.Proximo();
-    if (!x) return;
-    const int k = sorteados % kAdiante;
-    std::int64_t* idx = adiante.data() + static_cast<std::size_t>(k) * n;
-    grade.Linha(x, idx);
-    hashes[k] = indices.Hash(idx);
-    contadores[k] = sequencia.Contador();
-    __builtin_prefetch(&indices.tabela[hashes[k] & (indices.tabela.size() - 1)]);
-    ++sorteados;
-  };
-  for (int k = 0; k < kAdiante; ++k) sortear();  // none once the sequence has ended
+  // The candidates are taken in blocks: all of a block drawn with their levels, then their grid
+  // rows and hashes, the table's slot of each asked of memory as soon as its hash is known (the
+  // slots of a large plan's table are far apart, and the test would otherwise wait for each), and
+  // then tested in their order. Short loops, one step at a time, keep what each step needs at
+  // hand. Candidate b of a block is number primeiro + b of the sequence.
+  constexpr int kBloco = 64;
+  std::vector<std::int64_t> niveisBloco(static_cast<std::size_t>(kBloco) * n), linhasBloco(kBloco * largura);
+  std::uint64_t hashes[kBloco];
   while (j < NumPontos) {
-    // The sequence ended, or a search that gives up: fewer points than asked for; the container
-    // logs how many.
-    if (testados == sorteados) break;
-    const int k = testados++ % kAdiante;
-    if (BuscaEsgotada(contadores[k], ultimoNovo)) break;
-    std::int64_t* idx = linhaLivre(j);
-    const std::int64_t* sorteada = adiante.data() + static_cast<std::size_t>(k) * n;
-    for (int i = 0; i < n; ++i) idx[i] = sorteada[i];  // a few values: no call of a copy
-    const std::uint64_t hash = hashes[k], contador = contadores[k];
-    sortear();  // into the place just read
-    if (!indices.Inserir(j, hash)) continue;
-    grade.Valores(idx, linha.data());
-    // The designs go straight into the plan's designs: no row of their own per point.
-    AcrescentarProjeto(linha.data(), n);
-    ++j;
-    ultimoNovo = contador;
+    const std::uint64_t primeiro = sequencia.Contador() + 1;
+    int m = 0;  // the candidates of the block: fewer once the sequence ends
+    for (; m < kBloco; ++m) {
+      const std::uint32_t* x = sequencia.Proximo();
+      if (!x) break;
+      grade.Niveis(x, niveisBloco.data() + static_cast<std::size_t>(m) * n);
+    }
+    for (int b = 0; b < m; ++b) {
+      std::int64_t* linha = linhasBloco.data() + b * largura;
+      grade.Linha(niveisBloco.data() + static_cast<std::size_t>(b) * n, linha);
+      hashes[b] = indices.Hash(linha);
+      __builtin_prefetch(&indices.tabela[hashes[b] & (indices.tabela.size() - 1)]);
+    }
+    for (int b = 0; b < m && j < NumPontos; ++b) {
+      const std::uint64_t contador = primeiro + static_cast<std::uint64_t>(b);
+      // A search that gives up: fewer points than asked for; the container logs how many.
+      if (BuscaEsgotada(contador, ultimoNovo)) return;
+      std::int64_t* linha = linhaLivre(j);
+      const std::int64_t* sorteada = linhasBloco.data() + b * largura;
+      for (std::size_t i = 0; i < largura; ++i) linha[i] = sorteada[i];  // a few values: no call of a copy
+      if (!indices.Inserir(j, hashes[b])) continue;
+      grade.Acrescentar(niveisBloco.data() + static_cast<std::size_t>(b) * n, *this, projeto.data());
+      ++j;
+      ultimoNovo = contador;
+    }
+    // The sequence ended: fewer points than asked for, as above.
+    if (m < kBloco) return;
   }
 }
 

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "plans/PlanLowDisc/clPlanLowDisc.h"
+#include "platform/Resources.h"
+#include "platform/ThisModule.h"
 #include "tests/plans/support/PlanoTeste.h"
 
 using planoteste::TPlano;
@@ -36,6 +40,58 @@ TEST(PlanLowDisc, SnapsTheSequenceToTheGridInItsOrder) {
     SCOPED_TRACE(c.caso);
     TPlano plano("PlanLowDisc");
     EXPECT_EQ(planoteste::Primeiras(plano.Gerar(plano.Estudo(c.nPontos, {c.variavel}))), c.esperados);
+  }
+}
+
+// The plan worked out here the plain way, point by point: each sequence point held to four decimal
+// places and snapped to the grid, kept when no point kept before has its levels. passados counts
+// the points passed over.
+std::vector<std::vector<double>> PlanoEsperado(const std::vector<TVariavel>& variaveis, int nPontos, int& passados) {
+  const std::optional<std::string_view> tabela = platform::FindResource(HInstance(), "data", "JoeKuoTable");
+  if (!tabela) return {};
+  PlanLowDisc::TSequenciaSobol sequencia(PlanLowDisc::LerDirecoesJoeKuo(*tabela, static_cast<int>(variaveis.size())));
+  std::set<std::vector<std::int64_t>> tomados;
+  std::vector<std::vector<double>> pontos;
+  passados = 0;
+  while (pontos.size() < static_cast<std::size_t>(nPontos)) {
+    const std::uint32_t* x = sequencia.Proximo();
+    std::vector<std::int64_t> niveis;
+    std::vector<double> valores;
+    for (std::size_t i = 0; i < variaveis.size(); ++i) {
+      const TVariavel& v = variaveis[i];
+      const std::int64_t k = NumeroNiveisGrade(v.minimo, v.maximo, v.resolucao);
+      const double u = std::nearbyint(x[i] * 10000.0 / 4294967296.0);
+      niveis.push_back(std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(u * static_cast<double>(k) / 10000.0)), 0, k - 1));
+      valores.push_back(std::clamp(v.minimo + static_cast<double>(niveis.back()) * v.resolucao, v.minimo, std::max(v.minimo, v.maximo)));
+    }
+    if (tomados.insert(niveis).second)
+      pontos.push_back(valores);
+    else
+      ++passados;
+  }
+  return pontos;
+}
+
+// On grids of every size: the plan keeps the points of a grid of fewer than 2^63 points by their
+// number on the grid, and those of a larger grid by their levels.
+TEST(PlanLowDisc, KeepsTheFirstSequencePointToFallOnEachGridPoint) {
+  const struct {
+    const char* caso;
+    int nPontos;
+    std::vector<TVariavel> variaveis;
+  } casos[] = {
+      {"a grid of 121 points", 100, {{"VariavelComum", 0, 10, 1}, {"VariavelComum", 0, 1, 0.1}}},
+      // Four decimal places reach 10001 levels of the second variable: 20002 grid points.
+      {"a grid of 2 x (2^62 + 1) points", 15000, {{"VariavelComum", 0, 1, 1}, {"VariavelComum", 0, 4.7e18, 1}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    int passados = 0;
+    const std::vector<std::vector<double>> esperados = PlanoEsperado(c.variaveis, c.nPontos, passados);
+    ASSERT_EQ(esperados.size(), static_cast<std::size_t>(c.nPontos));
+    EXPECT_GT(passados, 0);  // the case passes points over
+    TPlano plano("PlanLowDisc");
+    EXPECT_EQ(planoteste::Entradas(plano.Gerar(plano.Estudo(c.nPontos, c.variaveis))), esperados);
   }
 }
 
@@ -106,6 +162,8 @@ TEST(PlanLowDisc, AResumedPlanHandsOverOnlyTheDesignsAfterTheRecordedOnesThatAre
       {"a fine grid, few points passed over", {{"VariavelComum", 0, 1, 0.0001}, {"VariavelRelativa", -1, 1, 0.001}}, 400},
       // 121 grid points: most candidates land on a point taken before.
       {"a coarse grid, many points passed over", {{"VariavelComum", 0, 10, 1}, {"VariavelComum", 0, 1, 0.1}}, 100},
+      // 3^40 points: more than the plan numbers, it keeps their levels.
+      {"a grid too large to number", std::vector<TVariavel>(40, TVariavel{"VariavelComum", 0, 1, 0.5}), 100},
   };
   const int k = 60;  // designs the stopped run evaluated
   for (const auto& g : grades) {
