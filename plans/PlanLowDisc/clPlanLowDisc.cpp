@@ -47,6 +47,12 @@ struct TIndices {
 
   // A hash of 40 bits of a row: the table takes its slot from the low bits, the mark from the top.
   std::uint64_t Hash(const std::int64_t* v) const {
+    // A numbered grid's row is one integer: its high half folded onto its low half, so that every
+    // bit reaches the slot (the table has at least 1024), and mixed by the middle of one product.
+    if (nVariaveis == 1) {
+      const auto numero = static_cast<std::uint64_t>(v[0]);
+      return ((numero ^ (numero >> 32)) * 0x9E3779B97F4A7C15ull) >> 24;
+    }
     std::uint32_t h = 0x811C9DC5u;
     for (int i = 0; i < nVariaveis; ++i) {
       const auto valor = static_cast<std::uint64_t>(v[i]);
