@@ -32,6 +32,7 @@ struct TIndices {
   int nVariaveis = 0;
   std::vector<std::uint32_t> tabela = std::vector<std::uint32_t>(1024, 0);
   int bitsLinha = 32;  // bits of a slot for the row's number: enough for every row the plan can hold
+  std::uint32_t mascaraLinha = ~0u;  // those bits, worked out once (every search and insertion uses them)
   int nLinhas = 0;
 
   const std::int64_t* Linha(int n) const { return valores.get() + static_cast<std::size_t>(n) * nVariaveis; }
@@ -64,7 +65,11 @@ struct TIndices {
     const std::uint64_t misturado = std::uint64_t{h ^ static_cast<std::uint32_t>(nVariaveis)} * 0x9E3779B97F4A7C15ull;
     return misturado >> 24;
   }
-  std::uint32_t MascaraLinha() const { return bitsLinha >= 32 ? ~0u : (1u << bitsLinha) - 1; }
+  void DefinirBitsLinha(int bits) {
+    bitsLinha = bits;
+    mascaraLinha = bits >= 32 ? ~0u : (1u << bits) - 1;
+  }
+  std::uint32_t MascaraLinha() const { return mascaraLinha; }
   std::uint32_t Marca(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 8) & ~MascaraLinha(); }
 
   // The free slot for row linha of hash h, or -1 when an equal row is in the table.
@@ -91,22 +96,20 @@ struct TIndices {
     return true;
   }
 
-  // Puts rows nLinhas .. ate - 1 into the set, in their order, each slot asked of memory a few
-  // rows before its turn; false when one of them is in the set already (it stays out, and so do
-  // the rows after it).
+  // Puts rows nLinhas .. ate - 1 into the set, in their order, a block at a time: the hashes of
+  // the block's rows worked out and their slots asked of memory first, then the rows put in; false
+  // when one of them is in the set already (it stays out, and so do the rows after it).
   bool InserirAte(int ate) {
-    constexpr int kAdiante = 16;
-    std::uint64_t hashes[kAdiante];
-    const int de = nLinhas;
-    auto buscar = [&](int t) {
-      hashes[t % kAdiante] = Hash(Linha(t));
-      __builtin_prefetch(&tabela[hashes[t % kAdiante] & (tabela.size() - 1)]);
-    };
-    for (int t = de; t < std::min(ate, de + kAdiante); ++t) buscar(t);
-    for (int t = de; t < ate; ++t) {
-      const std::uint64_t hash = hashes[t % kAdiante];
-      if (t + kAdiante < ate) buscar(t + kAdiante);
-      if (!Inserir(t, hash)) return false;
+    constexpr int kBloco = 64;
+    std::uint64_t hashes[kBloco];
+    while (nLinhas < ate) {
+      const int de = nLinhas, m = std::min(ate - de, kBloco);
+      for (int b = 0; b < m; ++b) {
+        hashes[b] = Hash(Linha(de + b));
+        __builtin_prefetch(&tabela[hashes[b] & (tabela.size() - 1)]);
+      }
+      for (int b = 0; b < m; ++b)
+        if (!Inserir(de + b, hashes[b])) return false;
     }
     return true;
   }
@@ -231,20 +234,26 @@ struct TGrade {
       if (Valor(v[i], idx[i]) != valores[i]) return false;
     return true;
   }
-  // Niveis and then Igual, in one pass over the variables where the levels are whole numbers: a
-  // resumed plan compares each of its first points so with a recorded design.
-  [[gnu::always_inline]] bool NiveisIguais(const std::uint32_t* x, std::int64_t* idx, const double* valores) const {
-    if (!inteiros) {
+  // Niveis, Linha and then Igual, in one pass over the variables where the levels are whole
+  // numbers and the grid is numbered: a resumed plan compares each of its first points so with a
+  // recorded design.
+  [[gnu::always_inline]] bool LinhaIgual(const std::uint32_t* x, std::int64_t* idx, std::int64_t* linha, const double* valores) const {
+    if (!inteiros || fatores.empty()) {
       Niveis(x, idx);
+      Linha(idx, linha);
       return Igual(idx, valores);
     }
     const TVariavel* v = variaveis.data();
+    const std::int64_t* f = fatores.data();
     const int tamanho = n;
+    std::int64_t numero = 0;
     bool igual = true;
     for (int i = 0; i < tamanho; ++i) {
       idx[i] = NivelInteiro(x[i], v[i].niveis);
+      numero += idx[i] * f[i];
       igual &= Valor(v[i], idx[i]) == valores[i];
     }
+    linha[0] = numero;
     return igual;
   }
 };
@@ -279,10 +288,8 @@ TComparacao Comparar(TSequenciaSobol& sequencia, const TGrade& grade, TIndices& 
       c.acabou = true;
       break;
     }
-    const bool igual = grade.NiveisIguais(x, niveis, pFeitos + static_cast<std::size_t>(c.iguais) * n);
     std::int64_t* linha = indices.Linha(c.iguais);
-    grade.Linha(niveis, linha);
-    if (igual) {
+    if (grade.LinhaIgual(x, niveis, linha, pFeitos + static_cast<std::size_t>(c.iguais) * n)) {
       ++c.iguais;
       c.ultimoNovo = sequencia.Contador();
       continue;
@@ -330,7 +337,7 @@ void TPlanLowDisc::GerarSobol() {
   indices.nVariaveis = grade.largura;
   const auto largura = static_cast<std::size_t>(grade.largura);
   // A candidate's row is at most the last of NumPontos: a slot holds its number in as many bits.
-  indices.bitsLinha = std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(NumPontos))));
+  indices.DefinirBitsLinha(std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(NumPontos)))));
   // The points are sized once for as many as the plan can hold: those asked for, or the grid's
   // points when it has fewer. A request far beyond the grid costs no memory.
   std::size_t previstos = static_cast<std::size_t>(NumPontos);
