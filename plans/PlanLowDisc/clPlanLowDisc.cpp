@@ -211,20 +211,25 @@ struct TGrade {
     const TVariavel* v = variaveis.data();
     for (int i = 0; i < n; ++i) valores[i] = Valor(v[i], idx[i]);
   }
-  // Appends the design of the point of levels idx to the plan's designs: its values straight to
-  // their end when the designs hold exactly the variables' values, as a study's designs do;
-  // otherwise shaped by the container (AcrescentarProjeto) from pProjeto, room for n values.
-  [[gnu::always_inline]] void Acrescentar(const std::int64_t* idx, TDoeBase& pPlano, double* pProjeto) const {
-    if (pPlano.Projetos.Largura() != static_cast<std::size_t>(n)) {
-      Valores(idx, pProjeto);
-      pPlano.AcrescentarProjeto(pProjeto, n);
+  // Appends to the plan's designs those of the points pQuais[0 .. pQuantos - 1], whose levels are
+  // rows of n values from pNiveis: their values written straight after the designs when these
+  // hold exactly the variables' values, as a study's designs do (sized once for them all);
+  // otherwise each shaped by the container (AcrescentarProjeto) from pProjeto, room for n values.
+  void Acrescentar(const std::int64_t* pNiveis, const int* pQuais, int pQuantos, TDoeBase& pPlano, double* pProjeto) const {
+    const auto largura = static_cast<std::size_t>(n);
+    if (pPlano.Projetos.Largura() != largura) {
+      for (int k = 0; k < pQuantos; ++k) {
+        Valores(pNiveis + static_cast<std::size_t>(pQuais[k]) * largura, pProjeto);
+        pPlano.AcrescentarProjeto(pProjeto, n);
+      }
       return;
     }
-    const TVariavel* v = variaveis.data();
-    const int tamanho = n;
     std::vector<double>& valores = pPlano.Projetos.Valores;
-    for (int i = 0; i < tamanho; ++i) valores.push_back(Valor(v[i], idx[i]));
-    ++pPlano.Projetos.Quantidade;
+    const std::size_t fim = valores.size();
+    valores.resize(fim + static_cast<std::size_t>(pQuantos) * largura);
+    double* destino = valores.data() + fim;
+    for (int k = 0; k < pQuantos; ++k, destino += largura) Valores(pNiveis + static_cast<std::size_t>(pQuais[k]) * largura, destino);
+    pPlano.Projetos.Quantidade += static_cast<std::size_t>(pQuantos);
   }
   // Whether grid row idx is the design of values `valores`.
   [[gnu::always_inline]] bool Igual(const std::int64_t* idx, const double* valores) const {
@@ -384,7 +389,8 @@ void TPlanLowDisc::GerarSobol() {
     if (c.acabou) return;
     if (c.outro) {
       indices.Inserir(j, c.hashOutro);
-      grade.Acrescentar(niveis.data(), *this, projeto.data());
+      const int so[] = {0};
+      grade.Acrescentar(niveis.data(), so, 1, *this, projeto.data());
       ++j;
       ultimoNovo = sequencia.Contador();
     }
@@ -413,20 +419,26 @@ void TPlanLowDisc::GerarSobol() {
       hashes[b] = indices.Hash(linha);
       __builtin_prefetch(&indices.tabela[hashes[b] & (indices.tabela.size() - 1)]);
     }
+    // The sequence ended, or (below) a search that gives up: fewer points than asked for; the
+    // container logs how many.
+    bool fim = m < kBloco;
+    int guardados[kBloco], g = 0;  // the candidates kept, whose designs the block's end appends
     for (int b = 0; b < m && j < NumPontos; ++b) {
       const std::uint64_t contador = primeiro + static_cast<std::uint64_t>(b);
-      // A search that gives up: fewer points than asked for; the container logs how many.
-      if (BuscaEsgotada(contador, ultimoNovo)) return;
+      if (BuscaEsgotada(contador, ultimoNovo)) {
+        fim = true;
+        break;
+      }
       std::int64_t* linha = linhaLivre(j);
       const std::int64_t* sorteada = linhasBloco.data() + b * largura;
       for (std::size_t i = 0; i < largura; ++i) linha[i] = sorteada[i];  // a few values: no call of a copy
       if (!indices.Inserir(j, hashes[b])) continue;
-      grade.Acrescentar(niveisBloco.data() + static_cast<std::size_t>(b) * n, *this, projeto.data());
+      guardados[g++] = b;
       ++j;
       ultimoNovo = contador;
     }
-    // The sequence ended: fewer points than asked for, as above.
-    if (m < kBloco) return;
+    grade.Acrescentar(niveisBloco.data(), guardados, g, *this, projeto.data());
+    if (fim) return;
   }
 }
 
