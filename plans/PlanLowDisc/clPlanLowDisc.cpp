@@ -20,9 +20,9 @@ namespace {
 // levels on a grid too large to number), one row of nVariaveis integers per point, and the
 // candidate being tested in the row after them (the rows beyond are room sized ahead); and the set
 // of rows taken, an open-addressing table that compares and hashes the rows' contents. A slot
-// holds a row's number plus 1 (0 is free) in its low bitsLinha bits and, above them, the top bits
-// of the row's hash, so that a search reads only the rows of the same hash: the rows of a large
-// plan are far apart in memory. A plan of a million points holds its set in 8 MB with no
+// holds a row's number plus 1 (0 is free) in its low bits (mascaraLinha) and, above them, the top
+// bits of the row's hash, so that a search reads only the rows of the same hash: the rows of a
+// large plan are far apart in memory. A plan of a million points holds its set in 8 MB with no
 // allocation per point.
 struct TIndices {
   // The rows' room, not filled before a row is written into it (a plan of a million points asks
@@ -31,8 +31,9 @@ struct TIndices {
   std::size_t capacidade = 0;
   int nVariaveis = 0;
   std::vector<std::uint32_t> tabela = std::vector<std::uint32_t>(1024, 0);
-  int bitsLinha = 32;  // bits of a slot for the row's number: enough for every row the plan can hold
-  std::uint32_t mascaraLinha = ~0u;  // those bits, worked out once (every search and insertion uses them)
+  // The bits of a slot for the row's number, enough for every row the plan can hold; kept as a
+  // mask, which every search and insertion uses.
+  std::uint32_t mascaraLinha = ~0u;
   int nLinhas = 0;
 
   const std::int64_t* Linha(int n) const { return valores.get() + static_cast<std::size_t>(n) * nVariaveis; }
@@ -49,7 +50,8 @@ struct TIndices {
   // A hash of 40 bits of a row: the table takes its slot from the low bits, the mark from the top.
   std::uint64_t Hash(const std::int64_t* v) const {
     // A numbered grid's row is one integer: its high half folded onto its low half, so that every
-    // bit reaches the slot (the table has at least 1024), and mixed by the middle of one product.
+    // bit reaches the slot (the table has at least 1024 slots), and mixed by the middle of one
+    // product.
     if (nVariaveis == 1) {
       const auto numero = static_cast<std::uint64_t>(v[0]);
       return ((numero ^ (numero >> 32)) * 0x9E3779B97F4A7C15ull) >> 24;
@@ -65,10 +67,7 @@ struct TIndices {
     const std::uint64_t misturado = std::uint64_t{h ^ static_cast<std::uint32_t>(nVariaveis)} * 0x9E3779B97F4A7C15ull;
     return misturado >> 24;
   }
-  void DefinirBitsLinha(int bits) {
-    bitsLinha = bits;
-    mascaraLinha = bits >= 32 ? ~0u : (1u << bits) - 1;
-  }
+  void DefinirBitsLinha(int bits) { mascaraLinha = bits >= 32 ? ~0u : (1u << bits) - 1; }
   std::uint32_t MascaraLinha() const { return mascaraLinha; }
   std::uint32_t Marca(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 8) & ~MascaraLinha(); }
 
@@ -215,7 +214,8 @@ struct TGrade {
   // rows of n values from pNiveis: their values written straight after the designs when these
   // hold exactly the variables' values, as a study's designs do (sized once for them all);
   // otherwise each shaped by the container (AcrescentarProjeto) from pProjeto, room for n values.
-  void Acrescentar(const std::int64_t* pNiveis, const int* pQuais, int pQuantos, TDoeBase& pPlano, double* pProjeto) const {
+  void Acrescentar(const std::int64_t* pNiveis, const int* pQuais, int pQuantos, TDoeBase& pPlano,
+                   double* pProjeto) const {
     const auto largura = static_cast<std::size_t>(n);
     if (pPlano.Projetos.Largura() != largura) {
       for (int k = 0; k < pQuantos; ++k) {
@@ -228,10 +228,11 @@ struct TGrade {
     const std::size_t fim = valores.size();
     valores.resize(fim + static_cast<std::size_t>(pQuantos) * largura);
     double* destino = valores.data() + fim;
-    for (int k = 0; k < pQuantos; ++k, destino += largura) Valores(pNiveis + static_cast<std::size_t>(pQuais[k]) * largura, destino);
+    for (int k = 0; k < pQuantos; ++k, destino += largura)
+      Valores(pNiveis + static_cast<std::size_t>(pQuais[k]) * largura, destino);
     pPlano.Projetos.Quantidade += static_cast<std::size_t>(pQuantos);
   }
-  // Whether grid row idx is the design of values `valores`.
+  // Whether the point of levels idx is the design of values `valores`.
   [[gnu::always_inline]] bool Igual(const std::int64_t* idx, const double* valores) const {
     const TVariavel* v = variaveis.data();
     const int tamanho = n;
@@ -242,7 +243,8 @@ struct TGrade {
   // Niveis, Linha and then Igual, in one pass over the variables where the levels are whole
   // numbers and the grid is numbered: a resumed plan compares each of its first points so with a
   // recorded design.
-  [[gnu::always_inline]] bool LinhaIgual(const std::uint32_t* x, std::int64_t* idx, std::int64_t* linha, const double* valores) const {
+  [[gnu::always_inline]] bool LinhaIgual(const std::uint32_t* x, std::int64_t* idx, std::int64_t* linha,
+                                         const double* valores) const {
     if (!inteiros || fatores.empty()) {
       Niveis(x, idx);
       Linha(idx, linha);
@@ -281,11 +283,12 @@ struct TComparacao {
 // there. The rows found are put into the set in one pass, their slots fetched ahead; a row found
 // twice there means that the record held a design twice after all. The levels of the last
 // candidate drawn are left in niveis (n values): those of the plan's next point when outro.
-TComparacao Comparar(TSequenciaSobol& sequencia, const TGrade& grade, TIndices& indices, const double* pFeitos, int pQuantos,
-                     std::int64_t* niveis) {
+TComparacao Comparar(TSequenciaSobol& sequencia, const TGrade& grade, TIndices& indices, const double* pFeitos,
+                     int pQuantos, std::int64_t* niveis) {
   const int n = grade.n;
   const auto largura = static_cast<std::size_t>(grade.largura);
-  indices.Reservar(static_cast<std::size_t>(pQuantos + 1) * largura, static_cast<std::size_t>(indices.nLinhas) * largura);
+  indices.Reservar(static_cast<std::size_t>(pQuantos + 1) * largura,
+                   static_cast<std::size_t>(indices.nLinhas) * largura);
   TComparacao c;
   while (c.iguais < pQuantos) {
     const std::uint32_t* x = sequencia.Proximo();
@@ -363,10 +366,11 @@ void TPlanLowDisc::GerarSobol() {
   // The candidate's row: the rows are sized ahead, doubled when a plan finds more points.
   auto linhaLivre = [&](int j) {
     if (indices.capacidade < static_cast<std::size_t>(j + 1) * largura)
-      indices.Reservar(std::max(static_cast<std::size_t>(j + 1) * largura, 2 * indices.capacidade), static_cast<std::size_t>(j) * largura);
+      indices.Reservar(std::max(static_cast<std::size_t>(j + 1) * largura, 2 * indices.capacidade),
+                       static_cast<std::size_t>(j) * largura);
     return indices.Linha(j);
   };
-  std::vector<double> projeto(static_cast<std::size_t>(n));  // a design, when the container shapes it
+  std::vector<double> projeto(static_cast<std::size_t>(n));       // a design, when the container shapes it
   std::vector<std::int64_t> niveis(static_cast<std::size_t>(n));  // a candidate's levels
   int j = 0;  // the points found, the candidate's row among the indexes
   std::uint64_t ultimoNovo = 0;
@@ -395,7 +399,6 @@ void TPlanLowDisc::GerarSobol() {
       ultimoNovo = sequencia.Contador();
     }
   }
-
 
   // The candidates are taken in blocks: all of a block drawn with their levels, then their grid
   // rows and hashes, the table's slot of each asked of memory as soon as its hash is known (the

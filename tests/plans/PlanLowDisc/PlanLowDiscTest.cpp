@@ -61,13 +61,13 @@ std::vector<std::vector<double>> PlanoEsperado(const std::vector<TVariavel>& var
       const TVariavel& v = variaveis[i];
       const std::int64_t k = NumeroNiveisGrade(v.minimo, v.maximo, v.resolucao);
       const double u = std::nearbyint(x[i] * 10000.0 / 4294967296.0);
-      niveis.push_back(std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(u * static_cast<double>(k) / 10000.0)), 0, k - 1));
-      valores.push_back(std::clamp(v.minimo + static_cast<double>(niveis.back()) * v.resolucao, v.minimo, std::max(v.minimo, v.maximo)));
+      niveis.push_back(std::clamp<std::int64_t>(
+          static_cast<std::int64_t>(std::floor(u * static_cast<double>(k) / 10000.0)), 0, k - 1));
+      valores.push_back(std::clamp(v.minimo + static_cast<double>(niveis.back()) * v.resolucao, v.minimo,
+                                   std::max(v.minimo, v.maximo)));
     }
-    if (tomados.insert(niveis).second)
-      pontos.push_back(valores);
-    else
-      ++passados;
+    if (tomados.insert(niveis).second) pontos.push_back(valores);
+    else ++passados;
   }
   return pontos;
 }
@@ -159,7 +159,9 @@ TEST(PlanLowDisc, AResumedPlanHandsOverOnlyTheDesignsAfterTheRecordedOnesThatAre
     std::vector<TVariavel> variaveis;
     int nPontos;
   } grades[] = {
-      {"a fine grid, few points passed over", {{"VariavelComum", 0, 1, 0.0001}, {"VariavelRelativa", -1, 1, 0.001}}, 400},
+      {"a fine grid, few points passed over",
+       {{"VariavelComum", 0, 1, 0.0001}, {"VariavelRelativa", -1, 1, 0.001}},
+       400},
       // 121 grid points: most candidates land on a point taken before.
       {"a coarse grid, many points passed over", {{"VariavelComum", 0, 10, 1}, {"VariavelComum", 0, 1, 0.1}}, 100},
       // 3^40 points: more than the plan numbers, it keeps their levels.
