@@ -139,14 +139,18 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
   std::vector<std::pair<std::string, int>> ausentes;  // the tools not registered, with their nodes
   try {
     TLeitorTexto leitor(pTexto, Idioma);
-    int nControles = leitor.Inteiro();
-    // A negative count is damage: refused on its own line, not on a link line after it (or read
-    // as an empty diagram when no link followed).
-    if (nControles < 0)
-      throw EConvertError(Traduzir({"linha %1: %2 não é um número de nós válido",
-                                    "ligne %1 : %2 n'est pas un nombre de nœuds valide",
-                                    "line %1: %2 is not a valid number of nodes"},
-                                   Idioma, {std::to_string(leitor.LinhaAtual()), std::to_string(nControles)}));
+    // A negative count is damage: refused on its own line. Read as none, a count of nodes was
+    // named in an error on a later link line (or gave an empty diagram when no link followed),
+    // and a count of links lost the text's links without a word.
+    auto contagem = [&](const TTextoIdiomas& pNaoValida) {
+      const int n = leitor.Inteiro();
+      if (n < 0)
+        throw EConvertError(Traduzir(pNaoValida, Idioma, {std::to_string(leitor.LinhaAtual()), std::to_string(n)}));
+      return n;
+    };
+    const int nControles = contagem({"linha %1: %2 não é um número de nós válido",
+                                     "ligne %1 : %2 n'est pas un nombre de nœuds valide",
+                                     "line %1: %2 is not a valid number of nodes"});
     // The number each node of the text gets in the diagram; -1 for a node that was skipped.
     // Reserved for no more nodes than the lines left could hold (seven lines each): a damaged
     // count of two thousand million reserved 8 GB before the first node was read, and a machine
@@ -174,7 +178,9 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
       numeros.push_back(k - pulados);
       InserirControle(c);
     }
-    int nLigacoes = leitor.Inteiro();
+    const int nLigacoes = contagem({"linha %1: %2 não é um número de ligações válido",
+                                    "ligne %1 : %2 n'est pas un nombre de liaisons valide",
+                                    "line %1: %2 is not a valid number of links"});
     for (int k = 0; k < nLigacoes; ++k) {
       int pontas[2];
       for (int& ponta : pontas) {

@@ -74,6 +74,9 @@ TEST_F(DiagramaTexto, BadInputEndsWithAClearErrorOrAMendedResult) {
        0},
       {"a negative count of nodes and no link", {"// nodes", "-3", "0"}, "linha 2: -3 não é um número de nós válido", 0,
        {}, 0},
+      // A negative count of links read none: the text's links were lost without a word.
+      {"a negative count of links", {"1", "1", "1", "Parametro", "45", "45", "1", "K", "-1", "0", "0", "2", "4"},
+       "linha 9: -1 não é um número de ligações válido", 1, {}, 0},
       {"a link to node 9 of 3",
        {"3", "1", "1", "Parametro", "45", "45", "1", "", "2", "2", "Solver", "60", "45", "1", "", "3", "3", "Solver",
         "60", "45", "1", "", "1", "0", "9", "2", "4"},
