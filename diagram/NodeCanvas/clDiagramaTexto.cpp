@@ -141,7 +141,8 @@ int TDiagrama::TextoToFluxo(const TVetorStr& pTexto) {
     TLeitorTexto leitor(pTexto, Idioma);
     // A negative count is damage: refused on its own line. Read as none, a count of nodes was
     // named in an error on a later link line (or gave an empty diagram when no link followed),
-    // and a count of links lost the text's links without a word.
+    // and a count of links left the links unread (a project refused the first of them as text
+    // after the last link).
     auto contagem = [&](const TTextoIdiomas& pNaoValida) {
       const int n = leitor.Inteiro();
       if (n < 0)

@@ -74,7 +74,7 @@ TEST_F(DiagramaTexto, BadInputEndsWithAClearErrorOrAMendedResult) {
        0},
       {"a negative count of nodes and no link", {"// nodes", "-3", "0"}, "linha 2: -3 não é um número de nós válido", 0,
        {}, 0},
-      // A negative count of links read none: the text's links were lost without a word.
+      // A negative count of links read none and left the link lines unread.
       {"a negative count of links", {"1", "1", "1", "Parametro", "45", "45", "1", "K", "-1", "0", "0", "2", "4"},
        "linha 9: -1 não é um número de ligações válido", 1, {}, 0},
       {"a link to node 9 of 3",
