@@ -276,10 +276,11 @@ class TCampos {
       if (!Numero(x[i])) return false;
     return true;
   }
-  // The same vector's values written to pDestino from pUsados on, its length in pN. pDestino has
-  // room for as many values as the content has bytes: a value takes one byte at least, and a
-  // length beyond the bytes left is refused.
-  bool Valores(double* pDestino, std::size_t& pUsados, std::uint32_t& pN) {
+  // The same vector's values appended to pDestino from pUsados on (pDestino grows only when a line
+  // holds more values than any before it), its length in pN. Room is made for the values a line
+  // holds, not for its bytes: a design with a response of a million values is a line of some
+  // 19 MB, whose values take 8 MB, and 150 MB sized by its bytes.
+  bool Valores(std::vector<double>& pDestino, std::size_t& pUsados, std::uint32_t& pN) {
     if (p_[0] == '0' && p_[1] == ' ') {
       p_ += 2;
       pN = 0;
@@ -288,7 +289,8 @@ class TCampos {
     long long n = 0;
     if (!Inteiro(n) || n < 0 || (n > 0 && n > fim_ - p_)) return false;
     const auto tamanho = static_cast<std::size_t>(n);
-    double* x = pDestino + pUsados;
+    if (pDestino.size() < pUsados + tamanho) pDestino.resize(pUsados + tamanho);
+    double* x = pDestino.data() + pUsados;
     for (std::size_t i = 0; i < tamanho; ++i)
       if (!Numero(x[i])) return false;
     pUsados += tamanho;
@@ -637,14 +639,10 @@ bool TLeitorRegistro::LerLinha(std::string_view conteudo, bool pProximo) {
   TCampos campos(pProximo ? conteudo.substr(numeroProximo_.Tamanho() + 3) : conteudo);
   if (pProximo) l.ID = leitura_.projetos + 1;
   else if (!LerInicioProjeto(campos, l.ID)) return false;
-  // Room for every value the line can hold, made once for the line (it grows only for a line
-  // longer than any before it), so that its vectors are read without a test of the room each.
-  if (valoresLinha_.size() < conteudo.size()) valoresLinha_.resize(conteudo.size());
-  double* const valores = valoresLinha_.data();
   std::size_t usados = 0;
   for (std::size_t p = 0; p < l.n.size(); ++p) {
     l.inicio[p] = static_cast<std::uint32_t>(usados);
-    if (!campos.Valores(valores, usados, l.n[p])) return false;
+    if (!campos.Valores(valoresLinha_, usados, l.n[p])) return false;
   }
   long long bandeiras = 0;
   if (!campos.Inteiro(bandeiras) || bandeiras < 0 || bandeiras > 15 || !campos.Numero(l.nivel)) return false;
